@@ -1,0 +1,184 @@
+#pragma once
+
+// Process-wide engine settings and run state. The GUI thread writes them
+// between calculations; engine tasks only read them. Nothing here is locked.
+
+#include "engine/result_codes.h"
+
+// Start of the engine (called by MP_Init): clamps the thread count to 1..64,
+// starts the global timer, stores the screen size and assigns every default.
+void MP_InitSettings(int threadCount, int screenWidth, int screenHeight);
+
+// Calculation, threads and quality
+int MP_UI_GetCalcMode();
+void MP_UI_SetCalcMode(int mode);
+int MP_UI_GetCalcForceMode();
+void MP_UI_SetCalcForceMode(int mode);
+double MP_UI_GetMaxMemAllocSize(int mode);
+void MP_UI_SetMaxMemAllocSize(int mode, double bytes);
+double MP_UI_GetMaxPictureSize(int mode);
+int MP_UI_GetIdealThreadCount();
+int MP_UI_GetJobsPerThread();
+int MP_UI_GetLoopstep();
+float MP_UI_GetLoopstepMultiplier();
+void MP_UI_SetLoopstepMultiplier(float value);
+float MP_UI_GetKernelExponent();
+void MP_UI_SetKernelExponent(float value);
+float MP_UI_GetUnitKernelMultiplier();
+void MP_UI_SetUnitKernelMultiplier(float value);
+int MP_UI_GetMaxPixelPerKernelPack();
+void MP_UI_SetMaxPixelPerKernelPack(int value);
+int MP_UI_GetPreFilterFlags();
+void MP_UI_SetPreFilterFlags(int value);
+int MP_UI_GetPanoramaMode();
+void MP_UI_SetPanoramaMode(int value);
+int MP_UI_GetDebugOutput();
+void MP_UI_SetDebugOutput(int value);
+int MP_UI_GetMultiThreading();
+void MP_UI_SetMultiThreading(int value);
+float MP_UI_GetLatitudeExponent();
+int MP_UI_GetCalcLuminanceMap();
+
+// Display and colours
+int MP_UI_GetScreenWidth();
+int MP_UI_GetScreenHeight();
+float MP_UI_GetPreviewMegapixels();
+float MP_UI_GetScalingFactor();
+void MP_UI_SetScalingFactor(float value);
+int MP_UI_GetDisplayQuality();
+void MP_UI_SetDisplayQuality(int value);
+int MP_UI_GetShowLimits();
+void MP_UI_SetShowLimits(int value);
+int MP_UI_GetDisplayReduction();
+int MP_UI_GetMarkerSize();
+void MP_UI_SetMarkerSize(int value);
+int MP_UI_GetBackgroundColor();
+void MP_UI_SetBackgroundColor(int color);
+int MP_UI_GetLineColor(int shade);
+void MP_UI_SetLineColor(int color);
+int MP_UI_GetAccentColor();
+int MP_UI_GetBackgroundShade(int level);
+float MP_UI_GetFloatGamma();
+void MP_UI_SetFloatGamma(float value);
+
+// Run state
+int MP_UI_GetCancelRequest();
+void MP_UI_SetCancelRequest(int value);
+int MP_UI_GetCalcRunning();
+void MP_UI_SetCalcRunning(int value);
+int MP_UI_GetEscapePressed();
+void MP_UI_SetEscapePressed(int value);
+int MP_UI_GetRealtimePreview();
+void MP_UI_SetRealtimePreview(int value);
+int MP_UI_GetBatchMode();
+void MP_UI_SetBatchMode(int value);
+int MP_UI_GetDeGhostRunning();
+int MP_UI_GetPaintMode();
+void MP_UI_SetPaintMode(int value);
+int MP_UI_GetPreviewCreation();
+void MP_UI_SetPreviewCreation(int value);
+float MP_UI_GetPreviewCreationProgress();
+void MP_UI_SetPreviewCreationProgress(float value);
+float MP_UI_GetPreviewCreationTime();
+void MP_UI_SetPreviewCreationTime(float value);
+int MP_UI_GetRawDevelopmentMode();
+void MP_UI_SetRawDevelopmentMode(int value);
+int MP_UI_GetSaveQuery();
+void MP_UI_SetSaveQuery(int value);
+int MP_UI_GetProjectCompression();
+void MP_UI_SetProjectCompression(int value);
+int MP_UI_GetCompressionLevel();
+void MP_UI_SetCompressionLevel(int value);
+int MP_UI_GetUndoCopyFlag();
+void MP_UI_SetUndoCopyFlag(int value);
+int MP_UI_GetStencilActive();
+void MP_UI_SetStencilActive(int value);
+int MP_UI_GetFilmTypPrePost();
+void MP_UI_SetFilmTypPrePost(int value);
+int MP_UI_GetTonemappingMultipleMode();
+void MP_UI_SetTonemappingMultipleMode(int value);
+int MP_UI_GetDeGhostPanorama();
+void MP_UI_SetDeGhostPanorama(int value);
+float MP_UI_GetAnimCount();
+void MP_UI_SetAnimCount(float value);
+
+// Video and progress
+int MP_UI_GetVideoProcessing();
+void MP_UI_SetVideoProcessing(int value);
+int MP_UI_GetVideoFrameNumber();
+void MP_SetFrameNumber(int frame);
+float MP_GetFrameTime();
+float MP_UI_GetVideoFPS();
+void MP_UI_SetVideoFPS(float fps);
+float MP_UI_GetVideoDuration();
+void MP_UI_SetVideoDuration(float seconds);
+int MP_UI_GetVideoResolutionModulo();
+int MP_UI_GetProgressBarUpdateDelayTime();
+void MP_UI_SetProgressBarUpdateDelayTime(int milliseconds);
+void MP_UpdateProgressMax(float value);
+void MP_UI_ResetProgress();
+float MP_UI_GetProgressMax();
+
+// Tone mapping
+float MP_UI_GetTMEdgeProtectMul();
+float MP_UI_GetTMEdgeProtectExp();
+void MP_UI_SetTMEdgeProtect(float x);
+void MP_UI_GetTMIterParams(int* iterations, float* f0, float* f1, float* f2, float* f3, float* f4, float* f5,
+                           float* f6, float* f7, float* f8, float* f9, float* f10, float* f11);
+int MP_UI_GetTM3d();
+void MP_UI_SetTM3d(int value);
+
+// Deghosting and alignment stores
+int MP_UI_GetDeGhostOption();
+void MP_UI_SetDeGhostOption(int value);
+void MP_UI_SetDeGhostLocalMethod(int value);
+int MP_UI_GetAlignOption();
+void MP_UI_SetAlignOption(int value);
+int MP_UI_GetAlignMTBSize();
+void MP_UI_SetAlignMTBSize(int value);
+
+// Stored values without a reader
+void MP_UI_SetRadiusDisplay(int value);
+void MP_UI_SetTextColor(int color);
+void MP_UI_SetSourceIsFloat(int value);
+void MP_UI_SetSeriesReady(int value);
+void MP_UI_SetRealtimePreviewTime(float value);
+void MP_UI_SetSliderValue(float value);
+void MP_UI_SetStyleFactor(float value);
+void MP_UI_SetStyleColor1(int color);
+void MP_UI_SetStyleColor2(int color);
+void MP_UI_SetStyleColor3(int color);
+void MP_UI_SetStyleColor4(int color);
+void MP_UI_SetSeriesFlag(int value);
+void MP_UI_SetMainWindowFlag(int value);
+void MP_UI_SetPostProcessingActive(int value);
+void MP_UI_SetViewFlag(int value);
+void MP_UI_SetMergeLevel(float value);
+void MP_UI_SetMergeMode(int value);
+int MP_UI_GetLoadingFlag();
+void MP_UI_SetLoadingFlag(int value);
+int MP_UI_GetStencilOpenFlag();
+void MP_UI_SetStencilOpenFlag(int value);
+
+// System queries (Linux: /proc/meminfo, statvfs, CLOCK_MONOTONIC)
+void MP_GetMemoryStatus(float* totalMB, float* availableMB);
+void MP_GetDiskSpace(const char* path, double* totalGB, double* freeGB);
+void MP_StartTimer();
+double MP_GetTimerMs();
+double MP_GetTimeStamp();
+double MP_GetElapsedMs(double stamp);
+
+// Random generators (linear congruential, 15-bit output); indices 0..15
+void MP_SetRandomSeed(int seed);
+int MP_Random();
+void MP_SetRandomSeedAt(int index, int seed);
+int MP_RandomAt(int index);
+void MP_ShuffleRandomSeed();
+
+// Sizes and tables
+float MP_CalcPreviewScalingFactor(int fullWidth, int fullHeight, int previewWidth, int previewHeight);
+void MP_FitDisplaySize(int width, int height, int* outWidth, int* outHeight);
+void MP_UI_CalcZoomTable(int type);
+// The zoom interpolation table: 256 weights in 14-bit fixed point (16,384 = 1.0).
+extern int MP_ZoomTable[256];
+

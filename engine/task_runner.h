@@ -1,0 +1,50 @@
+#pragma once
+
+// The task runner: launchers cut their rows into bands and run one task per
+// band on Qt's global thread pool, then wait for their task group.
+
+#include <cstdint>
+
+struct MP_Params;
+
+// Handed by value to every worker task.
+struct TaskFuncParams {
+    int32_t colBegin;   // first column of the band (launchers that split columns; else 0)
+    int32_t colEnd;     // column after the last
+    int32_t rowBegin;   // first row of the band (or first index of a table range)
+    int32_t rowEnd;     // row after the last
+    int32_t taskIndex;  // number of this task in its launch, from 0
+    int32_t taskCount;  // number of tasks of the launch
+    MP_Params* params;  // the operator's parameter block, or null
+    void* job;          // the launcher's job descriptor
+};
+
+typedef void (*TaskFunc)(TaskFuncParams);
+
+#define MP_TASK_GROUPS 64
+
+// Starts the worker with a copy of *params unless the cancel flag is set.
+void runTask(TaskFunc worker, const TaskFuncParams* params);
+void runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group);
+
+// Waits for every task of the group in submission order and empties the group.
+// A task's exception is rethrown here, after the rest of the group has finished
+// and the group has been emptied, so a failure never poisons later launches.
+void waitForTasks();
+void waitForTasksInGroup(int group);
+
+// Band count rules for small images (P = width x height, T = thread count).
+int MP_BandCountRuleA(int threads, int64_t pixels);
+int MP_BandCountRuleB(int threads, int64_t pixels);
+
+// Band end i of n over `rows` (i = 1..n), in single precision as every launcher computes it.
+inline int MP_BandEnd(int i, int rows, int bands)
+{
+    int end = (int)((float)i * (float)rows / (float)bands);
+    return end < rows ? end : rows;
+}
+
+// The common launch: cuts rows [0, rows) into `bands` bands (empty ones skipped),
+// runs `worker` on each with `*templ` as the template, waits for group 0.
+// Returns the number of tasks submitted.
+int MP_RunBands(TaskFunc worker, const TaskFuncParams* templ, int rows, int bands);

@@ -1,0 +1,52 @@
+// Shared main of every test executable: each process gets its own HOME and
+// TMPDIR, a QApplication on the offscreen platform, and a message handler that
+// fails the test on any broken signal/slot connection.
+#include "tests/support/test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QString g_home;
+QString g_temp;
+
+void failOnConnectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && message.contains(QLatin1String("QObject::connect")))
+        ADD_FAILURE() << "Qt: " << message.toStdString();
+    if (type == QtFatalMsg)
+        std::abort();
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+QString testsupport::homeDir() { return g_home; }
+QString testsupport::tempDir() { return g_temp; }
+
+int main(int argc, char** argv)
+{
+    // A private root below the real temp folder; removed when the process ends.
+    QTemporaryDir root(QDir::tempPath() + "/quorvel-test-XXXXXX");
+    root.setAutoRemove(true);
+    g_home = root.path() + "/home";
+    g_temp = root.path() + "/tmp";
+    QDir().mkpath(g_home);
+    QDir().mkpath(g_temp);
+    setenv("HOME", g_home.toLocal8Bit().constData(), 1);
+    setenv("TMPDIR", g_temp.toLocal8Bit().constData(), 1);
+    setenv("POCL_CACHE_DIR", QUORVEL_POCL_CACHE_DIR, 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    qInstallMessageHandler(failOnConnectWarnings);
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
