@@ -355,6 +355,8 @@ TEST_F(ProgressSession, TitleAndWindowHiding)
     HDRProgressThread session(1, 0);
     HDRProgressWindow* window = session.GetWindow();
     EXPECT_EQ(window->windowTitle(), "Fortschritt");
+    // The first-start theme 0x63635B: background x 0.4, truncated per channel.
+    EXPECT_EQ(window->styleSheet(), "QWidget { background-color: #272724; }");
     ProgressSetTitle("Videodatei öffnen");
     deliver();
     EXPECT_EQ(window->windowTitle(), "Fortschritt Videodatei öffnen");

@@ -129,6 +129,8 @@ TEST_F(ProgressWindow, LayoutSizesAndStyles)
         EXPECT_EQ(window.MessageLog()->height(), c.logHeight);
         EXPECT_EQ(window.ElapsedTimeLabel()->height(), c.timeHeight);
         EXPECT_TRUE(window.ProgressBar()->styleSheet().contains(c.font));
+        // A suffixed token is resolved as a whole, not as its stem followed by "+1".
+        EXPECT_TRUE(window.ProgressBar()->styleSheet().contains("stop: 0.50 #2c2c28,"));
 
         // Built hidden with only the wait icon; the stop button is disabled.
         EXPECT_FALSE(window.WaitIcon()->isHidden());
