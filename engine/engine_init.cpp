@@ -1,0 +1,22 @@
+#include "engine/engine_init.h"
+
+#include "engine/mask_planes.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+#include "engine/texture_store.h"
+
+void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int screenHeight)
+{
+    (void)texturesPath;  // the texture loader builds its own paths
+    MP_InitSettings(threadCount, screenWidth, screenHeight);
+    MP_InitTextureStore();
+    MP_UI_CalcZoomTable(1);
+}
+
+void MP_Release()
+{
+    if (!MP_UI_GetVideoProcessing())
+        MP_ClearBufferForced();
+    MP_ReleaseTextureStore();
+    MP_FreeMaskPlanes();
+}
