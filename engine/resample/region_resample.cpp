@@ -89,8 +89,8 @@ void copyRegion(const Region& r, const uint16_t* src, uint16_t* dst)
 
 // ---- Bilinear ------------------------------------------------------------
 
-// One record per destination column: value offsets of the left and right
-// samples inside the vertically interpolated row, and the weight of the right.
+// One record per destination column: the left and right source columns,
+// counted from the plan's first column, and the weight of the right one.
 struct BilinearColumn {
     int32_t left;
     int32_t right;
@@ -100,7 +100,7 @@ struct BilinearColumn {
 struct BilinearPlan {
     BilinearColumn* columns = nullptr;
     int firstColumn = 0;    // leftmost source column any destination column reads
-    int spanValues = 0;     // values of one interpolated row
+    int64_t spanValues = 0;  // values of one interpolated row
     uint16_t* rows = nullptr;  // one interpolated row for each band
 };
 
@@ -145,10 +145,10 @@ bool buildBilinearPlan(const Region& r, int bands, BilinearPlan& plan)
     if (highest < lowest)
         highest = lowest;
     plan.firstColumn = lowest;
-    plan.spanValues = (highest - lowest + 1) * C;
+    plan.spanValues = (int64_t)(highest - lowest + 1) * C;
     for (int j = 0; j < dstWidth; ++j) {
-        plan.columns[j].left = (plan.columns[j].left - lowest) * C;
-        plan.columns[j].right = (plan.columns[j].right - lowest) * C;
+        plan.columns[j].left -= lowest;
+        plan.columns[j].right -= lowest;
     }
     plan.rows = (uint16_t*)malloc((size_t)plan.spanValues * sizeof(uint16_t) * (size_t)bands);
     if (!plan.rows) {
@@ -170,7 +170,7 @@ void bilinearRows(const Region& r, const BilinearPlan& plan, const uint16_t* src
     const int dstWidth = (int)r.dstWidth;
     const int64_t dstStride = (int64_t)r.dstStride * C;
     const float sy = (r.bottom - r.top) / r.dstHeight;
-    const int spanValues = plan.spanValues;
+    const int64_t spanValues = plan.spanValues;
     const BilinearColumn* columns = plan.columns;
     int lastTop = -1, lastBottom = -1, lastFy = -1;
     for (int i = rowBegin; i < rowEnd; ++i) {
@@ -190,7 +190,7 @@ void bilinearRows(const Region& r, const BilinearPlan& plan, const uint16_t* src
         } else {
             if (T != lastTop || B != lastBottom || fy != lastFy) {
                 const uint16_t* bottomRow = src + ((int64_t)B * srcWidth + plan.firstColumn) * C;
-                for (int v = 0; v < spanValues; ++v) {
+                for (int64_t v = 0; v < spanValues; ++v) {
                     const int a = topRow[v];
                     span[v] = (uint16_t)(a + (((bottomRow[v] - a) * fy) >> 14));
                 }
@@ -203,8 +203,8 @@ void bilinearRows(const Region& r, const BilinearPlan& plan, const uint16_t* src
         uint16_t* out = dst + (int64_t)i * dstStride;
         for (int j = 0; j < dstWidth; ++j) {
             const BilinearColumn col = columns[j];
-            const uint16_t* L = vertical + col.left;
-            const uint16_t* R = vertical + col.right;
+            const uint16_t* L = vertical + (int64_t)col.left * C;
+            const uint16_t* R = vertical + (int64_t)col.right * C;
             for (int c = 0; c < C; ++c) {
                 const int a = L[c];
                 out[c] = (uint16_t)(a + (((R[c] - a) * col.fx) >> 14));
