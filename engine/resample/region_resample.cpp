@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Above this many pixels the offsets of a 3-channel image pass 2^31 values.
@@ -101,6 +105,7 @@ struct BilinearPlan {
     BilinearColumn* columns = nullptr;
     int firstColumn = 0;    // leftmost source column any destination column reads
     int64_t spanValues = 0;  // values of one interpolated row
+    int vectorColumns = 0;   // leading destination columns the vector step may do
     uint16_t* rows = nullptr;  // one interpolated row for each band
 };
 
@@ -146,10 +151,21 @@ bool buildBilinearPlan(const Region& r, int bands, BilinearPlan& plan)
         highest = lowest;
     plan.firstColumn = lowest;
     plan.spanValues = (int64_t)(highest - lowest + 1) * C;
+    const int spanColumns = highest - lowest + 1;
+    plan.vectorColumns = 0;
+    bool readable = true;
     for (int j = 0; j < dstWidth; ++j) {
         plan.columns[j].left -= lowest;
         plan.columns[j].right -= lowest;
+        // A four-value read of the last span column would pass the row.
+        readable = readable && plan.columns[j].left < spanColumns - 1 && plan.columns[j].right < spanColumns - 1;
+        if (readable)
+            plan.vectorColumns = j + 1;
     }
+    // The last pixel of a row never takes the vector step, whose fourth
+    // value would land in the next row (maybe another band's).
+    if (plan.vectorColumns > dstWidth - 1)
+        plan.vectorColumns = dstWidth - 1;
     plan.rows = (uint16_t*)malloc((size_t)plan.spanValues * sizeof(uint16_t) * (size_t)bands);
     if (!plan.rows) {
         freePlan(plan);
@@ -158,9 +174,67 @@ bool buildBilinearPlan(const Region& r, int bands, BilinearPlan& plan)
     return true;
 }
 
-// Destination rows [rowBegin, rowEnd). The vertical step is done once per
-// source column and row pair into `span`; (a * (16384 - f) + b * f) >> 14 is
-// computed as a + (((b - a) * f) >> 14), which is the same value.
+// (a * (16384 - f) + b * f) >> 14 over `count` value pairs. With SSE2 the
+// values are biased by -32768 so that one signed multiply-add gives the exact
+// sum; the bias comes out again as -32768 after the shift.
+void blendValues(const uint16_t* a, const uint16_t* b, int f, uint16_t* out, int64_t count)
+{
+    int64_t v = 0;
+#if defined(__SSE2__)
+    const __m128i bias = _mm_set1_epi16((short)0x8000);
+    const __m128i weights = _mm_set1_epi32((f << 16) | (16384 - f));
+    for (; v + 8 <= count; v += 8) {
+        const __m128i x = _mm_xor_si128(_mm_loadu_si128((const __m128i*)(a + v)), bias);
+        const __m128i y = _mm_xor_si128(_mm_loadu_si128((const __m128i*)(b + v)), bias);
+        const __m128i low = _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(x, y), weights), 14);
+        const __m128i high = _mm_srai_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(x, y), weights), 14);
+        _mm_storeu_si128((__m128i*)(out + v), _mm_xor_si128(_mm_packs_epi32(low, high), bias));
+    }
+#endif
+    for (; v < count; ++v)
+        out[v] = (uint16_t)((a[v] * (16384 - f) + b[v] * f) >> 14);
+}
+
+// One destination row from the vertically interpolated row.
+template <int C>
+void blendColumns(const uint16_t* vertical, const BilinearPlan& plan, uint16_t* out, int dstWidth)
+{
+    const BilinearColumn* columns = plan.columns;
+    int j = 0;
+#if defined(__SSE2__)
+    if constexpr (C == 3) {
+        // Two pixels a step, each read and written as four values; the fourth
+        // value written is the next pixel's first and is written again with it.
+        const __m128i bias = _mm_set1_epi16((short)0x8000);
+        for (; j + 2 <= plan.vectorColumns; j += 2) {
+            const BilinearColumn c0 = columns[j];
+            const BilinearColumn c1 = columns[j + 1];
+            const __m128i a0 = _mm_loadl_epi64((const __m128i*)(vertical + (int64_t)c0.left * 3));
+            const __m128i b0 = _mm_loadl_epi64((const __m128i*)(vertical + (int64_t)c0.right * 3));
+            const __m128i a1 = _mm_loadl_epi64((const __m128i*)(vertical + (int64_t)c1.left * 3));
+            const __m128i b1 = _mm_loadl_epi64((const __m128i*)(vertical + (int64_t)c1.right * 3));
+            const __m128i w0 = _mm_set1_epi32((c0.fx << 16) | (16384 - c0.fx));
+            const __m128i w1 = _mm_set1_epi32((c1.fx << 16) | (16384 - c1.fx));
+            const __m128i p0 = _mm_srai_epi32(_mm_madd_epi16(_mm_xor_si128(_mm_unpacklo_epi16(a0, b0), bias), w0), 14);
+            const __m128i p1 = _mm_srai_epi32(_mm_madd_epi16(_mm_xor_si128(_mm_unpacklo_epi16(a1, b1), bias), w1), 14);
+            const __m128i both = _mm_xor_si128(_mm_packs_epi32(p0, p1), bias);
+            _mm_storel_epi64((__m128i*)(out + (int64_t)j * 3), both);
+            _mm_storel_epi64((__m128i*)(out + (int64_t)j * 3 + 3), _mm_unpackhi_epi64(both, both));
+        }
+    }
+#endif
+    for (; j < dstWidth; ++j) {
+        const BilinearColumn col = columns[j];
+        const uint16_t* L = vertical + (int64_t)col.left * C;
+        const uint16_t* R = vertical + (int64_t)col.right * C;
+        uint16_t* o = out + (int64_t)j * C;
+        for (int c = 0; c < C; ++c)
+            o[c] = (uint16_t)((L[c] * (16384 - col.fx) + R[c] * col.fx) >> 14);
+    }
+}
+
+// Destination rows [rowBegin, rowEnd): the vertical step into `span` (once per
+// pair of source rows and weight), then the horizontal step.
 template <int C>
 void bilinearRows(const Region& r, const BilinearPlan& plan, const uint16_t* src, uint16_t* dst, int rowBegin,
                   int rowEnd, uint16_t* span)
@@ -170,8 +244,6 @@ void bilinearRows(const Region& r, const BilinearPlan& plan, const uint16_t* src
     const int dstWidth = (int)r.dstWidth;
     const int64_t dstStride = (int64_t)r.dstStride * C;
     const float sy = (r.bottom - r.top) / r.dstHeight;
-    const int64_t spanValues = plan.spanValues;
-    const BilinearColumn* columns = plan.columns;
     int lastTop = -1, lastBottom = -1, lastFy = -1;
     for (int i = rowBegin; i < rowEnd; ++i) {
         const float y = (float)i * sy + r.top;
@@ -184,33 +256,17 @@ void bilinearRows(const Region& r, const BilinearPlan& plan, const uint16_t* src
             B = srcHeight - 1;
         const int fy = (int)((y - (float)yi) * 16384.0f);
         const uint16_t* topRow = src + ((int64_t)T * srcWidth + plan.firstColumn) * C;
-        const uint16_t* vertical;
+        const uint16_t* vertical = span;
         if (fy == 0 || T == B) {
-            vertical = topRow;
-        } else {
-            if (T != lastTop || B != lastBottom || fy != lastFy) {
-                const uint16_t* bottomRow = src + ((int64_t)B * srcWidth + plan.firstColumn) * C;
-                for (int64_t v = 0; v < spanValues; ++v) {
-                    const int a = topRow[v];
-                    span[v] = (uint16_t)(a + (((bottomRow[v] - a) * fy) >> 14));
-                }
-                lastTop = T;
-                lastBottom = B;
-                lastFy = fy;
-            }
-            vertical = span;
+            vertical = topRow;  // the weights reproduce the top row exactly
+        } else if (T != lastTop || B != lastBottom || fy != lastFy) {
+            const uint16_t* bottomRow = src + ((int64_t)B * srcWidth + plan.firstColumn) * C;
+            blendValues(topRow, bottomRow, fy, span, plan.spanValues);
+            lastTop = T;
+            lastBottom = B;
+            lastFy = fy;
         }
-        uint16_t* out = dst + (int64_t)i * dstStride;
-        for (int j = 0; j < dstWidth; ++j) {
-            const BilinearColumn col = columns[j];
-            const uint16_t* L = vertical + (int64_t)col.left * C;
-            const uint16_t* R = vertical + (int64_t)col.right * C;
-            for (int c = 0; c < C; ++c) {
-                const int a = L[c];
-                out[c] = (uint16_t)(a + (((R[c] - a) * col.fx) >> 14));
-            }
-            out += C;
-        }
+        blendColumns<C>(vertical, plan, dst + (int64_t)i * dstStride, dstWidth);
     }
 }
 

@@ -233,11 +233,11 @@ TEST_P(RegionResample, KnownValues)
     EXPECT_EQ(one, Image(3, 65535));
 }
 
-TEST_P(RegionResample, CopyKeepsRowsAndStridePadding)
+TEST_P(RegionResample, StridedDestinationKeepsItsPadding)
 {
     const int sw = 9, sh = 7;
     const Image src = noiseImage(sw, sh, 3, 1);
-    // 4 x 3 region at (2, 3) into a destination of stride 6.
+    // A 4 x 3 region at (2, 3) copied into a destination of stride 6.
     Image dst(6 * 3 * 3, 0xBEEF);
     EXPECT_EQ(MP_MT_ResampleImage(4, 3, 6, sw, sh, 2, 3, 6, 6, src.data(), dst.data()), MP_SUCCESS);
     for (int i = 0; i < 3; ++i)
@@ -246,6 +246,17 @@ TEST_P(RegionResample, CopyKeepsRowsAndStridePadding)
                 const uint16_t expected = j < 4 ? src[((3 + i) * sw + 2 + j) * 3 + c] : 0xBEEF;
                 EXPECT_EQ(dst[(i * 6 + j) * 3 + c], expected) << i << "," << j;
             }
+
+    // The whole source enlarged to 17 x 10 in rows of 18 pixels.
+    const Image expected = referenceBilinear(src, sw, sh, 17, 10, {0, 0, (float)sw, (float)sh}, 3);
+    Image wide(18 * 10 * 3, 0xBEEF);
+    EXPECT_EQ(MP_MT_ResampleImage(17, 10, 18, sw, sh, 0, 0, sw, sh, src.data(), wide.data()), MP_SUCCESS);
+    for (int i = 0; i < 10; ++i) {
+        const Image row(wide.begin() + i * 18 * 3, wide.begin() + (i * 18 + 17) * 3);
+        EXPECT_EQ(row, Image(expected.begin() + i * 17 * 3, expected.begin() + (i + 1) * 17 * 3)) << "row " << i;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(wide[(i * 18 + 17) * 3 + c], 0xBEEF) << "row " << i;
+    }
 }
 
 TEST_P(RegionResample, RegionsOutsideTheSourceNeverReadPastIt)
