@@ -59,6 +59,16 @@ void resetJob(int width, int height, const uint16_t* image, int step)
         p = 0.0f;
 }
 
+// The first sampled row at or after `begin` on the grid origin, origin + step, ...
+// Sampling on one grid for the whole image keeps every band's rows where the
+// divisors expect them, whatever the band count.
+inline int firstOnGrid(int begin, int origin, int step)
+{
+    if (begin <= origin)
+        return origin;
+    return origin + (begin - origin + step - 1) / step * step;
+}
+
 inline int pixelSum(const uint16_t* image, int width, int y, int x)
 {
     const uint16_t* p = image + ((int64_t)y * width + x) * 3;
@@ -72,7 +82,7 @@ void noiseBand(TaskFuncParams band)
     const int s = job.step;
     const int last = band.rowEnd < job.height - 1 ? band.rowEnd : job.height - 1;
     float sum = 0.0f;
-    for (int r = band.rowBegin > 1 ? band.rowBegin : 1; r < last; r += s) {
+    for (int r = firstOnGrid(band.rowBegin, 1, s); r < last; r += s) {
         for (int c = 1; c < W - 1; c += s) {
             const int d = 4 * pixelSum(job.image, W, r, c) -
                           2 * (pixelSum(job.image, W, r, c - 1) + pixelSum(job.image, W, r, c + 1) +
@@ -89,7 +99,7 @@ void brightnessBand(TaskFuncParams band)
 {
     MeasureJob& job = *static_cast<MeasureJob*>(band.job);
     float sum = 0.0f;
-    for (int y = band.rowBegin; y < band.rowEnd; y += 2)
+    for (int y = firstOnGrid(band.rowBegin, 0, 2); y < band.rowEnd; y += 2)
         for (int x = 0; x < job.width; x += 2)
             sum += (float)pixelSum(job.image, job.width, y, x);
     job.partial[band.taskIndex] = sum;
@@ -106,7 +116,7 @@ void sharpnessBand(TaskFuncParams band)
     for (int dy = -r; dy <= r; ++dy) {
         for (int dx = -r; dx <= r; ++dx) {
             float A = 0.0f;
-            for (int y = band.rowBegin; y < band.rowEnd; y += s) {
+            for (int y = firstOnGrid(band.rowBegin, r, s); y < band.rowEnd; y += s) {
                 for (int x = r; x < W - r; x += s) {
                     const float t = (float)(pixelSum(job.image, W, y + dy, x + dx) - pixelSum(job.image, W, y, x)) *
                                     (1.0f / 65535.0f) * 0.333333f;
