@@ -3,6 +3,10 @@
 #include "engine/settings.h"
 #include "engine/task_runner.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct Rgb8Job {
@@ -59,7 +63,15 @@ void toRgb24Band(TaskFuncParams band)
     for (int i = band.rowBegin; i < band.rowEnd; ++i) {
         const uint16_t* in = static_cast<const uint16_t*>(job.src) + i * job.srcStride;
         uint8_t* out = static_cast<uint8_t*>(job.dst) + (int64_t)i * values;
-        for (int v = 0; v < values; ++v)
+        int v = 0;
+#if defined(__SSE2__)
+        for (; v + 16 <= values; v += 16) {
+            const __m128i low = _mm_srli_epi16(_mm_loadu_si128((const __m128i*)(in + v)), 8);
+            const __m128i high = _mm_srli_epi16(_mm_loadu_si128((const __m128i*)(in + v + 8)), 8);
+            _mm_storeu_si128((__m128i*)(out + v), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; v < values; ++v)
             out[v] = (uint8_t)(in[v] >> 8);
     }
 }
@@ -74,7 +86,16 @@ void fromRgb24Band(TaskFuncParams band)
         const int row = job.flipVertical ? job.height - 1 - i : i;
         uint16_t* out = static_cast<uint16_t*>(job.dst) + (int64_t)row * values;
         if (!job.flipHorizontal) {
-            for (int v = 0; v < values; ++v)
+            int v = 0;
+#if defined(__SSE2__)
+            // A byte paired with itself is b * 257.
+            for (; v + 16 <= values; v += 16) {
+                const __m128i bytes = _mm_loadu_si128((const __m128i*)(in + v));
+                _mm_storeu_si128((__m128i*)(out + v), _mm_unpacklo_epi8(bytes, bytes));
+                _mm_storeu_si128((__m128i*)(out + v + 8), _mm_unpackhi_epi8(bytes, bytes));
+            }
+#endif
+            for (; v < values; ++v)
                 out[v] = (uint16_t)(in[v] * 257);
         } else {
             const uint8_t* last = in + (int64_t)(width - 1) * 3;

@@ -36,7 +36,7 @@ TEST_P(Rgb8Conversion, Argb32TakesTheHighBytes)
 
 TEST_P(Rgb8Conversion, Rgb24BecomesSixteenBitsWithFlips)
 {
-    const int W = 5, H = 3;
+    const int W = 7, H = 3;  // 21 values a row: one vector step and a remainder
     const std::vector<uint8_t> src = noiseFrame(W, H);
     struct Case {
         int horizontal, vertical;
@@ -61,8 +61,8 @@ TEST_P(Rgb8Conversion, Rgb24BecomesSixteenBitsWithFlips)
 
 TEST_P(Rgb8Conversion, RoundTripAndWideSources)
 {
-    // 720 x 400 frames: 288,000 pixels, bands by thread count above the first limit.
-    const int W = 720, H = 400;
+    // 721 x 400: 288,400 pixels, past the first band limit; rows end off the vector step.
+    const int W = 721, H = 400;
     const std::vector<uint8_t> frame = noiseFrame(W, H);
     std::vector<uint16_t> working((size_t)W * H * 3);
     std::vector<uint8_t> back(frame.size(), 0);
