@@ -3,6 +3,7 @@
 #include "engine/mask_planes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
+#include "engine/superresolution/sr_state.h"
 #include "engine/texture_store.h"
 
 void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int screenHeight)
@@ -11,6 +12,7 @@ void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int scr
     MP_InitSettings(threadCount, screenWidth, screenHeight);
     MP_InitTextureStore();
     MP_UI_CalcZoomTable(1);
+    MP_SR_initImageSlots();
 }
 
 void MP_Release()
@@ -19,4 +21,6 @@ void MP_Release()
         MP_ClearBufferForced();
     MP_ReleaseTextureStore();
     MP_FreeMaskPlanes();
+    MP_SR_freeTrainImages();
+    MP_SR_freePatchCache();
 }
