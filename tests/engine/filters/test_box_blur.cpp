@@ -1,5 +1,6 @@
 #include "engine/engine_init.h"
 #include "engine/filters/box_blur.h"
+#include "engine/filters/box_blur_avx2.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -73,10 +75,19 @@ std::vector<T> randomImage(int w, int h, int channels, uint32_t seed, int lo, in
     return v;
 }
 
-class BoxBlur : public ::testing::TestWithParam<int> {
+// Thread count, and whether the AVX2 kernels run (where the processor has them).
+class BoxBlur : public ::testing::TestWithParam<std::tuple<int, bool>> {
 protected:
-    void SetUp() override { MP_Init("", GetParam(), 1920, 1080); }
-    void TearDown() override { MP_Release(); }
+    void SetUp() override
+    {
+        MP_Init("", std::get<0>(GetParam()), 1920, 1080);
+        boxblur_avx2::setEnabled(std::get<1>(GetParam()));
+    }
+    void TearDown() override
+    {
+        boxblur_avx2::setEnabled(true);
+        MP_Release();
+    }
 };
 
 struct Size {
@@ -319,9 +330,13 @@ TEST_P(BoxBlur, FailuresAreReported)
     std::vector<int16_t> sig(16, 3);
     EXPECT_EQ(MP_MT_BoxBlurSigned16Temp(1, 1, 4, 4, sig.data(), sig.data(), 2, 2, nullptr), MP_OUTOFMEMORY);
     EXPECT_EQ(img, std::vector<uint16_t>(img.size(), 100));
-    // An own temporary that cannot be had: the destination stays as it was.
+    // An own temporary image that cannot be had: the destination stays as it was.
+    MP_Params params;
+    std::memset(&params, 0, sizeof params);
+    params.p[0][0] = 1.0f;
+    params.p[1][0] = 1.0f;
     const int huge = 1 << 30;
-    EXPECT_EQ(MP_MT_BoxBlurGrey16(1, 1, huge, huge, img.data(), img.data(), 2, 2), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_BoxBlurGrey16Wrap(huge, huge, img.data(), img.data(), 2, 2, &params), MP_OUTOFMEMORY);
     EXPECT_EQ(img, std::vector<uint16_t>(img.size(), 100));
 }
 
@@ -397,4 +412,4 @@ TEST_P(BoxBlur, FloatMembersAverageAndClampAsSpecified)
     EXPECT_TRUE(sawNegative);  // the RGB member does not clamp
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, BoxBlur, ::testing::Values(1, 3, 8));
+INSTANTIATE_TEST_SUITE_P(ThreadsAndKernels, BoxBlur, ::testing::Combine(::testing::Values(1, 3, 8), ::testing::Bool()));
