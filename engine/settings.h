@@ -14,8 +14,11 @@ int MP_UI_GetCalcMode();
 void MP_UI_SetCalcMode(int mode);
 int MP_UI_GetCalcForceMode();
 void MP_UI_SetCalcForceMode(int mode);
+// Memory limit of a calculation mode (index 0..3) in bytes; 0 = mode not
+// available. Other indices read 0 and are not stored.
 double MP_UI_GetMaxMemAllocSize(int mode);
 void MP_UI_SetMaxMemAllocSize(int mode, double bytes);
+// Largest picture of a mode in megapixels at 12 bytes a pixel.
 double MP_UI_GetMaxPictureSize(int mode);
 int MP_UI_GetIdealThreadCount();
 int MP_UI_GetJobsPerThread();
@@ -134,8 +137,14 @@ void MP_UI_SetDeGhostOption(int value);
 void MP_UI_SetDeGhostLocalMethod(int value);
 int MP_UI_GetAlignOption();
 void MP_UI_SetAlignOption(int value);
+// Number of median-threshold-bitmap levels: 2, 4 or 6; any other value stores 4.
 int MP_UI_GetAlignMTBSize();
 void MP_UI_SetAlignMTBSize(int value);
+// Multi-pass alignment flag (start 0) and local-MTB deghost flag (start 1).
+int MP_UI_GetAlignGenetic();
+void MP_UI_SetAlignGenetic(int value);
+int MP_UI_GetDeGhostLocal();
+void MP_UI_SetDeGhostLocal(int value);
 
 // Stored values without a reader
 void MP_UI_SetRadiusDisplay(int value);
@@ -161,14 +170,23 @@ int MP_UI_GetStencilOpenFlag();
 void MP_UI_SetStencilOpenFlag(int value);
 
 // System queries (Linux: /proc/meminfo, statvfs, CLOCK_MONOTONIC)
+// Physical memory in MB (bytes / 2^20); either pointer may be null. The
+// available value is never below 1,024.
 void MP_GetMemoryStatus(float* totalMB, float* availableMB);
+// The same over the text of /proc/meminfo ("MemTotal:" and "MemAvailable:" in kB).
+// Returns false when MemTotal is missing; the outputs are written either way.
+bool MP_ParseMemoryStatus(const char* meminfo, float* totalMB, float* availableMB);
+// Total and free space in GB (bytes / 2^30) of the file system holding the
+// UTF-8 path, or its nearest existing parent folder; -1 and -1 on failure.
 void MP_GetDiskSpace(const char* path, double* totalGB, double* freeGB);
+// Counter ticks are nanoseconds of the monotonic clock.
 void MP_StartTimer();
 double MP_GetTimerMs();
 double MP_GetTimeStamp();
 double MP_GetElapsedMs(double stamp);
 
-// Random generators (linear congruential, 15-bit output); indices 0..15
+// Random generators (linear congruential, 15-bit output); indices 0..15.
+// An index outside 0..15 is ignored (seeding) or draws 0.
 void MP_SetRandomSeed(int seed);
 int MP_Random();
 void MP_SetRandomSeedAt(int index, int seed);
@@ -176,8 +194,13 @@ int MP_RandomAt(int index);
 void MP_ShuffleRandomSeed();
 
 // Sizes and tables
+// max(preview sides) / max(full sides); 1 when the full size is empty.
 float MP_CalcPreviewScalingFactor(int fullWidth, int fullHeight, int previewWidth, int previewHeight);
+// Halves both sides until each is at most 32,767 and the area at most
+// 536,870,911; stores the power-of-two reduction (MP_UI_GetDisplayReduction).
 void MP_FitDisplaySize(int width, int height, int* outWidth, int* outHeight);
+// Types 1..6: linear, square root, cube root, sine, sine of square root,
+// sine of cube root; any other type gives an all-zero table.
 void MP_UI_CalcZoomTable(int type);
 // The zoom interpolation table: 256 weights in 14-bit fixed point (16,384 = 1.0).
 extern int MP_ZoomTable[256];
