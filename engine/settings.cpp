@@ -1,5 +1,7 @@
 #include "engine/settings.h"
 
+#include "engine/pixel_math.h"
+
 #include <sys/statvfs.h>
 
 #include <algorithm>
@@ -180,6 +182,7 @@ void MP_InitSettings(int threadCount, int screenWidth, int screenHeight)
     g_backgroundColor = 0x2E2E2E;
     g_lineColor = 0x8F8F8F;
     g_floatGamma = 2.2f;
+    MP_InitLuminanceWeights();
 
     g_cancelRequest.store(0, std::memory_order_relaxed);
     g_calcRunning = 0;

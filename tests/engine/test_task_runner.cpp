@@ -1,0 +1,121 @@
+#include "engine/engine_init.h"
+#include "engine/settings.h"
+#include "engine/task_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct CountJob {
+    std::atomic<int> tasks{0};
+    std::vector<std::atomic<int>>* rowWrites = nullptr;
+};
+
+void countWorker(TaskFuncParams t)
+{
+    auto* job = static_cast<CountJob*>(t.job);
+    job->tasks.fetch_add(1);
+    if (job->rowWrites)
+        for (int r = t.rowBegin; r < t.rowEnd; ++r)
+            (*job->rowWrites)[r].fetch_add(1);
+}
+
+void throwingWorker(TaskFuncParams t)
+{
+    if (t.taskIndex == 1)
+        throw std::runtime_error("band failed");
+}
+
+class TaskRunner : public ::testing::Test {
+protected:
+    void SetUp() override { MP_Init("", 4, 1920, 1080); }
+    void TearDown() override
+    {
+        MP_UI_SetCancelRequest(0);
+        MP_Release();
+    }
+};
+
+}  // namespace
+
+TEST_F(TaskRunner, FourThreadsOverThreeRowsRunThreeTasksCoveringEachRowOnce)
+{
+    std::vector<std::atomic<int>> rows(3);
+    CountJob job;
+    job.rowWrites = &rows;
+    TaskFuncParams templ{};
+    templ.job = &job;
+    EXPECT_EQ(MP_RunBands(countWorker, &templ, 3, MP_UI_GetIdealThreadCount()), 3);
+    EXPECT_EQ(job.tasks.load(), 3);
+    for (auto& r : rows)
+        EXPECT_EQ(r.load(), 1);
+}
+
+TEST_F(TaskRunner, BandEndsFollowTheSinglePrecisionRule)
+{
+    // T = 4, H = 3: ends 0 (skipped), 1, 2, 3.
+    EXPECT_EQ(MP_BandEnd(1, 3, 4), 0);
+    EXPECT_EQ(MP_BandEnd(2, 3, 4), 1);
+    EXPECT_EQ(MP_BandEnd(3, 3, 4), 2);
+    EXPECT_EQ(MP_BandEnd(4, 3, 4), 3);
+}
+
+TEST_F(TaskRunner, CancelFlagRefusesSubmission)
+{
+    CountJob job;
+    TaskFuncParams templ{};
+    templ.job = &job;
+    MP_UI_SetCancelRequest(1);
+    runTask(countWorker, &templ);
+    waitForTasks();
+    EXPECT_EQ(job.tasks.load(), 0);
+}
+
+TEST_F(TaskRunner, GroupGrowsPastItsFirstRoomWithoutLosingTasks)
+{
+    CountJob job;
+    TaskFuncParams templ{};
+    templ.job = &job;
+    for (int i = 0; i < 300; ++i)
+        runTaskInGroup(countWorker, &templ, 5);
+    waitForTasksInGroup(5);
+    EXPECT_EQ(job.tasks.load(), 300);
+}
+
+TEST_F(TaskRunner, FailedTaskIsReportedOnceAndDoesNotPoisonLaterLaunches)
+{
+    TaskFuncParams templ{};
+    for (int i = 0; i < 4; ++i) {
+        templ.taskIndex = i;
+        runTask(throwingWorker, &templ);
+    }
+    EXPECT_ANY_THROW(waitForTasks());
+
+    CountJob job;
+    templ.job = &job;
+    EXPECT_NO_THROW(MP_RunBands(countWorker, &templ, 8, 4));
+    EXPECT_EQ(job.tasks.load(), 4);
+}
+
+TEST(TaskRunnerRules, BandCountRules)
+{
+    struct Case {
+        int threads;
+        int64_t pixels;
+        int ruleA;
+        int ruleB;
+    };
+    const Case cases[] = {
+        {64, 200000, 8, 2},     {64, 400000, 12, 4},    {64, 900000, 16, 8},
+        {64, 1200000, 32, 64},  {64, 2000000, 64, 64},  {16, 100000, 8, 1},
+        {16, 600000, 16, 8},    {16, 2000000, 16, 16},  {1, 100, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MP_BandCountRuleA(c.threads, c.pixels), c.ruleA) << c.threads << " " << c.pixels;
+        EXPECT_EQ(MP_BandCountRuleB(c.threads, c.pixels), c.ruleB) << c.threads << " " << c.pixels;
+    }
+}
