@@ -35,35 +35,3 @@ int MP_calcLoopstep(int loopstep, int kernelsize, MP_Params* params)
         divisor = 1;  // no caller may divide by zero
     return loopstep + kernelsize / divisor;
 }
-
-namespace {
-
-bool isOneOf(const char* name, std::initializer_list<const char*> names)
-{
-    for (const char* candidate : names)
-        if (std::strcmp(name, candidate) == 0)
-            return true;
-    return false;
-}
-
-}  // namespace
-
-int MP_HDPassCount(const char* name, MP_Params* params)
-{
-    if (!name)
-        return 0;
-    const float p = params->p[1][0];
-    int result = 0;
-    if (isOneOf(name, {"MP_calcPixelDeNoiseHD", "MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseLumIterHD",
-                       "MP_calcPixelHDSharpen", "MP_calcPixelHDLumSharpen"})) {
-        const int n = (int)(p * 9.0f + 0.1f) + 1;
-        result = n <= 2 ? 64 : n <= 4 ? 32 : n <= 6 ? 16 : n <= 8 ? 8 : 4;
-    }
-    if (isOneOf(name, {"MP_calcPixelDeNoiseLumUHD", "MP_calcPixelDeNoiseUHD", "MP_calcPixelUHDLumSharpen"})) {
-        const int m = (int)(p * 9.0f + 0.1f) + 11;
-        result = m <= 3 ? 32 : m <= 6 ? 16 : m <= 10 ? 8 : 4;
-    }
-    if (isOneOf(name, {"MP_calcPixelDeNoiseLumU2HD", "MP_calcPixelDeNoiseU2HD", "MP_calcPixelU2HDLumSharpen"}))
-        return (int)(p * 49.0f + 1.0f + 0.001f) < 15 ? 16 : 8;
-    return result;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
-// How neighbourhood operators walk their kernels.
+// How neighbourhood operators walk their kernels. (The pass count of the HD
+// operators' device path, MP_HDPassCount, lives with the operator catalogue.)
 
 struct MP_Params;
 
@@ -12,7 +13,3 @@ void MP_CalcKernelShapeTable(int radius, MP_Params* params);
 // loopstep + kernelsize / (int)cpu_loopstep_mulitplier; the multiplier must be
 // at least 1 (a smaller one is taken as 1).
 int MP_calcLoopstep(int loopstep, int kernelsize, MP_Params* params);
-
-// Passes of the device path of the HD denoise and sharpen operators; 0 for
-// every other name.
-int MP_HDPassCount(const char* name, MP_Params* params);

@@ -138,9 +138,14 @@ private:
                  float progressOffset, float progressScale);
 
     bool m_resultOnDevice = false;
+    int m_resultMode = 0;
     int m_resultWidth = 0;
     int m_resultHeight = 0;
     int m_resultBytesPerPixel = 0;
 };
 
 extern OpenCLManager* g_OpenCLManager;
+
+// Pixels per launch pack for the operator: the pack multiplier of its scaled
+// kernel radius (or its HD pass count) times the engine's pixels per pack.
+int MP_getPixelPerKernelPack(const char* name, MP_Params* params);

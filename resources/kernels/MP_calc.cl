@@ -20,11 +20,8 @@
 /* Tone curves are evaluated from the coefficients the host computed. */
 #define USE_SPLINE_FROM_COEFFICIENT
 
-/* Families compiled only on request; the host leaves these undefined.
- * #define CL_COMPILE_ALG_TONEMAPPING
- * #define CL_COMPILE_ALG_HDR
- * #define CL_COMPILE_ALG_FOCUS
- */
+/* Families compiled only on request, which the host leaves undefined:
+ * CL_COMPILE_ALG_TONEMAPPING, CL_COMPILE_ALG_HDR, CL_COMPILE_ALG_FOCUS. */
 
 /* ---------------------------------------------------------------------------
  * Constants shared with the host
