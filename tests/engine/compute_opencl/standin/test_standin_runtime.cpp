@@ -30,6 +30,8 @@ protected:
         testing::internal::CaptureStdout();
         ASSERT_TRUE(manager->loadLibrary());
         testing::internal::GetCapturedStdout();
+        if (!manager->m_library.resolve("quorvelFakeLiveEvents"))
+            GTEST_SKIP() << "the stand-in runtime is not first on LD_LIBRARY_PATH (run through ctest)";
     }
 
     void TearDown() override
