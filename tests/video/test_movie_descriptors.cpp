@@ -31,13 +31,14 @@ TEST_F(VideoTest, SetWriteParamAppendsTheEncoderArguments)
     const struct {
         int codec;
         const char* encoder;
-    } compressed[] = {{SDstDesc::eCODEC0, "libx264"}, {SDstDesc::eCODEC2, "libaom-av1"}, {SDstDesc::eCODEC3, "libx265"}};
+    } compressed[] = {
+        {SDstDesc::eCODEC0, "libx264"}, {SDstDesc::eCODEC2, "libaom-av1"}, {SDstDesc::eCODEC3, "libx265"}};
     for (const auto& c : compressed) {
         for (int quality = SDstDesc::eLOWEST; quality <= SDstDesc::eBEST; ++quality) {
             QStringList arguments = {"-i", "-"};
             EXPECT_TRUE(CMovieHandling::SetWriteParam(arguments, jobWith(c.codec, quality)));
-            EXPECT_EQ(arguments, (QStringList{"-i", "-", "-c:v", c.encoder, "-pix_fmt", "yuv420p", "-crf", crf[quality]}))
-                << c.codec << " " << quality;
+            const QStringList expected = {"-i", "-", "-c:v", c.encoder, "-pix_fmt", "yuv420p", "-crf", crf[quality]};
+            EXPECT_EQ(arguments, expected) << c.codec << " " << quality;
         }
     }
 

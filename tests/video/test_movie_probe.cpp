@@ -66,7 +66,8 @@ TEST_F(VideoTest, FrameRatesOfRealVideos)
     QString rate;
     const QStringList log = CaptureLog([&] { rate = movie.GetFrameRate(fast, true); });
     EXPECT_EQ(rate, "30/1");
-    EXPECT_TRUE(log.contains("CMovieHandling::GetFrameRate() -> 1000/1 -> Rate completely out of range -> Set to default."));
+    EXPECT_TRUE(log.contains(
+        "CMovieHandling::GetFrameRate() -> 1000/1 -> Rate completely out of range -> Set to default."));
     EXPECT_EQ(movie.GetFrameRate(fast, false), "1000/1");
 
     movie.RemoveProbeFiles();
@@ -104,8 +105,8 @@ TEST_F(VideoTest, FrameRateRules)
     for (const auto& c : cases) {
         movie.RemoveProbeFiles();
         writeFile(movie.SrcFormatFile(), "[streams.stream.0]\ncodec_type=video\n[format]\nnb_streams=1\n");
-        writeFile(movie.SrcVideoFile(0), QByteArray("[STREAM]\navg_frame_rate=") + c.average + "\nr_frame_rate=" + c.real
-                                             + "\n[/STREAM]\n");
+        writeFile(movie.SrcVideoFile(0),
+                  QByteArray("[STREAM]\navg_frame_rate=") + c.average + "\nr_frame_rate=" + c.real + "\n[/STREAM]\n");
         EXPECT_EQ(movie.GetFrameRate(clip, c.limit), c.expected) << c.average << " " << c.real;
     }
 
@@ -154,9 +155,11 @@ TEST_F(VideoTest, Mp4WithCoverArtProbesItsRealVideoStream)
 TEST_F(VideoTest, AudioStreamsAndTheirCodecs)
 {
     const QString clip = Work() + "/audio.mkv";
-    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i",
-                           "sine=frequency=440", "-f", "lavfi", "-i", "sine=frequency=880", "-t", "0.5", "-map", "0",
-                           "-map", "1", "-map", "2", "-c:v", "libx264", "-c:a:0", "libmp3lame", "-c:a:1", "flac", clip}));
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25",
+                           "-f", "lavfi", "-i", "sine=frequency=440",
+                           "-f", "lavfi", "-i", "sine=frequency=880",
+                           "-t", "0.5", "-map", "0", "-map", "1", "-map", "2",
+                           "-c:v", "libx264", "-c:a:0", "libmp3lame", "-c:a:1", "flac", clip}));
     CMovieHandling movie(nullptr);
     EXPECT_EQ(movie.CountStreams(clip, 2), 2);
     EXPECT_EQ(movie.ProbeAudioStreams(clip), 0);

@@ -34,7 +34,8 @@ TEST_F(VideoTest, DecoderIsReadFrameByFrameAndNeverAhead)
     const QString source = MakeClip(Work() + "/clip.mkv");
     CMovieHandling movie(nullptr);
     std::unique_ptr<CToolPipe> pipe;
-    const QStringList log = CaptureLog([&] { pipe = movie.OpenPipe(FindVideoTool("ffmpeg"), decodeArguments(source), "rb"); });
+    const QStringList log =
+        CaptureLog([&] { pipe = movie.OpenPipe(FindVideoTool("ffmpeg"), decodeArguments(source), "rb"); });
     ASSERT_TRUE(pipe);
     EXPECT_TRUE(log.contains("CMovieHandling::OpenPipe() -> File position: 0"));
 
@@ -59,8 +60,9 @@ TEST_F(VideoTest, EncoderTakesWholeFramesAndFinishesItsFile)
 {
     const QString output = Work() + "/encoded.mp4";
     CMovieHandling movie(nullptr);
-    const QStringList arguments = {"-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", CMovieHandling::SizeToString(64, 36),
-                                   "-r", "25", "-i", "-", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-an", "-y", output};
+    const QStringList arguments = {"-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24",
+                                   "-s", CMovieHandling::SizeToString(64, 36), "-r", "25", "-i", "-",
+                                   "-c:v", "libx264", "-pix_fmt", "yuv420p", "-an", "-y", output};
     std::unique_ptr<CToolPipe> pipe = movie.OpenPipe(FindVideoTool("ffmpeg"), arguments, "wb");
     ASSERT_TRUE(pipe);
     std::vector<unsigned char> frame(64 * 36 * 3);
@@ -101,8 +103,8 @@ TEST_F(VideoTest, ADecoderClosedEarlyEndsWhileAnEncoderRuns)
     ASSERT_TRUE(decoder.Open(FindVideoTool("ffmpeg"), decodeArguments(source), CToolPipe::eREAD));
     CToolPipe encoder;
     ASSERT_TRUE(encoder.Open(FindVideoTool("ffmpeg"),
-                             {"-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "320x180", "-r", "25", "-i", "-",
-                              "-f", "null", "-"},
+                             {"-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "320x180", "-r", "25",
+                              "-i", "-", "-f", "null", "-"},
                              CToolPipe::eWRITE));
 
     // Should a copy leak, the watchdog ends both tools so the test returns.
