@@ -145,8 +145,6 @@ private slots:
 private:
     // Asks whether the running video work should really stop.
     bool ConfirmAbort();
-    // Hides or shows the running job's progress window around the question.
-    void SetProgressWindowHidden(bool hide);
 
     QString ProbeFile(const char* pattern, int n) const;
     QString TmpMoviePath(const QString& base, const QString& extension) const;
@@ -157,6 +155,7 @@ private:
     QString m_strProgramId;
     CFFprobeBin* m_pFFprobe = nullptr;
     CFFmpegBin* m_pFFmpeg = nullptr;
+    // The session of a running job; the steps report into it when set.
     HDRProgressThread* m_pProgressThread = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_text.h"
+#include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
@@ -230,7 +231,7 @@ void CMovieHandling::OnAbort()
 {
     VideoLog("CMovieHandling::OnAbort()");
     if (m_pProgressThread)
-        SetProgressWindowHidden(true);
+        m_pProgressThread->SetWindowHidden(true);
     if (ConfirmAbort())
         m_bAbort = true;
     if (m_bAbort) {
@@ -238,7 +239,7 @@ void CMovieHandling::OnAbort()
         m_pFFmpeg->Kill();
     }
     if (m_pProgressThread)
-        SetProgressWindowHidden(false);
+        m_pProgressThread->SetWindowHidden(false);
 }
 
 bool CMovieHandling::ConfirmAbort()
@@ -255,12 +256,4 @@ bool CMovieHandling::ConfirmAbort()
                                                     : "QPushButton{min-width:110px; min-height: 30px}");
     box.exec();
     return box.clickedButton() == yes;
-}
-
-void CMovieHandling::SetProgressWindowHidden(bool hide)
-{
-    // Seam for the progress layer: the job run sets m_pProgressThread while it
-    // shows its window; hiding it here becomes
-    // m_pProgressThread->SetWindowHidden(hide) once that layer is linked.
-    Q_UNUSED(hide);
 }

@@ -49,8 +49,9 @@ TEST_F(VideoTest, SetWriteParamAppendsTheEncoderArguments)
             EXPECT_TRUE(CMovieHandling::SetWriteParam(arguments, jobWith(SDstDesc::eCODEC1, quality)));
         });
         EXPECT_EQ(arguments, (QStringList{"-c:v", "rawvideo", "-pix_fmt", "rgba"}));
-        if (quality == SDstDesc::eBEST)
+        if (quality == SDstDesc::eBEST) {
             EXPECT_EQ(log, QStringList{"CMovieHandling::SetWriteParam() -> Codec: 1   Quality parameter: -2"});
+        }
     }
 
     // Invalid pairs append nothing.
