@@ -1,5 +1,6 @@
 #include "engine/engine_init.h"
 
+#include "engine/filters/geometry_sets.h"
 #include "engine/mask_planes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -10,6 +11,7 @@ void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int scr
     (void)texturesPath;  // the texture loader builds its own paths
     MP_InitSettings(threadCount, screenWidth, screenHeight);
     MP_InitTextureStore();
+    MP_FreeGeometrySetRows();
     MP_UI_CalcZoomTable(1);
 }
 
@@ -19,4 +21,5 @@ void MP_Release()
         MP_ClearBufferForced();
     MP_ReleaseTextureStore();
     MP_FreeMaskPlanes();
+    MP_FreeGeometrySetRows();
 }
