@@ -4,6 +4,7 @@
 #include "engine/mask_planes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
+#include "engine/superresolution/sr_state.h"
 #include "engine/texture_store.h"
 
 void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int screenHeight)
@@ -13,6 +14,7 @@ void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int scr
     MP_InitTextureStore();
     MP_FreeGeometrySetRows();
     MP_UI_CalcZoomTable(1);
+    MP_SR_initImageSlots();
 }
 
 void MP_Release()
@@ -22,4 +24,6 @@ void MP_Release()
     MP_ReleaseTextureStore();
     MP_FreeMaskPlanes();
     MP_FreeGeometrySetRows();
+    MP_SR_freeTrainImages();
+    MP_SR_freePatchCache();
 }
