@@ -94,9 +94,10 @@ protected:
         for (size_t i = 0; i < args.size(); ++i) {
             cl_mem buffer = m->clCreateBuffer(m->m_cpuContext, CL_MEM_READ_WRITE, args[i].bytes, nullptr, &status);
             ASSERT_EQ(status, CL_SUCCESS);
-            if (!args[i].output)
+            if (!args[i].output) {
                 ASSERT_EQ(m->clEnqueueWriteBuffer(m->m_cpuQueue, buffer, CL_TRUE, 0, args[i].bytes, args[i].data, 0,
                                                   nullptr, nullptr), CL_SUCCESS);
+            }
             ASSERT_EQ(m->clSetKernelArg(kernel, (cl_uint)i, sizeof(cl_mem), &buffer), CL_SUCCESS);
             buffers.push_back(buffer);
         }
@@ -105,9 +106,10 @@ protected:
                   CL_SUCCESS);
         ASSERT_EQ(m->clFinish(m->m_cpuQueue), CL_SUCCESS);
         for (size_t i = 0; i < args.size(); ++i) {
-            if (args[i].output)
+            if (args[i].output) {
                 ASSERT_EQ(m->clEnqueueReadBuffer(m->m_cpuQueue, buffers[i], CL_TRUE, 0, args[i].bytes,
                                                  const_cast<void*>(args[i].data), 0, nullptr, nullptr), CL_SUCCESS);
+            }
             m->clReleaseMemObject(buffers[i]);
         }
         m->clReleaseKernel(kernel);
