@@ -1,3 +1,5 @@
+#include "engine/compute/cpu_dispatcher.h"
+#include "engine/compute/operator_registry.h"
 #include "engine/engine_init.h"
 #include "engine/filters/mask_plane_toolkit.h"
 #include "engine/mask_planes.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -442,4 +445,23 @@ TEST_F(MaskOperators, ACancelledRunLeavesTheAccumulatedPlane)
     EXPECT_EQ(MP_calcPixelMaskVignette(w, h, src.data(), src.data(), 6, 6, &params), MP_SUCCESS);
     EXPECT_EQ(accumulated(w, h), Plane((size_t)w * h, 65535));
     EXPECT_EQ(src, img);
+}
+
+TEST_F(MaskOperators, TheDispatcherRunsEveryMaskOperatorByName)
+{
+    const int w = 6, h = 4;
+    Plane src = greyRamp(w, h);
+    Plane dst(src.size(), 77);
+    for (const NamedDriver& d : kMaskingDrivers) {
+        const std::string name = std::string("MP_calcPixel") + d.name;
+        EXPECT_EQ(MP_GetOperatorDriver(name.c_str()).driver, d.driver) << name;
+        EXPECT_EQ(MP_calcCPUKernel(name.c_str(), w, h, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 1.0f),
+                  MP_ZEROPOINTER)
+            << name;
+    }
+    freshPlanes(w, h);
+    EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelMaskRemove", w, h, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 1.0f),
+              MP_SUCCESS);
+    EXPECT_EQ(MP_GetMaskPlane(), nullptr);
+    EXPECT_EQ(dst, Plane(src.size(), 77));
 }
