@@ -1,5 +1,6 @@
 #include "engine/engine_init.h"
 
+#include "engine/filters/geometry_sets.h"
 #include "engine/mask_planes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -11,6 +12,7 @@ void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int scr
     (void)texturesPath;  // the texture loader builds its own paths
     MP_InitSettings(threadCount, screenWidth, screenHeight);
     MP_InitTextureStore();
+    MP_FreeGeometrySetRows();
     MP_UI_CalcZoomTable(1);
     MP_SR_initImageSlots();
 }
@@ -23,4 +25,5 @@ void MP_Release()
     MP_FreeMaskPlanes();
     MP_SR_freeTrainImages();
     MP_SR_freePatchCache();
+    MP_FreeGeometrySetRows();
 }
