@@ -11,8 +11,8 @@ void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int scr
 {
     (void)texturesPath;  // the texture loader builds its own paths
     MP_InitSettings(threadCount, screenWidth, screenHeight);
-    MP_InitTextureStore();
     MP_FreeGeometrySetRows();
+    MP_InitTextureStore();
     MP_UI_CalcZoomTable(1);
     MP_SR_initImageSlots();
 }
@@ -22,8 +22,8 @@ void MP_Release()
     if (!MP_UI_GetVideoProcessing())
         MP_ClearBufferForced();
     MP_ReleaseTextureStore();
+    MP_FreeGeometrySetRows();
     MP_FreeMaskPlanes();
     MP_SR_freeTrainImages();
     MP_SR_freePatchCache();
-    MP_FreeGeometrySetRows();
 }

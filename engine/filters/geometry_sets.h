@@ -106,3 +106,38 @@ inline float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, i
         return 0.0f;
     return a > 1.0f ? 1.0f : a;
 }
+
+// MP_calcGeometryMethodOpacity of pixels x0 .. x0+n-1 of row y into w[0 .. n-1],
+// with the row's lists and row terms read once.
+inline void MP_calcGeometryOpacityRun(int x0, int n, int y, const MP_Params* params, float* w)
+{
+    const MP_GeometryState& state = MP_geometryState;
+    const MP_GeometryRowSets& sets = state.rows[y];
+    const float none = params->geometry_addam > 0 ? 0.0f : 1.0f;
+    for (int i = 0; i < n; ++i)
+        w[i] = -1.0f;
+    for (int k = 0; k < sets.addCount; ++k) {
+        const int slot = sets.add[k];
+        const uint32_t* columns = state.terms[slot] + 2 * (int64_t)x0;
+        const uint32_t rowTerm = state.terms[slot][2 * (int64_t)y + 1];
+        const float* falloff = state.falloff[slot];
+        for (int i = 0; i < n; ++i) {
+            const uint32_t column = columns[2 * i];
+            const uint32_t sum = column + rowTerm;
+            if (column < MP_GEOMETRY_FIXED_ONE && sum < MP_GEOMETRY_FIXED_ONE) {
+                const float value = falloff[sum >> 14];
+                if (value > w[i])
+                    w[i] = value;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        float a = w[i] < 0.0f ? none : w[i];
+        float u = -1.0f;
+        for (int k = 0; k < sets.subCount; ++k)
+            u = mp_geometry::reach(state, sets.sub[k], x0 + i, y, u);
+        if (u >= 0.0f)
+            a = a - u;
+        w[i] = a < MP_GEOMETRY_LOW_CLIPPING ? 0.0f : (a > 1.0f ? 1.0f : a);
+    }
+}

@@ -24,8 +24,13 @@ const char* MP_LayerMethodCaption(int method);
 
 namespace mp_blend {
 
-// Clamp to [0, 1]; NaN gives 0, so a stored channel is always defined.
-inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+// Clamp to [0, 1]; NaN gives 0, so a stored channel is always defined. Two
+// plain selects, which compile to max and min without branches.
+inline float clamp01(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    return v < 1.0f ? v : 1.0f;
+}
 
 template <class F>
 inline float3 perChannel(float3 o, float3 e, F f)

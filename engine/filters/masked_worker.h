@@ -72,15 +72,12 @@ inline void MP_MaskedRow(const MP_MaskedTail& tail, int y, int x0, int x1, const
     float3 o[MP_MASKED_RUN];
     float3 e[MP_MASKED_RUN];
     float w[MP_MASKED_RUN];
-    const int width = tail.params->width;
-    const int height = tail.params->height;
     for (int x = x0; x < x1; x += MP_MASKED_RUN) {
         const int n = x1 - x < MP_MASKED_RUN ? x1 - x : MP_MASKED_RUN;
         const uint16_t* s = src + (int64_t)(x - x0) * srcStep;
         uint16_t* d = dst + (int64_t)(x - x0) * dstStep;
         if (tail.geometryNeeded) {
-            for (int i = 0; i < n; ++i)
-                w[i] = MP_calcGeometryMethodOpacity(x + i, y, width, height, tail.geometryRow, tail.params);
+            MP_calcGeometryOpacityRun(x, n, y, tail.params, w);
             for (int i = 0; i < n; ++i) {
                 if (w[i] > 0.0f) {
                     o[i] = MP_PixelToColour(s + (int64_t)i * srcStep);
