@@ -1,10 +1,10 @@
 #pragma once
 
-// The engine's shared scratch tables. Operators fill the entries they read at
-// the start of their run and read them from their workers afterwards; one
-// operator runs at a time, so no result depends on what an earlier one left.
-// The float tables are twice 65,536 long so that a signed index d + 65,536
-// (d in -65,535..65,535) fits.
+// Engine-wide scratch tables for curves and power tables. An operator fills
+// the entries it reads at the start of its work and reads them from its
+// workers afterwards; operators run one at a time, and no result depends on
+// what an earlier operator left in them. The float tables hold 131,072
+// entries so that signed indices d + 65,536 fit.
 
 #include <cstdint>
 
@@ -15,7 +15,5 @@ extern float MP_SharedFloatTable1[MP_SHARED_FLOAT_TABLE_SIZE];
 extern float MP_SharedFloatTable2[MP_SHARED_FLOAT_TABLE_SIZE];
 extern float MP_SharedFloatTable3[MP_SHARED_FLOAT_TABLE_SIZE];
 extern float MP_SharedFloatTable4[MP_SHARED_FLOAT_TABLE_SIZE];
-
-// Three 32-bit integer tables: first, second, third (per-channel tables,
-// one-dimensional weight tables).
+// First, second and third int table.
 extern int32_t MP_SharedIntTables[3][MP_SHARED_INT_TABLE_SIZE];
