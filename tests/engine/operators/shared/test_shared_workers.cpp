@@ -1,5 +1,6 @@
 #include "engine/engine_init.h"
 #include "engine/filters/spline_curve.h"
+#include "engine/lookup_tables.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
@@ -82,6 +83,38 @@ TEST_F(SharedWorkers, LogPowerTableSharesStorageWithTheDifferenceTable)
     EXPECT_EQ(MP_DiffPowerLUT[65535], MP_PowerLUT[65535]);
     MP_DiffPowerLUT[100] = 5.0f;
     EXPECT_EQ(MP_PowerLUT[100], 5.0f);
+}
+
+TEST_F(SharedWorkers, KernelWeightTable)
+{
+    std::fill(MP_KernelWeightTable, MP_KernelWeightTable + MP_KERNEL_TABLE_SIDE * MP_KERNEL_TABLE_SIDE, -1.0f);
+    MP_OperatorJob job;
+    job.radius = 1;
+    job.tableScale = 65535.0f / 2.0f;
+    MP_RunKernelTablePass(MP_KernelWeightTableWorker, &job, params.get(), 1, 3);
+    const float* k = MP_KernelWeightCentre;
+    const int side = MP_KERNEL_TABLE_SIDE;
+    EXPECT_EQ(k[0], 1.0f);
+    for (int edge : {-1, 1, -side, side})
+        EXPECT_EQ(k[edge], (float)std::exp(-32767.0 / 65535.0));
+    for (int corner : {-side - 1, -side + 1, side - 1, side + 1})
+        EXPECT_EQ(k[corner], (float)std::exp(-1.0));
+    // Nothing outside the square of the radius.
+    EXPECT_EQ(k[2], -1.0f);
+    EXPECT_EQ(k[2 * side], -1.0f);
+
+    // A Gaussian of radius 40 over many bands: every entry by the formula.
+    const int r = 40;
+    job.radius = r;
+    job.tableScale = 65535.0f / (2.0f * r * r);
+    MP_RunKernelTablePass(MP_KernelWeightTableWorker, &job, params.get(), r, 16);
+    for (int y = -r; y <= r; ++y) {
+        for (int x = -r; x <= r; ++x) {
+            int i = (int)((float)(x * x + y * y) * job.tableScale);
+            i = i > 65535 ? 65535 : i;
+            ASSERT_EQ(k[y * side + x], MP_ExpFalloffLUT[i]) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace
