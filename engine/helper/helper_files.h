@@ -1,0 +1,28 @@
+#pragma once
+
+// Path and file utilities. Paths use "/". Failures show only in the results.
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+namespace Helper {
+
+// base + "." + suffix; empty when either part is empty.
+QString JoinBaseAndSuffix(const QString& base, const QString& suffix);
+
+// Non-empty and the file exists.
+bool FileExists(const QString& path);
+
+// False for an empty path or a missing file, else whether removing it worked.
+bool RemoveFileIfExists(const QString& path);
+
+// Removes each named file of the folder that exists and returns how many went;
+// logs the count when it is above 0. 0 for a missing folder or an empty list.
+int RemoveFileList(const QDir& dir, const QStringList& names);
+
+// Removes the folder's entries that match any wildcard filter ("*", "?").
+// 0 for a missing folder or an empty filter list.
+int RemoveFilesInDir(const QDir& dir, const QStringList& nameFilters);
+
+}  // namespace Helper

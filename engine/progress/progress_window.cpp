@@ -1,0 +1,294 @@
+#include "engine/progress/progress_window.h"
+
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_styles.h"
+#include "engine/settings.h"
+#include "gui/mainwindow/main_window_instance.h"
+#include "gui/mainwindow/style_tokens.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOption>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// Program-wide: where the first progress window stood and where the user
+// last moved one. Unset as (-1, -1, -3, -3): negative width and height.
+const QRect kUnsetPosition(QPoint(-1, -1), QPoint(-3, -3));
+QRect g_FirstPosition = kUnsetPosition;
+QRect g_RememberedPosition = kUnsetPosition;
+
+// Every size has a value below a screen width of 3,840 pixels and one from there on.
+int bySize(int normal, int large) { return MP_UI_GetScreenWidth() >= 3840 ? large : normal; }
+
+QString styled(const QString& sheet) { return ExpandStyleTokens(sheet, 2147483647); }
+
+QString buttonToolTip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
+
+struct TimeParts {
+    int days, hours, minutes, seconds;
+};
+
+TimeParts splitTime(float ms)
+{
+    TimeParts t;
+    t.days = static_cast<int>(ms / 86400000.0f);
+    t.hours = static_cast<int>(ms / 3600000.0f) % 24;
+    t.minutes = static_cast<int>(ms / 60000.0f) % 60;
+    t.seconds = static_cast<int>(ms / 1000.0f) % 60;
+    return t;
+}
+
+// "%d", a blank and the unit; every part but the seconds ends in a blank.
+QString timePart(int n, const QString& singular, const QString& plural, bool last = false)
+{
+    return QString::asprintf("%d", n) + " " + (n == 1 ? singular : plural) + (last ? "" : " ");
+}
+
+}  // namespace
+
+HDRProgressWindow::HDRProgressWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+{
+    setWindowModality(Qt::ApplicationModal);
+
+    m_pMessageLog = new QTextEdit(this);
+    m_pMessageLog->setReadOnly(true);
+    m_pMessageLog->setAcceptRichText(true);
+    m_pProgressBar = new QProgressBar(this);
+    m_pElapsedCaption = new QLabel(tr("Time elapsed: "), this);
+    m_pElapsedTime = new QLabel(this);
+    m_pRemainingCaption = new QLabel(tr("Estimated time left: "), this);
+    m_pRemainingTime = new QLabel(this);
+    m_StartTimeStamp = MP_GetTimeStamp();
+    m_pWaitIcon = new QLabel(this);
+    m_pContinueButton = new QPushButton(this);
+    m_pStopButton = new QPushButton(this);
+
+    auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(10, 5, 10, 5);
+
+    auto* logRow = new QHBoxLayout();
+    logRow->setContentsMargins(0, 0, 0, 0);
+    m_pMessageLog->setFixedHeight(bySize(200, 300));
+    m_pMessageLog->setStyleSheet(styled(progress_styles::kMessageLog));
+    m_pMessageLog->hide();
+    logRow->addWidget(m_pMessageLog);
+    mainLayout->addLayout(logRow);
+
+    const QString labelStyle = styled(progress_styles::kLabel);
+    const QSize captionSize(bySize(140, 200), 18);
+    const int timeHeight = bySize(18, 24);
+    auto* elapsedRow = new QHBoxLayout();
+    m_pElapsedCaption->setFixedSize(captionSize);
+    m_pElapsedTime->setFixedHeight(timeHeight);
+    m_pElapsedCaption->setStyleSheet(labelStyle);
+    m_pElapsedTime->setStyleSheet(labelStyle);
+    elapsedRow->addWidget(m_pElapsedCaption);
+    elapsedRow->addWidget(m_pElapsedTime);
+    mainLayout->addLayout(elapsedRow);
+
+    auto* remainingRow = new QHBoxLayout();
+    m_pRemainingCaption->setFixedSize(captionSize);
+    m_pRemainingTime->setFixedHeight(timeHeight);
+    m_pRemainingCaption->setStyleSheet(labelStyle);
+    m_pRemainingTime->setStyleSheet(labelStyle);
+    remainingRow->addWidget(m_pRemainingCaption);
+    remainingRow->addWidget(m_pRemainingTime);
+    mainLayout->addLayout(remainingRow);
+
+    auto* barRow = new QHBoxLayout();
+    barRow->setContentsMargins(0, 0, 0, 0);
+    m_pProgressBar->setFixedWidth(bySize(400, 600));
+    m_pProgressBar->setFixedHeight(bySize(24, 32));
+    m_pProgressBar->setTextVisible(true);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+    QString barStyle = QString::fromLatin1(progress_styles::kProgressBar);
+    if (MP_UI_GetScreenWidth() >= 3840)
+        barStyle.replace(progress_styles::kProgressBarFontSmall, progress_styles::kProgressBarFontLarge);
+    m_pProgressBar->setStyleSheet(styled(barStyle));
+    barRow->addWidget(m_pProgressBar);
+
+    const QSize controlSize(bySize(34, 42), bySize(34, 42));
+    m_pWaitIcon->setPixmap(QIcon::fromTheme("ProgressWait").pixmap(32, 32));
+    m_pWaitIcon->setAlignment(Qt::AlignCenter);
+    m_pWaitIcon->setScaledContents(false);
+    m_pWaitIcon->setFixedSize(controlSize);
+    barRow->addWidget(m_pWaitIcon);
+
+    const QString buttonStyle = styled(progress_styles::kButton);
+    m_pContinueButton->setIcon(QIcon::fromTheme("ProgressContinue"));
+    m_pContinueButton->setFixedSize(controlSize);
+    m_pContinueButton->setToolTip(buttonToolTip(tr("Fortfahren")));
+    m_pContinueButton->setStyleSheet(buttonStyle);
+    m_pContinueButton->hide();
+    barRow->addWidget(m_pContinueButton);
+
+    m_pStopButton->setIcon(QIcon::fromTheme("ProgressStop"));
+    m_pStopButton->setFixedSize(controlSize);
+    m_pStopButton->setToolTip(buttonToolTip(tr("Abbrechen")));
+    m_pStopButton->setStyleSheet(buttonStyle);
+    m_pStopButton->setEnabled(false);
+    m_pStopButton->hide();
+    barRow->addWidget(m_pStopButton);
+    mainLayout->addLayout(barRow);
+
+    PlaceProgressWindow();
+    setFixedSize(size());
+    m_bSizeFixed = true;
+}
+
+HDRProgressWindow::~HDRProgressWindow() = default;
+
+void HDRProgressWindow::SetTitle(const QString& title)
+{
+    m_strTitle = title;
+    setWindowTitle(title);
+}
+
+void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
+{
+    if (!sMessage.text.isEmpty()) {
+        QColor colour(128, 255, 128);
+        if (sMessage.level == PROGRESS_LEVEL_WARNING)
+            colour = QColor(255, 255, 128);
+        else if (sMessage.level == PROGRESS_LEVEL_ERROR)
+            colour = QColor(255, 128, 128);
+        m_pMessageLog->setTextColor(colour);
+        m_pMessageLog->append(sMessage.text);
+    }
+    m_fOverallProgress = fOverallProgress;
+    if (fOverallProgress > 0.0f)
+        m_pProgressBar->setValue(static_cast<int>(fOverallProgress * 100.0f));
+    if (sMessage.level > m_iHighestLevel)
+        m_iHighestLevel = sMessage.level;
+}
+
+void HDRProgressWindow::updateWindowTitle(QString WindowTitle) { setWindowTitle(m_strTitle + " " + WindowTitle); }
+
+QPushButton* HDRProgressWindow::showStopButton(bool showLog)
+{
+    m_pWaitIcon->hide();
+    m_pContinueButton->hide();
+    m_pStopButton->setEnabled(true);
+    m_pStopButton->show();
+    if (showLog)
+        m_pMessageLog->show();
+    PlaceProgressWindow();
+    return m_pStopButton;
+}
+
+void HDRProgressWindow::showContinueButton()
+{
+    m_pWaitIcon->hide();
+    m_pContinueButton->show();
+    if (!MP_UI_GetVideoProcessing())
+        ProgressSendMessage(0, tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), PROGRESS_LEVEL_ERROR);
+    m_pMessageLog->show();
+    PlaceProgressWindow();
+}
+
+bool HDRProgressWindow::FormatTimes(float overallProgress, float elapsedMs, QString* elapsed, QString* remaining)
+{
+    const float p = overallProgress * 100.0f;
+    if (!(p > 0.0f))
+        return false;
+    const float r = elapsedMs * (1.0f - p / 100.0f) / (p / 100.0f);
+    const TimeParts e = splitTime(elapsedMs);
+    const TimeParts left = splitTime(r);
+
+    QString text;
+    if (e.days > 0 || left.days >= 1)
+        text += timePart(e.days, tr("Tag"), tr("Tage"));
+    if (e.hours > 0 || left.hours > 0 || left.days >= 1)
+        text += timePart(e.hours, tr("Stunde"), tr("Stunden"));
+    text += timePart(e.minutes, tr("Minute"), tr("Minuten"));
+    text += timePart(e.seconds, tr("Sekunde"), tr("Sekunden"), true);
+    *elapsed = text;
+
+    if (p < 0.01f) {
+        *remaining = tr("wird ermittelt") + "...";
+    } else {
+        text.clear();
+        if (left.days >= 1)
+            text += timePart(left.days, tr("Tag"), tr("Tage"));
+        if (left.hours > 0 || left.days >= 1)
+            text += timePart(left.hours, tr("Stunde"), tr("Stunden"));
+        text += timePart(left.minutes, tr("Minute"), tr("Minuten"));
+        text += timePart(left.seconds, tr("Sekunde"), tr("Sekunden"), true);
+        *remaining = text;
+    }
+    return true;
+}
+
+void HDRProgressWindow::paintEvent(QPaintEvent*)
+{
+    // A plain QWidget subclass draws its style-sheet background only when asked.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+
+    QString elapsed, remaining;
+    if (!FormatTimes(m_fOverallProgress, static_cast<float>(MP_GetElapsedMs(m_StartTimeStamp)), &elapsed, &remaining))
+        return;
+    if (m_pElapsedTime->text() != elapsed)
+        m_pElapsedTime->setText(elapsed);
+    if (m_pRemainingTime->text() != remaining)
+        m_pRemainingTime->setText(remaining);
+}
+
+void HDRProgressWindow::PlaceProgressWindow()
+{
+    // Once fixed, the size is released for the adjustment, so that the window
+    // grows to a message log shown later instead of squeezing it.
+    if (m_bSizeFixed) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    adjustSize();
+    if (m_bSizeFixed)
+        setFixedSize(size());
+
+    if (g_RememberedPosition.width() > 0) {
+        move(g_RememberedPosition.topLeft());
+        return;
+    }
+    QRect area;
+    if (QWidget* mainWindow = MainWindowInstance())
+        area = mainWindow->geometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const QPoint centre((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    move(frame.topLeft());
+}
+
+void HDRProgressWindow::moveEvent(QMoveEvent* event)
+{
+    const QRect frame = frameGeometry();
+    if (g_FirstPosition.width() < 0 || g_FirstPosition.height() < 0)
+        g_FirstPosition = frame;
+    if (frame != g_FirstPosition)
+        g_RememberedPosition = frame;
+    QWidget::moveEvent(event);
+}
+
+void HDRProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void HDRProgressWindow::ResetRememberedPosition()
+{
+    g_FirstPosition = kUnsetPosition;
+    g_RememberedPosition = kUnsetPosition;
+}

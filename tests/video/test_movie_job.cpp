@@ -1,0 +1,199 @@
+// The movie job: program id, opening and closing, work folder, temporary
+// names in the private folder, clean-up and the abort question.
+
+#include "tests/video/video_test_support.h"
+
+#include "video/movie_handling.h"
+#include "video/tool_bin.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/stat.h>
+
+using namespace videotest;
+
+using SSrcDesc = CMovieHandling::SSrcDesc;
+using SDstDesc = CMovieHandling::SDstDesc;
+using SJobDesc = CMovieHandling::SJobDesc;
+
+// Stands in for the main window, which hands out its version stamp.
+class HDRMainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString GetVersionStamp() const { return QString::asprintf("%03d%02d%04d", 16, 1, 200); }
+};
+
+namespace {
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write("x");
+}
+
+// Answers the next modal question box by clicking the button with this text.
+void answerNextQuestion(const QString& button)
+{
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->windowTitle(), "Videobearbeitung");
+        EXPECT_EQ(box->text(), "Soll die Videobearbeitung wirklich abgebrochen werden?");
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == button)
+                b->click();
+        }
+    });
+}
+
+}  // namespace
+
+TEST_F(VideoTest, ProgramIdComesFromTheMainWindow)
+{
+    HDRMainWindow window;
+    QStringList log;
+    log = CaptureLog([&] {
+        CMovieHandling movie(&window);
+        EXPECT_EQ(movie.ProgramId(), "016010200");
+        EXPECT_EQ(movie.SrcFormatFile(), CMovieHandling::TempPath() + "/016010200_SrcFormat.ini");
+        EXPECT_EQ(movie.SrcVideoFile(12), CMovieHandling::TempPath() + "/016010200_SrcVideo12.ini");
+    });
+    EXPECT_TRUE(log.contains("CMovieHandling::CMovieHandling() -> ProgrammID: 016010200"));
+
+    QWidget other;
+    CMovieHandling plain(&other);
+    EXPECT_EQ(plain.ProgramId(), "");
+}
+
+TEST_F(VideoTest, TemporaryFilesLiveInAPrivateFolder)
+{
+    const QString path = CMovieHandling::TempPath();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.startsWith(Tmp() + "/"));
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // A folder of that name that others may enter is refused.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+    EXPECT_EQ(CMovieHandling::TempPath(), "");
+    CMovieHandling movie(nullptr);
+    EXPECT_EQ(movie.SrcFormatFile(), "");
+    const QString clip = MakeClip(Work() + "/clip.mkv", {}, "25", "0.2", "64x36");
+    EXPECT_EQ(movie.GetFrameSize(clip), QSize(-1, -1));
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+}
+
+TEST_F(VideoTest, OpeningAndClosingJobs)
+{
+    HDRMainWindow window;
+    CMovieHandling movie(&window);
+    const QString clip = MakeClip(Work() + "/clip.mkv", {}, "25", "0.2", "64x36");
+    SSrcDesc src;
+    src.m_strPath = clip;
+    SDstDesc dst;
+    dst.SetPath(Work() + "/out/result.mp4");
+    QDir().mkpath(Work() + "/out");
+
+    // Leftovers of this program id go when a job opens; other ids stay.
+    const QString temp = CMovieHandling::TempPath();
+    const QStringList ours = {temp + "/016010200_SrcFormat.ini", temp + "/016010200_SrcVideo0.ini",
+                              temp + "/016010200_SrcVideoExt1.ini", temp + "/016010200_SrcAudio3.ini",
+                              Work() + "/out/016010200_Tmp_ConvertedMovie.mp4",
+                              Work() + "/out/016010200_Tmp_VideoStream.avi",
+                              Work() + "/out/016010200_Tmp_AudioStream0.aac",
+                              Work() + "/out/016010200_Tmp_AudioStream9.dts",
+                              Work() + "/out/016010200_Tmp_RawMovie.mkv"};
+    const QStringList theirs = {temp + "/999_SrcFormat.ini", Work() + "/out/999_Tmp_RawMovie.mp4",
+                                Work() + "/out/result.mp4", Work() + "/out/016010200_Tmp_AudioStream10.aac"};
+    for (const QString& file : ours + theirs)
+        touch(file);
+
+    SJobDesc job = movie.OpenJob(src, dst);
+    EXPECT_TRUE(movie.IsJobOpen());
+    EXPECT_EQ(job.m_SrcDesc.m_strPath, clip);
+    EXPECT_EQ(movie.GetWorkDir(), Work() + "/out");
+    for (const QString& file : ours)
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    for (const QString& file : theirs)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+
+    // A second job is refused with an empty record.
+    QStringList log = CaptureLog([&] { EXPECT_TRUE(movie.OpenJob(src, dst).m_SrcDesc.m_strPath.isEmpty()); });
+    EXPECT_TRUE(log.contains("CMovieHandling::OpenJob() -> Job already open."));
+
+    EXPECT_EQ(movie.GetDstFilePath(job), Work() + "/out/result.mp4");
+    EXPECT_TRUE(movie.DstExists(job));
+    EXPECT_EQ(movie.GetConvertedMoviePath(), Work() + "/out/016010200_Tmp_ConvertedMovie.mp4");
+    EXPECT_EQ(movie.GetTmpVideoStreamPath(job), Work() + "/out/016010200_Tmp_VideoStream.mp4");
+    EXPECT_EQ(movie.GetTmpRawMoviePath(job), Work() + "/out/016010200_Tmp_RawMovie.mp4");
+    EXPECT_EQ(movie.GetTmpAudioStreamPath(job, 0), "");  // the clip has no audio
+    EXPECT_EQ(movie.GetSrcPath(job.m_SrcDesc, true), clip);
+    touch(movie.GetConvertedMoviePath());
+    EXPECT_EQ(movie.GetSrcPath(job.m_SrcDesc, true), movie.GetConvertedMoviePath());
+    EXPECT_EQ(movie.GetSrcPath(job.m_SrcDesc, false), clip);
+
+    movie.CloseJob(job);
+    EXPECT_FALSE(movie.IsJobOpen());
+    EXPECT_FALSE(QFile::exists(Work() + "/out/016010200_Tmp_ConvertedMovie.mp4"));
+    log = CaptureLog([&] { movie.CloseJob(job); });
+    EXPECT_TRUE(log.contains("CMovieHandling::OpenJob() -> Job already closed."));
+}
+
+TEST_F(VideoTest, DestinationSizeAndPathRules)
+{
+    CMovieHandling movie(nullptr);
+    const QString clip = MakeClip(Work() + "/clip.mp4", {}, "25", "0.2", "64x36");
+    SJobDesc job;
+    job.m_SrcDesc.m_strPath = clip;
+    job.m_DstDesc.SetPath(Work() + "/result.mp4");
+    EXPECT_EQ(movie.DstFrameSize(job), QSize(64, 36));
+    job.m_DstDesc.m_iResolution = QSize(128, 72);
+    EXPECT_EQ(movie.DstFrameSize(job), QSize(128, 72));
+
+    // The output never is the source itself, whatever was typed.
+    job.m_DstDesc.SetPath(Work() + "/clip.mov");
+    EXPECT_EQ(movie.GetDstFilePath(job), "");
+    EXPECT_FALSE(movie.DstExists(job));
+    job.m_DstDesc.SetPath(Work() + "/../work/clip");
+    EXPECT_EQ(movie.GetDstFilePath(job), "");
+    job.m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
+    EXPECT_EQ(movie.GetDstFilePath(job), Work() + "/../work/clip.avi");
+
+    // Without a "/" after the first character there is no work folder.
+    job.m_DstDesc.SetPath("result.mp4");
+    movie.SetWorkDir(job);
+    EXPECT_EQ(movie.GetWorkDir(), "");
+    EXPECT_EQ(movie.GetTmpVideoStreamPath(job), "");
+    EXPECT_EQ(movie.GetConvertedMoviePath(), "");
+    job.m_DstDesc.m_strPath.clear();
+    QStringList log = CaptureLog([&] { EXPECT_EQ(movie.DstFrameSize(job), QSize(-1, -1)); });
+    EXPECT_TRUE(log.contains("CMovieHandling::SDstDesc::IsValid() -> Failed."));
+}
+
+TEST_F(VideoTest, AbortAsksAndKillsTheTools)
+{
+    CMovieHandling movie(nullptr);
+    const QStringList endless = {"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "null", "-"};
+    ASSERT_TRUE(movie.FFmpeg()->Start(endless, false, true));
+
+    answerNextQuestion("Nein");
+    QMetaObject::invokeMethod(&movie, "OnAbort", Qt::DirectConnection);
+    EXPECT_FALSE(movie.IsAborted());
+    EXPECT_TRUE(movie.IsWorking());
+
+    answerNextQuestion("Ja");
+    QMetaObject::invokeMethod(&movie, "OnAbort", Qt::DirectConnection);
+    EXPECT_TRUE(movie.IsAborted());
+    EXPECT_FALSE(movie.IsWorking());
+}
+
+#include "test_movie_job.moc"

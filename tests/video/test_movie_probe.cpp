@@ -1,0 +1,245 @@
+// Stream facts of real videos made by ffmpeg, and the frame-rate rules.
+
+#include "tests/video/video_test_support.h"
+
+#include "video/movie_handling.h"
+
+#include <QFileInfo>
+
+using namespace videotest;
+
+namespace {
+
+// True when `expected` occurs in `log` in this order (other lines between).
+bool containsInOrder(const QStringList& log, const QStringList& expected)
+{
+    int at = 0;
+    for (const QString& line : log) {
+        if (at < expected.size() && line == expected.at(at))
+            ++at;
+    }
+    return at == expected.size();
+}
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+}  // namespace
+
+TEST_F(VideoTest, MkvWithoutFrameCountIsCounted)
+{
+    const QString clip = MakeClip(Work() + "/clip.mkv");
+    CMovieHandling movie(nullptr);
+    int frames = 0;
+    const QStringList log = CaptureLog([&] { frames = movie.GetNumFrames(clip); });
+    EXPECT_EQ(frames, 75);
+    EXPECT_TRUE(containsInOrder(
+        log, {"CMovieHandling::MainVideoStream() -> Video contains only 1 video-stream -> Just taking video-stream 0.",
+              "CMovieHandling::MainVideoStream(): 0",
+              "CMovieHandling::GetNumFrames() -> Count frames. This may take a while...",
+              "CMovieHandling::CountFramesFFmpeg() -> Video stream: 0",
+              "CMovieHandling::GetNumFrames() -> Movie contains 75 Frames."}))
+        << log.join('\n').toStdString();
+
+    // The container writes its section in lower case; the duration is asked under "FORMAT".
+    QFile format(movie.SrcFormatFile());
+    ASSERT_TRUE(format.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(format.readAll().contains("\n[format]\n"));
+    EXPECT_FLOAT_EQ(movie.GetFormatDuration(clip), 3.0f);
+    EXPECT_EQ(movie.GetFrameSize(clip), QSize(320, 180));
+    EXPECT_EQ(movie.GetFrameRate(clip, true), "25/1");
+    EXPECT_EQ(movie.GetDisplayAspectRatio(clip), "16:9");
+    EXPECT_EQ(movie.CountStreams(clip, 0), 1);
+    EXPECT_EQ(movie.CountStreams(clip, 2), 0);
+}
+
+TEST_F(VideoTest, FrameRatesOfRealVideos)
+{
+    const QString fast = MakeClip(Work() + "/fast.mp4", {}, "1000", "0.05", "64x36");
+    const QString ntsc = MakeClip(Work() + "/ntsc.mkv", {}, "30000/1001", "0.2", "64x36");
+    CMovieHandling movie(nullptr);
+
+    QString rate;
+    const QStringList log = CaptureLog([&] { rate = movie.GetFrameRate(fast, true); });
+    EXPECT_EQ(rate, "30/1");
+    EXPECT_TRUE(log.contains(
+        "CMovieHandling::GetFrameRate() -> 1000/1 -> Rate completely out of range -> Set to default."));
+    EXPECT_EQ(movie.GetFrameRate(fast, false), "1000/1");
+
+    movie.RemoveProbeFiles();
+    EXPECT_EQ(movie.GetFrameRate(ntsc, true), "30000/1001");
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = ntsc;
+    EXPECT_NEAR(movie.SrcFPS(source), 29.97f, 0.001f);
+}
+
+TEST_F(VideoTest, FrameRateRules)
+{
+    // The probe results are a cache: seeded results answer for the clip.
+    const QString clip = MakeClip(Work() + "/clip.mkv", {}, "25", "0.2", "64x36");
+    CMovieHandling movie(nullptr);
+    const struct {
+        const char* average;
+        const char* real;
+        bool limit;
+        const char* expected;
+    } cases[] = {
+        {"25/1", "50/1", true, "25/1"},
+        {"0/0", "25/1", true, "25/1"},
+        {"0/0", "0/0", true, ""},
+        {"1000/1", "1000/1", false, "1000/1"},
+        {"481/1", "481/1", true, "30/1"},
+        {"480/1", "480/1", true, "120/1"},
+        {"240/1", "240/1", true, "120/1"},
+        {"2407/20", "2407/20", true, "2407/20"},
+        {"602/5", "602/5", true, "602/5"},
+        {"30000/1001", "30000/1001", true, "30000/1001"},
+        {"1/2", "0/0", true, "1/2"},
+        {"2/5", "2/5", true, ""},
+        {"25", "-25/1", true, ""},
+    };
+    for (const auto& c : cases) {
+        movie.RemoveProbeFiles();
+        writeFile(movie.SrcFormatFile(), "[streams.stream.0]\ncodec_type=video\n[format]\nnb_streams=1\n");
+        writeFile(movie.SrcVideoFile(0),
+                  QByteArray("[STREAM]\navg_frame_rate=") + c.average + "\nr_frame_rate=" + c.real + "\n[/STREAM]\n");
+        EXPECT_EQ(movie.GetFrameRate(clip, c.limit), c.expected) << c.average << " " << c.real;
+    }
+
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = clip;
+    EXPECT_EQ(movie.SrcFPS(source), -1.0f);  // the last case has no rate
+    EXPECT_EQ(CMovieHandling::RationalToFloat(""), -1.0f);
+    EXPECT_EQ(CMovieHandling::RationalToFloat("1/2/3"), -1.0f);
+    EXPECT_EQ(CMovieHandling::InvertRational("1/25"), "25/1");
+    EXPECT_EQ(CMovieHandling::InvertRational("25"), "");
+}
+
+TEST_F(VideoTest, RotatedMp4GivesTheUprightFrameSize)
+{
+    const QString plain = MakeClip(Work() + "/plain.mp4", {}, "25", "0.2");
+    const QString rotated = Work() + "/rotated.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-i", plain, "-c", "copy", "-metadata:s:v:0", "rotate=90", rotated}));
+    CMovieHandling movie(nullptr);
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = rotated;
+    EXPECT_EQ(movie.SrcFrameSize(source), QSize(180, 320));
+    EXPECT_EQ(movie.GetDisplayAspectRatio(rotated), "16:9");
+}
+
+TEST_F(VideoTest, Mp4WithCoverArtProbesItsRealVideoStream)
+{
+    const QString plain = MakeClip(Work() + "/plain.mp4", {}, "25", "1");
+    const QString cover = Work() + "/cover.png";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "color=red:size=64x64", "-frames:v", "1", cover}));
+    const QString withCover = Work() + "/with cover.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-i", plain, "-i", cover, "-map", "0", "-map", "1", "-c", "copy", "-disposition:v:1",
+                           "attached_pic", withCover}));
+    CMovieHandling movie(nullptr);
+    EXPECT_EQ(movie.CountStreams(withCover, 0), 2);
+    EXPECT_EQ(movie.CountStreams(withCover, 1), 1);
+    int main = -2;
+    const QStringList log = CaptureLog([&] { main = movie.MainVideoStream(withCover); });
+    EXPECT_EQ(main, 0);
+    EXPECT_TRUE(log.contains("CMovieHandling::MainVideoStream() -> Video contais 2 video-streams -> Trying to "
+                             "determine the main video-stream."));
+    EXPECT_EQ(movie.GetFrameSize(withCover), QSize(320, 180));
+    EXPECT_EQ(movie.GetFrameRate(withCover, true), "25/1");
+    EXPECT_EQ(movie.GetNumFrames(withCover), 25);
+}
+
+TEST_F(VideoTest, AudioStreamsAndTheirCodecs)
+{
+    const QString clip = Work() + "/audio.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25",
+                           "-f", "lavfi", "-i", "sine=frequency=440",
+                           "-f", "lavfi", "-i", "sine=frequency=880",
+                           "-t", "0.5", "-map", "0", "-map", "1", "-map", "2",
+                           "-c:v", "libx264", "-c:a:0", "libmp3lame", "-c:a:1", "flac", clip}));
+    CMovieHandling movie(nullptr);
+    EXPECT_EQ(movie.CountStreams(clip, 2), 2);
+    EXPECT_EQ(movie.ProbeAudioStreams(clip), 0);
+    EXPECT_TRUE(QFile::exists(movie.SrcAudioFile(0)));
+    EXPECT_TRUE(QFile::exists(movie.SrcAudioFile(1)));
+    EXPECT_EQ(movie.GetAudioCodecName(clip, 0), "mp3");
+    EXPECT_EQ(movie.GetAudioCodecName(clip, 1), "flac");
+    EXPECT_EQ(movie.GetAudioCodecName(clip, 2), "");
+
+    CMovieHandling::SJobDesc job;
+    job.m_SrcDesc.m_strPath = clip;
+    EXPECT_EQ(movie.SrcAudioCodec(job, 0), "mp3");
+    EXPECT_EQ(movie.SrcAudioCodec(job, 1), "aac");
+
+    const QString silent = MakeClip(Work() + "/silent.mkv", {}, "25", "0.2", "64x36");
+    movie.RemoveProbeFiles();
+    EXPECT_EQ(movie.ProbeAudioStreams(silent), 2);
+    EXPECT_EQ(movie.GetAudioCodecName(silent, 0), "");
+}
+
+TEST_F(VideoTest, ASourceNameWithShellTextIsOnlyAName)
+{
+    const QString folder = Work() + "/names";
+    QDir().mkpath(folder);
+    const QString clip = MakeClip(folder + "/a b $(touch X) é.mkv");
+    ASSERT_TRUE(QFile::exists(clip));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+
+    CMovieHandling movie(nullptr);
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = clip;
+    EXPECT_EQ(movie.SrcFrameSize(source), QSize(320, 180));
+    EXPECT_FLOAT_EQ(movie.GetDuration(source), 3.0f);
+    EXPECT_EQ(movie.SrcFrameRate(source, true), "25/1");
+    EXPECT_EQ(movie.GetNumFrames(clip), 75);
+    EXPECT_EQ(movie.CountFramesFFprobe(clip, 0), 75);
+
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/X"));
+    EXPECT_FALSE(QFileInfo::exists(Work() + "/X"));
+    EXPECT_FALSE(QFileInfo::exists(previous + "/X"));
+}
+
+TEST_F(VideoTest, WithoutToolsOrSourceEveryFactIsUnknown)
+{
+    const QString clip = MakeClip(Work() + "/clip.mkv", {}, "25", "0.2", "64x36");
+    CMovieHandling movie(nullptr);
+    const QString missing = Work() + "/missing.mkv";
+    EXPECT_EQ(movie.ProbeFormat(missing), 2);
+    EXPECT_EQ(movie.GetFrameSize(missing), QSize(-1, -1));
+    EXPECT_EQ(movie.MainVideoStream(""), -1);
+    CMovieHandling::SSrcDesc invalid;
+    EXPECT_EQ(movie.SrcFrameSize(invalid), QSize(0, 0));
+    EXPECT_EQ(movie.GetDuration(invalid), -1.0f);
+    EXPECT_EQ(movie.SrcFPS(invalid), -1.0f);
+
+    ScopedEnv path("PATH", QFile::encodeName(Work() + "/empty"));
+    EXPECT_EQ(movie.ProbeFormat(clip), 2);
+    EXPECT_EQ(movie.CountStreams(clip, 0), 0);
+    EXPECT_EQ(movie.MainVideoStream(clip), -1);
+    EXPECT_EQ(movie.GetFormatDuration(clip), -1.0f);
+    EXPECT_EQ(movie.GetFrameRate(clip, true), "");
+    EXPECT_EQ(movie.GetFrameSize(clip), QSize(-1, -1));
+    EXPECT_EQ(movie.GetDisplayAspectRatio(clip), "");
+    EXPECT_EQ(movie.GetNumFrames(clip), -1);
+    EXPECT_EQ(movie.CountFramesFFmpeg(clip, 0), -1);
+    EXPECT_EQ(movie.GetAudioCodecName(clip, 0), "");
+}
+
+TEST_F(VideoTest, ProbeResultsAnswerUntilRemoved)
+{
+    const QString first = MakeClip(Work() + "/first.mkv", {}, "25", "0.2", "320x180");
+    const QString second = MakeClip(Work() + "/second.mkv", {}, "25", "0.2", "160x90");
+    CMovieHandling movie(nullptr);
+    EXPECT_EQ(movie.GetFrameSize(first), QSize(320, 180));
+    EXPECT_EQ(movie.GetFrameSize(second), QSize(320, 180));  // the cached results of the first
+
+    // Asking for the size of a source description probes it afresh.
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = second;
+    EXPECT_EQ(movie.SrcFrameSize(source), QSize(160, 90));
+}

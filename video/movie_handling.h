@@ -1,0 +1,162 @@
+#pragma once
+
+// The video engine of the main window: one object that runs ffprobe and
+// ffmpeg for everything done with a video. Callers work in jobs: a job is
+// opened for a source and a destination description, used (frame extraction,
+// a whole run) and closed. All of it runs in the GUI thread; every wait on a
+// tool processes pending events, so OnAbort() may run in the middle of a step.
+//
+// Video facts that cannot be found are fixed unknown values, never errors:
+// -1 for numbers, (-1, -1) for sizes, the empty text for texts, false for
+// questions. Each fact is read from an ffprobe result file in the private
+// temporary folder; a result file answers every later question, whatever
+// video it is asked about, until RemoveProbeFiles().
+//
+// Step results: 0 done, 1 nothing to do, 2 failure, 3 aborted.
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CFFmpegBin;
+class CFFprobeBin;
+class CToolPipe;
+class HDRProgressThread;
+class QSettings;
+
+class CMovieHandling : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct SSrcDesc;
+    struct SDstDesc;
+    struct SJobDesc;
+
+    explicit CMovieHandling(QObject* parent);
+    ~CMovieHandling() override;
+
+    QString ProgramId() const { return m_strProgramId; }
+    bool IsAborted() const { return m_bAbort; }
+
+    // --- Jobs ------------------------------------------------------------
+    // Opens a job; a second open while one is open gives a default record,
+    // whose empty source path makes every later step fail.
+    SJobDesc OpenJob(const SSrcDesc& src, const SDstDesc& dst);
+    void CloseJob(const SJobDesc& job);
+    bool IsJobOpen() const { return m_bJobOpen; }
+
+    void SetWorkDir(const SJobDesc& job);
+    QString GetWorkDir() const;
+
+    // The converted movie when asked for and present, else the source path
+    // when the source is valid, else empty.
+    QString GetSrcPath(const SSrcDesc& src, bool useConverted) const;
+    // The output file: destination path, ".", container extension. Empty when
+    // the destination is not set, and empty when it would be the source file
+    // itself (a run removes an existing output before it starts).
+    QString GetDstFilePath(const SJobDesc& job) const;
+    QString GetConvertedMoviePath() const;
+    bool ConvertedMovieExists() const;
+    QString GetTmpVideoStreamPath(const SJobDesc& job) const;
+    QString GetTmpAudioStreamPath(const SJobDesc& job, int stream);
+    QString GetTmpRawMoviePath(const SJobDesc& job) const;
+    static QString AddVideoExtension(const QString& base, const QString& codecName);
+    static QString AddAudioExtension(const QString& base, const QString& codecName);
+
+    // The program's private temporary folder: below the system temp folder,
+    // owned by this user, mode 0700, created when missing. Empty when it
+    // cannot be had safely (then every probe fails).
+    static QString TempPath();
+    void RemoveTmpFiles();
+    void RemoveProbeFiles();
+
+    bool DstExists(const SJobDesc& job) const;
+    void PlayDst(const SJobDesc& job) const;
+    static void PlaySrc(const SSrcDesc& src);
+
+    // --- Tool runs -------------------------------------------------------
+    // Makes sure an ffprobe result file exists: 0 success, 2 failure.
+    int GetMetric(const QStringList& arguments, const QString& resultFile);
+    // Starts `program` with the arguments joined to this program by a pipe:
+    // mode "rb" reads its standard output, "wb" writes its standard input.
+    // Null when it cannot start.
+    std::unique_ptr<CToolPipe> OpenPipe(const QString& program, const QStringList& arguments, const QString& mode);
+    bool IsWorking() const;
+    bool IsWorking2() const;
+    static QString IntToString(int value);
+    static QString SizeToString(int width, int height);
+
+    CFFprobeBin* FFprobe() const { return m_pFFprobe; }
+    CFFmpegBin* FFmpeg() const { return m_pFFmpeg; }
+
+    // --- Probe -----------------------------------------------------------
+    QString SrcFormatFile() const;
+    QString SrcVideoFile(int n) const;
+    QString SrcVideoExtFile(int n) const;
+    QString SrcAudioFile(int n) const;
+
+    int ProbeFormat(const QString& path);
+    int ProbeVideoStream(const QString& path, int n);
+    int ProbeVideoStreamFrames(const QString& path, int n);
+    int ProbeAudioStreams(const QString& path);
+
+    bool IsVideoStream(const QString& path, int i);
+    bool IsMainVideoCandidate(const QString& path, int i);
+    // kind 0 video, 1 main-video candidates, 2 audio, 3 subtitle.
+    int CountStreams(const QString& path, int kind);
+    int MainVideoStream(const QString& path);
+    float GetFormatDuration(const QString& path);
+    QString GetFrameRate(const QString& path, bool limit);
+    QSize GetFrameSize(const QString& path);
+    QString GetDisplayAspectRatio(const QString& path);
+    QString GetAudioCodecName(const QString& path, int n);
+    int GetNumFrames(const QString& path);
+    int CountFramesFFmpeg(const QString& path, int n);
+    int CountFramesFFprobe(const QString& path, int n);
+    static float RationalToFloat(const QString& rational);
+    static QString InvertRational(const QString& rational);
+
+    float GetDuration(const SSrcDesc& src);
+    QString SrcFrameRate(const SSrcDesc& src, bool limit);
+    float SrcFPS(const SSrcDesc& src, bool limit);
+    float SrcFPS(const SSrcDesc& src);
+    QSize SrcFrameSize(const SSrcDesc& src);
+    QSize DstFrameSize(const SJobDesc& job);
+    QString SrcAudioCodec(const SJobDesc& job, int n);
+
+    // --- Write parameters ------------------------------------------------
+    // Appends the encoder arguments of the job's codec; false (nothing
+    // appended) for a codec outside the table or one without its quality.
+    static bool SetWriteParam(QStringList& arguments, const SJobDesc& job);
+    static QString CodecName(const SJobDesc& job);
+    static QString VideoExtension(const QString& codecName);
+    static QString DstExtension(const SJobDesc& job);
+    static QString AudioExtension(const QString& audioCodecName);
+    static bool UsesQualityParameter(const SJobDesc& job);
+    static bool IsCodecOffered(int codec);
+
+private slots:
+    void OnAbort();
+
+private:
+    // Asks whether the running video work should really stop.
+    bool ConfirmAbort();
+
+    QString ProbeFile(const char* pattern, int n) const;
+    QString TmpMoviePath(const QString& base, const QString& extension) const;
+
+    bool m_bAbort = false;
+    bool m_bJobOpen = false;
+    QString m_strWorkDir;
+    QString m_strProgramId;
+    CFFprobeBin* m_pFFprobe = nullptr;
+    CFFmpegBin* m_pFFmpeg = nullptr;
+    // The session of a running job; the steps report into it when set.
+    HDRProgressThread* m_pProgressThread = nullptr;
+};
+
+#include "video/movie_descriptors.h"

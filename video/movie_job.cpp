@@ -1,0 +1,259 @@
+#include "video/movie_handling.h"
+
+#include "engine/helper/helper_files.h"
+#include "engine/helper/helper_text.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "video/tool_bin.h"
+#include "video/video_log.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kConvertedMovie = "%1_Tmp_ConvertedMovie";
+const char* const kVideoStream = "%1_Tmp_VideoStream";
+const char* const kAudioStream = "%1_Tmp_AudioStream%2";
+const char* const kRawMovie = "%1_Tmp_RawMovie";
+
+// Same file, whether or not the paths are spelled alike.
+bool isSameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+}  // namespace
+
+CMovieHandling::CMovieHandling(QObject* parent)
+    : QObject(parent)
+{
+    m_pFFprobe = new CFFprobeBin(this);
+    m_pFFmpeg = new CFFmpegBin(this);
+    // The main window hands out its version stamp as an invokable method.
+    if (parent && parent->inherits("HDRMainWindow")) {
+        QString stamp;
+        if (QMetaObject::invokeMethod(parent, "GetVersionStamp", Qt::DirectConnection, Q_RETURN_ARG(QString, stamp)))
+            m_strProgramId = Helper::RemoveWhitespace(stamp);
+    }
+    VideoLog("CMovieHandling::CMovieHandling() -> ProgrammID: " + m_strProgramId);
+}
+
+CMovieHandling::~CMovieHandling()
+{
+    m_pFFprobe->Kill();
+    m_pFFmpeg->Kill();
+    delete m_pFFmpeg;
+    delete m_pFFprobe;
+}
+
+CMovieHandling::SJobDesc CMovieHandling::OpenJob(const SSrcDesc& src, const SDstDesc& dst)
+{
+    SJobDesc job;
+    VideoLog("CMovieHandling::OpenJob()");
+    if (m_bJobOpen) {
+        VideoLog("CMovieHandling::OpenJob() -> Job already open.");
+        return job;
+    }
+    job = SJobDesc(src, dst);
+    SetWorkDir(job);
+    RemoveProbeFiles();
+    RemoveTmpFiles();
+    m_bJobOpen = true;
+    return job;
+}
+
+void CMovieHandling::CloseJob(const SJobDesc&)
+{
+    VideoLog("CMovieHandling::CloseJob()");
+    if (!m_bJobOpen) {
+        VideoLog("CMovieHandling::OpenJob() -> Job already closed.");
+        return;
+    }
+    RemoveProbeFiles();
+    RemoveTmpFiles();
+    m_bJobOpen = false;
+}
+
+void CMovieHandling::SetWorkDir(const SJobDesc& job)
+{
+    m_strWorkDir.clear();
+    if (!job.m_DstDesc.IsValid())
+        return;
+    m_strWorkDir = job.m_DstDesc.GetFolder();
+}
+
+QString CMovieHandling::GetWorkDir() const
+{
+    if (m_strWorkDir.isEmpty() || !QFileInfo(m_strWorkDir).isDir())
+        return QString();
+    return m_strWorkDir;
+}
+
+QString CMovieHandling::GetSrcPath(const SSrcDesc& src, bool useConverted) const
+{
+    if (useConverted && ConvertedMovieExists())
+        return GetConvertedMoviePath();
+    return src.IsValid() ? src.m_strPath : QString();
+}
+
+QString CMovieHandling::GetDstFilePath(const SJobDesc& job) const
+{
+    if (!job.m_DstDesc.IsValid())
+        return QString();
+    const QString path = AddVideoExtension(job.m_DstDesc.m_strPath, CodecName(job));
+    // A run removes an existing output first; that must never be the source.
+    if (!path.isEmpty() && !job.m_SrcDesc.m_strPath.isEmpty() && isSameFile(path, job.m_SrcDesc.m_strPath)) {
+        VideoLog("CMovieHandling::GetDstFilePath() -> Destination is the source file: " + path);
+        return QString();
+    }
+    return path;
+}
+
+QString CMovieHandling::TmpMoviePath(const QString& base, const QString& extension) const
+{
+    const QString folder = GetWorkDir();
+    const QString name = Helper::JoinBaseAndSuffix(base, extension);
+    if (folder.isEmpty() || name.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + name;
+}
+
+QString CMovieHandling::GetConvertedMoviePath() const
+{
+    return TmpMoviePath(QString(kConvertedMovie).arg(m_strProgramId), QStringLiteral("mp4"));
+}
+
+bool CMovieHandling::ConvertedMovieExists() const
+{
+    return Helper::FileExists(GetConvertedMoviePath());
+}
+
+QString CMovieHandling::GetTmpVideoStreamPath(const SJobDesc& job) const
+{
+    return TmpMoviePath(QString(kVideoStream).arg(m_strProgramId), DstExtension(job));
+}
+
+QString CMovieHandling::GetTmpAudioStreamPath(const SJobDesc& job, int stream)
+{
+    const QString base = QString(kAudioStream).arg(m_strProgramId, IntToString(stream));
+    return TmpMoviePath(base, AudioExtension(SrcAudioCodec(job, stream)));
+}
+
+QString CMovieHandling::GetTmpRawMoviePath(const SJobDesc& job) const
+{
+    return TmpMoviePath(QString(kRawMovie).arg(m_strProgramId), DstExtension(job));
+}
+
+QString CMovieHandling::AddVideoExtension(const QString& base, const QString& codecName)
+{
+    return Helper::JoinBaseAndSuffix(base, VideoExtension(codecName));
+}
+
+QString CMovieHandling::AddAudioExtension(const QString& base, const QString& codecName)
+{
+    return Helper::JoinBaseAndSuffix(base, AudioExtension(codecName));
+}
+
+QString CMovieHandling::TempPath()
+{
+    // The probe results form a cache that answers for any video: in a shared
+    // temp folder anyone could plant them. Use a folder that only this user
+    // can reach, and refuse one that is not ours.
+    const QString path = QDir::tempPath() + QStringLiteral("/quorvel-%1").arg(::getuid());
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        VideoLog("CMovieHandling::TempPath() -> Unable to create " + path);
+        return QString();
+    }
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()
+        || (info.st_mode & 077) != 0) {
+        VideoLog("CMovieHandling::TempPath() -> Not a private folder: " + path);
+        return QString();
+    }
+    return path;
+}
+
+void CMovieHandling::RemoveTmpFiles()
+{
+    const QString folder = GetWorkDir();
+    if (folder.isEmpty())
+        return;
+    const QStringList filters = {
+        QString(kConvertedMovie).arg(m_strProgramId) + ".*",
+        QString(kVideoStream).arg(m_strProgramId) + ".*",
+        QString(kAudioStream).arg(m_strProgramId, QStringLiteral("?")) + ".*",
+        QString(kRawMovie).arg(m_strProgramId) + ".*",
+    };
+    Helper::RemoveFilesInDir(QDir(folder), filters);
+}
+
+void CMovieHandling::RemoveProbeFiles()
+{
+    const QString folder = TempPath();
+    if (folder.isEmpty())
+        return;
+    const QStringList filters = {
+        m_strProgramId + "_SrcFormat*.ini",
+        m_strProgramId + "_SrcVideo?*.ini",
+        m_strProgramId + "_SrcVideoExt?*.ini",
+        m_strProgramId + "_SrcAudio?*.ini",
+    };
+    Helper::RemoveFilesInDir(QDir(folder), filters);
+}
+
+bool CMovieHandling::DstExists(const SJobDesc& job) const
+{
+    return Helper::FileExists(GetDstFilePath(job));
+}
+
+void CMovieHandling::PlayDst(const SJobDesc& job) const
+{
+    if (DstExists(job))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(GetDstFilePath(job)));
+}
+
+void CMovieHandling::OnAbort()
+{
+    VideoLog("CMovieHandling::OnAbort()");
+    if (m_pProgressThread)
+        m_pProgressThread->SetWindowHidden(true);
+    if (ConfirmAbort())
+        m_bAbort = true;
+    if (m_bAbort) {
+        m_pFFprobe->Kill();
+        m_pFFmpeg->Kill();
+    }
+    if (m_pProgressThread)
+        m_pProgressThread->SetWindowHidden(false);
+}
+
+bool CMovieHandling::ConfirmAbort()
+{
+    // A plain question box until the shared security query of the widget
+    // toolkit is in; then that query (asked, suppressible) takes its place.
+    QMessageBox box(QMessageBox::Question, "Videobearbeitung",
+                    "Soll die Videobearbeitung wirklich abgebrochen werden?", QMessageBox::NoButton,
+                    qobject_cast<QWidget*>(parent()));
+    QPushButton* yes = box.addButton("Ja", QMessageBox::YesRole);
+    QPushButton* no = box.addButton("Nein", QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:80px; min-height: 20px}"
+                                                    : "QPushButton{min-width:110px; min-height: 30px}");
+    box.exec();
+    return box.clickedButton() == yes;
+}

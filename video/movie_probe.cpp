@@ -1,0 +1,448 @@
+#include "video/movie_handling.h"
+
+#include "engine/helper/helper_files.h"
+#include "engine/helper/helper_numbers.h"
+#include "video/probe_ini.h"
+#include "video/tool_bin.h"
+#include "video/video_log.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const kSrcFormat = "%1_SrcFormat";
+const char* const kSrcVideo = "%1_SrcVideo%2";
+const char* const kSrcVideoExt = "%1_SrcVideoExt%2";
+const char* const kSrcAudio = "%1_SrcAudio%2";
+
+QString streamSection(int i)
+{
+    return QStringLiteral("streams.stream.%1").arg(i);
+}
+
+QString threadCount()
+{
+    return CMovieHandling::IntToString(QThread::idealThreadCount());
+}
+
+// The per-stream probes: ffprobe's default writer (the later "-of" wins).
+QStringList streamProbeArguments(const QString& specifier, const QString& path, bool countFrames)
+{
+    QStringList arguments;
+    if (countFrames)
+        arguments << "-threads" << threadCount();
+    arguments << "-v" << "quiet" << "-print_format" << "ini" << "-show_entries" << "stream" << "-select_streams"
+              << specifier;
+    if (countFrames)
+        arguments << "-count_frames";
+    arguments << "-of" << "default=nokey=0:noprint_wrappers=0" << path;
+    return arguments;
+}
+
+bool sourceExists(const QString& path)
+{
+    return Helper::FileExists(path);
+}
+
+// A rate is usable when it rounds to at least one frame a second.
+bool isAcceptableRate(const QString& rate)
+{
+    return CProbeIni::IsKnown(rate) && Helper::Round(CMovieHandling::RationalToFloat(rate)) >= 1;
+}
+
+}  // namespace
+
+// --- Result files --------------------------------------------------------
+
+QString CMovieHandling::ProbeFile(const char* pattern, int n) const
+{
+    const QString folder = TempPath();
+    if (folder.isEmpty())
+        return QString();
+    const QString name = n < 0 ? QString(pattern).arg(m_strProgramId)
+                               : QString(pattern).arg(m_strProgramId, IntToString(n));
+    return folder + QLatin1Char('/') + name + ".ini";
+}
+
+QString CMovieHandling::SrcFormatFile() const
+{
+    return ProbeFile(kSrcFormat, -1);
+}
+
+QString CMovieHandling::SrcVideoFile(int n) const
+{
+    return ProbeFile(kSrcVideo, n);
+}
+
+QString CMovieHandling::SrcVideoExtFile(int n) const
+{
+    return ProbeFile(kSrcVideoExt, n);
+}
+
+QString CMovieHandling::SrcAudioFile(int n) const
+{
+    return ProbeFile(kSrcAudio, n);
+}
+
+// --- Runs ----------------------------------------------------------------
+
+int CMovieHandling::ProbeFormat(const QString& path)
+{
+    if (!sourceExists(path))
+        return 2;
+    const QStringList arguments = {"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", path};
+    return GetMetric(arguments, SrcFormatFile());
+}
+
+int CMovieHandling::ProbeVideoStream(const QString& path, int n)
+{
+    if (!sourceExists(path) || n < 0 || n >= CountStreams(path, 0))
+        return 2;
+    return GetMetric(streamProbeArguments("v:" + IntToString(n), path, false), SrcVideoFile(n));
+}
+
+int CMovieHandling::ProbeVideoStreamFrames(const QString& path, int n)
+{
+    if (!sourceExists(path) || n < 0 || n >= CountStreams(path, 0))
+        return 2;
+    return GetMetric(streamProbeArguments("v:" + IntToString(n), path, true), SrcVideoExtFile(n));
+}
+
+int CMovieHandling::ProbeAudioStreams(const QString& path)
+{
+    if (!sourceExists(path) || CountStreams(path, 2) <= 0)
+        return 2;
+    bool any = false;
+    for (int i = 0; i < CountStreams(path, 2); ++i) {
+        if (GetMetric(streamProbeArguments("a:" + IntToString(i), path, false), SrcAudioFile(i)) == 0)
+            any = true;
+    }
+    return any ? 0 : 2;
+}
+
+// --- Stream kinds --------------------------------------------------------
+
+bool CMovieHandling::IsVideoStream(const QString& path, int i)
+{
+    if (ProbeFormat(path) != 0)
+        return false;
+    const CProbeIni ini(SrcFormatFile());
+    const QString count = ini.Value("format", "nb_streams");
+    if (!CProbeIni::IsKnown(count) || i < 0 || i >= count.toInt())
+        return false;
+    const QString type = ini.Value(streamSection(i), "codec_type");
+    return CProbeIni::IsKnown(type) && type == QLatin1String("video");
+}
+
+bool CMovieHandling::IsMainVideoCandidate(const QString& path, int i)
+{
+    if (!IsVideoStream(path, i))
+        return false;
+    if (CountStreams(path, 0) == 1)
+        return true;
+    if (ProbeFormat(path) != 0)
+        return false;
+    const CProbeIni ini(SrcFormatFile());
+    const QString count = ini.Value("format", "nb_streams");
+    if (!CProbeIni::IsKnown(count) || i < 0 || i >= count.toInt())
+        return false;
+    const QString section = streamSection(i);
+    const QString timeBase = ini.Value(section, "codec_time_base");
+    if (!CProbeIni::IsKnown(timeBase)) {
+        // Newer ffprobe no longer writes the codec time base, which was the
+        // inverse of the frame rate. A cover picture is never the main stream.
+        if (ini.Value(section + ".disposition", "attached_pic") == QLatin1String("1"))
+            return false;
+        const QString average = ini.Value(section, "avg_frame_rate");
+        const QString rate = isAcceptableRate(average) ? average : ini.Value(section, "r_frame_rate");
+        return RationalToFloat(rate) >= 1.0f;
+    }
+    return RationalToFloat(InvertRational(timeBase)) >= 1.0f;
+}
+
+int CMovieHandling::CountStreams(const QString& path, int kind)
+{
+    if (path.isEmpty() || ProbeFormat(path) != 0)
+        return 0;
+    const QString count = CProbeIni(SrcFormatFile()).Value("format", "nb_streams");
+    if (!CProbeIni::IsKnown(count))
+        return 0;
+    const int streams = count.toInt();
+    int found = 0;
+    for (int i = 0; i < streams; ++i) {
+        // Read anew for each stream: the kind checks below may run probes.
+        const QString type = CProbeIni(SrcFormatFile()).Value(streamSection(i), "codec_type");
+        if (!CProbeIni::IsKnown(type))
+            continue;
+        switch (kind) {
+        case 0:
+            found += IsVideoStream(path, i) ? 1 : 0;
+            break;
+        case 1:
+            found += IsMainVideoCandidate(path, i) ? 1 : 0;
+            break;
+        case 2:
+            found += type == QLatin1String("audio") ? 1 : 0;
+            break;
+        case 3:
+            found += type == QLatin1String("subtitle") ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return found;
+}
+
+int CMovieHandling::MainVideoStream(const QString& path)
+{
+    if (path.isEmpty())
+        return -1;
+    int result = -1;
+    const int videoStreams = CountStreams(path, 0);
+    if (videoStreams == 1) {
+        VideoLog("CMovieHandling::MainVideoStream() -> Video contains only 1 video-stream -> Just taking video-stream 0.");
+        result = 0;
+    } else if (videoStreams < 2) {
+        VideoLog("CMovieHandling::MainVideoStream() -> Video doesn't contain any video streams.");
+    } else {
+        VideoLog(QString("CMovieHandling::MainVideoStream() -> Video contais %1 video-streams -> Trying to determine "
+                         "the main video-stream.")
+                     .arg(videoStreams));
+        if (ProbeFormat(path) == 0) {
+            const QString count = CProbeIni(SrcFormatFile()).Value("format", "nb_streams");
+            const int streams = CProbeIni::IsKnown(count) ? count.toInt() : -1;
+            int ordinal = -1;
+            for (int i = 0; i < streams && !(result >= 0 && result < videoStreams); ++i) {
+                if (!IsVideoStream(path, i))
+                    continue;
+                ++ordinal;
+                if (IsMainVideoCandidate(path, i))
+                    result = ordinal;
+            }
+        }
+    }
+    VideoLog(QString("CMovieHandling::MainVideoStream(): %1").arg(result));
+    return result;
+}
+
+// --- Facts ---------------------------------------------------------------
+
+float CMovieHandling::GetFormatDuration(const QString& path)
+{
+    if (path.isEmpty() || ProbeFormat(path) != 0)
+        return -1.0f;
+    const CProbeIni ini(SrcFormatFile());
+    if (!ini.Has("FORMAT", "duration"))
+        return -1.0f;
+    return ini.Value("FORMAT", "duration").toFloat();
+}
+
+QString CMovieHandling::GetFrameRate(const QString& path, bool limit)
+{
+    if (path.isEmpty())
+        return QString();
+    const int main = MainVideoStream(path);
+    if (main < 0 || main >= CountStreams(path, 0) || ProbeVideoStream(path, main) != 0)
+        return QString();
+
+    const CProbeIni ini(SrcVideoFile(main));
+    QString candidate;
+    const QString average = ini.Value("STREAM", "avg_frame_rate");
+    const QString real = ini.Value("STREAM", "r_frame_rate");
+    if (isAcceptableRate(average))
+        candidate = average;
+    else if (isAcceptableRate(real))
+        candidate = real;
+    else
+        return QString();
+
+    if (limit) {
+        const int rounded = Helper::Round(RationalToFloat(candidate));
+        if (rounded > 480) {
+            VideoLog("CMovieHandling::GetFrameRate() -> " + candidate + " -> Rate completely out of range -> Set to default.");
+            candidate = QString("%1/1").arg(30);
+        } else if (rounded > 120) {
+            VideoLog("CMovieHandling::GetFrameRate() -> " + candidate + " -> Rate too high -> Set to maximum.");
+            candidate = QString("%1/1").arg(120);
+        }
+    }
+    return candidate;
+}
+
+QSize CMovieHandling::GetFrameSize(const QString& path)
+{
+    QSize size(-1, -1);
+    if (path.isEmpty())
+        return size;
+    const int main = MainVideoStream(path);
+    if (main < 0 || main >= CountStreams(path, 0) || ProbeVideoStream(path, main) != 0)
+        return size;
+    const CProbeIni ini(SrcVideoFile(main));
+    const QString width = ini.Value("STREAM", "width");
+    const QString height = ini.Value("STREAM", "height");
+    if (!CProbeIni::IsKnown(width) || !CProbeIni::IsKnown(height))
+        return size;
+    size = QSize(std::abs(width.toInt()), std::abs(height.toInt()));
+    // The decoder turns portrait videos upright, so their frames come out
+    // with the sides swapped.
+    const QString rotation = ini.Value("SIDE_DATA", "rotation");
+    if (CProbeIni::IsKnown(rotation) && std::abs(rotation.toInt()) == 90)
+        size.transpose();
+    return size;
+}
+
+QString CMovieHandling::GetDisplayAspectRatio(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const int main = MainVideoStream(path);
+    if (main < 0 || main >= CountStreams(path, 0) || ProbeVideoStream(path, main) != 0)
+        return QString();
+    const QString ratio = CProbeIni(SrcVideoFile(main)).Value("STREAM", "display_aspect_ratio");
+    return CProbeIni::IsKnown(ratio) ? ratio : QString();
+}
+
+QString CMovieHandling::GetAudioCodecName(const QString& path, int n)
+{
+    if (path.isEmpty() || ProbeAudioStreams(path) != 0)
+        return QString();
+    const CProbeIni ini(SrcAudioFile(n));
+    const QString name = ini.Value("STREAM", "codec_name");
+    return ini.Exists() && CProbeIni::IsKnown(name) ? name : QString();
+}
+
+int CMovieHandling::GetNumFrames(const QString& path)
+{
+    if (path.isEmpty())
+        return -1;
+    const int main = MainVideoStream(path);
+    if (main < 0 || main >= CountStreams(path, 0) || ProbeVideoStream(path, main) != 0)
+        return -1;
+    const CProbeIni ini(SrcVideoFile(main));
+    if (!ini.Exists())
+        return -1;
+    int frames;
+    const QString count = ini.Value("STREAM", "nb_frames");
+    if (CProbeIni::IsKnown(count)) {
+        frames = count.toInt();
+    } else {
+        VideoLog("CMovieHandling::GetNumFrames() -> Count frames. This may take a while...");
+        frames = CountFramesFFmpeg(path, main);
+        if (frames <= 0)
+            frames = CountFramesFFprobe(path, main);
+        if (frames <= 0)
+            frames = -1;
+    }
+    VideoLog(QString("CMovieHandling::GetNumFrames() -> Movie contains %1 Frames.").arg(frames));
+    return frames;
+}
+
+int CMovieHandling::CountFramesFFmpeg(const QString& path, int n)
+{
+    VideoLog(QString("CMovieHandling::CountFramesFFmpeg() -> Video stream: %1").arg(n));
+    if (path.isEmpty() || n < 0 || n >= CountStreams(path, 0))
+        return -1;
+    // The stream is copied, not decoded, into the null muxer; the progress
+    // text counts its frames.
+    const QStringList arguments = {"-threads", threadCount(), "-i", path, "-map", "0:v:" + IntToString(n),
+                                   "-c", "copy", "-f", "null", "-"};
+    if (!m_pFFmpeg->Start(arguments, true, true))
+        return -1;
+    const int frames = m_pFFmpeg->FrameNumber();
+    return frames > 0 ? frames : 0;
+}
+
+int CMovieHandling::CountFramesFFprobe(const QString& path, int n)
+{
+    VideoLog(QString("CMovieHandling::CountFramesFFprobe() -> Video stream: %1").arg(n));
+    if (path.isEmpty() || ProbeVideoStreamFrames(path, n) != 0)
+        return -1;
+    const QString count = CProbeIni(SrcVideoExtFile(n)).Value("STREAM", "nb_read_frames");
+    return CProbeIni::IsKnown(count) ? count.toInt() : -1;
+}
+
+float CMovieHandling::RationalToFloat(const QString& rational)
+{
+    if (rational.isEmpty())
+        return -1.0f;
+    const QStringList parts = rational.split(QLatin1Char('/'), Qt::KeepEmptyParts);
+    if (parts.size() != 2)
+        return -1.0f;
+    const float numerator = parts.at(0).toFloat();
+    const float denominator = parts.at(1).toFloat();
+    if (numerator >= 0.0f && denominator > 0.0f)
+        return numerator / denominator;
+    return -1.0f;
+}
+
+QString CMovieHandling::InvertRational(const QString& rational)
+{
+    const QStringList parts = rational.split(QLatin1Char('/'), Qt::KeepEmptyParts);
+    if (parts.size() != 2)
+        return QString();
+    return QString("%1/%2").arg(parts.at(1), parts.at(0));
+}
+
+// --- Facts of a description ----------------------------------------------
+
+float CMovieHandling::GetDuration(const SSrcDesc& src)
+{
+    if (!src.IsValid())
+        return -1.0f;
+    return GetFormatDuration(src.m_strPath);
+}
+
+QString CMovieHandling::SrcFrameRate(const SSrcDesc& src, bool limit)
+{
+    if (!src.IsValid())
+        return QString();
+    const QString rate = GetFrameRate(src.m_strPath, limit);
+    VideoLog(QString("CMovieHandling::SrcFrameRate() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RationalToFloat(rate)));
+    return rate;
+}
+
+float CMovieHandling::SrcFPS(const SSrcDesc& src, bool limit)
+{
+    if (!src.IsValid())
+        return -1.0f;
+    return RationalToFloat(SrcFrameRate(src, limit));
+}
+
+float CMovieHandling::SrcFPS(const SSrcDesc& src)
+{
+    return SrcFPS(src, true);
+}
+
+QSize CMovieHandling::SrcFrameSize(const SSrcDesc& src)
+{
+    if (!src.IsValid())
+        return QSize(0, 0);
+    // A newly chosen source is probed afresh.
+    RemoveProbeFiles();
+    RemoveTmpFiles();
+    return GetFrameSize(src.m_strPath);
+}
+
+QSize CMovieHandling::DstFrameSize(const SJobDesc& job)
+{
+    if (!job.m_SrcDesc.IsValid())
+        return QSize(-1, -1);
+    if (!job.m_DstDesc.IsValid())
+        return QSize(-1, -1);
+    const QSize resolution = job.m_DstDesc.m_iResolution;
+    if (resolution.width() >= 1 && resolution.height() >= 1)
+        return resolution;
+    return GetFrameSize(GetSrcPath(job.m_SrcDesc, true));
+}
+
+QString CMovieHandling::SrcAudioCodec(const SJobDesc& job, int n)
+{
+    const QString name = GetAudioCodecName(GetSrcPath(job.m_SrcDesc, true), n);
+    if (name.isEmpty())
+        return QString();
+    return AudioExtension(name).isEmpty() ? QStringLiteral("aac") : name;
+}

@@ -1,0 +1,166 @@
+#include "video/tool_bin.h"
+
+#include "engine/helper/helper_events.h"
+#include "video/video_log.h"
+#include "video/video_tools.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+CBin::CBin(QObject* parent)
+    : QObject(parent)
+    , m_pProcess(new QProcess(this))
+{
+    m_pProcess->setProcessChannelMode(QProcess::MergedChannels);
+    connect(m_pProcess, SIGNAL(readyReadStandardOutput()), this, SLOT(OnStandardOutput()));
+    connect(m_pProcess, SIGNAL(finished(int,QProcess::ExitStatus)), this,
+            SLOT(OnFinshed(int,QProcess::ExitStatus)));
+}
+
+CBin::~CBin()
+{
+    Kill();
+    delete m_pProcess;
+}
+
+QString CBin::GetBinPath() const
+{
+    return FindVideoTool(GetBinName());
+}
+
+bool CBin::BinExists() const
+{
+    return QFile::exists(GetBinPath());
+}
+
+bool CBin::IsAvailable()
+{
+    if (!m_bToolFound && BinExists())
+        m_bToolFound = true;
+    return m_bToolFound;
+}
+
+void CBin::Kill()
+{
+    while (m_pProcess->state() != QProcess::NotRunning) {
+        m_pProcess->kill();
+        Helper::SleepAndProcessEvents(100, true);
+    }
+}
+
+bool CBin::Prepare(bool frameParsing)
+{
+    if (!IsAvailable())
+        return false;
+    Kill();
+    m_iFrameNumber = 0;
+    m_bFrameParsing = frameParsing;
+    m_bFinishedOk = false;
+    return true;
+}
+
+void CBin::WaitForFinished()
+{
+    while (m_pProcess->state() != QProcess::NotRunning)
+        Helper::SleepAndProcessEvents(100, true);
+}
+
+bool CBin::Launch(const QStringList& arguments)
+{
+    m_pProcess->start(GetBinPath(), arguments, QIODevice::ReadWrite);
+    if (!m_pProcess->waitForStarted(-1))
+        return false;
+    m_pProcess->closeWriteChannel();
+    return true;
+}
+
+bool CBin::Start(const QStringList& arguments, bool wait, bool frameParsing)
+{
+    if (!Prepare(frameParsing))
+        return false;
+    if (arguments.isEmpty() || !BinExists())
+        return false;
+    if (!Launch(arguments))
+        return false;
+    if (wait)
+        WaitForFinished();
+    return true;
+}
+
+void CBin::OnStandardOutput()
+{
+    if (!m_bFrameParsing)
+        return;
+    const int frame = ParseFrameNumber(QString::fromLocal8Bit(m_pProcess->readAllStandardOutput()));
+    if (frame >= 0)
+        m_iFrameNumber = frame;
+}
+
+void CBin::OnFinshed(int iExitCode, QProcess::ExitStatus eExitStatus)
+{
+    VideoLog(QString("CBin::OnFinshed() -> ExitCode: %1   ExitStatus: %2").arg(iExitCode).arg(int(eExitStatus)));
+    if (iExitCode == 0 && eExitStatus == QProcess::NormalExit)
+        m_bFinishedOk = true;
+}
+
+int CBin::ParseFrameNumber(const QString& text)
+{
+    // ffmpeg ends each progress line with a carriage return, so one read may
+    // hold several; the newest is the last one.
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    static const QLatin1String key("frame=");
+    int result = -1;
+    for (int at = compact.indexOf(key); at >= 0; at = compact.indexOf(key, at + 1)) {
+        const int begin = at + key.size();
+        int end = begin;
+        while (end < compact.size() && compact.at(end) >= QLatin1Char('0') && compact.at(end) <= QLatin1Char('9'))
+            ++end;
+        if (end == begin)
+            continue;
+        bool ok = false;
+        const int value = compact.mid(begin, end - begin).toInt(&ok);
+        if (ok)
+            result = value;
+    }
+    return result;
+}
+
+QString CFFprobeBin::GetBinName() const
+{
+    return QStringLiteral("ffprobe");
+}
+
+QString CFFmpegBin::GetBinName() const
+{
+    return QStringLiteral("ffmpeg");
+}
+
+bool CFFprobeBin::Execute(const QStringList& arguments, const QString& outputFile)
+{
+    if (!Prepare(false) || outputFile.isEmpty())
+        return false;
+    if (arguments.isEmpty() || !BinExists())
+        return false;
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Judged per try: an earlier good run must not vouch for a later failed one.
+        m_bFinishedOk = false;
+        if (!Launch(arguments))
+            continue;
+        WaitForFinished();
+        if (!m_bFinishedOk)
+            continue;
+        VideoLog(QString("CFFprobeBin::Execute() -> Try: %1").arg(attempt));
+        const QByteArray data = m_pProcess->readAll();
+        if (data.isEmpty()) {
+            VideoLog("CFFprobeBin::Execute() -> No data have been read.");
+            Helper::SleepAndProcessEvents(100, true);
+            continue;
+        }
+        QSaveFile file(outputFile);
+        if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+            return true;
+    }
+    return false;
+}
