@@ -108,19 +108,7 @@ void runPortions(TaskFunc worker, void* job, MP_Params* params, int height)
     for (int j = 0; j < portions; ++j) {
         const int first = (int)((int64_t)j * height / portions);
         const int last = (int)((int64_t)(j + 1) * height / portions);
-        const int rows = last - first;
-        int previous = 0;
-        for (int k = 1; k <= bands; ++k) {
-            const int end = MP_BandEnd(k, rows, bands);
-            if (end <= previous)
-                continue;
-            t.rowBegin = first + previous;
-            t.rowEnd = first + end;
-            t.taskIndex = k - 1;
-            runTask(worker, &t);
-            previous = end;
-        }
-        waitForTasks();
+        MP_RunBandsRange(worker, &t, first, last, bands);
     }
 }
 
