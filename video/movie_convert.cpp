@@ -5,7 +5,7 @@
 #include "engine/helper/helper_numbers.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
-#include "video/helper_least.h"
+#include "video/helper_time_least.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 

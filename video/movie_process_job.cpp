@@ -1,11 +1,12 @@
 #include "video/movie_handling.h"
 
+#include "engine/helper/helper_keep_awake.h"
+#include "engine/helper/helper_log.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/progress/progress_window.h"
 #include "engine/settings.h"
-#include "video/helper_least.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
