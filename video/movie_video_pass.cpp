@@ -144,6 +144,13 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
     std::unique_ptr<CToolPipe> decoder = OpenReadPipe(job, rate);
     std::unique_ptr<CToolPipe> encoder = OpenWritePipe(job, rate);
 
+    // Room for a frame in each pipe lets the decoder work on the next frame
+    // and the encoder take the last one while the step runs.
+    if (decoder)
+        decoder->SetBufferSize(srcBytes);
+    if (encoder)
+        encoder->SetBufferSize(dstBytes);
+
     int written = 0;
     if (decoder && encoder) {
         bool more = !m_bAbort;

@@ -138,22 +138,44 @@ TEST_F(VideoJobTest, StreamLayoutsTheJobCannotTakeShowTheirCodes)
         arguments << "-map" << "1:a";
     ASSERT_TRUE(RunFFmpeg(arguments << "-c:v" << "libx264" << "-c:a" << "aac" << nineAudios));
 
+    const QString plain = MakeClip(Work() + "/plain.mkv", {}, "25", "1");
+
     const struct
     {
         QString source;
+        QString destination;
         QString code;
-    } cases[] = {{twoVideos, "0101"}, {nineAudios, "0201"}};
+    } cases[] = {{twoVideos, Work() + "/out", "0101"},
+                 {nineAudios, Work() + "/out", "0201"},
+                 // No folder in the destination: no work folder, the pass has nowhere to write.
+                 {plain, "out", "0130"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
         int calls = 0;
         BoxWatcher boxes("Ok");
-        EXPECT_EQ(Run(MakeJob(c.source, Work() + "/out"), [&](auto&, auto&) { ++calls; }), 2);
+        EXPECT_EQ(Run(MakeJob(c.source, c.destination), [&](auto&, auto&) { ++calls; }), 2);
         EXPECT_EQ(boxes.Titles(), QStringList{"Unexpected error"});
         EXPECT_EQ(boxes.Texts(), QStringList{"An unexpected error has occurred. Code: " + c.code});
         EXPECT_EQ(calls, 0);
         EXPECT_FALSE(QFile::exists(Work() + "/out.mp4"));
+        EXPECT_FALSE(QFile::exists("out.mp4"));
         EXPECT_EQ(TmpFilesIn(Work()), QStringList());
     }
+}
+
+TEST_F(VideoJobTest, DecliningTheLargeFileQuestionStopsAtOnce)
+{
+    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1");
+    SJobDesc job = MakeJob(source, Work() + "/huge");
+    job.m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
+    QFile::remove(QDir::homePath() + "/Quorvel 1/MovieHandling.log");
+    BoxWatcher boxes("Nein");
+    int calls = 0;
+    EXPECT_EQ(Run(job, [&](auto&, auto&) { ++calls; }), 3);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie "
+                                         "wirklich fortfahren?"});
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(JobLog().isEmpty());
 }
 
 TEST_F(VideoJobTest, StopButtonDuringThePassLeavesNothingBehind)
