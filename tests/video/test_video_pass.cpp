@@ -120,9 +120,10 @@ TEST_F(VideoTest, PassPreconditionsEndItBeforeOrAtThePipes)
         EXPECT_EQ(result, 2);
         EXPECT_EQ(calls, 0);
         EXPECT_EQ(log.filter("OpenReadPipe").isEmpty(), !c.pipesOpened);
-        if (c.pipesOpened)
+        if (c.pipesOpened) {
             EXPECT_TRUE(log.contains("CMovieHandling::OpenWritePipe(): 0"));
-        EXPECT_FALSE(log.filter("Frames processed").size());
+        }
+        EXPECT_TRUE(log.filter("Frames processed").isEmpty());
         movie.CloseJob(opened);
     }
 }
