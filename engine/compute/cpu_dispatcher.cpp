@@ -16,17 +16,26 @@ namespace {
 
 MP_DriverSlot g_slots[MP_OPERATOR_COUNT];
 
+// Set on the thread that runs the registration: the families' own
+// MP_SetOperatorDriver calls must not wait for the registration they are
+// part of (a nested call_once never returns).
+thread_local bool g_registering = false;
+
 void registerFamilies()
 {
+    g_registering = true;
 #define MP_OPERATOR_FAMILY(Family) MP_Register##Family##Drivers();
 #include "engine/compute/operator_families.inc"
 #undef MP_OPERATOR_FAMILY
+    g_registering = false;
 }
 
 // Families register before the first dispatch and before any slot is read or
 // replaced, so a slot set by hand is never overwritten by a late registration.
 void ensureRegistered()
 {
+    if (g_registering)
+        return;
     static std::once_flag once;
     std::call_once(once, registerFamilies);
 }

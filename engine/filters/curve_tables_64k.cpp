@@ -1,0 +1,111 @@
+#include "engine/filters/curve_tables_64k.h"
+
+#include "engine/settings.h"
+#include "engine/task_runner.h"
+
+#include <algorithm>
+#include <cmath>
+
+float MP_EdgeProtectLUT[MP_CURVE_TABLE_SIZE];
+float MP_TonePowerLUT[MP_CURVE_TABLE_SIZE];
+int16_t MP_SignedContrastLUT[MP_CURVE_TABLE_SIZE];
+
+namespace {
+
+struct CurveTableJob {
+    float exponent;
+    float amount;
+    float strength;
+    // Set by each band; bands the runner skipped (cancel request) are filled
+    // by the caller, so a remembered key never stands for a stale table.
+    bool bandDone[MP_TASK_GROUPS];
+};
+
+CurveTableJob g_curveTableJob;
+
+float g_edgeProtectExponent = -1.0f;
+float g_edgeProtectAmount = -1.0f;
+float g_tonePowerX = -1.0f;
+
+void edgeProtectWorker(TaskFuncParams t)
+{
+    const CurveTableJob* job = static_cast<const CurveTableJob*>(t.job);
+    for (int i = t.rowBegin; i < t.rowEnd; ++i)
+        MP_EdgeProtectLUT[i] = 1.0f - std::pow((float)i * (1.0f / 65535.0f), job->exponent) * job->amount;
+    g_curveTableJob.bandDone[t.taskIndex] = true;
+}
+
+void tonePowerWorker(TaskFuncParams t)
+{
+    const CurveTableJob* job = static_cast<const CurveTableJob*>(t.job);
+    for (int i = t.rowBegin; i < t.rowEnd; ++i)
+        MP_TonePowerLUT[i] = std::pow((float)i * (1.0f / 65535.0f), job->exponent);
+    g_curveTableJob.bandDone[t.taskIndex] = true;
+}
+
+void signedContrastWorker(TaskFuncParams t)
+{
+    const float s = static_cast<const CurveTableJob*>(t.job)->strength;
+    for (int i = t.rowBegin; i < t.rowEnd; ++i) {
+        const float v = (float)(i - 32768) / 32768.0f;
+        float e;
+        if (s < 1.0f) {
+            const float sign = v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+            e = sign * std::pow(std::fabs(v), 0.5f * s + 0.5f) * s * 32767.0f;
+        } else {
+            e = std::min(std::max(v * s, -1.0f), 1.0f) * 32767.0f;
+        }
+        MP_SignedContrastLUT[i] = (int16_t)e;
+    }
+    g_curveTableJob.bandDone[t.taskIndex] = true;
+}
+
+// Cuts 0..65,536 into `bands` ranges, one task each, and waits.
+void runTableBands(TaskFunc worker, int bands)
+{
+    bands = std::clamp(bands, 1, MP_TASK_GROUPS);
+    TaskFuncParams bandParams[MP_TASK_GROUPS];
+    int begin = 0;
+    for (int k = 1; k <= bands; ++k) {
+        const int end = MP_BandEnd(k, MP_CURVE_TABLE_SIZE, bands);
+        bandParams[k - 1] = TaskFuncParams{0, 0, begin, end, k - 1, bands, nullptr, &g_curveTableJob};
+        g_curveTableJob.bandDone[k - 1] = false;
+        begin = end;
+    }
+    for (int k = 0; k < bands; ++k)
+        runTask(worker, &bandParams[k]);
+    waitForTasks();
+    for (int k = 0; k < bands; ++k)
+        if (!g_curveTableJob.bandDone[k])
+            worker(bandParams[k]);
+}
+
+}  // namespace
+
+void MP_MT_CalcPowerFalloffLUT(float exponent, float amount)
+{
+    if (exponent == g_edgeProtectExponent && amount == g_edgeProtectAmount)
+        return;
+    if (amount >= 0.001f) {
+        g_curveTableJob.exponent = exponent;
+        g_curveTableJob.amount = amount;
+        runTableBands(edgeProtectWorker, std::min(16, MP_UI_GetIdealThreadCount()));
+    }
+    g_edgeProtectExponent = exponent;
+    g_edgeProtectAmount = amount;
+}
+
+void MP_MT_CalcTonePowerLUT(float x)
+{
+    if (x == g_tonePowerX)
+        return;
+    g_curveTableJob.exponent = (x * 0.999f + 1.0f) + 0.001f;
+    runTableBands(tonePowerWorker, std::min(16, MP_UI_GetIdealThreadCount()));
+    g_tonePowerX = x;
+}
+
+void MP_MT_CalcSignedContrastLUT(float x)
+{
+    g_curveTableJob.strength = 2.0f * x;
+    runTableBands(signedContrastWorker, MP_UI_GetIdealThreadCount());
+}

@@ -1,0 +1,513 @@
+#include "engine/filters/mask_plane_toolkit.h"
+
+#include "engine/filters/box_blur.h"
+#include "engine/params.h"
+#include "engine/settings.h"
+#include "engine/task_runner.h"
+
+#include <cmath>
+#include <cstring>
+
+int32_t MP_maskNormalizeTable[65536];
+
+namespace {
+
+constexpr int kDetailEntries = 524288;
+
+// Power table of the detail plane and the strength it was built for.
+int32_t g_detailTable[kDetailEntries];
+float g_detailStrength = -1.0f;
+
+// The one job descriptor of this file.
+struct ToolkitJob {
+    int width;
+    int height;
+    const uint16_t* input;  // image or plane read
+    uint16_t* output;       // plane or image written
+    const uint16_t* other;  // second plane (minimum, paint, blend)
+    int weights[3];         // 14-bit luminance weights
+    float exponent;         // detail table power
+    float offset;           // detail offset q
+    float strength;
+    float coupling;
+    float sign;
+    bool panorama;
+    int amount;             // paint strength
+    int bandMin[64];
+    int bandMax[64];
+};
+
+ToolkitJob g_job;
+
+int engineTasks()
+{
+    const int n = MP_UI_GetIdealThreadCount() * MP_UI_GetJobsPerThread();
+    return n > 0 ? n : 1;
+}
+
+int standardBands(int tasks, int width, int height)
+{
+    const int n = MP_BandCountRuleA(tasks, (int64_t)width * height);
+    return n > 0 ? n : 1;
+}
+
+void runBands(TaskFunc worker, int rows, int bands)
+{
+    TaskFuncParams t{};
+    t.job = &g_job;
+    MP_RunBands(worker, &t, rows, bands);
+}
+
+inline uint32_t clamp16(uint32_t v) { return v > 65535u ? 65535u : v; }
+
+// Truncation to 0..65535; NaN gives 0.
+inline uint32_t truncTo16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 65535.0f)
+        return 65535;
+    return (uint32_t)v;
+}
+
+// Adds the luminance coupling term and applies the sign value.
+inline uint32_t coupled(uint32_t v, uint32_t luminance, float c, float sign)
+{
+    if (c > 0.0f) {
+        const float g = (float)(luminance > 32768u ? luminance - 32768u : 0u) * 2.0f * c;
+        v = clamp16(v + truncTo16(g));
+    } else if (c < 0.0f) {
+        const float g = (float)((int)(luminance < 32767u ? luminance : 32767u) * 2 - 65534) * c;
+        v = clamp16(v + truncTo16(g));
+    }
+    return sign < 0.0f ? 65535u - v : v;
+}
+
+// ---- luminance plane ---------------------------------------------------------
+
+void luminanceWorker(TaskFuncParams t)
+{
+    const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
+    const int wr = job.weights[0], wg = job.weights[1], wb = job.weights[2];
+    for (int y = t.rowBegin; y < t.rowEnd; ++y) {
+        const uint16_t* in = job.input + (size_t)y * job.width * 3;
+        uint16_t* out = job.output + (size_t)y * job.width;
+        for (int x = 0; x < job.width; ++x) {
+            // 64 bits: weights that do not sum to 1 must not wrap around.
+            const int64_t v = ((int64_t)wr * in[0] + (int64_t)wg * in[1] + (int64_t)wb * in[2]) >> 14;
+            out[x] = (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+            in += 3;
+        }
+    }
+}
+
+// ---- detail plane ------------------------------------------------------------
+
+void detailTableWorker(TaskFuncParams t)
+{
+    const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
+    for (int i = t.rowBegin; i < t.rowEnd; ++i)
+        g_detailTable[i] = (int32_t)truncTo16(powf((float)i / (float)kDetailEntries, job.exponent) * 65535.0f);
+}
+
+void rebuildDetailTable(float strength)
+{
+    g_detailStrength = strength;
+    g_job.exponent = 0.8f - sqrtf(0.99f * strength) * 0.799f;
+    const int threads = MP_UI_GetIdealThreadCount();
+    runBands(detailTableWorker, kDetailEntries, threads < 32 ? threads : 32);
+}
+
+constexpr float kSquare65535 = 65535.0f * 65535.0f;
+
+// Weighted 3x3 deviation of an interior column: all nine values, a missing
+// row replaced by the pixel's own row.
+inline float interiorDeviation(const uint16_t* above, const uint16_t* row, const uint16_t* below, int x)
+{
+    const float v[9] = {(float)above[x - 1], (float)above[x], (float)above[x + 1],
+                        (float)row[x - 1],   (float)row[x],   (float)row[x + 1],
+                        (float)below[x - 1], (float)below[x], (float)below[x + 1]};
+    static constexpr float w[9] = {1.0f, 2.0f, 1.0f, 2.0f, 4.0f, 2.0f, 1.0f, 2.0f, 1.0f};
+    float sum = 0.0f;
+    for (int k = 0; k < 9; ++k)
+        sum += v[k];
+    const float mean = sum * 0.11111111f;
+    float dev = 0.0f;
+    for (int k = 0; k < 9; ++k) {
+        const float d = v[k] - mean;
+        dev += w[k] * d * d;
+    }
+    return dev / 16.0f / kSquare65535;
+}
+
+// The first and last column: only neighbours inside the image count (the
+// left and right ones wrap in panorama mode).
+inline float edgeDeviation(const ToolkitJob& job, int x, int y)
+{
+    const int w = job.width;
+    const int h = job.height;
+    float v[9];
+    float wt[9];
+    int count = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int cy = y + dy;
+        if (cy < 0 || cy >= h)
+            continue;
+        for (int dx = -1; dx <= 1; ++dx) {
+            int cx = x + dx;
+            if (job.panorama)
+                cx = (cx + w) % w;
+            else if (cx < 0 || cx >= w)
+                continue;
+            v[count] = (float)job.input[(size_t)cy * w + cx];
+            wt[count] = (dx == 0 ? 2.0f : 1.0f) * (dy == 0 ? 2.0f : 1.0f);
+            ++count;
+        }
+    }
+    float sum = 0.0f;
+    float weightSum = 0.0f;
+    for (int k = 0; k < count; ++k) {
+        sum += v[k];
+        weightSum += wt[k];
+    }
+    const float mean = sum / (float)count;
+    float dev = 0.0f;
+    for (int k = 0; k < count; ++k) {
+        const float d = v[k] - mean;
+        dev += wt[k] * d * d;
+    }
+    return dev / weightSum / kSquare65535;
+}
+
+void detailWorker(TaskFuncParams t)
+{
+    ToolkitJob& job = *static_cast<ToolkitJob*>(t.job);
+    const int w = job.width;
+    const int h = job.height;
+    const float q = job.offset;
+    const bool plain = job.coupling == 0.0f && job.sign >= 0.0f;
+    int lo = 65535;
+    int hi = 0;
+    for (int y = t.rowBegin; y < t.rowEnd; ++y) {
+        const uint16_t* row = job.input + (size_t)y * w;
+        const uint16_t* above = y > 0 ? row - w : row;
+        const uint16_t* below = y < h - 1 ? row + w : row;
+        uint16_t* out = job.output + (size_t)y * w;
+        for (int x = 0; x < w; ++x) {
+            const float d = (x > 0 && x < w - 1) ? interiorDeviation(above, row, below, x) : edgeDeviation(job, x, y);
+            const int index = (int)((d * (1.0f - q) + q) * (float)kDetailEntries) & (kDetailEntries - 1);
+            uint32_t v = (uint32_t)g_detailTable[index];
+            if (!plain)
+                v = coupled(v, row[x], job.coupling, job.sign);
+            out[x] = (uint16_t)v;
+            lo = (int)v < lo ? (int)v : lo;
+            hi = (int)v > hi ? (int)v : hi;
+        }
+    }
+    if (t.taskIndex >= 0 && t.taskIndex < 64) {
+        job.bandMin[t.taskIndex] = lo;
+        job.bandMax[t.taskIndex] = hi;
+    }
+}
+
+// Fills the normalisation table for the range lo..hi.
+void buildNormalizeTable(int lo, int hi)
+{
+    if (lo < hi) {
+        for (int i = 0; i < 65536; ++i) {
+            int v = ((i - lo) * 16383 / (hi - lo)) * 4;
+            MP_maskNormalizeTable[i] = v < 0 ? 0 : (v > 65535 ? 65535 : v);
+        }
+    } else {
+        for (int i = 0; i < 65536; ++i)
+            MP_maskNormalizeTable[i] = 65535;
+    }
+}
+
+// Returns the band count used.
+int runDetail(float strength, float coupling, float sign, int rebuild, int bands, int width, int height,
+              const unsigned short* luminance, unsigned short* output)
+{
+    if (rebuild && strength != g_detailStrength)
+        rebuildDetailTable(strength);
+    g_job.width = width;
+    g_job.height = height;
+    g_job.input = luminance;
+    g_job.output = output;
+    g_job.offset = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
+    g_job.coupling = coupling;
+    g_job.sign = sign;
+    g_job.panorama = MP_UI_GetPanoramaMode() != 0;
+    for (int i = 0; i < 64; ++i) {
+        g_job.bandMin[i] = 65535;
+        g_job.bandMax[i] = 0;
+    }
+    runBands(detailWorker, height, bands);
+    return bands;
+}
+
+// ---- block grid --------------------------------------------------------------
+
+void blockGridWorker(TaskFuncParams t)
+{
+    const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
+    const float power = (1.0f - job.strength) * 7.0f + 1.0f;
+    const float scale = 3.5f * sqrtf(2.0f);
+    const bool plain = job.coupling == 0.0f && job.sign >= 0.0f;
+    for (int y = t.rowBegin; y < t.rowEnd; ++y) {
+        const float dy = (float)(y % 8) - 3.5f;
+        const uint16_t* lum = job.input + (size_t)y * job.width;
+        uint16_t* out = job.output + (size_t)y * job.width;
+        for (int x = 0; x < job.width; ++x) {
+            const float dx = (float)(x % 8) - 3.5f;
+            const float d = sqrtf(dx * dx + dy * dy) / scale;
+            uint32_t v = truncTo16(powf(d, power) * 65535.0f);
+            if (!plain)
+                v = coupled(v, lum[x], job.coupling, job.sign);
+            out[x] = (uint16_t)v;
+        }
+    }
+}
+
+// ---- normalise, invert, minimum, paint, blend ------------------------------
+
+void minMaxWorker(TaskFuncParams t)
+{
+    ToolkitJob& job = *static_cast<ToolkitJob*>(t.job);
+    int lo = 65535;
+    int hi = 0;
+    const uint16_t* p = job.output + (size_t)t.rowBegin * job.width;
+    const uint16_t* end = job.output + (size_t)t.rowEnd * job.width;
+    for (; p < end; ++p) {
+        lo = *p < lo ? *p : lo;
+        hi = *p > hi ? *p : hi;
+    }
+    job.bandMin[t.taskIndex] = lo;
+    job.bandMax[t.taskIndex] = hi;
+}
+
+void applyTableWorker(TaskFuncParams t)
+{
+    const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
+    uint16_t* p = job.output + (size_t)t.rowBegin * job.width;
+    uint16_t* end = job.output + (size_t)t.rowEnd * job.width;
+    for (; p < end; ++p)
+        *p = (uint16_t)(MP_maskNormalizeTable[*p] & 0xFFFF);
+}
+
+void invertWorker(TaskFuncParams t)
+{
+    const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
+    uint16_t* p = job.output + (size_t)t.rowBegin * job.width;
+    uint16_t* end = job.output + (size_t)t.rowEnd * job.width;
+    for (; p < end; ++p)
+        *p = (uint16_t)(65535 - *p);
+}
+
+void minWorker(TaskFuncParams t)
+{
+    const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
+    const size_t first = (size_t)t.rowBegin * job.width;
+    const size_t last = (size_t)t.rowEnd * job.width;
+    for (size_t i = first; i < last; ++i)
+        if (job.other[i] < job.output[i])
+            job.output[i] = job.other[i];
+}
+
+void paintWorker(TaskFuncParams t)
+{
+    const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
+    const int a = job.amount;
+    const float toUnit = 1.0f / 65535.0f;
+    for (int y = t.rowBegin; y < t.rowEnd; ++y) {
+        uint16_t* px = job.output + (size_t)y * job.width * 3;
+        const uint16_t* m = job.other + (size_t)y * job.width;
+        for (int x = 0; x < job.width; ++x, px += 3) {
+            for (int c = 0; c < 3; ++c) {
+                const int v = (px[c] * (16384 - a) + a * m[x]) >> 14;
+                px[c] = (uint16_t)(int)((float)v * toUnit * 65535.0f);
+            }
+        }
+    }
+}
+
+void blendWorker(TaskFuncParams t)
+{
+    const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
+    for (int y = t.rowBegin; y < t.rowEnd; ++y) {
+        const size_t row = (size_t)y * job.width;
+        const uint16_t* saved = job.input + row * 3;
+        uint16_t* current = job.output + row * 3;
+        const uint16_t* mask = job.other + row;
+        for (int x = 0; x < job.width; ++x) {
+            const uint32_t f = mask[x] >> 2;
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = (f * current[c] + (16384u - f) * saved[c]) >> 14;
+                current[c] = (uint16_t)v;
+            }
+            saved += 3;
+            current += 3;
+        }
+    }
+}
+
+}  // namespace
+
+void MP_MT_CalcLuminancePlane(const unsigned short* image, const unsigned short*, unsigned short* plane, int width,
+                              int height, MP_Params* params)
+{
+    g_job.width = width;
+    g_job.height = height;
+    g_job.input = image;
+    g_job.output = plane;
+    g_job.weights[0] = (int)(params->lumr * 16384.0f);
+    g_job.weights[1] = (int)(params->lumg * 16384.0f);
+    g_job.weights[2] = (int)(params->lumb * 16384.0f);
+    runBands(luminanceWorker, height, standardBands(engineTasks(), width, height));
+}
+
+void MP_MT_CalcDetailPlane(float strength, float coupling, float sign, int rebuild, int tasks, int width,
+                           int height, const unsigned short* luminance, unsigned short* output, MP_Params*)
+{
+    if (!luminance || !output)
+        return;
+    runDetail(strength, coupling, sign, rebuild, standardBands(tasks, width, height), width, height, luminance,
+              output);
+}
+
+void MP_MT_CalcDetailPlaneLocal(float strength, float coupling, float sign, int rebuild, int tasks, int width,
+                                int height, const unsigned short* luminance, unsigned short* output, MP_Params*)
+{
+    if (!luminance || !output)
+        return;
+    int bands = standardBands(tasks, width, height);
+    bands = bands > 64 ? 64 : bands;
+    runDetail(strength, coupling, sign, rebuild, bands, width, height, luminance, output);
+    int lo = 65535;
+    int hi = 0;
+    for (int i = 0; i < bands; ++i) {
+        lo = g_job.bandMin[i] < lo ? g_job.bandMin[i] : lo;
+        hi = g_job.bandMax[i] > hi ? g_job.bandMax[i] : hi;
+    }
+    buildNormalizeTable(lo, hi);
+}
+
+void MP_MT_CalcBlockGridPlane(float strength, float coupling, float sign, int tasks, int width, int height,
+                              const unsigned short* luminance, unsigned short* output, MP_Params*)
+{
+    if (!luminance || !output)
+        return;
+    g_job.width = width;
+    g_job.height = height;
+    g_job.input = luminance;
+    g_job.output = output;
+    g_job.strength = strength;
+    g_job.coupling = coupling;
+    g_job.sign = sign;
+    runBands(blockGridWorker, height, standardBands(tasks, width, height));
+}
+
+void MP_MT_NormalizeMaskPlane(unsigned short* plane, int width, int height, MP_Params*)
+{
+    const int threads = MP_UI_GetIdealThreadCount();
+    const int bands = standardBands(threads < 64 ? threads : 64, width, height);
+    g_job.width = width;
+    g_job.height = height;
+    g_job.output = plane;
+    for (int i = 0; i < 64; ++i) {
+        g_job.bandMin[i] = 65535;
+        g_job.bandMax[i] = 0;
+    }
+    runBands(minMaxWorker, height, bands);
+    int lo = 65535;
+    int hi = 0;
+    for (int i = 0; i < bands && i < 64; ++i) {
+        lo = g_job.bandMin[i] < lo ? g_job.bandMin[i] : lo;
+        hi = g_job.bandMax[i] > hi ? g_job.bandMax[i] : hi;
+    }
+    buildNormalizeTable(lo, hi);
+    if (lo < hi)
+        runBands(applyTableWorker, height, bands);
+}
+
+namespace {
+
+void blurMaskPlane(unsigned short* plane, int width, int height, float radius, bool withTemporary,
+                   unsigned short* temporary)
+{
+    if (!(radius >= 1.0f))
+        return;
+    const int passes = radius > 1.0f ? 2 : 1;
+    if (MP_UI_GetPanoramaMode()) {
+        static MP_Params wrapParams;
+        std::memset(&wrapParams, 0, sizeof wrapParams);
+        wrapParams.p[0][0] = radius;
+        wrapParams.p[1][0] = (float)passes;
+        MP_BoxBlurGrey16Wrap(width, height, plane, plane, 2, 2, &wrapParams);
+        return;
+    }
+    const int r = radius >= 2147483520.0f ? 2147483520 : (int)radius;
+    if (withTemporary)
+        MP_MT_BoxBlurGrey16Temp(r, passes, width, height, plane, plane, 2, 2, temporary);
+    else
+        MP_MT_BoxBlurGrey16(r, passes, width, height, plane, plane, 2, 2);
+}
+
+}  // namespace
+
+void MP_BlurMaskPlane(unsigned short* plane, int width, int height, float radius)
+{
+    blurMaskPlane(plane, width, height, radius, false, nullptr);
+}
+
+void MP_BlurMaskPlaneWithTemp(unsigned short* plane, int width, int height, float radius,
+                              unsigned short* temporary)
+{
+    blurMaskPlane(plane, width, height, radius, true, temporary);
+}
+
+void MP_MT_InvertMaskPlane(unsigned short* plane, int width, int height, int flag, MP_Params*)
+{
+    if (!flag)
+        return;
+    g_job.width = width;
+    g_job.height = height;
+    g_job.output = plane;
+    runBands(invertWorker, height, standardBands(engineTasks(), width, height));
+}
+
+void MP_MT_MinMaskPlanes(unsigned short* target, const unsigned short* other, int width, int height, MP_Params*)
+{
+    g_job.width = width;
+    g_job.height = height;
+    g_job.output = target;
+    g_job.other = other;
+    runBands(minWorker, height, standardBands(engineTasks(), width, height));
+}
+
+void MP_MT_PaintMaskOverImage(unsigned short* image, const unsigned short* plane, int width, int height,
+                              int strength, MP_Params*)
+{
+    if (strength < 3)
+        return;
+    g_job.width = width;
+    g_job.height = height;
+    g_job.output = image;
+    g_job.other = plane;
+    // Above full strength the mix would turn negative.
+    g_job.amount = strength > 16384 ? 16384 : strength;
+    runBands(paintWorker, height, standardBands(engineTasks(), width, height));
+}
+
+void MP_MT_BlendByMaskPlane(int width, int height, const unsigned short* saved, unsigned short* current,
+                            const unsigned short* mask)
+{
+    if (!saved || !current || !mask)
+        return;
+    g_job.width = width;
+    g_job.height = height;
+    g_job.input = saved;
+    g_job.output = current;
+    g_job.other = mask;
+    runBands(blendWorker, height, engineTasks());
+}

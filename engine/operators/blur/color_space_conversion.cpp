@@ -1,0 +1,66 @@
+#include "engine/operators/blur/color_space_conversion.h"
+
+#include "engine/operators/band_rounds.h"
+#include "engine/params.h"
+
+#include <cstdint>
+
+namespace {
+
+struct ColorSpaceJob {
+    int width;
+    const unsigned short* source;
+    unsigned short* destination;
+    int32_t m1[9];
+    int32_t m2[9];
+};
+
+ColorSpaceJob g_colorSpaceJob;
+
+// Sums wrap at 32 bits (unsigned arithmetic), as the device kernel's do;
+// the shifts are arithmetic.
+inline int32_t rowSum(const int32_t* c, uint32_t a, uint32_t b, uint32_t d)
+{
+    return (int32_t)((uint32_t)c[0] * a + (uint32_t)c[1] * b + (uint32_t)c[2] * d);
+}
+
+void colorSpaceRows(TaskFuncParams band)
+{
+    const ColorSpaceJob& job = *static_cast<const ColorSpaceJob*>(band.job);
+    for (int y = band.rowBegin; y < band.rowEnd; ++y) {
+        const size_t begin = (size_t)y * (size_t)job.width * 3;
+        const size_t end = begin + (size_t)job.width * 3;
+        for (size_t i = begin; i < end; i += 3) {
+            const uint32_t r = job.source[i], g = job.source[i + 1], b = job.source[i + 2];
+            const int32_t i1 = rowSum(job.m1, r, g, b) >> 8;
+            const int32_t i2 = rowSum(job.m1 + 3, r, g, b) >> 8;
+            const int32_t i3 = rowSum(job.m1 + 6, r, g, b) >> 8;
+            for (int k = 0; k < 3; ++k) {
+                int32_t v = rowSum(job.m2 + 3 * k, (uint32_t)i1, (uint32_t)i2, (uint32_t)i3) >> 12;
+                v = v < 0 ? 0 : (v > 65535 ? 65535 : v);
+                job.destination[i + k] = (unsigned short)v;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* source, unsigned short* destination,
+                                     int, int, MP_Params* params)
+{
+    ColorSpaceJob& job = g_colorSpaceJob;
+    job.width = width;
+    job.source = source;
+    job.destination = destination;
+    for (int i = 0; i < 9; ++i) {
+        job.m1[i] = (int32_t)(params->p[3][i] * 1024.0f);
+        job.m2[i] = (int32_t)(params->p[4][i] * 1024.0f);
+    }
+    TaskFuncParams templ{};
+    templ.colEnd = width;
+    templ.params = params;
+    templ.job = &job;
+    MP_RunBandRounds(colorSpaceRows, &templ, height);
+    return 0;
+}

@@ -1,0 +1,115 @@
+// Mask operators drawn from a shape in relative coordinates (x / width,
+// y / height); the source image is not read.
+#include "engine/operators/mask/mask_frame.h"
+#include "engine/operators/mask/mask_operators.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+
+#include <cmath>
+
+using namespace maskop;
+
+namespace {
+
+struct ShapeJob {
+    int width;
+    int height;
+    uint16_t* work;
+    float p0x, p0y;    // first point, or the centre
+    float dx, dy;      // second point minus first
+    float lengthSq;    // |D|^2, at least 0.001
+    float exponent;    // gradient: e
+    float floor;       // gradient: g
+    float falloff;     // vignette: f
+};
+
+ShapeJob g_job;
+
+inline uint32_t truncTo16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 65535.0f)
+        return 65535;
+    return (uint32_t)v;
+}
+
+// A bright band along the whole line through the two points.
+void gradientWorker(TaskFuncParams t)
+{
+    const ShapeJob& job = *static_cast<const ShapeJob*>(t.job);
+    for (int y = t.rowBegin; y < t.rowEnd; ++y) {
+        const float ry = (float)y / (float)job.height - job.p0y;
+        uint16_t* out = job.work + (size_t)y * job.width;
+        for (int x = 0; x < job.width; ++x) {
+            const float rx = (float)x / (float)job.width - job.p0x;
+            const float k = (rx * job.dx + ry * job.dy) / job.lengthSq;
+            const float ex = rx - k * job.dx;
+            const float ey = ry - k * job.dy;
+            const float q = ex * ex + ey * ey;
+            const float v = fmaxf(0.0f, 1.0f - fminf(powf(q, job.exponent), 1.0f) - job.floor) / (1.0f - job.floor);
+            out[x] = (uint16_t)truncTo16(v * 65535.0f);
+        }
+    }
+}
+
+// Bright at the centre, 0 from the distance 1 / f on.
+void vignetteWorker(TaskFuncParams t)
+{
+    const ShapeJob& job = *static_cast<const ShapeJob*>(t.job);
+    const float f2 = job.falloff * job.falloff;
+    for (int y = t.rowBegin; y < t.rowEnd; ++y) {
+        const float ry = (float)y / (float)job.height - job.p0y;
+        uint16_t* out = job.work + (size_t)y * job.width;
+        for (int x = 0; x < job.width; ++x) {
+            const float rx = (float)x / (float)job.width - job.p0x;
+            const float d = fminf(1.0f, (rx * rx + ry * ry) * f2);
+            out[x] = (uint16_t)truncTo16((1.0f - sqrtf(d)) * 65535.0f);
+        }
+    }
+}
+
+}  // namespace
+
+// p[0][0] width, p[1][0] invert, p[2][0] display, p[3][0..1] first point,
+// p[3][2..3] second point.
+int MP_calcPixelMaskGradient(int width, int height, unsigned short*, unsigned short* destination, int, int,
+                             MP_Params* params)
+{
+    Planes planes;
+    if (!fetchPlanes(width, height, &planes))
+        return MP_ZEROPOINTER;
+    g_job = ShapeJob{};
+    g_job.width = width;
+    g_job.height = height;
+    g_job.work = planes.work;
+    g_job.p0x = params->p[3][0];
+    g_job.p0y = params->p[3][1];
+    g_job.dx = params->p[3][2] - params->p[3][0];
+    g_job.dy = params->p[3][3] - params->p[3][1];
+    g_job.lengthSq = g_job.dx * g_job.dx + g_job.dy * g_job.dy;
+    if (!(g_job.lengthSq > 0.0f))
+        g_job.lengthSq = 0.001f;
+    g_job.exponent = 0.25f + 0.75f * params->p[0][0];
+    g_job.floor = 0.99f - 0.99f * params->p[0][0];
+    runPortions(gradientWorker, &g_job, params, height);
+    return finishD(width, height, destination, params, planes, params->p[1][0], params->p[2][0]);
+}
+
+// p[0][0] radius, p[1][0] invert, p[2][0] display, p[3][0..1] centre.
+int MP_calcPixelMaskVignette(int width, int height, unsigned short*, unsigned short* destination, int, int,
+                             MP_Params* params)
+{
+    Planes planes;
+    if (!fetchPlanes(width, height, &planes))
+        return MP_ZEROPOINTER;
+    g_job = ShapeJob{};
+    g_job.width = width;
+    g_job.height = height;
+    g_job.work = planes.work;
+    g_job.p0x = params->p[3][0];
+    g_job.p0y = params->p[3][1];
+    g_job.falloff = 1.0f / (sqrtf(2.0f) * params->p[0][0] + 0.01f);
+    runPortions(vignetteWorker, &g_job, params, height);
+    return finishD(width, height, destination, params, planes, params->p[1][0], params->p[2][0]);
+}

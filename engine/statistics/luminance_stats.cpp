@@ -1,0 +1,242 @@
+#include "engine/statistics/luminance_stats.h"
+
+#include "engine/pixel_math.h"
+#include "engine/settings.h"
+#include "engine/task_runner.h"
+
+#include <algorithm>
+
+namespace {
+
+// Rows narrower than this sum their channels in integers first; 29,999 x 65,535
+// still fits in 31 bits.
+const int kIntegerRowLimit = 30000;
+
+const float kMinMaxScale = 1073725440.0f;  // 65,535 x 16,384
+const int64_t kMinStart = 2147483647;
+
+// Weighted sum of one row, without the 1 / 65,535 factor.
+float weightedRowSum(const uint16_t* row, int width, float wR, float wG, float wB)
+{
+    if (width < kIntegerRowLimit) {
+        int32_t r = 0, g = 0, b = 0;
+        for (int x = 0; x < width; ++x, row += 3) {
+            r += row[0];
+            g += row[1];
+            b += row[2];
+        }
+        return (float)r * wR + (float)g * wG + (float)b * wB;
+    }
+    float sum = 0.0f;
+    for (int x = 0; x < width; ++x, row += 3)
+        sum += (float)row[0] * wR + (float)row[1] * wG + (float)row[2] * wB;
+    return sum;
+}
+
+float clampUnit(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v > 1.0f ? 1.0f : v;
+}
+
+struct FixedWeights {
+    int32_t r, g, b;
+};
+
+FixedWeights minMaxWeights()
+{
+    float r, g, b;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    return {(int32_t)(16384.0f * r), (int32_t)(16384.0f * g), (int32_t)(16384.0f * b)};
+}
+
+void scanMinMax(const uint16_t* p, int64_t pixels, FixedWeights w, int64_t* lo, int64_t* hi)
+{
+    int64_t mn = kMinStart, mx = 0;
+    for (int64_t i = 0; i < pixels; ++i, p += 3) {
+        const int64_t l = (int64_t)p[0] * w.r + (int64_t)p[1] * w.g + (int64_t)p[2] * w.b;
+        mn = std::min(mn, l);
+        mx = std::max(mx, l);
+    }
+    *lo = mn;
+    *hi = mx;
+}
+
+struct LuminanceJob {
+    const uint16_t* data;
+    int width;
+    float wR, wG, wB;
+    FixedWeights fixed;
+    float sums[MP_TASK_GROUPS];
+    float minima[MP_TASK_GROUPS];
+    float maxima[MP_TASK_GROUPS];
+    bool ran[MP_TASK_GROUPS];
+};
+
+LuminanceJob g_luminanceJob;
+
+void averageWorker(TaskFuncParams t)
+{
+    LuminanceJob* job = static_cast<LuminanceJob*>(t.job);
+    const int64_t rowElems = (int64_t)job->width * 3;
+    float sum = 0.0f;
+    for (int y = t.rowBegin; y < t.rowEnd; ++y)
+        sum += weightedRowSum(job->data + y * rowElems, job->width, job->wR, job->wG, job->wB);
+    job->sums[t.taskIndex] = sum;
+}
+
+void minMaxWorker(TaskFuncParams t)
+{
+    LuminanceJob* job = static_cast<LuminanceJob*>(t.job);
+    int64_t lo, hi;
+    scanMinMax(job->data + (int64_t)t.rowBegin * job->width * 3, (int64_t)(t.rowEnd - t.rowBegin) * job->width,
+               job->fixed, &lo, &hi);
+    job->minima[t.taskIndex] = (float)lo / kMinMaxScale;
+    job->maxima[t.taskIndex] = (float)hi / kMinMaxScale;
+    job->ran[t.taskIndex] = true;
+}
+
+// Submits one task a band (empty bands skipped) and waits.
+void runBands(TaskFunc worker, LuminanceJob* job, int rows, int bands)
+{
+    int begin = 0;
+    for (int i = 1; i <= bands; ++i) {
+        const int end = MP_BandEnd(i, rows, bands);
+        if (end > begin) {
+            TaskFuncParams t{0, job->width, begin, end, i - 1, bands, nullptr, job};
+            runTask(worker, &t);
+        }
+        begin = end;
+    }
+    waitForTasks();
+}
+
+int engineThreads()
+{
+    return std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
+}
+
+}  // namespace
+
+float MP_UI_GetAverageLuminance(float width, float height, const uint16_t* data)
+{
+    if (!data)
+        return 0.0f;
+    const int w = (int)width;
+    const int h = (int)height;
+    // The divisor is the product of the quartered sides; an image with fewer
+    // than 4 rows or columns has none and counts as black.
+    const int divisor = (h >> 2) * (w >> 2);
+    if (divisor <= 0)
+        return 0.0f;
+
+    float r, g, b;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    const int64_t wR = (int64_t)(256.0f * r), wG = (int64_t)(256.0f * g), wB = (int64_t)(256.0f * b);
+
+    float total = 0.0f;
+    for (int y = 0; y < h; y += 4) {
+        const uint16_t* row = data + (int64_t)y * w * 3;
+        int64_t rowSum = 0;
+        for (int x = 0; x < w; x += 4) {
+            const uint16_t* p = row + 3 * x;
+            rowSum += (p[0] * wR + p[1] * wG + p[2] * wB) >> 8;
+        }
+        total += (float)rowSum * (1.0f / 65536.0f);
+    }
+    return clampUnit(total / (float)divisor);
+}
+
+float MP_CalcAverageLuminance(float width, float height, const uint16_t* data)
+{
+    const int w = (int)width;
+    const int h = (int)height;
+    if (!data || w <= 0 || h <= 0)
+        return 0.0f;
+    float wR, wG, wB;
+    MP_UI_GetLuminanceWeights(&wR, &wG, &wB);
+
+    float total = 0.0f;
+    for (int y = 0; y < h; ++y)
+        total += weightedRowSum(data + (int64_t)y * w * 3, w, wR, wG, wB) * (1.0f / 65535.0f);
+    return clampUnit(total / ((float)w * (float)h));
+}
+
+float MP_MT_CalcAverageLuminance(float width, float height, const uint16_t* data)
+{
+    const int w = (int)width;
+    const int h = (int)height;
+    if (!data || w <= 0 || h <= 0)
+        return 0.0f;
+
+    LuminanceJob* job = &g_luminanceJob;
+    job->data = data;
+    job->width = w;
+    MP_UI_GetLuminanceWeights(&job->wR, &job->wG, &job->wB);
+    std::fill(std::begin(job->sums), std::end(job->sums), 0.0f);
+
+    const int tasks = engineThreads();
+    runBands(averageWorker, job, h, tasks);
+
+    float total = 0.0f;
+    for (int i = 0; i < tasks; ++i)
+        total += job->sums[i];
+    return clampUnit(total * (1.0f / 65535.0f) / ((float)w * (float)h));
+}
+
+void MP_GetMinMaxLuminance(float width, float height, const uint16_t* data, float* minimum, float* maximum)
+{
+    const int w = (int)width;
+    const int h = (int)height;
+    int64_t lo = kMinStart, hi = 0;
+    if (data && w > 0 && h > 0)
+        scanMinMax(data, (int64_t)w * h, minMaxWeights(), &lo, &hi);
+    if (minimum)
+        *minimum = (float)lo / kMinMaxScale;
+    if (maximum)
+        *maximum = (float)hi / kMinMaxScale;
+}
+
+void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t* data, float* minimum, float* maximum)
+{
+    const int w = (int)width;
+    const int h = (int)height;
+    if (!data || w <= 0 || h <= 0) {
+        MP_GetMinMaxLuminance(width, height, nullptr, minimum, maximum);
+        return;
+    }
+
+    // Small images are not worth many tasks.
+    const int threads = engineThreads();
+    const float pixels = width * height;
+    int tasks = threads;
+    if (pixels < 125000.0f)
+        tasks = 1;
+    else if (pixels < 250000.0f)
+        tasks = 2;
+    else if (pixels < 500000.0f)
+        tasks = 4;
+    else if (pixels < 1000000.0f)
+        tasks = 8;
+    tasks = std::min(tasks, threads);
+
+    LuminanceJob* job = &g_luminanceJob;
+    job->data = data;
+    job->width = w;
+    job->fixed = minMaxWeights();
+    std::fill(std::begin(job->ran), std::end(job->ran), false);
+    runBands(minMaxWorker, job, h, tasks);
+
+    float lo = 1000000000.0f, hi = 0.0f;
+    for (int i = 0; i < tasks; ++i) {
+        if (!job->ran[i])
+            continue;
+        lo = std::min(lo, job->minima[i]);
+        hi = std::max(hi, job->maxima[i]);
+    }
+    if (minimum)
+        *minimum = lo;
+    if (maximum)
+        *maximum = hi;
+}

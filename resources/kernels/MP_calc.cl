@@ -1,0 +1,554 @@
+/*
+ * Per-pixel operator kernels.
+ *
+ * Every kernel is named after its operator (MP_calcPixel<Op>) and takes
+ *   (const uint sizex, const uint sizey, __global ushort* source,
+ *    __global ushort* dest, STRUCTTYPE struct Params* params).
+ * One work item computes one output pixel: x = global id 0, y = global id 1,
+ * y counting rows of the buffers as passed; y + params->y_offset is the row of
+ * the full image. Pixels are interleaved RGB, three ushort values a pixel.
+ *
+ * The host puts its switch lines in front of this text: the layer-method and
+ * geometry features, and CL_DISABLE_Pixel<Name> for every kernel left out.
+ */
+
+#define STRUCTTYPE __global
+
+/* Active variants of the layer-method and geometry blending. */
+#define TEST_LAYERMETHOD_V5
+#define TEST_GEOMETRYMETHOD_V2
+/* Tone curves are evaluated from the coefficients the host computed. */
+#define USE_SPLINE_FROM_COEFFICIENT
+
+/* Families compiled only on request, which the host leaves undefined:
+ * CL_COMPILE_ALG_TONEMAPPING, CL_COMPILE_ALG_HDR, CL_COMPILE_ALG_FOCUS. */
+
+/* ---------------------------------------------------------------------------
+ * Constants shared with the host
+ * ------------------------------------------------------------------------- */
+
+#define MP_MAX_PARAMETER 11
+#define MP_MAX_PARAMETERSETS 256
+#define MP_MAX_GEOMETRYSETS 32
+#define MP_MAX_KERNEL_HEIGHT 500
+#define MP_KERNELSTRIPE_HEIGHT 500
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_EPSILON 0.001f
+#define MP_WB_EXPONENT 2.0f
+#define MP_PI 3.14159265358979f
+
+#define MP_MAX_HDR_KERNELSIZE 50
+#define MP_MAX_TM_KERNELSIZE 500
+#define MP_MAX_EH_KERNELSIZE 500
+#define MP_MAX_BL_KERNELSIZE 500
+#define MP_MAX_WH_KERNELSIZE 500
+#define MP_MAX_LT_KERNELSIZE 50
+#define MP_MAX_PA_KERNELSIZE 50
+#define MP_MAX_CA_KERNELSIZE 30
+#define MP_MAX_DN_KERNELSIZE 50
+#define MP_MAX_RB_KERNELSIZE 200
+#define MP_MAX_WARP_KERNELSIZE 500
+
+#define MP_HDR_MUL 65534.0f
+#define MP_HDR_ADD 1.0f
+#define MP_TM_MAKRO_MUL 1.3f
+#define MP_TM_MIKRO_MUL 5.0f
+#define MP_TM_DAMPBRIGHTNESS 0.7f
+#define HDR_WEIGHT_POWER 3.0f
+#define DN_K1 1
+#define DN_K2 2
+#define DN_K3 2
+
+/* Fast device maths. */
+#define MYLOG(x) native_log(x)
+#define MYLOG2(x) native_log2(x)
+#define MYPOW(x, y) native_powr(x, y)
+#define MYEXP(x) native_exp(x)
+#define MYSQRT(x) native_sqrt(x)
+#define MYNORMALIZE(v) fast_normalize(v)
+
+/* ---------------------------------------------------------------------------
+ * The parameter block: byte for byte the host's MP_Params (13,776 bytes).
+ * ------------------------------------------------------------------------- */
+
+struct Params {
+    int loopstep;
+    float lumr;
+    float lumg;
+    float lumb;
+    float lummin;
+    float lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float videoposinseconds;
+    float videodurationinseconds;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float tmedgeprotectexp;
+    float tmedgeprotectmul;
+    int panoramamode;
+    int geometry_needed;
+    int geometry_addidx[MP_MAX_GEOMETRYSETS];
+    int geometry_addam;
+    int geometry_subidx[MP_MAX_GEOMETRYSETS];
+    int geometry_subam;
+    int width;
+    int height;
+    int y_offset;
+    float a[7];
+    float b[7];
+    float c[7];
+    float d[7];
+    float xp[7];
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    short lx_max;
+    int depthmapwidth;
+    int depthmapheight;
+    uchar depthmap[12];
+};
+
+/* ---------------------------------------------------------------------------
+ * Pixel access
+ * ------------------------------------------------------------------------- */
+
+inline float3 MP_readPixel(__global const ushort* image, uint sizex, int x, int y)
+{
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    return (float3)(image[i], image[i + 1], image[i + 2]) / 65535.0f;
+}
+
+inline void MP_writePixel(__global ushort* image, uint sizex, int x, int y, float3 value)
+{
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    value = clamp(value, 0.0f, 1.0f) * 65535.0f;
+    image[i] = (ushort)value.x;
+    image[i + 1] = (ushort)value.y;
+    image[i + 2] = (ushort)value.z;
+}
+
+/* ---------------------------------------------------------------------------
+ * Loop step: the base step plus the kernel size over the integer part of the
+ * divisor (the host sets the divisor well above 1).
+ * ------------------------------------------------------------------------- */
+
+inline int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
+{
+    return loopstep + kernelsize / (int)divisor;
+}
+
+/* ---------------------------------------------------------------------------
+ * Colour models
+ * ------------------------------------------------------------------------- */
+
+inline void MP_RGBtoHSV(float r, float g, float b, float* h, float* s, float* v)
+{
+    float k = 0.0f;
+    float t;
+    if (g < b) {
+        t = g; g = b; b = t;
+        k = -1.0f;
+    }
+    if (r < g) {
+        t = r; r = g; g = t;
+        k = -1.0f / 3.0f - k;
+    }
+    const float chroma = r - fmin(g, b);
+    *h = fabs(k + (g - b) / (6.0f * chroma + 1e-20f));
+    *s = chroma / (r + 1e-20f);
+    *v = r;
+}
+
+inline void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b)
+{
+    if (s == 0.0f) {
+        *r = v; *g = v; *b = v;
+        return;
+    }
+    const float h6 = h * 6.0f;
+    const float fi = floor(h6);
+    const int i = (int)fi;
+    const float f = h6 - fi;
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+    case 0: *r = v; *g = t; *b = p; break;
+    case 1: *r = q; *g = v; *b = p; break;
+    case 2: *r = p; *g = v; *b = t; break;
+    case 3: *r = p; *g = q; *b = v; break;
+    case 4: *r = t; *g = p; *b = v; break;
+    case 5: *r = v; *g = p; *b = q; break;
+    default: break;
+    }
+}
+
+inline void MP_RGBtoHSL(float r, float g, float b, float* h, float* s, float* l)
+{
+    const float mn = fmin(r, fmin(g, b));
+    const float mx = fmax(r, fmax(g, b));
+    *l = (mx + mn) / 2.0f;
+    if (mx == mn) {
+        *h = 0.0f;
+        *s = 0.0f;
+        return;
+    }
+    const float d = mx - mn;
+    *s = *l > 0.5f ? d / (2.0f - mx - mn) : d / (mx + mn);
+    float hue;
+    if (r == mx)
+        hue = (g - b) / d + (g < b ? 6.0f : 0.0f);
+    else if (g == mx)
+        hue = (b - r) / d + 2.0f;
+    else
+        hue = (r - g) / d + 4.0f;
+    *h = hue / 6.0f;
+}
+
+inline float MP_hue2rgb(float p, float q, float t)
+{
+    if (t < 0.0f)
+        t += 1.0f;
+    if (t > 1.0f)
+        t -= 1.0f;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 1.0f / 2.0f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return p;
+}
+
+inline void MP_HSLtoRGB(float h, float s, float l, float* r, float* g, float* b)
+{
+    if (s == 0.0f) {
+        *r = l; *g = l; *b = l;
+        return;
+    }
+    const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
+    const float p = 2.0f * l - q;
+    *r = MP_hue2rgb(p, q, h + 1.0f / 3.0f);
+    *g = MP_hue2rgb(p, q, h);
+    *b = MP_hue2rgb(p, q, h - 1.0f / 3.0f);
+}
+
+/* ---------------------------------------------------------------------------
+ * Tone curves: a natural cubic spline through six knots, the outer two fixed
+ * at -0.01 and 1.01.
+ * ------------------------------------------------------------------------- */
+
+inline float MP_splineValue(float x, const float* A, const float* B, const float* C, const float* D,
+                            const float* X)
+{
+    int i = 1;
+    if (x >= X[2]) i = 2;
+    if (x >= X[3]) i = 3;
+    if (x >= X[4]) i = 4;
+    if (x >= X[5]) i = 5;
+    if (x >= X[6]) i = 6;
+    if (i == 6)
+        return A[6];
+    const float t = x - X[i];
+    return A[i] + B[i] * t + C[i] * t * t + D[i] * t * t * t;
+}
+
+/* The curve from its six knots (x1 and x6 are not used). */
+inline float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
+                            float y2, float y3, float y4, float y5, float y6)
+{
+    float X[7] = {-0.02f, -0.01f, x2, x3, x4, x5, 1.01f};
+    float Y[7] = {0.0f, y1, y2, y3, y4, y5, y6};
+    float T[6], Al[6], L[7], U[7], Z[7], Cc[7];
+    float A[7], B[7], C[7], D[7];
+    for (int i = 1; i <= 5; ++i)
+        T[i] = X[i + 1] - X[i];
+    for (int i = 2; i <= 5; ++i)
+        Al[i] = 3.0f * (Y[i + 1] * T[i - 1] - Y[i] * (X[i + 1] - X[i - 1]) + Y[i - 1] * T[i]) / (T[i] * T[i - 1]);
+    L[1] = 1.0f;
+    U[1] = 0.0f;
+    Z[1] = 0.0f;
+    for (int i = 2; i <= 5; ++i) {
+        L[i] = 2.0f * (X[i + 1] - X[i - 1]) - T[i - 1] * U[i - 1];
+        if (L[i] == 0.0f)
+            L[i] = 0.001f;
+        U[i] = T[i] / L[i];
+        Z[i] = (Al[i] - T[i - 1] * Z[i - 1]) / L[i];
+    }
+    Cc[6] = 0.0f;
+    A[0] = 0.0f; B[0] = 0.0f; C[0] = 0.0f; D[0] = 0.0f;
+    for (int j = 5; j >= 1; --j) {
+        Cc[j] = Z[j] - U[j] * Cc[j + 1];
+        float tj = T[j];
+        if (tj == 0.0f)
+            tj = 0.001f;
+        B[j] = (Y[j + 1] - Y[j]) / tj - tj * (Cc[j + 1] + 2.0f * Cc[j]) / 3.0f;
+        D[j] = (Cc[j + 1] - Cc[j]) / (3.0f * tj);
+        C[j] = Cc[j];
+        A[j] = Y[j];
+    }
+    A[6] = y6; B[6] = 0.0f; C[6] = 0.0f; D[6] = 0.0f;
+    return clamp(MP_splineValue(x, A, B, C, D, X), 0.0f, 1.0f);
+}
+
+/* The curve from the coefficients that the host wrote into the block. */
+inline float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE const struct Params* params)
+{
+    float A[7], B[7], C[7], D[7], X[7];
+    for (int i = 0; i < 7; ++i) {
+        A[i] = params->a[i];
+        B[i] = params->b[i];
+        C[i] = params->c[i];
+        D[i] = params->d[i];
+        X[i] = params->xp[i];
+    }
+    return clamp(MP_splineValue(x, A, B, C, D, X), 0.0f, 1.0f);
+}
+
+/* The curve of parameter row `row`, by the active evaluation. */
+inline float MP_evalSplineRow(float x, STRUCTTYPE const struct Params* params, int row)
+{
+#ifdef USE_SPLINE_FROM_COEFFICIENT
+    return MP_cubicSplineFromCoefficients(x, params);
+#else
+    STRUCTTYPE const float* k = params->p[row];
+    return MP_cubicSpline(x, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+#endif
+}
+
+/* ---------------------------------------------------------------------------
+ * Layer methods and opacity.
+ * Differences from the engine's functions: channel means weigh 0.3333 for all
+ * methods; method 21 rounds method 19's value to the nearest integer; method
+ * 12 does not raise negative effect channels to 0 first.
+ * ------------------------------------------------------------------------- */
+
+#ifdef TEST_LAYERMETHOD_V5
+
+inline float3 MP_mixByWeight(float3 o, float3 e, float w)
+{
+    return o * (1.0f - w) + e * w;
+}
+
+inline float3 MP_BlendModePixel(float3 o, float3 e, int method)
+{
+    const float mo = 0.3333f * (o.x + o.y + o.z);
+    const float me = 0.3333f * (e.x + e.y + e.z);
+    const float ro = 0.3333f * (fabs(mo - o.x) + fabs(mo - o.y) + fabs(mo - o.z));
+    const float3 one = (float3)(1.0f);
+    switch (method) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    case 1: return fmax(o, e);
+    case 2: return fmin(o, e);
+    case 3: return o * e;
+    case 4: return (o + e) * 0.5f;
+    case 5: return sqrt(0.5f * (o + e) * o * e);
+    case 6: return o + 2.0f * (e - o);
+    case 7: return fabs(e - o);
+    case 8: return one - fabs(one - e - o);
+    case 9: return one - (one - o) * (one - e);
+    case 10: return o + e - 2.0f * o * e;
+    case 11: return select(e * e / (o + 0.001f), o * o / (e + 0.001f), isgreater(e, o));
+    case 12: {
+        const float3 dark = e + (2.0f * o - one) * (e - e * e);
+        const float3 light = e + (2.0f * o - one) * (sqrt(e) - e);
+        return select(light, dark, islessequal(o, 0.5f));
+    }
+    case 13: return select(one - 2.0f * (one - o) * (one - e), 2.0f * o * e, islessequal(o, 0.5f));
+    case 14: return e / (one - o + 0.001f);
+    case 15: return one - (one - e) / (o + 0.001f);
+    case 16: return o + e;
+    case 17: return o + e - one;
+    case 18: return 2.0f * o + e - one;
+    case 19:
+    case 21: {
+        float3 v = select(e / (2.0f * (one - o) + 0.001f), one - (one - e) / (2.0f * o + 0.001f),
+                          islessequal(o, 0.5f));
+        return method == 21 ? round(v) : v;
+    }
+    case 20: {
+        const float3 low = 2.0f * o - one;
+        const float3 high = 2.0f * o;
+        return select(select(e, high, isgreater(e, high)), low, isless(e, low));
+    }
+    case 22: return e * e / (one - o + 0.001f);
+    case 23: return o * o / (fmax(0.0f, one - e) + 0.001f);
+    case 24: return fmin(o, e) - fmax(o, e) + one;
+    case 25: return e / (o + 0.001f);
+    case 26: return sqrt(e * e * e + o * o * o);
+    case 27: return sqrt((e * e + o * o) * 0.5f);
+    case 28: return e - (me - o) * 0.5f;
+    case 29: return e + (me - o) * 0.5f;
+    case 30: return me < 0.5f ? 2.0f * o * e : one - 2.0f * (one - o) * (one - e);
+    case 31: return (one - e) * e + o;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+    case 32: return MP_mixByWeight(o, e, 1.0f - mo);
+    case 33: return MP_mixByWeight(o, e, 1.0f - 2.0f * fabs(0.5f - mo));
+    case 34: return MP_mixByWeight(o, e, mo);
+    case 35: {
+        const float w = (1.0f - ro) * (1.0f - ro);
+        return MP_mixByWeight(o, e, w * w);
+    }
+    case 36: return MP_mixByWeight(o, e, sqrt(sqrt(ro)));
+    case 37: return (float3)(e.x, o.y, o.z);
+    case 38: return (float3)(o.x, e.y, o.z);
+    case 39: return (float3)(o.x, o.y, e.z);
+    case 40: return (float3)(o.x, e.y, e.z);
+    case 41: return (float3)(e.x, o.y, e.z);
+    case 42: return (float3)(e.x, e.y, o.z);
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    case 43: return MP_mixByWeight(o, e, (1.0f - mo) * (1.0f - mo));
+    case 44: return MP_mixByWeight(o, e, mo * mo);
+    case 45: return fmin(o + e, one);
+    case 46: return fmin(o + e * (1.0f - mo), one);
+    case 47: return fmin(e + fabs(e - o), one);
+#endif
+    default: return e;
+    }
+}
+
+inline float3 MP_calcLayerMethodOpacity(float3 o, float3* e, int method, float opacity)
+{
+    float3 v = *e;
+    if (method > 0)
+        v = MP_BlendModePixel(o, v, method);
+    if (opacity < 1.0f)
+        v = (1.0f - opacity) * o + opacity * v;
+    v = clamp(v, 0.0f, 1.0f);
+    *e = v;
+    return v;
+}
+
+#endif /* TEST_LAYERMETHOD_V5 */
+
+inline float3 MP_calcGeometryMethodBlend(float3 o, float3* b, float weight)
+{
+    *b = (1.0f - weight) * o + weight * *b;
+    return *b;
+}
+
+/* ---------------------------------------------------------------------------
+ * Geometry sets, evaluated directly from the unconverted row.
+ * Differences from the engine's prepared form: the half-sizes are used as
+ * stored (no remapping), and every kind other than 1 takes away.
+ * ------------------------------------------------------------------------- */
+
+#if defined(TEST_GEOMETRYMETHOD_V2) && defined(FEATURE_FILTERLIST_GEOMETRY)
+
+inline float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int row,
+                                          STRUCTTYPE const struct Params* params)
+{
+    float add = -1.0f;
+    float sub = -1.0f;
+    int haveAdditive = 0;
+    const int sets = min(params->geometry_needed, MP_MAX_GEOMETRYSETS);
+    const float fx = (float)x / (float)width;
+    const float fy = (float)(y + params->y_offset) / (float)height;
+    for (int s = 0; s < sets; ++s) {
+        STRUCTTYPE const float* g = &params->p[row][8 * s];
+        const int kind = (int)g[0];
+        if (kind == 0)
+            continue;
+        if (kind == 1)
+            haveAdditive = 1;
+        const float dy = fabs(fy - g[7]) / g[2];
+        if (!(dy <= 1.0f))
+            continue;
+        float dx = fabs(fx - g[6]);
+        if (params->panoramamode)
+            dx = fmin(dx, fmin(fabs(fx - 1.0f - g[6]), fabs(fx + 1.0f - g[6])));
+        dx /= g[1];
+        if (!(dx < 1.0f))
+            continue;
+        const float s4 = g[4] * 0.999f + 0.001f;
+        const float n = s4 < 0.5f ? 2.0f * s4 + 1.0f : ((s4 - 0.5f) * 8.0f) * ((s4 - 0.5f) * 8.0f) + 2.0f;
+        const float h = (1.0f - g[3]) * 1.999f + 0.001f;
+        const float L = pow(dx, n) + pow(dy, n);
+        if (!(L <= 1.0f))
+            continue;
+        const float f = pow(1.0f - pow(L, 1.0f / (MP_GEOMETRY_SHARPNESS_EXP * n + 0.92f)), h) * g[5];
+        if (kind == 1)
+            add = fmax(add, f);
+        else
+            sub = fmax(sub, f);
+    }
+    if (add < 0.0f)
+        add = haveAdditive ? 0.0f : 1.0f;
+    if (sub >= 0.0f)
+        add -= sub;
+    if (add < MP_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return add > 1.0f ? 1.0f : add;
+}
+
+#else
+
+inline float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int row,
+                                          STRUCTTYPE const struct Params* params)
+{
+    return 1.0f;
+}
+
+#endif
+
+/* The common end of a blending kernel: geometry opacity first, then layer
+ * method and opacity of row `layerRow`, then the mix by the geometry opacity.
+ * Returns 0 when the pixel keeps its source value. */
+inline int MP_blendResult(int x, int y, float3 o, float3* e, int layerRow, STRUCTTYPE const struct Params* params)
+{
+    float w = 1.0f;
+    if (params->geometry_needed != 0) {
+        w = MP_calcGeometryMethodOpacity(x, y, params->width, params->height, layerRow + 1, params);
+        if (w <= 0.0f)
+            return 0;
+    }
+#ifdef TEST_LAYERMETHOD_V5
+    MP_calcLayerMethodOpacity(o, e, (int)params->p[layerRow][0], params->p[layerRow][1] * 0.01f);
+#endif
+    if (w < 1.0f)
+        MP_calcGeometryMethodBlend(o, e, w);
+    return 1;
+}
+
+/* ===========================================================================
+ * Kernels
+ * ======================================================================== */
+
+/* Colour-space conversion: two 3 x 3 matrices in 10-bit fixed point (rows 3
+ * and 4), integer arithmetic only, so the device result equals the engine's
+ * to the bit. Products and sums wrap at 32 bits as on the host. */
+#ifndef CL_DISABLE_PixelColorSpaceConversion
+__kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint sizey, __global ushort* source,
+                                               __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    STRUCTTYPE const float* m1 = params->p[3];
+    STRUCTTYPE const float* m2 = params->p[4];
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const uint r = source[i];
+    const uint g = source[i + 1];
+    const uint b = source[i + 2];
+    int im[3];
+    for (int k = 0; k < 3; ++k) {
+        const uint c0 = (uint)(int)(m1[3 * k] * 1024.0f);
+        const uint c1 = (uint)(int)(m1[3 * k + 1] * 1024.0f);
+        const uint c2 = (uint)(int)(m1[3 * k + 2] * 1024.0f);
+        im[k] = ((int)(c0 * r + c1 * g + c2 * b)) >> 8;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const uint c0 = (uint)(int)(m2[3 * k] * 1024.0f);
+        const uint c1 = (uint)(int)(m2[3 * k + 1] * 1024.0f);
+        const uint c2 = (uint)(int)(m2[3 * k + 2] * 1024.0f);
+        const int v = ((int)(c0 * (uint)im[0] + c1 * (uint)im[1] + c2 * (uint)im[2])) >> 12;
+        dest[i + k] = (ushort)clamp(v, 0, 65535);
+    }
+}
+#endif
