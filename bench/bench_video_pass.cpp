@@ -10,7 +10,7 @@
 // largest child's), so that runs of different lengths can be compared.
 
 #include "video/movie_handling.h"
-#include "video/rgb24_buffer.h"
+#include "engine/helper/image_buffer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +53,7 @@ QString clip(int seconds)
 
 void identity(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst)
 {
-    std::memcpy(dst.HandleClearPolicy(), src.HandleClearPolicy(), size_t(src.Width()) * src.Height() * 3);
+    std::memcpy(dst.HandleClearPolicy(), src.HandleClearPolicy(), size_t(src.GetSize().width()) * src.GetSize().height() * 3);
 }
 
 // One pass with the identity step.

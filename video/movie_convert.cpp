@@ -3,9 +3,10 @@
 #include "engine/helper/helper_events.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_numbers.h"
+#include "engine/helper/helper_time_text.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
-#include "video/helper_time_least.h"
+
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 

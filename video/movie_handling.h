@@ -29,9 +29,7 @@ class HDRProgressThread;
 class QSettings;
 
 namespace Helper {
-template <typename T, int Channels>
-class CImageBuffer;
-using CRGB24Buffer = CImageBuffer<unsigned char, 3>;
+class CRGB24Buffer;
 }  // namespace Helper
 
 class CMovieHandling : public QObject

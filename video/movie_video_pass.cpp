@@ -3,9 +3,9 @@
 #include "engine/helper/helper_events.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_numbers.h"
+#include "engine/helper/image_buffer.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
-#include "video/rgb24_buffer.h"
 #include "video/tool_bin.h"
 #include "video/tool_pipe.h"
 #include "video/video_log.h"
@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -125,8 +126,13 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
 
     Helper::CRGB24Buffer srcFrame;
     Helper::CRGB24Buffer dstFrame;
-    srcFrame.Create(srcSize.width(), srcSize.height(), Helper::eCP_ON_CREATE);
-    dstFrame.Create(dstSize.width(), dstSize.height(), Helper::eCP_ON_CREATE);
+    try {
+        srcFrame.Create(srcSize, Helper::eCP_ON_CREATE);
+        dstFrame.Create(dstSize, Helper::eCP_ON_CREATE);
+    } catch (const std::exception& error) {
+        VideoLog(QString("CMovieHandling::ProcessVideo() -> Frame buffers: %1").arg(error.what()));
+        return 2;
+    }
     if (!srcFrame.HandleClearPolicy() || !dstFrame.HandleClearPolicy())
         return 2;
     const qint64 srcBytes = qint64(srcSize.width()) * srcSize.height() * 3;

@@ -59,8 +59,8 @@ TEST_F(VideoJobTest, FramesGoThroughTheStepIntoTheDestinationSize)
     QSize seenSrc, seenDst;
     const int result = Run(job, [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
         ++calls;
-        seenSrc = QSize(src.Width(), src.Height());
-        seenDst = QSize(dst.Width(), dst.Height());
+        seenSrc = src.GetSize();
+        seenDst = dst.GetSize();
         NearestStep(src, dst);
     });
 
@@ -233,7 +233,7 @@ TEST_F(VideoJobTest, PortraitSourceKeepsItsUprightAspect)
 
     QSize seen;
     EXPECT_EQ(Run(MakeJob(portrait, Work() + "/upright"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
-                  seen = QSize(src.Width(), src.Height());
+                  seen = src.GetSize();
                   IdentityStep(src, dst);
               }),
               0);

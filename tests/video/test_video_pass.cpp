@@ -59,7 +59,7 @@ TEST_F(VideoTest, PassWritesTheStepsFramesAtAnAlteredRate)
     movie.SetFrameStep([&](Helper::CRGB24Buffer&, Helper::CRGB24Buffer& dst) {
         ++calls;
         unsigned char* out = dst.HandleClearPolicy();
-        for (int i = 0; i < dst.Width() * dst.Height(); ++i) {
+        for (int i = 0; i < dst.GetSize().width() * dst.GetSize().height(); ++i) {
             out[3 * i] = 200;
             out[3 * i + 1] = 40;
             out[3 * i + 2] = 90;

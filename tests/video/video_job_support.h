@@ -7,7 +7,7 @@
 #include "tests/video/video_test_support.h"
 
 #include "video/movie_handling.h"
-#include "video/rgb24_buffer.h"
+#include "engine/helper/image_buffer.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -30,7 +30,7 @@ using SJobDesc = CMovieHandling::SJobDesc;
 // The source frame unchanged (same sizes only).
 inline void IdentityStep(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst)
 {
-    std::memcpy(dst.HandleClearPolicy(), src.HandleClearPolicy(), size_t(src.Width()) * src.Height() * 3);
+    std::memcpy(dst.HandleClearPolicy(), src.HandleClearPolicy(), size_t(src.GetSize().width()) * src.GetSize().height() * 3);
 }
 
 // Nearest-neighbour enlargement to the destination size.
@@ -38,11 +38,11 @@ inline void NearestStep(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst)
 {
     const unsigned char* in = src.HandleClearPolicy();
     unsigned char* out = dst.HandleClearPolicy();
-    for (int y = 0; y < dst.Height(); ++y) {
-        const int sy = y * src.Height() / dst.Height();
-        for (int x = 0; x < dst.Width(); ++x) {
-            const int sx = x * src.Width() / dst.Width();
-            std::memcpy(out + (size_t(y) * dst.Width() + x) * 3, in + (size_t(sy) * src.Width() + sx) * 3, 3);
+    for (int y = 0; y < dst.GetSize().height(); ++y) {
+        const int sy = y * src.GetSize().height() / dst.GetSize().height();
+        for (int x = 0; x < dst.GetSize().width(); ++x) {
+            const int sx = x * src.GetSize().width() / dst.GetSize().width();
+            std::memcpy(out + (size_t(y) * dst.GetSize().width() + x) * 3, in + (size_t(sy) * src.GetSize().width() + sx) * 3, 3);
         }
     }
 }
