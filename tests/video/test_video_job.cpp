@@ -106,6 +106,19 @@ TEST_F(VideoJobTest, AudioSubtitlesTitleAndLanguagesAreCarriedOver)
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 
+TEST_F(VideoJobTest, AudioOutsideTheKeptCodecsBecomesAac)
+{
+    const QString source = Work() + "/pcm.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+                           "1", "-c:v", "libx264", "-c:a", "pcm_s16le", source}));
+    EXPECT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
+    EXPECT_TRUE(JobLog().contains(
+        "CMovieHandling::ExtractAudio() -> Stream0 -> '.pcm_s16le' -> Audio stream needs to be converted to -> 'aac'."));
+    const QList<QJsonObject> audio = StreamsOf(Probe(Work() + "/out.mp4"), "audio");
+    ASSERT_EQ(audio.size(), 1);
+    EXPECT_EQ(audio[0].value("codec_name").toString(), "aac");
+}
+
 TEST_F(VideoJobTest, AudioAndMetadataAreSkippedWhenSwitchedOff)
 {
     const QString source = makeRichClip(Work());
