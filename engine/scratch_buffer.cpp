@@ -8,6 +8,17 @@ uint64_t MP_buffer_size = 0;
 
 namespace {
 void* g_buffer = nullptr;
+MP_AllocationHook g_allocationHook = nullptr;
+}
+
+void MP_SetAllocationHook(MP_AllocationHook hook)
+{
+    g_allocationHook = hook;
+}
+
+bool MP_AllocationAllowed(uint64_t size)
+{
+    return !g_allocationHook || g_allocationHook(size);
 }
 
 void* MP_GetBuffer(uint64_t size)
@@ -17,7 +28,7 @@ void* MP_GetBuffer(uint64_t size)
     std::free(g_buffer);
     g_buffer = nullptr;
     MP_buffer_size = 0;
-    if (size == 0 || size > SIZE_MAX)
+    if (size == 0 || size > SIZE_MAX || !MP_AllocationAllowed(size))
         return nullptr;
     g_buffer = std::malloc((size_t)size);
     MP_buffer_size = g_buffer ? size : 0;

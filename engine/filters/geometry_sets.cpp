@@ -2,6 +2,7 @@
 
 #include "engine/float_to_int.h"
 #include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/task_runner.h"
 
@@ -152,10 +153,16 @@ void runPass(TaskFunc worker, GeometryJob* job, int count)
     MP_RunBands(worker, &templ, count, bands);
 }
 
+// calloc behind the engine's allocation hook.
+void* allocZeroed(size_t count, size_t size)
+{
+    return MP_AllocationAllowed((uint64_t)count * size) ? calloc(count, size) : nullptr;
+}
+
 bool ensureFalloffTable(int slot)
 {
     if (!MP_geometryState.falloff[slot])
-        MP_geometryState.falloff[slot] = (float*)malloc(sizeof(float) * MP_GEOMETRY_FALLOFF_SIZE);
+        MP_geometryState.falloff[slot] = (float*)allocZeroed(MP_GEOMETRY_FALLOFF_SIZE, sizeof(float));
     return MP_geometryState.falloff[slot] != nullptr;
 }
 
@@ -180,7 +187,7 @@ int MP_AllocGeometrySetRows(int width, int height)
     if (coordinates > state.termCapacity) {
         for (uint32_t*& terms : state.terms) {
             free(terms);
-            terms = (uint32_t*)calloc((size_t)coordinates * 2, sizeof(uint32_t));
+            terms = (uint32_t*)allocZeroed((size_t)coordinates * 2, sizeof(uint32_t));
             if (!terms) {
                 MP_FreeGeometrySetRows();
                 return MP_OUTOFMEMORY;
@@ -190,7 +197,7 @@ int MP_AllocGeometrySetRows(int width, int height)
     }
     if (height > state.rowCapacity) {
         free(state.rows);
-        state.rows = (MP_GeometryRowSets*)calloc((size_t)height, sizeof(MP_GeometryRowSets));
+        state.rows = (MP_GeometryRowSets*)allocZeroed((size_t)height, sizeof(MP_GeometryRowSets));
         if (!state.rows) {
             MP_FreeGeometrySetRows();
             return MP_OUTOFMEMORY;

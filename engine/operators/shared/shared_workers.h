@@ -1,0 +1,27 @@
+#pragma once
+
+// Workers that many operator drivers launch (one band of a pass each). They
+// read the driver's MP_OperatorJob and MP_Params through the task record and
+// write disjoint rows or indices of a shared output.
+
+#include "engine/task_runner.h"
+
+// Rows [rowBegin, rowEnd) of job.luminancePlane from job.source:
+// Y = (wr R + wg G + wb B) >> 14 with w = (int)(lum x 16384) of the params,
+// limited to 0..65535 (weights from a preset need not sum to 1).
+void MP_LuminancePlaneWorker(TaskFuncParams task);
+
+// Rows rowBegin .. rowEnd (inclusive, signed) and columns -r .. r of
+// MP_KernelWeightTable, r = job.radius: MP_ExpFalloffLUT at
+// min(65535, (int)((x x x + y x y) x job.tableScale)).
+void MP_KernelWeightTableWorker(TaskFuncParams task);
+
+// Entries [rowBegin, rowEnd) of MP_CurveLUT: the spline curve through the six
+// points of parameter row 1 (MP_MT_CalcSplineLUTRow1) or row 3
+// (MP_MT_CalcSplineLUTRow3B).
+void MP_MT_CalcSplineLUTRow1(TaskFuncParams task);
+void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task);
+
+// Entries [rowBegin, rowEnd) of MP_PowerLUT:
+// powf(logf(i x k + 1), job.exponent) x job.factor.
+void MP_MT_CalcLogPowerLUT(TaskFuncParams task);
