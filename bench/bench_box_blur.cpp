@@ -56,7 +56,9 @@ void BM_OpenCVBlur(benchmark::State& state)
     cv::setNumThreads((int)state.range(1));
     std::vector<uint16_t>& src = sourceImage();
     cv::Mat in(kHeight, kWidth, CV_16UC3, src.data());
-    cv::Mat out(kHeight, kWidth, CV_16UC3);
+    // Touched before timing, as the engine's destination is: first-touch
+    // page faults are not part of a blur.
+    cv::Mat out(kHeight, kWidth, CV_16UC3, cv::Scalar::all(0));
     const cv::Size window(2 * radius + 1, 2 * radius + 1);
     for (auto _ : state) {
         cv::blur(in, out, window, cv::Point(-1, -1), cv::BORDER_REPLICATE);

@@ -13,3 +13,13 @@ inline int MP_TruncToInt(float value)
         return -2147483647 - 1;
     return (int)value;
 }
+
+// Truncation of a float to a 16-bit channel value 0..65,535; NaN gives 0.
+inline unsigned MP_TruncToU16(float value)
+{
+    if (!(value > 0.0f))
+        return 0;
+    if (value >= 65535.0f)
+        return 65535;
+    return (unsigned)value;
+}

@@ -20,17 +20,18 @@ TaskGroup g_groups[MP_TASK_GROUPS];
 
 }  // namespace
 
-void runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group)
+bool runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group)
 {
     if (MP_UI_GetCancelRequest())
-        return;
+        return false;
     TaskFuncParams copy = *params;
     g_groups[group].handles.push_back(QtConcurrent::run(QThreadPool::globalInstance(), worker, copy));
+    return true;
 }
 
-void runTask(TaskFunc worker, const TaskFuncParams* params)
+bool runTask(TaskFunc worker, const TaskFuncParams* params)
 {
-    runTaskInGroup(worker, params, 0);
+    return runTaskInGroup(worker, params, 0);
 }
 
 void waitForTasksInGroup(int group)
@@ -83,23 +84,56 @@ int MP_BandCountRuleB(int threads, int64_t pixels)
     return c;
 }
 
-int MP_RunBands(TaskFunc worker, const TaskFuncParams* templ, int rows, int bands)
+namespace {
+
+template <class Submit>
+int cutBands(const TaskFuncParams* templ, int first, int end, int bands, Submit submit)
 {
     TaskFuncParams band = *templ;
     band.taskCount = bands;
-    int submitted = 0;
+    const int rows = end - first;
+    int cut = 0;
     int previousEnd = 0;
     for (int i = 1; i <= bands; ++i) {
-        const int end = MP_BandEnd(i, rows, bands);
-        if (end <= previousEnd)
+        const int bandEnd = MP_BandEnd(i, rows, bands);
+        if (bandEnd <= previousEnd)
             continue;
-        band.rowBegin = previousEnd;
-        band.rowEnd = end;
+        band.rowBegin = first + previousEnd;
+        band.rowEnd = first + bandEnd;
         band.taskIndex = i - 1;
-        runTask(worker, &band);
-        previousEnd = end;
-        ++submitted;
+        submit(band);
+        previousEnd = bandEnd;
+        ++cut;
     }
+    return cut;
+}
+
+}  // namespace
+
+int MP_RunBandsRange(TaskFunc worker, const TaskFuncParams* templ, int first, int end, int bands)
+{
+    if (end <= first || bands < 1)
+        return 0;
+    const int cut = cutBands(templ, first, end, bands, [&](const TaskFuncParams& band) { runTask(worker, &band); });
     waitForTasks();
-    return submitted;
+    return cut;
+}
+
+void MP_RunBandsToCompletion(TaskFunc worker, const TaskFuncParams* templ, int rows, int bands)
+{
+    if (rows <= 0 || bands < 1)
+        return;
+    TaskFuncParams refused[MP_TASK_GROUPS];
+    int refusedCount = 0;
+    cutBands(templ, 0, rows, bands, [&](const TaskFuncParams& band) {
+        if (runTask(worker, &band))
+            return;
+        if (refusedCount < MP_TASK_GROUPS)
+            refused[refusedCount++] = band;
+        else
+            worker(band);
+    });
+    waitForTasks();
+    for (int i = 0; i < refusedCount; ++i)
+        worker(refused[i]);
 }

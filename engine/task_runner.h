@@ -24,8 +24,9 @@ typedef void (*TaskFunc)(TaskFuncParams);
 #define MP_TASK_GROUPS 64
 
 // Starts the worker with a copy of *params unless the cancel flag is set.
-void runTask(TaskFunc worker, const TaskFuncParams* params);
-void runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group);
+// Returns whether the task was started.
+bool runTask(TaskFunc worker, const TaskFuncParams* params);
+bool runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group);
 
 // Waits for every task of the group in submission order and empties the group.
 // A task's exception is rethrown here, after the rest of the group has finished
@@ -44,7 +45,17 @@ inline int MP_BandEnd(int i, int rows, int bands)
     return end < rows ? end : rows;
 }
 
-// The common launch: cuts rows [0, rows) into `bands` bands (empty ones skipped),
-// runs `worker` on each with `*templ` as the template, waits for group 0.
-// Returns the number of tasks submitted.
-int MP_RunBands(TaskFunc worker, const TaskFuncParams* templ, int rows, int bands);
+// The common launch: cuts rows [first, end) into `bands` bands by the band
+// rule (empty ones skipped), runs `worker` on each with `*templ` as the
+// template (task index i - 1, task count `bands`), waits for group 0.
+// Returns the number of bands cut.
+int MP_RunBandsRange(TaskFunc worker, const TaskFuncParams* templ, int first, int end, int bands);
+inline int MP_RunBands(TaskFunc worker, const TaskFuncParams* templ, int rows, int bands)
+{
+    return MP_RunBandsRange(worker, templ, 0, rows, bands);
+}
+
+// The same for work that must run completely or not at all (flips, tables
+// whose key is remembered): a band that the cancel flag kept from starting
+// runs on the calling thread instead.
+void MP_RunBandsToCompletion(TaskFunc worker, const TaskFuncParams* templ, int rows, int bands);

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CFFmpegBin;
@@ -26,6 +27,10 @@ class CFFprobeBin;
 class CToolPipe;
 class HDRProgressThread;
 class QSettings;
+
+namespace Helper {
+class CRGB24Buffer;
+}  // namespace Helper
 
 class CMovieHandling : public QObject
 {
@@ -41,6 +46,18 @@ public:
 
     QString ProgramId() const { return m_strProgramId; }
     bool IsAborted() const { return m_bAbort; }
+
+    // The per-frame step of the video pass: reads the whole source frame and
+    // writes the whole destination frame. Called once per decoded frame, in
+    // order, in the GUI thread. The main window plugs its step in here.
+    using FrameStep = std::function<void(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination)>;
+    void SetFrameStep(FrameStep step) { m_FrameStep = std::move(step); }
+
+    // --- Job run ---------------------------------------------------------
+    // Conversion, video pass, audio and metadata under one progress window
+    // with a stop button: 0 done, 2 error (its code shown), 3 aborted.
+    int ProcessJob(const SJobDesc& job);
+    static void ShowErrorCode(const QString& code);
 
     // --- Jobs ------------------------------------------------------------
     // Opens a job; a second open while one is open gives a default record,
@@ -73,6 +90,10 @@ public:
     static QString TempPath();
     void RemoveTmpFiles();
     void RemoveProbeFiles();
+
+    // Where the finished movie is written before it replaces the output
+    // file, so that a failed run leaves an earlier output as it was.
+    QString GetTmpFinalMoviePath(const SJobDesc& job) const;
 
     bool DstExists(const SJobDesc& job) const;
     void PlayDst(const SJobDesc& job) const;
@@ -128,6 +149,48 @@ public:
     QSize DstFrameSize(const SJobDesc& job);
     QString SrcAudioCodec(const SJobDesc& job, int n);
 
+    // Rotation of the main video stream in degrees as the file stores it,
+    // 0 when there is none.
+    int GetRotation(const QString& path);
+
+    // --- Frame extraction and source conversion ---------------------------
+    // One frame at a position into "<id>_Tmp_MovieImage.<extension>" in the
+    // private temporary folder; a failure near the end is retried a little
+    // earlier. Empty on failure.
+    QString ExtractFrame(const QString& videoPath, const QString& extension, int positionMs, int maxReductionMs,
+                         bool accurateSeek, const QSize& size);
+    QString ExtractSrcFrame(const SJobDesc& job, const QString& extension, int positionMs, int maxReductionMs,
+                            bool accurateSeek, const QSize& size);
+    // WMV/ASF sources and partial ranges become an H.264 MP4 in the work
+    // folder with every audio stream: 0 converted, 1 not necessary, 2 error
+    // (a run that left no movie included), 3 aborted.
+    int ConvertVideo(const SJobDesc& job);
+    static void AddConvertParams(QStringList& arguments, const SJobDesc& job);
+
+    // --- Video pass ------------------------------------------------------
+    // Decoder -> frame step -> encoder into the temporary video stream:
+    // 0 success, 2 failure or abort.
+    int ProcessVideo(const SJobDesc& job);
+    std::unique_ptr<CToolPipe> OpenReadPipe(const SJobDesc& job, const QString& rate);
+    std::unique_ptr<CToolPipe> OpenWritePipe(const SJobDesc& job, const QString& rate);
+    // Bytes written; 0 for no data or no pipe.
+    static qint64 WritePipe(const void* data, qint64 count, CToolPipe* pipe);
+    // "%1/100" with fps x 100 in single precision, truncated; empty below 0.
+    static QString FpsToRateString(float fps);
+
+    // --- Audio -----------------------------------------------------------
+    // Muxes every audio stream of the source with the video stream into the
+    // raw movie, or moves the video stream there when audio is unwanted,
+    // absent or fails: 0, or 2 when a precondition fails.
+    int ProcessAudio(const SJobDesc& job);
+    bool ExtractAudio(const SJobDesc& job);
+    bool CombineVideoAudio(const SJobDesc& job);
+
+    // --- Metadata --------------------------------------------------------
+    // The raw movie with the source's metadata, subtitles and display aspect
+    // (or without, when unwanted or failing) becomes the output file: 0, or 2.
+    int ProcessMetadata(const SJobDesc& job);
+
     // --- Write parameters ------------------------------------------------
     // Appends the encoder arguments of the job's codec; false (nothing
     // appended) for a codec outside the table or one without its quality.
@@ -145,6 +208,10 @@ private slots:
 private:
     // Asks whether the running video work should really stop.
     bool ConfirmAbort();
+    // The video work's yes/no question ("Videobearbeitung", "Ja", "Nein").
+    bool AskQuestion(const QString& text);
+    // Puts the finished movie in place of the output file.
+    bool CommitFinalMovie(const SJobDesc& job);
 
     QString ProbeFile(const char* pattern, int n) const;
     QString TmpMoviePath(const QString& base, const QString& extension) const;
@@ -157,6 +224,7 @@ private:
     CFFmpegBin* m_pFFmpeg = nullptr;
     // The session of a running job; the steps report into it when set.
     HDRProgressThread* m_pProgressThread = nullptr;
+    FrameStep m_FrameStep;
 };
 
 #include "video/movie_descriptors.h"

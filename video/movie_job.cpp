@@ -25,6 +25,7 @@ const char* const kConvertedMovie = "%1_Tmp_ConvertedMovie";
 const char* const kVideoStream = "%1_Tmp_VideoStream";
 const char* const kAudioStream = "%1_Tmp_AudioStream%2";
 const char* const kRawMovie = "%1_Tmp_RawMovie";
+const char* const kFinalMovie = "%1_Tmp_FinalMovie";
 
 // Same file, whether or not the paths are spelled alike.
 bool isSameFile(const QString& a, const QString& b)
@@ -158,6 +159,11 @@ QString CMovieHandling::GetTmpRawMoviePath(const SJobDesc& job) const
     return TmpMoviePath(QString(kRawMovie).arg(m_strProgramId), DstExtension(job));
 }
 
+QString CMovieHandling::GetTmpFinalMoviePath(const SJobDesc& job) const
+{
+    return TmpMoviePath(QString(kFinalMovie).arg(m_strProgramId), DstExtension(job));
+}
+
 QString CMovieHandling::AddVideoExtension(const QString& base, const QString& codecName)
 {
     return Helper::JoinBaseAndSuffix(base, VideoExtension(codecName));
@@ -198,6 +204,7 @@ void CMovieHandling::RemoveTmpFiles()
         QString(kVideoStream).arg(m_strProgramId) + ".*",
         QString(kAudioStream).arg(m_strProgramId, QStringLiteral("?")) + ".*",
         QString(kRawMovie).arg(m_strProgramId) + ".*",
+        QString(kFinalMovie).arg(m_strProgramId) + ".*",
     };
     Helper::RemoveFilesInDir(QDir(folder), filters);
 }
@@ -244,10 +251,14 @@ void CMovieHandling::OnAbort()
 
 bool CMovieHandling::ConfirmAbort()
 {
+    return AskQuestion("Soll die Videobearbeitung wirklich abgebrochen werden?");
+}
+
+bool CMovieHandling::AskQuestion(const QString& text)
+{
     // A plain question box until the shared security query of the widget
     // toolkit is in; then that query (asked, suppressible) takes its place.
-    QMessageBox box(QMessageBox::Question, "Videobearbeitung",
-                    "Soll die Videobearbeitung wirklich abgebrochen werden?", QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, "Videobearbeitung", text, QMessageBox::NoButton,
                     qobject_cast<QWidget*>(parent()));
     QPushButton* yes = box.addButton("Ja", QMessageBox::YesRole);
     QPushButton* no = box.addButton("Nein", QMessageBox::NoRole);

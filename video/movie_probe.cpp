@@ -295,6 +295,17 @@ QSize CMovieHandling::GetFrameSize(const QString& path)
     return size;
 }
 
+int CMovieHandling::GetRotation(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    const int main = MainVideoStream(path);
+    if (main < 0 || main >= CountStreams(path, 0) || ProbeVideoStream(path, main) != 0)
+        return 0;
+    const QString rotation = CProbeIni(SrcVideoFile(main)).Value("SIDE_DATA", "rotation");
+    return CProbeIni::IsKnown(rotation) ? rotation.toInt() : 0;
+}
+
 QString CMovieHandling::GetDisplayAspectRatio(const QString& path)
 {
     if (path.isEmpty())

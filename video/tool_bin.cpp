@@ -61,8 +61,12 @@ bool CBin::Prepare(bool frameParsing)
 
 void CBin::WaitForFinished()
 {
-    while (m_pProcess->state() != QProcess::NotRunning)
-        Helper::SleepAndProcessEvents(100, true);
+    // Waits in slices of at most 100 ms with events processed in between, and
+    // goes on as soon as the tool has ended: short probes cost no full slice.
+    while (m_pProcess->state() != QProcess::NotRunning) {
+        if (!m_pProcess->waitForFinished(100))
+            Helper::ProcessPendingEvents();
+    }
 }
 
 bool CBin::Launch(const QStringList& arguments)

@@ -4,7 +4,9 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
@@ -154,6 +156,27 @@ int CToolPipe::Close()
     const int code = ok ? m_pProcess->exitCode() : -1;
     m_pProcess.reset();
     return code;
+}
+
+qint64 CToolPipe::SetBufferSize(qint64 bytes)
+{
+    if (m_fd < 0)
+        return 0;
+    const int current = ::fcntl(m_fd, F_GETPIPE_SZ);
+    if (bytes > current) {
+        // Without the privilege to exceed the system's limit, ask for the limit.
+        long limit = 1048576;
+        if (FILE* file = std::fopen("/proc/sys/fs/pipe-max-size", "r")) {
+            if (std::fscanf(file, "%ld", &limit) != 1)
+                limit = 1048576;
+            std::fclose(file);
+        }
+        const int wanted = int(std::min<qint64>(bytes, 256 << 20));
+        if (::fcntl(m_fd, F_SETPIPE_SZ, wanted) < 0 && wanted > limit)
+            ::fcntl(m_fd, F_SETPIPE_SZ, int(limit));
+    }
+    const int now = ::fcntl(m_fd, F_GETPIPE_SZ);
+    return now > 0 ? now : 0;
 }
 
 qint64 CToolPipe::ProcessId() const

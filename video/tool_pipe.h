@@ -43,6 +43,12 @@ public:
     // signal that ends this program.
     qint64 Write(const void* data, qint64 count);
 
+    // Asks the kernel for a pipe buffer of at least `bytes` (rounded up to
+    // whole pages, capped at what the system allows), so that the tool can
+    // run ahead by that much while this side is busy; the buffer stays
+    // bounded. Returns the size the pipe has now, 0 when none is open.
+    qint64 SetBufferSize(qint64 bytes);
+
     // Closes this end of the pipe and waits (processing events) until the tool
     // has ended: a decoder stops at its next write, an encoder sees the end of
     // its input and finishes its file. Returns the tool's exit code, or -1 when

@@ -186,22 +186,7 @@ float MP_EstimateSharpen(int width, int height, int step, const uint16_t* image,
     // Bands over the rows inside the border, r .. height - r.
     TaskFuncParams templ{};
     templ.job = &g_measureJob;
-    templ.taskCount = tasks;
-    const int inner = height - 2 * r;
-    int begin = r;
-    for (int n = 1; n <= tasks; ++n) {
-        int end = r + (int)((float)n * (float)inner / (float)tasks);
-        if (end > height - r)
-            end = height - r;
-        if (end <= begin)
-            continue;
-        templ.rowBegin = begin;
-        templ.rowEnd = end;
-        templ.taskIndex = n - 1;
-        runTask(sharpnessBand, &templ);
-        begin = end;
-    }
-    waitForTasks();
+    MP_RunBandsRange(sharpnessBand, &templ, r, height - r, tasks);
     const float x = sumPartials(tasks) / (float)(N * N) * 10000.0f;
     if (tracing())
         printf("%11.4f ms Estimate Sharpen ImageCompare (NxN:%d) - %f\r\n", MP_GetElapsedMs(stamp), N, x);

@@ -2,11 +2,11 @@
 
 // Separable running-sum box blurs of planes and images.
 //
-// Every blur pass is a horizontal half (rows of the pass input into a
-// temporary image) followed by a vertical half (columns of the temporary into
-// the destination). The first pass reads the source, later passes read the
-// destination, so source and destination may be the same buffer. Each pass
-// costs the same whatever its radius.
+// Every blur pass is a horizontal half (the rows of the pass input) followed
+// by a vertical half (the columns of that result) into the destination. The
+// first pass reads the source, later passes read the destination, so source
+// and destination may be the same buffer. Each pass costs the same whatever
+// its radius.
 //
 // The members differ on purpose: their radius rules, normalisations and edge
 // rules are each fixed to the last bit and must not be merged.
@@ -22,11 +22,13 @@
 // Edges are replicated, except in the Wrap members where the image is a torus.
 //
 // The multithreaded (MP_MT_) members share one job descriptor: only one may
-// run at a time. Results: 0, MP_OUTOFMEMORY (-1) when the temporary image or
-// the column sums cannot be had (the destination is then untouched), -99 for
-// an empty 16-bit RGB image. The bytes-per-element arguments follow the
-// engine's call convention; the temporary is never smaller than the data
-// type needs, whatever is passed.
+// run at a time. They need working storage of about (radius + 1) rows, which
+// the Temp members take from the caller's temporary (width x height
+// elements) and the others allocate for the call; the calling-thread members
+// use a whole temporary image. Results: 0; MP_OUTOFMEMORY (-1) when working
+// storage or the column sums cannot be had, checked before anything is
+// written; -99 for an empty 16-bit RGB image. The bytes-per-element
+// arguments follow the engine's call convention and are not needed.
 
 struct MP_Params;
 
@@ -38,7 +40,8 @@ int MP_BoxBlurSigned16Wrap(int width, int height, const short* source, short* de
 // Signed 16-bit plane, replicated edges, radius / passes.
 int MP_MT_BoxBlurSigned16(int radius, int passes, int width, int height, const short* source, short* destination,
                           int sourceBytes, int destinationBytes);
-// As above with the caller's temporary plane of width x height elements (-1 when null).
+// As above with the caller's temporary plane of width x height elements (-1 when
+// null); its contents are overwritten.
 int MP_MT_BoxBlurSigned16Temp(int radius, int passes, int width, int height, const short* source,
                               short* destination, int sourceBytes, int destinationBytes, short* temporary);
 
@@ -63,7 +66,7 @@ int MP_MT_BoxBlurRGB48Temp(int radius, int passes, int width, int height, const 
                            unsigned short* destination, int sourceBytes, int destinationBytes,
                            unsigned short* temporary);
 // Only the horizontal, respectively only the vertical half of one 16-bit RGB
-// pass, source into a distinct destination. A radius of 0 or less writes nothing.
+// pass, source into destination. A radius of 0 or less writes nothing.
 int MP_MT_BoxBlurRGB48Rows(int radius, int width, int height, const unsigned short* source,
                            unsigned short* destination);
 int MP_MT_BoxBlurRGB48Columns(int radius, int width, int height, const unsigned short* source,

@@ -16,9 +16,6 @@ struct CurveTableJob {
     float exponent;
     float amount;
     float strength;
-    // Set by each band; bands the runner skipped (cancel request) are filled
-    // by the caller, so a remembered key never stands for a stale table.
-    bool bandDone[MP_TASK_GROUPS];
 };
 
 CurveTableJob g_curveTableJob;
@@ -32,7 +29,6 @@ void edgeProtectWorker(TaskFuncParams t)
     const CurveTableJob* job = static_cast<const CurveTableJob*>(t.job);
     for (int i = t.rowBegin; i < t.rowEnd; ++i)
         MP_EdgeProtectLUT[i] = 1.0f - std::pow((float)i * (1.0f / 65535.0f), job->exponent) * job->amount;
-    g_curveTableJob.bandDone[t.taskIndex] = true;
 }
 
 void tonePowerWorker(TaskFuncParams t)
@@ -40,7 +36,6 @@ void tonePowerWorker(TaskFuncParams t)
     const CurveTableJob* job = static_cast<const CurveTableJob*>(t.job);
     for (int i = t.rowBegin; i < t.rowEnd; ++i)
         MP_TonePowerLUT[i] = std::pow((float)i * (1.0f / 65535.0f), job->exponent);
-    g_curveTableJob.bandDone[t.taskIndex] = true;
 }
 
 void signedContrastWorker(TaskFuncParams t)
@@ -57,27 +52,17 @@ void signedContrastWorker(TaskFuncParams t)
         }
         MP_SignedContrastLUT[i] = (int16_t)e;
     }
-    g_curveTableJob.bandDone[t.taskIndex] = true;
 }
 
-// Cuts 0..65,536 into `bands` ranges, one task each, and waits.
+// Cuts 0..65,536 into `bands` ranges, one task each, and waits. A table is
+// filled completely even under a cancel request, so a remembered key never
+// stands for a stale table.
 void runTableBands(TaskFunc worker, int bands)
 {
     bands = std::clamp(bands, 1, MP_TASK_GROUPS);
-    TaskFuncParams bandParams[MP_TASK_GROUPS];
-    int begin = 0;
-    for (int k = 1; k <= bands; ++k) {
-        const int end = MP_BandEnd(k, MP_CURVE_TABLE_SIZE, bands);
-        bandParams[k - 1] = TaskFuncParams{0, 0, begin, end, k - 1, bands, nullptr, &g_curveTableJob};
-        g_curveTableJob.bandDone[k - 1] = false;
-        begin = end;
-    }
-    for (int k = 0; k < bands; ++k)
-        runTask(worker, &bandParams[k]);
-    waitForTasks();
-    for (int k = 0; k < bands; ++k)
-        if (!g_curveTableJob.bandDone[k])
-            worker(bandParams[k]);
+    TaskFuncParams templ{};
+    templ.job = &g_curveTableJob;
+    MP_RunBandsToCompletion(worker, &templ, MP_CURVE_TABLE_SIZE, bands);
 }
 
 }  // namespace

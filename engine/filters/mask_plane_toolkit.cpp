@@ -1,4 +1,5 @@
 #include "engine/filters/mask_plane_toolkit.h"
+#include "engine/float_to_int.h"
 
 #include "engine/filters/box_blur.h"
 #include "engine/params.h"
@@ -60,25 +61,15 @@ void runBands(TaskFunc worker, int rows, int bands)
 
 inline uint32_t clamp16(uint32_t v) { return v > 65535u ? 65535u : v; }
 
-// Truncation to 0..65535; NaN gives 0.
-inline uint32_t truncTo16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (uint32_t)v;
-}
-
 // Adds the luminance coupling term and applies the sign value.
 inline uint32_t coupled(uint32_t v, uint32_t luminance, float c, float sign)
 {
     if (c > 0.0f) {
         const float g = (float)(luminance > 32768u ? luminance - 32768u : 0u) * 2.0f * c;
-        v = clamp16(v + truncTo16(g));
+        v = clamp16(v + MP_TruncToU16(g));
     } else if (c < 0.0f) {
         const float g = (float)((int)(luminance < 32767u ? luminance : 32767u) * 2 - 65534) * c;
-        v = clamp16(v + truncTo16(g));
+        v = clamp16(v + MP_TruncToU16(g));
     }
     return sign < 0.0f ? 65535u - v : v;
 }
@@ -107,7 +98,7 @@ void detailTableWorker(TaskFuncParams t)
 {
     const ToolkitJob& job = *static_cast<const ToolkitJob*>(t.job);
     for (int i = t.rowBegin; i < t.rowEnd; ++i)
-        g_detailTable[i] = (int32_t)truncTo16(powf((float)i / (float)kDetailEntries, job.exponent) * 65535.0f);
+        g_detailTable[i] = (int32_t)MP_TruncToU16(powf((float)i / (float)kDetailEntries, job.exponent) * 65535.0f);
 }
 
 void rebuildDetailTable(float strength)
@@ -261,7 +252,7 @@ void blockGridWorker(TaskFuncParams t)
         for (int x = 0; x < job.width; ++x) {
             const float dx = (float)(x % 8) - 3.5f;
             const float d = sqrtf(dx * dx + dy * dy) / scale;
-            uint32_t v = truncTo16(powf(d, power) * 65535.0f);
+            uint32_t v = MP_TruncToU16(powf(d, power) * 65535.0f);
             if (!plain)
                 v = coupled(v, lum[x], job.coupling, job.sign);
             out[x] = (uint16_t)v;

@@ -1,10 +1,49 @@
 #include "engine/helper/helper_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <iostream>
 
 namespace Helper {
+
+bool IsFilePath(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash >= 1 && path.mid(slash + 1).contains(QLatin1Char('.'));
+}
+
+QString DirOfPath(const QString& path)
+{
+    if (!IsFilePath(path))
+        return QString();
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+QString FileNameOfPath(const QString& path)
+{
+    if (!IsFilePath(path))
+        return QString();
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString SuffixOfPath(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 1)
+        return QString();
+    return path.mid(dot + 1);
+}
+
+QString StripSuffix(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 1)
+        return QString();
+    return path.left(dot);
+}
 
 QString JoinBaseAndSuffix(const QString& base, const QString& suffix)
 {
@@ -13,9 +52,19 @@ QString JoinBaseAndSuffix(const QString& base, const QString& suffix)
     return base + QLatin1Char('.') + suffix;
 }
 
+QString CurrentPath()
+{
+    return QDir::currentPath();
+}
+
 bool FileExists(const QString& path)
 {
     return !path.isEmpty() && QFile::exists(path);
+}
+
+bool FileHasContent(const QString& path)
+{
+    return FileExists(path) && QFileInfo(path).size() > 0;
 }
 
 bool RemoveFileIfExists(const QString& path)

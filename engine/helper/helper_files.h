@@ -8,11 +8,34 @@
 
 namespace Helper {
 
+// Non-empty, its last "/" is not the first character, and the name after
+// that "/" contains a ".".
+bool IsFilePath(const QString& path);
+
+// The text before the last "/" of a file path (IsFilePath), else empty.
+QString DirOfPath(const QString& path);
+
+// The text after the last "/" of a file path (IsFilePath), else empty.
+QString FileNameOfPath(const QString& path);
+
+// The text after the last "." when that "." is not the first character,
+// else empty.
+QString SuffixOfPath(const QString& path);
+
+// The text before the last "." under the same condition, else empty.
+QString StripSuffix(const QString& path);
+
 // base + "." + suffix; empty when either part is empty.
 QString JoinBaseAndSuffix(const QString& base, const QString& suffix);
 
+// The process's current directory.
+QString CurrentPath();
+
 // Non-empty and the file exists.
 bool FileExists(const QString& path);
+
+// Non-empty, the file exists and it is not empty.
+bool FileHasContent(const QString& path);
 
 // False for an empty path or a missing file, else whether removing it worked.
 bool RemoveFileIfExists(const QString& path);

@@ -9,4 +9,17 @@ QString RemoveWhitespace(const QString& text)
     return text.simplified().remove(QLatin1Char(' '));
 }
 
+QString PadRight(const QString& text, int width, QChar c)
+{
+    QString result = text;
+    while (result.size() < width)
+        result.append(c);
+    return result;
+}
+
+QString QuoteString(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 }  // namespace Helper

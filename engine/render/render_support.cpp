@@ -14,23 +14,7 @@ void MP_BuildDisplayGammaLUT()
 
 void MP_RunRenderBands(TaskFunc worker, void* job, int first, int end)
 {
-    if (end <= first)
-        return;
-    TaskFuncParams band = {};
-    band.job = job;
-    const int rows = end - first;
-    const int bands = MP_UI_GetIdealThreadCount();
-    band.taskCount = bands;
-    int start = first;
-    for (int i = 1; i <= bands; ++i) {
-        const int stop = first + MP_BandEnd(i, rows, bands);
-        if (stop <= start)
-            continue;
-        band.rowBegin = start;
-        band.rowEnd = stop;
-        band.taskIndex = i - 1;
-        runTask(worker, &band);
-        start = stop;
-    }
-    waitForTasks();
+    TaskFuncParams templ = {};
+    templ.job = job;
+    MP_RunBandsRange(worker, &templ, first, end, MP_UI_GetIdealThreadCount());
 }

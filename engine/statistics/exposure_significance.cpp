@@ -90,16 +90,8 @@ double MP_MT_CalcExposureSignificance(const uint16_t* data, const uint16_t* weig
     std::fill(std::begin(job->counts), std::end(job->counts), 0);
 
     const int tasks = std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
-    int begin = 0;
-    for (int i = 1; i <= tasks; ++i) {
-        const int end = MP_BandEnd(i, height, tasks);
-        if (end > begin) {
-            TaskFuncParams t{0, width, begin, end, i - 1, tasks, nullptr, job};
-            runTask(significanceWorker, &t);
-        }
-        begin = end;
-    }
-    waitForTasks();
+    const TaskFuncParams templ{0, width, 0, 0, 0, tasks, nullptr, job};
+    MP_RunBands(significanceWorker, &templ, height, tasks);
 
     double resultSum = 0.0;
     int64_t countSum = 0;

@@ -13,7 +13,6 @@ struct FlipJob {
     int height;
     // One flag a band, set by the band's task; bands the runner did not start
     // are finished by the caller so that no half-flipped image remains.
-    bool bandDone[MP_TASK_GROUPS];
 };
 
 FlipJob g_flipJob;
@@ -34,7 +33,6 @@ void flipHorizontalWorker(TaskFuncParams t)
         for (int x = 0; x < w / 2; ++x)
             swapPixels(row + 3 * x, row + 3 * (w - 1 - x));
     }
-    job->bandDone[t.taskIndex] = true;
 }
 
 void flipVerticalWorker(TaskFuncParams t)
@@ -46,7 +44,6 @@ void flipVerticalWorker(TaskFuncParams t)
         uint16_t* b = job->data + (int64_t)(job->height - 1 - y) * rowElems;
         std::swap_ranges(a, a + rowElems, b);
     }
-    job->bandDone[t.taskIndex] = true;
 }
 
 bool runFlip(TaskFunc worker, uint16_t* data, int width, int height, int rows)
@@ -61,28 +58,10 @@ bool runFlip(TaskFunc worker, uint16_t* data, int width, int height, int rows)
     job->data = data;
     job->width = width;
     job->height = height;
-    std::fill(std::begin(job->bandDone), std::end(job->bandDone), false);
-
+    // Never half a flip: bands the cancel flag refused run here.
     const int bands = std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
-    TaskFuncParams bandParams[MP_TASK_GROUPS];
-    int begin = 0;
-    for (int i = 1; i <= bands; ++i) {
-        const int end = MP_BandEnd(i, rows, bands);
-        TaskFuncParams& t = bandParams[i - 1];
-        t = TaskFuncParams{0, width, begin, end, i - 1, bands, nullptr, job};
-        if (end > begin)
-            runTask(worker, &t);
-        else
-            job->bandDone[i - 1] = true;
-        begin = end;
-    }
-    waitForTasks();
-
-    // A cancel request that arrived while the bands were being submitted
-    // made the runner skip the rest: finish them here.
-    for (int i = 0; i < bands; ++i)
-        if (!job->bandDone[i])
-            worker(bandParams[i]);
+    const TaskFuncParams templ{0, width, 0, 0, 0, bands, nullptr, job};
+    MP_RunBandsToCompletion(worker, &templ, rows, bands);
     return true;
 }
 

@@ -100,16 +100,8 @@ void minMaxWorker(TaskFuncParams t)
 // Submits one task a band (empty bands skipped) and waits.
 void runBands(TaskFunc worker, LuminanceJob* job, int rows, int bands)
 {
-    int begin = 0;
-    for (int i = 1; i <= bands; ++i) {
-        const int end = MP_BandEnd(i, rows, bands);
-        if (end > begin) {
-            TaskFuncParams t{0, job->width, begin, end, i - 1, bands, nullptr, job};
-            runTask(worker, &t);
-        }
-        begin = end;
-    }
-    waitForTasks();
+    const TaskFuncParams templ{0, job->width, 0, 0, 0, bands, nullptr, job};
+    MP_RunBands(worker, &templ, rows, bands);
 }
 
 int engineThreads()

@@ -119,3 +119,29 @@ TEST(TaskRunnerRules, BandCountRules)
         EXPECT_EQ(MP_BandCountRuleB(c.threads, c.pixels), c.ruleB) << c.threads << " " << c.pixels;
     }
 }
+
+TEST_F(TaskRunner, RunToCompletionFinishesBandsTheCancelFlagRefused)
+{
+    std::vector<std::atomic<int>> rows(10);
+    CountJob job;
+    job.rowWrites = &rows;
+    TaskFuncParams templ{};
+    templ.job = &job;
+    MP_UI_SetCancelRequest(1);
+    MP_RunBandsToCompletion(countWorker, &templ, 10, 4);
+    EXPECT_EQ(job.tasks.load(), 4);
+    for (auto& r : rows)
+        EXPECT_EQ(r.load(), 1);
+}
+
+TEST_F(TaskRunner, RangeLaunchOffsetsTheBands)
+{
+    std::vector<std::atomic<int>> rows(12);
+    CountJob job;
+    job.rowWrites = &rows;
+    TaskFuncParams templ{};
+    templ.job = &job;
+    EXPECT_EQ(MP_RunBandsRange(countWorker, &templ, 5, 9, 3), 3);
+    for (int r = 0; r < 12; ++r)
+        EXPECT_EQ(rows[r].load(), (r >= 5 && r < 9) ? 1 : 0) << r;
+}

@@ -1,6 +1,7 @@
 // Mask operators that classify each pixel's colour: skin, protected skin,
 // sky and grass. No luminance plane is built.
 #include "engine/operators/mask/mask_frame.h"
+#include "engine/float_to_int.h"
 #include "engine/operators/mask/mask_operators.h"
 #include "engine/filters/mask_plane_toolkit.h"
 #include "engine/params.h"
@@ -29,15 +30,6 @@ ColourJob g_job;
 
 inline float unit(uint16_t v) { return (float)v / 65535.0f; }
 
-inline uint32_t truncTo16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (uint32_t)v;
-}
-
 void classifyWorker(TaskFuncParams t)
 {
     const ColourJob& job = *static_cast<const ColourJob*>(t.job);
@@ -60,7 +52,7 @@ void classifyWorker(TaskFuncParams t)
             float w = job.weight(h, s, v, job.tolerance);
             if (job.horizon > 0.0f)
                 w *= fade;
-            out[x] = (uint16_t)truncTo16(w * 65535.0f);
+            out[x] = (uint16_t)MP_TruncToU16(w * 65535.0f);
         }
     }
 }

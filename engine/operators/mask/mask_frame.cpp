@@ -1,4 +1,5 @@
 #include "engine/operators/mask/mask_frame.h"
+#include "engine/float_to_int.h"
 
 #include "engine/filters/mask_plane_toolkit.h"
 #include "engine/filters/plane_filters_3x3.h"
@@ -51,15 +52,6 @@ Curve curveOf(float s)
 
 namespace {
 
-inline uint32_t truncTo16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (uint32_t)v;
-}
-
 int bandCount()
 {
     const int n = MP_UI_GetIdealThreadCount() * MP_UI_GetJobsPerThread();
@@ -70,7 +62,7 @@ int bandCount()
 
 uint32_t applyCurve(const Curve& curve, float v)
 {
-    return truncTo16(powf(v * (1.0f - curve.offset) + curve.offset, curve.power) * 65535.0f);
+    return MP_TruncToU16(powf(v * (1.0f - curve.offset) + curve.offset, curve.power) * 65535.0f);
 }
 
 uint32_t addCoupling(uint32_t v, uint32_t luminance, float c)
@@ -82,7 +74,7 @@ uint32_t addCoupling(uint32_t v, uint32_t luminance, float c)
         term = (float)((int)(luminance < 32767u ? luminance : 32767u) * 2 - 65534) * c;
     else
         return v;
-    const uint32_t sum = v + truncTo16(term);
+    const uint32_t sum = v + MP_TruncToU16(term);
     return sum > 65535u ? 65535u : sum;
 }
 
@@ -108,19 +100,7 @@ void runPortions(TaskFunc worker, void* job, MP_Params* params, int height)
     for (int j = 0; j < portions; ++j) {
         const int first = (int)((int64_t)j * height / portions);
         const int last = (int)((int64_t)(j + 1) * height / portions);
-        const int rows = last - first;
-        int previous = 0;
-        for (int k = 1; k <= bands; ++k) {
-            const int end = MP_BandEnd(k, rows, bands);
-            if (end <= previous)
-                continue;
-            t.rowBegin = first + previous;
-            t.rowEnd = first + end;
-            t.taskIndex = k - 1;
-            runTask(worker, &t);
-            previous = end;
-        }
-        waitForTasks();
+        MP_RunBandsRange(worker, &t, first, last, bands);
     }
 }
 

@@ -1,6 +1,7 @@
 // Mask operators drawn from a shape in relative coordinates (x / width,
 // y / height); the source image is not read.
 #include "engine/operators/mask/mask_frame.h"
+#include "engine/float_to_int.h"
 #include "engine/operators/mask/mask_operators.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -25,15 +26,6 @@ struct ShapeJob {
 
 ShapeJob g_job;
 
-inline uint32_t truncTo16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (uint32_t)v;
-}
-
 // A bright band along the whole line through the two points.
 void gradientWorker(TaskFuncParams t)
 {
@@ -48,7 +40,7 @@ void gradientWorker(TaskFuncParams t)
             const float ey = ry - k * job.dy;
             const float q = ex * ex + ey * ey;
             const float v = fmaxf(0.0f, 1.0f - fminf(powf(q, job.exponent), 1.0f) - job.floor) / (1.0f - job.floor);
-            out[x] = (uint16_t)truncTo16(v * 65535.0f);
+            out[x] = (uint16_t)MP_TruncToU16(v * 65535.0f);
         }
     }
 }
@@ -64,7 +56,7 @@ void vignetteWorker(TaskFuncParams t)
         for (int x = 0; x < job.width; ++x) {
             const float rx = (float)x / (float)job.width - job.p0x;
             const float d = fminf(1.0f, (rx * rx + ry * ry) * f2);
-            out[x] = (uint16_t)truncTo16((1.0f - sqrtf(d)) * 65535.0f);
+            out[x] = (uint16_t)MP_TruncToU16((1.0f - sqrtf(d)) * 65535.0f);
         }
     }
 }

@@ -179,6 +179,10 @@ TEST_P(BoxBlur, EveryMemberMatchesTheWholeWindowReference)
                 ASSERT_EQ(MP_MT_BoxBlurRGB48Rows(radius, s.w, s.h, in.data(), half.data()), MP_SUCCESS);
                 ASSERT_EQ(MP_MT_BoxBlurRGB48Columns(radius, s.w, s.h, half.data(), out.data()), MP_SUCCESS);
                 EXPECT_EQ(out, expect) << "RGB48Rows+Columns " << where;
+                auto inPlace = in;
+                ASSERT_EQ(MP_MT_BoxBlurRGB48Rows(radius, s.w, s.h, inPlace.data(), inPlace.data()), MP_SUCCESS);
+                ASSERT_EQ(MP_MT_BoxBlurRGB48Columns(radius, s.w, s.h, inPlace.data(), inPlace.data()), MP_SUCCESS);
+                EXPECT_EQ(inPlace, expect) << "RGB48Rows+Columns in place " << where;
 
                 auto rb = in;
                 referencePass(rb, s.w, s.h, 3, 5, radius, Rule::Plane, false);

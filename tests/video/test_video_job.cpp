@@ -1,0 +1,300 @@
+// Whole video jobs on tiny clips: frames through a per-frame step, audio,
+// subtitles and metadata carried over, the error codes, the stop button,
+// and the source and an earlier output kept whatever happens.
+
+#include "tests/video/video_job_support.h"
+
+#include "engine/progress/progress_thread.h"
+#include "engine/progress/progress_window.h"
+
+#include <QFileInfo>
+
+using namespace videotest;
+
+namespace {
+
+// An MKV with an aac and an mp3 stream, an srt subtitle, a title and a
+// language on each stream.
+QString makeRichClip(const QString& folder, const QString& seconds = "2")
+{
+    const QString srt = folder + "/subs.srt";
+    QFile file(srt);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\n00:00:00,000 --> 00:00:01,000\nHallo\n\n2\n00:00:01,000 --> 00:00:02,000\nWelt\n\n");
+    file.close();
+    const QString path = folder + "/rich.mkv";
+    EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i",
+                           "sine=frequency=440", "-f", "lavfi", "-i", "sine=frequency=880", "-i", srt, "-t", seconds,
+                           "-map", "0:v", "-map", "1:a", "-map", "2:a", "-map", "3:s", "-c:v", "libx264", "-pix_fmt",
+                           "yuv420p", "-c:a:0", "aac", "-c:a:1", "libmp3lame", "-c:s", "srt", "-metadata",
+                           "title=Ein kleiner Film", "-metadata:s:a:0", "language=deu", "-metadata:s:a:1",
+                           "language=eng", "-metadata:s:s:0", "language=fra", path}));
+    return path;
+}
+
+class VideoJobTest : public VideoTest
+{
+protected:
+    int Run(const SJobDesc& job, CMovieHandling::FrameStep step)
+    {
+        m_movie.SetFrameStep(std::move(step));
+        const SJobDesc opened = m_movie.OpenJob(job.m_SrcDesc, job.m_DstDesc);
+        const int result = m_movie.ProcessJob(opened);
+        m_movie.CloseJob(opened);
+        return result;
+    }
+
+    CMovieHandling m_movie{nullptr};
+};
+
+}  // namespace
+
+TEST_F(VideoJobTest, FramesGoThroughTheStepIntoTheDestinationSize)
+{
+    const QString source = MakeClip(Work() + "/clip.mkv");
+    SJobDesc job = MakeJob(source, Work() + "/big");
+    job.m_DstDesc.m_iResolution = QSize(640, 360);
+
+    int calls = 0;
+    QSize seenSrc, seenDst;
+    const int result = Run(job, [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+        ++calls;
+        seenSrc = src.GetSize();
+        seenDst = dst.GetSize();
+        NearestStep(src, dst);
+    });
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(calls, 75);
+    EXPECT_EQ(seenSrc, QSize(320, 180));
+    EXPECT_EQ(seenDst, QSize(640, 360));
+    const QStringList log = JobLog();
+    EXPECT_TRUE(log.contains("CMovieHandling::ProcessVideo() -> Frames processed: 75")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("CMovieHandling::ProcessVideo() -> Read aborted -> (0 bytes of 172800 bytes)"));
+
+    const QList<QJsonObject> video = StreamsOf(Probe(Work() + "/big.mp4"), "video");
+    ASSERT_EQ(video.size(), 1);
+    EXPECT_EQ(video[0].value("width").toInt(), 640);
+    EXPECT_EQ(video[0].value("height").toInt(), 360);
+    EXPECT_EQ(video[0].value("nb_frames").toString(), "75");
+    EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+}
+
+TEST_F(VideoJobTest, AudioSubtitlesTitleAndLanguagesAreCarriedOver)
+{
+    const QString source = makeRichClip(Work());
+    const int result = Run(MakeJob(source, Work() + "/out"), IdentityStep);
+    EXPECT_EQ(result, 0);
+
+    const QStringList log = JobLog();
+    EXPECT_TRUE(log.contains("CMovieHandling::ExtractAudio() -> Stream0 -> '.aac' -> Just copy audio stream."));
+    EXPECT_TRUE(log.contains("CMovieHandling::ExtractAudio() -> Stream1 -> '.mp3' -> Just copy audio stream."));
+    EXPECT_TRUE(log.contains("CMovieHandling::ProcessMetadata() -> Metadata have been included."));
+
+    const QJsonObject probe = Probe(Work() + "/out.mp4");
+    EXPECT_EQ(Tag(probe.value("format").toObject(), "title"), "Ein kleiner Film");
+    const QList<QJsonObject> audio = StreamsOf(probe, "audio");
+    ASSERT_EQ(audio.size(), 2);
+    EXPECT_EQ(audio[0].value("codec_name").toString(), "aac");
+    EXPECT_EQ(audio[1].value("codec_name").toString(), "mp3");
+    EXPECT_EQ(Tag(audio[0], "language"), "deu");
+    EXPECT_EQ(Tag(audio[1], "language"), "eng");
+    const QList<QJsonObject> subtitles = StreamsOf(probe, "subtitle");
+    ASSERT_EQ(subtitles.size(), 1);
+    EXPECT_EQ(subtitles[0].value("codec_name").toString(), "mov_text");
+    EXPECT_EQ(Tag(subtitles[0], "language"), "fra");
+    EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+}
+
+TEST_F(VideoJobTest, AudioOutsideTheKeptCodecsBecomesAac)
+{
+    const QString source = Work() + "/pcm.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+                           "1", "-c:v", "libx264", "-c:a", "pcm_s16le", source}));
+    EXPECT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
+    EXPECT_TRUE(JobLog().contains(
+        "CMovieHandling::ExtractAudio() -> Stream0 -> '.pcm_s16le' -> Audio stream needs to be converted to -> 'aac'."));
+    const QList<QJsonObject> audio = StreamsOf(Probe(Work() + "/out.mp4"), "audio");
+    ASSERT_EQ(audio.size(), 1);
+    EXPECT_EQ(audio[0].value("codec_name").toString(), "aac");
+}
+
+TEST_F(VideoJobTest, AudioAndMetadataAreSkippedWhenSwitchedOff)
+{
+    const QString source = makeRichClip(Work());
+    SJobDesc job = MakeJob(source, Work() + "/plain");
+    job.m_DstDesc.m_PersistentSettings.bCopyAudio = false;
+    job.m_DstDesc.m_PersistentSettings.bCopyMetadata = false;
+    EXPECT_EQ(Run(job, IdentityStep), 0);
+
+    const QStringList log = JobLog();
+    EXPECT_TRUE(log.contains("CMovieHandling::ProcessAudio() -> Audio has been skipped."));
+    EXPECT_TRUE(log.contains("CMovieHandling::ProcessMetadata() -> Metadata have been skipped."));
+    EXPECT_FALSE(log.contains("CMovieHandling::ExtractAudio()"));
+
+    const QJsonObject probe = Probe(Work() + "/plain.mp4");
+    EXPECT_EQ(StreamsOf(probe, "video").size(), 1);
+    EXPECT_EQ(StreamsOf(probe, "audio").size(), 0);
+    EXPECT_EQ(StreamsOf(probe, "subtitle").size(), 0);
+    EXPECT_EQ(Tag(probe.value("format").toObject(), "title"), "");
+}
+
+TEST_F(VideoJobTest, StreamLayoutsTheJobCannotTakeShowTheirCodes)
+{
+    const QString twoVideos = Work() + "/two_videos.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-t", "1", "-map", "0:v", "-map",
+                           "0:v", "-c:v", "libx264", twoVideos}));
+    const QString nineAudios = Work() + "/nine_audios.mkv";
+    QStringList arguments = {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i", "sine",
+                             "-t", "1", "-map", "0:v"};
+    for (int i = 0; i < 9; ++i)
+        arguments << "-map" << "1:a";
+    ASSERT_TRUE(RunFFmpeg(arguments << "-c:v" << "libx264" << "-c:a" << "aac" << nineAudios));
+
+    const QString plain = MakeClip(Work() + "/plain.mkv", {}, "25", "1");
+
+    const struct
+    {
+        QString source;
+        QString destination;
+        QString code;
+    } cases[] = {{twoVideos, Work() + "/out", "0101"},
+                 {nineAudios, Work() + "/out", "0201"},
+                 // No folder in the destination: no work folder, the pass has nowhere to write.
+                 {plain, "out", "0130"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        int calls = 0;
+        BoxWatcher boxes("Ok");
+        EXPECT_EQ(Run(MakeJob(c.source, c.destination), [&](auto&, auto&) { ++calls; }), 2);
+        EXPECT_EQ(boxes.Titles(), QStringList{"Unexpected error"});
+        EXPECT_EQ(boxes.Texts(), QStringList{"An unexpected error has occurred. Code: " + c.code});
+        EXPECT_EQ(calls, 0);
+        EXPECT_FALSE(QFile::exists(Work() + "/out.mp4"));
+        EXPECT_FALSE(QFile::exists("out.mp4"));
+        EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+    }
+}
+
+TEST_F(VideoJobTest, DecliningTheLargeFileQuestionStopsAtOnce)
+{
+    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1");
+    SJobDesc job = MakeJob(source, Work() + "/huge");
+    job.m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
+    QFile::remove(QDir::homePath() + "/Quorvel 1/MovieHandling.log");
+    BoxWatcher boxes("Nein");
+    int calls = 0;
+    EXPECT_EQ(Run(job, [&](auto&, auto&) { ++calls; }), 3);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie "
+                                         "wirklich fortfahren?"});
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(JobLog().isEmpty());
+}
+
+TEST_F(VideoJobTest, StopButtonDuringThePassLeavesNothingBehind)
+{
+    const QString source = makeRichClip(Work(), "3");
+    const QByteArray sourceHash = FileHash(source);
+    // An output of an earlier run stays until a new one is finished.
+    QFile earlier(Work() + "/out.mp4");
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier output");
+    earlier.close();
+
+    BoxWatcher boxes("Ja");
+    int calls = 0;
+    const int result = Run(MakeJob(source, Work() + "/out"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+        IdentityStep(src, dst);
+        // The user presses stop while frame 10 is on its way.
+        if (++calls == 10) {
+            HDRProgressThread* session = HDRProgressThread::Current();
+            ASSERT_TRUE(session && session->GetWindow());
+            QPushButton* stop = session->GetWindow()->StopButton();
+            QTimer::singleShot(0, stop, [stop] { stop->click(); });
+        }
+    });
+
+    EXPECT_EQ(result, 3);
+    EXPECT_GE(calls, 10);
+    EXPECT_LT(calls, 75);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Soll die Videobearbeitung wirklich abgebrochen werden?"});
+    EXPECT_TRUE(JobLog().contains("CMovieHandling::ProcessJob() -> Aborted."));
+    EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+    EXPECT_EQ(FileHash(source), sourceHash);
+    QFile kept(Work() + "/out.mp4");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier output");
+}
+
+TEST_F(VideoJobTest, DestinationNamedLikeTheSourceNeverTouchesIt)
+{
+    const QString source = MakeClip(Work() + "/holiday.mp4", {}, "25", "1");
+    const QByteArray hash = FileHash(source);
+    int calls = 0;
+    // "holiday.mov" loses its extension; the codec's would make it the source.
+    EXPECT_EQ(Run(MakeJob(source, Work() + "/holiday.mov"), [&](auto&, auto&) { ++calls; }), 2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(FileHash(source), hash);
+    EXPECT_EQ(QDir(Work()).entryList(QDir::Files), QStringList{"holiday.mp4"});
+}
+
+TEST_F(VideoJobTest, PortraitSourceKeepsItsUprightAspect)
+{
+    const QString landscape = MakeClip(Work() + "/landscape.mp4", {}, "25", "1");
+    const QString portrait = Work() + "/portrait.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-i", landscape, "-c", "copy", "-metadata:s:v:0", "rotate=90", portrait}));
+
+    QSize seen;
+    EXPECT_EQ(Run(MakeJob(portrait, Work() + "/upright"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+                  seen = src.GetSize();
+                  IdentityStep(src, dst);
+              }),
+              0);
+    EXPECT_EQ(seen, QSize(180, 320));
+    const QList<QJsonObject> video = StreamsOf(Probe(Work() + "/upright.mp4"), "video");
+    ASSERT_EQ(video.size(), 1);
+    EXPECT_EQ(video[0].value("width").toInt(), 180);
+    EXPECT_EQ(video[0].value("height").toInt(), 320);
+    EXPECT_EQ(video[0].value("display_aspect_ratio").toString(), "9:16");
+    EXPECT_EQ(video[0].value("sample_aspect_ratio").toString(), "1:1");
+}
+
+TEST_F(VideoJobTest, ConvertedSourcesKeepEveryAudioStream)
+{
+    // A part of a video, and a WMV file: both go through a conversion first.
+    const QString rich = makeRichClip(Work(), "3");
+    const QString wmv = Work() + "/old.wmv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+                           "2", "-c:v", "wmv2", "-c:a", "wmav2", wmv}));
+
+    const struct
+    {
+        QString source;
+        float from;
+        float to;
+        int audio;
+        int minFrames;
+        int maxFrames;
+    } cases[] = {{rich, 0.25f, 0.75f, 2, 36, 40}, {wmv, 0.0f, 1.0f, 1, 49, 51}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        SJobDesc job = MakeJob(c.source, Work() + "/converted");
+        job.m_SrcDesc.m_fPosRangeMinRel = c.from;
+        job.m_SrcDesc.m_fPosRangeMaxRel = c.to;
+        int calls = 0;
+        EXPECT_EQ(Run(job, [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+                      ++calls;
+                      IdentityStep(src, dst);
+                  }),
+                  0);
+        EXPECT_TRUE(JobLog().contains("CMovieHandling::ConvertVideo() -> Ret: 0"));
+        EXPECT_GE(calls, c.minFrames);
+        EXPECT_LE(calls, c.maxFrames);
+        const QJsonObject probe = Probe(Work() + "/converted.mp4");
+        const QList<QJsonObject> audio = StreamsOf(probe, "audio");
+        ASSERT_EQ(audio.size(), c.audio);
+        for (const QJsonObject& stream : audio)
+            EXPECT_EQ(stream.value("codec_name").toString(), "aac");
+        EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+    }
+}

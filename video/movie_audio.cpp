@@ -1,0 +1,141 @@
+#include "video/movie_handling.h"
+
+#include "engine/helper/helper_files.h"
+#include "engine/progress/progress_categories.h"
+#include "engine/progress/progress_functions.h"
+#include "video/tool_bin.h"
+#include "video/video_log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// Audio slots that the mux takes; the job refuses sources with more streams.
+const int kAudioSlots = 8;
+
+QString threadCount()
+{
+    return CMovieHandling::IntToString(QThread::idealThreadCount());
+}
+
+bool hasContent(const QString& path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && info.size() > 0;
+}
+
+}  // namespace
+
+int CMovieHandling::ProcessAudio(const SJobDesc& job)
+{
+    VideoLog("CMovieHandling::ProcessAudio()");
+    int result = 2;
+    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
+        return 2;
+    const QString videoStream = GetTmpVideoStreamPath(job);
+    const QString rawMovie = GetTmpRawMoviePath(job);
+    if (videoStream.isEmpty() || rawMovie.isEmpty() || !Helper::FileExists(videoStream))
+        return 2;
+
+    const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
+    if (job.m_DstDesc.m_PersistentSettings.bCopyAudio && CountStreams(audioSource, 2) > 0) {
+        if (m_pProgressThread) {
+            ProgressSetTitle(tr("MovieHandling Processing Video File (Audio)"));
+            ProgressSetValue(CATEGORY_VIDEOAUDIO, 0.0f);
+        }
+        if (ExtractAudio(job) && CombineVideoAudio(job))
+            result = 0;
+        if (m_pProgressThread)
+            ProgressSetValue(CATEGORY_VIDEOAUDIO, 1.0f);
+    }
+
+    // Without sound the processed video itself goes on.
+    if (!Helper::FileExists(rawMovie)) {
+        QFile::rename(videoStream, rawMovie);
+        VideoLog("CMovieHandling::ProcessAudio() -> Audio has been skipped.");
+        result = 0;
+    }
+    VideoLog(QString("CMovieHandling::ProcessAudio() -> Ret: %1").arg(result));
+    return result;
+}
+
+bool CMovieHandling::ExtractAudio(const SJobDesc& job)
+{
+    VideoLog("CMovieHandling::ExtractAudio()");
+    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
+        return false;
+    const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
+    if (!Helper::FileExists(audioSource))
+        return false;
+
+    const int streams = CountStreams(audioSource, 2);
+    int written = 0;
+    // Streams past the last slot would never be muxed.
+    for (int j = 0; j < streams && j < kAudioSlots; ++j) {
+        const QString codec = GetAudioCodecName(audioSource, j);
+        const QString target = SrcAudioCodec(job, j);
+        if (codec.isEmpty() || target.isEmpty())
+            continue;
+        QString codecArgument;
+        if (codec == target) {
+            codecArgument = QStringLiteral("copy");
+            VideoLog(QString("CMovieHandling::ExtractAudio() -> Stream%1 -> '.%2' -> Just copy audio stream.").arg(j).arg(codec));
+        } else {
+            codecArgument = target;
+            VideoLog(QString("CMovieHandling::ExtractAudio() -> Stream%1 -> '.%2' -> Audio stream needs to be converted "
+                             "to -> '%3'.")
+                         .arg(j)
+                         .arg(codec, target));
+        }
+        const QString slot = GetTmpAudioStreamPath(job, j);
+        if (slot.isEmpty())
+            continue;
+        const QStringList arguments = {"-threads", threadCount(), "-i", audioSource, "-map", QString("0:a:%1").arg(j),
+                                       "-acodec", codecArgument, "-vn", "-y", slot};
+        if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk())
+            ++written;
+        if (m_pProgressThread)
+            ProgressSetValue(CATEGORY_VIDEOAUDIO, float(written) / float(streams) * 0.5f);
+    }
+    if (m_pProgressThread)
+        ProgressSetValue(CATEGORY_VIDEOAUDIO, 0.5f);
+    VideoLog(QString("CMovieHandling::ExtractAudio() -> Found %1 Stream(s).").arg(written));
+    return written > 0;
+}
+
+bool CMovieHandling::CombineVideoAudio(const SJobDesc& job)
+{
+    VideoLog("CMovieHandling::CombineVideoAudio()");
+    const QString videoStream = GetTmpVideoStreamPath(job);
+    const QString rawMovie = GetTmpRawMoviePath(job);
+    if (!hasContent(videoStream) || rawMovie.isEmpty())
+        return false;
+
+    QStringList present;
+    for (int i = 0; i < kAudioSlots; ++i) {
+        const QString slot = GetTmpAudioStreamPath(job, i);
+        if (hasContent(slot))
+            present << slot;
+    }
+    QStringList arguments = {"-threads", threadCount(), "-i", videoStream};
+    for (const QString& slot : present)
+        arguments << "-i" << slot;
+    arguments << "-map" << "0:v";
+    for (int k = 1; k <= present.size(); ++k)
+        arguments << "-map" << QString("%1:a").arg(k);
+    arguments << "-c:v:0" << "copy";
+    for (int k = 1; k <= present.size(); ++k)
+        arguments << QString("-c:a:%1").arg(k - 1) << "copy";
+    Helper::RemoveFileIfExists(rawMovie);
+    arguments << "-y" << rawMovie;
+
+    if (!m_pFFmpeg->BinExists())
+        return false;
+    if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk())
+        return true;
+    Helper::RemoveFileIfExists(rawMovie);
+    VideoLog("CMovieHandling::CombineVideoAudio() -> ");
+    return false;
+}

@@ -1,0 +1,121 @@
+#include "video/movie_handling.h"
+
+#include "engine/helper/helper_files.h"
+#include "engine/progress/progress_categories.h"
+#include "engine/progress/progress_functions.h"
+#include "video/tool_bin.h"
+#include "video/video_log.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The processed frames of a portrait source stand upright already, so its
+// display aspect, stored for the unturned picture, turns with them.
+QString uprightAspect(const QString& aspect, int rotation)
+{
+    const QStringList parts = aspect.split(QLatin1Char(':'));
+    if (std::abs(rotation) % 180 != 90 || parts.size() != 2)
+        return aspect;
+    return parts.at(1) + QLatin1Char(':') + parts.at(0);
+}
+
+}  // namespace
+
+int CMovieHandling::ProcessMetadata(const SJobDesc& job)
+{
+    VideoLog("CMovieHandling::ProcessMetadata()");
+    int result = 2;
+    const auto finish = [&result]() {
+        VideoLog(QString("CMovieHandling::ProcessMetadata() -> Ret: %1").arg(result));
+        return result;
+    };
+    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
+        return finish();
+
+    if (m_pProgressThread) {
+        ProgressSetTitle(tr("MovieHandling Processing Video File (Finalisation)"));
+        ProgressSetValue(CATEGORY_VIDEOFINALISATION, 0.0f);
+    }
+
+    // The movie is finished under a temporary name and then takes the output's
+    // place, so a failed run leaves an earlier output as it was.
+    const QString source = GetSrcPath(job.m_SrcDesc, false);
+    const QString rawMovie = GetTmpRawMoviePath(job);
+    const QString staged = GetTmpFinalMoviePath(job);
+    if (Helper::FileExists(source) && Helper::FileExists(rawMovie) && !staged.isEmpty()) {
+        if (job.m_DstDesc.m_PersistentSettings.bCopyMetadata) {
+            // The facts are the source file's own, also when the job worked on
+            // a converted copy, which has no subtitles and other tags.
+            if (ConvertedMovieExists())
+                RemoveProbeFiles();
+            const int videoStreams = CountStreams(source, 0);
+            const int audioStreams = CountStreams(source, 2);
+            const int subtitleStreams = CountStreams(source, 3);
+            const QString aspect = uprightAspect(GetDisplayAspectRatio(source), GetRotation(source));
+
+            QStringList arguments = {"-i", rawMovie, "-i", source};
+            if (videoStreams > 0)
+                arguments << "-map" << "0:v" << "-c:v" << "copy";
+            if (job.m_DstDesc.m_PersistentSettings.bCopyAudio && audioStreams > 0)
+                arguments << "-map" << "0:a" << "-c:a" << "copy";
+            if (subtitleStreams > 0)
+                arguments << "-map" << "1:s" << "-c:s" << "mov_text";
+            arguments << "-map_chapters" << "-1" << "-map_metadata" << "1";
+            VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num video-streams: %1").arg(videoStreams));
+            if (videoStreams > 0) {
+                arguments << "-map_metadata:s:v:0" << "1:s:v:0" << "-metadata:s:v:0" << "rotate=0";
+                VideoLog("CMovieHandling::ProcessMetadata() -> Possible rotation has been removed.");
+            }
+            VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num audio-streams: %1").arg(audioStreams));
+            for (int i = 0; i < audioStreams; ++i)
+                arguments << QString("-map_metadata:s:a:%1").arg(i) << QString("1:s:a:%1").arg(i);
+            VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num subtitle-streams: %1").arg(subtitleStreams));
+            for (int i = 0; i < subtitleStreams; ++i)
+                arguments << QString("-map_metadata:s:s:%1").arg(i) << QString("1:s:s:%1").arg(i);
+            if (!aspect.isEmpty())
+                arguments << "-aspect" << aspect;
+            arguments << staged;
+
+            if (m_pFFmpeg->BinExists()) {
+                // The run has no overwrite flag: its output must be free.
+                Helper::RemoveFileIfExists(staged);
+                if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk()) {
+                    VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been included.");
+                    result = 0;
+                } else {
+                    Helper::RemoveFileIfExists(staged);
+                }
+            }
+        }
+        if (!Helper::FileExists(staged)) {
+            QFile::rename(rawMovie, staged);
+            VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been skipped.");
+            result = 0;
+        }
+        if (result == 0 && !CommitFinalMovie(job))
+            result = 2;
+    }
+    if (m_pProgressThread)
+        ProgressSetValue(CATEGORY_VIDEOFINALISATION, 1.0f);
+    return finish();
+}
+
+bool CMovieHandling::CommitFinalMovie(const SJobDesc& job)
+{
+    const QString staged = GetTmpFinalMoviePath(job);
+    const QString output = GetDstFilePath(job);
+    if (staged.isEmpty() || output.isEmpty() || !QFileInfo(staged).isFile())
+        return false;
+    // Replaces an earlier output in one step; never the source, which
+    // GetDstFilePath() refuses to name.
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(output).constData()) != 0) {
+        VideoLog("CMovieHandling::ProcessMetadata() -> Unable to write " + output);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,163 @@
+#include "video/movie_handling.h"
+
+#include "engine/helper/helper_keep_awake.h"
+#include "engine/helper/helper_log.h"
+#include "engine/progress/progress_categories.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/progress/progress_window.h"
+#include "engine/settings.h"
+#include "video/tool_bin.h"
+#include "video/video_log.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+bool succeeded(int step)
+{
+    return step == 0 || step == 1;
+}
+
+}  // namespace
+
+void CMovieHandling::ShowErrorCode(const QString& code)
+{
+    QString text;
+    if (code == QLatin1String("0101"))
+        text = tr("An unexpected error has occurred. Code: 0101");
+    else if (code == QLatin1String("0201"))
+        text = tr("An unexpected error has occurred. Code: 0201");
+    else if (code == QLatin1String("0030"))
+        text = tr("An unexpected error has occurred. Code: 0030");
+    else if (code == QLatin1String("0130"))
+        text = tr("An unexpected error has occurred. Code: 0130");
+    else if (code == QLatin1String("0230"))
+        text = tr("An unexpected error has occurred. Code: 0230");
+    else if (code == QLatin1String("0330"))
+        text = tr("An unexpected error has occurred. Code: 0330");
+    else
+        text = tr("An unexpected error has occurred. Code: %1").arg(code);
+    VideoLog("CMovieHandling::ShowErrorCode() -> " + code);
+
+    // A plain critical box until the shared one of the widget toolkit is in.
+    QMessageBox box(QMessageBox::Critical, tr("Unexpected error"), text, QMessageBox::NoButton, nullptr);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
+                                                    : "QPushButton{min-width:80px; min-height: 30px}");
+    box.exec();
+}
+
+int CMovieHandling::ProcessJob(const SJobDesc& job)
+{
+    VideoLog("CMovieHandling::ProcessJob()");
+    VideoLog("CMovieHandling::ProcessJob() -> Src: " + job.m_SrcDesc.m_strPath);
+    VideoLog("CMovieHandling::ProcessJob() -> Dst: " + job.m_DstDesc.m_strPath);
+    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid() || !m_bJobOpen) {
+        VideoLog("CMovieHandling::ProcessJob() -> Either job is invalid or not open.");
+        return 2;
+    }
+    // Whatever name the user typed, the output never takes the source's place.
+    if (GetDstFilePath(job).isEmpty()) {
+        VideoLog("CMovieHandling::ProcessJob() -> The output file would be the source file.");
+        return 2;
+    }
+    if (job.m_DstDesc.m_PersistentSettings.eCodec == SDstDesc::eCODEC1
+        && !AskQuestion("Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich "
+                        "fortfahren?"))
+        return 3;
+
+    Helper::StartLogging("MovieHandling");
+    Helper::DiableOSSleep();
+
+    // An earlier output stays until the new one is finished.
+    SetWorkDir(job);
+    RemoveProbeFiles();
+    RemoveTmpFiles();
+
+    const QString source = job.m_SrcDesc.m_strPath;
+    const int videoStreams = CountStreams(source, 0);
+    const int mainStreams = CountStreams(source, 1);
+    const int audioStreams = CountStreams(source, 2);
+    const int subtitleStreams = CountStreams(source, 3);
+    VideoLog(QString("CMovieHandling::ProcessJob() -> video-stream(s): %1").arg(videoStreams));
+    VideoLog(QString("CMovieHandling::ProcessJob() -> main-video-stream(s): %1").arg(mainStreams));
+    VideoLog(QString("CMovieHandling::ProcessJob() -> audio-stream(s): %1").arg(audioStreams));
+    VideoLog(QString("CMovieHandling::ProcessJob() -> subtitle-stream(s): %1").arg(subtitleStreams));
+
+    int result = 2;
+    if (mainStreams != 1) {
+        ShowErrorCode("0101");
+    } else if (audioStreams < 0 || audioStreams > 8) {
+        VideoLog(QString("CMovieHandling::ProcessJob() -> Only %1 - %2 audio streams are supported.").arg(0).arg(8));
+        ShowErrorCode("0201");
+    } else {
+        m_bAbort = false;
+        const bool convert = job.m_SrcDesc.NeedsConversion();
+        const bool audio = audioStreams > 0;
+        m_pProgressThread = new HDRProgressThread(2 + (convert ? 1 : 0) + (audio ? 1 : 0), 500);
+        ProgressSetTitle(tr("MovieHandling Processing Video File"));
+        if (convert) {
+            ProgressAddCategory(CATEGORY_VIDEOCONVERT, 0);
+            VideoLog("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOCONVERT' added.");
+        }
+        ProgressAddCategory(CATEGORY_VIDEOCOUNT, 0);
+        VideoLog("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOCOUNT' added.");
+        ProgressAddCategory(CATEGORY_VIDEOPROCESS, 0);
+        VideoLog("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOPROCESS' added.");
+        if (audio) {
+            ProgressAddCategory(CATEGORY_VIDEOAUDIO, 0);
+            VideoLog("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOAUDIO' added.");
+        }
+        ProgressAddCategory(CATEGORY_VIDEOFINALISATION, 0);
+        QPushButton* stop = nullptr;
+        if (HDRProgressWindow* window = m_pProgressThread->GetWindow()) {
+            stop = window->showStopButton(false);
+            connect(stop, SIGNAL(clicked()), this, SLOT(OnAbort()));
+        }
+
+        int video = 2;
+        int sound = 2;
+        int metadata = 2;
+        const int conversion = ConvertVideo(job);
+        if (conversion == 0)
+            RemoveProbeFiles();  // the later steps probe the converted movie
+        if (succeeded(conversion)) {
+            video = ProcessVideo(job);
+            if (succeeded(video)) {
+                sound = ProcessAudio(job);
+                metadata = succeeded(sound) ? ProcessMetadata(job) : 2;
+            }
+        }
+
+        if (stop)
+            disconnect(stop, SIGNAL(clicked()), this, SLOT(OnAbort()));
+        delete m_pProgressThread;
+        m_pProgressThread = nullptr;
+        m_pFFprobe->Kill();
+        m_pFFmpeg->Kill();
+
+        if (m_bAbort) {
+            VideoLog("CMovieHandling::ProcessJob() -> Aborted.");
+            result = 3;
+        } else if (!succeeded(conversion)) {
+            ShowErrorCode("0030");
+        } else if (!succeeded(video)) {
+            ShowErrorCode("0130");
+        } else if (!succeeded(sound)) {
+            ShowErrorCode("0230");
+        } else if (!succeeded(metadata)) {
+            ShowErrorCode("0330");
+        } else {
+            result = 0;
+        }
+    }
+
+    RemoveProbeFiles();
+    RemoveTmpFiles();
+    m_strWorkDir.clear();
+    Helper::RestoreOSSleepState();
+    Helper::StopLogging(true);
+    return result;
+}

@@ -1,0 +1,215 @@
+#include "video/movie_handling.h"
+
+#include "engine/helper/helper_events.h"
+#include "engine/helper/helper_files.h"
+#include "engine/helper/helper_numbers.h"
+#include "engine/helper/image_buffer.h"
+#include "engine/progress/progress_categories.h"
+#include "engine/progress/progress_functions.h"
+#include "video/tool_bin.h"
+#include "video/tool_pipe.h"
+#include "video/video_log.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+QString threadCount()
+{
+    return CMovieHandling::IntToString(QThread::idealThreadCount());
+}
+
+// The pipe's address for the log, "0" for none.
+QString pipeAddress(const CToolPipe* pipe)
+{
+    return pipe ? QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(pipe), 0, 16) : QStringLiteral("0");
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(static_cast<double>(bytes) / 1048576.0, 'f', 1);
+}
+
+}  // namespace
+
+QString CMovieHandling::FpsToRateString(float fps)
+{
+    // Single precision on purpose: 29.97f x 100 is 2997 in float, 2996.99...
+    // in double.
+    const float hundredths = fps * 100.0f;
+    if (!(fps >= 0.0f) || !(hundredths < 2147483648.0f))
+        return QString();
+    return QStringLiteral("%1/100").arg(static_cast<int>(hundredths));
+}
+
+qint64 CMovieHandling::WritePipe(const void* data, qint64 count, CToolPipe* pipe)
+{
+    if (!data || !pipe || !pipe->IsOpen())
+        return 0;
+    return pipe->Write(data, count);
+}
+
+std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, const QString& rate)
+{
+    std::unique_ptr<CToolPipe> pipe;
+    if (!rate.isEmpty() && m_pFFmpeg->BinExists()) {
+        const QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-i",
+                                       GetSrcPath(job.m_SrcDesc, true), "-f", "image2pipe", "-r", rate,
+                                       "-vcodec", "rawvideo", "-pix_fmt", "rgb24", "-"};
+        pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
+    }
+    VideoLog("CMovieHandling::OpenReadPipe(): " + pipeAddress(pipe.get()));
+    return pipe;
+}
+
+std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, const QString& rate)
+{
+    std::unique_ptr<CToolPipe> pipe;
+    const QSize size = DstFrameSize(job);
+    const QString output = GetTmpVideoStreamPath(job);
+    if (!rate.isEmpty() && m_pFFmpeg->BinExists() && size.width() > 0 && size.height() > 0 && !output.isEmpty()) {
+        QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24",
+                                 "-s", SizeToString(size.width(), size.height()), "-r", rate, "-i", "-"};
+        if (SetWriteParam(arguments, job)) {
+            arguments << "-an" << "-y" << output;
+            pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "wb");
+        }
+    }
+    VideoLog("CMovieHandling::OpenWritePipe(): " + pipeAddress(pipe.get()));
+    return pipe;
+}
+
+int CMovieHandling::ProcessVideo(const SJobDesc& job)
+{
+    VideoLog("CMovieHandling::ProcessVideo()");
+    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
+        return 2;
+
+    if (m_pProgressThread) {
+        ProgressSetTitle(tr("MovieHandling Processing Video File (Video)"));
+        ProgressSetValue(CATEGORY_VIDEOCOUNT, 0.0f);
+        ProgressSetValue(CATEGORY_VIDEOPROCESS, 0.0f);
+    }
+
+    const QString source = GetSrcPath(job.m_SrcDesc, true);
+    QString rate = GetFrameRate(source, true);
+    if (job.m_DstDesc.m_bSrcFPS) {
+        VideoLog("CMovieHandling::ProcessVideo() -> Using source frame rate.");
+    } else {
+        VideoLog("CMovieHandling::ProcessVideo() -> Using altered frame rate.");
+        rate = FpsToRateString(job.m_DstDesc.m_fFPS);
+    }
+    if (rate.isEmpty())
+        return 2;
+    VideoLog(QString("CMovieHandling::ProcessVideo() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RationalToFloat(rate)));
+
+    // The stream's own count holds only at its own rate; otherwise estimate.
+    int expected;
+    if (rate == GetFrameRate(source, false))
+        expected = GetNumFrames(source);
+    else
+        expected = Helper::Round(GetFormatDuration(source) * RationalToFloat(rate));
+    if (m_pProgressThread)
+        ProgressSetValue(CATEGORY_VIDEOCOUNT, 1.0f);
+
+    const QSize srcSize = GetFrameSize(source);
+    const QSize dstSize = DstFrameSize(job);
+    if (expected < 1 || srcSize.width() < 1 || srcSize.height() < 1 || dstSize.width() < 1 || dstSize.height() < 1)
+        return 2;
+    if (!m_FrameStep) {
+        VideoLog("CMovieHandling::ProcessVideo() -> No frame step.");
+        return 2;
+    }
+
+    Helper::CRGB24Buffer srcFrame;
+    Helper::CRGB24Buffer dstFrame;
+    try {
+        srcFrame.Create(srcSize, Helper::eCP_ON_CREATE);
+        dstFrame.Create(dstSize, Helper::eCP_ON_CREATE);
+    } catch (const std::exception& error) {
+        VideoLog(QString("CMovieHandling::ProcessVideo() -> Frame buffers: %1").arg(error.what()));
+        return 2;
+    }
+    if (!srcFrame.HandleClearPolicy() || !dstFrame.HandleClearPolicy())
+        return 2;
+    const qint64 srcBytes = qint64(srcSize.width()) * srcSize.height() * 3;
+    const qint64 dstBytes = qint64(dstSize.width()) * dstSize.height() * 3;
+    VideoLog(QString("CMovieHandling::ProcessVideo() -> Src frames Resolution: %1x%2   Size: %3 MB.")
+                 .arg(srcSize.width())
+                 .arg(srcSize.height())
+                 .arg(megabytes(srcBytes)));
+    VideoLog(QString("CMovieHandling::ProcessVideo() -> Dst frames Resolution: %1x%2   Size: %3 MB.")
+                 .arg(dstSize.width())
+                 .arg(dstSize.height())
+                 .arg(megabytes(dstBytes)));
+
+    // The encoder opens even when the decoder failed, so both fail alike.
+    std::unique_ptr<CToolPipe> decoder = OpenReadPipe(job, rate);
+    std::unique_ptr<CToolPipe> encoder = OpenWritePipe(job, rate);
+
+    // Room for a frame in each pipe lets the decoder work on the next frame
+    // and the encoder take the last one while the step runs.
+    if (decoder)
+        decoder->SetBufferSize(srcBytes);
+    if (encoder)
+        encoder->SetBufferSize(dstBytes);
+
+    int written = 0;
+    if (decoder && encoder) {
+        bool more = !m_bAbort;
+        while (more) {
+            const qint64 got = decoder->Read(srcFrame.HandleClearPolicy(), srcBytes);
+            if (got < srcBytes) {
+                // Also the normal end of the stream.
+                VideoLog(QString("CMovieHandling::ProcessVideo() -> Read aborted -> (%1 bytes of %2 bytes)")
+                             .arg(got)
+                             .arg(srcBytes));
+                VideoLog(QString("CMovieHandling::ProcessVideo() -> errno: %1").arg(decoder->LastError()));
+                more = false;
+            } else {
+                m_FrameStep(srcFrame, dstFrame);
+                const qint64 put = WritePipe(dstFrame.HandleClearPolicy(), dstBytes, encoder.get());
+                if (put == dstBytes) {
+                    ++written;
+                    if (m_pProgressThread)
+                        ProgressSetValue(CATEGORY_VIDEOPROCESS, std::min(1.0f, float(written) / float(expected)));
+                } else {
+                    VideoLog(QString("CMovieHandling::ProcessVideo() -> write aborted -> (%1 bytes of %2 bytes)")
+                                 .arg(put)
+                                 .arg(dstBytes));
+                    VideoLog(QString("CMovieHandling::ProcessVideo() -> errno: %1").arg(encoder->LastError()));
+                    more = false;
+                }
+            }
+            Helper::ProcessPendingEvents();
+            if (m_bAbort)
+                more = false;
+        }
+        VideoLog(QString("CMovieHandling::ProcessVideo() -> Frames processed: %1").arg(written));
+    }
+
+    // Closing the encoder's input lets it finish the file; wait for that.
+    if (decoder)
+        decoder->Close();
+    const int encoderExit = encoder ? encoder->Close() : -1;
+    srcFrame.Destroy();
+    dstFrame.Destroy();
+
+    int result = 2;
+    if (m_bAbort) {
+        VideoLog("CMovieHandling::ProcessVideo() -> Aborted.");
+    } else {
+        const int needed = std::max(1, Helper::Round(float(expected) * 0.5f));
+        if (encoderExit != 0 && encoder)
+            VideoLog(QString("CMovieHandling::ProcessVideo() -> Encoder ended with %1.").arg(encoderExit));
+        if (written >= needed && encoderExit == 0 && Helper::FileExists(GetTmpVideoStreamPath(job)))
+            result = 0;
+    }
+    if (m_pProgressThread)
+        ProgressSetValue(CATEGORY_VIDEOPROCESS, 1.0f);
+    VideoLog(QString("CMovieHandling::ProcessVideo() -> Ret: %1").arg(result));
+    return result;
+}
