@@ -2,18 +2,54 @@
 
 #include "engine/settings.h"
 
-#include <QFuture>
+#include <QRunnable>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace {
 
+// One started task and its handle. Lighter than a future: the pool runs it, or
+// the waiting thread takes it back from the queue and runs it itself, so a
+// launcher never deadlocks against a full pool.
+class Task final : public QRunnable {
+public:
+    Task(TaskFunc worker, const TaskFuncParams& params) : m_worker(worker), m_params(params) { setAutoDelete(false); }
+
+    void run() override
+    {
+        try {
+            m_worker(m_params);
+        } catch (...) {
+            m_error = std::current_exception();
+        }
+        m_done.store(true, std::memory_order_release);
+        m_done.notify_one();
+    }
+
+    // Waits until the task has run; rethrows what it threw.
+    void wait()
+    {
+        if (QThreadPool::globalInstance()->tryTake(this))
+            run();
+        m_done.wait(false, std::memory_order_acquire);
+        if (m_error)
+            std::rethrow_exception(m_error);
+    }
+
+private:
+    TaskFunc m_worker;
+    TaskFuncParams m_params;
+    std::atomic<bool> m_done{false};
+    std::exception_ptr m_error;
+};
+
 struct TaskGroup {
     TaskGroup() { handles.reserve(256); }
-    std::vector<QFuture<void>> handles;
+    std::vector<std::unique_ptr<Task>> handles;
 };
 
 TaskGroup g_groups[MP_TASK_GROUPS];
@@ -24,8 +60,9 @@ bool runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group)
 {
     if (MP_UI_GetCancelRequest())
         return false;
-    TaskFuncParams copy = *params;
-    g_groups[group].handles.push_back(QtConcurrent::run(QThreadPool::globalInstance(), worker, copy));
+    std::vector<std::unique_ptr<Task>>& handles = g_groups[group].handles;
+    handles.push_back(std::make_unique<Task>(worker, *params));
+    QThreadPool::globalInstance()->start(handles.back().get());
     return true;
 }
 
@@ -36,11 +73,11 @@ bool runTask(TaskFunc worker, const TaskFuncParams* params)
 
 void waitForTasksInGroup(int group)
 {
-    std::vector<QFuture<void>>& handles = g_groups[group].handles;
+    std::vector<std::unique_ptr<Task>>& handles = g_groups[group].handles;
     std::exception_ptr failure;
-    for (QFuture<void>& handle : handles) {
+    for (std::unique_ptr<Task>& handle : handles) {
         try {
-            handle.waitForFinished();
+            handle->wait();
         } catch (...) {
             if (!failure)
                 failure = std::current_exception();
