@@ -28,25 +28,12 @@ int runDeNoise(int width, int height, unsigned short* source, unsigned short* de
 
 void MP_PatchDeNoiseWorker(TaskFuncParams task)
 {
-    const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
-    const MP_PatchSearch search(job);
-    const MP_Params* params = task.params;
-    MP_ForPatchBlocks(job, task.rowBegin, task.rowEnd, search, [&](int x, int y, const float* c, const float* m) {
-        const float f = MP_PatchMixFactor(params, c[0], c[1], c[2]);
-        MP_StoreFloatPixel(job.destination + ((int64_t)y * job.width + x) * 3,
-                           float3{denoised(f, m[0], c[0]), denoised(f, m[1], c[1]), denoised(f, m[2], c[2])});
-    });
+    MP_PatchMixWorker<denoised>(task);
 }
 
 void MP_PatchDeNoiseMaskedWorker(TaskFuncParams task)
 {
-    const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
-    const MP_PatchSearch search(job);
-    const MP_Params* params = task.params;
-    MP_MaskedPatchRows(job, task.rowBegin, task.rowEnd, search, [&](int, int, const float* c, const float* m) {
-        const float f = MP_PatchMixFactor(params, c[0], c[1], c[2]);
-        return float3{denoised(f, m[0], c[0]), denoised(f, m[1], c[1]), denoised(f, m[2], c[2])};
-    });
+    MP_PatchMixMaskedWorker<denoised>(task);
 }
 
 int MP_calcPixelDeNoiseHD(int width, int height, unsigned short* source, unsigned short* destination,

@@ -14,6 +14,7 @@
 
 #include "engine/filters/masked_worker.h"
 #include "engine/operators/frame/operator_job.h"
+#include "engine/operators/frame/float_convention.h"
 
 #include <algorithm>
 
@@ -166,6 +167,33 @@ void MP_MaskedPatchRows(const MP_PatchJob& job, int rowBegin, int rowEnd, const 
 // The mix factor of a pixel: MP_CurveLUT at its float luminance x 65535, the
 // index taken modulo 65,536.
 float MP_PatchMixFactor(const MP_Params* params, float r, float g, float b);
+
+// The plain and the masked worker of a patch operator whose result per
+// channel is Mix(f, mean, own value), f the pixel's mix factor.
+template <float (*Mix)(float, float, float)>
+void MP_PatchMixWorker(TaskFuncParams task)
+{
+    const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
+    const MP_PatchSearch search(job);
+    const MP_Params* params = task.params;
+    MP_ForPatchBlocks(job, task.rowBegin, task.rowEnd, search, [&](int x, int y, const float* c, const float* m) {
+        const float f = MP_PatchMixFactor(params, c[0], c[1], c[2]);
+        MP_StoreFloatPixel(job.destination + ((int64_t)y * job.width + x) * 3,
+                           float3{Mix(f, m[0], c[0]), Mix(f, m[1], c[1]), Mix(f, m[2], c[2])});
+    });
+}
+
+template <float (*Mix)(float, float, float)>
+void MP_PatchMixMaskedWorker(TaskFuncParams task)
+{
+    const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
+    const MP_PatchSearch search(job);
+    const MP_Params* params = task.params;
+    MP_MaskedPatchRows(job, task.rowBegin, task.rowEnd, search, [&](int, int, const float* c, const float* m) {
+        const float f = MP_PatchMixFactor(params, c[0], c[1], c[2]);
+        return float3{Mix(f, m[0], c[0]), Mix(f, m[1], c[1]), Mix(f, m[2], c[2])};
+    });
+}
 
 // What a patch-similarity driver sets apart from the common sequence.
 struct MP_PatchDriverSpec {

@@ -20,25 +20,12 @@ inline float sharpened(float f, float m, float c)
 
 void MP_PatchSharpenWorker(TaskFuncParams task)
 {
-    const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
-    const MP_PatchSearch search(job);
-    const MP_Params* params = task.params;
-    MP_ForPatchBlocks(job, task.rowBegin, task.rowEnd, search, [&](int x, int y, const float* c, const float* m) {
-        const float f = MP_PatchMixFactor(params, c[0], c[1], c[2]);
-        MP_StoreFloatPixel(job.destination + ((int64_t)y * job.width + x) * 3,
-                           float3{sharpened(f, m[0], c[0]), sharpened(f, m[1], c[1]), sharpened(f, m[2], c[2])});
-    });
+    MP_PatchMixWorker<sharpened>(task);
 }
 
 void MP_PatchSharpenMaskedWorker(TaskFuncParams task)
 {
-    const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
-    const MP_PatchSearch search(job);
-    const MP_Params* params = task.params;
-    MP_MaskedPatchRows(job, task.rowBegin, task.rowEnd, search, [&](int, int, const float* c, const float* m) {
-        const float f = MP_PatchMixFactor(params, c[0], c[1], c[2]);
-        return float3{sharpened(f, m[0], c[0]), sharpened(f, m[1], c[1]), sharpened(f, m[2], c[2])};
-    });
+    MP_PatchMixMaskedWorker<sharpened>(task);
 }
 
 int MP_calcPixelHDSharpen(int width, int height, unsigned short* source, unsigned short* destination,
