@@ -5,6 +5,10 @@ include(GoogleTest)
 
 function(quorvel_test NAME DIR)
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*.cpp)
+  # A folder whose tests have not arrived yet makes no executable.
+  if(NOT _sources)
+    return()
+  endif()
   add_executable(${NAME} ${_sources})
   set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${NAME} PRIVATE quorvel_test_main ${ARGN})

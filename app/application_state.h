@@ -1,0 +1,33 @@
+#pragma once
+
+// The program-wide application state: the two mode switches the model reads,
+// the selected locale and the translator of the user interface.
+
+#include <QString>
+#include <QTranslator>
+
+class CApplicationState
+{
+public:
+    // The one instance, created with the defaults on first use.
+    static CApplicationState* Instance();
+    // Deletes the instance; a later Instance() makes a fresh one.
+    static void Release();
+
+    // Chooses the locale ("language.ini", else the system locale), loads the
+    // translator with the fall-back through the locale table and stores the
+    // choice. Does not install the translator.
+    void LoadLanguage();
+    // Stores a locale of the table in "language.ini"; others are ignored.
+    void SetLocale(const QString& locale);
+    // True when "translation_<locale>" in "/translations/" is a valid file.
+    static bool IsTranslationAvailable(const QString& locale);
+
+    bool m_bPreviewMode = true;
+    bool m_bRealTimeMode = true;
+    QString m_strLocale;
+    QTranslator m_Translator;
+
+private:
+    CApplicationState() = default;
+};

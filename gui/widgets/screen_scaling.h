@@ -1,0 +1,12 @@
+#pragma once
+
+// Design sizes in pixels turned into sizes for the present screen class:
+// normal below 2,560 pixels of screen width, large from 2,560, very large from
+// 3,840 (the width the engine was initialised with).
+
+// n plus f times the class's extra (0, n/12 or n/4), rounded half away from
+// zero in single precision.
+int ScaledSize(int n, float f);
+
+// n unchanged: distances that stay the same on every screen.
+int UnscaledSize(int n);
