@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+SStyleState& GetStyleState()
+{
+    static SStyleState state;
+    return state;
+}
+
 namespace {
 
 // The theme a first start uses (no style settings yet): free colour 0x63635B

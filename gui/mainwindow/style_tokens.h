@@ -7,6 +7,18 @@
 
 #include <QString>
 
+// The theme the main window holds: style code (0..6, 99 = free colour), the
+// free colour, rounded corners, font size index and font family. Until the
+// theme settings are read, the values of a first start.
+struct SStyleState {
+    int m_iStyleCode = 99;
+    int m_iStyleColor = 0x63635B;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 2;
+    QString m_strStyleFontFamily;
+};
+SStyleState& GetStyleState();
+
 // All token groups; what nearly every caller passes.
 constexpr int STYLE_ALL_GROUPS = 0x7FFFFFFF;
 
