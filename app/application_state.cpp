@@ -1,9 +1,67 @@
-// Least form: the language choice arrives with the start-up work.
 #include "app/application_state.h"
 
+#include "app/program_identity.h"
+#include "engine/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+
+#include <iostream>
+
 namespace {
+
 CApplicationState* g_pInstance = nullptr;
+
+// Their order decides the fall-back when a translation is missing.
+const char* const kLocales[] = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES", "jp_JP", "ru_RU"};
+
+struct RegionalMapping {
+    const char* replaced;
+    const char* by;
+};
+
+const RegionalMapping kRegionalMappings[] = {
+    {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LU", "de_DE"}, {"de_LI", "de_DE"},
+    {"en_AU", "en_GB"}, {"en_BZ", "en_GB"}, {"en_CA", "en_GB"}, {"en_CB", "en_GB"},
+    {"en_IN", "en_GB"}, {"en_IE", "en_GB"}, {"en_JM", "en_GB"}, {"en_NZ", "en_GB"},
+    {"en_PH", "en_GB"}, {"en_ZA", "en_GB"}, {"en_TT", "en_GB"},
+    {"fr_BE", "fr_FR"}, {"fr_CA", "fr_FR"}, {"fr_LU", "fr_FR"}, {"fr_CH", "fr_FR"},
+};
+
+bool IsKnownLocale(const QString& locale)
+{
+    for (const char* known : kLocales)
+        if (locale == QLatin1String(known))
+            return true;
+    return false;
 }
+
+QString LanguageIniPath()
+{
+    return UserFolder() + QStringLiteral("language.ini");
+}
+
+QString TranslationFileName(const QString& locale)
+{
+    return QStringLiteral("translation_") + locale;
+}
+
+QString TranslationFolder()
+{
+    return QDir::currentPath() + QStringLiteral("/translations/");
+}
+
+QString SystemLocaleCandidate()
+{
+    QString name = QLocale::system().name();
+    for (const RegionalMapping& mapping : kRegionalMappings)
+        name.replace(QLatin1String(mapping.replaced), QLatin1String(mapping.by), Qt::CaseInsensitive);
+    return name;
+}
+
+}  // namespace
 
 CApplicationState* CApplicationState::Instance()
 {
@@ -18,6 +76,48 @@ void CApplicationState::Release()
     g_pInstance = nullptr;
 }
 
-void CApplicationState::LoadLanguage() {}
-void CApplicationState::SetLocale(const QString&) {}
-bool CApplicationState::IsTranslationAvailable(const QString&) { return false; }
+void CApplicationState::LoadLanguage()
+{
+    // Preview buffers only while batch mode is on.
+    m_bPreviewMode = MP_UI_GetBatchMode() != 0;
+    m_bRealTimeMode = true;
+
+    QString candidate;
+    if (QFileInfo::exists(LanguageIniPath()))
+        candidate = QSettings(LanguageIniPath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+    else
+        candidate = SystemLocaleCandidate();
+    if (!IsKnownLocale(candidate))
+        candidate = QStringLiteral("en_GB");
+
+    (void)m_Translator.load(TranslationFileName(candidate), TranslationFolder());
+    if (m_Translator.translate("Program", "VERSION_NAME_NEUTRAL QUORVEL").isEmpty()) {
+        for (const char* locale : kLocales) {
+            if (IsTranslationAvailable(QLatin1String(locale))) {
+                candidate = QLatin1String(locale);
+                (void)m_Translator.load(TranslationFileName(candidate), TranslationFolder());
+                break;
+            }
+        }
+    }
+
+    std::cout << "Selected Locale: " << candidate.toLatin1().constData() << std::endl;
+    SetLocale(candidate);
+}
+
+void CApplicationState::SetLocale(const QString& locale)
+{
+    if (!IsKnownLocale(locale))
+        return;
+    QSettings settings(LanguageIniPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("locale"), locale);
+    m_strLocale = locale;
+}
+
+bool CApplicationState::IsTranslationAvailable(const QString& locale)
+{
+    QTranslator translator;
+    if (!translator.load(TranslationFileName(locale), TranslationFolder()) || translator.isEmpty())
+        return false;
+    return !translator.translate("Program", "VERSION_NAME QUORVEL").isEmpty();
+}

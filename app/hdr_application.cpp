@@ -1,0 +1,167 @@
+#include "app/hdr_application.h"
+
+#include "app/program_identity.h"
+#include "engine/settings.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSysInfo>
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <typeinfo>
+
+namespace {
+
+HDRApplication::RecoverySaver g_recoverySaver = nullptr;
+
+// While the crash box is up, a further exception (a paint handler throwing
+// again) must not stack up boxes without end.
+bool g_bReportingException = false;
+
+bool IsEscapePress(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
+// What still gets through while input is blocked: windows stay paintable,
+// movable, resizable and closable. Expose is how Qt 6 repaints an uncovered
+// window.
+bool PassesInputBlock(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Leave:
+    case QEvent::Paint:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Close:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::HoverLeave:
+    case QEvent::Expose:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString RunTimeClassName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     &std::free);
+    return QString::fromLatin1(status == 0 && name ? name.get() : type.name());
+}
+
+}  // namespace
+
+HDRApplication::HDRApplication(int& argc, char** argv, const QString& programId)
+    : QApplication(argc, argv), m_Channel(programId)
+{
+    installEventFilter(this);
+    m_bIsRunning = m_Channel.isRunning();
+    connect(&m_Channel, &SingleInstanceChannel::messageAvailable, this, &HDRApplication::messageAvailable);
+    // No Windows version table here: the line names the system itself.
+    m_strSystemName = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+}
+
+HDRApplication::~HDRApplication() = default;
+
+bool HDRApplication::isRunning() const
+{
+    return m_bIsRunning;
+}
+
+bool HDRApplication::sendMessage(const QString& message)
+{
+    return m_bIsRunning && m_Channel.sendMessage(message);
+}
+
+void HDRApplication::SetRecoverySaver(RecoverySaver saver)
+{
+    g_recoverySaver = saver;
+}
+
+bool HDRApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen)
+        return true;
+    return QApplication::event(event);
+}
+
+bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    return FilterEngineInput(event) || QApplication::eventFilter(watched, event);
+}
+
+bool HDRApplication::FilterEngineInput(QEvent* event)
+{
+    bool consumed = false;
+    const bool escape = IsEscapePress(event);
+    if (MP_UI_GetDeGhostRunning() != 0 || MP_UI_GetRealtimePreview() == 1 || MP_UI_GetPreviewCreation() > 0) {
+        if (escape) {
+            MP_UI_SetEscapePressed(1);
+            consumed = true;
+        } else if (event->type() != QEvent::KeyPress) {
+            consumed = !PassesInputBlock(event->type());
+        }
+    }
+    if (escape && MP_UI_GetCalcRunning() != 0 && MP_UI_GetBatchMode() == 0 && MP_UI_GetRealtimePreview() == 0) {
+        std::cout << "ESC pressed during calculation -> CancelRequest" << std::endl;
+        MP_UI_SetCancelRequest(1);
+        consumed = true;
+    }
+    return consumed;
+}
+
+bool HDRApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc& exception) {
+        ReportEventException(receiver, event, &exception, true);
+    } catch (const std::exception& exception) {
+        ReportEventException(receiver, event, &exception, false);
+    } catch (...) {
+        ReportEventException(receiver, event, nullptr, false);
+    }
+    return false;
+}
+
+void HDRApplication::ReportEventException(QObject* receiver, QEvent* event, const std::exception* exception,
+                                          bool outOfMemory)
+{
+    if (g_bReportingException)
+        return;
+    g_bReportingException = true;
+
+    QMessageBox box;
+    const bool saved =
+        g_recoverySaver && g_recoverySaver(UserFolder() + QStringLiteral("Recover") + QStringLiteral(".quorvelProject"));
+
+    QString text = tr("Client Version") + QStringLiteral(": V%1.%2.%3 (64-Bit)")
+                                              .arg(kProgramVersionMajor)
+                                              .arg(kProgramVersionMinor)
+                                              .arg(kProgramVersionBuild, 5, 10, QLatin1Char('0'));
+    text += QStringLiteral("\r\n") + m_strSystemName + QStringLiteral("\r\n\r\n");
+    text += (outOfMemory ? tr("Ein schwerwiegender Speicherfehler ist aufgetreten")
+                         : tr("Ein schwerwiegender Fehler ist aufgetreten"))
+        + QStringLiteral("\r\n\r\n");
+    if (saved)
+        text += tr("Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären "
+                   "Programmstart automatisch geladen.")
+            + QStringLiteral("\r\n\r\n");
+    if (outOfMemory)
+        text += QString::asprintf("Error %s sending event %s to object %s (%s)", exception->what(),
+                                  RunTimeClassName(typeid(*event)).toLatin1().constData(),
+                                  receiver->objectName().toLocal8Bit().constData(),
+                                  RunTimeClassName(typeid(*receiver)).toLatin1().constData());
+
+    box.setText(text);
+    box.exec();
+    QCoreApplication::exit(0);
+    g_bReportingException = false;
+}

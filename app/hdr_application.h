@@ -1,0 +1,55 @@
+#pragma once
+
+// The program's application object: the single-instance check with its
+// message channel, the application-wide filter that blocks input while the
+// engine previews and turns Escape into a cancel request, and the last-chance
+// handler that catches an exception escaping any event handler.
+
+#include "app/single_instance_channel.h"
+
+#include <QApplication>
+#include <QString>
+
+class HDRApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    // Saves the recovery project at the path; false when there was nothing to
+    // save. Installed by the program's main once the main window exists, so
+    // that this layer needs no window.
+    using RecoverySaver = bool (*)(const QString& path);
+
+    HDRApplication(int& argc, char** argv, const QString& programId);
+    ~HDRApplication() override;
+
+    // True when another instance was running at construction.
+    bool isRunning() const;
+    // Hands the message to the running instance; false when none runs.
+    bool sendMessage(const QString& message);
+
+    // The operating-system line of the crash message.
+    QString systemName() const { return m_strSystemName; }
+
+    static void SetRecoverySaver(RecoverySaver saver);
+
+    // The filter's decision for one event from the engine's flags: true
+    // consumes it. Raises the escape flag or the cancel request on Escape.
+    static bool FilterEngineInput(QEvent* event);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+signals:
+    void messageAvailable(QString message);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Saves the recovery project, tells the user and ends the event loop.
+    void ReportEventException(QObject* receiver, QEvent* event, const std::exception* exception, bool outOfMemory);
+
+    bool m_bIsRunning = false;
+    SingleInstanceChannel m_Channel;
+    QString m_strSystemName;
+};

@@ -1,0 +1,197 @@
+// The program's entry: start-up in one fixed order, the event loop, shutdown.
+
+#include "app/application_state.h"
+#include "app/calculation_methods.h"
+#include "app/family_registration.h"
+#include "app/global_state.h"
+#include "app/hdr_application.h"
+#include "app/program_identity.h"
+#include "app/startup_log.h"
+#include "app/windows_registry_helper.h"
+#include "engine/compute/opencl_manager.h"
+#include "engine/engine_init.h"
+#include "engine/settings.h"
+#include "gui/mainwindow/main_window.h"
+
+#include <QColor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QScreen>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <FreeImage.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+constexpr int kSplashDelayMs = 2500;
+
+// FreeImage's error messages, printed as they come.
+void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message)
+{
+    printf("\n*** ");
+    if (format != FIF_UNKNOWN)
+        printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
+    printf("%s\n", message);
+    printf(" ***\n");
+}
+
+// The arguments after the program name, joined by single blanks.
+QString JoinedArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments.join(QLatin1Char(' '));
+}
+
+// "-InitializeAndExit" with an optional language switch: stores the locale.
+void RunInstallMode(int argc, char** argv)
+{
+    QString locale;
+    if (argc > 2) {
+        if (std::strcmp(argv[2], "-Lang_DE") == 0)
+            locale = QStringLiteral("de_DE");
+        else if (std::strcmp(argv[2], "-Lang_EN") == 0)
+            locale = QStringLiteral("en_GB");
+        else if (std::strcmp(argv[2], "-Lang_FR") == 0)
+            locale = QStringLiteral("fr_FR");
+    }
+    if (!locale.isEmpty())
+        QSettings(UserFolder() + QStringLiteral("language.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("locale"), locale);
+}
+
+// The page named in "link_quorvel.ini" opens on the first two starts.
+void OpenFirstStartPage()
+{
+    const QString linkFile = QDir::currentPath() + QStringLiteral("/settings/link_quorvel.ini");
+    if (!QFileInfo::exists(linkFile))
+        return;
+    const QString page = QSettings(linkFile, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
+    if (page.isEmpty())
+        return;
+
+    const QString oemFile = UserFolder() + QStringLiteral("oem.ini");
+    const bool known = QFileInfo::exists(oemFile);
+    QSettings oem(oemFile, QSettings::IniFormat);
+    const quint32 loaded = known ? oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1u : 1u;
+    oem.setValue(QStringLiteral("loaded"), loaded);
+    if (loaded <= 2u)
+        QDesktopServices::openUrl(QUrl(page));
+}
+
+// The crash handler's way to the main window. The window may or may not take
+// the project path yet; both forms are served.
+template <class Window>
+bool SaveRecoveryProject(Window* window, const QString& path)
+{
+    if constexpr (requires { window->SaveProjectForRecovery(path); })
+        return window->SaveProjectForRecovery(path);
+    else
+        return window->SaveProjectForRecovery();
+}
+
+bool SaveRecoveryProjectOfMainWindow(const QString& path)
+{
+    return g_pMainWindow && SaveRecoveryProject(g_pMainWindow, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const double startTime = MP_GetTimeStamp();
+    const QString programId = ProgramId();
+    HDRApplication app(argc, argv, programId);
+    QCoreApplication::setOrganizationName(QStringLiteral("Ostrevi"));
+    WriteFamilyRegistration();
+
+    if (argc >= 2 && std::strcmp(argv[1], "-InitializeAndExit") == 0) {
+        RunInstallMode(argc, argv);
+        return 0;
+    }
+
+    OpenStartupLog();
+    LogLine(QStringLiteral("Programm-ID: ") + programId);
+    LogLine(QStringLiteral("Programm-Version: ") + ProgramVersionText());
+
+    const QString arguments = JoinedArguments(argc, argv);
+    if (app.isRunning()) {
+        LogLine(QStringLiteral("Application already running: terminating"));
+        LogLine(QStringLiteral("SendMessage: ") + arguments);
+        app.sendMessage(arguments);
+        CloseStartupLog();
+        return 0;
+    }
+
+    QDir().mkpath(UserFolder());
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    OpenFirstStartPage();
+
+    CApplicationState* state = CApplicationState::Instance();
+    state->LoadLanguage();
+    QCoreApplication::installTranslator(&state->m_Translator);
+    LogLine(QString());
+
+    QPixmap splashPixmap(QDir::currentPath() + QStringLiteral("/images/quorvelstartup.png"));
+    QSplashScreen splash(splashPixmap);
+    splash.show();
+    splash.showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + QStringLiteral("\r\n"),
+                       Qt::AlignHCenter | Qt::AlignBottom, QColor(240, 240, 240, 255));
+    QCoreApplication::processEvents();
+
+    const QString systemName = QSysInfo::prettyProductName() + QStringLiteral(" (x64 Client)");
+    LogLine(systemName);
+    // Qt 6 knows no Windows version code.
+    LogLine(QStringLiteral("QSysInfo::WindowsVersion: 0"));
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QByteArray texturesPath = (QDir::currentPath() + QStringLiteral("/textures/")).toLocal8Bit();
+    MP_Init(texturesPath.constData(), QThread::idealThreadCount(), screen.width(), screen.height());
+    LogLine(QStringLiteral("Setting IdealThreadCount: %1 (ReadValue: %2)")
+                .arg(MP_UI_GetIdealThreadCount())
+                .arg(QThread::idealThreadCount()));
+    LogLine(QStringLiteral("Setting Screen Resolution: %1 x %2").arg(MP_UI_GetScreenWidth()).arg(MP_UI_GetScreenHeight()));
+    LogSeparator();
+    LogLine(QStringLiteral("Checking availability of calculation methods"));
+
+    // On Linux a bare name is looked up on PATH, never beside the program.
+    const int openCLError = SetUpCalculationMethods(QCoreApplication::applicationDirPath() + QStringLiteral("/OpenCLCheck"));
+    FreeImage_SetOutputMessage(FreeImageMessageHandler);
+    if (openCLError == 0)
+        PrepareKernelSpeeds();
+
+    LogLine(QStringLiteral("Argc: %1 Argv: ").arg(argc) + arguments);
+    WindowsRegistryHelper::RegisterFileType();
+
+    HDRMainWindow window(openCLError, arguments, systemName);
+    HDRApplication::SetRecoverySaver(SaveRecoveryProjectOfMainWindow);
+    QObject::connect(&app, SIGNAL(messageAvailable(QString)), &window, SLOT(receiveMessage(QString)));
+    QTimer::singleShot(kSplashDelayMs, &splash, &QSplashScreen::close);
+    QTimer::singleShot(kSplashDelayMs, &window, &QWidget::show);
+
+    LogSeparator();
+    LogLine(QStringLiteral("Starting..."));
+    CloseStartupLog();
+    std::cout << "Startup-Time: " << static_cast<int>(MP_GetElapsedMs(startTime)) << " ms" << std::endl;
+
+    const int result = QCoreApplication::exec();
+
+    MP_Release();
+    CApplicationState::Release();
+    OpenCLManager::destroyInstance();
+    CGlobalState::Release();
+    HDRApplication::SetRecoverySaver(nullptr);
+    return result;
+}

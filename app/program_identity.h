@@ -1,0 +1,20 @@
+#pragma once
+
+// Who the program is: its id, version and the per-user folder every INI file
+// of the program lives in.
+
+#include <QString>
+
+inline constexpr int kProgramVersionMajor = 1;
+inline constexpr int kProgramVersionMinor = 16;
+inline constexpr int kProgramVersionBuild = 3734;
+
+// "QUORVEL_1_2_" and a fixed suffix; it names the single-instance channel, so
+// it never changes between versions.
+QString ProgramId();
+
+// "1.16.3734".
+QString ProgramVersionText();
+
+// The home folder + "/Quorvel 1/" (ends in "/").
+QString UserFolder();

@@ -1,0 +1,112 @@
+#include "app/single_instance_channel.h"
+
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace {
+
+// The first byte of a connection marks a message; a start that only looked
+// for a running instance closes its connection without it.
+constexpr char kMessageMark = '1';
+constexpr int kWaitMs = 3000;
+
+}  // namespace
+
+QString SingleInstanceChannel::socketPath(const QString& programId)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Without a runtime folder Qt places a bare name in the temp folder.
+    return runtime.isEmpty() ? programId : runtime + QLatin1Char('/') + programId;
+}
+
+SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* parent) : QObject(parent)
+{
+    const QString path = socketPath(programId);
+
+    // Two starts at the same moment must not both become the first instance.
+    QLockFile startLock(path + QStringLiteral(".lock"));
+    startLock.tryLock(kWaitMs);
+
+    auto* peer = new QLocalSocket(this);
+    peer->connectToServer(path);
+    if (peer->waitForConnected(kWaitMs)) {
+        m_peer = peer;
+        return;
+    }
+    delete peer;
+
+    // Nobody answers: whatever socket file is there was left by a killed
+    // instance.
+    QLocalServer::removeServer(path);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(path)) {
+        qDebug("Unable to create single instance.");
+        delete server;
+        return;
+    }
+    m_server = server;
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnections);
+}
+
+SingleInstanceChannel::~SingleInstanceChannel()
+{
+    if (m_server)
+        m_server->close();
+}
+
+bool SingleInstanceChannel::sendMessage(const QString& message)
+{
+    if (!m_peer)
+        return false;
+    QByteArray bytes(1, kMessageMark);
+    bytes += message.toUtf8().left(kMessageCapacity);
+    bool written = m_peer->write(bytes) == bytes.size();
+    while (written && m_peer->bytesToWrite() > 0)
+        written = m_peer->waitForBytesWritten(kWaitMs);
+    m_peer->disconnectFromServer();
+    if (m_peer->state() != QLocalSocket::UnconnectedState)
+        m_peer->waitForDisconnected(kWaitMs);
+    return written;
+}
+
+void SingleInstanceChannel::acceptConnections()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        m_pending.insert(socket, QByteArray());
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receiveFrom(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { finish(socket); });
+        // A start may have sent and gone before this connection was taken.
+        receiveFrom(socket);
+        if (socket->state() == QLocalSocket::UnconnectedState)
+            finish(socket);
+    }
+}
+
+void SingleInstanceChannel::receiveFrom(QLocalSocket* socket)
+{
+    auto pending = m_pending.find(socket);
+    if (pending == m_pending.end())
+        return;
+    const QByteArray chunk = socket->readAll();
+    // A peer that sends more than one message can hold is cut, never stored.
+    const qsizetype room = 1 + kMessageCapacity - pending->size();
+    if (room > 0)
+        pending->append(chunk.left(room));
+}
+
+void SingleInstanceChannel::finish(QLocalSocket* socket)
+{
+    receiveFrom(socket);
+    const auto pending = m_pending.constFind(socket);
+    if (pending == m_pending.cend())
+        return;
+    const QByteArray received = *pending;
+    m_pending.erase(pending);
+    socket->deleteLater();
+    if (received.startsWith(kMessageMark))
+        emit messageAvailable(QString::fromUtf8(received.mid(1)));
+}
