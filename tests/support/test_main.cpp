@@ -1,10 +1,12 @@
-// Shared main of every test executable: each process gets its own HOME and
-// TMPDIR, a QApplication on the offscreen platform, and a message handler that
-// fails the test on any broken signal/slot connection.
+// Shared main of every test executable: each process gets its own HOME, TMPDIR
+// and XDG_RUNTIME_DIR (so single-instance channels never meet), a QApplication
+// on the offscreen platform, and a message handler that fails the test on any
+// broken signal/slot connection.
 #include "tests/support/test_support.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,8 +42,13 @@ int main(int argc, char** argv)
     g_temp = root.path() + "/tmp";
     QDir().mkpath(g_home);
     QDir().mkpath(g_temp);
+    const QString runtime = root.path() + "/run";
+    QDir().mkpath(runtime);
+    // Qt accepts a runtime folder only when it is private.
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setenv("HOME", g_home.toLocal8Bit().constData(), 1);
     setenv("TMPDIR", g_temp.toLocal8Bit().constData(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
     setenv("POCL_CACHE_DIR", QUORVEL_POCL_CACHE_DIR, 0);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 

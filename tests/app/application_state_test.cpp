@@ -1,0 +1,128 @@
+// The language choice: "language.ini", the system locale with its regional
+// mapping, the fall-back through the locale table when a translation is
+// missing or invalid.
+
+#include "app/application_state.h"
+#include "app/program_identity.h"
+#include "engine/engine_init.h"
+#include "engine/settings.h"
+#include "tests/app/program_process.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTranslations = QString(QUORVEL_PROGRAM_DIR) + "/translations/";
+
+struct LanguageCase {
+    const char* name;
+    QString systemLocale;
+    QString storedLocale;          // empty: no "language.ini"
+    QStringList validTranslations;  // copied from the program folder
+    QStringList invalidTranslations;
+    QString selected;
+    bool translated;
+};
+
+const LanguageCase kCases[] = {
+    {"regional system locale", "de_AT.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "de_DE", true},
+    {"regional French", "fr_CA.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "fr_FR", true},
+    {"invalid file falls back", "fr_FR.UTF-8", "", {"en_GB"}, {"fr_FR"}, "en_GB", true},
+    {"known locale without file", "en_US.UTF-8", "", {"de_DE", "en_GB"}, {}, "de_DE", true},
+    {"unknown system locale", "pt_BR.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "en_GB", true},
+    {"stored choice wins", "de_DE.UTF-8", "fr_FR", {"de_DE", "en_GB", "fr_FR"}, {}, "fr_FR", true},
+    {"stored unknown locale", "de_DE.UTF-8", "xx_XX", {"de_DE", "en_GB", "fr_FR"}, {}, "en_GB", true},
+    {"no translation at all", "fr_FR.UTF-8", "", {}, {}, "fr_FR", false},
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class LanguageChoice : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageChoice, SelectsAndStoresTheLocale)
+{
+    const LanguageCase& c = GetParam();
+    ProgramEnvironment env;
+    env.set("LC_ALL", c.systemLocale);
+    const QString folder = env.root() + "/program";
+    QDir().mkpath(folder + "/translations");
+    for (const QString& locale : c.validTranslations)
+        ASSERT_TRUE(QFile::copy(kTranslations + "translation_" + locale + ".qm",
+                                folder + "/translations/translation_" + locale + ".qm"));
+    for (const QString& locale : c.invalidTranslations) {
+        QFile broken(folder + "/translations/translation_" + locale + ".qm");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a translation");
+    }
+    if (!c.storedLocale.isEmpty())
+        QSettings(env.userFile("language.ini"), QSettings::IniFormat).setValue("locale", c.storedLocale);
+
+    const FinishedRun run = RunToEnd(QUORVEL_APP_PROBE, {"language"}, env, folder);
+
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("Selected Locale: " + c.selected + "\n")) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QString("translator empty: %1\n").arg(c.translated ? 0 : 1)))
+        << run.output.toStdString();
+    EXPECT_EQ(QSettings(env.userFile("language.ini"), QSettings::IniFormat).value("locale").toString(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageChoice, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<LanguageCase>& info) { return "case" + std::to_string(info.index); });
+
+class ApplicationState : public testing::Test
+{
+protected:
+    void SetUp() override { MP_Init("", 2, 1920, 1080); }
+    void TearDown() override
+    {
+        MP_UI_SetBatchMode(0);
+        CApplicationState::Release();
+        MP_Release();
+    }
+};
+
+TEST_F(ApplicationState, SetLocaleStoresOnlyLocalesOfTheTable)
+{
+    CApplicationState* state = CApplicationState::Instance();
+    const QString file = UserFolder() + "language.ini";
+    QFile::remove(file);
+
+    state->SetLocale("fr_CA");
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(state->m_strLocale.isEmpty());
+
+    state->SetLocale("fr_FR");
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("locale").toString(), "fr_FR");
+    EXPECT_EQ(state->m_strLocale, "fr_FR");
+
+    state->SetLocale("FR_fr");
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("locale").toString(), "fr_FR");
+}
+
+TEST_F(ApplicationState, LoadingTheLanguageResetsTheModeSwitchesByBatchMode)
+{
+    CApplicationState* state = CApplicationState::Instance();
+    for (int batchMode : {0, 1}) {
+        MP_UI_SetBatchMode(batchMode);
+        state->m_bPreviewMode = batchMode == 0;
+        state->m_bRealTimeMode = false;
+        state->LoadLanguage();
+        EXPECT_EQ(state->m_bPreviewMode, batchMode == 1);
+        EXPECT_TRUE(state->m_bRealTimeMode);
+    }
+}
+
+TEST_F(ApplicationState, ReleaseGivesAFreshInstance)
+{
+    CApplicationState::Instance()->m_bRealTimeMode = false;
+    CApplicationState::Release();
+    CApplicationState* fresh = CApplicationState::Instance();
+    EXPECT_TRUE(fresh->m_bPreviewMode);
+    EXPECT_TRUE(fresh->m_bRealTimeMode);
+    EXPECT_TRUE(fresh->m_strLocale.isEmpty());
+    EXPECT_TRUE(fresh->m_Translator.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+
+// Runs the real program, or the test probe, as a process of its own: a fresh
+// HOME, TMPDIR and XDG_RUNTIME_DIR, the offscreen platform on a 1920 x 1080
+// screen and a fixed system locale.
+
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+inline constexpr int kProcessTimeoutMs = 120000;
+
+class ProgramEnvironment
+{
+public:
+    ProgramEnvironment() : m_root(testsupport::tempDir() + "/program-XXXXXX")
+    {
+        QDir root(m_root.path());
+        root.mkpath("home");
+        root.mkpath("tmp");
+        root.mkpath("run");
+        QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile screen(root.filePath("screen.json"));
+        screen.open(QIODevice::WriteOnly);
+        screen.write(R"({"screens": [{"name": "main", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                     R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+        screen.close();
+
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert("HOME", root.filePath("home"));
+        m_environment.insert("TMPDIR", root.filePath("tmp"));
+        m_environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+        m_environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + root.filePath("screen.json"));
+        m_environment.insert("LC_ALL", "C.UTF-8");
+        m_environment.remove("LANG");
+        m_environment.remove("LANGUAGE");
+    }
+
+    QString home() const { return m_root.path() + "/home"; }
+    QString root() const { return m_root.path(); }
+    QString userFile(const QString& name) const { return home() + "/Quorvel 1/" + name; }
+    void set(const QString& name, const QString& value) { m_environment.insert(name, value); }
+    const QProcessEnvironment& environment() const { return m_environment; }
+
+private:
+    QTemporaryDir m_root;
+    QProcessEnvironment m_environment;
+};
+
+inline QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+struct FinishedRun {
+    int exitCode = -1;
+    QString output;
+};
+
+inline FinishedRun RunToEnd(const QString& program, const QStringList& arguments, const ProgramEnvironment& env,
+                            const QString& workingDirectory = QString())
+{
+    QProcess process;
+    process.setProcessEnvironment(env.environment());
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    if (!process.waitForFinished(kProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, QString::fromUtf8(process.readAllStandardOutput())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+// A program that keeps running; what it prints is collected.
+class RunningProgram
+{
+public:
+    RunningProgram(const QString& program, const QStringList& arguments, const ProgramEnvironment& env)
+    {
+        m_process.setProcessEnvironment(env.environment());
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(program, arguments);
+    }
+    ~RunningProgram() { kill(); }
+
+    // Waits until the output holds the text; false when the program ended or
+    // the time-out passed first.
+    bool waitForOutput(const QString& text)
+    {
+        while (!m_output.contains(text)) {
+            if (!m_process.waitForReadyRead(kProcessTimeoutMs))
+                return false;
+            m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+        }
+        return true;
+    }
+    // Start-up is over once the time line follows the closed log.
+    bool waitForStarted() { return waitForOutput("Startup-Time: "); }
+
+    const QString& output() const { return m_output; }
+
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(kProcessTimeoutMs);
+    }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};

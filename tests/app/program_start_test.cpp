@@ -1,0 +1,181 @@
+// The program started as a process: install runs, the family registration,
+// the start-up log of the first instance, second starts and a killed first
+// instance.
+
+#include "tests/app/program_process.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgram = QUORVEL_EXECUTABLE;
+
+// True when the lines appear in the text in this order.
+bool HasLinesInOrder(const QString& text, const QStringList& lines)
+{
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        const qsizetype at = text.indexOf(line, from);
+        if (at < 0) {
+            ADD_FAILURE() << "missing or out of order: " << line.toStdString();
+            return false;
+        }
+        from = at + line.size();
+    }
+    return true;
+}
+
+struct InstallCase {
+    QStringList arguments;
+    QString locale;  // empty: none written
+};
+
+void PrintTo(const InstallCase& c, std::ostream* os) { *os << c.arguments.join(' ').toStdString(); }
+
+class InstallRun : public testing::TestWithParam<InstallCase> {};
+
+TEST_P(InstallRun, StoresOnlyAKnownLanguageSwitchAndExits)
+{
+    ProgramEnvironment env;
+    const FinishedRun run = RunToEnd(kProgram, GetParam().arguments, env);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(env.userFile("startup.log")));
+    QSettings language(env.userFile("language.ini"), QSettings::IniFormat);
+    EXPECT_EQ(language.value("locale").toString(), GetParam().locale);
+    EXPECT_TRUE(QFileInfo::exists(env.home() + "/KaltrinData/Quorvel 1.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, InstallRun,
+                         testing::Values(InstallCase{{"-InitializeAndExit", "-Lang_FR"}, "fr_FR"},
+                                         InstallCase{{"-InitializeAndExit", "-Lang_DE"}, "de_DE"},
+                                         InstallCase{{"-InitializeAndExit", "-Lang_EN"}, "en_GB"},
+                                         InstallCase{{"-InitializeAndExit", "-Lang_XX"}, ""},
+                                         InstallCase{{"-InitializeAndExit", "-lang_fr"}, ""},
+                                         InstallCase{{"-InitializeAndExit"}, ""}),
+                         [](const testing::TestParamInfo<InstallCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(FamilyRegistration, NamesTheExecutableAndVersionAndKeepsForeignKeys)
+{
+    ProgramEnvironment env;
+    const QString file = env.home() + "/KaltrinData/Quorvel 1.ini";
+    QSettings(file, QSettings::IniFormat).setValue("Sibling", "kept");
+
+    ASSERT_EQ(RunToEnd(kProgram, {"-InitializeAndExit"}, env).exitCode, 0);
+
+    QSettings registration(file, QSettings::IniFormat);
+    const QFileInfo executable(kProgram);
+    EXPECT_EQ(registration.value("Path").toString(), executable.absolutePath());
+    EXPECT_EQ(registration.value("Display_Name").toString(), "quorvel");
+    EXPECT_EQ(registration.value("Application").toString(), executable.absoluteFilePath());
+    EXPECT_EQ(registration.value("Version_Family").toInt(), 16);
+    EXPECT_EQ(registration.value("Version_Version").toInt(), 2);
+    EXPECT_EQ(registration.value("Version_Major").toInt(), 1);
+    EXPECT_EQ(registration.value("Version_Minor").toInt(), 16);
+    EXPECT_EQ(registration.value("Version_Build").toInt(), 3734);
+    EXPECT_EQ(registration.value("Sibling").toString(), "kept");
+}
+
+TEST(FirstInstance, LogsTheStartOnAMachineWithoutGpu)
+{
+    ProgramEnvironment env;
+    env.set("LC_ALL", "de_AT.UTF-8");
+    RunningProgram first(kProgram, {}, env);
+    ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
+
+    const QString log = ReadFile(env.userFile("startup.log"));
+    EXPECT_TRUE(HasLinesInOrder(log, {"Programm-ID: QUORVEL_1_2_", "Programm-Version: 1.16.3734\n",
+                                      "Selected Locale: de_DE\n", "Setting Screen Resolution: 1920 x 1080\n",
+                                      "Checking availability of calculation methods\n", "OpenCLCheck.exe = 0\n",
+                                      "siErrorFlag: -1\n", "OpenCL init failed\n",
+                                      "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n",
+                                      "OpenCL initialisation finished\n", "Argc: 1 Argv: \n", "Starting...\n"}))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("Startup-Time"));
+    EXPECT_EQ(QSettings(env.userFile("language.ini"), QSettings::IniFormat).value("locale").toString(), "de_DE");
+}
+
+TEST(SecondStart, HandsItsCommandLineToTheFirstAndEnds)
+{
+    ProgramEnvironment env;
+    RunningProgram first(kProgram, {}, env);
+    ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
+
+    const FinishedRun second = RunToEnd(kProgram, {"a", "b"}, env);
+    EXPECT_EQ(second.exitCode, 0);
+    const QString log = ReadFile(env.userFile("startup.log"));
+    EXPECT_TRUE(HasLinesInOrder(log, {"Programm-Version: 1.16.3734\n", "Application already running: terminating\n",
+                                      "SendMessage: a b\n"}))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("Selected Locale"));
+    EXPECT_TRUE(first.waitForOutput("Message received: a b\n")) << first.output().toStdString();
+
+    // A message longer than the channel holds arrives cut to 4,095 bytes.
+    ASSERT_EQ(RunToEnd(kProgram, {QString(5000, 'x')}, env).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("Message received: " + QString(4095, 'x') + "\n"))
+        << first.output().toStdString();
+    EXPECT_FALSE(first.output().contains(QString(4096, 'x')));
+}
+
+TEST(SecondStart, AfterTheFirstWasKilledIsAFirstInstance)
+{
+    ProgramEnvironment env;
+    {
+        RunningProgram killed(kProgram, {}, env);
+        ASSERT_TRUE(killed.waitForStarted()) << killed.output().toStdString();
+        killed.kill();
+    }
+    ASSERT_FALSE(QDir(env.root() + "/run").entryList({"QUORVEL_1_2_*"}, QDir::System).isEmpty())
+        << "the killed instance should leave its socket behind";
+
+    RunningProgram next(kProgram, {"a"}, env);
+    ASSERT_TRUE(next.waitForStarted()) << next.output().toStdString();
+    const QString log = ReadFile(env.userFile("startup.log"));
+    EXPECT_FALSE(log.contains("Application already running"));
+    EXPECT_TRUE(log.contains("Argc: 2 Argv: a\n")) << log.toStdString();
+}
+
+struct ProbeCase {
+    QString probeScript;  // empty: no probe beside the program
+    QString logged;
+};
+
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.logged.trimmed().toStdString(); }
+
+class OpenCLProbe : public testing::TestWithParam<ProbeCase> {};
+
+TEST_P(OpenCLProbe, AFailedProbeLeavesTheCpuForced)
+{
+    ProgramEnvironment env;
+    // The probe is found beside the executable, so the program runs from a
+    // folder of its own.
+    const QString folder = env.root() + "/program";
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(kProgram, folder + "/quorvel"));
+    if (!GetParam().probeScript.isEmpty()) {
+        QFile probe(folder + "/OpenCLCheck");
+        ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+        probe.write(GetParam().probeScript.toUtf8());
+        probe.close();
+        probe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    RunningProgram program(folder + "/quorvel", {}, env);
+    ASSERT_TRUE(program.waitForStarted()) << program.output().toStdString();
+    const QString log = ReadFile(env.userFile("startup.log"));
+    EXPECT_TRUE(HasLinesInOrder(log, {GetParam().logged, "siErrorFlag: -1\n", "OpenCL init failed\n",
+                                      "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"}))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("setMaxMemAllocSize finished"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, OpenCLProbe,
+                         testing::Values(ProbeCase{"#!/bin/sh\nexit 1\n", "OpenCLCheck.exe = 1\n"},
+                                         ProbeCase{"", "OpenCLCheck.exe = -2\n"}),
+                         [](const testing::TestParamInfo<ProbeCase>& info) {
+                             return info.param.probeScript.isEmpty() ? "missing" : "exitsWithOne";
+                         });
+
+}  // namespace
