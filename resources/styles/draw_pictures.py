@@ -60,19 +60,22 @@ def triangle(a, b, c):
 
 out = sys.argv[1]
 S = 15
-# Box: a neutral frame and a dark translucent fill, so it reads on dark and light themes.
+# Box: a dark outer and a light inner frame around a faint fill, so that the
+# box reads on the dark and the light palettes alike.
 states = {
-    '':          dict(border=rgba('bdbdbd'), fill=rgba('262626', 0.75), mark=rgba('7ee04a'), edge=rgba('1a1a1a')),
-    '_hover':    dict(border=rgba('7ee04a'), fill=rgba('2e3a2a', 0.85), mark=rgba('9cff66'), edge=rgba('1a1a1a')),
-    '_pressed':  dict(border=rgba('59b02f'), fill=rgba('3f5a34', 0.9),  mark=rgba('c8ffa8'), edge=rgba('1a1a1a')),
-    '_disabled': dict(border=rgba('7a7a7a'), fill=rgba('3a3a3a', 0.45), mark=rgba('8a8a8a'), edge=rgba('3a3a3a')),
+    '':          dict(outer=rgba('1c1c1c', 0.9), inner=rgba('cfcfcf'), fill=rgba('ffffff', 0.10), mark=rgba('7ee04a')),
+    '_hover':    dict(outer=rgba('1c1c1c', 0.9), inner=rgba('9cff66'), fill=rgba('7ee04a', 0.20), mark=rgba('9cff66')),
+    '_pressed':  dict(outer=rgba('1c1c1c', 0.9), inner=rgba('59b02f'), fill=rgba('59b02f', 0.40), mark=rgba('c8ffa8')),
+    '_disabled': dict(outer=rgba('1c1c1c', 0.4), inner=rgba('9a9a9a', 0.6), fill=rgba('ffffff', 0.0), mark=rgba('9a9a9a')),
 }
+def ring(inset):
+    lo, hi = inset, S - inset
+    return lambda x, y: (lo <= x < hi and lo <= y < hi) and not (lo + 1 <= x < hi - 1 and lo + 1 <= y < hi - 1)
 for suffix, s in states.items():
-    box = [(lambda x, y: (0 <= x < S and 0 <= y < S) and not (1 <= x < S - 1 and 1 <= y < S - 1), s['border']),
-           (rect(1, 1, S - 1, S - 1), s['fill'])]
+    box = [(ring(0), s['outer']), (ring(1), s['inner']), (rect(2, 2, S - 2, S - 2), s['fill'])]
     write_png(os.path.join(out, 'checkbox_unchecked%s.png' % suffix), S, S, render(S, S, box))
-    tick = [(3.5, 7.5), (6.2, 10.4), (11.6, 4.2)]
-    checked = box + [(polyline(tick, 3.2), s['edge']), (polyline(tick, 2.0), s['mark'])]
+    tick = [(3.8, 7.6), (6.3, 10.2), (11.2, 4.4)]
+    checked = box + [(polyline(tick, 3.4), s['outer']), (polyline(tick, 2.0), s['mark'])]
     write_png(os.path.join(out, 'checkbox_checked%s.png' % suffix), S, S, render(S, S, checked))
 
 # Combo-box arrow: pointing down when closed, up while the list is open.
