@@ -1,4 +1,25 @@
-// Least form: the style sheet template arrives with the style work.
 #include "gui/mainwindow/style_sheet.h"
 
-void ApplyStyleSheetFromCSS(QWidget*) {}
+#include "gui/mainwindow/style_tokens.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QWidget>
+
+// The template lives in a static library; make sure the linker keeps it.
+static void initStyleResources() { Q_INIT_RESOURCE(styles); }
+
+void ApplyStyleSheetFromCSS(QWidget* window)
+{
+    initStyleResources();
+    if (!window)
+        return;
+    QFile file(QStringLiteral(":/styles/style_flat_os.css"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Latin1);
+    const QString sheet = ExpandStyleTokens(stream.readAll(), STYLE_ALL_GROUPS);
+    file.close();
+    window->setStyleSheet(QString::fromLatin1(sheet.toLatin1()));
+}

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/style_tokens.h"
 
+#include "engine/settings.h"
+
 #include <algorithm>
 
 SStyleState& GetStyleState()
@@ -10,22 +12,6 @@ SStyleState& GetStyleState()
 
 namespace {
 
-// The theme a first start uses (no style settings yet): free colour 0x63635B
-// with square corners. The main window's theme state replaces it.
-constexpr int kThemeColor = 0x63635B;
-constexpr bool kThemeRounded = false;
-
-enum Group {
-    GroupBackground = 0x01,
-    GroupBorder = 0x02,
-    GroupBox = 0x04,
-    GroupRadius = 0x08,
-    GroupText = 0x10,
-    GroupMain = 0x20,
-    GroupProgressText = 0x40,
-    GroupSelect = 0x80,
-};
-
 struct ShadeToken {
     const char* token;
     int group;
@@ -35,38 +21,48 @@ struct ShadeToken {
 };
 
 // Within a stem, every suffixed token comes before the plain one, which is a
-// prefix of them; the groups follow in the order they are replaced.
+// prefix of them.
 const ShadeToken kShades[] = {
-    {"STYLE_BACKGROUND+9", GroupBackground, false, 1.0f, 0.89f},
-    {"STYLE_BACKGROUND+6", GroupBackground, false, 0.8f, 0.86f},
-    {"STYLE_BACKGROUND+5", GroupBackground, false, 0.65f, 0.85f},
-    {"STYLE_BACKGROUND+4", GroupBackground, false, 0.6f, 0.84f},
-    {"STYLE_BACKGROUND+3", GroupBackground, false, 0.55f, 0.83f},
-    {"STYLE_BACKGROUND+2", GroupBackground, false, 0.5f, 0.82f},
-    {"STYLE_BACKGROUND+1", GroupBackground, false, 0.45f, 0.81f},
-    {"STYLE_BACKGROUND", GroupBackground, false, 0.4f, 0.8f},
-    {"STYLE_BORDERCOLOR+3", GroupBorder, false, 0.38f, 0.73f},
-    {"STYLE_BORDERCOLOR+2", GroupBorder, false, 0.37f, 0.72f},
-    {"STYLE_BORDERCOLOR+1", GroupBorder, false, 0.36f, 0.71f},
-    {"STYLE_BORDERCOLOR", GroupBorder, false, 0.25f, 0.7f},
-    {"STYLE_BOXCOLOR+1", GroupBox, false, 0.51f, 0.91f},
-    {"STYLE_BOXCOLOR-1", GroupBox, false, 0.49f, 0.89f},
-    {"STYLE_BOXCOLOR", GroupBox, false, 0.5f, 0.9f},
-    {"STYLE_TEXTCOLOR-9", GroupText, true, 1.55f, 0.31f},
-    {"STYLE_TEXTCOLOR-8", GroupText, true, 1.6f, 0.32f},
-    {"STYLE_TEXTCOLOR-4", GroupText, true, 1.8f, 0.36f},
-    {"STYLE_TEXTCOLOR-1", GroupText, true, 1.95f, 0.39f},
-    {"STYLE_TEXTCOLOR+1", GroupText, true, 2.05f, 0.41f},
-    {"STYLE_TEXTCOLOR+2", GroupText, true, 2.1f, 0.42f},
-    {"STYLE_TEXTCOLOR", GroupText, true, 2.0f, 0.4f},
-    {"STYLE_MAINCOLOR-2", GroupMain, false, 0.78f, 0.98f},
-    {"STYLE_MAINCOLOR-1", GroupMain, false, 0.79f, 0.99f},
-    {"STYLE_MAINCOLOR+1", GroupMain, false, 0.81f, 1.01f},
-    {"STYLE_MAINCOLOR+2", GroupMain, false, 0.82f, 1.02f},
-    {"STYLE_MAINCOLOR+3", GroupMain, false, 0.83f, 1.03f},
-    {"STYLE_MAINCOLOR+5", GroupMain, false, 0.93f, 1.15f},
-    {"STYLE_MAINCOLOR", GroupMain, false, 0.8f, 1.0f},
+    {"STYLE_BACKGROUND+9", STYLE_GROUP_BACKGROUND, false, 1.0f, 0.89f},
+    {"STYLE_BACKGROUND+6", STYLE_GROUP_BACKGROUND, false, 0.8f, 0.86f},
+    {"STYLE_BACKGROUND+5", STYLE_GROUP_BACKGROUND, false, 0.65f, 0.85f},
+    {"STYLE_BACKGROUND+4", STYLE_GROUP_BACKGROUND, false, 0.6f, 0.84f},
+    {"STYLE_BACKGROUND+3", STYLE_GROUP_BACKGROUND, false, 0.55f, 0.83f},
+    {"STYLE_BACKGROUND+2", STYLE_GROUP_BACKGROUND, false, 0.5f, 0.82f},
+    {"STYLE_BACKGROUND+1", STYLE_GROUP_BACKGROUND, false, 0.45f, 0.81f},
+    {"STYLE_BACKGROUND", STYLE_GROUP_BACKGROUND, false, 0.4f, 0.8f},
+    {"STYLE_BORDERCOLOR+3", STYLE_GROUP_BORDER, false, 0.38f, 0.73f},
+    {"STYLE_BORDERCOLOR+2", STYLE_GROUP_BORDER, false, 0.37f, 0.72f},
+    {"STYLE_BORDERCOLOR+1", STYLE_GROUP_BORDER, false, 0.36f, 0.71f},
+    {"STYLE_BORDERCOLOR", STYLE_GROUP_BORDER, false, 0.25f, 0.7f},
+    {"STYLE_BOXCOLOR+1", STYLE_GROUP_BOX, false, 0.51f, 0.91f},
+    {"STYLE_BOXCOLOR-1", STYLE_GROUP_BOX, false, 0.49f, 0.89f},
+    {"STYLE_BOXCOLOR", STYLE_GROUP_BOX, false, 0.5f, 0.9f},
+    {"STYLE_TEXTCOLOR-9", STYLE_GROUP_TEXT, true, 1.55f, 0.31f},
+    {"STYLE_TEXTCOLOR-8", STYLE_GROUP_TEXT, true, 1.6f, 0.32f},
+    {"STYLE_TEXTCOLOR-4", STYLE_GROUP_TEXT, true, 1.8f, 0.36f},
+    {"STYLE_TEXTCOLOR-1", STYLE_GROUP_TEXT, true, 1.95f, 0.39f},
+    {"STYLE_TEXTCOLOR+1", STYLE_GROUP_TEXT, true, 2.05f, 0.41f},
+    {"STYLE_TEXTCOLOR+2", STYLE_GROUP_TEXT, true, 2.1f, 0.42f},
+    {"STYLE_TEXTCOLOR", STYLE_GROUP_TEXT, true, 2.0f, 0.4f},
+    {"STYLE_MAINCOLOR-2", STYLE_GROUP_MAIN, false, 0.78f, 0.98f},
+    {"STYLE_MAINCOLOR-1", STYLE_GROUP_MAIN, false, 0.79f, 0.99f},
+    {"STYLE_MAINCOLOR+1", STYLE_GROUP_MAIN, false, 0.81f, 1.01f},
+    {"STYLE_MAINCOLOR+2", STYLE_GROUP_MAIN, false, 0.82f, 1.02f},
+    {"STYLE_MAINCOLOR+3", STYLE_GROUP_MAIN, false, 0.83f, 1.03f},
+    {"STYLE_MAINCOLOR+5", STYLE_GROUP_MAIN, false, 0.93f, 1.15f},
+    {"STYLE_MAINCOLOR", STYLE_GROUP_MAIN, false, 0.8f, 1.0f},
 };
+
+// The decimal text colour shares the factors of the plain text colour.
+constexpr float kTextRgbDark = 2.0f;
+constexpr float kTextRgbLight = 0.4f;
+
+// The background factors of the engine's view colour ("STYLE_BACKGROUND").
+constexpr float kEngineBackgroundDark = 0.4f;
+constexpr float kEngineBackgroundLight = 0.8f;
+constexpr int kEngineLineDark = 0xAFAFAF;
+constexpr int kEngineLineLight = 0x5F5F5F;
 
 struct RadiusToken {
     const char* token;
@@ -82,9 +78,31 @@ const RadiusToken kRadii[] = {
     {"STYLE_BORDERRADIUS", "6px", "1px"},
 };
 
+// Font sizes in px by font size index; below / from a screen width of 3,840.
+struct FontSizeToken {
+    const char* token;
+    int normal[5];
+    int veryLarge[5];
+};
+
+const FontSizeToken kFontSizes[] = {
+    {"STYLE_FONTSIZEMENU", {11, 14, 17, 20, 24}, {14, 17, 21, 24, 28}},
+    {"STYLE_FONTSIZETOOLTIP", {10, 12, 14, 16, 18}, {16, 17, 18, 19, 20}},
+    {"STYLE_FONTSIZEHEADLINE", {10, 12, 14, 15, 16}, {12, 14, 16, 18, 20}},
+    {"STYLE_FONTSIZESPINBOX", {11, 12, 13, 13, 14}, {12, 14, 16, 18, 20}},
+};
+
+// Base colours of the preset themes 0..6 (they always have square corners).
+const int kPresetColors[] = {0x585565, 0x64614B, 0x656565, 0xBFBFBF, 0x4F4F64, 0x644545, 0x645446};
+
 int scaleChannel(int channel, float factor)
 {
     return std::clamp(static_cast<int>(static_cast<float>(channel) * factor), 0, 255);
+}
+
+int scaleColor(int red, int green, int blue, float factor)
+{
+    return scaleChannel(red, factor) * 65536 + scaleChannel(green, factor) * 256 + scaleChannel(blue, factor);
 }
 
 void replaceShades(QString& text, int group, bool light, int r, int g, int b, int grey)
@@ -98,42 +116,86 @@ void replaceShades(QString& text, int group, bool light, int r, int g, int b, in
     }
 }
 
+void replaceFontSizes(QString& text, int sizeIndex)
+{
+    if (sizeIndex < 0 || sizeIndex > 4)
+        return;  // the declarations stay invalid and Qt ignores them
+    for (const FontSizeToken& font : kFontSizes) {
+        const bool veryLarge = MP_UI_GetScreenWidth() >= 3840;
+        const int size = veryLarge ? font.veryLarge[sizeIndex] : font.normal[sizeIndex];
+        text.replace(QLatin1String(font.token), QString::number(size) + QLatin1String("px"), Qt::CaseSensitive);
+    }
+}
+
 }  // namespace
 
 QString ColorToHex(int red, int green, int blue, float factor)
 {
-    const int rgb = scaleChannel(red, factor) * 65536 + scaleChannel(green, factor) * 256 + scaleChannel(blue, factor);
-    return QStringLiteral("%1").arg(rgb, 6, 16, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(scaleColor(red, green, blue, factor), 6, 16, QLatin1Char('0'));
+}
+
+QString ColorToRgbText(int red, int green, int blue, float factor)
+{
+    return QStringLiteral("%1,%2,%3")
+        .arg(scaleChannel(red, factor))
+        .arg(scaleChannel(green, factor))
+        .arg(scaleChannel(blue, factor));
+}
+
+QString BuildStylePalette(QString text, int red, int green, int blue, bool rounded, int groupMask)
+{
+    const int grey = (red + green + blue) / 3;
+    const bool light = grey >= 128;
+
+    if (groupMask & STYLE_GROUP_BACKGROUND)
+        replaceShades(text, STYLE_GROUP_BACKGROUND, light, red, green, blue, grey);
+    if (groupMask & STYLE_GROUP_BORDER)
+        replaceShades(text, STYLE_GROUP_BORDER, light, red, green, blue, grey);
+    if (groupMask & STYLE_GROUP_ENGINE_COLORS) {
+        MP_UI_SetBackgroundColor(
+            scaleColor(red, green, blue, light ? kEngineBackgroundLight : kEngineBackgroundDark));
+        MP_UI_SetLineColor(light ? kEngineLineLight : kEngineLineDark);
+    }
+    if (groupMask & STYLE_GROUP_BOX)
+        replaceShades(text, STYLE_GROUP_BOX, light, red, green, blue, grey);
+    if (groupMask & STYLE_GROUP_PROGRESS_TEXT)
+        text.replace(QLatin1String("STYLE_PROBARTEXTCOL"), light ? QLatin1String("212121") : QLatin1String("f1e7df"),
+                     Qt::CaseSensitive);
+    if (groupMask & STYLE_GROUP_TEXT) {
+        replaceShades(text, STYLE_GROUP_TEXT, light, red, green, blue, grey);
+        text.replace(QLatin1String("STYLE_TEXTRGBCOLOR"),
+                     ColorToRgbText(grey, grey, grey, light ? kTextRgbLight : kTextRgbDark), Qt::CaseSensitive);
+    }
+    if (groupMask & STYLE_GROUP_SELECT)
+        text.replace(QLatin1String("STYLE_SELECTCOLOR"), light ? QLatin1String("81ff44") : QLatin1String("59b02f"),
+                     Qt::CaseSensitive);
+    if (groupMask & STYLE_GROUP_MAIN)
+        replaceShades(text, STYLE_GROUP_MAIN, light, red, green, blue, grey);
+    if (groupMask & STYLE_GROUP_RADIUS) {
+        for (const RadiusToken& radius : kRadii)
+            text.replace(QLatin1String(radius.token), QLatin1String(rounded ? radius.rounded : radius.square),
+                         Qt::CaseSensitive);
+    }
+    return text;
 }
 
 QString ExpandStyleTokens(QString text, int groupMask)
 {
-    const int r = (kThemeColor >> 16) & 0xFF;
-    const int g = (kThemeColor >> 8) & 0xFF;
-    const int b = kThemeColor & 0xFF;
-    const int grey = (r + g + b) / 3;
-    const bool light = grey >= 128;
-
-    if (groupMask & GroupBackground)
-        replaceShades(text, GroupBackground, light, r, g, b, grey);
-    if (groupMask & GroupBorder)
-        replaceShades(text, GroupBorder, light, r, g, b, grey);
-    if (groupMask & GroupBox)
-        replaceShades(text, GroupBox, light, r, g, b, grey);
-    if (groupMask & GroupProgressText)
-        text.replace(QLatin1String("STYLE_PROBARTEXTCOL"), light ? QLatin1String("212121") : QLatin1String("f1e7df"),
-                     Qt::CaseSensitive);
-    if (groupMask & GroupText)
-        replaceShades(text, GroupText, light, r, g, b, grey);
-    if (groupMask & GroupSelect)
-        text.replace(QLatin1String("STYLE_SELECTCOLOR"), light ? QLatin1String("81ff44") : QLatin1String("59b02f"),
-                     Qt::CaseSensitive);
-    if (groupMask & GroupMain)
-        replaceShades(text, GroupMain, light, r, g, b, grey);
-    if (groupMask & GroupRadius) {
-        for (const RadiusToken& radius : kRadii)
-            text.replace(QLatin1String(radius.token), QLatin1String(kThemeRounded ? radius.rounded : radius.square),
-                         Qt::CaseSensitive);
+    const SStyleState& state = GetStyleState();
+    // Presets have fixed colours and square corners. The free colour theme,
+    // and any code an edited settings file may hold, uses the stored colour
+    // and corner style: that colour is always a real one (a preset's record
+    // colour or the picked one).
+    int color = state.m_iStyleColor;
+    bool rounded = state.m_bStyleBorder;
+    if (state.m_iStyleCode >= 0 && state.m_iStyleCode <= 6) {
+        color = kPresetColors[state.m_iStyleCode];
+        rounded = false;
     }
+
+    text = BuildStylePalette(std::move(text), (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, rounded,
+                             groupMask);
+    replaceFontSizes(text, state.m_iStyleFontSize);
+    text.replace(QLatin1String("STYLE_FONTFAMILY"), state.m_strStyleFontFamily, Qt::CaseSensitive);
     return text;
 }

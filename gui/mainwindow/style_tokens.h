@@ -1,15 +1,18 @@
 #pragma once
 
-// Style tokens of the application's style-sheet templates. Every colour and
-// corner radius of a template is written as a token ("#STYLE_BACKGROUND+2",
-// "STYLE_BORDERRADIUS-1", ...); ExpandStyleTokens turns the template into a
-// concrete style sheet for the active theme.
+// Style tokens of the application's style-sheet templates. Every colour,
+// corner radius, font size and the font family of a template is written as a
+// token ("#STYLE_BACKGROUND+2", "STYLE_BORDERRADIUS-1", "STYLE_FONTSIZEMENU",
+// ...); ExpandStyleTokens turns the template into a concrete style sheet for
+// the active theme. Nothing is cached: every call reads the theme afresh, so a
+// widget that expands its template again follows a theme change.
 
 #include <QString>
 
-// The theme the main window holds: style code (0..6, 99 = free colour), the
-// free colour, rounded corners, font size index and font family. Until the
-// theme settings are read, the values of a first start.
+// The theme the main window holds: style code (0..6 presets, 99 = free
+// colour), the free colour 0xRRGGBB, rounded corners (free colour only), font
+// size index 0..4 and font family (empty = default font). Until the theme
+// settings are read, the values of a first start.
 struct SStyleState {
     int m_iStyleCode = 99;
     int m_iStyleColor = 0x63635B;
@@ -19,15 +22,38 @@ struct SStyleState {
 };
 SStyleState& GetStyleState();
 
+// Groups of tokens a caller may select; bits of the group mask.
+enum EStyleGroup {
+    STYLE_GROUP_BACKGROUND = 0x01,
+    STYLE_GROUP_BORDER = 0x02,
+    STYLE_GROUP_BOX = 0x04,
+    STYLE_GROUP_RADIUS = 0x08,
+    STYLE_GROUP_TEXT = 0x10,
+    STYLE_GROUP_MAIN = 0x20,
+    STYLE_GROUP_PROGRESS_TEXT = 0x40,
+    STYLE_GROUP_SELECT = 0x80,
+    // No token: hands the engine its view background and line colours.
+    STYLE_GROUP_ENGINE_COLORS = 0x8000000,
+};
+
 // All token groups; what nearly every caller passes.
 constexpr int STYLE_ALL_GROUPS = 0x7FFFFFFF;
 
-// Returns the text with every colour and radius token of the selected groups
-// replaced by the theme's value: colours as six lower-case hexadecimal digits
-// without "#", radii as "<n>px". Text that matches no token stays unchanged;
-// the call cannot fail.
+// Returns the text with the tokens of the selected groups replaced by the
+// active theme's values (colours as six lower-case hexadecimal digits without
+// "#", "STYLE_TEXTRGBCOLOR" as "r,g,b", radii as "<n>px"); the font-size and
+// font-family tokens are replaced whatever the mask. Text that matches no
+// token stays unchanged.
 QString ExpandStyleTokens(QString text, int groupMask = STYLE_ALL_GROUPS);
 
-// Six lower-case hexadecimal digits of (red, green, blue) each scaled by the
-// single-precision factor, truncated and clamped to 0..255.
+// The palette step of ExpandStyleTokens for an explicit base colour and corner
+// style: dark palette when the integer grey average is below 128, else light.
+// With STYLE_GROUP_ENGINE_COLORS in the mask it also sets the engine's view
+// background and line colours.
+QString BuildStylePalette(QString text, int red, int green, int blue, bool rounded, int groupMask);
+
+// Each channel scaled by the single-precision factor, truncated toward zero
+// and clamped to 0..255: as six lower-case hexadecimal digits "rrggbb", or as
+// decimal "r,g,b" for use inside rgba().
 QString ColorToHex(int red, int green, int blue, float factor);
+QString ColorToRgbText(int red, int green, int blue, float factor);

@@ -1,6 +1,12 @@
 #include "gui/widgets/screen_scaling.h"
 
+#include "engine/helper/helper_numbers.h"
 #include "engine/settings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 int ScaledSize(int n, float f)
 {
@@ -11,8 +17,17 @@ int ScaledSize(int n, float f)
         extra = size * 0.25f;
     else if (width >= 2560)
         extra = size / 12.0f;
-    const float value = extra * f + size;
-    return static_cast<int>(value >= 0.0f ? value + 0.5f : value - 0.5f);
+    return Helper::Round(extra * f + size);
 }
 
 int UnscaledSize(int n) { return n; }
+
+QSize GUI::MaxScreenSize()
+{
+    QSize largest(0, 0);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize size = screen->geometry().size();
+        largest = QSize(std::max(largest.width(), size.width()), std::max(largest.height(), size.height()));
+    }
+    return largest;
+}

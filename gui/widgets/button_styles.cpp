@@ -1,0 +1,88 @@
+#include "gui/widgets/button_styles.h"
+
+#include "engine/settings.h"
+#include "gui/mainwindow/style_tokens.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The accent buttons share every state but the normal fill; %1 is its stops.
+const char* const kAccentTemplate =
+    "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, %1); "
+    "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 #3f3f3f); "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
+    "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR-4; } "
+    "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, stop: 1 #STYLE_MAINCOLOR+1); "
+    "border: 1px solid #STYLE_MAINCOLOR+3; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "QPushButton:hover:checked { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR+1, stop: 1 #STYLE_MAINCOLOR+3); "
+    "border: 1px solid #STYLE_MAINCOLOR+3; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "QPushButton:checked { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, stop: 1 #STYLE_MAINCOLOR+1); "
+    "border: 1px solid #STYLE_MAINCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); "
+    "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; }";
+
+// Fills in the order normal, hover, hover and checked, checked.
+const char* const kColorTemplate =
+    "QPushButton { background-color: rgb(%d, %d, %d); "
+    "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+3); "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
+    "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5); "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR-4; } "
+    "QPushButton:hover { background-color: rgb(%d, %d, %d); "
+    "border: 1px solid #STYLE_MAINCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "QPushButton:hover:checked { background-color: rgb(%d, %d, %d); "
+    "border: 1px solid #STYLE_MAINCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "QPushButton:checked { background-color: rgb(%d, %d, %d); "
+    "border: 1px solid #STYLE_MAINCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+    "QPushButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); "
+    "border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1); "
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; }";
+
+// The checked green of the checkable style and the mix towards it.
+constexpr int kGreen[3] = {111, 143, 111};
+constexpr int kHoverCheckedGreen[3] = {122, 157, 122};
+
+void setAccentStyle(QPushButton* button, const char* normalStops)
+{
+    if (!button)
+        return;
+    button->setStyleSheet(ExpandStyleTokens(QString::fromLatin1(kAccentTemplate).arg(QLatin1String(normalStops))));
+}
+
+}  // namespace
+
+void SetGreenButtonStyle(QPushButton* button) { setAccentStyle(button, "stop: 0 #6f8f6f, stop: 1 #5f7f5f"); }
+
+void SetRedButtonStyle(QPushButton* button) { setAccentStyle(button, "stop: 0 #8f6f6f, stop: 1 #7f5f5f"); }
+
+void SetButtonColorStyle(QPushButton* button, int checkedR, int checkedG, int checkedB, int hoverR, int hoverG,
+                         int hoverB, int hoverCheckedR, int hoverCheckedG, int hoverCheckedB, int normalR,
+                         int normalG, int normalB)
+{
+    if (!button)
+        return;
+    const QString sheet = QString::asprintf(kColorTemplate, normalR, normalG, normalB, hoverR, hoverG, hoverB,
+                                            hoverCheckedR, hoverCheckedG, hoverCheckedB, checkedR, checkedG, checkedB);
+    button->setStyleSheet(ExpandStyleTokens(sheet));
+}
+
+void SetCheckableButtonStyle(QPushButton* button)
+{
+    if (!button)
+        return;
+    const int background = MP_UI_GetBackgroundColor();
+    const int b[3] = {(background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF};
+    int normal[3];
+    int hover[3];
+    for (int i = 0; i < 3; ++i) {
+        normal[i] = (65 * b[i] + 35 * kGreen[i]) / 100;
+        hover[i] = (b[i] + 4 * kGreen[i]) / 5;
+    }
+    SetButtonColorStyle(button, kGreen[0], kGreen[1], kGreen[2], hover[0], hover[1], hover[2], kHoverCheckedGreen[0],
+                        kHoverCheckedGreen[1], kHoverCheckedGreen[2], normal[0], normal[1], normal[2]);
+}

@@ -1,0 +1,103 @@
+#include "engine/settings.h"
+#include "gui/mainwindow/style_sheet.h"
+#include "gui/mainwindow/style_tokens.h"
+#include "gui/widgets/button_styles.h"
+#include "gui/widgets/line.h"
+
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ButtonStyles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_InitSettings(2, 1920, 1080);
+        GetStyleState() = SStyleState();
+        GetStyleState().m_iStyleCode = 2;
+    }
+    void TearDown() override { GetStyleState() = SStyleState(); }
+};
+
+}  // namespace
+
+TEST_F(ButtonStyles, CheckableButtonMixesTheEngineBackgroundWithGreen)
+{
+    QWidget window;
+    ApplyStyleSheetFromCSS(&window);  // hands the engine its background (40, 40, 40)
+    ASSERT_EQ(MP_UI_GetBackgroundColor(), 0x282828);
+
+    QPushButton button;
+    SetCheckableButtonStyle(&button);
+    const QString sheet = button.styleSheet();
+    EXPECT_TRUE(sheet.startsWith("QPushButton { background-color: rgb(64, 76, 64);")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("QPushButton:hover { background-color: rgb(96, 122, 96);"));
+    EXPECT_TRUE(sheet.contains("QPushButton:hover:checked { background-color: rgb(122, 157, 122);"));
+    EXPECT_TRUE(sheet.contains("QPushButton:checked { background-color: rgb(111, 143, 111);"));
+    EXPECT_FALSE(sheet.contains("STYLE_"));
+}
+
+TEST_F(ButtonStyles, RedDiffersFromGreenOnlyInTheNormalFill)
+{
+    QPushButton green;
+    QPushButton red;
+    SetGreenButtonStyle(&green);
+    SetRedButtonStyle(&red);
+    const QString greenSheet = green.styleSheet();
+    EXPECT_TRUE(greenSheet.startsWith("QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                                      "stop: 0 #6f8f6f, stop: 1 #5f7f5f);"));
+    EXPECT_FALSE(greenSheet.contains("STYLE_"));
+    QString redAsGreen = red.styleSheet();
+    redAsGreen.replace("stop: 0 #8f6f6f, stop: 1 #7f5f5f", "stop: 0 #6f8f6f, stop: 1 #5f7f5f");
+    EXPECT_NE(red.styleSheet(), greenSheet);
+    EXPECT_EQ(redAsGreen, greenSheet);
+}
+
+TEST_F(ButtonStyles, DisabledAccentButtonFollowsTheTheme)
+{
+    QPushButton green;
+    SetGreenButtonStyle(&green);
+    // Code 2, dark: background+4 = 101 x 0.6, text-4 = 101 x 1.8.
+    EXPECT_TRUE(green.styleSheet().contains("QPushButton:disabled { background-color: qlineargradient(x1: 0, y1: 0, "
+                                            "x2: 0, y2: 1, stop: 0 #3c3c3c, stop: 1 #414141);"));
+    EXPECT_TRUE(green.styleSheet().contains("color: #b5b5b5; }"));
+}
+
+TEST_F(ButtonStyles, ColourStyleTakesItsFillsInTheirOrder)
+{
+    QPushButton button;
+    SetButtonColorStyle(&button, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+    const QString sheet = button.styleSheet();
+    const qsizetype normal = sheet.indexOf("rgb(10, 11, 12)");
+    const qsizetype hover = sheet.indexOf("rgb(4, 5, 6)");
+    const qsizetype hoverChecked = sheet.indexOf("rgb(7, 8, 9)");
+    const qsizetype checked = sheet.indexOf("rgb(1, 2, 3)");
+    EXPECT_TRUE(normal >= 0 && normal < hover && hover < hoverChecked && hoverChecked < checked) << sheet.toStdString();
+}
+
+TEST_F(ButtonStyles, NullButtonIsIgnored)
+{
+    SetGreenButtonStyle(nullptr);
+    SetRedButtonStyle(nullptr);
+    SetButtonColorStyle(nullptr, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+    SetCheckableButtonStyle(nullptr);
+}
+
+TEST_F(ButtonStyles, LineTakesTheThemeWhenShown)
+{
+    QWidget window;
+    GUI::CLine* line = new GUI::CLine(&window);
+    EXPECT_EQ(line->objectName(), QString("CLine"));
+    EXPECT_EQ(line->frameShape(), QFrame::HLine);
+    EXPECT_TRUE(line->styleSheet().isEmpty());
+    window.show();
+    EXPECT_EQ(line->styleSheet(), QString("#CLine { background-color:#323232; color:#191919; }"));
+
+    window.hide();
+    GetStyleState().m_iStyleCode = 3;
+    window.show();
+    EXPECT_EQ(line->styleSheet(), QString("#CLine { background-color:#ababab; color:#858585; }"));
+}
