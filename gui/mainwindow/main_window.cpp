@@ -141,10 +141,12 @@ HDRMainWindow::~HDRMainWindow()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeEventFilter(this);
-    SetPixmapServer(nullptr);
     delete m_pHDRStatistic;
-    SetMainWindowInstance(nullptr);
-    g_pMainWindow = nullptr;
+    if (g_pMainWindow == this) {
+        SetPixmapServer(nullptr);
+        SetMainWindowInstance(nullptr);
+        g_pMainWindow = nullptr;
+    }
 }
 
 QString HDRMainWindow::GetUserFolder() { return QDir::homePath() + "/" + "Quorvel" + " 1" + "/"; }

@@ -4,25 +4,25 @@
 
 namespace GUI {
 
-QCursor CursorArrow;
-QCursor CursorPipette;
-QCursor CursorClosedHand;
-QCursor CursorOpenHand;
-QCursor CursorCross;
-QCursor CursorPaint;
-QCursor CursorPaintStamp;
-QCursor CursorSmooth;
-QCursor CursorSmoothStamp;
-QCursor CursorDeGhost;
-QCursor CursorClear;
-QCursor CursorClearStamp;
-QCursor CursorDragDirection;
-QCursor CursorFill;
+CCursor CursorArrow;
+CCursor CursorPipette;
+CCursor CursorClosedHand;
+CCursor CursorOpenHand;
+CCursor CursorCross;
+CCursor CursorPaint;
+CCursor CursorPaintStamp;
+CCursor CursorSmooth;
+CCursor CursorSmoothStamp;
+CCursor CursorDeGhost;
+CCursor CursorClear;
+CCursor CursorClearStamp;
+CCursor CursorDragDirection;
+CCursor CursorFill;
 
 namespace {
 
 struct SCursorImage {
-    QCursor* cursor;
+    CCursor* cursor;
     const char* resource;
     int hotX;
     int hotY;
@@ -51,7 +51,7 @@ const SCursorImage kCursorImages[] = {
 void InitCursors()
 {
     for (const SCursorImage& entry : kCursorImages)
-        *entry.cursor = QCursor(QPixmap(entry.resource), entry.hotX, entry.hotY);
+        entry.cursor->set(QCursor(QPixmap(entry.resource), entry.hotX, entry.hotY));
 }
 
 }  // namespace GUI

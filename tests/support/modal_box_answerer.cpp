@@ -11,10 +11,13 @@ namespace testsupport {
 
 namespace {
 
+const char* const kTimerName = "modal_box_answerer";
+
 // Watches from the event loop of the coming box; answers once, then goes.
 void watchForModalBox(std::function<void(QWidget*)> answer, ModalBoxInspector inspect)
 {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(kTimerName);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer), inspect = std::move(inspect)] {
         QWidget* box = QApplication::activeModalWidget();
@@ -51,6 +54,14 @@ void AnswerNextModalBox(const QString& buttonText, ModalBoxInspector inspect)
 void EscapeNextModalBox(ModalBoxInspector inspect)
 {
     watchForModalBox([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, std::move(inspect));
+}
+
+void CancelModalBoxAnswers()
+{
+    for (QTimer* timer : qApp->findChildren<QTimer*>(kTimerName, Qt::FindDirectChildrenOnly)) {
+        timer->stop();
+        timer->deleteLater();
+    }
 }
 
 }  // namespace testsupport

@@ -19,5 +19,7 @@ using ModalBoxInspector = std::function<void(QWidget* box)>;
 void AnswerNextModalBox(const QString& buttonText, ModalBoxInspector inspect = {});
 // Presses Escape on the next modal box that appears.
 void EscapeNextModalBox(ModalBoxInspector inspect = {});
+// Stops every answer still waiting for its box.
+void CancelModalBoxAnswers();
 
 }  // namespace testsupport
