@@ -1,5 +1,6 @@
-// Least form of the hand-off: without the main window's server, a worker's
-// request is a blocking queued call into the GUI thread.
+// The main window serves requests while it exists; before it is built and
+// after it is gone, a worker's request is a blocking queued call into the GUI
+// thread.
 #include "app/thread_safe_pixmap.h"
 
 #include <QCoreApplication>

@@ -1,32 +1,165 @@
+// Construction of the main window: every dock and tool window is built once,
+// in this order; each phase logs its duration.
+
 #include "gui/mainwindow/main_window.h"
 
+#include "app/statistic.h"
+#include "app/thread_safe_pixmap.h"
+#include "engine/settings.h"
+#include "gui/docks/series_docks.h"
 #include "gui/mainwindow/main_window_instance.h"
+#include "gui/mainwindow/main_window_log.h"
+#include "gui/widgets/cursors.h"
+#include "video/movie_handling.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <iostream>
 
 HDRMainWindow* g_pMainWindow = nullptr;
 
-HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
-    : m_strArguments(std::move(arguments)), m_strSystemName(std::move(systemName))
+namespace {
+
+void servePixmapThroughMainWindow(CThreadSafePixmap* request)
 {
+    g_pMainWindow->CreatePixmapThreadSafe(request);
+}
+
+}  // namespace
+
+HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
+    : QMainWindow(nullptr), m_strArguments(std::move(arguments))
+{
+    setDockOptions({});
+    setMinimumSize(1360, 750);
+
+    m_strSystemName = std::move(systemName);
+    // The OpenCL manager keeps no device text yet; the benchmark window shows none.
+    m_strOpenCLVersion.clear();
+    m_uiStartTime = static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
+
+    const double initStart = MP_GetTimeStamp();
     g_pMainWindow = this;
     SetMainWindowInstance(this);
-    setMinimumSize(1360, 750);
+
+    m_strUserFolder = GetUserFolder();
+    m_strHomePath = QDir::homePath();
+    std::cout << std::string(61, '_') << std::endl;
+
+    {
+        CPhaseTimer phase(" ms - Create MovieHandling");
+        m_pMovieHandling = new CMovieHandling(this);
+    }
+    {
+        CPhaseTimer phase(" ms - LoadAllProductSeriesIniInformation");
+        LoadAllProductSeriesIniInformation();
+    }
+    {
+        CPhaseTimer phase(" ms - LoadAllLinkIniInformation");
+        LoadAllLinkIniInformation();
+    }
+    {
+        CPhaseTimer phase(" ms - AddonLoadAllInformation");
+        AddonLoadAllInformation();
+    }
+
+    GUI::InitCursors();
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
+    SetPixmapServer(servePixmapThroughMainWindow);
+
+    {
+        CPhaseTimer phase(" ms - Create m_pHDRStatistic");
+        m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
+        m_pHDRStatistic->Add("m_iProgramStarted", 1);
+        RecordStartTime();
+    }
+    {
+        CPhaseTimer phase(" ms - setStyleSheetFromCSS");
+        ReadStyleSettings();
+        setStyleSheetFromCSS();
+        QIcon::setThemeName("silk");
+    }
+    {
+        CPhaseTimer phase(" ms - createOptionsWindow");
+        createOptionsWindow();
+    }
+    {
+        CPhaseTimer phase(" ms - createToolBars");
+        createActions();
+        createMenus();
+        UpdateFontMenuTitle();
+        createToolBars();
+    }
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    createExposureDock();
+    createHDROperatorDock();
+    createExifDock();
+    createHistogramDock();
+    createPostProcessingDock();
+    createPresetDock();
+    createStartScreen();
+    createInfoDock();
+    createInfoDockStart();
+    createToolWindows();
+    createVideoDock();
+    createImagePreview();
+    {
+        CPhaseTimer phase(" ms - createShortCuts");
+        createShortCuts();
+    }
+
+    BuildFileFilters();
+    UpdateWindowTitle();
+    setAcceptDrops(true);
+
+    restoreDefaultWindowState();
+    // The reset above counts itself; only the user's resets should count.
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iWindowsResetted", -1);
+    SaveRestoreWindowState(false);
+    HideAllSubWindows();
+
+    SetMarkerSizeForScreen();
+
+    m_pInfoDockWidget->setHtml(m_strStartPageHtml);
+    m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+    std::cout << static_cast<int>(MP_GetElapsedMs(initStart)) << " ms - MainWindow Init" << std::endl;
+    m_dInitDoneStamp = MP_GetTimeStamp();
+
+    AskForRecovery();
+    LoadFromArgument(m_strArguments, true);
+    UpdateWindowTitle();
+    FinishRecovery();
+
+    StartDownloads();
+
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 HDRMainWindow::~HDRMainWindow()
 {
-    SetMainWindowInstance(nullptr);
-    g_pMainWindow = nullptr;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+    delete m_pHDRStatistic;
+    if (g_pMainWindow == this) {
+        SetPixmapServer(nullptr);
+        SetMainWindowInstance(nullptr);
+        g_pMainWindow = nullptr;
+    }
 }
 
-QString HDRMainWindow::GetUserFolder() { return QDir::homePath() + "/Quorvel 1/"; }
+QString HDRMainWindow::GetUserFolder() { return QDir::homePath() + "/" + "Quorvel" + " 1" + "/"; }
 
-bool HDRMainWindow::SaveProjectForRecovery() { return false; }
+QString HDRMainWindow::GetVersionStamp() const { return QString::asprintf("%03d%02d%04d", 16, 1, 200); }
 
 void HDRMainWindow::receiveMessage(QString message)
 {
-    std::cout << "HDRMainWindow::receiveMessage() -> Message received: "
-              << message.toLatin1().constData() << std::endl;
+    MainWindowLog("HDRMainWindow::receiveMessage() -> Message received: " + message);
+}
+
+void HDRMainWindow::SetMarkerSizeForScreen()
+{
+    const int width = MP_UI_GetScreenWidth();
+    MP_UI_SetMarkerSize(width < 2560 ? 5 : (width < 3840 ? 6 : 7));
 }

@@ -1,16 +1,66 @@
 #pragma once
 
-// Least form of the program's main window: the construction with its docks
-// and tool windows replaces it.
+// The program's one main window. Its constructor builds every dock and tool
+// window once, in a fixed order with one timing line a phase; later commands
+// only show, hide or run them. The members are spread over the files of
+// gui/mainwindow/ by idea (construction, event filter, start record, recovery,
+// pixmap hand-off, file filters, actions, state, ...).
 
 #include <QMainWindow>
+#include <QMutex>
 #include <QString>
+#include <QWaitCondition>
+
+#include <cstdint>
+
+class CMovieHandling;
+class CThreadSafePixmap;
+class HDRStatistic;
+class FileDownloader;
+class HDROptionsWindow;
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRPostProcessingDockWidget;
+class HDRPresetsDockWidget;
+class HDRWelcomeWindow;
+class HDRInfoDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDRAboutWindow;
+class HDRShortcutWindow;
+class HDRTMStyleWindow;
+class HDRGrainDefaultWindow;
+class HDRGradientWindow;
+class HDRStyleSelectWindow;
+class HDRPanoramaView;
+class HDRAlgorithmBrowser;
+class CGeometryPainter;
+class CStencilPainter;
+class CSequencePlayer;
+class CCompareDockWidget;
+class HDRTimelineDockWidget;
+class CRawModule;
+class CSRCompareWindow;
+class CTextureSelector;
+class HDRStatisticWindow;
+class HDRBenchmarkWindow;
+class CCropWindow;
+class HDRBatchWindow;
+class HDRPresetCombineWindow;
+class CVideoDockWidget;
+class HDRImagePreview;
+class QAction;
+class QMenu;
+class QToolBar;
 
 class HDRMainWindow : public QMainWindow
 {
     Q_OBJECT
+
 public:
-    // OpenCL failure flag (no effect), the joined command line, the system name.
+    // OpenCL failure flag (no effect), the file to load (may be empty), the
+    // system name.
     HDRMainWindow(int openCLError, QString arguments, QString systemName);
     ~HDRMainWindow() override;
 
@@ -19,14 +69,189 @@ public:
     // Writes the recovery project; false while projects cannot be saved.
     bool SaveProjectForRecovery();
 
+    // Applies the application style sheet of the active theme.
+    void setStyleSheetFromCSS();
+
+    // Worker threads hand their image here and get the pixmap back; the GUI
+    // thread's own requests are served at once.
+    void CreatePixmapThreadSafe(CThreadSafePixmap* request);
+
+    // Nine digits from which the video layer makes its program id.
+    Q_INVOKABLE QString GetVersionStamp() const;
+
+    QString GetSystemName() const { return m_strSystemName; }
+    QString GetOpenCLVersionText() const { return m_strOpenCLVersion; }
+    QString GetHomePath() const { return m_strHomePath; }
+    QString GetProjectPath() const { return m_strProjectPath; }
+
+    // Recursive removal of a folder (links are removed, never followed).
+    static bool removeDir(const QString& path);
+
+    // The five file filter texts of the file dialogs.
+    QString m_strVideoFileFilter;
+    QString m_strImageFileFilter;
+    QString m_strSaveFileFilter;
+    QString m_strHDRSaveFileFilter;
+    QString m_strProjectFileFilter;
+
+    HDRStatistic* m_pHDRStatistic = nullptr;
+    CMovieHandling* m_pMovieHandling = nullptr;
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRExposureDockWidget* m_pExposureDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    CVideoDockWidget* m_pVideoDock = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+
+    // Actions, menus and tool bars that the construction and its tests use.
+    QAction* saveProjectAct = nullptr;
+    QAction* frameColorAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QMenu* fileMenu = nullptr;
+    QToolBar* toolBarStart = nullptr;
+    QToolBar* toolBarImage = nullptr;
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
 public slots:
     // The command line of a second start.
     void receiveMessage(QString message);
+    void CreatePixmapThreadSafeSlot();
+
+    void dockVisibilityChanged(bool visible);
+    void exifDockClosed();
+    void histogramDockClosed();
+    void infoDockClosed();
+    void presetCombineClicked();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void showFullscreenClicked();
+
+    void updateHistogram();
+    void showHistogram();
+    void updateCurrentPostProcessing();
+    void saveVideo();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString m_strArguments;
+    // Construction phases, in the order the constructor runs them.
+    void LoadAllProductSeriesIniInformation();
+    void LoadAllLinkIniInformation();
+    // "settings/link_quorvel.ini" of the program folder.
+    static QString LinkSettingsPath();
+    void AddonLoadAllInformation();
+    void RecordStartTime();
+    void ReadStyleSettings();
+    void createOptionsWindow();
+    void createActions();
+    void createMenus();
+    void UpdateFontMenuTitle();
+    void createToolBars();
+    void createExposureDock();
+    void createHDROperatorDock();
+    void createExifDock();
+    void createHistogramDock();
+    void createPostProcessingDock();
+    void createPresetDock();
+    void createStartScreen();
+    void BuildStartPageHtml();
+    void createInfoDock();
+    void createInfoDockStart();
+    void createToolWindows();
+    void createVideoDock();
+    void createImagePreview();
+    void createShortCuts();
+    void BuildFileFilters();
+    void UpdateWindowTitle();
+    void restoreDefaultWindowState();
+    void SaveRestoreWindowState(bool save);
+    void HideAllSubWindows();
+    void SetMarkerSizeForScreen();
+
+    // Recovery of an auto-saved project: the question before loading, the
+    // clean-up after it.
+    void AskForRecovery();
+    void FinishRecovery();
+
+    void LoadFromArgument(const QString& argument, bool atStartUp);
+    void StartDownloads();
+
+    QString m_strUserFolder;
+    QString m_strHomePath;
     QString m_strSystemName;
+    QString m_strOpenCLVersion;
+    QString m_strArguments;
+    uint32_t m_uiStartTime = 0;
+    double m_dInitDoneStamp = 0.0;
+    QString m_strPluginType;
+    bool m_bVideoIsLoaded = false;
+    QString m_strVideoFilePath;
+    QString m_strProjectPath;
+    int m_iSaveMode = 8;
+    bool m_bWelcomeShown = false;
+    bool m_bTexturesLoaded = false;
+    QString m_strWelcomeText;
+    QString m_strStartPageHtml;
+    QString m_strHomepageCode;
+    QString m_strCaptionSuffix;
+
+    // Set while the recovery question was asked; the answer.
+    bool m_bRecoveryAsked = false;
+    bool m_bRecoveryAccepted = false;
+
+    // Pixmap hand-off: one pending request at a time; workers queue on the
+    // request mutex so that no request overwrites another.
+    CThreadSafePixmap* m_pPendingPixmap = nullptr;
+    bool m_bPixmapDone = false;
+    QMutex m_PixmapMutex;
+    QMutex m_PixmapRequestMutex;
+    QWaitCondition m_PixmapCondition;
+
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
 };
 
-// The one main window; null until its constructor has begun.
+// The one main window; set before any dock or tool window exists.
 extern HDRMainWindow* g_pMainWindow;

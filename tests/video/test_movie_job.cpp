@@ -3,14 +3,13 @@
 
 #include "tests/video/video_test_support.h"
 
+#include "tests/support/modal_box_answerer.h"
+
 #include "video/movie_handling.h"
 #include "video/tool_bin.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -39,18 +38,14 @@ void touch(const QString& path)
     file.write("x");
 }
 
-// Answers the next modal question box by clicking the button with this text.
+// Answers the next abort question by clicking the button with this text.
 void answerNextQuestion(const QString& button)
 {
-    QTimer::singleShot(0, [button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    testsupport::AnswerNextModalBox(button, [](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
         ASSERT_TRUE(box);
         EXPECT_EQ(box->windowTitle(), "Videobearbeitung");
         EXPECT_EQ(box->text(), "Soll die Videobearbeitung wirklich abgebrochen werden?");
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == button)
-                b->click();
-        }
     });
 }
 

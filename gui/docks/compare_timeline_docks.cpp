@@ -1,0 +1,8 @@
+#include "gui/docks/compare_timeline_docks.h"
+
+CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : QDockWidget(parent, flags) {}
+
+HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags)
+{
+}

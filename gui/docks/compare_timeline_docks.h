@@ -1,0 +1,24 @@
+#pragma once
+
+// Least forms of the compare dock and the undo timeline dock; the full docks
+// replace them here.
+
+#include <QDockWidget>
+
+class CCompareDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags);
+signals:
+    void SigClosed();
+};
+
+class HDRTimelineDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+signals:
+    void SigClosed();
+};

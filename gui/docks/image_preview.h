@@ -1,0 +1,34 @@
+#pragma once
+
+// Least form of the central image preview: its signals and the frame-colour
+// slot the main window connects. The full preview replaces it here.
+
+#include <QWidget>
+
+class QToolBar;
+
+class HDRImagePreview : public QWidget
+{
+    Q_OBJECT
+public:
+    HDRImagePreview(QWidget* parent, QToolBar* imageToolBar, Qt::WindowFlags flags);
+
+    bool IsAmbientFrame() const { return m_bAmbientFrame; }
+
+public slots:
+    void updateFrameColor(bool ambient);
+
+signals:
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+
+private:
+    QToolBar* m_pImageToolBar;
+    bool m_bAmbientFrame = false;
+};

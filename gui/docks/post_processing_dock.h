@@ -1,0 +1,22 @@
+#pragma once
+
+// Least form of the post-processing dock ("Expertenmodus"); the full dock
+// replaces it here.
+
+#include <QDockWidget>
+
+class HDRPostProcessingDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+
+    void SetUserFolder(const QString& path) { m_strUserFolder = path; }
+    QString GetUserFolder() const { return m_strUserFolder; }
+
+signals:
+    void updateCurrentPostProcessing();
+
+private:
+    QString m_strUserFolder;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+// Least forms of the docks that show the loaded series: exposure list, EXIF
+// data, histogram and the help-text dock. Each full dock replaces its class
+// here; the signals are those the main window connects.
+
+#include <QDockWidget>
+
+class QTextEdit;
+
+class HDRExposureDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    HDRExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+};
+
+class HDRExifDockwidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+signals:
+    void closeClicked();
+};
+
+class HDRHistogramDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+signals:
+    void closeClicked();
+    void updateHistogram();
+    void showHistogram();
+};
+
+// The help text of the tool windows, and the start page.
+class HDRInfoDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+
+    void setHtml(const QString& html);
+    QString html() const { return m_strHtml; }
+    // True gives the dock its fixed size; false frees it.
+    void setSizeConstrained(bool constrained);
+    // The text fills the dock, centred, without scroll bars.
+    void SetStartPageMode(bool startPage);
+
+signals:
+    void closeClicked();
+
+private:
+    QTextEdit* m_pTextEdit = nullptr;
+    QString m_strHtml;
+    bool m_bSizeConstrained = true;
+};
+
+// The info dock the tool windows write their help text into.
+extern HDRInfoDockWidget* g_pInfoDockWidget;

@@ -1,0 +1,22 @@
+#include "gui/docks/small_windows.h"
+
+HDRWelcomeWindow::HDRWelcomeWindow(const QString& welcomeText, const QString& userFolder, QWidget* parent)
+    : QDialog(parent), m_strWelcomeText(welcomeText), m_strUserFolder(userFolder)
+{
+}
+
+HDRAboutWindow::HDRAboutWindow(QWidget* parent) : QDialog(parent) {}
+
+HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : QDialog(parent) {}
+
+HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : QDialog(parent) {}
+
+HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : QDialog(parent) {}
+
+HDRPanoramaView::HDRPanoramaView(QWidget* parent) : QDialog(parent) {}
+
+CSequencePlayer::CSequencePlayer(QWidget* parent) : QDialog(parent) {}
+
+CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent) {}
+
+HDRStatisticWindow::HDRStatisticWindow(QWidget* parent) : QDialog(parent) {}

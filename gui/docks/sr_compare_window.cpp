@@ -1,0 +1,3 @@
+#include "gui/docks/sr_compare_window.h"
+
+CSRCompareWindow::CSRCompareWindow(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,40 @@
+// The application-wide event filter, installed at the end of the
+// construction. It runs for every event of the program, so it stays cheap.
+
+#include "gui/mainwindow/main_window.h"
+
+#include "gui/mainwindow/main_window_log.h"
+#include "gui/options/options_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+
+bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        if (!m_pOptionsWindow || !m_pOptionsWindow->AreToolTipsEnabled())
+            return true;
+        break;
+    case QEvent::Wheel:
+        // The styled combo boxes handle the wheel themselves; a plain one
+        // would change its value while the user scrolls a dock.
+        if (qobject_cast<QComboBox*>(watched) && !watched->inherits("GUI::CComboBox")) {
+            MainWindowLog("HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.");
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && showFullscreenAct &&
+            showFullscreenAct->isChecked()) {
+            showFullscreenAct->setChecked(false);
+            showFullscreenClicked();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// Least forms of the RAW development window and the RAW adjustment module;
+// the full windows replace them here.
+
+#include <QDialog>
+
+class HDRRAWDevelopmentWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRRAWDevelopmentWindow(QWidget* parent);
+};
+
+class CRawModule : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CRawModule(QWidget* parent);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// Least forms of the editing tool windows: geometry painter, stencil painter
+// and crop window. The full tools replace them here.
+
+#include <QDialog>
+
+class CGeometryPainter : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CGeometryPainter(QWidget* parent);
+};
+
+class CStencilPainter : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CStencilPainter(QWidget* parent);
+};
+
+class CCropWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CCropWindow(QWidget* parent);
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+// Builds the real main window offscreen in a fresh home folder of its own and
+// keeps what the construction wrote to standard output.
+
+#include "engine/engine_init.h"
+#include "gui/mainwindow/main_window.h"
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+class MainWindowTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { MP_Init("", 2, 1920, 1080); }
+
+    void SetUp() override
+    {
+        m_home = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/home-XXXXXX");
+        ASSERT_TRUE(m_home->isValid());
+        m_oldHome = qgetenv("HOME");
+        setenv("HOME", m_home->path().toLocal8Bit().constData(), 1);
+        QDir().mkpath(UserFolder());
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        setenv("HOME", m_oldHome.constData(), 1);
+    }
+
+    QString UserFolder() const { return m_home->path() + "/Quorvel 1/"; }
+
+    // Writes a file below the user folder (folders made as needed).
+    void WriteUserFile(const QString& name, const QByteArray& content = "x")
+    {
+        const QString path = UserFolder() + name;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(content);
+    }
+
+    // Constructs the window; returns the lines it wrote to standard output.
+    QStringList Construct(const QString& argument = QString())
+    {
+        m_window.reset();
+        testing::internal::CaptureStdout();
+        m_window = std::make_unique<HDRMainWindow>(0, argument, "Debian GNU/Linux 12 (bookworm)");
+        const QString text = QString::fromStdString(testing::internal::GetCapturedStdout());
+        return text.split('\n', Qt::SkipEmptyParts);
+    }
+
+    HDRMainWindow* Window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    QByteArray m_oldHome;
+    std::unique_ptr<HDRMainWindow> m_window;
+};

@@ -1,0 +1,36 @@
+// The cursor set: arrows until it is built, then the drawn images with their
+// hot spots.
+
+#include "gui/widgets/cursors.h"
+
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+TEST(Cursors, ArrowsUntilBuiltThenDrawnWithTheirHotSpots)
+{
+    const GUI::CCursor* all[] = {&GUI::CursorArrow,       &GUI::CursorPipette,     &GUI::CursorClosedHand,
+                            &GUI::CursorOpenHand,    &GUI::CursorCross,       &GUI::CursorPaint,
+                            &GUI::CursorPaintStamp,  &GUI::CursorSmooth,      &GUI::CursorSmoothStamp,
+                            &GUI::CursorDeGhost,     &GUI::CursorClear,       &GUI::CursorClearStamp,
+                            &GUI::CursorDragDirection, &GUI::CursorFill};
+    for (const GUI::CCursor* cursor : all)
+        EXPECT_EQ((*cursor)->shape(), Qt::ArrowCursor);
+
+    GUI::InitCursors();
+    for (const GUI::CCursor* cursor : all) {
+        EXPECT_EQ((*cursor)->shape(), Qt::BitmapCursor);
+        EXPECT_EQ((*cursor)->pixmap().size(), QSize(32, 32));
+    }
+    EXPECT_EQ(GUI::CursorPipette->hotSpot(), QPoint(0, 29));
+    EXPECT_EQ(GUI::CursorCross->hotSpot(), QPoint(16, 15));
+    EXPECT_EQ(GUI::CursorFill->hotSpot(), QPoint(10, 21));
+
+    // The tip of the pipette is drawn on its hot spot.
+    EXPECT_GT(GUI::CursorPipette->pixmap().toImage().pixelColor(0, 29).alpha(), 0);
+
+    // A second build gives the same set.
+    const QImage cross = GUI::CursorCross->pixmap().toImage();
+    GUI::InitCursors();
+    EXPECT_EQ(GUI::CursorCross->pixmap().toImage(), cross);
+    EXPECT_EQ(GUI::CursorCross->hotSpot(), QPoint(16, 15));
+}
