@@ -178,6 +178,16 @@ bool OpenCLManager::takeResultFromDevice(unsigned short* target, int width, int 
     return ok;
 }
 
+void OpenCLManager::settleResultOnDevice(unsigned short* source, int width, int height, int bytesPerPixel)
+{
+    if (!m_resultOnDevice)
+        return;
+    if (width == m_resultWidth && height == m_resultHeight && bytesPerPixel == m_resultBytesPerPixel)
+        takeResultFromDevice(source, width, height, bytesPerPixel);
+    else
+        takeResultFromDevice(m_resultOwner, m_resultWidth, m_resultHeight, m_resultBytesPerPixel);
+}
+
 int OpenCLManager::executeKernelComplete(const char* name, int width, int height, unsigned short* source,
                                          unsigned short* destination, int sourceBytesPerPixel,
                                          int destinationBytesPerPixel, MP_Params* params, int progressId,
@@ -186,6 +196,10 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
     std::strncpy(g_completeNameBuffer, name, sizeof g_completeNameBuffer - 1);
     g_completeNameBuffer[sizeof g_completeNameBuffer - 1] = '\0';
 
+    // A step of another size cannot continue from the result on the device.
+    if (m_resultOnDevice && !upload
+        && (width != m_resultWidth || height != m_resultHeight || sourceBytesPerPixel != m_resultBytesPerPixel))
+        settleResultOnDevice(source, width, height, sourceBytesPerPixel);
     // Without a result on the device there is nothing to continue from.
     if (!m_resultOnDevice)
         upload = true;
@@ -315,10 +329,11 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
         if (status == 0 && downloaded && readTarget != destination)
             std::memcpy(destination, readTarget, destinationBytes);
 
-        if (status != 0 && !upload) {
+        if ((status != 0 || cancelled) && !upload) {
             // The input buffer still holds the previous step's result (the
-            // kernel writes only the output buffer): the CPU continues from it.
-            takeResultFromDevice(source, width, height, sourceBytesPerPixel);
+            // kernel writes only the output buffer): the CPU continues from
+            // it, and a cancelled chain keeps the steps done before.
+            settleResultOnDevice(source, width, height, sourceBytesPerPixel);
         }
         if (download || status != 0 || cancelled) {
             releaseImageBuffers();
@@ -331,12 +346,13 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
             m_resultWidth = width;
             m_resultHeight = height;
             m_resultBytesPerPixel = destinationBytesPerPixel;
+            m_resultOwner = destination;
         }
         if (paramBuffer)
             checkErr(clReleaseMemObject(paramBuffer), "clReleaseMemObject");
     } else if (m_resultOnDevice) {
         // The step runs on the CPU: it needs the previous step's result.
-        takeResultFromDevice(source, width, height, sourceBytesPerPixel);
+        settleResultOnDevice(source, width, height, sourceBytesPerPixel);
     }
 
     if (mode == MP_CALCMODE_CPU || status != 0)
