@@ -37,21 +37,33 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
                                  MP_Params* params, int progressId, float progressOffset, float progressScale,
                                  bool upload, bool download)
 {
-    if (MP_UI_GetCancelRequest())
+    // A step that returns early but was asked to download still hands back
+    // what an earlier step left on the device.
+    auto settleIfDownload = [&]() {
+        if (download)
+            settleResultOnDevice(source, width, height, sourceBytesPerPixel);
+    };
+    if (MP_UI_GetCancelRequest()) {
+        settleIfDownload();
         return 0;
+    }
     MP_StartTimer();
     // Names come from presets and add-ons: a name that does not fit the
     // buffer matches no operator, as an unknown name.
-    if (!name || !params || std::strlen(name) >= sizeof g_nameBuffer)
+    if (!name || !params || std::strlen(name) >= sizeof g_nameBuffer) {
+        settleIfDownload();
         return 0;
+    }
     std::strcpy(g_nameBuffer, name);
     name = g_nameBuffer;
 
     params->videoposinseconds = MP_GetFrameTime();
     params->videodurationinseconds = MP_UI_GetVideoDuration();
 
-    if (!MP_isKernelActive(name, params))
+    if (!MP_isKernelActive(name, params)) {
+        settleIfDownload();
         return 0;
+    }
 
     // A fresh upload replaces whatever a chain left on the device.
     if (upload && m_resultOnDevice)
@@ -118,8 +130,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
     } else {
         // Stripes and the CPU read the caller's buffer: a result that a chain
         // left on the device goes there first.
-        if (m_resultOnDevice)
-            takeResultFromDevice(source, width, height, sourceBytesPerPixel);
+        settleResultOnDevice(source, width, height, sourceBytesPerPixel);
         int status = -1;
         const int mode = MP_UI_GetCalcMode();
         if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU)
