@@ -5,6 +5,7 @@
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/compute/kernel_shape.h"
 #include "engine/compute/operator_catalogue.h"
+#include "engine/float_to_int.h"
 #include "engine/params.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
@@ -42,7 +43,7 @@ int packMultiplier(int k)
 
 int MP_getPixelPerKernelPack(const char* name, MP_Params* params)
 {
-    const int k = (int)((float)MP_getKernelRadius(name, params) * params->unit_kernel_multiplier);
+    const int k = MP_TruncToInt((float)MP_getKernelRadius(name, params) * params->unit_kernel_multiplier);
     int n = packMultiplier(k);
     if (k > 2)
         n = (int)((params->kernel_exponent + 1.0f) * 0.5f * (float)n);
@@ -367,7 +368,7 @@ int OpenCLManager::runOnCpu(const char* name, int width, int height, unsigned sh
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    int k = (int)((float)MP_getKernelRadius(name, params) * params->unit_kernel_multiplier);
+    int k = MP_TruncToInt((float)MP_getKernelRadius(name, params) * params->unit_kernel_multiplier);
     MP_CalcKernelShapeTable(k < 1 ? 1 : k, params);
     return MP_calcCPUKernel(name, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                             params, progressId, progressOffset, progressScale);

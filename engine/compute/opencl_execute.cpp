@@ -6,12 +6,14 @@
 #include "engine/compute/kernel_shape.h"
 #include "engine/compute/operator_catalogue.h"
 #include "engine/filters/spline_curve.h"
+#include "engine/float_to_int.h"
 #include "engine/params.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -96,8 +98,10 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
     const bool cpuOnly = MP_isCPUKernel(name) != 0;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     if ((double)width * (double)height <= kDevicePixelLimit && !cpuOnly) {
+        // Radii come from parameter values and may be saturated at the int
+        // limit: the estimate is computed in double.
         const double stripeBytes =
-            2.0 * (double)(r + kStripeMargin) * (double)(sourceBytesPerPixel + destinationBytesPerPixel) * width;
+            2.0 * ((double)r + kStripeMargin) * (double)(sourceBytesPerPixel + destinationBytesPerPixel) * width;
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > stripeBytes)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > stripeBytes)
@@ -113,7 +117,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
     params->gpu_loopstep_mulitplier = loopstepMultiplier;
     params->cpu_loopstep_mulitplier = loopstepMultiplier;
 
-    int k = (int)((float)r * params->unit_kernel_multiplier);
+    int k = MP_TruncToInt((float)r * params->unit_kernel_multiplier);
     if (k < 1)
         k = 1;
     MP_CalcKernelShapeTable(k, params);
@@ -122,7 +126,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
         (double)(sourceBytesPerPixel + destinationBytesPerPixel) * (double)width * (double)height;
     int result;
     const char* path = "komplett";
-    if (height < k + MP_KERNELSTRIPE_HEIGHT || MP_isWholeImageKernel(name)
+    if ((int64_t)height < (int64_t)k + MP_KERNELSTRIPE_HEIGHT || MP_isWholeImageKernel(name)
         || 0.9 * MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > imageBytes) {
         result = executeKernelComplete(name, width, height, source, destination, sourceBytesPerPixel,
                                        destinationBytesPerPixel, params, progressId, progressOffset, progressScale,

@@ -390,3 +390,22 @@ TEST_F(OpenCLDevice, EarlyReturnsWithDownloadReadTheWaitingResultBack)
         EXPECT_FALSE(g_manager->deviceHoldsResult());
     }
 }
+
+// A radius that a wild slider value saturates at the int limit needs more
+// device memory than any device has: the CPU runs it, with the radius kept.
+TEST_F(OpenCLDevice, SaturatedRadiusRunsOnTheCpu)
+{
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    const int w = 16, h = 8;
+    Image image = noiseImage(w, h, 41);
+    MP_Params params = colorSpaceParams();
+    params.p[0][0] = 1e30f;
+    ASSERT_EQ(MP_getKernelRadius("MP_calcPixelChromaticAberration", &params), 2147483647);
+    testing::internal::CaptureStdout();
+    g_manager->executeKernel("MP_calcPixelChromaticAberration", w, h, image.data(), image.data(), 6, 6, &params, -1,
+                             0.0f, 1.0f, true, true);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("MP_calcPixelChromaticAberration/CPU/komplett("), std::string::npos) << log;
+    EXPECT_EQ(log.find("(1,500)"), std::string::npos) << log;
+    EXPECT_EQ(params.lx_max, 501);
+}
