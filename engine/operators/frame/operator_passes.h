@@ -9,6 +9,9 @@
 #include "engine/operators/frame/operator_job.h"
 #include "engine/task_runner.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 struct MP_Params;
 
 #define MP_TABLE_PASS_SIZE 65536
