@@ -19,8 +19,14 @@ class Task final : public QRunnable {
 public:
     Task(TaskFunc worker, const TaskFuncParams& params) : m_worker(worker), m_params(params) { setAutoDelete(false); }
 
+    // The group's handle and the running thread each hold the task: the
+    // store below lets the waiting thread drop its handle, so this thread
+    // keeps its own reference until the notification is out.
+    void holdWhileRunning(std::shared_ptr<Task> self) { m_self = std::move(self); }
+
     void run() override
     {
+        const std::shared_ptr<Task> self = std::move(m_self);
         try {
             m_worker(m_params);
         } catch (...) {
@@ -45,11 +51,12 @@ private:
     TaskFuncParams m_params;
     std::atomic<bool> m_done{false};
     std::exception_ptr m_error;
+    std::shared_ptr<Task> m_self;
 };
 
 struct TaskGroup {
     TaskGroup() { handles.reserve(256); }
-    std::vector<std::unique_ptr<Task>> handles;
+    std::vector<std::shared_ptr<Task>> handles;
 };
 
 TaskGroup g_groups[MP_TASK_GROUPS];
@@ -60,9 +67,11 @@ bool runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group)
 {
     if (MP_UI_GetCancelRequest())
         return false;
-    std::vector<std::unique_ptr<Task>>& handles = g_groups[group].handles;
-    handles.push_back(std::make_unique<Task>(worker, *params));
-    QThreadPool::globalInstance()->start(handles.back().get());
+    std::vector<std::shared_ptr<Task>>& handles = g_groups[group].handles;
+    std::shared_ptr<Task> task = std::make_shared<Task>(worker, *params);
+    task->holdWhileRunning(task);
+    handles.push_back(task);
+    QThreadPool::globalInstance()->start(task.get());
     return true;
 }
 
@@ -73,9 +82,9 @@ bool runTask(TaskFunc worker, const TaskFuncParams* params)
 
 void waitForTasksInGroup(int group)
 {
-    std::vector<std::unique_ptr<Task>>& handles = g_groups[group].handles;
+    std::vector<std::shared_ptr<Task>>& handles = g_groups[group].handles;
     std::exception_ptr failure;
-    for (std::unique_ptr<Task>& handle : handles) {
+    for (std::shared_ptr<Task>& handle : handles) {
         try {
             handle->wait();
         } catch (...) {

@@ -5,6 +5,7 @@
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/compute/kernel_shape.h"
 #include "engine/compute/operator_catalogue.h"
+#include "engine/float_to_int.h"
 #include "engine/params.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
@@ -42,7 +43,7 @@ int packMultiplier(int k)
 
 int MP_getPixelPerKernelPack(const char* name, MP_Params* params)
 {
-    const int k = (int)((float)MP_getKernelRadius(name, params) * params->unit_kernel_multiplier);
+    const int k = MP_TruncToInt((float)MP_getKernelRadius(name, params) * params->unit_kernel_multiplier);
     int n = packMultiplier(k);
     if (k > 2)
         n = (int)((params->kernel_exponent + 1.0f) * 0.5f * (float)n);
@@ -178,6 +179,16 @@ bool OpenCLManager::takeResultFromDevice(unsigned short* target, int width, int 
     return ok;
 }
 
+void OpenCLManager::settleResultOnDevice(unsigned short* source, int width, int height, int bytesPerPixel)
+{
+    if (!m_resultOnDevice)
+        return;
+    if (width == m_resultWidth && height == m_resultHeight && bytesPerPixel == m_resultBytesPerPixel)
+        takeResultFromDevice(source, width, height, bytesPerPixel);
+    else
+        takeResultFromDevice(m_resultOwner, m_resultWidth, m_resultHeight, m_resultBytesPerPixel);
+}
+
 int OpenCLManager::executeKernelComplete(const char* name, int width, int height, unsigned short* source,
                                          unsigned short* destination, int sourceBytesPerPixel,
                                          int destinationBytesPerPixel, MP_Params* params, int progressId,
@@ -186,6 +197,10 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
     std::strncpy(g_completeNameBuffer, name, sizeof g_completeNameBuffer - 1);
     g_completeNameBuffer[sizeof g_completeNameBuffer - 1] = '\0';
 
+    // A step of another size cannot continue from the result on the device.
+    if (m_resultOnDevice && !upload
+        && (width != m_resultWidth || height != m_resultHeight || sourceBytesPerPixel != m_resultBytesPerPixel))
+        settleResultOnDevice(source, width, height, sourceBytesPerPixel);
     // Without a result on the device there is nothing to continue from.
     if (!m_resultOnDevice)
         upload = true;
@@ -315,10 +330,11 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
         if (status == 0 && downloaded && readTarget != destination)
             std::memcpy(destination, readTarget, destinationBytes);
 
-        if (status != 0 && !upload) {
+        if ((status != 0 || cancelled) && !upload) {
             // The input buffer still holds the previous step's result (the
-            // kernel writes only the output buffer): the CPU continues from it.
-            takeResultFromDevice(source, width, height, sourceBytesPerPixel);
+            // kernel writes only the output buffer): the CPU continues from
+            // it, and a cancelled chain keeps the steps done before.
+            settleResultOnDevice(source, width, height, sourceBytesPerPixel);
         }
         if (download || status != 0 || cancelled) {
             releaseImageBuffers();
@@ -331,12 +347,13 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
             m_resultWidth = width;
             m_resultHeight = height;
             m_resultBytesPerPixel = destinationBytesPerPixel;
+            m_resultOwner = destination;
         }
         if (paramBuffer)
             checkErr(clReleaseMemObject(paramBuffer), "clReleaseMemObject");
     } else if (m_resultOnDevice) {
         // The step runs on the CPU: it needs the previous step's result.
-        takeResultFromDevice(source, width, height, sourceBytesPerPixel);
+        settleResultOnDevice(source, width, height, sourceBytesPerPixel);
     }
 
     if (mode == MP_CALCMODE_CPU || status != 0)
@@ -351,7 +368,7 @@ int OpenCLManager::runOnCpu(const char* name, int width, int height, unsigned sh
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    int k = (int)((float)MP_getKernelRadius(name, params) * params->unit_kernel_multiplier);
+    int k = MP_TruncToInt((float)MP_getKernelRadius(name, params) * params->unit_kernel_multiplier);
     MP_CalcKernelShapeTable(k < 1 ? 1 : k, params);
     return MP_calcCPUKernel(name, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                             params, progressId, progressOffset, progressScale);

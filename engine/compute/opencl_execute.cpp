@@ -6,12 +6,14 @@
 #include "engine/compute/kernel_shape.h"
 #include "engine/compute/operator_catalogue.h"
 #include "engine/filters/spline_curve.h"
+#include "engine/float_to_int.h"
 #include "engine/params.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -37,21 +39,33 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
                                  MP_Params* params, int progressId, float progressOffset, float progressScale,
                                  bool upload, bool download)
 {
-    if (MP_UI_GetCancelRequest())
+    // A step that returns early but was asked to download still hands back
+    // what an earlier step left on the device.
+    auto settleIfDownload = [&]() {
+        if (download)
+            settleResultOnDevice(source, width, height, sourceBytesPerPixel);
+    };
+    if (MP_UI_GetCancelRequest()) {
+        settleIfDownload();
         return 0;
+    }
     MP_StartTimer();
     // Names come from presets and add-ons: a name that does not fit the
     // buffer matches no operator, as an unknown name.
-    if (!name || !params || std::strlen(name) >= sizeof g_nameBuffer)
+    if (!name || !params || std::strlen(name) >= sizeof g_nameBuffer) {
+        settleIfDownload();
         return 0;
+    }
     std::strcpy(g_nameBuffer, name);
     name = g_nameBuffer;
 
     params->videoposinseconds = MP_GetFrameTime();
     params->videodurationinseconds = MP_UI_GetVideoDuration();
 
-    if (!MP_isKernelActive(name, params))
+    if (!MP_isKernelActive(name, params)) {
+        settleIfDownload();
         return 0;
+    }
 
     // A fresh upload replaces whatever a chain left on the device.
     if (upload && m_resultOnDevice)
@@ -84,8 +98,10 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
     const bool cpuOnly = MP_isCPUKernel(name) != 0;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     if ((double)width * (double)height <= kDevicePixelLimit && !cpuOnly) {
+        // Radii come from parameter values and may be saturated at the int
+        // limit: the estimate is computed in double.
         const double stripeBytes =
-            2.0 * (double)(r + kStripeMargin) * (double)(sourceBytesPerPixel + destinationBytesPerPixel) * width;
+            2.0 * ((double)r + kStripeMargin) * (double)(sourceBytesPerPixel + destinationBytesPerPixel) * width;
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > stripeBytes)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > stripeBytes)
@@ -101,7 +117,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
     params->gpu_loopstep_mulitplier = loopstepMultiplier;
     params->cpu_loopstep_mulitplier = loopstepMultiplier;
 
-    int k = (int)((float)r * params->unit_kernel_multiplier);
+    int k = MP_TruncToInt((float)r * params->unit_kernel_multiplier);
     if (k < 1)
         k = 1;
     MP_CalcKernelShapeTable(k, params);
@@ -110,7 +126,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
         (double)(sourceBytesPerPixel + destinationBytesPerPixel) * (double)width * (double)height;
     int result;
     const char* path = "komplett";
-    if (height < k + MP_KERNELSTRIPE_HEIGHT || MP_isWholeImageKernel(name)
+    if ((int64_t)height < (int64_t)k + MP_KERNELSTRIPE_HEIGHT || MP_isWholeImageKernel(name)
         || 0.9 * MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > imageBytes) {
         result = executeKernelComplete(name, width, height, source, destination, sourceBytesPerPixel,
                                        destinationBytesPerPixel, params, progressId, progressOffset, progressScale,
@@ -118,8 +134,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, unsign
     } else {
         // Stripes and the CPU read the caller's buffer: a result that a chain
         // left on the device goes there first.
-        if (m_resultOnDevice)
-            takeResultFromDevice(source, width, height, sourceBytesPerPixel);
+        settleResultOnDevice(source, width, height, sourceBytesPerPixel);
         int status = -1;
         const int mode = MP_UI_GetCalcMode();
         if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU)

@@ -130,6 +130,11 @@ private:
     // Reads a result that a chain left on the device into `target` and frees
     // the buffer pair; false when the read failed.
     bool takeResultFromDevice(unsigned short* target, int width, int height, int bytesPerPixel);
+    // Brings a result that a chain left on the device back to the host before
+    // a step that cannot continue from it on the device: into the step's
+    // source when the step continues the chain (same size), otherwise into
+    // the image of the step that left it.
+    void settleResultOnDevice(unsigned short* source, int width, int height, int bytesPerPixel);
     int runStripes(const char* name, int width, int height, unsigned short* source, unsigned short* destination,
                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int k,
                    int progressId, float progressOffset, float progressScale);
@@ -142,6 +147,7 @@ private:
     int m_resultWidth = 0;
     int m_resultHeight = 0;
     int m_resultBytesPerPixel = 0;
+    unsigned short* m_resultOwner = nullptr;
 };
 
 extern OpenCLManager* g_OpenCLManager;

@@ -27,15 +27,30 @@ inline void blendInto(const RowPair& rows, size_t left, size_t right, int wx, ui
     }
 }
 
+inline void blackPixels(uint16_t* output, int count)
+{
+    for (size_t i = 0; i < (size_t)count * 3; ++i)
+        output[i] = 0;
+}
+
 template <bool insideOnly>
 void zoomRow(float xStart, float xStep, float y, int width, int height, const uint16_t* source, uint16_t* output)
 {
-    const RowPair rows = rowPair(y, width, height, source);
+    const bool blackRow = !std::isfinite(y);
+    const RowPair rows = rowPair(blackRow ? 0.0f : y, width, height, source);
     float x = xStart;
     for (int i = 0; i < width; ++i, x += xStep) {
-        const int ix = (int)x;
+        if (!std::isfinite(x)) {
+            blackPixels(output + (size_t)i * 3, 1);
+            continue;
+        }
+        const int ix = (int)limitAxis(x);
         if (insideOnly && (ix < 0 || ix >= width))
             continue;
+        if (blackRow) {
+            blackPixels(output + (size_t)i * 3, 1);
+            continue;
+        }
         int x0, x1;
         const float fx = clampAxis(x, width, &x0, &x1);
         blendInto(rows, (size_t)x0 * 3, (size_t)x1 * 3, zoomWeight(fx), output + (size_t)i * 3);
@@ -45,11 +60,16 @@ void zoomRow(float xStart, float xStep, float y, int width, int height, const ui
 template <bool validOnly>
 void tableRow(float y, int width, int height, const uint16_t* source, uint16_t* output, const MP_RowZoomEntry* table)
 {
-    const RowPair rows = rowPair(y, width, height, source);
+    const bool blackRow = !std::isfinite(y);
+    const RowPair rows = rowPair(blackRow ? 0.0f : y, width, height, source);
     for (int i = 0; i < width; ++i) {
         const MP_RowZoomEntry& e = table[i];
         if (validOnly && e.valid != 1)
             continue;
+        if (blackRow) {
+            blackPixels(output + (size_t)i * 3, 1);
+            continue;
+        }
         blendInto(rows, (size_t)e.left, (size_t)e.right, e.weight, output + (size_t)i * 3);
     }
 }
@@ -84,7 +104,7 @@ void MP_buildRowZoomTable(float xStart, float xStep, int count, MP_RowZoomEntry*
 {
     float x = xStart;
     for (int i = 0; i < count; ++i, x += xStep) {
-        const int ix = (int)x;
+        const int ix = std::isfinite(x) ? (int)limitAxis(x) : -1;
         if (ix < 0 || ix >= count) {
             table[i].valid = 0;
             continue;

@@ -17,7 +17,9 @@
 //   - Wrap: the image is a torus. A coordinate more than ten sizes away is
 //     first reduced by its floating-point remainder.
 // The clamped members expect non-negative positions; for a negative one the
-// fraction is negative and the result is not meaningful.
+// fraction is negative and the result is not meaningful. A position that is
+// not finite (NaN or infinite, as a degenerate warp produces) reads black in
+// every member.
 //
 // Stateless; safe on any thread.
 
@@ -32,12 +34,27 @@ namespace mp_sampler_detail {
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
 
-// Element offsets of the four neighbours and the two weights.
+// Element offsets of the four neighbours and the two weights; a black cell
+// stands for a position that is not finite.
 struct Cell {
     size_t x0, x1;  // element offset of the columns (column x 3)
     size_t y0, y1;  // element offset of the rows
     int wx, wy;
+    bool black = false;
 };
+
+inline bool finitePosition(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+
+constexpr Cell kBlackCell{0, 0, 0, 0, 0, 0, true};
+
+// Far beyond any image every clamped or viewed position reads the edge, and
+// the fraction is 0 there; limiting the coordinate keeps its conversion to
+// an integer defined.
+inline float limitAxis(float v)
+{
+    constexpr float kFar = 16777216.0f;
+    return v > kFar ? kFar : (v < -kFar ? -kFar : v);
+}
 
 inline int clampIndex(int i, int size) { return i < 0 ? 0 : (i >= size ? size - 1 : i); }
 
@@ -48,6 +65,7 @@ inline int zoomWeight(float f) { return MP_ZoomTable[((int)(f * 255.0f)) & 255];
 // Clamp rule for one axis; returns the fraction.
 inline float clampAxis(float v, int size, int* i0, int* i1)
 {
+    v = limitAxis(v);
     const int i = (int)v;
     *i0 = clampIndex(i, size);
     *i1 = *i0 + 1 < size ? *i0 + 1 : size - 1;
@@ -57,6 +75,7 @@ inline float clampAxis(float v, int size, int* i0, int* i1)
 // View rule for one axis.
 inline float viewAxis(float v, int size, int* i0, int* i1)
 {
+    v = limitAxis(v);
     const int i = (int)v;
     *i0 = (unsigned)i >= (unsigned)size ? size - 1 : i;
     *i1 = (unsigned)(*i0 + 1) >= (unsigned)size ? size - 1 : *i0 + 1;
@@ -87,6 +106,8 @@ inline float wrapAxis(float v, int size, int* i0, int* i1)
 
 inline Cell clampCell(float x, float y, int width, int height)
 {
+    if (!finitePosition(x, y))
+        return kBlackCell;
     int x0, x1, y0, y1;
     const float fx = clampAxis(x, width, &x0, &x1);
     const float fy = clampAxis(y, height, &y0, &y1);
@@ -96,6 +117,8 @@ inline Cell clampCell(float x, float y, int width, int height)
 
 inline Cell viewCell(float x, float y, int width, int height)
 {
+    if (!finitePosition(x, y))
+        return kBlackCell;
     int x0, x1, y0, y1;
     const float fx = viewAxis(x, width, &x0, &x1);
     const float fy = viewAxis(y, height, &y0, &y1);
@@ -105,6 +128,8 @@ inline Cell viewCell(float x, float y, int width, int height)
 
 inline Cell wrapCell(float x, float y, int width, int height)
 {
+    if (!finitePosition(x, y))
+        return kBlackCell;
     int x0, x1, y0, y1;
     const float fx = wrapAxis(x, width, &x0, &x1);
     const float fy = wrapAxis(y, height, &y0, &y1);
@@ -114,6 +139,8 @@ inline Cell wrapCell(float x, float y, int width, int height)
 
 inline Cell zoomCell(float x, float y, int width, int height)
 {
+    if (!finitePosition(x, y))
+        return kBlackCell;
     int x0, x1, y0, y1;
     const float fx = clampAxis(x, width, &x0, &x1);
     const float fy = clampAxis(y, height, &y0, &y1);
@@ -124,6 +151,8 @@ inline Cell zoomCell(float x, float y, int width, int height)
 // Channel c of the 16-bit bilinear blend.
 inline int blend16(const uint16_t* s, const Cell& k, int c)
 {
+    if (k.black)
+        return 0;
     const int left = ((int)s[k.y0 + k.x0 + c] * (16384 - k.wy) + (int)s[k.y1 + k.x0 + c] * k.wy) >> 14;
     const int right = ((int)s[k.y0 + k.x1 + c] * (16384 - k.wy) + (int)s[k.y1 + k.x1 + c] * k.wy) >> 14;
     return (left * (16384 - k.wx) + right * k.wx) >> 14;
@@ -133,6 +162,8 @@ inline int blend16(const uint16_t* s, const Cell& k, int c)
 // result is on the 16-bit scale (value x 256).
 inline int blend8(const uint8_t* s, const Cell& k, int c)
 {
+    if (k.black)
+        return 0;
     const int left = ((int)s[k.y0 + k.x0 + c] * (16384 - k.wy) + (int)s[k.y1 + k.x0 + c] * k.wy) >> 6;
     const int right = ((int)s[k.y0 + k.x1 + c] * (16384 - k.wy) + (int)s[k.y1 + k.x1 + c] * k.wy) >> 6;
     return (left * (16384 - k.wx) + right * k.wx) >> 14;
@@ -148,7 +179,12 @@ inline void MP_getPixelNearest8I(float x, float y, int width, int height, const 
                                  int* g, int* b)
 {
     using namespace mp_sampler_detail;
-    const uint8_t* p = source + ((size_t)clampIndex((int)y, height) * width + clampIndex((int)x, width)) * 3;
+    if (!finitePosition(x, y)) {
+        *r = *g = *b = 0;
+        return;
+    }
+    const uint8_t* p = source
+        + ((size_t)clampIndex((int)limitAxis(y), height) * width + clampIndex((int)limitAxis(x), width)) * 3;
     *r = p[0] * 256;
     *g = p[1] * 256;
     *b = p[2] * 256;
@@ -158,7 +194,12 @@ inline void MP_getPixelNearestI(float x, float y, int width, int height, const u
                                 int* g, int* b)
 {
     using namespace mp_sampler_detail;
-    const uint16_t* p = source + ((size_t)clampIndex((int)y, height) * width + clampIndex((int)x, width)) * 3;
+    if (!finitePosition(x, y)) {
+        *r = *g = *b = 0;
+        return;
+    }
+    const uint16_t* p = source
+        + ((size_t)clampIndex((int)limitAxis(y), height) * width + clampIndex((int)limitAxis(x), width)) * 3;
     *r = p[0];
     *g = p[1];
     *b = p[2];
@@ -168,6 +209,8 @@ inline void MP_getPixelNearestI(float x, float y, int width, int height, const u
 inline float3 MP_getPixelNearestWrapF(float x, float y, int width, int height, const unsigned short* source)
 {
     using namespace mp_sampler_detail;
+    if (!finitePosition(x, y))
+        return {0.0f, 0.0f, 0.0f};
     auto reduce = [](float v, int size) {
         int i = (int)reduceFar(v, size);
         while (i < 0)
@@ -184,6 +227,10 @@ inline void MP_getPixelNearestViewI(float x, float y, int width, int height, con
                                     int* g, int* b)
 {
     using namespace mp_sampler_detail;
+    if (!finitePosition(x, y)) {
+        *r = *g = *b = 0;
+        return;
+    }
     int x0, x1, y0, y1;
     viewAxis(x, width, &x0, &x1);
     viewAxis(y, height, &y0, &y1);

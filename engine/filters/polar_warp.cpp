@@ -32,6 +32,16 @@ PolarWarpJob g_polarWarpJob;
 
 const float kTwoPi = 2.0f * 3.1415927f;
 
+// Table index of a finite angle in table steps: its truncation modulo the
+// table size. Reducing a far angle first keeps the conversion defined and
+// the index the same (the remainder by 65,536 is exact).
+int sineIndex(float angle)
+{
+    if (!(std::fabs(angle) < 2147483648.0f))
+        angle = std::fmod(angle, 65536.0f);
+    return (int)angle & 0xFFFF;
+}
+
 void polarWarpWorker(TaskFuncParams t)
 {
     const PolarWarpJob* job = static_cast<const PolarWarpJob*>(t.job);
@@ -46,8 +56,14 @@ void polarWarpWorker(TaskFuncParams t)
             const float r = std::sqrt(dx * dx + dy * dy);
             const float theta = std::atan2(dy, dx);
             const float o = r * 0.9995f / job->zoom;
-            const float phi = theta + job->rotation + o * job->twist;
-            const int k = (int)(phi * MP_SINE_INDEX_PER_RADIAN) & 0xFFFF;
+            const float angle = (theta + job->rotation + o * job->twist) * MP_SINE_INDEX_PER_RADIAN;
+            // A degenerate zoom or a non-finite setting leaves no direction
+            // to sample: black, as outside the image.
+            if (!std::isfinite(angle)) {
+                out[0] = out[1] = out[2] = 0;
+                continue;
+            }
+            const int k = sineIndex(angle);
             const float sx = job->cx - o * sine[k];
             const float sy = job->cy + o * sine[(k + MP_SINE_TABLE_QUARTER) & 0xFFFF];
 

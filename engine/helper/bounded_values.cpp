@@ -9,6 +9,9 @@ BoundedFloat::BoundedFloat(float v)
 
 float BoundedFloat::SetValue(float v)
 {
+    // NaN has no place in a range: the value stays as it was.
+    if (v != v)
+        return value;
     value = max >= min ? std::clamp(v, min, max) : std::clamp(v, max, min);
     return value;
 }

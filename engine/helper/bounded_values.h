@@ -13,10 +13,11 @@ struct BoundedFloat {
     float max = 1.0f;
 
     BoundedFloat() = default;
-    // Range [0, 1], v clamped into it.
+    // Range [0, 1], v clamped into it (NaN gives 0).
     BoundedFloat(float v);
 
-    // Stores v clamped into the range and returns the stored value.
+    // Stores v clamped into the range and returns the stored value; NaN
+    // keeps the old value.
     float SetValue(float v);
 };
 

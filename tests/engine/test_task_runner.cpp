@@ -145,3 +145,20 @@ TEST_F(TaskRunner, RangeLaunchOffsetsTheBands)
     for (int r = 0; r < 12; ++r)
         EXPECT_EQ(rows[r].load(), (r >= 5 && r < 9) ? 1 : 0) << r;
 }
+
+// Many short launches: the waiting thread frees each task as soon as it sees
+// it done, while the pool thread may still be signalling. The sanitizer
+// build reports any touch of a freed task here.
+TEST_F(TaskRunner, ShortTasksAreFreedOnlyAfterTheirThreadLetsGo)
+{
+    CountJob job;
+    const int launches = 3000, tasksPerLaunch = 8;
+    for (int launch = 0; launch < launches; ++launch) {
+        for (int i = 0; i < tasksPerLaunch; ++i) {
+            TaskFuncParams t{0, 0, 0, 0, i, tasksPerLaunch, nullptr, &job};
+            ASSERT_TRUE(runTask(countWorker, &t));
+        }
+        waitForTasks();
+    }
+    EXPECT_EQ(job.tasks.load(), launches * tasksPerLaunch);
+}

@@ -86,6 +86,10 @@ int MP_RunPatchDriver(int width, int height, const unsigned short* source, unsig
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    // A non-finite strength or preview scale makes the filter width or the
+    // overdrive's strength non-finite: no effect rather than a black image.
+    if (!MP_SettingsFinite({spec.h, spec.strength, params->p[0][0], params->previewscalingfactor}))
+        return MP_KeepInput(width, height, source, destination);
     float* plane = (float*)MP_GetBuffer(MP_ImageBytes(width, height, 4 * spec.planes));
     if (!plane)
         return MP_OUTOFMEMORY;

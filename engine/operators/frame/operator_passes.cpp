@@ -1,9 +1,12 @@
 #include "engine/operators/frame/operator_passes.h"
 
 #include "engine/progress_values.h"
+#include "engine/result_codes.h"
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 int MP_OperatorBands()
 {
@@ -116,6 +119,21 @@ void MP_RunMainPass(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int
         if (cadence > 0 && r % cadence == 0 && rows > 0)
             MP_ReportOperatorProgress((float)end / height);
     }
+}
+
+bool MP_SettingsFinite(std::initializer_list<float> values)
+{
+    for (float v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+int MP_KeepInput(int width, int height, const uint16_t* source, uint16_t* destination)
+{
+    if (source != destination && width > 0 && height > 0)
+        std::memmove(destination, source, (size_t)width * (size_t)height * 3 * sizeof(uint16_t));
+    return MP_SUCCESS;
 }
 
 void MP_ReportOperatorProgress(float done)

@@ -9,6 +9,9 @@
 #include "engine/operators/frame/operator_job.h"
 #include "engine/task_runner.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 struct MP_Params;
 
 #define MP_TABLE_PASS_SIZE 65536
@@ -54,6 +57,13 @@ enum : int {
 // cadence selects.
 void MP_RunMainPass(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int rows, int waves, int bands,
                     int cadence);
+
+// Settings that come from presets may be NaN or infinite; such a setting
+// counts as no effect. True when every value is finite.
+bool MP_SettingsFinite(std::initializer_list<float> values);
+// An operator without effect: the destination receives the source unchanged
+// (nothing to do when they are one buffer). Returns MP_SUCCESS.
+int MP_KeepInput(int width, int height, const uint16_t* source, uint16_t* destination);
 
 // Reports `done` (0..1) of the running operator: ProgressSetEngineValue on the
 // stored stage with done x scale + offset.

@@ -72,6 +72,8 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsign
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    if (!MP_SettingsFinite({params->p[0][0], params->p[1][0], params->p[2][0], params->previewscalingfactor}))
+        return MP_KeepInput(width, height, source, destination);
     BasicToolsJob job;
     job.width = width;
     job.height = height;

@@ -3,6 +3,7 @@
 #include "tests/engine/compute_opencl/opencl_test_support.h"
 
 #include "engine/compute/opencl_manager.h"
+#include "engine/compute/operator_catalogue.h"
 #include "engine/compute/speed_flags.h"
 #include "engine/engine_init.h"
 #include "engine/operators/blur/color_space_conversion.h"
@@ -331,4 +332,80 @@ TEST_F(OpenCLDevice, WithoutADeviceLimitEverythingRunsOnTheCpu)
     const std::string log = run(image, w, h);
     EXPECT_TRUE(sameImage(cpuResult(input, w, h, colorSpaceParams()), image));
     EXPECT_NE(log.find("/CPU/komplett(1,500),Err:0"), std::string::npos) << log;
+}
+
+// A step of another size cannot continue from the result a chain left on the
+// device: that result goes back to its own image, and the new step starts
+// from its own source.
+TEST_F(OpenCLDevice, ChainWhoseImageSizeChangesKeepsBothResults)
+{
+    const int smallSide = 64, largeSide = 512;
+    const Image smallInput = noiseImage(smallSide, smallSide, 21);
+    const Image largeInput = noiseImage(largeSide, largeSide, 22);
+    Image small = smallInput;
+    Image large = largeInput;
+
+    run(small, smallSide, smallSide, true, false);
+    ASSERT_TRUE(g_manager->deviceHoldsResult());
+    run(large, largeSide, largeSide, false, true);
+
+    EXPECT_TRUE(sameImage(cpuResult(smallInput, smallSide, smallSide, colorSpaceParams()), small));
+    EXPECT_TRUE(sameImage(cpuResult(largeInput, largeSide, largeSide, colorSpaceParams()), large));
+    EXPECT_FALSE(g_manager->deviceHoldsResult());
+}
+
+// A step that returns early but was asked to download still reads the
+// earlier step's result back.
+TEST_F(OpenCLDevice, EarlyReturnsWithDownloadReadTheWaitingResultBack)
+{
+    const int w = 64, h = 48;
+    const Image input = noiseImage(w, h, 31);
+    const Image expected = cpuResult(input, w, h, colorSpaceParams());
+    const std::string longName = std::string(kColorSpace) + std::string(300, 'x');
+    MP_Params inactive;
+    std::memset(&inactive, 0, sizeof inactive);
+    ASSERT_EQ(MP_isKernelActive("MP_calcPixelImageSmooth", &inactive), 0);
+
+    struct Case {
+        const char* label;
+        const char* name;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"inactive step", "MP_calcPixelImageSmooth", false},
+        {"cancelled step", kColorSpace, true},
+        {"over-long name", longName.c_str(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Image image = input;
+        run(image, w, h, true, false);
+        ASSERT_TRUE(g_manager->deviceHoldsResult());
+        MP_UI_SetCancelRequest(c.cancel ? 1 : 0);
+        MP_Params params = inactive;
+        g_manager->executeKernel(c.name, w, h, image.data(), image.data(), 6, 6, &params, -1, 0.0f, 1.0f, false,
+                                 true);
+        MP_UI_SetCancelRequest(0);
+        EXPECT_TRUE(sameImage(expected, image));
+        EXPECT_FALSE(g_manager->deviceHoldsResult());
+    }
+}
+
+// A radius that a wild slider value saturates at the int limit needs more
+// device memory than any device has: the CPU runs it, with the radius kept.
+TEST_F(OpenCLDevice, SaturatedRadiusRunsOnTheCpu)
+{
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    const int w = 16, h = 8;
+    Image image = noiseImage(w, h, 41);
+    MP_Params params = colorSpaceParams();
+    params.p[0][0] = 1e30f;
+    ASSERT_EQ(MP_getKernelRadius("MP_calcPixelChromaticAberration", &params), 2147483647);
+    testing::internal::CaptureStdout();
+    g_manager->executeKernel("MP_calcPixelChromaticAberration", w, h, image.data(), image.data(), 6, 6, &params, -1,
+                             0.0f, 1.0f, true, true);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("MP_calcPixelChromaticAberration/CPU/komplett("), std::string::npos) << log;
+    EXPECT_EQ(log.find("(1,500)"), std::string::npos) << log;
+    EXPECT_EQ(params.lx_max, 501);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -269,4 +270,57 @@ TEST_F(PixelSamplers, RowTablesMarkOutsideColumnsAndRowSamplersAgreeWithPoints)
     x = -1.5f + 0.8f * 2;
     MP_getPixelBilinearZoomS(x, y, kW, kH, img16.data(), &s[0], &s[1], &s[2]);
     EXPECT_EQ(rowC[2 * 3 + 1], s[1]);
+}
+
+// A degenerate warp hands over NaN or infinite positions: every sampler
+// reads black for them instead of indexing with a wild integer.
+TEST_F(PixelSamplers, NonFinitePositionsReadBlack)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float positions[][2] = {{nan, 1.0f}, {1.0f, nan}, {inf, 1.0f}, {1.0f, -inf}, {nan, nan}};
+    const uint16_t* s16 = img16.data();
+    const uint8_t* s8 = img8.data();
+    for (const auto& pos : positions) {
+        const float x = pos[0], y = pos[1];
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        int r = 1, g = 1, b = 1;
+        auto expectBlackI = [&](const char* sampler) {
+            EXPECT_EQ(r + g + b, 0) << sampler;
+            r = g = b = 1;
+        };
+        MP_getPixelNearestI(x, y, kW, kH, s16, &r, &g, &b);
+        expectBlackI("NearestI");
+        MP_getPixelNearest8I(x, y, kW, kH, s8, &r, &g, &b);
+        expectBlackI("Nearest8I");
+        MP_getPixelNearestViewI(x, y, kW, kH, s16, &r, &g, &b);
+        expectBlackI("NearestViewI");
+        MP_getPixelBilinearViewI(x, y, kW, kH, s16, &r, &g, &b);
+        expectBlackI("BilinearViewI");
+        MP_getPixelBilinearI(x, y, kW, kH, s16, &r, &g, &b);
+        expectBlackI("BilinearI");
+        MP_getPixelBilinearWrapI(x, y, kW, kH, s16, &r, &g, &b);
+        expectBlackI("BilinearWrapI");
+        unsigned short sr = 1, sg = 1, sb = 1;
+        MP_getPixelBilinearZoomS(x, y, kW, kH, s16, &sr, &sg, &sb);
+        EXPECT_EQ(sr + sg + sb, 0) << "BilinearZoomS";
+
+        auto sum = [](float3 c) { return c.x + c.y + c.z; };
+        EXPECT_EQ(sum(MP_getPixelNearestWrapF(x, y, kW, kH, s16)), 0.0f);
+        EXPECT_EQ(sum(MP_getPixelBilinear(x, y, kW, kH, s16)), 0.0f);
+        EXPECT_EQ(sum(MP_getPixelBilinearWrapF(x, y, kW, kH, s16)), 0.0f);
+        EXPECT_EQ(sum(MP_getPixelBilinear8F(x, y, kW, kH, s8)), 0.0f);
+        EXPECT_EQ(sum(MP_getPixelBilinear8WrapF(x, y, kW, kH, s8)), 0.0f);
+        EXPECT_EQ(MP_getPixelBilinear8WrapGI(x, y, kW, kH, s8), 0);
+    }
+
+    // Row samplers: a non-finite row is black, a non-finite column too.
+    std::vector<uint16_t> row((size_t)kW * 3, 1);
+    MP_getRowBilinearZoom(0.0f, 1.0f, nan, kW, kH, s16, row.data());
+    for (uint16_t v : row)
+        EXPECT_EQ(v, 0);
+    std::vector<MP_RowZoomEntry> table(kW);
+    MP_buildRowZoomTable(nan, 1.0f, kW, table.data());
+    for (const MP_RowZoomEntry& e : table)
+        EXPECT_EQ(e.valid, 0);
 }

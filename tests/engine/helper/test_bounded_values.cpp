@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(BoundedValues, FloatsClampIntoTheirRangeInEitherOrder)
 {
     BoundedFloat f;
@@ -32,6 +34,19 @@ TEST(BoundedValues, FloatsClampIntoTheirRangeInEitherOrder)
     p.Reset();
     EXPECT_EQ(p.x.value, 0.5f);
     EXPECT_EQ(p.y.value, 0.0f);
+}
+
+TEST(BoundedValues, NaNKeepsTheOldValue)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    BoundedFloat f(0.25f);
+    EXPECT_EQ(f.SetValue(nan), 0.25f);
+    EXPECT_EQ(f.value, 0.25f);
+    EXPECT_EQ(BoundedFloat(nan).value, 0.0f);
+    BoundedPointF p(0.5f, 0.75f);
+    p.SetValues(nan, 0.1f);
+    EXPECT_EQ(p.x.value, 0.5f);
+    EXPECT_EQ(p.y.value, 0.1f);
 }
 
 TEST(BoundedValues, IntegerVariantsConvertToQtTypes)

@@ -126,3 +126,33 @@ TEST_F(PolarWarp, TinyCancelledAndImpossibleImages)
 }
 
 }  // namespace
+
+// A zoom of -1 divides by zero; NaN settings come from broken presets.
+// Neither may reach a sample position: every pixel reads black.
+TEST_F(PolarWarp, DegenerateSettingsGiveBlackInsteadOfWildReads)
+{
+    const int w = 24, h = 18;
+    const std::vector<uint16_t> source = gradient(w, h);
+    const float nan = std::nanf("");
+    struct Case {
+        const char* label;
+        float rotation, twist, zoom, cx, cy;
+    };
+    const Case cases[] = {
+        {"zoom -1", 0.75f, 0.3f, -1.0f, 0.5f, 0.5f},
+        {"zoom -1, no twist", 0.75f, 0.5f, -1.0f, 0.5f, 0.5f},
+        {"NaN zoom", 0.75f, 0.5f, nan, 0.5f, 0.5f},
+        {"NaN centre", 0.75f, 0.5f, 0.0f, nan, 0.5f},
+        {"NaN rotation", nan, 0.5f, 0.0f, 0.5f, 0.5f},
+        {"NaN twist", 0.75f, nan, 0.0f, 0.5f, 0.5f},
+    };
+    for (int wrap = 0; wrap <= 1; ++wrap)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (wrap ? ", wrapped" : ""));
+            std::vector<uint16_t> out(source.size(), 777);
+            ASSERT_EQ(MP_MT_PolarWarp(w, h, source.data(), out.data(), c.rotation, c.twist, c.zoom, c.cx, c.cy, wrap),
+                      MP_SUCCESS);
+            for (uint16_t v : out)
+                ASSERT_EQ(v, 0);
+        }
+}

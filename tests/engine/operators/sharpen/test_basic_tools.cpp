@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -226,3 +227,15 @@ TEST(BasicTools, ReachedByNameThroughTheDispatcher)
 }
 
 }  // namespace
+
+TEST(BasicTools, NonFiniteSlidersKeepTheImage)
+{
+    const auto src = everyValue();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        auto params = neutralParams();
+        params->p[row][0] = std::numeric_limits<float>::quiet_NaN();
+        EXPECT_EQ(run(3, *params, src, false), src);
+        EXPECT_EQ(run(3, *params, src, true), src);
+    }
+}

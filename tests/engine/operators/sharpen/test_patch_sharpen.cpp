@@ -1,5 +1,6 @@
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/engine_init.h"
+#include "engine/operators/denoise/patch_denoise.h"
 #include "engine/operators/denoise/patch_similarity.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -257,3 +259,30 @@ TEST(SharpenOverdrive, MaskedResultFollowsTheStrength)
 }
 
 }  // namespace
+
+// Preset values are outside input: a NaN or infinite strength or preview
+// scale has no effect, in place or into a second buffer.
+TEST(PatchOperators, NonFiniteStrengthOrScaleKeepsTheImage)
+{
+    const Image src = texture(40, 30, 11);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct DriverCase {
+        const char* name;
+        Driver driver;
+    };
+    const DriverCase drivers[] = {{"DeNoiseHD", MP_calcPixelDeNoiseHD},
+                                  {"HDSharpen", MP_calcPixelHDSharpen},
+                                  {"SharpenOverdrive", MP_SR_SharpenOverdrive}};
+    for (const DriverCase& d : drivers)
+        for (float bad : {nan, inf})
+            for (int field = 0; field < 2; ++field)
+                for (bool inPlace : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << d.name << (field ? " scale " : " strength ") << bad
+                                                    << (inPlace ? " in place" : ""));
+                    auto params = sharpenParams(0.6f, 0.3f, kFullCurve);
+                    (field ? params->previewscalingfactor : params->p[0][0]) = bad;
+                    const Image out = run(d.driver, 3, *params, src, inPlace);
+                    EXPECT_EQ(out.data, src.data);
+                }
+}
