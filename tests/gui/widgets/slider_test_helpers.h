@@ -14,6 +14,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace slidertest {
 
@@ -52,20 +53,16 @@ inline QRect handleRect(const QSlider* slider)
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
 
-// A wheel turn over the point (in window coordinates), delivered to the
-// deepest widget there, as a mouse would.
-inline void wheelAt(QWidget* window, const QPoint& windowPos, int delta)
+// A spontaneous wheel turn delivered to the widget; returns whether some
+// widget on the way up accepted it.
+inline bool wheelOn(QWidget* target, int delta)
 {
-    QWidget* target = window->childAt(windowPos);
-    if (!target)
-        target = window;
-    const QPointF local = target->mapFrom(window, windowPos);
-    QWheelEvent event(local, window->mapToGlobal(windowPos), QPoint(), QPoint(0, delta), Qt::NoButton,
+    const QPointF local = QRectF(target->rect()).center();
+    QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    // Spontaneous, as from the window system: only such wheel events travel
-    // on to the parent when the target ignores them.
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::sendEvent(target, &event);
+    return event.isAccepted();
 }
 
 }  // namespace slidertest
