@@ -1,0 +1,62 @@
+#pragma once
+
+// What the exposures read of the RAW import settings. The RAW import window
+// owns these settings; the model sees them as a value taken at the start of
+// each step, from a provider that the window installs. Without one the values
+// come from "rawdev.ini" in the user folder, with the window's defaults for
+// every key the file lacks (or for a missing file).
+
+#include <QString>
+
+struct SRawImportSettings {
+    // "RAW-Optionen"
+    bool bCameraDisplayMatch = true;   // "Kameradislay Anpassung"
+    bool bAutoNormalize = false;       // "automatische Farb-Normalisierung"
+    bool bAutoOptimize = false;        // "automatische Optimieren"
+    bool bAutoRotate = false;          // "automatische Drehung"
+    // "Entrauschen"
+    bool bDenoise = false;
+    bool bDenoiseQualityNormal = false;  // "Qualität normal"
+    bool bDenoiseQualityHigh = true;     // "Qualität hoch"
+    bool bDenoiseQualityUltra = false;   // "Qualität ultra"
+    float fDenoiseSharpness = 24.0f / 99.0f;  // "Schärfe", relative (25 on 1..100)
+    bool bDenoiseDark = true;          // "dunkle Bilder stärker entrauschen"
+    bool bHotPixels = false;           // "Hotpixel korrigieren"
+    // "Optimierung der Belichtung"
+    bool bOptimize = false;
+    bool bOptimizeExposure = true;     // "Belichtung optimieren"
+    bool bOptimizeDarkAreas = false;   // "dunkle Bereiche farblich optimieren"
+    // "Weißabgleich": -1 measures the white from the picture (not stored in the file)
+    bool bWhiteBalance = false;
+    float fWhiteBalance = -1.0f;
+    // "Farbraum": index into the 16 colour spaces, sRGB first
+    bool bColorSpace = false;
+    int iColorSpace = 1;
+    // "Ausrichtung" and its five corrections
+    bool bAlignment = false;
+    bool bAlignDisplacement = false;   // "Verschiebung korrigieren"
+    bool bAlignRotation = false;       // "Kamerarotation korrigieren"
+    bool bAlignZoom = false;           // "Kamerazoom korrigieren"
+    bool bAlignDetail = false;         // "Bewegung/ Scherung/ Drehung korrigieren"
+    bool bAlignMicroDetails = false;   // "Mikrodetails korrigieren"
+
+    // 0 normal, 1 high, 2 ultra: the last checked button wins, none gives 1.
+    int GetDenoiseQuality() const;
+    // The alignment group is checked with at least one correction.
+    bool IsAlignmentRequested() const;
+};
+
+class IRawImportSettingsProvider
+{
+public:
+    virtual ~IRawImportSettingsProvider() = default;
+    virtual SRawImportSettings GetRawImportSettings() const = 0;
+};
+
+// Installs the provider (not owned); null goes back to reading the file.
+void SetRawImportSettingsProvider(const IRawImportSettingsProvider* provider);
+// The current settings, from the provider or from the file.
+SRawImportSettings GetRawImportSettings();
+
+// Reads the settings file at `path`; keys it lacks keep their defaults.
+SRawImportSettings ReadRawImportSettings(const QString& path);
