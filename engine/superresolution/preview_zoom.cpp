@@ -1,7 +1,6 @@
 #include "engine/superresolution/preview_zoom.h"
 
 #include "engine/resample/region_resample.h"
-#include "engine/result_codes.h"
 #include "engine/settings.h"
 
 #include <cstdio>
@@ -12,8 +11,6 @@ int zoomPicture(const char* caller, float dstWidth, float dstHeight, float dstSt
                 float srcHeight, float left, float top, float right, float bottom, const uint16_t* src,
                 uint16_t* dst)
 {
-    if (!src || !dst || !(dstWidth > 0.0f) || !(dstHeight > 0.0f))
-        return MP_SUCCESS;
     const double stamp = MP_GetTimeStamp();
     const char* step;
     int result;
