@@ -91,20 +91,10 @@ void OpenFirstStartPage()
         QDesktopServices::openUrl(QUrl(page));
 }
 
-// The crash handler's way to the main window. The window may or may not take
-// the project path yet; both forms are served.
-template <class Window>
-bool SaveRecoveryProject(Window* window, const QString& path)
-{
-    if constexpr (requires { window->SaveProjectForRecovery(path); })
-        return window->SaveProjectForRecovery(path);
-    else
-        return window->SaveProjectForRecovery();
-}
-
+// The crash handler's way to the main window.
 bool SaveRecoveryProjectOfMainWindow(const QString& path)
 {
-    return g_pMainWindow && SaveRecoveryProject(g_pMainWindow, path);
+    return g_pMainWindow && g_pMainWindow->SaveProjectForRecovery(path);
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ public:
 
     // Home folder + "/Quorvel 1/".
     static QString GetUserFolder();
-    // Writes the recovery project; false while projects cannot be saved.
-    bool SaveProjectForRecovery();
+    // Writes the document as the recovery project at path; false when there
+    // is no document to save.
+    bool SaveProjectForRecovery(const QString& path);
 
     // Applies the application style sheet of the active theme.
     void setStyleSheetFromCSS();

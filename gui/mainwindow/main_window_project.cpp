@@ -4,4 +4,4 @@
 
 #include "gui/mainwindow/main_window.h"
 
-bool HDRMainWindow::SaveProjectForRecovery() { return false; }
+bool HDRMainWindow::SaveProjectForRecovery(const QString&) { return false; }
