@@ -71,17 +71,18 @@ struct ColourPixel {
         float H = 0.0f;
         if (mx != 0.0f) {
             S = d / mx;
-            if (mx == c.x)
-                H = 60.0f * ((c.y - c.z) / d);
-            else if (mx == c.y)
-                H = 60.0f * ((c.z - c.x) / d + 2.0f);
-            else
-                H = 60.0f * ((c.x - c.y) / d + 4.0f);
-            if (H < 0.0f)
-                H += 360.0f;
+            // One division with the numerator and offset of the largest
+            // channel: adding the offset 0 changes nothing, and the selects
+            // keep noisy images free of mispredicted branches.
+            const bool red = mx == c.x;
+            const bool green = !red && mx == c.y;
+            const float num = red ? c.y - c.z : (green ? c.z - c.x : c.x - c.y);
+            const float offset = red ? 0.0f : (green ? 2.0f : 4.0f);
+            H = 60.0f * (num / d + offset);
+            H = H < 0.0f ? H + 360.0f : H;
         }
         // 1 at 30 degrees (orange), falling linearly to 0 at 210 degrees.
-        const float fh = H < 30.0f ? (H + 150.0f) / 180.0f : std::fabs(210.0f - H) / 180.0f;
+        const float fh = (H < 30.0f ? H + 150.0f : std::fabs(210.0f - H)) / 180.0f;
         float F = s >= 0.5f ? 1.0f - (std::sqrt(fh) + S) / 2.0f : 1.0f - (0.6f * (S * S) + 0.4f * s);
         if constexpr (L == Look::SmartVibrance)
             F *= s >= 0.5f ? 1.0f - S : S;
