@@ -552,3 +552,45 @@ __kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint size
     }
 }
 #endif
+
+/* Synthetic exposure: a gain over the luminance, (l)^(x - 1), plus a constant
+ * lift (v above 0.5) or drop. The engine reads the gain from a table of the
+ * luminance cut to 16 bits; the kernel cuts the luminance the same way and
+ * evaluates the power per pixel. A slider value that is not a number leaves
+ * the pixel as it is. */
+#ifndef CL_DISABLE_PixelSyntheticExposePicture
+__kernel void MP_calcPixelSyntheticExposePicture(const uint sizex, const uint sizey, __global ushort* source,
+                                                 __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const float v = params->p[0][0];
+    if (!isfinite(v)) {
+        dest[i] = source[i];
+        dest[i + 1] = source[i + 1];
+        dest[i + 2] = source[i + 2];
+        return;
+    }
+    const float unit = 0.000015259022f;
+    const float3 c = (float3)(source[i], source[i + 1], source[i + 2]) * unit;
+    const float l = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z + 0.001f;
+    const float lq = (float)clamp((int)(l * 65535.0f), 0, 65535) * unit;
+    float3 r;
+    if (v > 0.5f) {
+        const float d = (v - 0.5f) * 2.0f;
+        const float f = pow(lq, 1.0f / (1.0f + 2.0f * d) - 1.0f);
+        r = fmin(f * c + 0.5f * d, 1.0f);
+    } else {
+        const float d = (0.5f - v) * 2.0f;
+        const float f = pow(lq, (1.0f + 2.0f * d) - 1.0f);
+        r = fmax(f * c - 0.125f * d, 0.0f);
+    }
+    r = clamp(r, 0.0f, 1.0f) * 65535.0f;
+    dest[i] = (ushort)r.x;
+    dest[i + 1] = (ushort)r.y;
+    dest[i + 2] = (ushort)r.z;
+}
+#endif
