@@ -94,8 +94,13 @@ bool CMovieHandling::ExtractAudio(const SJobDesc& job)
         const QString slot = GetTmpAudioStreamPath(job, j);
         if (slot.isEmpty())
             continue;
-        const QStringList arguments = {"-threads", threadCount(), "-i", ToolPath(audioSource), "-map", QString("0:a:%1").arg(j),
-                                       "-acodec", codecArgument, "-vn", "-y", slot};
+        QStringList arguments = {"-threads", threadCount(), "-i", ToolPath(audioSource), "-map", QString("0:a:%1").arg(j),
+                                 "-acodec", codecArgument, "-vn"};
+        // A copied MP3 stream with a gapless header of the muxer's own is cut
+        // short by its start and end padding when it is read back.
+        if (target == QLatin1String("mp3"))
+            arguments << "-write_xing" << "0";
+        arguments << "-y" << slot;
         if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk())
             ++written;
         if (m_pProgressThread)

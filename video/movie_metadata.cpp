@@ -30,7 +30,8 @@ bool hasStreamLanguages(CMovieHandling& movie, const QString& path)
     for (const char* type : {"audio", "subtitle"}) {
         const int kind = QLatin1String(type) == QLatin1String("audio") ? 2 : 3;
         for (int i = 0; i < movie.CountStreams(path, kind); ++i) {
-            if (!movie.GetStreamValue(path, type, i, "language", "tags").isEmpty())
+            const QString language = movie.GetStreamValue(path, type, i, "language", "tags");
+            if (!language.isEmpty() && language != QLatin1String("und"))
                 return true;
         }
     }

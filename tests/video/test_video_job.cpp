@@ -324,7 +324,9 @@ TEST_F(VideoJobTest, LateAudioKeepsItsOffsetInEveryOfferedContainer)
             SJobDesc job = MakeJob(source, Work() + "/out");
             job.m_DstDesc.m_PersistentSettings.eCodec = codec;
             BoxWatcher boxes("Ja");
+            BoxWatcher notices("Ok");
             EXPECT_EQ(Run(job, IdentityStep), 0);
+            EXPECT_EQ(m_movie.JobNotices(), QStringList());
             const SoundSpan result = AudibleSpan(CMovieHandling::AddVideoExtension(Work() + "/out", CMovieHandling::CodecName(job)), 0);
             EXPECT_NEAR(result.onset, heard.onset, 0.05);
             EXPECT_NEAR(result.end, heard.end, 0.05);

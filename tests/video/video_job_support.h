@@ -95,7 +95,10 @@ inline SoundSpan AudibleSpan(const QString& path, int stream)
     QProcess process;
     process.start("ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-map", QString("0:a:%1").arg(stream), "-af",
                              "aresample=async=1:first_pts=0", "-ac", "1", "-ar", QString::number(rate), "-f",
-                             "s16le", "-"});
+                             "s16le", "-",
+                             // The video decoded alongside keeps the timeline's start where
+                             // players put it (MPEG-TS would start at the audio alone).
+                             "-map", "0:v:0?", "-f", "null", "-"});
     process.waitForFinished(-1);
     const QByteArray pcm = process.readAllStandardOutput();
     const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
