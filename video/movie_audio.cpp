@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cmath>
+
 namespace {
 
 // Audio slots that the mux takes; the job refuses sources with more streams.
@@ -92,8 +94,13 @@ bool CMovieHandling::ExtractAudio(const SJobDesc& job)
         const QString slot = GetTmpAudioStreamPath(job, j);
         if (slot.isEmpty())
             continue;
-        const QStringList arguments = {"-threads", threadCount(), "-i", audioSource, "-map", QString("0:a:%1").arg(j),
-                                       "-acodec", codecArgument, "-vn", "-y", slot};
+        QStringList arguments = {"-threads", threadCount(), "-i", ToolPath(audioSource), "-map", QString("0:a:%1").arg(j),
+                                 "-acodec", codecArgument, "-vn"};
+        // A copied MP3 stream with a gapless header of the muxer's own is cut
+        // short by its start and end padding when it is read back.
+        if (target == QLatin1String("mp3"))
+            arguments << "-write_xing" << "0";
+        arguments << "-y" << slot;
         if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk())
             ++written;
         if (m_pProgressThread)
@@ -113,21 +120,43 @@ bool CMovieHandling::CombineVideoAudio(const SJobDesc& job)
     if (!hasContent(videoStream) || rawMovie.isEmpty())
         return false;
 
-    QStringList present;
+    // A slot file holds its stream without timing: a stream that starts
+    // after the video (or before it) gets its offset back here.
+    const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
+    QStringList arguments = {"-threads", threadCount(), "-i", videoStream};
+    int present = 0;
     for (int i = 0; i < kAudioSlots; ++i) {
         const QString slot = GetTmpAudioStreamPath(job, i);
-        if (hasContent(slot))
-            present << slot;
-    }
-    QStringList arguments = {"-threads", threadCount(), "-i", videoStream};
-    for (const QString& slot : present)
+        if (!hasContent(slot))
+            continue;
+        const double offset = GetAudioOffset(audioSource, i);
+        if (std::fabs(offset) >= 0.0005) {
+            VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Stream%1 starts at %2 s.").arg(i).arg(offset, 0, 'f', 3));
+            // A stream that starts before the first frame loses its head.
+            if (offset > 0.0)
+                arguments << "-itsoffset" << QString::number(offset, 'f', 6);
+            else
+                arguments << "-ss" << QString::number(-offset, 'f', 6);
+        }
         arguments << "-i" << slot;
+        ++present;
+    }
     arguments << "-map" << "0:v";
-    for (int k = 1; k <= present.size(); ++k)
+    for (int k = 1; k <= present; ++k)
         arguments << "-map" << QString("%1:a").arg(k);
     arguments << "-c:v:0" << "copy";
-    for (int k = 1; k <= present.size(); ++k)
-        arguments << QString("-c:a:%1").arg(k - 1) << "copy";
+    if (DstExtension(job) == QLatin1String("avi")) {
+        // AVI keeps no time stamps for compressed audio: the streams go in
+        // uncompressed, a late start filled with silence, so length and sync
+        // hold as in the source.
+        for (int k = 1; k <= present; ++k)
+            arguments << QString("-c:a:%1").arg(k - 1) << "pcm_s16le";
+        if (present > 0)
+            arguments << "-af" << "aresample=async=1:first_pts=0";
+    } else {
+        for (int k = 1; k <= present; ++k)
+            arguments << QString("-c:a:%1").arg(k - 1) << "copy";
+    }
     Helper::RemoveFileIfExists(rawMovie);
     arguments << "-y" << rawMovie;
 

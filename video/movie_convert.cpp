@@ -69,7 +69,7 @@ QString CMovieHandling::ExtractFrame(const QString& videoPath, const QString& ex
         QStringList arguments;
         arguments << "-threads" << (accurateSeek ? QStringLiteral("1") : threadCount());
         arguments << (accurateSeek ? "-accurate_seek" : "-noaccurate_seek");
-        arguments << "-ss" << Helper::MsecToTimeString(position) << "-i" << videoPath << "-frames:v" << "1";
+        arguments << "-ss" << Helper::MsecToTimeString(position) << "-i" << ToolPath(videoPath) << "-frames:v" << "1";
         if (size.width() > 0 && size.height() > 0) {
             VideoLog(QString("CMovieHandling::ExtractFrame() -> Resize -> w: %1 - h: %2").arg(size.width()).arg(size.height()));
             arguments << "-vf" << QString("scale=%1:%2").arg(size.width()).arg(size.height());
@@ -182,7 +182,7 @@ int CMovieHandling::ConvertVideo(const SJobDesc& job)
     }
     const int mainStream = MainVideoStream(input);
 
-    QStringList arguments = {"-threads", threadCount(), "-loglevel", "repeat", "-i", input};
+    QStringList arguments = {"-threads", threadCount(), "-loglevel", "repeat", "-i", ToolPath(input)};
     if (!length.isEmpty()) {
         if (!start.isEmpty())
             arguments << "-ss" << start;
@@ -190,10 +190,17 @@ int CMovieHandling::ConvertVideo(const SJobDesc& job)
     }
     arguments << "-r" << rate;
     // ffmpeg would keep one audio stream of its choosing; the later steps read
-    // the converted movie, so it carries the main video and every audio stream.
-    if (mainStream >= 0)
+    // the converted movie, so it carries the main video, every audio stream
+    // and the subtitles that an MP4 file can hold, all cut to the range.
+    const QList<int> subtitles = TextSubtitleStreams(input);
+    if (mainStream >= 0) {
         arguments << "-map" << QString("0:v:%1").arg(mainStream) << "-map" << "0:a?";
+        for (int i : subtitles)
+            arguments << "-map" << QString("0:s:%1").arg(i);
+    }
     AddConvertParams(arguments, job);
+    if (mainStream >= 0 && !subtitles.isEmpty())
+        arguments << "-c:s" << "mov_text";
     arguments << "-y" << output;
 
     if (!m_pFFmpeg->Start(arguments, false, true))

@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "video/video_log.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QSettings>
 #include <QUrl>
@@ -319,6 +320,46 @@ QSize NormaliseVideoResolution(const QSize& size)
     if (modulo <= 0)
         return size;
     return QSize(size.width() - size.width() % modulo, size.height() - size.height() % modulo);
+}
+
+QString CMovieHandling::SDstDesc::SDisplayKey::Text() const
+{
+    return QCoreApplication::translate("CVideoDockWidget", szKey);
+}
+
+const QList<CMovieHandling::SDstDesc::SDisplayKey>& CMovieHandling::SDstDesc::CodecDisplayKeys()
+{
+    static const QList<SDisplayKey> keys = {
+        {eCODEC0, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 0")},
+        {eCODEC3, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 3")},
+        {eCODEC2, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 2")},
+        {eCODEC1, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 1")},
+    };
+    return keys;
+}
+
+const QList<CMovieHandling::SDstDesc::SDisplayKey>& CMovieHandling::SDstDesc::QualityDisplayKeys()
+{
+    static const QList<SDisplayKey> keys = {
+        {eBEST, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Best")},
+        {eBETTER, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Better")},
+        {eNORMAL, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Normal")},
+        {eLOW, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Low")},
+        {eLOWEST, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Lowest")},
+    };
+    return keys;
+}
+
+const QList<CMovieHandling::SDstDesc::SDisplayKey>& CMovieHandling::SDstDesc::ArtefactDisplayKeys()
+{
+    static const QList<SDisplayKey> keys = {
+        {eUNCHANGED, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Unchanged")},
+        {eSLIGHT, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Slight")},
+        {eSTRONG, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Strong")},
+        {eINTENSIVE, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Intensive")},
+        {eMAXIMAL, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Maximal")},
+    };
+    return keys;
 }
 
 void RegisterMovieHandlingMetaTypes()

@@ -8,6 +8,7 @@
 
 #include "video/movie_handling.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QSize>
 #include <QString>
@@ -74,6 +75,21 @@ struct CMovieHandling::SDstDesc
     bool m_bSrcFPS = true;
     float m_fFPS = -2.0f;
     SPersistentSettings m_PersistentSettings;
+
+    // One entry of the dock's lists: the value it stands for and the source
+    // text shown through a translation (context "CVideoDockWidget").
+    struct SDisplayKey
+    {
+        int iValue;
+        const char* szKey;
+        QString Text() const;
+    };
+    // The lists in the order the dock shows them: codecs with the default
+    // first, quality from the best, artefact reduction from none. The codec
+    // list holds every codec; the dock shows the offered ones.
+    static const QList<SDisplayKey>& CodecDisplayKeys();
+    static const QList<SDisplayKey>& QualityDisplayKeys();
+    static const QList<SDisplayKey>& ArtefactDisplayKeys();
 
     SDstDesc() = default;
     void Reset(bool withWriteParameters);

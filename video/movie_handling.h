@@ -59,6 +59,17 @@ public:
     int ProcessJob(const SJobDesc& job);
     static void ShowErrorCode(const QString& code);
 
+    // Why ProcessJob() refused a job before any work (result 2 without an
+    // error code), with the message the window shows for it.
+    enum EJobRefusal { eREFUSAL_NONE = 0, eREFUSAL_INVALID_JOB, eREFUSAL_SOURCE_MISSING, eREFUSAL_DESTINATION_IS_SOURCE };
+    EJobRefusal LastRefusal() const { return m_eLastRefusal; }
+    QString LastRefusalMessage() const { return m_strLastRefusalMessage; }
+
+    // What a finished job could not do as asked (a source read only in part,
+    // subtitles or tags the container cannot hold). The job shows them to the
+    // user when it ends.
+    QStringList JobNotices() const { return m_JobNotices; }
+
     // --- Jobs ------------------------------------------------------------
     // Opens a job; a second open while one is open gives a default record,
     // whose empty source path makes every later step fail.
@@ -153,6 +164,27 @@ public:
     // 0 when there is none.
     int GetRotation(const QString& path);
 
+    // A field of the n-th stream of a codec type ("video", "audio",
+    // "subtitle") as the format probe lists it; `section` "" for the stream's
+    // own fields, "tags" or "disposition" for its subsections. Empty when
+    // unknown.
+    QString GetStreamValue(const QString& path, const QString& type, int n, const QString& key,
+                           const QString& section = QString());
+    // Length of the main video stream in seconds (the container's when the
+    // stream has none); -1 when unknown.
+    double GetVideoDuration(const QString& path);
+    // Start of the n-th audio stream against the main video stream in
+    // seconds; 0 when either start is unknown.
+    double GetAudioOffset(const QString& path, int n);
+    // Indices (among the subtitle streams) of the subtitles in text form,
+    // the only ones an MP4 file can take.
+    QList<int> TextSubtitleStreams(const QString& path);
+    static bool IsTextSubtitleCodec(const QString& codecName);
+
+    // A path as the tools get it: absolute, so a name beginning with "-" is
+    // never taken for an option. Empty stays empty.
+    static QString ToolPath(const QString& path);
+
     // --- Frame extraction and source conversion ---------------------------
     // One frame at a position into "<id>_Tmp_MovieImage.<extension>" in the
     // private temporary folder; a failure near the end is retried a little
@@ -212,11 +244,25 @@ private:
     bool AskQuestion(const QString& text);
     // Puts the finished movie in place of the output file.
     bool CommitFinalMovie(const SJobDesc& job);
+    // Logs a notice and keeps it for the user.
+    void AddJobNotice(const QString& text);
+    void ShowJobNotices() const;
+    int RefuseJob(EJobRefusal refusal, const QString& message);
+    // The metadata run's arguments with these subtitle streams of the source
+    // (indices among its subtitles).
+    QStringList MetadataArguments(const SJobDesc& job, const QList<int>& subtitles, const QString& output);
+    // Tells the user when the pass read less than the source holds.
+    void ReportShortSource(const QString& source, const QString& rate, int expected, int written);
+    // Runs ffmpeg and waits: true when it ended well.
+    bool RunFFmpeg(const QStringList& arguments);
 
     QString ProbeFile(const char* pattern, int n) const;
     QString TmpMoviePath(const QString& base, const QString& extension) const;
 
     bool m_bAbort = false;
+    EJobRefusal m_eLastRefusal = eREFUSAL_NONE;
+    QString m_strLastRefusalMessage;
+    QStringList m_JobNotices;
     bool m_bJobOpen = false;
     QString m_strWorkDir;
     QString m_strProgramId;

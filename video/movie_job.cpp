@@ -130,7 +130,8 @@ QString CMovieHandling::TmpMoviePath(const QString& base, const QString& extensi
     const QString name = Helper::JoinBaseAndSuffix(base, extension);
     if (folder.isEmpty() || name.isEmpty())
         return QString();
-    return folder + QLatin1Char('/') + name;
+    // Absolute, as every path handed to the tools.
+    return ToolPath(folder + QLatin1Char('/') + name);
 }
 
 QString CMovieHandling::GetConvertedMoviePath() const

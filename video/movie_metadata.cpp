@@ -24,6 +24,20 @@ QString uprightAspect(const QString& aspect, int rotation)
     return parts.at(1) + QLatin1Char(':') + parts.at(0);
 }
 
+// Whether any audio or subtitle stream of the file names its language.
+bool hasStreamLanguages(CMovieHandling& movie, const QString& path)
+{
+    for (const char* type : {"audio", "subtitle"}) {
+        const int kind = QLatin1String(type) == QLatin1String("audio") ? 2 : 3;
+        for (int i = 0; i < movie.CountStreams(path, kind); ++i) {
+            const QString language = movie.GetStreamValue(path, type, i, "language", "tags");
+            if (!language.isEmpty() && language != QLatin1String("und"))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int CMovieHandling::ProcessMetadata(const SJobDesc& job)
@@ -48,48 +62,41 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
     const QString rawMovie = GetTmpRawMoviePath(job);
     const QString staged = GetTmpFinalMoviePath(job);
     if (Helper::FileExists(source) && Helper::FileExists(rawMovie) && !staged.isEmpty()) {
-        if (job.m_DstDesc.m_PersistentSettings.bCopyMetadata) {
+        if (job.m_DstDesc.m_PersistentSettings.bCopyMetadata && m_pFFmpeg->BinExists()) {
             // The facts are the source file's own, also when the job worked on
-            // a converted copy, which has no subtitles and other tags.
+            // a converted copy.
             if (ConvertedMovieExists())
                 RemoveProbeFiles();
-            const int videoStreams = CountStreams(source, 0);
-            const int audioStreams = CountStreams(source, 2);
+            const bool avi = DstExtension(job) == QLatin1String("avi");
             const int subtitleStreams = CountStreams(source, 3);
-            const QString aspect = uprightAspect(GetDisplayAspectRatio(source), GetRotation(source));
+            const QList<int> subtitles = avi ? QList<int>() : TextSubtitleStreams(source);
+            if (subtitles.size() < subtitleStreams)
+                AddJobNotice(tr("%1 von %2 Untertitelspuren konnten im Zielformat nicht übernommen werden.")
+                                 .arg(subtitleStreams - subtitles.size())
+                                 .arg(subtitleStreams));
+            if (avi && hasStreamLanguages(*this, source))
+                AddJobNotice(tr("Das Zielformat AVI kann die Sprachangaben der Spuren nicht aufnehmen."));
 
-            QStringList arguments = {"-i", rawMovie, "-i", source};
-            if (videoStreams > 0)
-                arguments << "-map" << "0:v" << "-c:v" << "copy";
-            if (job.m_DstDesc.m_PersistentSettings.bCopyAudio && audioStreams > 0)
-                arguments << "-map" << "0:a" << "-c:a" << "copy";
-            if (subtitleStreams > 0)
-                arguments << "-map" << "1:s" << "-c:s" << "mov_text";
-            arguments << "-map_chapters" << "-1" << "-map_metadata" << "1";
-            VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num video-streams: %1").arg(videoStreams));
-            if (videoStreams > 0) {
-                arguments << "-map_metadata:s:v:0" << "1:s:v:0" << "-metadata:s:v:0" << "rotate=0";
-                VideoLog("CMovieHandling::ProcessMetadata() -> Possible rotation has been removed.");
-            }
-            VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num audio-streams: %1").arg(audioStreams));
-            for (int i = 0; i < audioStreams; ++i)
-                arguments << QString("-map_metadata:s:a:%1").arg(i) << QString("1:s:a:%1").arg(i);
-            VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num subtitle-streams: %1").arg(subtitleStreams));
-            for (int i = 0; i < subtitleStreams; ++i)
-                arguments << QString("-map_metadata:s:s:%1").arg(i) << QString("1:s:s:%1").arg(i);
-            if (!aspect.isEmpty())
-                arguments << "-aspect" << aspect;
-            arguments << staged;
-
-            if (m_pFFmpeg->BinExists()) {
-                // The run has no overwrite flag: its output must be free.
+            // The run has no overwrite flag: its output must be free.
+            Helper::RemoveFileIfExists(staged);
+            bool included = RunFFmpeg(MetadataArguments(job, subtitles, staged));
+            if (!included) {
                 Helper::RemoveFileIfExists(staged);
-                if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk()) {
-                    VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been included.");
-                    result = 0;
-                } else {
-                    Helper::RemoveFileIfExists(staged);
+                // Everything else is still worth having.
+                if (!subtitles.isEmpty()) {
+                    VideoLog("CMovieHandling::ProcessMetadata() -> Trying again without subtitles.");
+                    included = RunFFmpeg(MetadataArguments(job, {}, staged));
+                    if (included)
+                        AddJobNotice(tr("Die Untertitel der Quelle konnten nicht übernommen werden."));
+                    else
+                        Helper::RemoveFileIfExists(staged);
                 }
+            }
+            if (included) {
+                VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been included.");
+                result = 0;
+            } else {
+                AddJobNotice(tr("Die Metadaten und Untertitel der Quelle konnten nicht übernommen werden."));
             }
         }
         if (!Helper::FileExists(staged)) {
@@ -103,6 +110,51 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
     if (m_pProgressThread)
         ProgressSetValue(CATEGORY_VIDEOFINALISATION, 1.0f);
     return finish();
+}
+
+QStringList CMovieHandling::MetadataArguments(const SJobDesc& job, const QList<int>& subtitles, const QString& output)
+{
+    const QString source = GetSrcPath(job.m_SrcDesc, false);
+    const int videoStreams = CountStreams(source, 0);
+    const int audioStreams = CountStreams(source, 2);
+    const QString aspect = uprightAspect(GetDisplayAspectRatio(source), GetRotation(source));
+    // A partial job's subtitles come from its converted movie, cut and
+    // shifted to the range like its audio; that movie holds the source's
+    // text subtitles in their order.
+    const bool fromConverted = ConvertedMovieExists() && !subtitles.isEmpty();
+
+    QStringList arguments = {"-i", GetTmpRawMoviePath(job), "-i", ToolPath(source)};
+    if (fromConverted)
+        arguments << "-i" << GetConvertedMoviePath();
+    if (videoStreams > 0)
+        arguments << "-map" << "0:v" << "-c:v" << "copy";
+    if (job.m_DstDesc.m_PersistentSettings.bCopyAudio && audioStreams > 0)
+        arguments << "-map" << "0:a" << "-c:a" << "copy";
+    for (int k = 0; k < subtitles.size(); ++k)
+        arguments << "-map" << (fromConverted ? QString("2:s:%1").arg(k) : QString("1:s:%1").arg(subtitles.at(k)));
+    if (!subtitles.isEmpty())
+        arguments << "-c:s" << (DstExtension(job) == QLatin1String("mkv") ? "srt" : "mov_text");
+    arguments << "-map_chapters" << "-1" << "-map_metadata" << "1";
+    VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num video-streams: %1").arg(videoStreams));
+    if (videoStreams > 0) {
+        arguments << "-map_metadata:s:v:0" << "1:s:v:0" << "-metadata:s:v:0" << "rotate=0";
+        VideoLog("CMovieHandling::ProcessMetadata() -> Possible rotation has been removed.");
+    }
+    VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num audio-streams: %1").arg(audioStreams));
+    for (int i = 0; i < audioStreams; ++i)
+        arguments << QString("-map_metadata:s:a:%1").arg(i) << QString("1:s:a:%1").arg(i);
+    VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num subtitle-streams: %1").arg(subtitles.size()));
+    for (int k = 0; k < subtitles.size(); ++k)
+        arguments << QString("-map_metadata:s:s:%1").arg(k) << QString("1:s:s:%1").arg(subtitles.at(k));
+    if (!aspect.isEmpty())
+        arguments << "-aspect" << aspect;
+    arguments << output;
+    return arguments;
+}
+
+bool CMovieHandling::RunFFmpeg(const QStringList& arguments)
+{
+    return m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk();
 }
 
 bool CMovieHandling::CommitFinalMovie(const SJobDesc& job)

@@ -7,6 +7,7 @@
 #include "video/video_log.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cstdlib>
@@ -38,7 +39,7 @@ QStringList streamProbeArguments(const QString& specifier, const QString& path, 
               << specifier;
     if (countFrames)
         arguments << "-count_frames";
-    arguments << "-of" << "default=nokey=0:noprint_wrappers=0" << path;
+    arguments << "-of" << "default=nokey=0:noprint_wrappers=0" << CMovieHandling::ToolPath(path);
     return arguments;
 }
 
@@ -93,7 +94,7 @@ int CMovieHandling::ProbeFormat(const QString& path)
 {
     if (!sourceExists(path))
         return 2;
-    const QStringList arguments = {"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", path};
+    const QStringList arguments = {"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", ToolPath(path)};
     return GetMetric(arguments, SrcFormatFile());
 }
 
@@ -359,7 +360,7 @@ int CMovieHandling::CountFramesFFmpeg(const QString& path, int n)
         return -1;
     // The stream is copied, not decoded, into the null muxer; the progress
     // text counts its frames.
-    const QStringList arguments = {"-threads", threadCount(), "-i", path, "-map", "0:v:" + IntToString(n),
+    const QStringList arguments = {"-threads", threadCount(), "-i", ToolPath(path), "-map", "0:v:" + IntToString(n),
                                    "-c", "copy", "-f", "null", "-"};
     if (!m_pFFmpeg->Start(arguments, true, true))
         return -1;
@@ -374,6 +375,56 @@ int CMovieHandling::CountFramesFFprobe(const QString& path, int n)
         return -1;
     const QString count = CProbeIni(SrcVideoExtFile(n)).Value("STREAM", "nb_read_frames");
     return CProbeIni::IsKnown(count) ? count.toInt() : -1;
+}
+
+QString CMovieHandling::GetStreamValue(const QString& path, const QString& type, int n, const QString& key,
+                                      const QString& section)
+{
+    if (path.isEmpty() || n < 0 || ProbeFormat(path) != 0)
+        return QString();
+    const CProbeIni ini(SrcFormatFile());
+    const QString count = ini.Value("format", "nb_streams");
+    const int streams = CProbeIni::IsKnown(count) ? count.toInt() : 0;
+    int ordinal = -1;
+    for (int i = 0; i < streams; ++i) {
+        if (ini.Value(streamSection(i), "codec_type") != type || ++ordinal != n)
+            continue;
+        const QString value = ini.Value(section.isEmpty() ? streamSection(i) : streamSection(i) + '.' + section, key);
+        return CProbeIni::IsKnown(value) ? value : QString();
+    }
+    return QString();
+}
+
+double CMovieHandling::GetAudioOffset(const QString& path, int n)
+{
+    const int main = MainVideoStream(path);
+    bool videoKnown = false;
+    bool audioKnown = false;
+    const double video = GetStreamValue(path, "video", main, "start_time").toDouble(&videoKnown);
+    const double audio = GetStreamValue(path, "audio", n, "start_time").toDouble(&audioKnown);
+    return videoKnown && audioKnown ? audio - video : 0.0;
+}
+
+bool CMovieHandling::IsTextSubtitleCodec(const QString& codecName)
+{
+    static const QStringList text = {"subrip", "srt", "ass", "ssa", "mov_text", "webvtt", "text"};
+    return text.contains(codecName);
+}
+
+QList<int> CMovieHandling::TextSubtitleStreams(const QString& path)
+{
+    QList<int> found;
+    const int subtitles = CountStreams(path, 3);
+    for (int i = 0; i < subtitles; ++i) {
+        if (IsTextSubtitleCodec(GetStreamValue(path, "subtitle", i, "codec_name")))
+            found << i;
+    }
+    return found;
+}
+
+QString CMovieHandling::ToolPath(const QString& path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
 float CMovieHandling::RationalToFloat(const QString& rational)

@@ -49,20 +49,51 @@ void CMovieHandling::ShowErrorCode(const QString& code)
     box.exec();
 }
 
+void CMovieHandling::AddJobNotice(const QString& text)
+{
+    VideoLog("CMovieHandling::AddJobNotice() -> " + text);
+    m_JobNotices << text;
+}
+
+void CMovieHandling::ShowJobNotices() const
+{
+    if (m_JobNotices.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Information, "Videobearbeitung", m_JobNotices.join("\n\n"), QMessageBox::NoButton,
+                    qobject_cast<QWidget*>(parent()));
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
+                                                    : "QPushButton{min-width:80px; min-height: 30px}");
+    box.exec();
+}
+
+int CMovieHandling::RefuseJob(EJobRefusal refusal, const QString& message)
+{
+    m_eLastRefusal = refusal;
+    m_strLastRefusalMessage = message;
+    VideoLog("CMovieHandling::ProcessJob() -> " + message);
+    return 2;
+}
+
 int CMovieHandling::ProcessJob(const SJobDesc& job)
 {
     VideoLog("CMovieHandling::ProcessJob()");
     VideoLog("CMovieHandling::ProcessJob() -> Src: " + job.m_SrcDesc.m_strPath);
     VideoLog("CMovieHandling::ProcessJob() -> Dst: " + job.m_DstDesc.m_strPath);
-    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid() || !m_bJobOpen) {
-        VideoLog("CMovieHandling::ProcessJob() -> Either job is invalid or not open.");
-        return 2;
-    }
+    m_eLastRefusal = eREFUSAL_NONE;
+    m_strLastRefusalMessage.clear();
+    m_JobNotices.clear();
+    // The window shows these refusals; the job itself opens no box for them.
+    if (!m_bJobOpen || !job.m_DstDesc.IsValid())
+        return RefuseJob(eREFUSAL_INVALID_JOB, tr("Es ist kein gültiger Videoauftrag geöffnet."));
+    if (!job.m_SrcDesc.IsValid())
+        return RefuseJob(eREFUSAL_SOURCE_MISSING,
+                         tr("Die Quelldatei wurde nicht gefunden:\n%1").arg(job.m_SrcDesc.m_strPath));
     // Whatever name the user typed, the output never takes the source's place.
-    if (GetDstFilePath(job).isEmpty()) {
-        VideoLog("CMovieHandling::ProcessJob() -> The output file would be the source file.");
-        return 2;
-    }
+    if (GetDstFilePath(job).isEmpty())
+        return RefuseJob(eREFUSAL_DESTINATION_IS_SOURCE,
+                         tr("Das Ziel ist die Quelldatei selbst. Bitte einen anderen Namen für das Ergebnis wählen:\n%1")
+                             .arg(job.m_SrcDesc.m_strPath));
     if (job.m_DstDesc.m_PersistentSettings.eCodec == SDstDesc::eCODEC1
         && !AskQuestion("Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich "
                         "fortfahren?"))
@@ -151,6 +182,7 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
             ShowErrorCode("0330");
         } else {
             result = 0;
+            ShowJobNotices();
         }
     }
 

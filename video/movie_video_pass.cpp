@@ -57,7 +57,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
     std::unique_ptr<CToolPipe> pipe;
     if (!rate.isEmpty() && m_pFFmpeg->BinExists()) {
         const QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-i",
-                                       GetSrcPath(job.m_SrcDesc, true), "-f", "image2pipe", "-r", rate,
+                                       ToolPath(GetSrcPath(job.m_SrcDesc, true)), "-f", "image2pipe", "-r", rate,
                                        "-vcodec", "rawvideo", "-pix_fmt", "rgb24", "-"};
         pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
     }
@@ -80,6 +80,42 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, co
     }
     VideoLog("CMovieHandling::OpenWritePipe(): " + pipeAddress(pipe.get()));
     return pipe;
+}
+
+double CMovieHandling::GetVideoDuration(const QString& path)
+{
+    const int main = MainVideoStream(path);
+    bool known = false;
+    const double seconds = GetStreamValue(path, "video", main, "duration").toDouble(&known);
+    if (known && seconds > 0.0)
+        return seconds;
+    // Matroska keeps a stream's length only as a tag, "HH:MM:SS.fraction".
+    const QStringList parts = GetStreamValue(path, "video", main, "DURATION", "tags").split(QLatin1Char(':'));
+    if (parts.size() == 3) {
+        const double tagged = parts.at(0).toDouble() * 3600.0 + parts.at(1).toDouble() * 60.0 + parts.at(2).toDouble();
+        if (tagged > 0.0)
+            return tagged;
+    }
+    return GetFormatDuration(path);
+}
+
+void CMovieHandling::ReportShortSource(const QString& source, const QString& rate, int expected, int written)
+{
+    const double fps = RationalToFloat(rate);
+    if (!(fps > 0.0) || written < 1)
+        return;
+    // A damaged or cut file ends the decoder early, without an error.
+    const double decoded = written / fps;
+    const double duration = GetVideoDuration(source);
+    const bool fewerFrames = written < expected - 1;
+    const bool shorter = duration > 0.0 && duration - decoded > 1.5 / fps;
+    if (!fewerFrames && !shorter)
+        return;
+    const double total = duration > 0.0 ? duration : expected / fps;
+    AddJobNotice(tr("Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.")
+                     .arg(decoded, 0, 'f', 2)
+                     .arg(total, 0, 'f', 2)
+                     .arg(qRound(100.0 * std::min(1.0, decoded / total))));
 }
 
 int CMovieHandling::ProcessVideo(const SJobDesc& job)
@@ -207,6 +243,8 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
             VideoLog(QString("CMovieHandling::ProcessVideo() -> Encoder ended with %1.").arg(encoderExit));
         if (written >= needed && encoderExit == 0 && Helper::FileExists(GetTmpVideoStreamPath(job)))
             result = 0;
+        if (result == 0)
+            ReportShortSource(source, rate, expected, written);
     }
     if (m_pProgressThread)
         ProgressSetValue(CATEGORY_VIDEOPROCESS, 1.0f);

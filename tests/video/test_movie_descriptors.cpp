@@ -279,3 +279,28 @@ TEST_F(VideoTest, ResetsAndValidity)
     const QVariant value = QVariant::fromValue(SDstDesc::eBETTER);
     EXPECT_EQ(value.value<SDstDesc::EQuality>(), SDstDesc::eBETTER);
 }
+
+TEST_F(VideoTest, DisplayKeyListsInTheDocksOrder)
+{
+    const auto entries = [](const QList<SDstDesc::SDisplayKey>& keys) {
+        QList<QPair<int, QString>> found;
+        for (const SDstDesc::SDisplayKey& key : keys)
+            found << qMakePair(key.iValue, key.Text());
+        return found;
+    };
+    using Entries = QList<QPair<int, QString>>;
+    // Without a translation loaded the keys themselves are shown.
+    EXPECT_EQ(entries(SDstDesc::CodecDisplayKeys()),
+              (Entries{{SDstDesc::eCODEC0, "Video Codec 0"}, {SDstDesc::eCODEC3, "Video Codec 3"},
+                       {SDstDesc::eCODEC2, "Video Codec 2"}, {SDstDesc::eCODEC1, "Video Codec 1"}}));
+    EXPECT_EQ(entries(SDstDesc::QualityDisplayKeys()),
+              (Entries{{SDstDesc::eBEST, "Video Quality Best"}, {SDstDesc::eBETTER, "Video Quality Better"},
+                       {SDstDesc::eNORMAL, "Video Quality Normal"}, {SDstDesc::eLOW, "Video Quality Low"},
+                       {SDstDesc::eLOWEST, "Video Quality Lowest"}}));
+    EXPECT_EQ(entries(SDstDesc::ArtefactDisplayKeys()),
+              (Entries{{SDstDesc::eUNCHANGED, "Video Artefact Unchanged"}, {SDstDesc::eSLIGHT, "Video Artefact Slight"},
+                       {SDstDesc::eSTRONG, "Video Artefact Strong"}, {SDstDesc::eINTENSIVE, "Video Artefact Intensive"},
+                       {SDstDesc::eMAXIMAL, "Video Artefact Maximal"}}));
+    // Built once: the same list every time.
+    EXPECT_EQ(&SDstDesc::CodecDisplayKeys(), &SDstDesc::CodecDisplayKeys());
+}

@@ -8,6 +8,7 @@
 #include "engine/progress/progress_window.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace videotest;
 
@@ -232,10 +233,20 @@ TEST_F(VideoJobTest, DestinationNamedLikeTheSourceNeverTouchesIt)
     const QByteArray hash = FileHash(source);
     int calls = 0;
     // "holiday.mov" loses its extension; the codec's would make it the source.
+    BoxWatcher boxes("Ok");
     EXPECT_EQ(Run(MakeJob(source, Work() + "/holiday.mov"), [&](auto&, auto&) { ++calls; }), 2);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(FileHash(source), hash);
     EXPECT_EQ(QDir(Work()).entryList(QDir::Files), QStringList{"holiday.mp4"});
+    // The window tells the user; the job itself opens no box.
+    EXPECT_EQ(m_movie.LastRefusal(), CMovieHandling::eREFUSAL_DESTINATION_IS_SOURCE);
+    EXPECT_TRUE(m_movie.LastRefusalMessage().contains(source)) << m_movie.LastRefusalMessage().toStdString();
+
+    EXPECT_EQ(Run(MakeJob(Work() + "/gone.mp4", Work() + "/out"), [&](auto&, auto&) { ++calls; }), 2);
+    EXPECT_EQ(m_movie.LastRefusal(), CMovieHandling::eREFUSAL_SOURCE_MISSING);
+    EXPECT_TRUE(m_movie.LastRefusalMessage().contains(Work() + "/gone.mp4"));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(boxes.Texts(), QStringList());
 }
 
 TEST_F(VideoJobTest, PortraitSourceKeepsItsUprightAspect)
@@ -297,4 +308,146 @@ TEST_F(VideoJobTest, ConvertedSourcesKeepEveryAudioStream)
             EXPECT_EQ(stream.value("codec_name").toString(), "aac");
         EXPECT_EQ(TmpFilesIn(Work()), QStringList());
     }
+}
+
+TEST_F(VideoJobTest, LateAudioKeepsItsOffsetInEveryOfferedContainer)
+{
+    for (const QString container : {"mp4", "ts"}) {
+        const QString source = Work() + "/late." + container;
+        ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-itsoffset", "0.48", "-f", "lavfi",
+                               "-i", "sine=frequency=440", "-t", "2", "-map", "0:v", "-map", "1:a", "-c:v", "libx264",
+                               "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
+        const SoundSpan heard = AudibleSpan(source, 0);
+        ASSERT_NEAR(heard.onset, 0.48, 0.05) << container.toStdString();
+        for (const SDstDesc::ECodec codec : {SDstDesc::eCODEC0, SDstDesc::eCODEC1}) {
+            SCOPED_TRACE(container.toStdString() + " as codec " + std::to_string(codec));
+            SJobDesc job = MakeJob(source, Work() + "/out");
+            job.m_DstDesc.m_PersistentSettings.eCodec = codec;
+            BoxWatcher boxes("Ja");
+            BoxWatcher notices("Ok");
+            EXPECT_EQ(Run(job, IdentityStep), 0);
+            EXPECT_EQ(m_movie.JobNotices(), QStringList());
+            const SoundSpan result = AudibleSpan(CMovieHandling::AddVideoExtension(Work() + "/out", CMovieHandling::CodecName(job)), 0);
+            EXPECT_NEAR(result.onset, heard.onset, 0.05);
+            EXPECT_NEAR(result.end, heard.end, 0.05);
+        }
+    }
+}
+
+TEST_F(VideoJobTest, AviOutputKeepsEveryTrackAndSaysWhatItCannotHold)
+{
+    const QString rich = makeRichClip(Work());
+    const QString twoTracks = Work() + "/two_tracks.mkv";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i", "sine", "-f",
+                           "lavfi", "-i", "sine=frequency=880", "-t", "2", "-map", "0:v", "-map", "1:a", "-map", "2:a",
+                           "-c:v", "libx264", "-c:a:0", "aac", "-c:a:1", "libmp3lame", twoTracks}));
+    const struct
+    {
+        QString source;
+        QStringList notices;
+    } cases[] = {{rich,
+                  {"1 von 1 Untertitelspuren konnten im Zielformat nicht übernommen werden.",
+                   "Das Zielformat AVI kann die Sprachangaben der Spuren nicht aufnehmen."}},
+                 {twoTracks, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        SJobDesc job = MakeJob(c.source, Work() + "/out");
+        job.m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
+        BoxWatcher boxes("Ja");
+        BoxWatcher notices("Ok");
+        EXPECT_EQ(Run(job, IdentityStep), 0);
+        EXPECT_EQ(m_movie.JobNotices(), c.notices);
+        if (!c.notices.isEmpty()) {
+            EXPECT_TRUE(notices.Texts().contains(c.notices.join("\n\n")));
+        }
+
+        const QJsonObject probe = Probe(Work() + "/out.avi");
+        ASSERT_EQ(StreamsOf(probe, "audio").size(), 2);
+        for (int track = 0; track < 2; ++track) {
+            EXPECT_NEAR(AudibleSpan(Work() + "/out.avi", track).end, AudibleSpan(c.source, track).end, 0.05);
+            EXPECT_NEAR(AudibleSpan(Work() + "/out.avi", track).onset, AudibleSpan(c.source, track).onset, 0.05);
+        }
+        if (c.source == rich) {
+            EXPECT_EQ(Tag(probe.value("format").toObject(), "title"), "Ein kleiner Film");
+        }
+    }
+}
+
+TEST_F(VideoJobTest, PartialJobSubtitlesLieInsideItsRange)
+{
+    // Cues at 0-1 s "Hallo" and 1-2 s "Welt"; the job takes 0.75 s .. 2.25 s.
+    const QString source = makeRichClip(Work(), "3");
+    SJobDesc job = MakeJob(source, Work() + "/part");
+    job.m_SrcDesc.m_fPosRangeMinRel = 0.25f;
+    job.m_SrcDesc.m_fPosRangeMaxRel = 0.75f;
+    EXPECT_EQ(Run(job, IdentityStep), 0);
+    EXPECT_TRUE(m_movie.JobNotices().isEmpty()) << m_movie.JobNotices().join('\n').toStdString();
+
+    const QString output = Work() + "/part.mp4";
+    const QJsonObject probe = Probe(output);
+    EXPECT_NEAR(probe.value("format").toObject().value("duration").toString().toDouble(), 1.5, 0.1);
+    const QList<QJsonObject> subtitles = StreamsOf(probe, "subtitle");
+    ASSERT_EQ(subtitles.size(), 1);
+    EXPECT_EQ(Tag(subtitles[0], "language"), "fra");
+
+    QProcess process;
+    process.start("ffmpeg", {"-v", "error", "-nostdin", "-i", output, "-map", "0:s", "-f", "srt", "-"});
+    process.waitForFinished(-1);
+    const QString srt = QString::fromUtf8(process.readAllStandardOutput());
+    // "Welt" moves to 0.25 .. 1.25 s; nothing lies outside the 1.5 s.
+    EXPECT_TRUE(srt.contains(QRegularExpression("00:00:00,2[2-7]\\d --> 00:00:01,2[2-7]\\d\\s+Welt"))) << srt.toStdString();
+    const QRegularExpression times("(\\d\\d):(\\d\\d):(\\d\\d),(\\d\\d\\d) --> (\\d\\d):(\\d\\d):(\\d\\d),(\\d\\d\\d)");
+    for (auto match = times.globalMatch(srt); match.hasNext();) {
+        const QRegularExpressionMatch cue = match.next();
+        const double end = cue.captured(7).toInt() + cue.captured(8).toInt() / 1000.0 + cue.captured(6).toInt() * 60;
+        EXPECT_LE(end, 1.55) << cue.captured(0).toStdString();
+    }
+}
+
+TEST_F(VideoJobTest, TruncatedSourceFinishesAndSaysHowMuchWasRead)
+{
+    const struct
+    {
+        QString name;
+        QStringList extra;
+        double kept;
+    } cases[] = {{"cut.mkv", {}, 0.5}, {"cut.mp4", {"-movflags", "+faststart"}, 0.7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString source = MakeClip(Work() + "/" + c.name, c.extra);
+        QFile file(source);
+        ASSERT_TRUE(file.resize(qint64(file.size() * c.kept)));
+
+        BoxWatcher boxes("Ok");
+        int calls = 0;
+        EXPECT_EQ(Run(MakeJob(source, Work() + "/out"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+                      ++calls;
+                      IdentityStep(src, dst);
+                  }),
+                  0);
+        EXPECT_LT(calls, 70);
+        ASSERT_EQ(m_movie.JobNotices().size(), 1);
+        const QString notice = m_movie.JobNotices().first();
+        EXPECT_TRUE(notice.startsWith("Die Quelle konnte nur zum Teil gelesen werden: "
+                                      + QString::number(calls / 25.0, 'f', 2) + " von 3.00 Sekunden"))
+            << notice.toStdString();
+        EXPECT_EQ(boxes.Texts(), QStringList{notice});
+        EXPECT_TRUE(QFile::exists(Work() + "/out.mp4"));
+    }
+}
+
+TEST_F(VideoJobTest, RelativeSourceNamedLikeAnOption)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Work()));
+    MakeClip(Work() + "/-x.mp4", {}, "25", "1");
+    int calls = 0;
+    const int result = Run(MakeJob("-x.mp4", Work() + "/out"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+        ++calls;
+        IdentityStep(src, dst);
+    });
+    QDir::setCurrent(previous);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(calls, 25);
+    EXPECT_EQ(StreamsOf(Probe(Work() + "/out.mp4"), "video").size(), 1);
 }

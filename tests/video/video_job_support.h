@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace videotest {
@@ -77,6 +78,41 @@ inline QByteArray FileHash(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Where an audio stream's sound begins and ends, in seconds from the start
+// of the file's timeline (a late start counts as silence), as a player
+// hears it. {-1, -1} when the stream cannot be decoded.
+struct SoundSpan
+{
+    double onset = -1.0;
+    double end = -1.0;
+};
+
+inline SoundSpan AudibleSpan(const QString& path, int stream)
+{
+    const int rate = 8000;
+    QProcess process;
+    process.start("ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-map", QString("0:a:%1").arg(stream), "-af",
+                             "aresample=async=1:first_pts=0", "-ac", "1", "-ar", QString::number(rate), "-f",
+                             "s16le", "-",
+                             // The video decoded alongside keeps the timeline's start where
+                             // players put it (MPEG-TS would start at the audio alone).
+                             "-map", "0:v:0?", "-f", "null", "-"});
+    process.waitForFinished(-1);
+    const QByteArray pcm = process.readAllStandardOutput();
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
+    const qsizetype count = pcm.size() / 2;
+    SoundSpan span;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (std::abs(int(samples[i])) > 1000) {
+            span.onset = double(i) / rate;
+            break;
+        }
+    }
+    if (span.onset >= 0.0)
+        span.end = double(count) / rate;
+    return span;
 }
 
 // The lines of the job's own log file in the user folder.
