@@ -170,10 +170,15 @@ TEST_F(SrPatchLists, ThreadedBuildFollowsItsListCount)
         EXPECT_EQ(log.find("Material"), std::string::npos);
         EXPECT_TRUE(materialsUnchanged(materials));
         EXPECT_EQ(MP_SR_settings.SRavg, 20);
-        int32_t largest = 0;
-        for (int64_t s = 0; s < MP_SR_patchSlotCount; ++s)
+        // The merged count of a slot is the sum over the lists, each list at most h = 10.
+        int32_t largest = 0, mismatches = 0;
+        for (int64_t s = 0; s < MP_SR_patchSlotCount; ++s) {
+            const int32_t a = MP_SR_threadLists[0].count[s], b = MP_SR_threadLists[1].count[s];
+            mismatches += MP_SR_patchList.count[s] != a + b || a > 10 || b > 10;
             largest = std::max(largest, MP_SR_patchList.count[s]);
-        EXPECT_LE(largest, 20);
+        }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_GT(largest, 10);
         results[i] = take();
         release();
         MP_Release();
@@ -181,6 +186,20 @@ TEST_F(SrPatchLists, ThreadedBuildFollowsItsListCount)
     EXPECT_GT(results[0].patches, 1000);
     EXPECT_TRUE(results[0] == results[1]);
     initEngine(1);
+}
+
+// One thread list learns exactly what the single list learns.
+TEST_F(SrPatchLists, OneThreadListEqualsTheSingleList)
+{
+    const Image work = structuredImage(kW, kH, 9);
+    start(3, true);
+    MP_SR_values.SRpgpd = 1;
+    build(false, work);
+    const Result single = take();
+    MP_SR_patchThreads = 1;
+    build(true, work);
+    EXPECT_GT(single.patches, 1000);
+    EXPECT_TRUE(take() == single);
 }
 
 TEST_F(SrPatchLists, SelectedMaterialsAreLearntAndHandedBack)
