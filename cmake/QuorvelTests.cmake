@@ -1,9 +1,12 @@
 # One test executable per source folder: every *.cpp in DIR (not recursive),
-# linked with the shared test main and LIBS, its tests discovered by CTest.
+# linked with the shared test main and the libraries that follow, its tests
+# discovered by CTest. "LOCK name" lets no two tests holding that lock run at
+# once (tests that need a lot of memory).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(quorvel_test NAME DIR)
+  cmake_parse_arguments(PARSE_ARGV 2 _test "" "LOCK" "")
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*.cpp)
   # A folder whose tests have not arrived yet makes no executable.
   if(NOT _sources)
@@ -11,7 +14,10 @@ function(quorvel_test NAME DIR)
   endif()
   add_executable(${NAME} ${_sources})
   set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${NAME} PRIVATE quorvel_test_main ${ARGN})
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  target_link_libraries(${NAME} PRIVATE quorvel_test_main ${_test_UNPARSED_ARGUMENTS})
+  set(_properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(_test_LOCK)
+    list(APPEND _properties RESOURCE_LOCK ${_test_LOCK})
+  endif()
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${_properties})
 endfunction()

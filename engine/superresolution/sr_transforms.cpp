@@ -157,9 +157,9 @@ void runBands(TaskFunc worker, void* image, const void* source, int width, int h
 }
 
 template <typename T>
-double mirror(T* image, int width, int height)
+double mirror(T* image, int width, int height, bool honourCancel = true)
 {
-    if (!image || width <= 0 || height <= 0 || MP_UI_GetCancelRequest())
+    if (!image || width <= 0 || height <= 0 || (honourCancel && MP_UI_GetCancelRequest()))
         return 0.0;
     const double stamp = MP_GetTimeStamp();
     runBands<T>(MP_SR_taskMirror<T>, image, nullptr, width, height, height, 2 * threads(), true);
@@ -169,9 +169,9 @@ double mirror(T* image, int width, int height)
 }
 
 template <typename T>
-double flip(T* image, int width, int height)
+double flip(T* image, int width, int height, bool honourCancel = true)
 {
-    if (!image || width <= 0 || height <= 0 || MP_UI_GetCancelRequest())
+    if (!image || width <= 0 || height <= 0 || (honourCancel && MP_UI_GetCancelRequest()))
         return 0.0;
     const double stamp = MP_GetTimeStamp();
     runBands<T>(MP_SR_taskFlip<T>, image, nullptr, width, height, height / 2, 2 * threads(), true);
@@ -266,6 +266,14 @@ void MP_SR_MT_CopyStack(const uint32_t* source, uint32_t* destination, int width
 double MP_SR_MT_MirrorImage(uint16_t* image, int width, int height) { return mirror(image, width, height); }
 double MP_SR_MT_MirrorStack(uint32_t* stack, int width, int height) { return mirror(stack, width, height); }
 double MP_SR_MT_FlipImage(uint16_t* image, int width, int height) { return flip(image, width, height); }
+double MP_SR_MT_MirrorImageUncancelled(uint16_t* image, int width, int height)
+{
+    return mirror(image, width, height, false);
+}
+double MP_SR_MT_FlipImageUncancelled(uint16_t* image, int width, int height)
+{
+    return flip(image, width, height, false);
+}
 double MP_SR_MT_FlipStack(uint32_t* stack, int width, int height) { return flip(stack, width, height); }
 double MP_SR_MT_Rotate180Image(uint16_t* image, int width, int height) { return rotate180(image, width, height); }
 double MP_SR_MT_Rotate180Stack(uint32_t* stack, int width, int height) { return rotate180(stack, width, height); }

@@ -24,6 +24,10 @@ double MP_SR_MT_MirrorImage(uint16_t* image, int width, int height);
 double MP_SR_MT_MirrorStack(uint32_t* stack, int width, int height);
 double MP_SR_MT_FlipImage(uint16_t* image, int width, int height);
 double MP_SR_MT_FlipStack(uint32_t* stack, int width, int height);
+// The same two, run to the end even under the cancel request: for images the
+// engine only borrows and must hand back in their own orientation.
+double MP_SR_MT_MirrorImageUncancelled(uint16_t* image, int width, int height);
+double MP_SR_MT_FlipImageUncancelled(uint16_t* image, int width, int height);
 double MP_SR_MT_Rotate180Image(uint16_t* image, int width, int height);
 double MP_SR_MT_Rotate180Stack(uint32_t* stack, int width, int height);
 
