@@ -4,14 +4,12 @@
 #include <QMutexLocker>
 #include <QSettings>
 
-#include <iterator>
 
-const HDRStatistic::SCounter HDRStatistic::kCounters[] = {
+const HDRStatistic::SCounter HDRStatistic::kCounters[HDRStatistic::kCounterCount] = {
 #define HDR_STATISTIC_ENTRY(name, kind) {#name, HDRStatistic::kind, &HDRStatistic::name},
     HDR_STATISTIC_COUNTERS(HDR_STATISTIC_ENTRY)
 #undef HDR_STATISTIC_ENTRY
 };
-const size_t HDRStatistic::kCounterCount = std::size(HDRStatistic::kCounters);
 
 namespace {
 

@@ -45,8 +45,10 @@ public:
     // The counter of the key, 0 for a key that names none.
     int Value(const QString& key) const;
 
-    static const SCounter kCounters[];
-    static const size_t kCounterCount;
+#define HDR_STATISTIC_ONE(name, kind) +1
+    static constexpr size_t kCounterCount = 0 HDR_STATISTIC_COUNTERS(HDR_STATISTIC_ONE);
+#undef HDR_STATISTIC_ONE
+    static const SCounter kCounters[kCounterCount];
 
     QString m_strFolder;
     QString m_strHtml;
