@@ -1,13 +1,25 @@
 #include "app/statistic.h"
 
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QSettings>
+
+
+const HDRStatistic::SCounter HDRStatistic::kCounters[HDRStatistic::kCounterCount] = {
+#define HDR_STATISTIC_ENTRY(name, kind) {#name, HDRStatistic::kind, &HDRStatistic::name},
+    HDR_STATISTIC_COUNTERS(HDR_STATISTIC_ENTRY)
+#undef HDR_STATISTIC_ENTRY
+};
 
 namespace {
 
-bool isMaximumCounter(const QString& key)
+const HDRStatistic::SCounter* findCounter(const QString& key)
 {
-    return key == "m_iLargestImageLoaded" || key == "m_iSeriesHighestImageAmount" || key == "m_iHighestPPCalcTime";
+    for (const HDRStatistic::SCounter& counter : HDRStatistic::kCounters) {
+        if (key == QLatin1String(counter.key))
+            return &counter;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -21,37 +33,57 @@ HDRStatistic::HDRStatistic(const QString& folder)
 
 void HDRStatistic::Load()
 {
-    const QString path = m_strFolder + "statistic.ini";
+    QMutexLocker lock(&m_Mutex);
+    const QString path = filePath();
     if (!QFileInfo::exists(path))
         return;
     QSettings settings(path, QSettings::IniFormat);
-    for (const QString& key : settings.childKeys()) {
-        if (key.startsWith("m_i"))
-            m_Counters[key] = settings.value(key).toInt();
+    for (const SCounter& counter : kCounters) {
+        if (settings.contains(counter.key))
+            this->*counter.member = settings.value(counter.key).toInt();
     }
 }
 
 void HDRStatistic::Save()
 {
-    QSettings settings(m_strFolder + "statistic.ini", QSettings::IniFormat);
+    QMutexLocker lock(&m_Mutex);
+    saveLocked();
+}
+
+void HDRStatistic::saveLocked()
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
     settings.setValue("Title", "This values are generated for support and debug purposes.");
     settings.setValue("VERSION_FAMILY", "Quorvel Kaltrin");
     settings.setValue("VERSION", 200);
     settings.setValue("VERSION_MAJOR", 1);
     settings.setValue("VERSION_MINOR", 16);
     settings.setValue("VERSION_BUILD", 3734);
-    for (auto it = m_Counters.cbegin(); it != m_Counters.cend(); ++it)
-        settings.setValue(it.key(), it.value());
+    for (const SCounter& counter : kCounters)
+        settings.setValue(counter.key, this->*counter.member);
+    // Written here, inside the lock, so that two savers never interleave.
+    settings.sync();
 }
 
 void HDRStatistic::Add(const QString& key, int value)
 {
-    if (isMaximumCounter(key)) {
-        if (m_Counters.value(key, 0) >= value)
-            return;
-        m_Counters[key] = value;
-    } else {
-        m_Counters[key] += value;
+    QMutexLocker lock(&m_Mutex);
+    if (const SCounter* counter = findCounter(key)) {
+        int& stored = this->*counter->member;
+        if (counter->kind == Maximum) {
+            if (stored >= value)
+                return;
+            stored = value;
+        } else {
+            stored += value;
+        }
     }
-    Save();
+    saveLocked();
+}
+
+int HDRStatistic::Value(const QString& key) const
+{
+    QMutexLocker lock(&m_Mutex);
+    const SCounter* counter = findCounter(key);
+    return counter ? this->*counter->member : 0;
 }

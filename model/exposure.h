@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <atomic>
+#include <utility>
 #include <cstdint>
 
 struct FIBITMAP;
@@ -91,6 +92,15 @@ public:
     void BalanceShadowLight(float strength);
 
     QPixmap GetWeightMapPixmap(int wantedWidth, int wantedHeight);
+
+    // With a master: computes this exposure from the master's plane of the
+    // current preview mode at the exposure value (negative: 0.5). Without
+    // one: turns a synthetic exposure back into a loaded one (Reload).
+    bool UpdateSynthetic(CExposure* master, float exposureValue);
+    // Reads the exposure again from its own file.
+    bool Reload();
+    // Reads the metadata once and gives the section titles and tables.
+    std::pair<const QMap<unsigned int, QString>*, const QMap<unsigned int, QString>*> GetExifData();
 
     QString GetFileName() const { return m_strFileName; }
     QString GetFilePath() const { return m_strFilePath; }

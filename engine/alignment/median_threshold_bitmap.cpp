@@ -1,0 +1,295 @@
+#include "engine/alignment/median_threshold_bitmap.h"
+
+#include "engine/pixel_math.h"
+#include "engine/settings.h"
+#include "engine/task_runner.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kLevels = 16384;
+
+struct SLuminanceWeights {
+    int r, g, b;
+};
+
+SLuminanceWeights luminanceWeights()
+{
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    return {int(r * 16384.0f), int(g * 16384.0f), int(b * 16384.0f)};
+}
+
+inline int luminanceIndex(const uint16_t* pixel, const SLuminanceWeights& w)
+{
+    const int64_t sum = int64_t(w.r) * pixel[0] + int64_t(w.g) * pixel[1] + int64_t(w.b) * pixel[2];
+    return std::clamp(int(sum >> 16), 0, kLevels - 1);
+}
+
+// Histogram of the luminance index; with sampling, every (height / 400)-th row
+// and (width / 400)-th column once the image is larger than 400 in a direction.
+std::vector<int64_t> luminanceHistogram(const uint16_t* rgb, int width, int height, bool sampled, int64_t& counted)
+{
+    const SLuminanceWeights w = luminanceWeights();
+    std::vector<int64_t> histogram(kLevels, 0);
+    int rowStep = 1;
+    int columnStep = 1;
+    if (sampled && (width / 400 > 1 || height / 400 > 1)) {
+        rowStep = std::max(1, height / 400);
+        columnStep = std::max(1, width / 400);
+    }
+    counted = 0;
+    for (int y = 0; y < height; y += rowStep) {
+        const uint16_t* row = rgb + int64_t(y) * width * 3;
+        for (int x = 0; x < width; x += columnStep) {
+            ++histogram[luminanceIndex(row + int64_t(x) * 3, w)];
+            ++counted;
+        }
+    }
+    return histogram;
+}
+
+// Percentile indices in increasing order of percentage, in one walk.
+template <size_t N>
+std::array<int, N> percentileIndices(const std::vector<int64_t>& histogram, int64_t counted,
+                                     const std::array<int, N>& percentages)
+{
+    std::array<int, N> indices{};
+    int bin = 0;
+    int64_t below = 0;  // pixels in bins before `bin`
+    for (size_t p = 0; p < N; ++p) {
+        const int64_t limit = int64_t(double(counted) * percentages[p] / 100.0);
+        int found = kLevels - 1;
+        while (bin < kLevels - 1) {
+            if (below + histogram[bin] > limit) {
+                found = bin;
+                break;
+            }
+            below += histogram[bin];
+            ++bin;
+        }
+        indices[p] = found;
+    }
+    return indices;
+}
+
+inline float thresholdOf(int index) { return float(index) * (16385.0f / 268435456.0f); }
+inline int boundaryOf(int index) { return int(thresholdOf(index) * 16383.0f); }
+
+// Builds the level table from the boundaries (each starts the next level)
+// and maps the image.
+template <size_t N>
+void createMtb(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, bool sampled,
+               const std::array<int, N>& percentages, const std::array<int, N>& levelStarts,
+               const std::array<int, 3>& thresholdPercentiles, float* t1, float* t2, float* t3)
+{
+    if (!rgb || !mtb || width <= 0 || height <= 0)
+        return;
+    int64_t counted = 0;
+    const std::vector<int64_t> histogram = luminanceHistogram(rgb, width, height, sampled, counted);
+    const std::array<int, N> indices = percentileIndices(histogram, counted, percentages);
+
+    std::array<uint8_t, kLevels> table{};
+    uint8_t level = 0;
+    int start = 0;
+    for (size_t i = 0; i < N; ++i) {
+        if (!levelStarts[i])
+            continue;
+        const int boundary = std::clamp(boundaryOf(indices[i]), start, kLevels);
+        std::fill(table.begin() + start, table.begin() + boundary, level);
+        start = boundary;
+        ++level;
+    }
+    std::fill(table.begin() + start, table.end(), level);
+
+    const SLuminanceWeights w = luminanceWeights();
+    MP_MapLuminanceLevels(g, rgb, mtb, width, height, w.r, w.g, w.b, table.data());
+
+    float* outputs[3] = {t1, t2, t3};
+    for (int k = 0; k < 3; ++k) {
+        if (outputs[k])
+            *outputs[k] = thresholdOf(indices[size_t(thresholdPercentiles[size_t(k)])]);
+    }
+}
+
+struct SMapJob {
+    const uint16_t* rgb;
+    uint8_t* mtb;
+    int width;
+    SLuminanceWeights weights;
+    const uint8_t* table;
+};
+
+void mapRows(const SMapJob& job, int rowBegin, int rowEnd)
+{
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        const uint16_t* source = job.rgb + int64_t(y) * job.width * 3;
+        uint8_t* target = job.mtb + int64_t(y) * job.width;
+        for (int x = 0; x < job.width; ++x)
+            target[x] = job.table[luminanceIndex(source + int64_t(x) * 3, job.weights)];
+    }
+}
+
+void MP_MapLuminanceLevelsWorker(TaskFuncParams band)
+{
+    mapRows(*static_cast<const SMapJob*>(band.job), band.rowBegin, band.rowEnd);
+}
+
+// Band k of T ends at min(rows, (int)((float)k * rows / T)); every band is
+// submitted, an empty one too, and the group is waited for.
+void runRowBands(int g, TaskFunc worker, void* job, int rows)
+{
+    const int bands = std::max(1, MP_UI_GetIdealThreadCount());
+    int begin = 0;
+    for (int k = 1; k <= bands; ++k) {
+        const int end = std::min(rows, int(float(k) * float(rows) / float(bands)));
+        TaskFuncParams band{};
+        band.rowBegin = begin;
+        band.rowEnd = std::max(begin, end);
+        band.taskIndex = k - 1;
+        band.taskCount = bands;
+        band.job = job;
+        runTaskInGroup(worker, &band, g);
+        begin = band.rowEnd;
+    }
+    waitForTasksInGroup(g);
+}
+
+struct SBlurJob {
+    const uint8_t* source;
+    uint8_t* target;
+    int width;
+    int radius;
+    uint32_t multiplier;
+};
+
+void blurRowsHorizontally(const SBlurJob& job, int rowBegin, int rowEnd)
+{
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        const uint8_t* row = job.source + int64_t(y) * job.width;
+        uint8_t* out = job.target + int64_t(y) * job.width;
+        for (int x = 0; x < job.width; ++x) {
+            uint32_t sum = 0;
+            for (int i = x - job.radius + 1; i <= x + job.radius; ++i)
+                sum += row[std::clamp(i, 0, job.width - 1)];
+            out[x] = uint8_t((uint64_t(sum) * job.multiplier) >> 20);
+        }
+    }
+}
+
+void MP_BlurMTB2RowsWorker(TaskFuncParams band)
+{
+    blurRowsHorizontally(*static_cast<const SBlurJob*>(band.job), band.rowBegin, band.rowEnd);
+}
+
+}  // namespace
+
+void MP_MapLuminanceLevels(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, int wR, int wG, int wB,
+                           const uint8_t* levelTable)
+{
+    if (!rgb || !mtb || !levelTable || width <= 0 || height <= 0)
+        return;
+    SMapJob job{rgb, mtb, width, {wR, wG, wB}, levelTable};
+    if (g < 0) {
+        mapRows(job, 0, height);
+        return;
+    }
+    runRowBands(g, MP_MapLuminanceLevelsWorker, &job, height);
+}
+
+void MP_CreateMTB2(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, float* t1, float* t2, float* t3)
+{
+    // Only the 95 % boundary splits the two levels.
+    createMtb<3>(g, rgb, mtb, width, height, false, {17, 50, 95}, {0, 0, 1}, {0, 1, 2}, t1, t2, t3);
+}
+
+void MP_CreateMTB4(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, float* t1, float* t2, float* t3)
+{
+    createMtb<3>(g, rgb, mtb, width, height, true, {17, 50, 83}, {1, 1, 1}, {0, 1, 2}, t1, t2, t3);
+}
+
+void MP_CreateMTB6(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, float* t1, float* t2, float* t3)
+{
+    createMtb<5>(g, rgb, mtb, width, height, true, {17, 33, 50, 66, 83}, {1, 1, 1, 1, 1}, {0, 2, 4}, t1, t2, t3);
+}
+
+void MP_CreateMTB(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, float* t1, float* t2, float* t3)
+{
+    switch (MP_UI_GetAlignMTBSize()) {
+    case 2:
+        MP_CreateMTB2(g, rgb, mtb, width, height, t1, t2, t3);
+        break;
+    case 6:
+        MP_CreateMTB6(g, rgb, mtb, width, height, t1, t2, t3);
+        break;
+    default:
+        MP_CreateMTB4(g, rgb, mtb, width, height, t1, t2, t3);
+        break;
+    }
+}
+
+void MP_BlurMTB(int g, int radius, int width, int height, uint8_t* mtb, uint8_t* scratch)
+{
+    if (!mtb || !scratch || width <= 0 || height <= 0)
+        return;
+    radius = std::min(radius, width - 1);
+    if (radius < 1)
+        return;
+    const uint32_t multiplier = (1u << 20) / uint32_t(2 * radius);
+
+    SBlurJob horizontal{mtb, scratch, width, radius, multiplier};
+    if (g >= 0 && radius == 2 && width > 4 && height > 4)
+        runRowBands(g, MP_BlurMTB2RowsWorker, &horizontal, height);
+    else
+        blurRowsHorizontally(horizontal, 0, height);
+
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            uint32_t sum = 0;
+            for (int i = y - radius + 1; i <= y + radius; ++i)
+                sum += scratch[int64_t(std::clamp(i, 0, height - 1)) * width + x];
+            mtb[int64_t(y) * width + x] = uint8_t((uint64_t(sum) * multiplier) >> 20);
+        }
+    }
+}
+
+float MP_CalcMTBMatch(const uint8_t* a, const uint8_t* b, int width, int height)
+{
+    if (!a || !b || width <= 0 || height <= 0)
+        return 0.0f;
+    int64_t equal = 0;
+    int64_t compared = 0;
+    for (int y = 0; y < height; y += 4) {
+        const int64_t row = int64_t(y) * width;
+        for (int x = 0; x < width; x += 4) {
+            equal += a[row + x] == b[row + x];
+            ++compared;
+        }
+    }
+    return float(equal) / float(compared);
+}
+
+float MP_CalcMTBMatchFull(const uint8_t* a, const uint8_t* b, int width, int height)
+{
+    if (!a || !b || width <= 0 || height <= 0)
+        return 0.0f;
+    const int64_t pixels = int64_t(width) * height;
+    int64_t equal = 0;
+    for (int64_t i = 0; i < pixels; ++i)
+        equal += a[i] == b[i];
+    return float(equal) / float(pixels);
+}
+
+float MP_CalcImageMTBMatch(int g, const uint8_t* reference, uint8_t* scratch, uint8_t* mtb, const uint16_t* rgb,
+                           int width, int height)
+{
+    if (!reference || !scratch || !mtb || !rgb || width <= 0 || height <= 0)
+        return 0.0f;
+    MP_CreateMTB(g, rgb, mtb, width, height, nullptr, nullptr, nullptr);
+    MP_BlurMTB(g, 2, width, height, mtb, scratch);
+    return MP_CalcMTBMatchFull(reference, mtb, width, height);
+}

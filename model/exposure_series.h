@@ -1,0 +1,118 @@
+#pragma once
+
+// The document: the loaded source images (exposures), the working image
+// computed from them and the settings of that computation. It keeps the
+// general form of a series (a list, a master, synthetic exposures, a fusion
+// operator), but the document holds one loaded image: adding a second one is
+// refused with a warning. The batch window keeps series of up to three
+// exposures through AddBatchExposure.
+//
+// Every series is a project participant while it lives, and the newest one
+// is the current series (g_pExposureSeries) until any series is destroyed.
+// Operations that add or remove exposures return whether the series now holds
+// exactly one exposure, which in this product means full.
+//
+// No lock: used from the GUI thread and, for its own series, from the batch
+// window's processing thread.
+
+#include "engine/params.h"
+#include "model/calc_state.h"
+#include "model/exposure.h"
+#include "model/image_load_entry.h"
+#include "model/project_participant.h"
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+class CExposureSeries : public IExposure, public IProject
+{
+public:
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    void SaveProject(QSettings* settings, QString dataFolder) override;
+    void LoadProject(QSettings* settings, QString dataFolder) override;
+
+    // Takes the entry's image as the series' exposure. The bitmap stays with
+    // the caller when the image is refused before its preparation.
+    bool AddImage(SExp& entry);
+    // Takes ownership unless the series already holds three exposures; the
+    // caller compares the count before and after.
+    void AddBatchExposure(CExposureBatch* exposure);
+
+    // Removing the master needs force. RemoveExposure recomputes the working
+    // image afterwards; RemoveExposureNoCalc does not.
+    void RemoveExposure(CExposure* exposure, bool deleteExposure, bool force);
+    void RemoveExposureNoCalc(CExposure* exposure, bool deleteExposure, bool force);
+    void SwapExposures(int indexA, int indexB);
+    // Ascending average luminance; equal ones keep their order.
+    void SortExposuresByLuminance();
+    // Chooses the non-synthetic exposure nearest to a base luminance.
+    void UpdateMaster();
+    void UpdateSyntheticExposures();
+    // Toggles a given exposure between synthetic and loaded, or creates a new
+    // synthetic exposure (refused silently in a one-image series).
+    bool SyntheticExposure(CExposure* exposure, float exposureValue, bool append, bool calculate);
+    // Resamples every full-size image into its preview.
+    void UpdatePreviews();
+
+    // Index getters: preview or full size by the preview mode; the index is
+    // clamped; null (an empty name) on an empty series.
+    uint16_t* GetExposureData(int index) const;
+    uint16_t* GetExposureWeightMap(int index) const;
+    int16_t* GetExposurePaintedWeightMap(int index) const;
+    QString GetExposureFileName(int index) const;
+    int CountActiveExposures() const;
+
+    // How well a batch candidate (with preview data) fits this series, 0..1.
+    float GetMatchScore(CExposure* candidate);
+    // Shrinks a size into 160 x 120 in steps of 0.1 % keeping the aspect;
+    // returns the resulting height.
+    static float GetThumbnailSize(unsigned int width, unsigned int height, int* outWidth, int* outHeight);
+    void FreeFullImageInPreviewMode();
+
+    // The reserve block: head-room held by the operations that may need it.
+    // TakeReserve is false when the block cannot be had.
+    bool TakeReserve();
+    void ReleaseReserve();
+
+    // The working image from the chosen source exposure (series calculation).
+    bool CalcHDR(bool force, bool fullSizeOnly);
+
+    int GetExposureCount() const { return int(m_vecExposures.size()); }
+    CExposure* GetExposure(int index) const { return m_vecExposures.value(index, nullptr); }
+    CExposure* GetMaster() const { return m_pMaster; }
+    const QVector<CExposure*>& GetExposures() const { return m_vecExposures; }
+    bool IsFull() const { return m_vecExposures.size() == 1; }
+
+    static constexpr int64_t kReserveBytes = 168000000;
+
+    QVector<CExposure*> m_vecExposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_strOperator;
+    float m_fParameters[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS] = {};
+    void* m_pReserve = nullptr;
+    int m_iReserveUsers = 0;
+    float m_fDynamicRange = 1.0f;
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
+    uint16_t* m_pDepthMap = nullptr;
+    SCalcState m_CalcState;
+
+protected:
+    // Where the series gets its new exposures; tests refuse memory here.
+    virtual CExposure* CreateExposure();
+    // Where the reserve block comes from; tests refuse it here.
+    virtual void* AllocateReserve(int64_t bytes);
+
+private:
+    void removeExposure(CExposure* exposure, bool deleteExposure, bool force, bool calculate);
+    template <typename T>
+    T* pickPlane(int index, T* CExposure::*full, T* CExposure::*preview) const;
+};
+
+// The current series: set by constructing any series, cleared by destroying
+// any series, and set by the post-processing chain before each run.
+extern CExposureSeries* g_pExposureSeries;

@@ -1,0 +1,69 @@
+// Synthetic exposures: computed from the master by re-exposure instead of
+// being loaded from their file.
+//
+// Least form of the reload: the image loader is not in the tree yet, so
+// Reload reports that the file could not be read again; the loading code
+// completes it here.
+
+#include "model/exposure.h"
+
+#include "app/application_state.h"
+#include "engine/compute/opencl_manager.h"
+#include "engine/params.h"
+#include "engine/pixel_math.h"
+#include "engine/statistics/luminance_stats.h"
+#include "model/user_messages.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+#include <memory>
+
+bool CExposure::UpdateSynthetic(CExposure* master, float exposureValue)
+{
+    if (!master) {
+        if (m_strFilePath.isEmpty())
+            return false;
+        m_bSynthetic = false;
+        return Reload();
+    }
+    if (!m_pRGB) {
+        m_iWidth = master->m_iWidth;
+        m_iHeight = master->m_iHeight;
+        m_iPreviewWidth = master->m_iPreviewWidth;
+        m_iPreviewHeight = master->m_iPreviewHeight;
+        if (!AllocateMemory())
+            return false;
+    }
+    m_bSynthetic = true;
+    m_fExposureValue = exposureValue < 0.0f ? 0.5f : exposureValue;
+    const bool preview = CApplicationState::Instance()->m_bPreviewMode;
+    m_bSyntheticPreviewMode = preview;
+
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
+    params->p[0][0] = 0.5f;  // the master counts as unchanged
+    params->p[1][0] = m_fExposureValue;
+
+    const int width = preview ? m_iPreviewWidth : m_iWidth;
+    const int height = preview ? m_iPreviewHeight : m_iHeight;
+    uint16_t* source = preview ? master->m_pPreviewRGB : master->m_pRGB;
+    uint16_t* target = preview ? m_pPreviewRGB : m_pRGB;
+    if (!source || !target)
+        return false;
+    OpenCLManager::getInstance()->executeKernel("MP_calcPixelReExposePicture", width, height, source, target, 6, 6,
+                                                params.get(), -1, 0.0f, 0.0f, true, true);
+    m_fAvgLuminance = MP_UI_GetAverageLuminance(float(width), float(height), target);
+    return true;
+}
+
+bool CExposure::Reload()
+{
+    m_bExifRead = false;
+    SendUserMessage(1,
+                    m_strFileName + ": " +
+                        QCoreApplication::translate("IExposure", "Die Bilddatei konnte nicht neu geladen werden"),
+                    2);
+    return false;
+}
