@@ -1,7 +1,7 @@
 #include "model/exposure.h"
+#include "model/user_messages.h"
 
 #include "app/application_state.h"
-#include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
 #include "engine/statistics/megapixel_fit.h"
 #include "model/display_buffer.h"
@@ -155,7 +155,7 @@ void CExposure::ClearMemory()
 bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap) {
-        ProgressSendMessage(
+        SendUserMessage(
             1, GetFileNameFromPath(path) + ": " + QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
             2);
         return false;
