@@ -3,7 +3,7 @@
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_text.h"
 #include "engine/progress/progress_thread.h"
-#include "engine/settings.h"
+#include "gui/widgets/message_box.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QUrl>
 
 #include <cerrno>
@@ -257,15 +255,6 @@ bool CMovieHandling::ConfirmAbort()
 
 bool CMovieHandling::AskQuestion(const QString& text)
 {
-    // A plain question box until the shared security query of the widget
-    // toolkit is in; then that query (asked, suppressible) takes its place.
-    QMessageBox box(QMessageBox::Question, "Videobearbeitung", text, QMessageBox::NoButton,
-                    qobject_cast<QWidget*>(parent()));
-    QPushButton* yes = box.addButton("Ja", QMessageBox::YesRole);
-    QPushButton* no = box.addButton("Nein", QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:80px; min-height: 20px}"
-                                                    : "QPushButton{min-width:110px; min-height: 30px}");
-    box.exec();
-    return box.clickedButton() == yes;
+    // Asked and suppressible: with security queries switched off it counts as a yes.
+    return GUI::SecurityQuery(qobject_cast<QWidget*>(parent()), "Videobearbeitung", text, "Ja", "Nein", true, true);
 }

@@ -6,11 +6,10 @@
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/progress/progress_window.h"
-#include "engine/settings.h"
+#include "gui/widgets/message_box.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -41,12 +40,7 @@ void CMovieHandling::ShowErrorCode(const QString& code)
         text = tr("An unexpected error has occurred. Code: %1").arg(code);
     VideoLog("CMovieHandling::ShowErrorCode() -> " + code);
 
-    // A plain critical box until the shared one of the widget toolkit is in.
-    QMessageBox box(QMessageBox::Critical, tr("Unexpected error"), text, QMessageBox::NoButton, nullptr);
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
-                                                    : "QPushButton{min-width:80px; min-height: 30px}");
-    box.exec();
+    GUI::CriticalMessage(nullptr, tr("Unexpected error"), text, tr("Ok"), true);
 }
 
 void CMovieHandling::AddJobNotice(const QString& text)
@@ -59,12 +53,9 @@ void CMovieHandling::ShowJobNotices() const
 {
     if (m_JobNotices.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Information, "Videobearbeitung", m_JobNotices.join("\n\n"), QMessageBox::NoButton,
-                    qobject_cast<QWidget*>(parent()));
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
-                                                    : "QPushButton{min-width:80px; min-height: 30px}");
-    box.exec();
+    // What a job could not keep is never suppressed: the user must learn it.
+    GUI::Information(qobject_cast<QWidget*>(parent()), "Videobearbeitung", m_JobNotices.join("\n\n"), tr("Ok"), true,
+                     false);
 }
 
 int CMovieHandling::RefuseJob(EJobRefusal refusal, const QString& message)

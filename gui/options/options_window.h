@@ -14,14 +14,18 @@ class HDROptionsWindow : public QDialog
 
 public:
     explicit HDROptionsWindow(QWidget* parent);
+    ~HDROptionsWindow() override;
 
     // "ToolTips Aktivieren" (key "ToolTips/enabled", on by default).
     bool AreToolTipsEnabled() const;
     // "Sicherheitsabfragen immer anzeigen" (key "automatics/m_pAutoSafeBoxCheckBox", on by default).
     bool AlwaysAskSecurityQueries() const;
+    // "Informationsdialoge immer anzeigen" (key "automatics/m_pAutoInfoBoxCheckBox", on by default).
+    bool AlwaysShowInformationBoxes() const;
 
     QCheckBox* m_pToolTipCheckBox = nullptr;
     QCheckBox* m_pAutoSafeBoxCheckBox = nullptr;
+    QCheckBox* m_pAutoInfoBoxCheckBox = nullptr;
 
 private:
     void LoadOptions();

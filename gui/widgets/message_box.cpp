@@ -1,6 +1,11 @@
 #include "gui/widgets/message_box.h"
 
+#include "engine/settings.h"
+#include "gui/options/dialog_options.h"
+
 #include <QPushButton>
+
+#include <iostream>
 
 HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                              const QString& yesText, const QString& noText)
@@ -26,3 +31,75 @@ void HDRMessageBox::setYesDefault()
 }
 
 bool HDRMessageBox::isYes() const { return m_pYesButton && clickedButton() == m_pYesButton; }
+
+namespace GUI {
+
+namespace {
+
+void logLine(const char* line) { std::cout << line << std::endl; }
+
+}  // namespace
+
+QString BoxButtonStyleSheet(EBoxKind kind)
+{
+    const bool veryLarge = MP_UI_GetScreenWidth() >= 3840;
+    switch (kind) {
+    case EBoxKind::eONE_BUTTON:
+        return veryLarge ? "QPushButton{min-width:80px; min-height: 30px}"
+                         : "QPushButton{min-width:50px; min-height: 20px}";
+    case EBoxKind::eTWO_BUTTONS:
+        return veryLarge ? "QPushButton{min-width:110px; min-height: 30px}"
+                         : "QPushButton{min-width:80px; min-height: 20px}";
+    case EBoxKind::eTEXT_INPUT:
+        return veryLarge ? "QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"
+                         : "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};";
+    }
+    return {};
+}
+
+bool SecurityQuery(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+                   const QString& noText, bool bAsk, bool bSuppressible)
+{
+    if (!bAsk)
+        return true;
+    if (bSuppressible && !AlwaysShowSecurityQueries()) {
+        logLine("GUI::SecurityQuery() -> Security query suppressed.");
+        return true;
+    }
+    HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
+    box.setStyleSheet(BoxButtonStyleSheet(EBoxKind::eTWO_BUTTONS));
+    box.exec();
+    return box.isYes();
+}
+
+void Information(QWidget* parent, const QString& title, const QString& text, const QString& buttonText, bool bShow,
+                 bool bSuppressible)
+{
+    if (!bShow)
+        return;
+    if (bSuppressible && !AlwaysShowInformation()) {
+        logLine("GUI::Information() -> Information suppressed.");
+        return;
+    }
+    HDRMessageBox box(parent, QMessageBox::Information, title, text, QString(), buttonText);
+    box.setStyleSheet(BoxButtonStyleSheet(EBoxKind::eONE_BUTTON));
+    box.exec();
+}
+
+void CriticalMessage(QWidget* parent, const QString& title, const QString& text, const QString& buttonText,
+                     bool bShow)
+{
+    if (!bShow)
+        return;
+    HDRMessageBox box(parent, QMessageBox::Critical, title, text, QString(), buttonText);
+    box.setStyleSheet(BoxButtonStyleSheet(EBoxKind::eONE_BUTTON));
+    box.exec();
+}
+
+void SystemError(const std::exception& e)
+{
+    CriticalMessage(nullptr, "Critical Error",
+                    QString("A system error has occurred: %1").arg(QString::fromLatin1(e.what())), "Ok", true);
+}
+
+}  // namespace GUI

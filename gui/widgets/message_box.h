@@ -1,10 +1,15 @@
 #pragma once
 
-// The program's question and notice box: at most two buttons. The no button
-// always exists and is the default and the escape button, so that Escape or
-// the window frame answers "no"; the yes button exists only with a yes text.
+// The program's question and notice box, and the functions through which every
+// question, notice and error reaches the user. The box has at most two
+// buttons: the no button always exists and is the default and the escape
+// button, so that Escape or the window frame answers "no"; the yes button
+// exists only with a yes text. The buttons' minimum size follows the kind of
+// box and the screen class (from a screen width of 3,840 pixels on, larger).
 
 #include <QMessageBox>
+
+#include <exception>
 
 class QPushButton;
 
@@ -26,3 +31,36 @@ private:
     QPushButton* m_pYesButton = nullptr;
     QPushButton* m_pNoButton = nullptr;
 };
+
+namespace GUI {
+
+enum class EBoxKind {
+    eONE_BUTTON,   // information, critical error, notices
+    eTWO_BUTTONS,  // questions
+    eTEXT_INPUT,   // input boxes: buttons and edit field
+};
+
+// The style sheet that gives a box's buttons their minimum size for the
+// present screen class. Every place that opens a box sets it before running it.
+QString BoxButtonStyleSheet(EBoxKind kind);
+
+// A yes/no question. True at once when bAsk is false; true without a box (and
+// one log line) when bSuppressible is set and the options switch security
+// queries off; else the user's yes. Escape and the window frame answer no.
+bool SecurityQuery(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+                   const QString& noText, bool bAsk, bool bSuppressible);
+
+// A notice with one button. Nothing when bShow is false; nothing but a log
+// line when bSuppressible is set and the options switch information boxes off.
+void Information(QWidget* parent, const QString& title, const QString& text, const QString& buttonText, bool bShow,
+                 bool bSuppressible);
+
+// An error box with one button, shown whenever bShow is set.
+void CriticalMessage(QWidget* parent, const QString& title, const QString& text, const QString& buttonText,
+                     bool bShow);
+
+// Reports an exception that a save or load handler caught; what becomes of
+// the failed operation is the caller's concern.
+void SystemError(const std::exception& e);
+
+}  // namespace GUI

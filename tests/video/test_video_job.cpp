@@ -7,8 +7,11 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/progress/progress_window.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 
 using namespace videotest;
 
@@ -190,6 +193,26 @@ TEST_F(VideoJobTest, DecliningTheLargeFileQuestionStopsAtOnce)
                                          "wirklich fortfahren?"});
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(JobLog().isEmpty());
+}
+
+TEST_F(VideoJobTest, LargeFileQuestionSwitchedOffCountsAsYes)
+{
+    const QString options = QDir::homePath() + "/Quorvel 1/options.ini";
+    {
+        QSettings settings(options, QSettings::IniFormat);
+        settings.setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    }
+    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1");
+    SJobDesc job = MakeJob(source, Work() + "/huge");
+    job.m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
+    BoxWatcher boxes("Nein");
+    int result = -1;
+    const QStringList log = CaptureLog([&] { result = Run(job, IdentityStep); });
+    QFile::remove(options);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_TRUE(log.contains("GUI::SecurityQuery() -> Security query suppressed."));
+    EXPECT_TRUE(QFile::exists(Work() + "/huge.avi"));
 }
 
 TEST_F(VideoJobTest, StopButtonDuringThePassLeavesNothingBehind)

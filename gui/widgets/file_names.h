@@ -1,0 +1,38 @@
+#pragma once
+
+// Save names that never hit the file being read: a numbered name beside a
+// file ("clip 2.mp4", "clip 3.mp4", ...) and a save dialog that neither
+// proposes nor returns the source.
+
+#include <QFileDialog>
+#include <QString>
+
+#include <functional>
+
+namespace GUI {
+
+// folder + "/" + base name + " " + n + "." + suffix.
+QString BuildNumberedFileName(const QString& folder, const QString& baseName, const QString& suffix, unsigned n);
+
+// The name numbered 2 beside the path, or with findFree the first numbered
+// name (from 2 on) whose file does not exist. Empty when the path has no
+// folder, no base name or no suffix.
+QString NumberedFileName(const QString& path, bool findFree);
+
+// The file the user chose, or "" when cancelled. The proposal is a path
+// without suffix. The result always carries the caller's suffix (Linux
+// dialogs do not add it; a typed other extension is replaced, as the caller
+// writes that name anyway), and it is never the source: a choice that would
+// write the source becomes the first free numbered name beside it.
+QString GetSaveFileNameNotSource(QWidget* parent, const QString& caption, const QString& proposal,
+                                 const QString& filter, const QString& suffix, const QString& sourcePath,
+                                 QFileDialog::Options options);
+
+// The dialog GetSaveFileNameNotSource runs: (parent, caption, start path,
+// filter, options) -> chosen path or "". Tests put their own in; an empty
+// function brings back the file dialog.
+using SaveFileDialog =
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&, QFileDialog::Options)>;
+void SetSaveFileDialog(SaveFileDialog dialog);
+
+}  // namespace GUI
