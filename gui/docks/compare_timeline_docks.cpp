@@ -6,3 +6,12 @@ HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* pare
     : QDockWidget(title, parent, flags)
 {
 }
+
+// Least form: the view has nothing to recompute yet, only to repaint.
+bool CCompareDockWidget::UpdateIfVisible()
+{
+    if (!isVisible())
+        return false;
+    update();
+    return true;
+}

@@ -10,6 +10,9 @@ class CCompareDockWidget : public QDockWidget
     Q_OBJECT
 public:
     CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags);
+    // Redraws the view when the dock is visible; false (and nothing done)
+    // otherwise.
+    bool UpdateIfVisible();
 signals:
     void SigClosed();
 };

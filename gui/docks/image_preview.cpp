@@ -6,3 +6,11 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageToolBar, Qt::Wi
 }
 
 void HDRImagePreview::updateFrameColor(bool ambient) { m_bAmbientFrame = ambient; }
+
+// Least forms: the preview shows no picture yet, so there is nothing to zoom
+// or swap.
+void HDRImagePreview::zoomInClicked() {}
+void HDRImagePreview::zoomOutClicked() {}
+void HDRImagePreview::fitToScreenClicked() {}
+void HDRImagePreview::actualSizeClicked() {}
+void HDRImagePreview::OnSwapImage(bool) {}

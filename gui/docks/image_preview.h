@@ -17,6 +17,13 @@ public:
 
 public slots:
     void updateFrameColor(bool ambient);
+    // Zoom in, out, to the window and to 1:1.
+    void zoomInClicked();
+    void zoomOutClicked();
+    void fitToScreenClicked();
+    void actualSizeClicked();
+    // True shows the source image, false the result again.
+    void OnSwapImage(bool showSource);
 
 signals:
     void showLimitsClicked();

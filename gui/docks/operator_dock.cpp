@@ -1,5 +1,7 @@
 #include "gui/docks/operator_dock.h"
 
+#include "app/shortcut_reader.h"
+
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : QDockWidget(title, parent, flags)
 {
@@ -10,3 +12,8 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : QDialog(parent) {}
 HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent) : QDialog(parent) {}
 
 HDRGradientWindow::HDRGradientWindow(QWidget* parent) : QDialog(parent) {}
+
+// Least forms: the dock and the browser carry no own style sheets or keys yet.
+void HDROperatorDockWidget::SetDynamicStyleSheets() {}
+void HDROperatorDockWidget::SetExportButtonStyles() {}
+void HDRAlgorithmBrowser::CreateShortcuts(CShortcutReader& reader) { reader.SetGroup("HDRAlgorithmBrowser"); }

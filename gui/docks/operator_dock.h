@@ -6,11 +6,16 @@
 #include <QDialog>
 #include <QDockWidget>
 
+class CShortcutReader;
+
 class HDROperatorDockWidget : public QDockWidget
 {
     Q_OBJECT
 public:
     HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    // Re-expand the dock's own style sheets after a theme change.
+    void SetDynamicStyleSheets();
+    void SetExportButtonStyles();
 };
 
 class HDRAlgorithmBrowser : public QDialog
@@ -18,6 +23,9 @@ class HDRAlgorithmBrowser : public QDialog
     Q_OBJECT
 public:
     explicit HDRAlgorithmBrowser(QWidget* parent);
+    // Takes the browser's keys from the reader's group "HDRAlgorithmBrowser";
+    // keeps no reference to the reader.
+    void CreateShortcuts(CShortcutReader& reader);
 };
 
 class HDRGrainDefaultWindow : public QDialog

@@ -5,3 +5,6 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     : QDockWidget(title, parent, flags)
 {
 }
+
+// Least form: the dock carries no own style sheets yet.
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {}

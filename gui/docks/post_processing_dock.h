@@ -12,6 +12,8 @@ public:
     HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
 
     void SetUserFolder(const QString& path) { m_strUserFolder = path; }
+    // Re-expands the dock's own style sheets after a theme change.
+    void SetDynamicStyleSheets();
     QString GetUserFolder() const { return m_strUserFolder; }
 
 signals:

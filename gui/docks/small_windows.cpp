@@ -1,5 +1,7 @@
 #include "gui/docks/small_windows.h"
 
+#include "app/shortcut_reader.h"
+
 HDRWelcomeWindow::HDRWelcomeWindow(const QString& welcomeText, const QString& userFolder, QWidget* parent)
     : QDialog(parent), m_strWelcomeText(welcomeText), m_strUserFolder(userFolder)
 {
@@ -20,3 +22,12 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : QDialog(parent) {}
 CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent) {}
 
 HDRStatisticWindow::HDRStatisticWindow(QWidget* parent) : QDialog(parent) {}
+
+// Least form: the list of configured keys comes with the full window.
+void HDRShortcutWindow::InitShortcuts(CShortcutReader&) {}
+
+void HDRStyleSelectWindow::SetStyle(int color, bool rounded)
+{
+    m_iAppliedColor = color;
+    m_bAppliedBorder = rounded;
+}

@@ -3,8 +3,12 @@
 // Least forms of the small tool windows the main window builds once: welcome,
 // about, shortcuts, style windows, panorama view, sequence player, texture
 // selector and the statistics page. Each full window replaces its class here.
+// The free colour dialog has no colour field yet: it returns the colour it
+// was given.
 
 #include <QDialog>
+
+class CShortcutReader;
 
 class HDRWelcomeWindow : public QDialog
 {
@@ -29,6 +33,8 @@ class HDRShortcutWindow : public QDialog
     Q_OBJECT
 public:
     explicit HDRShortcutWindow(QWidget* parent);
+    // Lists the configured keys; keeps no reference to the reader.
+    void InitShortcuts(CShortcutReader& reader);
 };
 
 class HDRTMStyleWindow : public QDialog
@@ -43,6 +49,17 @@ class HDRStyleSelectWindow : public QDialog
     Q_OBJECT
 public:
     explicit HDRStyleSelectWindow(QWidget* parent);
+
+    // The colour 0xRRGGBB and rounded-corner flag offered first; both the
+    // result and the working values.
+    void SetStyle(int color, bool rounded);
+    // The result, read after the dialog has closed.
+    int GetAppliedColor() const { return m_iAppliedColor; }
+    bool GetAppliedBorder() const { return m_bAppliedBorder; }
+
+private:
+    int m_iAppliedColor = 0;
+    bool m_bAppliedBorder = false;
 };
 
 class HDRPanoramaView : public QDialog

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 #include <cstdint>
@@ -51,7 +52,10 @@ class HDRPresetCombineWindow;
 class CVideoDockWidget;
 class HDRImagePreview;
 class QAction;
+class QComboBox;
 class QMenu;
+class QPushButton;
+class QShortcut;
 class QToolBar;
 
 class HDRMainWindow : public QMainWindow
@@ -132,13 +136,114 @@ public:
     CVideoDockWidget* m_pVideoDock = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
 
-    // Actions, menus and tool bars that the construction and its tests use.
+    // The commands of the menus and the main tool bar, built once.
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* exampleProject1Act = nullptr;
+    QAction* exampleProject2Act = nullptr;
+    QAction* exampleProject3Act = nullptr;
+    // Enabled exactly while the document has unsaved changes.
     QAction* saveProjectAct = nullptr;
-    QAction* frameColorAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadVideoAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* saveResultVideoAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* clipboardResultImageAct = nullptr;
+    QAction* sendResultImageToKaltrinAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* updateCheckAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    // The tool-bar button and the menu entry of the histogram.
+    QAction* showHistogramAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
     QAction* showFullscreenAct = nullptr;
+    QAction* styleSheet1Act = nullptr;
+    QAction* styleSheet2Act = nullptr;
+    QAction* styleSheet3Act = nullptr;
+    QAction* styleSheet4Act = nullptr;
+    QAction* styleSheet5Act = nullptr;
+    QAction* styleSheet6Act = nullptr;
+    QAction* styleSheet7Act = nullptr;
+    QAction* styleSheetFreeAct = nullptr;
+    QAction* fontSize1Act = nullptr;
+    QAction* fontSize2Act = nullptr;
+    QAction* fontSize3Act = nullptr;
+    QAction* fontSize4Act = nullptr;
+    QAction* fontSize5Act = nullptr;
+    QAction* frameColorAct = nullptr;
+    QAction* addonImportAct = nullptr;
+    QAction* addonRemoveAct = nullptr;
+    QAction* addonInfoAct = nullptr;
+
+    // The publisher logo of the start tool bar.
+    QPushButton* logoButton = nullptr;
+    // The sibling program an image is sent to; never shown in a layout.
+    QComboBox* selectedKaltrinComboBox = nullptr;
+
     QMenu* fileMenu = nullptr;
-    QToolBar* toolBarStart = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* infoMenu = nullptr;
+    // Built but never placed in the menu bar.
+    QMenu* addonsMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* fontFamilyMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    // Place 0 is "Defaultfont" with the empty family; places after the last
+    // offered family stay empty.
+    static constexpr int kFontFamilyPlaces = 100;
+    QAction* fontFamilyResetAct = nullptr;
+    QAction* fontFamilyActs[kFontFamilyPlaces] = {};
+    QString fontFamilyNames[kFontFamilyPlaces];
+
+    QToolBar* toolBar = nullptr;
     QToolBar* toolBarImage = nullptr;
+
+    // Window-wide zoom keys of the preview; null when none is configured.
+    QShortcut* zoomInShortcut = nullptr;
+    QShortcut* zoomOutShortcut = nullptr;
+    QShortcut* zoomFitToScreenShortcut = nullptr;
+    QShortcut* zoomActualSizeShortcut = nullptr;
+
+    // Names of the installed sibling programs, the selector's items.
+    QStringList m_listSiblingNames;
+
+    // Refills the main tool bar: true for a loaded image or video, false for
+    // the start content.
+    void SetToolBarByMode(bool loaded);
+
+    // The five readers of "stylecode.ini"; each logs the value it read.
+    int ReadStyleCode();
+    int ReadStyleColor();
+    bool ReadStyleBorder();
+    int ReadStyleFontSize();
+    QString ReadStyleFontFamily();
+    // Writes all five keys, then makes them the active theme.
+    void WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily);
+    void UpdateStyleMenu();
+    void UpdateFontSizeMenu();
+    void UpdateFontMenuTitle();
+    void BuildStartPageHtml();
+    QString GetStartPageHtml() const { return m_strStartPageHtml; }
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -156,6 +261,47 @@ public slots:
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
     void showFullscreenClicked();
+
+    // Commands of the action table; each slot lives in the file of its idea.
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadVideo();
+    void exposureSeriesBrowse();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToKaltrin();
+    void sendResultImageToAction();
+    void setUndo();
+    void getUndo();
+    void OnTimelineWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void exit();
+    void postProcessing();
+    void resetWindowState();
+    void properties();
+    void homepage();
+    void statistic();
+    void benchmark();
+    void updateCheckOnMenu();
+    void about();
+    void shortcut();
+    void showInfoClicked();
+    void showExifClicked();
+    void showHistogramClicked();
+    void frameColorClicked(bool ambient);
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+    void tandrelLogo();
+    void SelectedKaltrinComboBoxChanged(int index);
+    // Every style, font-size and font-family action.
+    void styleSheetActClicked();
 
     void updateHistogram();
     void showHistogram();
@@ -188,8 +334,9 @@ private:
     void createOptionsWindow();
     void createActions();
     void createMenus();
-    void UpdateFontMenuTitle();
+    void createFontFamilyMenu();
     void createToolBars();
+    void LoadSelectedSibling();
     void createExposureDock();
     void createHDROperatorDock();
     void createExifDock();
@@ -197,7 +344,6 @@ private:
     void createPostProcessingDock();
     void createPresetDock();
     void createStartScreen();
-    void BuildStartPageHtml();
     void createInfoDock();
     void createInfoDockStart();
     void createToolWindows();
@@ -206,6 +352,11 @@ private:
     void createShortCuts();
     void BuildFileFilters();
     void UpdateWindowTitle();
+    // Redraws the preview after a change of its display; least form until the
+    // display refresh exists.
+    void updateExposureDisplay(bool recalculate, bool redraw, int mode);
+    // True while the document holds an image to show.
+    bool HasDocumentImage() const;
     void restoreDefaultWindowState();
     void SaveRestoreWindowState(bool save);
     void HideAllSubWindows();
@@ -218,6 +369,9 @@ private:
 
     void LoadFromArgument(const QString& argument, bool atStartUp);
     void StartDownloads();
+
+    // The tool-bar entry that carries the logo button.
+    QAction* m_pLogoButtonAction = nullptr;
 
     QString m_strUserFolder;
     QString m_strHomePath;

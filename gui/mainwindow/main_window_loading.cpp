@@ -13,6 +13,10 @@ void HDRMainWindow::LoadFromArgument(const QString& argument, bool)
     MainWindowLog("HDRMainWindow::LoadFromArgument() -> Cannot load yet: " + argument);
 }
 
+void HDRMainWindow::loadVideo() { MainWindowLogNotAvailable("HDRMainWindow::loadVideo"); }
+void HDRMainWindow::postProcessing() { MainWindowLogNotAvailable("HDRMainWindow::postProcessing"); }
+void HDRMainWindow::updateExposureDisplay(bool, bool, int) {}
+bool HDRMainWindow::HasDocumentImage() const { return false; }
 void HDRMainWindow::updateHistogram() {}
 void HDRMainWindow::showHistogram() {}
 void HDRMainWindow::updateCurrentPostProcessing() {}

@@ -14,6 +14,12 @@ inline void MainWindowLog(const QString& line)
     std::cout << line.toLocal8Bit().constData() << std::endl;
 }
 
+// What a command whose handling is not built yet says when it is used.
+inline void MainWindowLogNotAvailable(const char* method)
+{
+    MainWindowLog(QString::fromLatin1(method) + "() -> Not available yet.");
+}
+
 // One construction phase: on leaving it logs the elapsed milliseconds,
 // truncated to an integer, directly followed by the phase text.
 class CPhaseTimer

@@ -60,3 +60,6 @@ void HDRMainWindow::getDownloadedStatText()
     MainWindowLog(QString("HDRMainWindow::getDownloadedStatText() -> %1 bytes received.")
                       .arg(m_pStatDownloader->getDownloadedData().size()));
 }
+
+void HDRMainWindow::updateCheckOnMenu() { MainWindowLogNotAvailable("HDRMainWindow::updateCheckOnMenu"); }
+void HDRMainWindow::tandrelLogo() { MainWindowLogNotAvailable("HDRMainWindow::tandrelLogo"); }

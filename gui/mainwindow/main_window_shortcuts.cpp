@@ -1,6 +1,68 @@
-// Least form of the main window's keyboard shortcuts: none are read yet. The
-// shortcut reading replaces this file's content.
+// The main window's keyboard shortcuts: none are built in, all come from the
+// program's "settings/shortcuts.ini", read once at start. The same reader is
+// then lent to the windows that take their own keys from the file.
 
 #include "gui/mainwindow/main_window.h"
 
-void HDRMainWindow::createShortCuts() {}
+#include "app/shortcut_reader.h"
+#include "gui/docks/image_preview.h"
+#include "gui/docks/operator_dock.h"
+#include "gui/docks/small_windows.h"
+#include "gui/docks/sr_compare_window.h"
+#include "gui/raw/raw_windows.h"
+#include "gui/tools/editing_tools.h"
+
+#include <QAction>
+#include <QDir>
+#include <QShortcut>
+
+void HDRMainWindow::createShortCuts()
+{
+    CShortcutReader reader(QDir::currentPath() + "/settings/" + "shortcuts.ini");
+
+    reader.SetGroup("Menu");
+    const std::pair<const char*, QAction*> menuKeys[] = {
+        {"newProjectAct", newProjectAct},
+        {"loadVideoAct", loadVideoAct},
+        {"saveResultVideoAct", saveResultVideoAct},
+        {"exitAct", exitAct},
+        {"postProcessingAct", postProcessingAct},
+        {"restoreDefaultWindowStateAct", restoreDefaultWindowStateAct},
+        {"propertiesAct", propertiesAct},
+        {"homepageAct", homepageAct},
+        {"aboutAct", aboutAct},
+        {"showExifAct", showExifAct},
+        {"showHistogramMenuAct", showHistogramMenuAct},
+        {"showFullscreenAct", showFullscreenAct},
+        {"frameColorAct", frameColorAct},
+    };
+    for (const auto& [key, action] : menuKeys) {
+        const QKeySequence sequence = reader.ReadKeySequence(key, 0);
+        if (!sequence.isEmpty())
+            action->setShortcut(sequence);
+    }
+
+    // The paint tool bar's keys are not used by the main window.
+    reader.SetGroup("PaintToolBar");
+
+    reader.SetGroup("Other");
+    const std::tuple<const char*, QShortcut**, void (HDRImagePreview::*)()> zoomKeys[] = {
+        {"zoomIn", &zoomInShortcut, &HDRImagePreview::zoomInClicked},
+        {"zoomOut", &zoomOutShortcut, &HDRImagePreview::zoomOutClicked},
+        {"zoomFitToScreen", &zoomFitToScreenShortcut, &HDRImagePreview::fitToScreenClicked},
+        {"zoomActualSize", &zoomActualSizeShortcut, &HDRImagePreview::actualSizeClicked},
+    };
+    for (const auto& [key, member, slot] : zoomKeys) {
+        *member = reader.CreateShortcut(this, key, 0);
+        if (*member)
+            connect(*member, &QShortcut::activated, m_pImagePreview, slot);
+    }
+
+    // None of them keeps the reader: it ends with this function.
+    m_pRawModule->SetShortcuts(reader);
+    m_pAlgorithmBrowser->CreateShortcuts(reader);
+    m_pCropWindow->InitShortcuts(reader);
+    m_pSRCompareWindow->SetShortcuts(reader);
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->InitShortcuts(reader);
+}

@@ -13,10 +13,15 @@
 #include "gui/docks/series_docks.h"
 #include "gui/docks/video_dock.h"
 
+#include <QToolBar>
+
 void HDRMainWindow::restoreDefaultWindowState()
 {
     if (m_pHDRStatistic)
         m_pHDRStatistic->Add("m_iWindowsResetted", 1);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    toolBar->setVisible(true);
+    addToolBar(Qt::TopToolBarArea, toolBarImage);
     addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
     addDockWidget(Qt::LeftDockWidgetArea, m_pExposureDock);
     addDockWidget(Qt::LeftDockWidgetArea, m_pHDROperatorDock);
@@ -28,6 +33,8 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::RightDockWidgetArea, m_pCompareDock);
     addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
 }
+
+void HDRMainWindow::resetWindowState() { restoreDefaultWindowState(); }
 
 void HDRMainWindow::SaveRestoreWindowState(bool) {}
 

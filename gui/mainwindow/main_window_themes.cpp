@@ -1,18 +1,239 @@
-// Least form of the themes: the style settings keep the values of a first
-// start, the font menu has no title of its own yet and the start page is a
-// plain greeting. The theme handling replaces this file's content.
+// Themes: the five values of the user's look (theme code, free colour,
+// rounded corners, font size, font family), stored in "stylecode.ini" of the
+// user folder, read at start and applied at once when the user picks another
+// one in the view menu. Also the start page, whose background follows the
+// theme.
 
 #include "gui/mainwindow/main_window.h"
 
+#include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/image_preview.h"
+#include "gui/docks/operator_dock.h"
+#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/presets_dock.h"
+#include "gui/docks/series_docks.h"
+#include "gui/docks/small_windows.h"
+#include "gui/mainwindow/main_window_log.h"
+#include "gui/mainwindow/style_presets.h"
 #include "gui/mainwindow/style_sheet.h"
+#include "gui/mainwindow/style_tokens.h"
 
-void HDRMainWindow::ReadStyleSettings() {}
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+QString styleFilePath() { return HDRMainWindow::GetUserFolder() + "stylecode.ini"; }
+
+// The key's value, or an invalid value when the file or the key is missing.
+QVariant readStyleKey(const char* key)
+{
+    const QString path = styleFilePath();
+    if (!QFileInfo::exists(path))
+        return QVariant();
+    return QSettings(path, QSettings::IniFormat).value(key);
+}
+
+}  // namespace
+
+void HDRMainWindow::ReadStyleSettings()
+{
+    SStyleState& state = GetStyleState();
+    state.m_iStyleCode = ReadStyleCode();
+    state.m_iStyleColor = ReadStyleColor();
+    state.m_bStyleBorder = ReadStyleBorder();
+    state.m_iStyleFontSize = ReadStyleFontSize();
+    state.m_strStyleFontFamily = ReadStyleFontFamily();
+}
+
+// A missing file gives the look of a fresh installation; a missing key in a
+// present file gives 0, false or an empty text.
+int HDRMainWindow::ReadStyleCode()
+{
+    const bool exists = QFileInfo::exists(styleFilePath());
+    const int code = exists ? readStyleKey("stylecode").toInt() : kFreeStyleCode;
+    MainWindowLog(QString("StyleCodeFromFolderSettings: %1").arg(code));
+    return code;
+}
+
+int HDRMainWindow::ReadStyleColor()
+{
+    const bool exists = QFileInfo::exists(styleFilePath());
+    const int color = exists ? readStyleKey("stylecolor").toInt() : 0x63635B;
+    MainWindowLog(QString::asprintf("StyleColorFromFolderSettings: %x", static_cast<unsigned>(color)));
+    return color;
+}
+
+bool HDRMainWindow::ReadStyleBorder()
+{
+    const bool rounded = readStyleKey("styleborder").toBool();
+    MainWindowLog(QString("StyleBorderFromFolderSettings: %1").arg(rounded ? 1 : 0));
+    return rounded;
+}
+
+int HDRMainWindow::ReadStyleFontSize()
+{
+    const bool exists = QFileInfo::exists(styleFilePath());
+    const int size = exists ? readStyleKey("stylefontsize").toInt() : 2;
+    MainWindowLog(QString("StyleFontSizeFromFolderSettings: %1").arg(size));
+    return size;
+}
+
+QString HDRMainWindow::ReadStyleFontFamily()
+{
+    const QString family = readStyleKey("stylefontfamily").toString();
+    MainWindowLog("StyleFontFamilyFromFolderSettings: " + family);
+    return family;
+}
+
+void HDRMainWindow::WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily)
+{
+    {
+        QSettings settings(styleFilePath(), QSettings::IniFormat);
+        settings.setValue("stylecode", code);
+        settings.setValue("stylecolor", color);
+        settings.setValue("styleborder", rounded);
+        settings.setValue("stylefontsize", fontSize);
+        settings.setValue("stylefontfamily", fontFamily);
+    }
+    SStyleState& state = GetStyleState();
+    state.m_iStyleCode = code;
+    state.m_iStyleColor = color;
+    state.m_bStyleBorder = rounded;
+    state.m_iStyleFontSize = fontSize;
+    state.m_strStyleFontFamily = fontFamily;
+}
 
 void HDRMainWindow::setStyleSheetFromCSS() { ApplyStyleSheetFromCSS(this); }
 
-void HDRMainWindow::UpdateFontMenuTitle() {}
+void HDRMainWindow::styleSheetActClicked()
+{
+    const QObject* source = sender();
+    SStyleState stored;
+    stored.m_iStyleCode = ReadStyleCode();
+    stored.m_iStyleColor = ReadStyleColor();
+    stored.m_bStyleBorder = ReadStyleBorder();
+    stored.m_iStyleFontSize = ReadStyleFontSize();
+    stored.m_strStyleFontFamily = ReadStyleFontFamily();
+    SStyleState chosen = stored;
 
+    const QAction* presets[] = {styleSheet1Act, styleSheet2Act, styleSheet3Act, styleSheet4Act,
+                                styleSheet5Act, styleSheet6Act, styleSheet7Act};
+    for (int i = 0; i < 7; ++i) {
+        if (source == presets[i]) {
+            chosen.m_iStyleCode = kStylePresets[i].code;
+            chosen.m_iStyleColor = kStylePresets[i].recordColor;
+            chosen.m_bStyleBorder = false;
+        }
+    }
+    if (source == styleSheetFreeAct && m_pStyleSelectWindow) {
+        m_pStyleSelectWindow->SetStyle(stored.m_iStyleColor, stored.m_bStyleBorder);
+        m_pStyleSelectWindow->exec();
+        chosen.m_iStyleColor = m_pStyleSelectWindow->GetAppliedColor();
+        chosen.m_bStyleBorder = m_pStyleSelectWindow->GetAppliedBorder();
+        // Cancelled or confirmed unchanged: a preset stays selected.
+        if (chosen.m_iStyleColor != stored.m_iStyleColor || chosen.m_bStyleBorder != stored.m_bStyleBorder)
+            chosen.m_iStyleCode = kFreeStyleCode;
+    }
+    const QAction* sizes[] = {fontSize1Act, fontSize2Act, fontSize3Act, fontSize4Act, fontSize5Act};
+    for (int i = 0; i < kFontSizeCount; ++i) {
+        if (source == sizes[i])
+            chosen.m_iStyleFontSize = i;
+    }
+    for (int i = 0; i < kFontFamilyPlaces; ++i) {
+        if (fontFamilyActs[i] && source == fontFamilyActs[i])
+            chosen.m_strStyleFontFamily = fontFamilyNames[i];
+    }
+
+    WriteStyleSettings(chosen.m_iStyleCode, chosen.m_iStyleColor, chosen.m_bStyleBorder, chosen.m_iStyleFontSize,
+                       chosen.m_strStyleFontFamily);
+
+    const bool changed = chosen.m_iStyleCode != stored.m_iStyleCode ||
+                         chosen.m_iStyleColor != stored.m_iStyleColor ||
+                         chosen.m_bStyleBorder != stored.m_bStyleBorder ||
+                         chosen.m_iStyleFontSize != stored.m_iStyleFontSize ||
+                         chosen.m_strStyleFontFamily != stored.m_strStyleFontFamily;
+    // The menus always follow the stored state: triggering a checked entry
+    // has just unchecked it, and a cancelled free colour checked its entry.
+    UpdateStyleMenu();
+    UpdateFontSizeMenu();
+    if (!changed)
+        return;
+
+    setStyleSheetFromCSS();
+    if (m_pImagePreview)
+        m_pImagePreview->updateFrameColor(m_pImagePreview->IsAmbientFrame());
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->SetDynamicStyleSheets();
+        m_pHDROperatorDock->SetExportButtonStyles();
+    }
+    // The presets dock has no preset boxes to highlight again yet; hidden, the
+    // preview is redrawn in the new colours.
+    if (m_pPresetsDockWidget && !m_pPresetsDockWidget->isVisible())
+        updateExposureDisplay(false, true, 0);
+    if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
+        if (m_pPostProcessingDockWidget->isVisible())
+            m_pPostProcessingDockWidget->update();
+    }
+    const bool operatorShown = m_pHDROperatorDock && m_pHDROperatorDock->isVisible();
+    const bool postProcessingShown = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
+    if ((operatorShown || postProcessingShown) && m_pCompareDock && m_pCompareDock->UpdateIfVisible())
+        MainWindowLog("m_pCompareDock->Refresh()");
+    BuildStartPageHtml();
+    // Only the start dock; the other keeps its page until the next reset.
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+    if (HasDocumentImage() && m_pImagePreview)
+        m_pImagePreview->OnSwapImage(false);
+}
+
+void HDRMainWindow::UpdateStyleMenu()
+{
+    const int code = GetStyleState().m_iStyleCode;
+    QAction* presets[] = {styleSheet1Act, styleSheet2Act, styleSheet3Act, styleSheet4Act,
+                          styleSheet5Act, styleSheet6Act, styleSheet7Act};
+    const SStylePreset* active = code == kFreeStyleCode ? &kFreeStyle : nullptr;
+    for (int i = 0; i < 7; ++i) {
+        if (code == kStylePresets[i].code)
+            active = &kStylePresets[i];
+    }
+    // An unknown code keeps the title and icon the menu has.
+    if (styleMenu && active) {
+        styleMenu->setTitle(tr("Styles...") + " (" + tr(active->caption) + ")");
+        styleMenu->setIcon(QIcon::fromTheme(active->icon, QIcon()));
+    }
+    for (int i = 0; i < 7; ++i)
+        presets[i]->setChecked(code == kStylePresets[i].code);
+    styleSheetFreeAct->setChecked(code == kFreeStyleCode);
+    UpdateFontMenuTitle();
+}
+
+void HDRMainWindow::UpdateFontSizeMenu()
+{
+    const int index = GetStyleState().m_iStyleFontSize;
+    QAction* sizes[] = {fontSize1Act, fontSize2Act, fontSize3Act, fontSize4Act, fontSize5Act};
+    if (fontSizeMenu && index >= 0 && index < kFontSizeCount)
+        fontSizeMenu->setIcon(QIcon::fromTheme(kFontSizeIcons[index], QIcon()));
+    for (int i = 0; i < kFontSizeCount; ++i)
+        sizes[i]->setChecked(i == index);
+}
+
+void HDRMainWindow::UpdateFontMenuTitle()
+{
+    if (!fontFamilyMenu)
+        return;
+    const QString family = GetStyleState().m_strStyleFontFamily;
+    fontFamilyMenu->setTitle(family.isEmpty() ? tr("Font...") : tr("Font...") + " (" + family + ")");
+}
+
+// Runs after the style sheet has been applied: the expansion sets the
+// engine's background colour.
 void HDRMainWindow::BuildStartPageHtml()
 {
-    m_strStartPageHtml = "<html><body><p align=\"center\"><b>" + tr("Quorvel Kaltrin") + "</b></p></body></html>";
+    const QString background = QString::asprintf("%06x", static_cast<unsigned>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
+    m_strStartPageHtml = "<html><body bgcolor=\"#" + background + "\"><center> <p><img src=\"images/" + "quorvel" +
+                         "back" + ".png\" ></p></center>";
 }

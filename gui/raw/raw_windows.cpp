@@ -1,5 +1,10 @@
 #include "gui/raw/raw_windows.h"
 
+#include "app/shortcut_reader.h"
+
 HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent) : QDialog(parent) {}
 
 CRawModule::CRawModule(QWidget* parent) : QDialog(parent) {}
+
+// Least form: the module has no commands with keys yet.
+void CRawModule::SetShortcuts(CShortcutReader& reader) { reader.SetGroup("RawModule"); }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class CShortcutReader;
+
 class HDRRAWDevelopmentWindow : public QDialog
 {
     Q_OBJECT
@@ -17,4 +19,7 @@ class CRawModule : public QDialog
     Q_OBJECT
 public:
     explicit CRawModule(QWidget* parent);
+    // Takes the module's keys from the reader's group "RawModule"; keeps no
+    // reference to the reader.
+    void SetShortcuts(CShortcutReader& reader);
 };

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class CShortcutReader;
+
 class CGeometryPainter : public QDialog
 {
     Q_OBJECT
@@ -24,4 +26,7 @@ class CCropWindow : public QDialog
     Q_OBJECT
 public:
     explicit CCropWindow(QWidget* parent);
+    // Takes the selection-moving keys from the reader's group "CropWindow";
+    // keeps no reference to the reader.
+    void InitShortcuts(CShortcutReader& reader);
 };

@@ -103,13 +103,15 @@ TEST_F(MainWindowTest, WindowSettingsAndEveryWindowBuiltOnce)
     EXPECT_EQ(window->centralWidget(), window->m_pImagePreview);
     EXPECT_TRUE(window->m_pImagePreview->isHidden());
     EXPECT_TRUE(window->toolBarImage->isHidden());
-    EXPECT_FALSE(window->toolBarStart->isHidden());
+    EXPECT_FALSE(window->toolBar->isHidden());
 
     auto* video = window->findChild<QDockWidget*>("video_window");
     EXPECT_EQ(window->dockWidgetArea(video), Qt::BottomDockWidgetArea);
     EXPECT_FALSE(video->isFloating());
 
     // The frame colour action reaches the preview.
+    window->frameColorAct->setChecked(false);
+    EXPECT_FALSE(window->m_pImagePreview->IsAmbientFrame());
     window->frameColorAct->setChecked(true);
     EXPECT_TRUE(window->m_pImagePreview->IsAmbientFrame());
 }

@@ -1,0 +1,160 @@
+// Draws the icons of the theme "silk" that the installed set lacks: the theme
+// swatches, the font sizes, the undo counters and the publisher logos, and
+// the start-page picture. Not part of the build: the PNGs it writes are
+// committed. Run it again after changing a drawing:
+//
+//   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
+//   QT_QPA_PLATFORM=offscreen /tmp/draw_icons resources/icons/drawn data/images
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+namespace {
+
+QImage blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void save(const QImage& image, const QString& folder, const QString& name)
+{
+    if (!image.save(folder + "/" + name + ".png"))
+        qFatal("cannot write %s", qPrintable(name));
+}
+
+// A rounded square in the theme's record colour with a lighter bevel.
+QImage swatch(QRgb color)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 1, 0, 15);
+    fill.setColorAt(0, QColor(color).lighter(130));
+    fill.setColorAt(1, QColor(color).darker(115));
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+    return image;
+}
+
+// The letter "A" growing with the size index.
+QImage fontSize(int index)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(7 + 2 * index);
+    p.setFont(font);
+    p.setPen(QColor(30, 60, 140));
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignHCenter | Qt::AlignBottom, "A");
+    return image;
+}
+
+// The undo arrow with a counter badge.
+QImage undoCounter(const QString& text)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(12, 9);
+    arrow.cubicTo(12, 3, 5, 2, 3, 6);
+    p.setPen(QPen(QColor(40, 110, 40), 2));
+    p.drawPath(arrow);
+    p.setBrush(QColor(40, 110, 40));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(1, 3), QPointF(6, 4), QPointF(2, 8)}));
+    p.setBrush(QColor(200, 40, 30));
+    p.drawRoundedRect(QRectF(text.size() > 1 ? 4 : 7, 8, text.size() > 1 ? 12 : 9, 8), 3, 3);
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(7);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(text.size() > 1 ? 4 : 7, 8, text.size() > 1 ? 12 : 9, 8), Qt::AlignCenter, text);
+    return image;
+}
+
+// The publisher logo: a plain word mark on a dark pill; the news variant
+// carries a red dot.
+QImage logo(bool news)
+{
+    QImage image = blank(136, 76);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient fill(0, 0, 0, 76);
+    fill.setColorAt(0, QColor(90, 96, 110));
+    fill.setColorAt(1, QColor(48, 52, 62));
+    p.setPen(QPen(QColor(20, 20, 24), 2));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(4, 10, 128, 56), 14, 14);
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(26);
+    p.setFont(font);
+    p.setPen(QColor(235, 235, 240));
+    p.drawText(QRect(4, 10, 128, 56), Qt::AlignCenter, "Q");
+    if (news) {
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(QColor(210, 40, 30));
+        p.drawEllipse(QPointF(118, 18), 11, 11);
+    }
+    return image;
+}
+
+// The start page's picture: the program's word mark on a transparent
+// ground, so it sits on every theme's background.
+QImage startPicture()
+{
+    QImage image = blank(480, 200);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(64);
+    p.setFont(font);
+    p.setPen(QColor(150, 150, 156, 200));
+    p.drawText(QRect(0, 20, 480, 110), Qt::AlignCenter, "Quorvel");
+    font.setBold(false);
+    font.setPixelSize(22);
+    p.setFont(font);
+    p.drawText(QRect(0, 120, 480, 50), Qt::AlignCenter, "Kaltrin");
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3)
+        qFatal("usage: draw_icons ICON_FOLDER IMAGE_FOLDER");
+    const QString icons = QString::fromLocal8Bit(argv[1]);
+    const QString images = QString::fromLocal8Bit(argv[2]);
+
+    const QRgb records[] = {0x635F67, 0x67675F, 0x676767, 0xBFBFBF, 0x5F5F67, 0x6F5F5F, 0x6F675F};
+    for (int i = 0; i < 7; ++i)
+        save(swatch(records[i]), icons, QString("StyleSheet%1").arg(i + 1));
+    for (int i = 0; i < 5; ++i)
+        save(fontSize(i), icons, QString("FontSize%1").arg(i + 1));
+    for (int i = 1; i <= 10; ++i)
+        save(undoCounter(QString::number(i)), icons, QString("UndoLaden%1").arg(i, 2, 10, QChar('0')));
+    save(undoCounter("+"), icons, "UndoLaden10p");
+    save(logo(false), icons, "NeutralLogo");
+    save(logo(true), icons, "NeutralLogoNews");
+    save(startPicture(), images, "quorvelback");
+    return 0;
+}

@@ -1,0 +1,97 @@
+// The main window's keys from the program's "settings/shortcuts.ini".
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QShortcut>
+
+namespace {
+
+// Runs in a program folder of its own whose shortcut file the test writes.
+class ShortcutTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        m_program = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/program-XXXXXX");
+        m_oldCurrent = QDir::currentPath();
+        QDir::setCurrent(m_program->path());
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        QDir::setCurrent(m_oldCurrent);
+    }
+    void WriteShortcuts(const QByteArray& content)
+    {
+        QDir().mkpath(m_program->path() + "/settings");
+        QFile file(m_program->path() + "/settings/shortcuts.ini");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_program;
+    QString m_oldCurrent;
+};
+
+}  // namespace
+
+TEST_F(ShortcutTest, MenuKeysReachOnlyTheirActions)
+{
+    WriteShortcuts("[Menu]\nexitAct=Ctrl+Q\nopenProjectAct=Ctrl+O\nsaveProjectAct=Ctrl+S\n"
+                   "showHistogramMenuAct=Ctrl+H\n[PaintToolBar]\nloadVideoAct=Ctrl+L\n");
+    Construct();
+    HDRMainWindow* window = Window();
+    EXPECT_EQ(window->exitAct->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(window->showHistogramMenuAct->shortcut(), QKeySequence("Ctrl+H"));
+    EXPECT_TRUE(window->showHistogramAct->shortcut().isEmpty());
+    EXPECT_TRUE(window->openProjectAct->shortcut().isEmpty());
+    EXPECT_TRUE(window->saveProjectAct->shortcut().isEmpty());
+    EXPECT_TRUE(window->loadVideoAct->shortcut().isEmpty());
+    EXPECT_EQ(window->zoomInShortcut, nullptr);
+}
+
+TEST_F(ShortcutTest, OtherKeysMakeWindowWideZoomShortcuts)
+{
+    WriteShortcuts("[Other]\nzoomIn=+\nzoomActualSize=Ctrl+1\n");
+    Construct();
+    HDRMainWindow* window = Window();
+    ASSERT_NE(window->zoomInShortcut, nullptr);
+    EXPECT_EQ(window->zoomInShortcut->key(), QKeySequence("+"));
+    EXPECT_EQ(window->zoomInShortcut->context(), Qt::WindowShortcut);
+    EXPECT_EQ(window->zoomInShortcut->parent(), window);
+    ASSERT_NE(window->zoomActualSizeShortcut, nullptr);
+    EXPECT_EQ(window->zoomActualSizeShortcut->key(), QKeySequence("Ctrl+1"));
+    EXPECT_EQ(window->zoomOutShortcut, nullptr);
+    EXPECT_EQ(window->zoomFitToScreenShortcut, nullptr);
+}
+
+TEST_F(ShortcutTest, WithoutTheFileNothingHasAKey)
+{
+    Construct();
+    HDRMainWindow* window = Window();
+    for (QAction* action : window->findChildren<QAction*>())
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+    EXPECT_EQ(window->zoomInShortcut, nullptr);
+    EXPECT_EQ(window->zoomOutShortcut, nullptr);
+    EXPECT_EQ(window->zoomFitToScreenShortcut, nullptr);
+    EXPECT_EQ(window->zoomActualSizeShortcut, nullptr);
+    EXPECT_TRUE(window->findChildren<QShortcut*>().isEmpty());
+}
+
+TEST_F(ShortcutTest, TheShippedFileIsReadable)
+{
+    // This file sits three folders below the tree's root; a relative name is
+    // relative to the build folder, the test program's parent.
+    const QString source = QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath(__FILE__);
+    QFile shipped(QFileInfo(source).absolutePath() + "/../../../data/settings/shortcuts.ini");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    WriteShortcuts(shipped.readAll());
+    Construct();
+    HDRMainWindow* window = Window();
+    EXPECT_EQ(window->exitAct->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_NE(window->zoomInShortcut, nullptr);
+}
