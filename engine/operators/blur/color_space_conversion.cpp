@@ -1,7 +1,10 @@
 #include "engine/operators/blur/color_space_conversion.h"
 
 #include "engine/operators/band_rounds.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 
 #include <cstdint>
 
@@ -49,10 +52,16 @@ void colorSpaceRows(TaskFuncParams band)
 int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* source, unsigned short* destination,
                                      int, int, MP_Params* params)
 {
+    // The rounds write the scratch; only a finished pass reaches the
+    // destination, so a cancel leaves it as it was.
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    unsigned short* result = (unsigned short*)MP_GetBuffer(imageBytes);
+    if (imageBytes > 0 && !result)
+        return MP_OUTOFMEMORY;
     ColorSpaceJob& job = g_colorSpaceJob;
     job.width = width;
     job.source = source;
-    job.destination = destination;
+    job.destination = result;
     for (int i = 0; i < 9; ++i) {
         job.m1[i] = (int32_t)(params->p[3][i] * 1024.0f);
         job.m2[i] = (int32_t)(params->p[4][i] * 1024.0f);
@@ -62,5 +71,6 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* sour
     templ.params = params;
     templ.job = &job;
     MP_RunBandRounds(colorSpaceRows, &templ, height);
-    return 0;
+    MP_CopyScratchToDestination(result, destination, imageBytes);
+    return MP_SUCCESS;
 }

@@ -1,9 +1,11 @@
 #include "engine/operators/creative/mandelbrot.h"
 
 #include "engine/filters/masked_worker.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/task_runner.h"
 
@@ -158,10 +160,16 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
 
     if (MP_PrepareMaskedTail(&job.tail, params, width, height, 8) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    // The rounds write the scratch; only a finished picture reaches the
+    // destination, so a cancel leaves it as it was.
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    uint16_t* result = (uint16_t*)MP_GetBuffer(imageBytes);
+    if (!result)
+        return MP_OUTOFMEMORY;
     job.width = width;
     job.height = height;
     job.source = source;
-    job.destination = destination;
+    job.destination = result;
     const TaskFunc worker = MP_NeedsMaskedWorker(job.tail) ? MP_MandelbrotMaskedWorker : MP_MandelbrotWorker;
 
     // Eight fixed rounds of B bands, a progress report after each.
@@ -186,5 +194,6 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
         waitForTasks();
         ProgressSetEngineValue(g_iProgressStageId, (float)start / fh * g_fProgressScale + g_fProgressOffset);
     }
+    MP_CopyScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }
