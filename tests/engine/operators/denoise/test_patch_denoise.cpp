@@ -296,12 +296,15 @@ TEST_F(PatchDeNoise, QualityFromAPresetIsClamped)
         ASSERT_EQ(alone.data[i], roundTrip(small.data[i])) << i;
 }
 
-TEST_F(PatchDeNoise, MaskedWorkerAtZeroOpacityKeepsTheSource)
+TEST_F(PatchDeNoise, MaskedWorkerAtZeroOpacityGivesTheSourceThroughTheFloatRoundTrip)
 {
     const NoisyStep fixture;
     auto params = denoiseParams(0.5f, 0.223f);
     params->p[3][1] = 0.0f;
-    EXPECT_EQ(run(MP_calcPixelDeNoiseHD, 3, *params, fixture.noisy, true).data, fixture.noisy.data);
+    std::vector<uint16_t> want = fixture.noisy.data;
+    for (uint16_t& v : want)
+        v = roundTrip(v);
+    EXPECT_EQ(run(MP_calcPixelDeNoiseHD, 3, *params, fixture.noisy, true).data, want);
     params->p[3][1] = 50.0f;
     const Image half = run(MP_calcPixelDeNoiseHD, 3, *params, fixture.noisy);
     const Image full = run(MP_calcPixelDeNoiseHD, 3, *denoiseParams(0.5f, 0.223f), fixture.noisy);
