@@ -7,7 +7,6 @@
 #include "engine/params.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
-#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/task_runner.h"
 
@@ -166,12 +165,14 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
 
     if (MP_PrepareMaskedTail(&job.tail, params, width, height, 8) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    // The rounds write the scratch; only a finished picture reaches the
-    // destination, so a cancel leaves it as it was.
+    // The rounds write a plane of their own (the engine's start-up draws its
+    // fractal picture here and leaves the shared scratch alone); only a
+    // finished picture reaches the destination, so a cancel leaves it as it was.
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
-    uint16_t* result = (uint16_t*)MP_GetBuffer(imageBytes);
-    if (!result)
+    const MP_OperatorPlane plane(imageBytes);
+    if (!plane)
         return MP_OUTOFMEMORY;
+    uint16_t* result = plane.as<uint16_t>();
     job.width = width;
     job.height = height;
     job.source = source;
