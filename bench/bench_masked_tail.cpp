@@ -57,7 +57,7 @@ void bareRows(const uint16_t* __restrict src, uint16_t* __restrict dst, int rowB
         const uint16_t* s = src + (size_t)y * kWidth * 3;
         uint16_t* d = dst + (size_t)y * kWidth * 3;
         for (int x = 0; x < kWidth; ++x) {
-            const float3 e = effectOf(MP_PixelToColour(s + 3 * x));
+            const float3 e = effectOf(MP_PixelToFloat(s + 3 * x));
             d[3 * x] = store(e.x);
             d[3 * x + 1] = store(e.y);
             d[3 * x + 2] = store(e.z);
@@ -87,7 +87,7 @@ void perPixelRows(const MP_MaskedTail& tail, const uint16_t* src, uint16_t* dst,
                 memcpy(d + 3 * x, s + 3 * x, 6);
                 continue;
             }
-            const float3 o = MP_PixelToColour(s + 3 * x);
+            const float3 o = MP_PixelToFloat(s + 3 * x);
             float3 b = effectOf(o);
             MP_calcLayerMethodOpacity(o, b, tail.method, tail.opacity);
             if (w < 1.0f)

@@ -5,59 +5,76 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <exception>
-#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
 
-// One started task and its handle. Lighter than a future: the pool runs it, or
-// the waiting thread takes it back from the queue and runs it itself, so a
-// launcher never deadlocks against a full pool.
-class Task final : public QRunnable {
+struct Band {
+    TaskFunc worker;
+    TaskFuncParams params;
+};
+
+class TaskGroup;
+
+// A pool thread's share of a launch.
+class Helper final : public QRunnable {
 public:
-    Task(TaskFunc worker, const TaskFuncParams& params) : m_worker(worker), m_params(params) { setAutoDelete(false); }
+    Helper() { setAutoDelete(false); }
+    void run() override;
+    TaskGroup* group = nullptr;
+};
 
-    // The group's handle and the running thread each hold the task: the
-    // store below lets the waiting thread drop its handle, so this thread
-    // keeps its own reference until the notification is out.
-    void holdWhileRunning(std::shared_ptr<Task> self) { m_self = std::move(self); }
+// The bands started since the group's last wait. They run at the wait: the
+// waiting thread and up to thread count - 1 pool threads, each woken once a
+// launch, claim them one at a time from a counter, which costs far less than
+// a wake-up and a handle per band. Bands write disjoint data, so the order in
+// which they run changes no result.
+class TaskGroup {
+public:
+    TaskGroup() { bands.reserve(256); }
 
-    void run() override
+    // Runs unclaimed bands until none is left; keeps the failure of the
+    // earliest band in submission order.
+    void work()
     {
-        const std::shared_ptr<Task> self = std::move(m_self);
-        try {
-            m_worker(m_params);
-        } catch (...) {
-            m_error = std::current_exception();
+        const int count = (int)bands.size();
+        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
+             i = next.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                bands[(size_t)i].worker(bands[(size_t)i].params);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(errorMutex);
+                if (i < failedBand) {
+                    failedBand = i;
+                    error = std::current_exception();
+                }
+            }
         }
-        m_done.store(true, std::memory_order_release);
-        m_done.notify_one();
     }
 
-    // Waits until the task has run; rethrows what it threw.
-    void wait()
-    {
-        if (QThreadPool::globalInstance()->tryTake(this))
-            run();
-        m_done.wait(false, std::memory_order_acquire);
-        if (m_error)
-            std::rethrow_exception(m_error);
-    }
-
-private:
-    TaskFunc m_worker;
-    TaskFuncParams m_params;
-    std::atomic<bool> m_done{false};
-    std::exception_ptr m_error;
-    std::shared_ptr<Task> m_self;
+    std::vector<Band> bands;
+    std::atomic<int> next{0};
+    std::atomic<int> helpersRunning{0};
+    Helper helpers[MP_TASK_GROUPS];
+    std::mutex errorMutex;
+    int failedBand = INT_MAX;
+    std::exception_ptr error;
 };
 
-struct TaskGroup {
-    TaskGroup() { handles.reserve(256); }
-    std::vector<std::shared_ptr<Task>> handles;
-};
+void Helper::run()
+{
+    group->work();
+    // Groups live for the whole process, so the notification after the store
+    // never reaches freed memory, and the waiter does not return before every
+    // helper it started has come through here.
+    if (group->helpersRunning.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        group->helpersRunning.notify_one();
+}
 
 TaskGroup g_groups[MP_TASK_GROUPS];
 
@@ -67,11 +84,7 @@ bool runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group)
 {
     if (MP_UI_GetCancelRequest())
         return false;
-    std::vector<std::shared_ptr<Task>>& handles = g_groups[group].handles;
-    std::shared_ptr<Task> task = std::make_shared<Task>(worker, *params);
-    task->holdWhileRunning(task);
-    handles.push_back(task);
-    QThreadPool::globalInstance()->start(task.get());
+    g_groups[group].bands.push_back(Band{worker, *params});
     return true;
 }
 
@@ -82,17 +95,32 @@ bool runTask(TaskFunc worker, const TaskFuncParams* params)
 
 void waitForTasksInGroup(int group)
 {
-    std::vector<std::shared_ptr<Task>>& handles = g_groups[group].handles;
-    std::exception_ptr failure;
-    for (std::shared_ptr<Task>& handle : handles) {
-        try {
-            handle->wait();
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
+    TaskGroup& g = g_groups[group];
+    const int count = (int)g.bands.size();
+    if (count == 0)
+        return;
+    g.next.store(0, std::memory_order_relaxed);
+    g.failedBand = INT_MAX;
+    g.error = nullptr;
+    const int threads = std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
+    const int helpers = std::min(count, threads) - 1;
+    g.helpersRunning.store(helpers, std::memory_order_relaxed);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int h = 0; h < helpers; ++h) {
+        g.helpers[h].group = &g;
+        pool->start(&g.helpers[h]);
     }
-    handles.clear();
+    g.work();
+    // Helpers still queued have nothing left to claim: take them back.
+    for (int h = 0; h < helpers; ++h)
+        if (pool->tryTake(&g.helpers[h]))
+            g.helpersRunning.fetch_sub(1, std::memory_order_relaxed);
+    for (int left = g.helpersRunning.load(std::memory_order_acquire); left != 0;
+         left = g.helpersRunning.load(std::memory_order_acquire))
+        g.helpersRunning.wait(left, std::memory_order_acquire);
+    g.bands.clear();
+    std::exception_ptr failure = std::move(g.error);
+    g.error = nullptr;
     if (failure)
         std::rethrow_exception(failure);
 }

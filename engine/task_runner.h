@@ -24,13 +24,16 @@ typedef void (*TaskFunc)(TaskFuncParams);
 #define MP_TASK_GROUPS 64
 
 // Starts the worker with a copy of *params unless the cancel flag is set.
-// Returns whether the task was started.
+// Returns whether the task was started. The group's tasks run by the time
+// its wait returns (they are handed to the threads at the wait, together).
 bool runTask(TaskFunc worker, const TaskFuncParams* params);
 bool runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group);
 
-// Waits for every task of the group in submission order and empties the group.
-// A task's exception is rethrown here, after the rest of the group has finished
-// and the group has been emptied, so a failure never poisons later launches.
+// Runs every task of the group on the calling thread and up to thread count
+// - 1 pool threads, returns when all have finished and empties the group.
+// The exception of the earliest failed task (in submission order) is rethrown
+// here, after the rest of the group has finished and the group has been
+// emptied, so a failure never poisons later launches.
 void waitForTasks();
 void waitForTasksInGroup(int group);
 

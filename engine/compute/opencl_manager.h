@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QLibrary>
+#include <functional>
 #include <vector>
 
 struct MP_Params;
@@ -69,6 +70,13 @@ public:
     int compareKernelSpeed(const char* name, int width, int height, unsigned short* source,
                            unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                            MP_Params* params, bool upload, bool download, double copyTime);
+
+    // How the speed test runs and times an operator: with the engine's forced
+    // mode as the caller set it, returns the run's milliseconds. Tests put a
+    // stand-in here to fix the timings and see the runs; null restores the
+    // real run (executeKernel under the engine timer).
+    using SpeedTestRun = std::function<double(const char* name, int width, int height, bool upload, bool download)>;
+    void setSpeedTestRun(SpeedTestRun run) { m_speedTestRun = std::move(run); }
 
     // True while a chain left its last result in the device buffers.
     bool deviceHoldsResult() const { return m_resultOnDevice; }
@@ -142,6 +150,12 @@ private:
                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int progressId,
                  float progressOffset, float progressScale);
 
+    // One run of the speed test on its own buffers (or the stand-in's).
+    double speedTestRun(const char* name, int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, bool upload,
+                        bool download);
+
+    SpeedTestRun m_speedTestRun;
     bool m_resultOnDevice = false;
     int m_resultMode = 0;
     int m_resultWidth = 0;

@@ -105,23 +105,41 @@ void OpenCLManager::writeKernelIni()
     ini.sync();
 }
 
+double OpenCLManager::speedTestRun(const char* name, int width, int height, unsigned short* source,
+                                   unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                                   MP_Params* params, bool upload, bool download)
+{
+    if (m_speedTestRun)
+        return m_speedTestRun(name, width, height, upload, download);
+    MP_StartTimer();
+    executeKernel(name, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params,
+                  -1, 0.0f, 0.0f, upload, download);
+    return MP_GetTimerMs();
+}
+
 int OpenCLManager::compareKernelSpeed(const char* name, int width, int height, unsigned short* source,
                                       unsigned short* destination, int sourceBytesPerPixel,
                                       int destinationBytesPerPixel, MP_Params* params, bool upload, bool download,
                                       double copyTime)
 {
     MP_UI_SetDebugOutput(0);
+    // Every operator starts from a clean device state: a result that an
+    // earlier run of the test left on the device belongs to nobody, and the
+    // CPU run must not pay for reading it back.
+    releaseImageBuffers();
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-    MP_StartTimer();
-    executeKernel(name, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params,
-                  -1, 0.0f, 0.0f, upload, download);
-    const double tCPU = MP_GetTimerMs();
+    const double tCPU = speedTestRun(name, width, height, source, destination, sourceBytesPerPixel,
+                                     destinationBytesPerPixel, params, upload, download);
 
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    MP_StartTimer();
-    executeKernel(name, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params,
-                  -1, 0.0f, 0.0f, upload, download);
-    const double tGPU = MP_GetTimerMs();
+    // A device run without upload continues from an image already on the
+    // device; an untimed run puts it there, so the timed run copies nothing.
+    if (!upload)
+        speedTestRun(name, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params,
+                     true, false);
+    const double tGPU = speedTestRun(name, width, height, source, destination, sourceBytesPerPixel,
+                                     destinationBytesPerPixel, params, upload, download);
+    releaseImageBuffers();
 
     int result = 0;
     if ((tCPU + copyTime) / tGPU < 0.98) {
@@ -163,19 +181,18 @@ void OpenCLManager::compareKernelSpeeds()
         unsigned short* src = source.data();
         unsigned short* dst = destination.data();
         const char* calibration = "MP_calcPixelColorIntensity";
-        executeKernel(calibration, size, size, src, dst, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+        auto run = [&](bool upload, bool download) {
+            return speedTestRun(calibration, size, size, src, dst, 6, 6, &params, upload, download);
+        };
+        run(true, true);
 
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        MP_StartTimer();
         restoreBaseRows(&params);
-        executeKernel(calibration, size, size, src, dst, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
-        const double tWith = MP_GetTimerMs();
+        const double tWith = run(true, true);
         restoreBaseRows(&params);
-        executeKernel(calibration, size, size, src, dst, 6, 6, &params, -1, 0.0f, 0.0f, true, false);
-        MP_StartTimer();
+        run(true, false);
         restoreBaseRows(&params);
-        executeKernel(calibration, size, size, src, dst, 6, 6, &params, -1, 0.0f, 0.0f, false, false);
-        const double tWithout = MP_GetTimerMs();
+        const double tWithout = run(false, false);
         const double copyTime = tWith - tWithout;
         printf("Time with Buffercopy: %f\n", tWith);
         printf("Time without Buffercopy: %f\n", tWithout);
@@ -212,8 +229,6 @@ void OpenCLManager::compareKernelSpeeds()
         std::memset(params.p[4], 0, sizeof params.p[4]);
         const int flag = measure(6, "MP_calcPixelDeNoiseLumHD", 500);
         MP_SetSpeedFlag(7, flag);
-        // The last runs left their result on the device; nothing reads it.
-        releaseImageBuffers();
     }
     printf("compareKernelSpeeds: %d ms\n", (int)MP_GetElapsedMs(start));
     fflush(stdout);

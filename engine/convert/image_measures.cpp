@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -16,8 +17,8 @@ struct MeasureJob {
     const uint16_t* image;
     int step;
     int radius;
-    int64_t positions;  // sampled positions of the whole image (sharpness)
     float partial[kMaxTasks];
+    float* shiftSums;  // sharpness: per task, one sum of squares per window shift
 };
 
 MeasureJob g_measureJob;
@@ -54,7 +55,7 @@ void resetJob(int width, int height, const uint16_t* image, int step)
     g_measureJob.image = image;
     g_measureJob.step = step;
     g_measureJob.radius = 0;
-    g_measureJob.positions = 0;
+    g_measureJob.shiftSums = nullptr;
     for (float& p : g_measureJob.partial)
         p = 0.0f;
 }
@@ -111,8 +112,7 @@ void sharpnessBand(TaskFuncParams band)
     const int r = job.radius;
     const int s = job.step;
     const int W = job.width;
-    const float K = (float)job.positions;
-    float sum = 0.0f;
+    float* sums = job.shiftSums + (int64_t)band.taskIndex * (2 * r + 1) * (2 * r + 1);
     for (int dy = -r; dy <= r; ++dy) {
         for (int dx = -r; dx <= r; ++dx) {
             float A = 0.0f;
@@ -123,10 +123,9 @@ void sharpnessBand(TaskFuncParams band)
                     A += t * t;
                 }
             }
-            sum += sqrtf(A) / K;
+            *sums++ = A;
         }
     }
-    job.partial[band.taskIndex] = sum;
 }
 
 }  // namespace
@@ -181,13 +180,27 @@ float MP_EstimateSharpen(int width, int height, int step, const uint16_t* image,
     const int64_t columns = (width - 2 * r + s - 1) / s;
     resetJob(width, height, image, s);
     g_measureJob.radius = r;
-    g_measureJob.positions = rows * columns;
     const int tasks = measureTasks(false);
+    const int shifts = (2 * r + 1) * (2 * r + 1);
+    // Bands that no task took keep their sums at 0.
+    std::vector<float> shiftSums((size_t)tasks * (size_t)shifts, 0.0f);
+    g_measureJob.shiftSums = shiftSums.data();
     // Bands over the rows inside the border, r .. height - r.
     TaskFuncParams templ{};
     templ.job = &g_measureJob;
     MP_RunBandsRange(sharpnessBand, &templ, r, height - r, tasks);
-    const float x = sumPartials(tasks) / (float)(N * N) * 10000.0f;
+    // The root is taken of each shift's whole-image sum, never per band, so
+    // the measure does not depend on how many bands the rows were cut into.
+    const float K = (float)(rows * columns);
+    float sum = 0.0f;
+    for (int k = 0; k < shifts; ++k) {
+        float A = 0.0f;
+        for (int t = 0; t < tasks; ++t)
+            A += shiftSums[(size_t)t * shifts + k];
+        sum += sqrtf(A) / K;
+    }
+    g_measureJob.shiftSums = nullptr;
+    const float x = sum / (float)(N * N) * 10000.0f;
     if (tracing())
         printf("%11.4f ms Estimate Sharpen ImageCompare (NxN:%d) - %f\r\n", MP_GetElapsedMs(stamp), N, x);
     return x;

@@ -8,11 +8,6 @@
 
 namespace {
 
-inline uint16_t toChannel(float value)
-{
-    return (uint16_t)(int)(mp_blend::clamp01(value) * 65535.0f);
-}
-
 template <int M, bool Geometry>
 void blendRun(int n, const float3* o, const float3* e, const float* w, float opacity, const uint16_t* src,
               int srcStep, uint16_t* dst, int dstStep)
@@ -22,10 +17,7 @@ void blendRun(int n, const float3* o, const float3* e, const float* w, float opa
         uint16_t* d = dst + (int64_t)i * dstStep;
         if constexpr (Geometry) {
             if (!(w[i] > 0.0f)) {
-                const uint16_t r = s[0], g = s[1], b = s[2];
-                d[0] = r;
-                d[1] = g;
-                d[2] = b;
+                MP_StoreFloatPixel(d, MP_PixelToFloat(s));
                 continue;
             }
         }
@@ -35,9 +27,7 @@ void blendRun(int n, const float3* o, const float3* e, const float* w, float opa
             if (w[i] < 1.0f)
                 MP_calcGeometryMethodBlend(o[i], b, w[i]);
         }
-        d[0] = toChannel(b.x);
-        d[1] = toChannel(b.y);
-        d[2] = toChannel(b.z);
+        MP_StoreFloatPixel(d, b);
     }
 }
 

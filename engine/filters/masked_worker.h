@@ -1,12 +1,14 @@
 #pragma once
 
 // The masked-worker sequence that every blending operator shares. Per pixel:
-//   1. w = geometry opacity (1 without geometry sets); w <= 0 keeps the source
-//      pixel and the operator is not evaluated there;
-//   2. the operator computes its effect colour e from the source colour o;
+//   1. w = geometry opacity (1 without geometry sets); w <= 0 stores the
+//      source pixel through the float convention and the operator is not
+//      evaluated there;
+//   2. the operator computes its effect colour e from the source colour o
+//      (each channel in the float convention of float_convention.h);
 //   3. b = MP_calcLayerMethodOpacity(o, e, method, opacity);
 //   4. b = MP_calcGeometryMethodBlend(o, b, w) when w < 1;
-//   5. each channel is stored as the truncated integer of b x 65535.
+//   5. b is stored through the float convention (clamped, x 65535, truncated).
 //
 // A driver reads its blend row once (MP_PrepareMaskedTail), takes its plain
 // worker when MP_NeedsMaskedWorker is false, and otherwise runs its rows
@@ -15,12 +17,13 @@
 
 #include "engine/filters/geometry_sets.h"
 #include "engine/filters/layer_methods.h"
+#include "engine/operators/frame/float_convention.h"
 
 #include <cstdint>
 
 // Blends n computed pixels: o[i] source colour, e[i] effect colour, w[i]
 // geometry weight (w null: every weight 1). A pixel whose weight is not above
-// 0 gets src's pixel unchanged and e[i] is not read. Steps are in 16-bit
+// 0 gets src's pixel through the float round trip; o[i] and e[i] are not read. Steps are in 16-bit
 // values between pixels (3 for packed RGB).
 typedef void (*MP_BlendRunFunc)(int n, const float3* o, const float3* e, const float* w, float opacity,
                                 const uint16_t* src, int srcStep, uint16_t* dst, int dstStep);
@@ -52,12 +55,6 @@ inline bool MP_NeedsMaskedWorker(const MP_MaskedTail& tail)
     return tail.method > 0 || tail.opacity < 1.0f || tail.geometryNeeded != 0;
 }
 
-// Source colour of a 16-bit pixel: each channel divided by 65535.
-inline float3 MP_PixelToColour(const uint16_t* pixel)
-{
-    return float3{(float)pixel[0] / 65535.0f, (float)pixel[1] / 65535.0f, (float)pixel[2] / 65535.0f};
-}
-
 #define MP_MASKED_RUN 64
 
 // Runs the masked sequence over pixels x0 .. x1-1 of row y. src and dst point
@@ -80,14 +77,14 @@ inline void MP_MaskedRow(const MP_MaskedTail& tail, int y, int x0, int x1, const
             MP_calcGeometryOpacityRun(x, n, y, tail.params, w);
             for (int i = 0; i < n; ++i) {
                 if (w[i] > 0.0f) {
-                    o[i] = MP_PixelToColour(s + (int64_t)i * srcStep);
+                    o[i] = MP_PixelToFloat(s + (int64_t)i * srcStep);
                     e[i] = effect(x + i, o[i]);
                 }
             }
             tail.blend(n, o, e, w, tail.opacity, s, srcStep, d, dstStep);
         } else {
             for (int i = 0; i < n; ++i) {
-                o[i] = MP_PixelToColour(s + (int64_t)i * srcStep);
+                o[i] = MP_PixelToFloat(s + (int64_t)i * srcStep);
                 e[i] = effect(x + i, o[i]);
             }
             tail.blend(n, o, e, nullptr, tail.opacity, s, srcStep, d, dstStep);

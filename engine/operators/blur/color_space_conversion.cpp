@@ -1,7 +1,12 @@
 #include "engine/operators/blur/color_space_conversion.h"
 
 #include "engine/operators/band_rounds.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 
 #include <cstdint>
 
@@ -49,18 +54,31 @@ void colorSpaceRows(TaskFuncParams band)
 int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* source, unsigned short* destination,
                                      int, int, MP_Params* params)
 {
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    // A non-finite matrix value from a preset counts as no effect.
+    for (int i = 0; i < 9; ++i)
+        if (!MP_SettingsFinite({params->p[3][i], params->p[4][i]}))
+            return MP_KeepInput(width, height, source, destination);
+    // The rounds write the scratch; only a finished pass reaches the
+    // destination, so a cancel leaves it as it was.
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    unsigned short* result = (unsigned short*)MP_GetBuffer(imageBytes);
+    if (!result)
+        return MP_OUTOFMEMORY;
     ColorSpaceJob& job = g_colorSpaceJob;
     job.width = width;
     job.source = source;
-    job.destination = destination;
+    job.destination = result;
     for (int i = 0; i < 9; ++i) {
-        job.m1[i] = (int32_t)(params->p[3][i] * 1024.0f);
-        job.m2[i] = (int32_t)(params->p[4][i] * 1024.0f);
+        job.m1[i] = MP_TruncToInt(params->p[3][i] * 1024.0f);
+        job.m2[i] = MP_TruncToInt(params->p[4][i] * 1024.0f);
     }
     TaskFuncParams templ{};
     templ.colEnd = width;
     templ.params = params;
     templ.job = &job;
     MP_RunBandRounds(colorSpaceRows, &templ, height);
-    return 0;
+    MP_CopyScratchToDestination(result, destination, imageBytes);
+    return MP_SUCCESS;
 }

@@ -1,6 +1,9 @@
 #include "engine/operators/creative/mandelbrot.h"
 
 #include "engine/filters/masked_worker.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
@@ -123,14 +126,18 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
 
-    MandelbrotJob& job = g_job;
     const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-    job.maxiter = (int)(p[0][0] * 9984.0f + 16.0f);
+    // A non-finite setting from a preset counts as no effect.
+    if (!MP_SettingsFinite({p[0][0], p[1][0], p[2][0], p[3][0], p[4][0], p[5][0], p[6][0], p[6][1], p[7][2],
+                            p[7][3], p[7][4]}))
+        return MP_KeepInput(width, height, source, destination);
+    MandelbrotJob& job = g_job;
+    job.maxiter = MP_TruncToInt(p[0][0] * 9984.0f + 16.0f);
     const float mag = (std::pow(p[1][0], 3.0f) * 649900.0f + 100.0f) / 100.0f;
     job.offset = p[2][0] * 2.0f;
     job.spread = std::pow(p[3][0], 1.5f) * 1024.0f + 64.0f;
     job.twirl = p[4][0] * 1.6f + 0.2f;
-    job.alias = (int)((p[5][0] * 9.0f + 1.0f) + 0.001f);
+    job.alias = MP_TruncToInt((p[5][0] * 9.0f + 1.0f) + 0.001f);
     if (job.alias < 1)
         job.alias = 1;  // a row value below 0 would leave no samples to average
     const float aspect = (float)width / (float)height;
@@ -158,10 +165,18 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
 
     if (MP_PrepareMaskedTail(&job.tail, params, width, height, 8) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    // The rounds write a plane of their own (the engine's start-up draws its
+    // fractal picture here and leaves the shared scratch alone); only a
+    // finished picture reaches the destination, so a cancel leaves it as it was.
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    const MP_OperatorPlane plane(imageBytes);
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    uint16_t* result = plane.as<uint16_t>();
     job.width = width;
     job.height = height;
     job.source = source;
-    job.destination = destination;
+    job.destination = result;
     const TaskFunc worker = MP_NeedsMaskedWorker(job.tail) ? MP_MandelbrotMaskedWorker : MP_MandelbrotWorker;
 
     // Eight fixed rounds of B bands, a progress report after each.
@@ -186,5 +201,6 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
         waitForTasks();
         ProgressSetEngineValue(g_iProgressStageId, (float)start / fh * g_fProgressScale + g_fProgressOffset);
     }
+    MP_CopyScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

@@ -12,6 +12,7 @@
 
 struct MP_Params;
 
-// The operator driver. 0, or -1 when the geometry state cannot be had.
+// The operator driver. 0, or -1 when the geometry state or its result plane cannot
+// be had. After a cancel the destination keeps its input.
 int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

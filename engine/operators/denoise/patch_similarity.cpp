@@ -90,16 +90,21 @@ int MP_RunPatchDriver(int width, int height, const unsigned short* source, unsig
     // overdrive's strength non-finite: no effect rather than a black image.
     if (!MP_SettingsFinite({spec.h, spec.strength, params->p[0][0], params->previewscalingfactor}))
         return MP_KeepInput(width, height, source, destination);
-    float* plane = (float*)MP_GetBuffer(MP_ImageBytes(width, height, 4 * spec.planes));
-    if (!plane)
+    // The main pass writes a result image behind the float planes; only a
+    // finished pass reaches the destination, so a cancel leaves it as it was.
+    const uint64_t planeBytes = MP_ImageBytes(width, height, 4 * spec.planes);
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    unsigned char* scratch = (unsigned char*)MP_GetBuffer(planeBytes + imageBytes);
+    if (!scratch)
         return MP_OUTOFMEMORY;
+    uint16_t* result = (uint16_t*)(scratch + planeBytes);
 
     MP_PatchJob job;
     job.width = width;
     job.height = height;
     job.source = source;
-    job.destination = destination;
-    job.floatPlane = plane;
+    job.destination = result;
+    job.floatPlane = (float*)scratch;
     job.planes = spec.planes;
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -115,5 +120,6 @@ int MP_RunPatchDriver(int width, int height, const unsigned short* source, unsig
     job.detailGain = spec.detailGain;
     MP_RunMainPass(job.masked ? spec.masked : spec.plain, &job, params, height, spec.waves, spec.bands,
                    spec.cadence);
+    MP_CopyScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

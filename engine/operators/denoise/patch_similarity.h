@@ -216,7 +216,8 @@ struct MP_PatchDriverSpec {
 MP_PatchDriverSpec MP_PatchSpecHD(int height, const MP_Params* params);
 
 // Runs the common driver sequence. Result 0, or MP_OUTOFMEMORY with nothing
-// written when the scratch or the geometry state cannot be had.
+// written when the scratch or the geometry state cannot be had. After a
+// cancel the destination keeps its input (the cancel flag tells the caller).
 int MP_RunPatchDriver(int width, int height, const unsigned short* source, unsigned short* destination,
                       MP_Params* params, const MP_PatchDriverSpec& spec);
 

@@ -4,10 +4,12 @@
 #include "engine/operators/creative/power_lut.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 
 namespace {
@@ -74,11 +76,17 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsign
         return MP_SUCCESS;
     if (!MP_SettingsFinite({params->p[0][0], params->p[1][0], params->p[2][0], params->previewscalingfactor}))
         return MP_KeepInput(width, height, source, destination);
+    // The main pass writes the scratch; only a finished pass reaches the
+    // destination, so a cancel leaves it as it was.
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    uint16_t* result = (uint16_t*)MP_GetBuffer(imageBytes);
+    if (!result)
+        return MP_OUTOFMEMORY;
     BasicToolsJob job;
     job.width = width;
     job.height = height;
     job.source = source;
-    job.destination = destination;
+    job.destination = result;
     job.brightness = (params->p[0][0] - 0.5f) * 2.0f;
     job.contrast = params->p[1][0] * 2.0f;
     const float q = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
@@ -92,5 +100,6 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsign
     MP_RunTablePass(MP_MT_CalcSplineLUTRow3B, &job, params, threads);
     MP_RunMainPass(job.masked ? basicToolsMaskedWorker : basicToolsWorker, &job, params, height,
                    MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), 8);
+    MP_CopyScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

@@ -9,7 +9,8 @@ struct MP_Params;
 //   row 3 the masking curve (six points)      p[4][0], p[4][1] layer method, opacity
 //   row 5 geometry sets
 // Every pixel is computed from itself, so source and destination may be the
-// same buffer. Result 0, or -1 when the geometry state cannot be allocated
-// (nothing written). Fills MP_PowerLUT and MP_CurveLUT.
+// same buffer. Result 0, or -1 when the geometry state or the scratch cannot
+// be allocated (nothing written). After a cancel the destination keeps its
+// input. Fills MP_PowerLUT and MP_CurveLUT.
 int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

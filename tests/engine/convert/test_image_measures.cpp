@@ -91,6 +91,24 @@ TEST_P(ImageMeasures, SharpnessEstimate)
     EXPECT_EQ(MP_EstimateSharpen(W, H, 1, hard.data(), 0), 0.0f);
 }
 
+// The measure is a property of the image: the same at every thread count, up
+// to the rounding of the per-task single-precision sums.
+TEST(ImageMeasuresAcrossThreads, SharpnessDoesNotDependOnTheThreadCount)
+{
+    const int W = 160, H = 120;
+    const Image image = noisyGradient(W, H, 2000.0);
+    float measured[3] = {};
+    const int threads[3] = {1, 3, 8};
+    for (int i = 0; i < 3; ++i) {
+        MP_Init("", threads[i], 1920, 1080);
+        measured[i] = MP_EstimateSharpen(W, H, 1, image.data(), 7);
+        MP_Release();
+    }
+    ASSERT_GT(measured[0], 0.0f);
+    EXPECT_NEAR(measured[1], measured[0], measured[0] * 1e-4f);
+    EXPECT_NEAR(measured[2], measured[0], measured[0] * 1e-4f);
+}
+
 TEST_P(ImageMeasures, AccumulationAddsEveryValue)
 {
     const int W = 9, H = 5;

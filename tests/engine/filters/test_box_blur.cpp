@@ -357,7 +357,7 @@ TEST_P(BoxBlur, WindowsWiderThan65535ElementsDoNotOverflow)
     EXPECT_EQ(out.back(), expect);
 }
 
-TEST_P(BoxBlur, FloatMembersAverageAndClampAsSpecified)
+TEST_P(BoxBlur, FloatMembersAverageTheWindowAndClampTheSingleChannelMemberAtZero)
 {
     const int w = 17, h = 10;
     std::mt19937 rng(5);

@@ -37,7 +37,7 @@ protected:
 
 constexpr float kInv = 1.0f / 65535.0f;
 
-// The specified blend: vertical first, truncated, then horizontal.
+// The samplers' fixed-point blend: vertical first, truncated, then horizontal.
 int blend(int p00, int p01, int p10, int p11, int wx, int wy)
 {
     const int left = (p00 * (16384 - wy) + p01 * wy) >> 14;

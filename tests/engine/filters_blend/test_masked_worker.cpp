@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -34,6 +35,18 @@ std::vector<uint16_t> testImage()
     return image;
 }
 
+// A channel as the float the workers compute with: c x the single-precision
+// value nearest 1/65535 (not c / 65535).
+float channelOf(uint16_t c)
+{
+    return (float)c * 0.000015259022f;
+}
+
+uint16_t storedOf(float v)
+{
+    return (uint16_t)(int)(std::clamp(v, 0.0f, 1.0f) * 65535.0f);
+}
+
 // The sequence pixel by pixel from the single-pixel functions.
 std::vector<uint16_t> reference(const std::vector<uint16_t>& src, const MP_Params& params, int method, float opacity)
 {
@@ -43,18 +56,20 @@ std::vector<uint16_t> reference(const std::vector<uint16_t>& src, const MP_Param
             const uint16_t* s = &src[(y * W + x) * 3];
             uint16_t* d = &out[(y * W + x) * 3];
             const float w = params.geometry_needed ? MP_calcGeometryMethodOpacity(x, y, W, H, 3, &params) : 1.0f;
+            const float3 o{channelOf(s[0]), channelOf(s[1]), channelOf(s[2])};
             if (w <= 0.0f) {
-                memcpy(d, s, 6);
+                d[0] = storedOf(o.x);
+                d[1] = storedOf(o.y);
+                d[2] = storedOf(o.z);
                 continue;
             }
-            const float3 o = MP_PixelToColour(s);
             float3 b = effectOf(x, o);
             MP_calcLayerMethodOpacity(o, b, method, opacity);
             if (w < 1.0f)
                 MP_calcGeometryMethodBlend(o, b, w);
-            d[0] = (uint16_t)(int)(b.x * 65535.0f);
-            d[1] = (uint16_t)(int)(b.y * 65535.0f);
-            d[2] = (uint16_t)(int)(b.z * 65535.0f);
+            d[0] = storedOf(b.x);
+            d[1] = storedOf(b.y);
+            d[2] = storedOf(b.z);
         }
     }
     return out;
@@ -118,12 +133,22 @@ TEST_F(MaskedWorker, RunsMatchTheSequencePixelByPixel)
     }
 }
 
-TEST_F(MaskedWorker, PixelsOutsideTheSetsKeepTheirSourceAndAreNotComputed)
+TEST_F(MaskedWorker, PixelsOutsideTheSetsComeBackThroughTheFloatRoundTripAndAreNotComputed)
 {
-    const std::vector<uint16_t> src = testImage();
+    std::vector<uint16_t> src = testImage();
     auto params = block(0, 100.0f, true);
     MP_MaskedTail tail;
     ASSERT_EQ(MP_PrepareMaskedTail(&tail, params.get(), W, H, kLayerRow), MP_SUCCESS);
+    // Outside the sets: red 257 (the first value the round trip lowers, to
+    // 256), green 65535 and blue 0 (kept).
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (MP_calcGeometryMethodOpacity(x, y, W, H, 3, params.get()) <= 0.0f) {
+                uint16_t* s = &src[(y * W + x) * 3];
+                s[0] = 257;
+                s[1] = 65535;
+                s[2] = 0;
+            }
     std::vector<uint16_t> dst(src.size(), 1);
     int evaluated = 0;
     int outside = 0;
@@ -136,7 +161,10 @@ TEST_F(MaskedWorker, PixelsOutsideTheSetsKeepTheirSourceAndAreNotComputed)
             if (MP_calcGeometryMethodOpacity(x, y, W, H, 3, params.get()) > 0.0f)
                 continue;
             ++outside;
-            EXPECT_EQ(memcmp(&dst[(y * W + x) * 3], &src[(y * W + x) * 3], 6), 0) << x << "," << y;
+            const uint16_t* d = &dst[(y * W + x) * 3];
+            EXPECT_EQ(d[0], 256) << x << "," << y;
+            EXPECT_EQ(d[1], 65535) << x << "," << y;
+            EXPECT_EQ(d[2], 0) << x << "," << y;
         }
     }
     EXPECT_GT(outside, 0);

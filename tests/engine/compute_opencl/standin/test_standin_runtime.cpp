@@ -173,6 +173,7 @@ TEST_F(StandInRuntime, SpeedTestRunsAndLeavesTheEngineAsFound)
     EXPECT_NE(log.find("Time Buffercopy: "), std::string::npos);
     EXPECT_NE(log.find("MP_calcPixelColorSpaceConversion --> "), std::string::npos) << log;
     EXPECT_NE(log.find("compareKernelSpeeds: "), std::string::npos);
+    EXPECT_EQ(log.find("could not be read back"), std::string::npos) << log;
     EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
     EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
     EXPECT_EQ(liveBuffers(), 0);

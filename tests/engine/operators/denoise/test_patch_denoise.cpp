@@ -119,16 +119,17 @@ struct NoisyStep {
         return std::sqrt(sum2 / n - mean * mean);
     }
 
-    // Height of the step: the mean of the four columns just past the reach of
-    // the search (L + K = 5 at the default quality) on the right less that
-    // on the left, less the gradient's rise between them.
+    // Height of the step where the filter reaches across it: the mean of the
+    // four columns right of the step less the four left of it (all within
+    // the search's L + K = 5 columns), less the gradient's rise between them.
+    // A plain average over the window would keep about a third of it.
     double stepOf(const Image& image) const
     {
         double sum = 0.0;
         for (int y = 0; y < kSize; ++y)
             for (int c = 0; c < 3; ++c)
                 for (int i = 0; i < 4; ++i)
-                    sum += (double)image.at(kEdge + 5 + i, y, c) - image.at(kEdge - 9 + i, y, c) - 60.0 * 14.0;
+                    sum += (double)image.at(kEdge + i, y, c) - image.at(kEdge - 4 + i, y, c) - 60.0 * 4.0;
         return sum / (kSize * 3 * 4);
     }
 
@@ -247,7 +248,7 @@ TEST_F(PatchDeNoise, LowersNoiseAndKeepsTheStep)
     printf("noise %.1f -> %.1f (%.1f %%), step kept %.1f %%, jump beside it %.1f %%\n", before, after,
            100.0 * after / before, 100.0 * step, 100.0 * edge);
     EXPECT_LE(after, 0.6 * before);
-    EXPECT_GE(step, 0.9);
+    EXPECT_GE(step, 0.8);
     // Candidates across the step weigh less: a plain average over the window
     // would leave less than a third of the jump between its two columns.
     EXPECT_GE(edge, 0.5);
@@ -296,12 +297,15 @@ TEST_F(PatchDeNoise, QualityFromAPresetIsClamped)
         ASSERT_EQ(alone.data[i], roundTrip(small.data[i])) << i;
 }
 
-TEST_F(PatchDeNoise, MaskedWorkerAtZeroOpacityKeepsTheSource)
+TEST_F(PatchDeNoise, MaskedWorkerAtZeroOpacityGivesTheSourceThroughTheFloatRoundTrip)
 {
     const NoisyStep fixture;
     auto params = denoiseParams(0.5f, 0.223f);
     params->p[3][1] = 0.0f;
-    EXPECT_EQ(run(MP_calcPixelDeNoiseHD, 3, *params, fixture.noisy, true).data, fixture.noisy.data);
+    std::vector<uint16_t> want = fixture.noisy.data;
+    for (uint16_t& v : want)
+        v = roundTrip(v);
+    EXPECT_EQ(run(MP_calcPixelDeNoiseHD, 3, *params, fixture.noisy, true).data, want);
     params->p[3][1] = 50.0f;
     const Image half = run(MP_calcPixelDeNoiseHD, 3, *params, fixture.noisy);
     const Image full = run(MP_calcPixelDeNoiseHD, 3, *denoiseParams(0.5f, 0.223f), fixture.noisy);

@@ -1,0 +1,169 @@
+// A cancel that arrives while a driver's main pass runs (here: from the first
+// progress report, as the progress window's ESC does) leaves the destination
+// as it was: the bands already done never reach it.
+
+#include "engine/engine_init.h"
+#include "engine/operators/creative/mandelbrot.h"
+#include "engine/operators/denoise/patch_denoise.h"
+#include "engine/operators/sharpen/basic_tools.h"
+#include "engine/operators/sharpen/hd_sharpen.h"
+#include "engine/params.h"
+#include "engine/progress_values.h"
+#include "engine/result_codes.h"
+#include "engine/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+
+constexpr int W = 48;
+constexpr int H = 192;  // several waves on one thread for every driver below
+
+int g_reports = 0;
+
+void cancelOnFirstReport(int, float)
+{
+    if (++g_reports == 1)
+        MP_UI_SetCancelRequest(1);
+}
+
+std::vector<uint16_t> noisyImage()
+{
+    std::vector<uint16_t> image((size_t)W * H * 3);
+    uint32_t seed = 99;
+    for (uint16_t& v : image) {
+        seed = seed * 1664525u + 1013904223u;
+        v = (uint16_t)(10000 + (seed >> 18));
+    }
+    return image;
+}
+
+void setCurve(float* row, float y)
+{
+    for (int k = 0; k < 6; ++k) {
+        row[2 * k] = 0.2f * (float)k;
+        row[2 * k + 1] = y;
+    }
+}
+
+std::unique_ptr<MP_Params> patchParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    p->previewscalingfactor = 1.0f;
+    p->p[0][0] = 0.8f;
+    p->p[1][0] = 0.1f;
+    setCurve(p->p[2], 1.0f);
+    p->p[3][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> basicToolsParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    p->p[0][0] = 0.8f;
+    p->p[1][0] = 0.6f;
+    p->p[2][0] = 0.5f;
+    setCurve(p->p[3], 1.0f);
+    p->p[4][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> mandelbrotParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->p[4][0] = 0.5f;
+    p->p[6][0] = 0.5f;
+    p->p[6][1] = 0.5f;
+    p->p[8][1] = 100.0f;
+    return p;
+}
+
+struct Case {
+    const char* name;
+    Driver driver;
+    std::unique_ptr<MP_Params> (*params)();
+};
+
+const Case kCases[] = {
+    {"DeNoiseHD", MP_calcPixelDeNoiseHD, patchParams},
+    {"HDSharpen", MP_calcPixelHDSharpen, patchParams},
+    {"BasicTools", MP_calcPixelBasicTools, basicToolsParams},
+    {"Mandelbrot", MP_calcPixelMandelbrot, mandelbrotParams},
+};
+
+class CancelMidPass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MP_Init("", 1, 1920, 1080);
+        g_iProgressStageId = 0;
+        g_fProgressOffset = 0.0f;
+        g_fProgressScale = 1.0f;
+        MP_SetProgressEngineReporter(cancelOnFirstReport);
+    }
+    void TearDown() override
+    {
+        MP_SetProgressEngineReporter(nullptr);
+        g_iProgressStageId = -1;
+        MP_UI_SetCancelRequest(0);
+        MP_Release();
+    }
+
+    // Runs the driver with a cancel from its first progress report; the
+    // destination is the source buffer or a separate one.
+    std::vector<uint16_t> cancelled(const Case& c, bool inPlace, int* reports)
+    {
+        const std::vector<uint16_t> src = noisyImage();
+        std::vector<uint16_t> image = src;
+        std::vector<uint16_t> other(src.size(), 4321);
+        auto params = c.params();
+        g_reports = 0;
+        MP_UI_SetCancelRequest(0);
+        EXPECT_EQ(c.driver(W, H, image.data(), inPlace ? image.data() : other.data(), 6, 6, params.get()),
+                  MP_SUCCESS);
+        EXPECT_EQ(MP_UI_GetCancelRequest(), 1) << "the caller learns of the cancel";
+        if (!inPlace) {
+            EXPECT_EQ(image, src) << "a separate source is never written";
+        }
+        *reports = g_reports;
+        return inPlace ? image : other;
+    }
+};
+
+}  // namespace
+
+TEST_F(CancelMidPass, DestinationKeepsItsInput)
+{
+    for (const Case& c : kCases) {
+        for (bool inPlace : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (inPlace ? " in place" : " two buffers"));
+            int reports = 0;
+            const std::vector<uint16_t> out = cancelled(c, inPlace, &reports);
+            ASSERT_GE(reports, 1) << "the main pass reported, so the cancel came mid-run";
+            EXPECT_EQ(out, inPlace ? noisyImage() : std::vector<uint16_t>(out.size(), 4321));
+        }
+    }
+}
+
+TEST_F(CancelMidPass, WithoutCancelTheDriversChangeTheImage)
+{
+    MP_SetProgressEngineReporter(nullptr);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint16_t> image = noisyImage();
+        auto params = c.params();
+        ASSERT_EQ(c.driver(W, H, image.data(), image.data(), 6, 6, params.get()), MP_SUCCESS);
+        EXPECT_NE(image, noisyImage());
+    }
+}
