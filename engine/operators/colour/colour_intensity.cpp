@@ -183,6 +183,8 @@ float MP_ColourCurveExponent(float strength)
     return s >= 0.5f ? (s - 0.375f) * 10.0f : s * 10.0f;
 }
 
+void MP_SetColourVectorPath(bool) {}
+
 void MP_MT_CalcVibranceLUTs(TaskFuncParams task)
 {
     MP_MT_CalcLogPowerLUT(task);
