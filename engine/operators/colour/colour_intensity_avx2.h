@@ -55,16 +55,50 @@ MP_AVX2 inline __m256 lookup(const float* table, __m256 v)
     return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(x), 4);
 }
 
-// Eight interleaved 16-bit RGB pixels, lifted. Two gathers of 32 bits read
-// red with green and green with blue, so nothing past the eighth pixel is read.
+// Byte shuffles between eight interleaved RGB pixels (three 16-byte blocks)
+// and the three channels. kToPlanes[c][k] moves the values of block k that
+// belong to channel c into place; -1 bytes are zero, so the three parts are
+// joined by an or. kToPixels[k][c] is the way back: channel c's values of
+// block k.
+alignas(16) inline constexpr int8_t kToPlanes[3][3][16] = {
+    {{0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11}},
+    {{2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13}},
+    {{4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}}};
+alignas(16) inline constexpr int8_t kToPixels[3][3][16] = {
+    {{0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, 4, 5, -1, -1},
+     {-1, -1, 0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, 4, 5},
+     {-1, -1, -1, -1, 0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1}},
+    {{-1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1, -1, -1, 10, 11},
+     {-1, -1, -1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1, -1, -1},
+     {4, 5, -1, -1, -1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1}},
+    {{-1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15, -1, -1, -1, -1},
+     {10, 11, -1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15, -1, -1},
+     {-1, -1, 10, 11, -1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15}}};
+
+MP_AVX2 inline __m128i shuffle(__m128i v, const int8_t* mask)
+{
+    return _mm_shuffle_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(mask)));
+}
+
+// Eight interleaved 16-bit RGB pixels, lifted.
 MP_AVX2 inline Pixels8 load8(const uint16_t* s)
 {
-    const __m256i offsets = _mm256_setr_epi32(0, 6, 12, 18, 24, 30, 36, 42);
-    const int* base = reinterpret_cast<const int*>(s);
-    const __m256i rg = _mm256_i32gather_epi32(base, offsets, 1);
-    const __m256i gb = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s + 1), offsets, 1);
-    const __m256i low = _mm256_set1_epi32(0xFFFF);
-    return Pixels8{lift(_mm256_and_si256(rg, low)), lift(_mm256_and_si256(gb, low)), lift(_mm256_srli_epi32(gb, 16))};
+    __m128i block[3];
+    for (int k = 0; k < 3; ++k)
+        block[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8 * k));
+    __m256 plane[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m128i v = _mm_or_si128(_mm_or_si128(shuffle(block[0], kToPlanes[c][0]), shuffle(block[1], kToPlanes[c][1])),
+                                       shuffle(block[2], kToPlanes[c][2]));
+        plane[c] = lift(_mm256_cvtepu16_epi32(v));
+    }
+    return Pixels8{plane[0], plane[1], plane[2]};
 }
 
 // How much of the intensity change a pixel takes (ColourPixel::keep).
@@ -154,16 +188,19 @@ template <ColourLook L>
 MP_AVX2 int plainRun(const uint16_t* s, uint16_t* d, int n, const Constants& k)
 {
     int x = 0;
-    alignas(32) int32_t out[3][8];
     for (; x + 8 <= n; x += 8, s += 24, d += 24) {
         const Pixels8 result = effect8<L>(load8(s), k);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(out[0]), toChannel(result.r));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(out[1]), toChannel(result.g));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(out[2]), toChannel(result.b));
-        for (int i = 0; i < 8; ++i) {
-            d[3 * i] = (uint16_t)out[0][i];
-            d[3 * i + 1] = (uint16_t)out[1][i];
-            d[3 * i + 2] = (uint16_t)out[2][i];
+        const __m256 channel[3] = {result.r, result.g, result.b};
+        __m128i plane[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m256i v = toChannel(channel[c]);
+            plane[c] = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+        }
+        for (int k = 0; k < 3; ++k) {
+            const __m128i block = _mm_or_si128(
+                _mm_or_si128(shuffle(plane[0], kToPixels[k][0]), shuffle(plane[1], kToPixels[k][1])),
+                shuffle(plane[2], kToPixels[k][2]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8 * k), block);
         }
     }
     return x;
