@@ -91,8 +91,10 @@ void BM_ReExposePicture(benchmark::State& state)
 
 }  // namespace
 
+// The CPU column is the whole process's: CPU over real time shows how many
+// threads were actually working (on a loaded machine, fewer than asked for).
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ColorVibrance)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReExposePicture)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColorVibrance)->Arg(8)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ReExposePicture)->Arg(8)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

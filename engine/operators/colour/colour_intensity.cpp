@@ -2,6 +2,7 @@
 
 #include "engine/filters/masked_worker.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/colour/colour_intensity_avx2.h"
 #include "engine/operators/colour/colour_params.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
@@ -16,7 +17,9 @@
 
 namespace {
 
-enum class Look { Intensity, Vibrance, SmartVibrance };
+using Look = ColourLook;
+
+bool g_vectorPath = __builtin_cpu_supports("avx2");
 
 struct ColourJob : MP_OperatorJob {
     float strength = 0.5f;
@@ -90,15 +93,23 @@ struct ColourPixel {
     }
 };
 
+colour_avx2::Constants vectorConstants(const ColourJob& job, const MP_Params* params)
+{
+    return colour_avx2::Constants{params->lumr, params->lumg, params->lumb, job.strength, MP_PowerLUT, MP_CurveLUT};
+}
+
 template <Look L>
 void colourWorker(TaskFuncParams task)
 {
     const ColourJob& job = MP_JobOf<ColourJob>(task);
     const ColourPixel<L> pixel(job, task.params);
+    const colour_avx2::Constants constants = vectorConstants(job, task.params);
+    const bool vector = g_vectorPath;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* s = job.source + (int64_t)y * job.width * 3;
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;
-        for (int x = 0; x < job.width; ++x, s += 3, d += 3)
+        int x = vector ? colour_avx2::plainRun<L>(s, d, job.width, constants) : 0;
+        for (s += 3 * x, d += 3 * x; x < job.width; ++x, s += 3, d += 3)
             MP_StoreFloatPixel(d, pixel(ColourPixel<L>::lift(s)));
     }
 }
@@ -111,6 +122,8 @@ void colourMaskedWorker(TaskFuncParams task)
     const ColourJob& job = MP_JobOf<ColourJob>(task);
     const MP_MaskedTail& tail = job.tail;
     const ColourPixel<L> pixel(job, task.params);
+    const colour_avx2::Constants constants = vectorConstants(job, task.params);
+    const bool vector = g_vectorPath;
     float3 o[MP_MASKED_RUN];
     float3 e[MP_MASKED_RUN];
     float w[MP_MASKED_RUN];
@@ -126,11 +139,16 @@ void colourMaskedWorker(TaskFuncParams task)
                 MP_calcGeometryOpacityRun(x, n, y, tail.params, w);
                 weights = w;
             }
+            // The vector path computes every effect colour of the run; the
+            // blend does not read those outside the geometry sets.
+            const int done = vector ? colour_avx2::effectRun<L>(s, n, constants, o, e) : 0;
             for (int i = 0; i < n; ++i) {
-                o[i] = ColourPixel<L>::lift(s + 3 * i);
+                if (i >= done) {
+                    o[i] = ColourPixel<L>::lift(s + 3 * i);
+                    if (!weights || weights[i] > 0.0f)
+                        e[i] = pixel(o[i]);
+                }
                 MP_StoreFloatPixel(lifted + 3 * i, o[i]);
-                if (!weights || weights[i] > 0.0f)
-                    e[i] = pixel(o[i]);
             }
             tail.blend(n, o, e, weights, tail.opacity, lifted, 3, out + (int64_t)x * 3, 3);
         }
@@ -181,6 +199,11 @@ float MP_ColourCurveExponent(float strength)
 {
     const float s = strength < 0.5f ? strength * 0.25f : strength;
     return s >= 0.5f ? (s - 0.375f) * 10.0f : s * 10.0f;
+}
+
+void MP_SetColourVectorPath(bool enabled)
+{
+    g_vectorPath = enabled && __builtin_cpu_supports("avx2");
 }
 
 void MP_MT_CalcVibranceLUTs(TaskFuncParams task)
