@@ -10,7 +10,6 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
-#include "engine/resample/image_copy.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 
@@ -105,10 +104,8 @@ int MP_SR_DeBlurLocal(int width, int height, unsigned short* source, unsigned sh
         job.noiseWeight = settings.noise;
         MP_FillPsfNoiseWeightTable(&job, params, MP_TablePassBands());
     }
-    MP_MT_CopyImage(source, scratch.savedCopy, width, height);
-    if (destination != source)
-        MP_MT_CopyImage(source, destination, width, height);
-    job.savedCopy = scratch.savedCopy;
+    job.source = source;
+    MP_PsfSaveSource(&job, scratch.savedCopy);
     MP_ReportOperatorProgress(0.0f);
 
     job.luminancePlane = scratch.plane;

@@ -7,7 +7,6 @@
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
-#include "engine/resample/image_copy.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 
@@ -72,10 +71,7 @@ int MP_calcPixelKernelSharpen(int width, int height, unsigned short* source, uns
     const int threads = std::max(1, MP_UI_GetIdealThreadCount());
     job.noiseWeight = settings.noise;
     MP_FillPsfNoiseWeightTable(&job, params, threads);
-    MP_MT_CopyImage(source, scratch.savedCopy, width, height);
-    if (destination != source)
-        MP_MT_CopyImage(source, destination, width, height);
-    job.savedCopy = scratch.savedCopy;
+    MP_PsfSaveSource(&job, scratch.savedCopy);
     MP_ReportOperatorProgress(0.0f);
 
     job.luminancePlane = scratch.plane;

@@ -7,7 +7,6 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
-#include "engine/resample/image_copy.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 
@@ -213,10 +212,7 @@ int MP_RunLocalKernelPasses(int width, int height, uint16_t* source, uint16_t* d
     *ran = true;
 
     const int threads = std::max(1, MP_UI_GetIdealThreadCount());
-    MP_MT_CopyImage(source, scratch->savedCopy, width, height);
-    if (destination != source)
-        MP_MT_CopyImage(source, destination, width, height);
-    job->savedCopy = scratch->savedCopy;
+    MP_PsfSaveSource(job, scratch->savedCopy);
     job->noiseWeight = params->p[3][0];
     MP_FillPsfNoiseWeightTable(job, params, MP_TablePassBands());
 

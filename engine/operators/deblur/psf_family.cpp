@@ -267,6 +267,15 @@ void MP_PSFBlendWorker(TaskFuncParams task)
     }
 }
 
+void MP_PsfSaveSource(MP_PsfJob* job, uint16_t* savedCopy)
+{
+    const uint64_t bytes = MP_ImageBytes(job->width, job->height, 6);
+    std::memcpy(savedCopy, job->source, bytes);
+    if (job->destination != job->source)
+        std::memcpy(job->destination, job->source, bytes);
+    job->savedCopy = savedCopy;
+}
+
 int MP_PsfFinish(const MP_PsfJob& job)
 {
     if (MP_UI_GetCancelRequest() && job.savedCopy && job.destination)

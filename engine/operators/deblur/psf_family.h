@@ -181,6 +181,12 @@ inline bool MP_PsfInterior(int x, int y, int width, int height)
            y < height - 1 - MP_PSF_MAX_RADIUS;
 }
 
+// Copies job->source into savedCopy (and into the destination when that is
+// another buffer) and records the copy in the job. The copies run on the
+// calling thread: a cancel request cannot leave them half done, so the saved
+// copy is always whole when a cancelled run puts it back.
+void MP_PsfSaveSource(MP_PsfJob* job, uint16_t* savedCopy);
+
 // A cancelled run never leaves a half-processed image: the destination gets
 // the saved source back. Returns MP_SUCCESS.
 int MP_PsfFinish(const MP_PsfJob& job);
