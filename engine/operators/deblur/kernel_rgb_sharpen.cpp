@@ -28,6 +28,26 @@ inline void deconvolveChannel(const MP_PsfJob& job, int x, int y)
         job.destination[i] = (uint16_t)MP_TruncToU16((float)s * G);
 }
 
+// The plain workers: a zero source value stays 0, whatever the window holds.
+template <int BlockWidth>
+void deconvolveChannelBlocks(const TaskFuncParams& task)
+{
+    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
+    const int64_t step = task.taskCount > 0 ? task.taskCount : 1;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        for (int64_t x0 = (int64_t)task.taskIndex * BlockWidth; x0 < job.width; x0 += step * BlockWidth)
+            for (int64_t x = x0; x < x0 + BlockWidth && x < job.width; ++x) {
+                const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
+                if (job.source[i] == 0)
+                    job.destination[i] = 0;
+            }
+    MP_PsfForTaskGains<BlockWidth>(task, job, [&](int x, int y, float G) {
+        const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
+        if (job.source[i] != 0)
+            job.destination[i] = (uint16_t)MP_TruncToU16((float)job.source[i] * G);
+    });
+}
+
 // Deconvolution tasks per wave: more on large images.
 int channelTasks(int width, int height)
 {
@@ -52,14 +72,12 @@ void MP_PSFChannelPlaneWorker(TaskFuncParams task)
 
 void MP_PSFChannelDeconvolveWorker(TaskFuncParams task)
 {
-    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
-    MP_PsfForTaskPixels<8>(task, job.width, [&](int x, int y) { deconvolveChannel(job, x, y); });
+    deconvolveChannelBlocks<8>(task);
 }
 
 void MP_PSFChannelDeconvolveWideWorker(TaskFuncParams task)
 {
-    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
-    MP_PsfForTaskPixels<32>(task, job.width, [&](int x, int y) { deconvolveChannel(job, x, y); });
+    deconvolveChannelBlocks<32>(task);
 }
 
 void MP_PSFChannelDeconvolveMaskedWorker(TaskFuncParams task)

@@ -16,11 +16,8 @@
 
 namespace {
 
-inline void deconvolvePixel(const MP_PsfJob& job, int x, int y)
+inline void applyGain(const MP_PsfJob& job, int x, int y, float G)
 {
-    float G;
-    if (!MP_PsfPixelGain(job, x, y, &G))
-        return;
     const int64_t i = ((int64_t)y * job.width + x) * 3;
     for (int c = 0; c < 3; ++c)
         job.destination[i + c] = (uint16_t)MP_TruncToU16((float)job.source[i + c] * G);
@@ -31,15 +28,16 @@ inline void deconvolvePixel(const MP_PsfJob& job, int x, int y)
 void MP_PSFDeconvolveWorker(TaskFuncParams task)
 {
     const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
-    MP_PsfForTaskPixels<8>(task, job.width, [&](int x, int y) { deconvolvePixel(job, x, y); });
+    MP_PsfForTaskGains<8>(task, job, [&](int x, int y, float G) { applyGain(job, x, y, G); });
 }
 
 void MP_PSFDeconvolveMaskedWorker(TaskFuncParams task)
 {
     const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
     MP_PsfForTaskPixels<1>(task, job.width, [&](int x, int y) {
-        if (!MP_PsfGeometrySkips(job, task.params, x, y))
-            deconvolvePixel(job, x, y);
+        float G;
+        if (!MP_PsfGeometrySkips(job, task.params, x, y) && MP_PsfPixelGain(job, x, y, &G))
+            applyGain(job, x, y, G);
     });
 }
 
