@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -411,4 +412,53 @@ TEST(BlurKernelFamily, RegisteredByName)
     for (const char* name :
          {"MP_calcPixelKernelSharpen", "MP_calcPixelKernelRGBSharpen", "MP_calcPixelLocalKernelSharpen"})
         EXPECT_NE(MP_GetOperatorDriver(name).driver, nullptr) << name;
+}
+
+// The 8-wide interior sums of the plain worker give the pixel-by-pixel
+// results of the masked worker (here without geometry sets), near the edges
+// and in the interior, with exact and with float row sums.
+TEST(BlurKernelFamily, EightWideSumsMatchPixelByPixel)
+{
+    const Size s{150, 130};
+    const Image source = blurredEdge(s);
+    std::vector<uint16_t> plane((size_t)s.width * s.height);
+    std::vector<uint16_t> detail(plane.size());
+    for (size_t i = 0; i < plane.size(); ++i) {
+        plane[i] = source[3 * i + 1];
+        detail[i] = (uint16_t)(i * 977 % 65536);
+    }
+    // Full noise weight everywhere; the family's table is put back afterwards.
+    const std::vector<float> table(std::begin(MP_psfNoiseWeightTable), std::end(MP_psfNoiseWeightTable));
+    std::fill(std::begin(MP_psfNoiseWeightTable), std::end(MP_psfNoiseWeightTable), 1.0f);
+    for (int taps : {4, 40}) {  // 40 x 40 taps of 255 exceed 65535 in total
+        auto kernel = std::make_unique<MP_PsfKernel>();
+        std::fill(std::begin(kernel->weights), std::end(kernel->weights), 0.0f);
+        for (int y = -taps / 2; y < taps / 2; ++y)
+            for (int x = -taps / 2; x < taps / 2; ++x)
+                kernel->weight(y, x) = 1.0f - 0.001f * (float)(x * x + y * y);
+        MP_PsfShapeKernel(kernel.get(), taps / 2, 1.5f, taps == 4 ? 0.3f : 0.9f);
+        ASSERT_EQ(kernel->floatSums, taps == 40);
+        MP_PsfJob job;
+        job.width = s.width;
+        job.height = s.height;
+        job.source = source.data();
+        job.luminancePlane = plane.data();
+        job.detailPlane = detail.data();
+        job.kernel = kernel.get();
+        job.strength = 1.5f;
+        job.artefactWeight = 0.75f;
+        TaskFuncParams task{};
+        task.rowEnd = s.height;
+        task.taskCount = 1;
+        task.job = &job;
+        Image plain(source.size(), 0);
+        Image single(source.size(), 0);
+        job.destination = plain.data();
+        MP_PSFDeconvolveWorker(task);
+        job.destination = single.data();
+        MP_PSFDeconvolveMaskedWorker(task);
+        EXPECT_EQ(plain, single);
+        EXPECT_NE(plain, source);
+    }
+    std::copy(table.begin(), table.end(), std::begin(MP_psfNoiseWeightTable));
 }
