@@ -1,0 +1,159 @@
+#include "engine/operators/deblur/deblur_local.h"
+
+#include "engine/filters/mask_plane_toolkit.h"
+#include "engine/float_to_int.h"
+#include "engine/lookup_tables.h"
+#include "engine/operators/deblur/kernel_rgb_sharpen.h"
+#include "engine/operators/deblur/psf_deconvolve.h"
+#include "engine/operators/deblur/psf_detail_blend.h"
+#include "engine/operators/frame/neighbour_addressing.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Bands of the channel plane pass: fewer on small images with many threads.
+int channelPlaneBands(int threads, int64_t pixels)
+{
+    if (threads > 8 && pixels < 300000)
+        return 8;
+    if (threads > 12 && pixels < 600000)
+        return 12;
+    if (threads > 16 && pixels < 1200000)
+        return 16;
+    if (threads > 32 && pixels < 2400000)
+        return 32;
+    return threads;
+}
+
+void runBands(TaskFunc worker, MP_PsfJob* job, MP_Params* params, int bands)
+{
+    const TaskFuncParams task = MP_OperatorTask(job, params);
+    MP_RunBands(worker, &task, job->height, std::max(1, bands));
+}
+
+}  // namespace
+
+void MP_PSFNeighbourDetailWorker(TaskFuncParams task)
+{
+    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
+    const int width = job.width;
+    const uint16_t* plane = job.luminancePlane;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* rows[3];
+        for (int j = 0; j < 3; ++j)
+            rows[j] = plane + (int64_t)MP_NeighbourRow(y + j - 1, job.height) * width;
+        uint16_t* out = job.detailPlane + (int64_t)y * width;
+        for (int x = 0; x < width; ++x) {
+            const int columns[3] = {MP_ClampIndex(x - 1, width), x, MP_ClampIndex(x + 1, width)};
+            const int v = rows[1][x];
+            int sum = 0;
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i)
+                    sum += std::abs(v - (int)rows[j][columns[i]]);
+            out[x] = (uint16_t)(int)(MP_SqrtLUT[sum >> 3] * 65535.0f);
+        }
+    }
+}
+
+void MP_MT_CalcNeighbourDetailPlane(int bands, int width, int height, const uint16_t* plane, uint16_t* detailPlane)
+{
+    MP_PsfJob job;
+    job.width = width;
+    job.height = height;
+    job.luminancePlane = const_cast<uint16_t*>(plane);
+    job.detailPlane = detailPlane;
+    runBands(MP_PSFNeighbourDetailWorker, &job, nullptr, bands);
+}
+
+int MP_SR_DeBlurLocal(int width, int height, unsigned short* source, unsigned short* destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_PsfSettings settings;
+    if (!MP_ReadPsfSettings(params, &settings))
+        return MP_KeepInput(width, height, source, destination);
+    MP_PsfScratch scratch;
+    if (!MP_TakePsfScratch(width, height, &scratch))
+        return MP_OUTOFMEMORY;
+    MP_OperatorPlane kernelBuffer(sizeof(MP_PsfKernel));
+    if (!kernelBuffer)
+        return MP_OUTOFMEMORY;
+    MP_PsfJob job;
+    job.width = width;
+    job.height = height;
+    job.destination = destination;
+    job.kernel = new (kernelBuffer.as<void>()) MP_PsfKernel;
+    if (MP_PrepareOperatorTail(&job, params, 7) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    const int C = std::max(1, MP_UI_GetIdealThreadCount());
+    const int64_t pixels = (int64_t)width * height;
+    if (settings.noise != MP_PsfRecordedNoiseWeight()) {
+        job.noiseWeight = settings.noise;
+        MP_FillPsfNoiseWeightTable(&job, params, MP_TablePassBands());
+    }
+    job.source = source;
+    MP_PsfSaveSource(&job, scratch.savedCopy);
+    MP_ReportOperatorProgress(0.0f);
+
+    job.luminancePlane = scratch.plane;
+    job.detailPlane = scratch.detail;
+    job.strength = settings.strength;
+    job.artefactWeight = settings.artefact;
+    job.typ = settings.typ;
+    job.sampleStep = MP_PsfSampleStep(width, height);
+    const float L = (float)std::max(1, settings.levels.distinct);
+    const TaskFunc worker =
+        job.tail.geometryNeeded ? MP_PSFChannelDeconvolveMaskedWorker : MP_PSFChannelDeconvolveWideWorker;
+    for (int c = 0; c < 3; ++c) {
+        job.channel = c;
+        int previous = INT_MIN;
+        int level = 0;
+        for (float X : settings.levels.values) {
+            const int r = MP_TruncToInt(X);
+            if (r == previous || r <= 1)
+                continue;
+            previous = r;
+            ++level;
+            job.radius = MP_PsfLevelRadius(X, width, height);
+            if (job.radius < 1)
+                continue;
+            job.source = destination;
+            runBands(MP_PSFChannelPlaneWorker, &job, params, channelPlaneBands(C, pixels));
+            MP_MT_CalcNeighbourDetailPlane(MP_BandCountRuleA(C, pixels), width, height, job.luminancePlane,
+                                           job.detailPlane);
+            const int kept = MP_PsfEstimateKernel(&job, params, settings.exponent, settings.keptShare);
+            job.source = source;
+            if (kept > 1 || destination != source)
+                MP_RunPsfDeconvolution(worker, &job, params, 1, C, ((float)c + (float)(level - 1) / L) / 3.0f,
+                                       1.0f / (3.0f * L));
+        }
+    }
+
+    // The detail weight comes from the unprocessed image's luminance.
+    MP_MT_CalcLuminancePlane(scratch.savedCopy, nullptr, job.luminancePlane, width, height, params);
+    TaskFunc blend;
+    if (job.masked && job.tail.method == 33 && job.tail.opacity == 1.0f) {
+        MP_MT_CalcDetailPlaneLocal(0.99f, 0.0f, 1.0f, 1, C, width, height, job.luminancePlane, job.detailPlane,
+                                   params);
+        blend = MP_PSFLocalMidtoneBlendWorker;
+    } else {
+        MP_MT_CalcDetailPlane(0.99f, 0.0f, 1.0f, 1, C, width, height, job.luminancePlane, job.detailPlane, params);
+        MP_MT_NormalizeMaskPlane(job.detailPlane, width, height, params);
+        blend = job.masked ? MP_PSFDetailBlendMaskedWorker : MP_PSFDetailBlendWorker;
+    }
+    runBands(blend, &job, params, C);
+    return MP_PsfFinish(job);
+}

@@ -1,0 +1,171 @@
+#include "engine/operators/deblur/kernel_rgb_sharpen.h"
+
+#include "engine/filters/mask_plane_toolkit.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/deblur/psf_deconvolve.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+namespace {
+
+inline void deconvolveChannel(const MP_PsfJob& job, int x, int y)
+{
+    const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
+    const uint16_t s = job.source[i];
+    if (s == 0) {
+        job.destination[i] = 0;
+        return;
+    }
+    float G;
+    if (MP_PsfPixelGain(job, x, y, &G))
+        job.destination[i] = (uint16_t)MP_TruncToU16((float)s * G);
+}
+
+// The plain workers: a zero source value stays 0, whatever the window holds.
+template <int BlockWidth>
+void deconvolveChannelBlocks(const TaskFuncParams& task)
+{
+    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
+    const int64_t step = task.taskCount > 0 ? task.taskCount : 1;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        for (int64_t x0 = (int64_t)task.taskIndex * BlockWidth; x0 < job.width; x0 += step * BlockWidth)
+            for (int64_t x = x0; x < x0 + BlockWidth && x < job.width; ++x) {
+                const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
+                if (job.source[i] == 0)
+                    job.destination[i] = 0;
+            }
+    MP_PsfForTaskGains<BlockWidth>(task, job, [&](int x, int y, float G) {
+        const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
+        if (job.source[i] != 0)
+            job.destination[i] = (uint16_t)MP_TruncToU16((float)job.source[i] * G);
+    });
+}
+
+// Deconvolution tasks per wave: more on large images.
+int channelTasks(int width, int height)
+{
+    const double pixels = (double)width * (double)height;
+    const int bands = MP_OperatorBands();
+    return pixels < 2000000.0 ? bands : (pixels < 5000000.0 ? 2 * bands : 4 * bands);
+}
+
+}  // namespace
+
+void MP_PSFChannelPlaneWorker(TaskFuncParams task)
+{
+    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t first = (int64_t)y * job.width;
+        const uint16_t* image = job.source + first * 3 + job.channel;
+        uint16_t* plane = job.luminancePlane + first;
+        for (int x = 0; x < job.width; ++x)
+            plane[x] = image[3 * (int64_t)x];
+    }
+}
+
+void MP_PSFChannelDeconvolveWorker(TaskFuncParams task)
+{
+    deconvolveChannelBlocks<8>(task);
+}
+
+void MP_PSFChannelDeconvolveWideWorker(TaskFuncParams task)
+{
+    deconvolveChannelBlocks<32>(task);
+}
+
+void MP_PSFChannelDeconvolveMaskedWorker(TaskFuncParams task)
+{
+    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
+    MP_PsfForTaskPixels<1>(task, job.width, [&](int x, int y) {
+        if (MP_PsfGeometrySkips(job, task.params, x, y)) {
+            const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
+            job.destination[i] = job.source[i];
+        } else {
+            deconvolveChannel(job, x, y);
+        }
+    });
+}
+
+int MP_calcPixelKernelRGBSharpen(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_PsfSettings settings;
+    if (!MP_ReadPsfSettings(params, &settings))
+        return MP_KeepInput(width, height, source, destination);
+    MP_PsfScratch scratch;
+    if (!MP_TakePsfScratch(width, height, &scratch))
+        return MP_OUTOFMEMORY;
+    MP_OperatorPlane kernelBuffer(sizeof(MP_PsfKernel));
+    if (!kernelBuffer)
+        return MP_OUTOFMEMORY;
+    MP_PsfJob job;
+    job.width = width;
+    job.height = height;
+    job.destination = destination;
+    job.kernel = new (kernelBuffer.as<void>()) MP_PsfKernel;
+    if (MP_PrepareOperatorTail(&job, params, 7) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    const int threads = std::max(1, MP_UI_GetIdealThreadCount());
+    job.noiseWeight = settings.noise;
+    MP_FillPsfNoiseWeightTable(&job, params, threads);
+    const int tasks = channelTasks(width, height);
+    job.source = source;
+    MP_PsfSaveSource(&job, scratch.savedCopy);
+    MP_ReportOperatorProgress(0.0f);
+
+    job.luminancePlane = scratch.plane;
+    job.detailPlane = scratch.detail;
+    job.strength = settings.strength;
+    job.artefactWeight = settings.artefact;
+    job.typ = settings.typ;
+    job.sampleStep = MP_PsfSampleStep(width, height);
+    const float L = (float)std::max(1, settings.levels.distinct);
+    const TaskFunc worker =
+        job.tail.geometryNeeded ? MP_PSFChannelDeconvolveMaskedWorker : MP_PSFChannelDeconvolveWorker;
+    const int waves = std::max(1, 2 * (int)((float)height / (float)(threads * 64)));
+    bool firstDetail = true;
+    for (int c = 0; c < 3; ++c) {
+        job.channel = c;
+        int previous = INT_MIN;
+        int level = 0;
+        for (float X : settings.levels.values) {
+            const int r = MP_TruncToInt(X);
+            if (r == previous)
+                continue;
+            previous = r;
+            ++level;
+            job.radius = MP_PsfLevelRadius(X, width, height);
+            if (job.radius < 1)
+                continue;
+            // Each level estimates from the current result.
+            job.source = destination;
+            TaskFuncParams task = MP_OperatorTask(&job, params);
+            MP_RunBands(MP_PSFChannelPlaneWorker, &task, height, threads);
+            MP_MT_CalcDetailPlane(0.5f, 0.0f, 1.0f, firstDetail ? 1 : 0, threads, width, height,
+                                  job.luminancePlane, job.detailPlane, params);
+            firstDetail = false;
+            const int kept = MP_PsfEstimateKernel(&job, params, settings.exponent, settings.keptShare);
+            job.source = source;
+            if (kept > 1 || destination != source)
+                MP_RunPsfDeconvolution(worker, &job, params, waves, tasks, ((float)c + (float)(level - 1) / L) / 3.0f,
+                                       1.0f / (3.0f * L));
+        }
+    }
+
+    if (job.masked)
+        MP_RunMainPass(MP_PSFBlendWorker, &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)),
+                       tasks, MP_PROGRESS_NEVER);
+    return MP_PsfFinish(job);
+}

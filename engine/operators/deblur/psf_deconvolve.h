@@ -1,0 +1,119 @@
+#pragma once
+
+// The multiplicative deconvolution step of the blur-kernel family and how
+// its tasks share the rows: every task of a wave takes the same rows and its
+// own interleaved blocks of columns (1, 8 or 32 pixels wide, block i, i + T,
+// ...). A pixel's result depends only on its own window, so the split never
+// changes a value.
+
+#include "engine/filters/geometry_sets.h"
+#include "engine/operators/deblur/psf_family.h"
+
+// Gain of pixel (x, y) from the estimate plane (job.luminancePlane), the
+// detail plane and the integer kernel. False when the window holds no tap
+// (a kernel without taps): the pixel is then left as it is.
+inline bool MP_PsfPixelGain(const MP_PsfJob& job, int x, int y, float* G)
+{
+    float B;
+    int64_t Wt;
+    if (MP_PsfInterior(x, y, job.width, job.height))
+        MP_PsfWindowSums<true>(*job.kernel, job.luminancePlane, job.width, job.height, x, y, &B, &Wt);
+    else
+        MP_PsfWindowSums<false>(*job.kernel, job.luminancePlane, job.width, job.height, x, y, &B, &Wt);
+    if (Wt <= 0)
+        return false;
+    const int64_t p = (int64_t)y * job.width + x;
+    const float e = MP_psfNoiseWeightTable[job.detailPlane[p]];
+    *G = MP_PsfGain(B, Wt, (float)job.luminancePlane[p], e, job.strength, job.artefactWeight);
+    return true;
+}
+
+// Gains of the 8 interior pixels x0 .. x0 + 7 of row y, with one accumulator
+// per pixel (the same sums as the pixel-by-pixel path).
+inline void MP_PsfInteriorGains8(const MP_PsfJob& job, int x0, int y, float G[8])
+{
+    const MP_PsfKernel& k = *job.kernel;
+    uint32_t exact[8] = {};
+    float sum[8] = {};
+    for (int ky = k.firstRow; ky <= k.lastRow; ++ky) {
+        const int c0 = k.firstColumn[ky + MP_PSF_MAX_RADIUS];
+        const int c1 = k.lastColumn[ky + MP_PSF_MAX_RADIUS];
+        if (c0 > c1)
+            continue;
+        const int32_t* taps = k.tapRow(ky);
+        const uint16_t* row = job.luminancePlane + ((int64_t)y + ky) * job.width + x0;
+        uint32_t rowSum[8] = {};
+        for (int kx = c0; kx <= c1; ++kx) {
+            const uint32_t t = (uint32_t)taps[kx];
+            for (int p = 0; p < 8; ++p)
+                rowSum[p] += t * row[kx + p];
+        }
+        for (int p = 0; p < 8; ++p) {
+            if (k.floatSums)
+                sum[p] += (float)rowSum[p];
+            else
+                exact[p] += rowSum[p];
+        }
+    }
+    const int64_t first = (int64_t)y * job.width + x0;
+    for (int p = 0; p < 8; ++p) {
+        const float B = k.floatSums ? sum[p] : (float)exact[p];
+        const float e = MP_psfNoiseWeightTable[job.detailPlane[first + p]];
+        G[p] = MP_PsfGain(B, k.tapTotal, (float)job.luminancePlane[first + p], e, job.strength, job.artefactWeight);
+    }
+}
+
+// Runs write(x, y, G) over the task's rows and its blocks of BlockWidth
+// columns (block taskIndex, stepping by taskCount) for every pixel whose
+// window holds a tap; interior runs of 8 pixels take the 8-wide sums.
+template <int BlockWidth, class Write>
+inline void MP_PsfForTaskGains(const TaskFuncParams& task, const MP_PsfJob& job, Write&& write)
+{
+    static_assert(BlockWidth % 8 == 0, "blocks are whole runs of 8");
+    const int width = job.width;
+    const int step = task.taskCount > 0 ? task.taskCount : 1;
+    if (job.kernel->tapTotal <= 0)
+        return;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        for (int64_t b = (int64_t)task.taskIndex * BlockWidth; b < width; b += (int64_t)step * BlockWidth)
+            for (int x0 = (int)b; x0 < b + BlockWidth && x0 < width; x0 += 8) {
+                float G[8];
+                if (x0 + 7 < width && MP_PsfInterior(x0, y, width, job.height) &&
+                    MP_PsfInterior(x0 + 7, y, width, job.height)) {
+                    MP_PsfInteriorGains8(job, x0, y, G);
+                    for (int p = 0; p < 8; ++p)
+                        write(x0 + p, y, G[p]);
+                    continue;
+                }
+                for (int x = x0; x < x0 + 8 && x < width; ++x)
+                    if (MP_PsfPixelGain(job, x, y, &G[0]))
+                        write(x, y, G[0]);
+            }
+}
+
+// Runs pixel(x, y) over the task's rows and its share of the columns: blocks
+// of BlockWidth pixels starting with block taskIndex, stepping by taskCount.
+template <int BlockWidth, class Pixel>
+inline void MP_PsfForTaskPixels(const TaskFuncParams& task, int width, Pixel&& pixel)
+{
+    const int step = task.taskCount > 0 ? task.taskCount : 1;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        for (int64_t x0 = (int64_t)task.taskIndex * BlockWidth; x0 < width; x0 += (int64_t)step * BlockWidth) {
+            const int x1 = x0 + BlockWidth < width ? (int)x0 + BlockWidth : width;
+            for (int x = (int)x0; x < x1; ++x)
+                pixel(x, y);
+        }
+}
+
+// True when the geometry sets leave pixel (x, y) out of the step.
+inline bool MP_PsfGeometrySkips(const MP_PsfJob& job, const MP_Params* params, int x, int y)
+{
+    return job.tail.geometryNeeded &&
+           MP_calcGeometryMethodOpacity(x, y, job.width, job.height, job.tail.geometryRow, params) < 0.001f;
+}
+
+// The deconvolution of one level: `waves` waves over all rows, each with
+// `tasks` tasks on the same rows (task index and count set). After each
+// wave: progress base + span x end / height.
+void MP_RunPsfDeconvolution(TaskFunc worker, MP_PsfJob* job, MP_Params* params, int waves, int tasks,
+                            float progressBase, float progressSpan);
