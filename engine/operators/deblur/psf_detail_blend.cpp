@@ -35,11 +35,10 @@ void detailBlendMasked(TaskFuncParams task)
         const float3 base = MP_PixelToFloat(o);
         float3 e = base;
         if (w > 0.0f) {
-            const float3 oc = MP_PixelToColour(o);
             e = MP_PixelToFloat(r);
-            MP_calcLayerMethodOpacity(oc, e, tail.method, tail.opacity);
+            MP_calcLayerMethodOpacity(base, e, tail.method, tail.opacity);
             if (w < 1.0f)
-                MP_calcGeometryMethodBlend(oc, e, w);
+                MP_calcGeometryMethodBlend(base, e, w);
         }
         const float d = (float)D * MP_FLOAT_PIXEL_UNIT;
         r[0] = MP_FloatToChannel((1.0f - d) * base.x + d * e.x);
