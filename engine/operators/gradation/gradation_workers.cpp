@@ -1,6 +1,5 @@
 #include "engine/operators/gradation/gradation_workers.h"
 
-#include "engine/float_to_int.h"
 #include "engine/operators/frame/float_masked_row.h"
 #include "engine/operators/gradation/gradation_gains.h"
 #include "engine/params.h"
@@ -14,18 +13,21 @@ struct Weights {
     float r, g, b;
 };
 
+template <bool Prefiltered = true>
 inline Weights weightsAt(const MP_GradationJob& job, const MP_Params* params, int64_t pixel)
 {
-    if (!job.weights)
+    if (!Prefiltered || !job.weights)
         return Weights{params->lumr, params->lumg, params->lumb};
     const uint16_t* w = job.weights + pixel * 3;
     return Weights{(float)w[0] / 32767.0f, (float)w[1] / 32767.0f, (float)w[2] / 32767.0f};
 }
 
-// The low 16 bits of the truncated index; defined for any weights a preset holds.
+// The low 16 bits of the truncated index. The clamps (NaN goes to the upper
+// one) keep the conversion defined for any weights a preset holds, without a
+// branch in the pixel loop.
 inline int tableIndex(float v)
 {
-    return MP_TruncToInt(v) & 0xFFFF;
+    return (int)std::max(0.0f, std::min(2.0e9f, v)) & 0xFFFF;
 }
 
 inline uint16_t clampedProduct(float g, uint16_t X)
@@ -34,7 +36,7 @@ inline uint16_t clampedProduct(float g, uint16_t X)
     return v < 65535.0f ? (uint16_t)(int)v : 65535;
 }
 
-template <MP_GradationPlain Plain>
+template <MP_GradationPlain Plain, bool Prefiltered>
 void plainWorker(TaskFuncParams task)
 {
     const MP_GradationJob& job = MP_JobOf<MP_GradationJob>(task);
@@ -44,7 +46,7 @@ void plainWorker(TaskFuncParams task)
         const uint16_t* s = job.source + first * 3;
         uint16_t* d = job.destination + first * 3;
         for (int x = 0; x < job.width; ++x, s += 3, d += 3) {
-            const Weights w = weightsAt(job, task.params, first + x);
+            const Weights w = weightsAt<Prefiltered>(job, task.params, first + x);
             const uint16_t X0 = s[0], X1 = s[1], X2 = s[2];
             if constexpr (Plain == MP_GradationPlain::RawSums) {
                 const float g = gains[tableIndex(w.r * (float)X0 + w.g * (float)X1 + w.b * (float)X2)];
@@ -94,16 +96,18 @@ void maskedWorker(TaskFuncParams task)
 
 TaskFunc MP_GradationWorker(const MP_GradationJob& job, MP_GradationPlain plain)
 {
-    const bool perChannel = plain == MP_GradationPlain::Channels;
+    using P = MP_GradationPlain;
+    const bool perChannel = plain == P::Channels;
     if (job.masked)
         return perChannel ? maskedWorker<true> : maskedWorker<false>;
+    const bool pre = job.weights != nullptr;
     switch (plain) {
-    case MP_GradationPlain::RawSums:
-        return plainWorker<MP_GradationPlain::RawSums>;
-    case MP_GradationPlain::FloatLuminance:
-        return plainWorker<MP_GradationPlain::FloatLuminance>;
-    case MP_GradationPlain::Channels:
+    case P::RawSums:
+        return pre ? plainWorker<P::RawSums, true> : plainWorker<P::RawSums, false>;
+    case P::FloatLuminance:
+        return pre ? plainWorker<P::FloatLuminance, true> : plainWorker<P::FloatLuminance, false>;
+    case P::Channels:
         break;
     }
-    return plainWorker<MP_GradationPlain::Channels>;
+    return plainWorker<P::Channels, false>;
 }
