@@ -1,0 +1,11 @@
+#include "engine/compute/operator_registry.h"
+#include "engine/operators/gradation/gradation_curves.h"
+
+void MP_RegisterGradationDrivers()
+{
+    MP_REGISTER_DRIVER(GradationLagrange);
+    MP_REGISTER_DRIVER(LogGradationLagrange);
+    MP_REGISTER_DRIVER(AdjustLuminance);
+    MP_REGISTER_DRIVER(ColorGradation);
+    MP_REGISTER_DRIVER(LogColorGradation);
+}

@@ -1,0 +1,113 @@
+#include "engine/operators/gradation/gradation_workers.h"
+
+#include "engine/operators/frame/float_masked_row.h"
+#include "engine/operators/gradation/gradation_gains.h"
+#include "engine/params.h"
+
+#include <algorithm>
+
+namespace {
+
+// Luminance weights of a pixel: fixed, or the prefilter's at that pixel.
+struct Weights {
+    float r, g, b;
+};
+
+template <bool Prefiltered = true>
+inline Weights weightsAt(const MP_GradationJob& job, const MP_Params* params, int64_t pixel)
+{
+    if (!Prefiltered || !job.weights)
+        return Weights{params->lumr, params->lumg, params->lumb};
+    const uint16_t* w = job.weights + pixel * 3;
+    return Weights{(float)w[0] / 32767.0f, (float)w[1] / 32767.0f, (float)w[2] / 32767.0f};
+}
+
+// The low 16 bits of the truncated index. The clamps (NaN goes to the upper
+// one) keep the conversion defined for any weights a preset holds, without a
+// branch in the pixel loop.
+inline int tableIndex(float v)
+{
+    return (int)std::max(0.0f, std::min(2.0e9f, v)) & 0xFFFF;
+}
+
+inline uint16_t clampedProduct(float g, uint16_t X)
+{
+    const float v = g * (float)X;
+    return v < 65535.0f ? (uint16_t)(int)v : 65535;
+}
+
+template <MP_GradationPlain Plain, bool Prefiltered>
+void plainWorker(TaskFuncParams task)
+{
+    const MP_GradationJob& job = MP_JobOf<MP_GradationJob>(task);
+    const float* gains = job.table;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t first = (int64_t)y * job.width;
+        const uint16_t* s = job.source + first * 3;
+        uint16_t* d = job.destination + first * 3;
+        for (int x = 0; x < job.width; ++x, s += 3, d += 3) {
+            const Weights w = weightsAt<Prefiltered>(job, task.params, first + x);
+            const uint16_t X0 = s[0], X1 = s[1], X2 = s[2];
+            if constexpr (Plain == MP_GradationPlain::RawSums) {
+                const float g = gains[tableIndex(w.r * (float)X0 + w.g * (float)X1 + w.b * (float)X2)];
+                d[0] = clampedProduct(g, X0);
+                d[1] = clampedProduct(g, X1);
+                d[2] = clampedProduct(g, X2);
+            } else {
+                const float3 c = MP_PixelToFloat(s);
+                const int i = tableIndex((w.r * c.x + w.g * c.y + w.b * c.z) * 65535.0f);
+                if constexpr (Plain == MP_GradationPlain::FloatLuminance) {
+                    const float g = gains[i];
+                    d[0] = (uint16_t)(int)(std::min(1.0f, g * c.x) * 65535.0f);
+                    d[1] = (uint16_t)(int)(std::min(1.0f, g * c.y) * 65535.0f);
+                    d[2] = (uint16_t)(int)(std::min(1.0f, g * c.z) * 65535.0f);
+                } else {
+                    d[0] = clampedProduct(gains[i], X0);
+                    d[1] = clampedProduct(gains[i + MP_GRADATION_TABLE_SIZE], X1);
+                    d[2] = clampedProduct(gains[i + 2 * MP_GRADATION_TABLE_SIZE], X2);
+                }
+            }
+        }
+    }
+}
+
+// Effect colour min(1, g x x) per channel, with one table or one per channel.
+template <bool PerChannel>
+void maskedWorker(TaskFuncParams task)
+{
+    const MP_GradationJob& job = MP_JobOf<MP_GradationJob>(task);
+    const float* gains = job.table;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t first = (int64_t)y * job.width;
+        MP_FloatMaskedRow(job.tail, y, job.width, job.source + first * 3, job.destination + first * 3,
+                          [&](int x, float3 c) {
+                              const Weights w = weightsAt(job, task.params, first + x);
+                              const int i = tableIndex((w.r * c.x + w.g * c.y + w.b * c.z) * 65535.0f);
+                              const float gr = gains[i];
+                              const float gg = PerChannel ? gains[i + MP_GRADATION_TABLE_SIZE] : gr;
+                              const float gb = PerChannel ? gains[i + 2 * MP_GRADATION_TABLE_SIZE] : gr;
+                              return float3{std::min(1.0f, gr * c.x), std::min(1.0f, gg * c.y),
+                                            std::min(1.0f, gb * c.z)};
+                          });
+    }
+}
+
+}  // namespace
+
+TaskFunc MP_GradationWorker(const MP_GradationJob& job, MP_GradationPlain plain)
+{
+    using P = MP_GradationPlain;
+    const bool perChannel = plain == P::Channels;
+    if (job.masked)
+        return perChannel ? maskedWorker<true> : maskedWorker<false>;
+    const bool pre = job.weights != nullptr;
+    switch (plain) {
+    case P::RawSums:
+        return pre ? plainWorker<P::RawSums, true> : plainWorker<P::RawSums, false>;
+    case P::FloatLuminance:
+        return pre ? plainWorker<P::FloatLuminance, true> : plainWorker<P::FloatLuminance, false>;
+    case P::Channels:
+        break;
+    }
+    return plainWorker<P::Channels, false>;
+}
