@@ -1,6 +1,6 @@
 #include "engine/operators/gradation/gradation_workers.h"
 
-#include "engine/operators/frame/float_masked_row.h"
+#include "engine/filters/masked_worker.h"
 #include "engine/operators/gradation/gradation_gains.h"
 #include "engine/params.h"
 
@@ -79,7 +79,7 @@ void maskedWorker(TaskFuncParams task)
     const float* gains = job.table;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int64_t first = (int64_t)y * job.width;
-        MP_FloatMaskedRow(job.tail, y, job.width, job.source + first * 3, job.destination + first * 3,
+        MP_MaskedRow(job.tail, y, 0, job.width, job.source + first * 3, 3, job.destination + first * 3, 3,
                           [&](int x, float3 c) {
                               const Weights w = weightsAt(job, task.params, first + x);
                               const int i = tableIndex((w.r * c.x + w.g * c.y + w.b * c.z) * 65535.0f);
