@@ -11,6 +11,7 @@
 #include "video/tool_pipe.h"
 #include "video/video_log.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace {
 
 // Frames waiting on each side of the step.
 const int kRelayDepth = 3;
+const qint64 kProgressIntervalMs = 100;
 
 QString threadCount()
 {
@@ -195,6 +197,8 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
             VideoLog("CMovieHandling::ProcessVideo() -> Frame buffers could not be made.");
         } else {
             int stepped = 0;
+            QElapsedTimer progressClock;
+            progressClock.start();
             bool inputEnded = false;
             bool more = !m_bAbort;
             while (more) {
@@ -212,8 +216,12 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
                 input.Release(src);
                 output.Submit(dst);
                 ++stepped;
-                if (m_pProgressThread)
+                // The bar moves a few times a second; redrawing it for every
+                // frame costs the pass more than the frames' copies.
+                if (m_pProgressThread && progressClock.hasExpired(kProgressIntervalMs)) {
                     ProgressSetValue(CATEGORY_VIDEOPROCESS, std::min(1.0f, float(stepped) / float(expected)));
+                    progressClock.restart();
+                }
                 Helper::ProcessPendingEvents();
                 if (m_bAbort)
                     more = false;
