@@ -1,21 +1,32 @@
-// The whole video pass (probe, decoder pipe, per-frame step, encoder pipe)
-// for a 10 s 1280 x 720 clip with an identity step, beside ffmpeg encoding
-// the same file alone: the decode and encode are the floor the pass stands
-// on. The floor is run twice: with "-crf 18" and with the pass's own encoder
-// settings (the normal quality). A last run joins the pass's two ffmpeg
-// processes directly, to show what the RGB24 frames between them cost alone.
+// The whole video job (probe, video pass, audio, metadata) with an identity
+// frame step, on 60 s clips at 720p and 1080p with sound, beside ffmpeg alone
+// doing the same decode and encode (H.264, the job's normal quality, the
+// sound copied). The clips are made with ffmpeg's test sources when the
+// benchmark starts.
 //
-// Peak memory: `bench_video_pass --peak-memory SECONDS` runs one pass over a
-// clip of that length and prints this process's peak resident size (and the
-// largest child's), so that runs of different lengths can be compared.
+// Where the time goes, one stage at a time on the same clip:
+//   BM_Decode      ffmpeg decoding the clip, nothing else;
+//   BM_DecodeRgb   the same with the conversion to RGB24 frames;
+//   BM_RgbPipe     decoder and encoder joined by one pipe of the system, as
+//                  the pass starts them: both conversions and the pipe, but
+//                  nothing of this program;
+//   BM_JobStages   the job's steps run one after another by hand, each one
+//                  timed (probe, pass, audio, metadata), in seconds.
+// Compare ratios within one run: the machine may be shared.
+//
+// Peak memory: `bench_video_pass --peak-memory SECONDS` runs one whole job on
+// a 720p clip of that length and prints this process's peak resident size
+// (and the largest child's), so that runs of different lengths can be
+// compared.
 
 #include "video/movie_handling.h"
 #include "engine/helper/image_buffer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,7 +40,21 @@
 
 namespace {
 
+const int kSeconds = 60;
+
 std::unique_ptr<QTemporaryDir> g_folder;
+
+QString folder()
+{
+    if (!g_folder)
+        g_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/bench-video-XXXXXX");
+    return g_folder->path();
+}
+
+QString threads()
+{
+    return QString::number(QThread::idealThreadCount());
+}
 
 bool runFFmpeg(const QStringList& arguments)
 {
@@ -38,15 +63,20 @@ bool runFFmpeg(const QStringList& arguments)
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// A 1280 x 720 25 fps clip of that length, made once.
-QString clip(int seconds)
+QSize frameSize(int height)
 {
-    if (!g_folder)
-        g_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/bench-video-XXXXXX");
-    const QString path = g_folder->path() + QString("/clip%1.mp4").arg(seconds);
+    return height == 1080 ? QSize(1920, 1080) : QSize(1280, 720);
+}
+
+// A 25 fps H.264 clip with AAC sound of that height and length, made once.
+QString clip(int height, int seconds = kSeconds)
+{
+    const QSize size = frameSize(height);
+    const QString path = folder() + QString("/clip%1p%2s.mp4").arg(height).arg(seconds);
     if (!QFile::exists(path)
-        && !runFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25", "-t", QString::number(seconds), "-c:v",
-                       "libx264", "-pix_fmt", "yuv420p", path}))
+        && !runFFmpeg({"-f", "lavfi", "-i", QString("testsrc2=size=%1x%2:rate=25").arg(size.width()).arg(size.height()),
+                       "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", QString::number(seconds),
+                       "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", path}))
         std::fprintf(stderr, "could not make %s\n", qPrintable(path));
     return path;
 }
@@ -56,65 +86,79 @@ void identity(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst)
     std::memcpy(dst.HandleClearPolicy(), src.HandleClearPolicy(), size_t(src.GetSize().width()) * src.GetSize().height() * 3);
 }
 
-// One pass with the identity step.
-int runPass(const QString& source)
+CMovieHandling::SJobDesc jobFor(CMovieHandling& movie, const QString& source)
 {
-    CMovieHandling movie(nullptr);
-    movie.SetFrameStep(identity);
     CMovieHandling::SSrcDesc src;
     src.m_strPath = source;
     CMovieHandling::SDstDesc dst;
-    dst.SetPath(g_folder->path() + "/pass");
-    const CMovieHandling::SJobDesc job = movie.OpenJob(src, dst);
-    const int result = movie.ProcessVideo(job);
+    dst.SetPath(folder() + "/job");
+    return movie.OpenJob(src, dst);
+}
+
+// One whole job with the identity step.
+int runJob(const QString& source)
+{
+    CMovieHandling movie(nullptr);
+    movie.SetFrameStep(identity);
+    const CMovieHandling::SJobDesc job = jobFor(movie, source);
+    const int result = movie.ProcessJob(job);
     movie.CloseJob(job);
     return result;
 }
 
-void BM_VideoPass(benchmark::State& state)
+void BM_Job(benchmark::State& state)
 {
-    const QString source = clip(10);
+    const QString source = clip(int(state.range(0)));
     for (auto _ : state) {
-        if (runPass(source) != 0)
-            state.SkipWithError("the pass failed");
+        if (runJob(source) != 0)
+            state.SkipWithError("the job failed");
     }
 }
 
-void floor(benchmark::State& state, const QStringList& encoder)
+// The job's own decode and encode, done by ffmpeg in one run.
+void BM_FFmpegAlone(benchmark::State& state)
 {
-    const QString source = clip(10);
-    const QString output = g_folder->path() + "/floor.mp4";
+    const QString source = clip(int(state.range(0)));
     for (auto _ : state) {
-        if (!runFFmpeg(QStringList{"-i", source} + encoder + QStringList{output}))
+        if (!runFFmpeg({"-threads", threads(), "-i", source, "-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf", "23",
+                        "-c:a", "copy", folder() + "/alone.mp4"}))
             state.SkipWithError("ffmpeg failed");
     }
 }
 
-void BM_FFmpegCrf18(benchmark::State& state)
+void BM_Decode(benchmark::State& state)
 {
-    floor(state, {"-c:v", "libx264", "-crf", "18"});
+    const QString source = clip(int(state.range(0)));
+    for (auto _ : state) {
+        if (!runFFmpeg({"-threads", threads(), "-i", source, "-an", "-f", "null", "-"}))
+            state.SkipWithError("ffmpeg failed");
+    }
 }
 
-void BM_FFmpegPassEncoder(benchmark::State& state)
+void BM_DecodeRgb(benchmark::State& state)
 {
-    floor(state, {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf", "23"});
+    const QString source = clip(int(state.range(0)));
+    for (auto _ : state) {
+        if (!runFFmpeg({"-threads", threads(), "-i", source, "-an", "-pix_fmt", "rgb24", "-f", "null", "-"}))
+            state.SkipWithError("ffmpeg failed");
+    }
 }
 
-// The same two ffmpeg runs as the pass, joined by one pipe of the system:
-// what the RGB24 frame format costs before this program adds anything.
-void BM_FFmpegRgbPipe(benchmark::State& state)
+// The pass's two ffmpeg runs joined by one pipe of the system.
+void BM_RgbPipe(benchmark::State& state)
 {
-    const QString source = clip(10);
-    const QString threads = QString::number(QThread::idealThreadCount());
+    const QSize size = frameSize(int(state.range(0)));
+    const QString source = clip(int(state.range(0)));
     for (auto _ : state) {
         QProcess decoder;
         QProcess encoder;
         decoder.setStandardOutputProcess(&encoder);
-        decoder.start("ffmpeg", {"-threads", threads, "-v", "quiet", "-nostdin", "-i", source, "-f", "image2pipe",
+        decoder.start("ffmpeg", {"-threads", threads(), "-v", "quiet", "-nostdin", "-i", source, "-f", "image2pipe",
                                  "-r", "25/1", "-vcodec", "rawvideo", "-pix_fmt", "rgb24", "-"});
-        encoder.start("ffmpeg", {"-threads", threads, "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
-                                 "1280x720", "-r", "25/1", "-i", "-", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                                 "-crf", "23", "-an", "-y", g_folder->path() + "/pipe.mp4"});
+        encoder.start("ffmpeg", {"-threads", threads(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
+                                 QString("%1x%2").arg(size.width()).arg(size.height()), "-r", "25/1", "-i", "-",
+                                 "-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf", "23", "-an", "-y",
+                                 folder() + "/pipe.mp4"});
         decoder.waitForFinished(-1);
         encoder.waitForFinished(-1);
         if (encoder.exitCode() != 0)
@@ -122,10 +166,56 @@ void BM_FFmpegRgbPipe(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_VideoPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_FFmpegCrf18)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_FFmpegPassEncoder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_FFmpegRgbPipe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// The job's steps one after another, each timed; the benchmark's own time is
+// their sum.
+void BM_JobStages(benchmark::State& state)
+{
+    const QString source = clip(int(state.range(0)));
+    double probe = 0.0, pass = 0.0, audio = 0.0, metadata = 0.0;
+    for (auto _ : state) {
+        CMovieHandling movie(nullptr);
+        movie.SetFrameStep(identity);
+        const CMovieHandling::SJobDesc job = jobFor(movie, source);
+        movie.SetWorkDir(job);
+        movie.RemoveProbeFiles();
+        movie.RemoveTmpFiles();
+        QElapsedTimer timer;
+        timer.start();
+        movie.CountStreams(source, 1);
+        movie.GetNumFrames(source);
+        movie.GetAudioCodecName(source, 0);
+        probe += timer.nsecsElapsed() * 1e-9;
+        timer.restart();
+        const bool ok = movie.ProcessVideo(job) == 0;
+        pass += timer.nsecsElapsed() * 1e-9;
+        timer.restart();
+        const bool sound = ok && movie.ProcessAudio(job) == 0;
+        audio += timer.nsecsElapsed() * 1e-9;
+        timer.restart();
+        const bool finished = sound && movie.ProcessMetadata(job) == 0;
+        metadata += timer.nsecsElapsed() * 1e-9;
+        movie.RemoveProbeFiles();
+        movie.RemoveTmpFiles();
+        movie.CloseJob(job);
+        if (!finished)
+            state.SkipWithError("a step failed");
+    }
+    const double runs = double(state.iterations());
+    state.counters["probe_s"] = probe / runs;
+    state.counters["pass_s"] = pass / runs;
+    state.counters["audio_s"] = audio / runs;
+    state.counters["metadata_s"] = metadata / runs;
+}
+
+#define VIDEO_BENCHMARK(name) \
+    BENCHMARK(name)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
+
+VIDEO_BENCHMARK(BM_FFmpegAlone);
+VIDEO_BENCHMARK(BM_Job);
+VIDEO_BENCHMARK(BM_Decode);
+VIDEO_BENCHMARK(BM_DecodeRgb);
+VIDEO_BENCHMARK(BM_RgbPipe);
+VIDEO_BENCHMARK(BM_JobStages);
 
 // The job's log lines cost nothing while the stream refuses them.
 void quietLog()
@@ -137,17 +227,22 @@ void quietLog()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The job's progress window and its log file stay out of sight.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home(QDir::tempPath() + "/bench-video-home-XXXXXX");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) {
         const int seconds = std::atoi(argv[2]);
-        const QString source = clip(seconds);
+        const QString source = clip(720, seconds);
         quietLog();
-        const int result = runPass(source);
+        const int result = runJob(source);
         rusage self{};
         rusage children{};
         getrusage(RUSAGE_SELF, &self);
         getrusage(RUSAGE_CHILDREN, &children);
-        std::fprintf(stderr, "%d s clip: pass %s, peak resident size %ld KB (largest child %ld KB)\n", seconds,
+        std::fprintf(stderr, "%d s clip: job %s, peak resident size %ld KB (largest child %ld KB)\n", seconds,
                      result == 0 ? "ok" : "FAILED", self.ru_maxrss, children.ru_maxrss);
         g_folder.reset();
         return result == 0 ? 0 : 1;

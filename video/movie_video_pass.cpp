@@ -6,16 +6,21 @@
 #include "engine/helper/image_buffer.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
+#include "video/frame_relay.h"
 #include "video/tool_bin.h"
 #include "video/tool_pipe.h"
 #include "video/video_log.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
+
+// Frames waiting on each side of the step.
+const int kRelayDepth = 3;
+const qint64 kProgressIntervalMs = 100;
 
 QString threadCount()
 {
@@ -160,17 +165,6 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         return 2;
     }
 
-    Helper::CRGB24Buffer srcFrame;
-    Helper::CRGB24Buffer dstFrame;
-    try {
-        srcFrame.Create(srcSize, Helper::eCP_ON_CREATE);
-        dstFrame.Create(dstSize, Helper::eCP_ON_CREATE);
-    } catch (const std::exception& error) {
-        VideoLog(QString("CMovieHandling::ProcessVideo() -> Frame buffers: %1").arg(error.what()));
-        return 2;
-    }
-    if (!srcFrame.HandleClearPolicy() || !dstFrame.HandleClearPolicy())
-        return 2;
     const qint64 srcBytes = qint64(srcSize.width()) * srcSize.height() * 3;
     const qint64 dstBytes = qint64(dstSize.width()) * dstSize.height() * 3;
     VideoLog(QString("CMovieHandling::ProcessVideo() -> Src frames Resolution: %1x%2   Size: %3 MB.")
@@ -186,8 +180,8 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
     std::unique_ptr<CToolPipe> decoder = OpenReadPipe(job, rate);
     std::unique_ptr<CToolPipe> encoder = OpenWritePipe(job, rate);
 
-    // Room for a frame in each pipe lets the decoder work on the next frame
-    // and the encoder take the last one while the step runs.
+    // A pipe as large as the system allows lets each tool move a frame in
+    // few calls.
     if (decoder)
         decoder->SetBufferSize(srcBytes);
     if (encoder)
@@ -195,34 +189,58 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
 
     int written = 0;
     if (decoder && encoder) {
-        bool more = !m_bAbort;
-        while (more) {
-            const qint64 got = decoder->Read(srcFrame.HandleClearPolicy(), srcBytes);
-            if (got < srcBytes) {
-                // Also the normal end of the stream.
+        // The decoder runs ahead and the encoder catches up by a few frames
+        // while the step works on one.
+        CFrameRelay input(*decoder, srcSize, kRelayDepth);
+        CFrameRelay output(*encoder, dstSize, kRelayDepth);
+        if (!input.Start() || !output.Start()) {
+            VideoLog("CMovieHandling::ProcessVideo() -> Frame buffers could not be made.");
+        } else {
+            int stepped = 0;
+            QElapsedTimer progressClock;
+            progressClock.start();
+            bool inputEnded = false;
+            bool more = !m_bAbort;
+            while (more) {
+                Helper::CRGB24Buffer* src = input.Next();
+                if (!src) {
+                    inputEnded = true;  // also the normal end of the stream
+                    break;
+                }
+                Helper::CRGB24Buffer* dst = output.Free();
+                if (!dst) {
+                    input.Release(src);
+                    break;
+                }
+                m_FrameStep(*src, *dst);
+                input.Release(src);
+                output.Submit(dst);
+                ++stepped;
+                // The bar moves a few times a second; redrawing it for every
+                // frame costs the pass more than the frames' copies.
+                if (m_pProgressThread && progressClock.hasExpired(kProgressIntervalMs)) {
+                    ProgressSetValue(CATEGORY_VIDEOPROCESS, std::min(1.0f, float(stepped) / float(expected)));
+                    progressClock.restart();
+                }
+                Helper::ProcessPendingEvents();
+                if (m_bAbort)
+                    more = false;
+            }
+            input.Stop();
+            output.Stop();
+            written = output.Frames();
+            if (inputEnded) {
                 VideoLog(QString("CMovieHandling::ProcessVideo() -> Read aborted -> (%1 bytes of %2 bytes)")
-                             .arg(got)
+                             .arg(input.ShortCount())
                              .arg(srcBytes));
                 VideoLog(QString("CMovieHandling::ProcessVideo() -> errno: %1").arg(decoder->LastError()));
-                more = false;
-            } else {
-                m_FrameStep(srcFrame, dstFrame);
-                const qint64 put = WritePipe(dstFrame.HandleClearPolicy(), dstBytes, encoder.get());
-                if (put == dstBytes) {
-                    ++written;
-                    if (m_pProgressThread)
-                        ProgressSetValue(CATEGORY_VIDEOPROCESS, std::min(1.0f, float(written) / float(expected)));
-                } else {
-                    VideoLog(QString("CMovieHandling::ProcessVideo() -> write aborted -> (%1 bytes of %2 bytes)")
-                                 .arg(put)
-                                 .arg(dstBytes));
-                    VideoLog(QString("CMovieHandling::ProcessVideo() -> errno: %1").arg(encoder->LastError()));
-                    more = false;
-                }
             }
-            Helper::ProcessPendingEvents();
-            if (m_bAbort)
-                more = false;
+            if (written < stepped) {
+                VideoLog(QString("CMovieHandling::ProcessVideo() -> write aborted -> (%1 bytes of %2 bytes)")
+                             .arg(output.ShortCount())
+                             .arg(dstBytes));
+                VideoLog(QString("CMovieHandling::ProcessVideo() -> errno: %1").arg(encoder->LastError()));
+            }
         }
         VideoLog(QString("CMovieHandling::ProcessVideo() -> Frames processed: %1").arg(written));
     }
@@ -231,8 +249,6 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
     if (decoder)
         decoder->Close();
     const int encoderExit = encoder ? encoder->Close() : -1;
-    srcFrame.Destroy();
-    dstFrame.Destroy();
 
     int result = 2;
     if (m_bAbort) {
