@@ -1,4 +1,5 @@
 #include "gui/widgets/opacity_slider.h"
+#include "gui/widgets/reported_value.h"
 
 #include "engine/helper/helper_numbers.h"
 
@@ -45,18 +46,8 @@ COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
 
 bool COpacitySlider::SetValue(int value, bool silent)
 {
-    const int bounded = std::clamp(value, minimum(), maximum());
-    if (bounded == this->value())
+    if (!SetValueReported(*this, value, silent, m_iLastReported))
         return false;
-    {
-        const QSignalBlocker blocker(this);
-        setValue(bounded);
-    }
-    if (bounded != m_iLastReported) {
-        if (!silent)
-            emit SigValueChanged();
-        m_iLastReported = bounded;
-    }
     if (isVisible())
         UpdateStyleSheet();
     return true;

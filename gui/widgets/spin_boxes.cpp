@@ -1,4 +1,5 @@
 #include "gui/widgets/spin_boxes.h"
+#include "gui/widgets/reported_value.h"
 
 #include <algorithm>
 
@@ -38,18 +39,8 @@ CSpinBoxExt::~CSpinBoxExt() = default;
 
 bool CSpinBoxExt::SetValue(int value, bool silent)
 {
-    const int bounded = std::clamp(value, minimum(), maximum());
-    if (bounded == this->value())
+    if (!SetValueReported(*this, value, silent, m_iLastReported))
         return false;
-    {
-        const QSignalBlocker blocker(this);
-        setValue(bounded);
-    }
-    if (bounded != m_iLastReported) {
-        if (!silent)
-            emit SigValueChanged();
-        m_iLastReported = bounded;
-    }
     if (isVisible())
         UpdateStyleSheet();
     return true;
