@@ -3,6 +3,7 @@
 // by memory, so the reference is a plain copy of the same frame in the same
 // process; read the operators as a ratio to BM_FrameCopy. The argument is the
 // engine thread count: 8 is the case that matters, 1 gives the cost per pixel.
+#include "bench/bench_frame.h"
 #include "engine/engine_init.h"
 #include "engine/operators/colour/colour_intensity.h"
 #include "engine/operators/colour/exposure_operators.h"
@@ -15,29 +16,9 @@
 #include <memory>
 #include <vector>
 
+using namespace benchframe;
+
 namespace {
-
-constexpr int kWidth = 3840;
-constexpr int kHeight = 2160;
-
-struct Frame {
-    Frame() : pixels((size_t)kWidth * kHeight * 3), copy(pixels.size())
-    {
-        uint32_t seed = 7;
-        for (uint16_t& v : pixels) {
-            seed = seed * 1664525u + 1013904223u;
-            v = (uint16_t)(seed >> 16);
-        }
-    }
-    std::vector<uint16_t> pixels;
-    std::vector<uint16_t> copy;
-};
-
-Frame& frame()
-{
-    static Frame instance;
-    return instance;
-}
 
 std::unique_ptr<MP_Params> vibranceParams()
 {
@@ -53,15 +34,6 @@ std::unique_ptr<MP_Params> vibranceParams()
     }
     params->p[2][1] = 100.0f;
     return params;
-}
-
-void BM_FrameCopy(benchmark::State& state)
-{
-    Frame& f = frame();
-    for (auto _ : state) {
-        std::memcpy(f.copy.data(), f.pixels.data(), f.pixels.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
 }
 
 void BM_ColorVibrance(benchmark::State& state)

@@ -3,6 +3,7 @@
 // threads). It is one table read per pixel and bound by memory, so read it
 // as a ratio to BM_FrameCopy, a plain copy of the same 48-bit frame in the
 // same process. The argument is the engine thread count.
+#include "bench/bench_frame.h"
 #include "engine/engine_init.h"
 #include "engine/operators/gradation/gradation_curves.h"
 #include "engine/params.h"
@@ -13,29 +14,9 @@
 #include <cstring>
 #include <vector>
 
+using namespace benchframe;
+
 namespace {
-
-constexpr int kWidth = 3840;
-constexpr int kHeight = 2160;
-
-struct Frame {
-    Frame() : pixels((size_t)kWidth * kHeight * 3), copy(pixels.size())
-    {
-        uint32_t seed = 7;
-        for (uint16_t& v : pixels) {
-            seed = seed * 1664525u + 1013904223u;
-            v = (uint16_t)(seed >> 16);
-        }
-    }
-    std::vector<uint16_t> pixels;
-    std::vector<uint16_t> copy;
-};
-
-Frame& frame()
-{
-    static Frame instance;
-    return instance;
-}
 
 // The block the super-resolution entry builds: a gentle brightening through
 // x = 0, 0.2, ..., 1 with the ends at 0 and 1, no layer method, full opacity.
@@ -51,15 +32,6 @@ void brightnessCurve(MP_Params* params)
         params->p[0][2 * k + 1] = y[k];
     }
     params->p[1][1] = 100.0f;
-}
-
-void BM_FrameCopy(benchmark::State& state)
-{
-    Frame& f = frame();
-    for (auto _ : state) {
-        std::memcpy(f.copy.data(), f.pixels.data(), f.pixels.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
 }
 
 void BM_GradationLagrange(benchmark::State& state)

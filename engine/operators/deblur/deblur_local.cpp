@@ -6,6 +6,7 @@
 #include "engine/operators/deblur/kernel_rgb_sharpen.h"
 #include "engine/operators/deblur/psf_deconvolve.h"
 #include "engine/operators/deblur/psf_detail_blend.h"
+#include "engine/operators/deblur/psf_driver_start.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -79,41 +79,16 @@ int MP_SR_DeBlurLocal(int width, int height, unsigned short* source, unsigned sh
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    MP_PsfSettings settings;
-    if (!MP_ReadPsfSettings(params, &settings))
-        return MP_KeepInput(width, height, source, destination);
-    MP_PsfScratch scratch;
-    if (!MP_TakePsfScratch(width, height, &scratch))
-        return MP_OUTOFMEMORY;
-    MP_OperatorPlane kernelBuffer(sizeof(MP_PsfKernel));
-    if (!kernelBuffer)
-        return MP_OUTOFMEMORY;
-    MP_PsfJob job;
-    job.width = width;
-    job.height = height;
-    job.destination = destination;
-    job.kernel = new (kernelBuffer.as<void>()) MP_PsfKernel;
-    if (MP_PrepareOperatorTail(&job, params, 7) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-
     const int C = std::max(1, MP_UI_GetIdealThreadCount());
+    // The table is kept while the noise weight stays the same.
+    const MP_PsfNoiseFill noiseFill{MP_TablePassBands(), true};
+    MP_PsfDriverStart start;
+    const int result = MP_StartPsfDriver(width, height, source, destination, params, noiseFill, &start);
+    if (result != MP_SUCCESS || !start.ran)
+        return result;
+    const MP_PsfSettings& settings = start.settings;
+    MP_PsfJob& job = start.job;
     const int64_t pixels = (int64_t)width * height;
-    if (settings.noise != MP_PsfRecordedNoiseWeight()) {
-        job.noiseWeight = settings.noise;
-        MP_FillPsfNoiseWeightTable(&job, params, MP_TablePassBands());
-    }
-    job.source = source;
-    MP_PsfSaveSource(&job, scratch.savedCopy);
-    MP_ReportOperatorProgress(0.0f);
-
-    job.luminancePlane = scratch.plane;
-    job.detailPlane = scratch.detail;
-    job.strength = settings.strength;
-    job.artefactWeight = settings.artefact;
-    job.typ = settings.typ;
-    job.sampleStep = MP_PsfSampleStep(width, height);
     const float L = (float)std::max(1, settings.levels.distinct);
     const TaskFunc worker =
         job.tail.geometryNeeded ? MP_PSFChannelDeconvolveMaskedWorker : MP_PSFChannelDeconvolveWideWorker;
@@ -143,7 +118,7 @@ int MP_SR_DeBlurLocal(int width, int height, unsigned short* source, unsigned sh
     }
 
     // The detail weight comes from the unprocessed image's luminance.
-    MP_MT_CalcLuminancePlane(scratch.savedCopy, nullptr, job.luminancePlane, width, height, params);
+    MP_MT_CalcLuminancePlane(start.scratch.savedCopy, nullptr, job.luminancePlane, width, height, params);
     TaskFunc blend;
     if (job.masked && job.tail.method == 33 && job.tail.opacity == 1.0f) {
         MP_MT_CalcDetailPlaneLocal(0.99f, 0.0f, 1.0f, 1, C, width, height, job.luminancePlane, job.detailPlane,

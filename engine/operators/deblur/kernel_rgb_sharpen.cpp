@@ -3,6 +3,7 @@
 #include "engine/filters/mask_plane_toolkit.h"
 #include "engine/float_to_int.h"
 #include "engine/operators/deblur/psf_deconvolve.h"
+#include "engine/operators/deblur/psf_driver_start.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <new>
 
 namespace {
 
@@ -98,39 +98,14 @@ int MP_calcPixelKernelRGBSharpen(int width, int height, unsigned short* source, 
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    MP_PsfSettings settings;
-    if (!MP_ReadPsfSettings(params, &settings))
-        return MP_KeepInput(width, height, source, destination);
-    MP_PsfScratch scratch;
-    if (!MP_TakePsfScratch(width, height, &scratch))
-        return MP_OUTOFMEMORY;
-    MP_OperatorPlane kernelBuffer(sizeof(MP_PsfKernel));
-    if (!kernelBuffer)
-        return MP_OUTOFMEMORY;
-    MP_PsfJob job;
-    job.width = width;
-    job.height = height;
-    job.destination = destination;
-    job.kernel = new (kernelBuffer.as<void>()) MP_PsfKernel;
-    if (MP_PrepareOperatorTail(&job, params, 7) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-
     const int threads = std::max(1, MP_UI_GetIdealThreadCount());
-    job.noiseWeight = settings.noise;
-    MP_FillPsfNoiseWeightTable(&job, params, threads);
+    MP_PsfDriverStart start;
+    const int result = MP_StartPsfDriver(width, height, source, destination, params, {threads, false}, &start);
+    if (result != MP_SUCCESS || !start.ran)
+        return result;
+    const MP_PsfSettings& settings = start.settings;
+    MP_PsfJob& job = start.job;
     const int tasks = channelTasks(width, height);
-    job.source = source;
-    MP_PsfSaveSource(&job, scratch.savedCopy);
-    MP_ReportOperatorProgress(0.0f);
-
-    job.luminancePlane = scratch.plane;
-    job.detailPlane = scratch.detail;
-    job.strength = settings.strength;
-    job.artefactWeight = settings.artefact;
-    job.typ = settings.typ;
-    job.sampleStep = MP_PsfSampleStep(width, height);
     const float L = (float)std::max(1, settings.levels.distinct);
     const TaskFunc worker =
         job.tail.geometryNeeded ? MP_PSFChannelDeconvolveMaskedWorker : MP_PSFChannelDeconvolveWorker;

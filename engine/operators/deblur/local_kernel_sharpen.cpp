@@ -188,8 +188,10 @@ void MP_PSFLocalWorker(TaskFuncParams task)
         }
 }
 
-int MP_RunLocalKernelPasses(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params,
-                            MP_PsfJob* job, MP_PsfScratch* scratch, bool* ran)
+namespace {
+
+int runLocalKernelPasses(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params,
+                         MP_PsfJob* job, MP_PsfScratch* scratch, bool* ran)
 {
     *ran = false;
     if (!source || !destination)
@@ -250,20 +252,33 @@ int MP_RunLocalKernelPasses(int width, int height, uint16_t* source, uint16_t* d
     return MP_SUCCESS;
 }
 
+void blendMasked(MP_PsfJob& job, const MP_PsfScratch&, MP_Params* params)
+{
+    if (job.masked)
+        MP_RunMainPass(MP_PSFBlendWorker, &job, params, job.height,
+                       MP_MainPassWaves(job.height, (float)(MP_UI_GetIdealThreadCount() * 64)), MP_OperatorBands(),
+                       MP_PROGRESS_NEVER);
+}
+
+}  // namespace
+
+int MP_RunLocalKernelSharpen(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params,
+                             MP_LocalKernelBlend blend)
+{
+    MP_PsfJob job;
+    MP_PsfScratch scratch;
+    bool ran = false;
+    const int result = runLocalKernelPasses(width, height, source, destination, params, &job, &scratch, &ran);
+    if (result != MP_SUCCESS || !ran)
+        return result;
+    blend(job, scratch, params);
+    return MP_PsfFinish(job);
+}
+
 int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source, unsigned short* destination,
                                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    MP_PsfJob job;
-    MP_PsfScratch scratch;
-    bool ran = false;
-    const int result = MP_RunLocalKernelPasses(width, height, source, destination, params, &job, &scratch, &ran);
-    if (result != MP_SUCCESS || !ran)
-        return result;
-    if (job.masked)
-        MP_RunMainPass(MP_PSFBlendWorker, &job, params, height,
-                       MP_MainPassWaves(height, (float)(MP_UI_GetIdealThreadCount() * 64)), MP_OperatorBands(),
-                       MP_PROGRESS_NEVER);
-    return MP_PsfFinish(job);
+    return MP_RunLocalKernelSharpen(width, height, source, destination, params, blendMasked);
 }

@@ -32,10 +32,13 @@ void MP_PSFLocalWorker(TaskFuncParams task);
 // limited to 1 .. MP_LOCAL_KERNEL_MAX_RADIUS.
 int MP_LocalKernelRadius(const MP_Params* params);
 
+// The final blend of a local kernel driver, run once the passes are done.
+using MP_LocalKernelBlend = void (*)(MP_PsfJob& job, const MP_PsfScratch& scratch, MP_Params* params);
+
 // Everything up to the final blend, shared with the super-resolution pass:
 // settings, scratch, copies, noise weight table, detail plane, geometry of
-// row 5 and the stripes of MP_PSFLocalWorker. Returns MP_SUCCESS, or
-// MP_OUTOFMEMORY with nothing written; *ran is false when the settings were
-// not numbers and the input was kept as it is.
-int MP_RunLocalKernelPasses(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params,
-                            MP_PsfJob* job, MP_PsfScratch* scratch, bool* ran);
+// row 5 and the stripes of MP_PSFLocalWorker; then `blend` and the finish.
+// Returns MP_SUCCESS, or MP_OUTOFMEMORY with nothing written; when the
+// settings are not numbers the input is kept as it is and `blend` not run.
+int MP_RunLocalKernelSharpen(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params,
+                             MP_LocalKernelBlend blend);

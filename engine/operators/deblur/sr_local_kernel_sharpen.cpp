@@ -10,18 +10,13 @@
 
 #include <algorithm>
 
-int MP_SR_LocalKernelSharpen(int width, int height, unsigned short* source, unsigned short* destination,
-                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
-{
-    (void)sourceBytesPerPixel;
-    (void)destinationBytesPerPixel;
-    MP_PsfJob job;
-    MP_PsfScratch scratch;
-    bool ran = false;
-    const int result = MP_RunLocalKernelPasses(width, height, source, destination, params, &job, &scratch, &ran);
-    if (result != MP_SUCCESS || !ran)
-        return result;
+namespace {
 
+// The detail weight comes from the unprocessed image's luminance.
+void blendDetail(MP_PsfJob& job, const MP_PsfScratch& scratch, MP_Params* params)
+{
+    const int width = job.width;
+    const int height = job.height;
     const int C = std::max(1, MP_UI_GetIdealThreadCount());
     MP_MT_CalcLuminancePlane(scratch.savedCopy, nullptr, job.luminancePlane, width, height, params);
     MP_MT_CalcDetailPlane(0.99f, 0.0f, 1.0f, 1, C, width, height, job.luminancePlane, job.detailPlane, params);
@@ -32,5 +27,14 @@ int MP_SR_LocalKernelSharpen(int width, int height, unsigned short* source, unsi
                                                                    : MP_PSFLocalDetailBlendMaskedWorker;
     const TaskFuncParams task = MP_OperatorTask(&job, params);
     MP_RunBands(blend, &task, height, MP_OperatorBands());
-    return MP_PsfFinish(job);
+}
+
+}  // namespace
+
+int MP_SR_LocalKernelSharpen(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    return MP_RunLocalKernelSharpen(width, height, source, destination, params, blendDetail);
 }

@@ -1,6 +1,7 @@
 // OpenCL back-end on a real runtime: PoCL's CPU device, calculation mode 2.
 
 #include "tests/engine/compute_opencl/opencl_test_support.h"
+#include "tests/support/opencl_cpu_device.h"
 
 #include "engine/compute/opencl_manager.h"
 #include "engine/compute/operator_catalogue.h"
@@ -22,34 +23,17 @@ namespace {
 
 const char* const kColorSpace = "MP_calcPixelColorSpaceConversion";
 
-// Loaded and built once per process: a program build takes seconds.
 OpenCLManager* g_manager = nullptr;
-double g_limit = 0.0;
-bool g_ready = false;
 
 class OpenCLDevice : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (g_manager)
-            return;
-        MP_Init("", 4, 1920, 1080);
-        g_manager = OpenCLManager::getInstance();
-        g_ready = g_manager->loadLibrary() && g_manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0
-            && MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0 && g_manager->init(MP_CALCMODE_OPENCL_CPU) == 0;
-        g_limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    }
+    static void SetUpTestSuite() { g_manager = testsupport::openCLCpuDevice().manager; }
 
     void SetUp() override
     {
-        ASSERT_TRUE(g_ready) << "PoCL's CPU device must be usable";
-        MP_Init("", 4, 1920, 1080);
+        ASSERT_TRUE(testsupport::openCLCpuDevice().ready) << "PoCL's CPU device must be usable";
+        testsupport::startOpenCLCpuTest();
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, g_limit);
-        MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-        MP_UI_SetDebugOutput(1);
-        for (int i = 0; i < MP_SPEED_FLAG_COUNT; ++i)
-            MP_SetSpeedFlag(i, 0);
     }
 
     void TearDown() override
