@@ -1,6 +1,6 @@
 #include "app/application_state.h"
 
-#include "app/program_identity.h"
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 
 #include <QDir>
@@ -40,7 +40,7 @@ bool IsKnownLocale(const QString& locale)
 
 QString LanguageIniPath()
 {
-    return UserFolder() + QStringLiteral("language.ini");
+    return Helper::UserFolder() + QStringLiteral("language.ini");
 }
 
 QString TranslationFileName(const QString& locale)

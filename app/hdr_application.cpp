@@ -1,6 +1,7 @@
 #include "app/hdr_application.h"
 
 #include "app/program_identity.h"
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 
 #include <QKeyEvent>
@@ -140,7 +141,7 @@ void HDRApplication::ReportEventException(QObject* receiver, QEvent* event, cons
 
     QMessageBox box;
     const bool saved =
-        g_recoverySaver && g_recoverySaver(UserFolder() + QStringLiteral("Recover") + QStringLiteral(".quorvelProject"));
+        g_recoverySaver && g_recoverySaver(Helper::UserFolder() + QStringLiteral("Recover") + QStringLiteral(".quorvelProject"));
 
     QString text = tr("Client Version") + QStringLiteral(": V%1.%2.%3 (64-Bit)")
                                               .arg(kProgramVersionMajor)

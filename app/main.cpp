@@ -10,6 +10,7 @@
 #include "app/windows_registry_helper.h"
 #include "engine/compute/opencl_manager.h"
 #include "engine/engine_init.h"
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window.h"
 
@@ -68,7 +69,7 @@ void RunInstallMode(int argc, char** argv)
             locale = QStringLiteral("fr_FR");
     }
     if (!locale.isEmpty())
-        QSettings(UserFolder() + QStringLiteral("language.ini"), QSettings::IniFormat)
+        QSettings(Helper::UserFolder() + QStringLiteral("language.ini"), QSettings::IniFormat)
             .setValue(QStringLiteral("locale"), locale);
 }
 
@@ -82,7 +83,7 @@ void OpenFirstStartPage()
     if (page.isEmpty())
         return;
 
-    const QString oemFile = UserFolder() + QStringLiteral("oem.ini");
+    const QString oemFile = Helper::UserFolder() + QStringLiteral("oem.ini");
     const bool known = QFileInfo::exists(oemFile);
     QSettings oem(oemFile, QSettings::IniFormat);
     const quint32 loaded = known ? oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1u : 1u;
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    QDir().mkpath(UserFolder());
+    QDir().mkpath(Helper::UserFolder());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     OpenFirstStartPage();
 

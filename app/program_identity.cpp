@@ -1,7 +1,5 @@
 #include "app/program_identity.h"
 
-#include <QDir>
-
 QString ProgramId()
 {
     return QStringLiteral("QUORVEL_%1_%2_").arg(1).arg(2) + QStringLiteral("5A3C91E7");
@@ -10,9 +8,4 @@ QString ProgramId()
 QString ProgramVersionText()
 {
     return QStringLiteral("%1.%2.%3").arg(kProgramVersionMajor).arg(kProgramVersionMinor).arg(kProgramVersionBuild);
-}
-
-QString UserFolder()
-{
-    return QDir::homePath() + QStringLiteral("/Quorvel 1/");
 }

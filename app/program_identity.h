@@ -1,7 +1,6 @@
 #pragma once
 
-// Who the program is: its id, version and the per-user folder every INI file
-// of the program lives in.
+// Who the program is: its id and version.
 
 #include <QString>
 
@@ -15,6 +14,3 @@ QString ProgramId();
 
 // "1.16.3734".
 QString ProgramVersionText();
-
-// The home folder + "/Quorvel 1/" (ends in "/").
-QString UserFolder();

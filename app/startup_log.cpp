@@ -1,57 +1,26 @@
 #include "app/startup_log.h"
 
-#include "app/program_identity.h"
+#include "engine/helper/helper_files.h"
+#include "engine/helper/helper_log.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <cstdio>
-#include <fcntl.h>
 #include <iostream>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-int g_savedStdout = -1;
-
-void FlushStdout()
-{
-    std::cout.flush();
-    std::fflush(stdout);
-}
-
-}  // namespace
 
 void OpenStartupLog()
 {
-    if (g_savedStdout >= 0)
-        return;
-    const QString folder = UserFolder();
+    const QString folder = Helper::UserFolder();
     QDir().mkpath(folder);
-    const QByteArray path = QFile::encodeName(folder + QStringLiteral("startup.log"));
-
-    FlushStdout();
-    const int logFd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (logFd < 0) {
-        std::cout << "OpenStartupLog() -> cannot open " << path.constData() << ", logging to standard output"
-                  << std::endl;
-        return;
-    }
-    g_savedStdout = ::dup(STDOUT_FILENO);
-    ::dup2(logFd, STDOUT_FILENO);
-    ::close(logFd);
+    const QString path = folder + QStringLiteral("startup.log");
+    QString error;
+    if (!Helper::RedirectStandardOutput(path, &error))
+        std::cout << "OpenStartupLog() -> cannot open " << QFile::encodeName(path).constData()
+                  << ", logging to standard output" << std::endl;
 }
 
-void CloseStartupLog()
-{
-    if (g_savedStdout < 0)
-        return;
-    FlushStdout();
-    ::dup2(g_savedStdout, STDOUT_FILENO);
-    ::close(g_savedStdout);
-    g_savedStdout = -1;
-}
+void CloseStartupLog() { Helper::RestoreStandardOutput(); }
 
 void LogLine(const QString& text)
 {

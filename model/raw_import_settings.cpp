@@ -1,5 +1,7 @@
 #include "model/raw_import_settings.h"
 
+#include "engine/helper/helper_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -42,7 +44,7 @@ SRawImportSettings GetRawImportSettings()
 {
     if (const IRawImportSettingsProvider* provider = g_pProvider.load())
         return provider->GetRawImportSettings();
-    return ReadRawImportSettings(QDir::homePath() + "/Quorvel 1/rawdev.ini");
+    return ReadRawImportSettings(Helper::UserFolder() + "rawdev.ini");
 }
 
 SRawImportSettings ReadRawImportSettings(const QString& path)

@@ -2,6 +2,7 @@
 // start counter that makes the program measure again every 20 starts.
 
 #include "engine/compute/opencl_manager.h"
+#include "engine/helper/helper_files.h"
 
 #include "engine/compute/speed_flags.h"
 #include "engine/params.h"
@@ -29,7 +30,7 @@ unsigned int g_startCounter = 0;
 
 QString kernelIniPath()
 {
-    return QDir::homePath() + QStringLiteral("/Quorvel 1/kernel.ini");
+    return Helper::UserFolder() + QStringLiteral("kernel.ini");
 }
 
 QString flagKey(int index)

@@ -8,6 +8,10 @@
 
 namespace Helper {
 
+// The per-user folder every INI file and log of the program lives in: the
+// home folder + "/Quorvel 1/" (ends in "/").
+QString UserFolder();
+
 // Non-empty, its last "/" is not the first character, and the name after
 // that "/" contains a ".".
 bool IsFilePath(const QString& path);

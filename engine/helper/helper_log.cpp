@@ -1,5 +1,7 @@
 #include "engine/helper/helper_log.h"
 
+#include "engine/helper/helper_files.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -24,7 +26,31 @@ void flushStdout()
     std::fflush(stdout);
 }
 
-void endRedirection()
+}  // namespace
+
+bool RedirectStandardOutput(const QString& path, QString* error)
+{
+    RestoreStandardOutput();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    flushStdout();
+    const int saved = ::dup(STDOUT_FILENO);
+    if (saved < 0 || ::dup2(fd, STDOUT_FILENO) < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        if (saved >= 0)
+            ::close(saved);
+        ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    g_savedStdout = saved;
+    return true;
+}
+
+void RestoreStandardOutput()
 {
     if (g_savedStdout < 0)
         return;
@@ -35,52 +61,28 @@ void endRedirection()
     g_savedStdout = -1;
 }
 
-QString userFolder()
-{
-    return QDir::homePath() + QLatin1Char('/') + QStringLiteral("Quorvel") + QStringLiteral(" 1") + QLatin1Char('/');
-}
-
-}  // namespace
-
 void StartLogging(const QString& name)
 {
     std::cout << "Helper::StartLogging() -> " << name.toStdString() << std::endl;
-    endRedirection();
+    RestoreStandardOutput();
     if (name.isEmpty())
         return;
 
-    const QString folder = userFolder();
+    const QString folder = UserFolder();
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
     const QString path = folder + name + QStringLiteral(".log");
-
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    QString error;
+    if (!RedirectStandardOutput(path, &error))
         std::cout << "Helper::StartLogging() -> Could not open log file " << path.toStdString() << ": "
-                  << std::strerror(errno) << std::endl;
-        return;
-    }
-
-    flushStdout();
-    const int saved = ::dup(STDOUT_FILENO);
-    if (saved < 0 || ::dup2(fd, STDOUT_FILENO) < 0) {
-        const int error = errno;
-        if (saved >= 0)
-            ::close(saved);
-        ::close(fd);
-        std::cout << "Helper::StartLogging() -> Could not redirect standard output to " << path.toStdString()
-                  << ": " << std::strerror(error) << std::endl;
-        return;
-    }
-    ::close(fd);
-    g_savedStdout = saved;
+                  << error.toStdString() << std::endl;
 }
 
 void StopLogging(bool log)
 {
     if (log)
         std::cout << "Helper::StopLogging()" << std::endl;
-    endRedirection();
+    RestoreStandardOutput();
 }
 
 }  // namespace Helper

@@ -19,4 +19,13 @@ void StartLogging(const QString& name);
 // active), then restores standard output and closes the log file.
 void StopLogging(bool log);
 
+// The redirection under both: ends any active one, then points descriptor 1
+// at the file (created or truncated). False, with standard output as it was
+// and the reason in *error, when the file cannot be opened.
+bool RedirectStandardOutput(const QString& path, QString* error);
+
+// Points descriptor 1 back where it was and closes the file; harmless when no
+// redirection is active.
+void RestoreStandardOutput();
+
 }  // namespace Helper

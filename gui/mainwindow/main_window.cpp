@@ -3,6 +3,8 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/helper/helper_files.h"
+
 #include "app/statistic.h"
 #include "app/thread_safe_pixmap.h"
 #include "engine/settings.h"
@@ -149,7 +151,7 @@ HDRMainWindow::~HDRMainWindow()
     }
 }
 
-QString HDRMainWindow::GetUserFolder() { return QDir::homePath() + "/" + "Quorvel" + " 1" + "/"; }
+QString HDRMainWindow::GetUserFolder() { return Helper::UserFolder(); }
 
 QString HDRMainWindow::GetVersionStamp() const { return QString::asprintf("%03d%02d%04d", 16, 1, 200); }
 

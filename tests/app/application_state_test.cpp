@@ -3,8 +3,8 @@
 // missing or invalid.
 
 #include "app/application_state.h"
-#include "app/program_identity.h"
 #include "engine/engine_init.h"
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "tests/app/program_process.h"
 
@@ -86,7 +86,7 @@ protected:
 TEST_F(ApplicationState, SetLocaleStoresOnlyLocalesOfTheTable)
 {
     CApplicationState* state = CApplicationState::Instance();
-    const QString file = UserFolder() + "language.ini";
+    const QString file = Helper::UserFolder() + "language.ini";
     QFile::remove(file);
 
     state->SetLocale("fr_CA");
