@@ -1,6 +1,7 @@
 #include "gui/options/dialog_options.h"
 
-#include <QDir>
+#include "gui/options/options_file.h"
+
 #include <QSettings>
 
 #include <optional>
@@ -12,7 +13,7 @@ std::optional<bool> g_information;
 
 bool storedOption(const char* key)
 {
-    QSettings settings(QDir::homePath() + "/Quorvel 1/options.ini", QSettings::IniFormat);
+    QSettings settings(OptionsFilePath(), QSettings::IniFormat);
     return settings.value(QLatin1String(key), true).toBool();
 }
 

@@ -1,7 +1,7 @@
 #include "gui/options/options_window.h"
 
-#include "gui/mainwindow/main_window.h"
 #include "gui/options/dialog_options.h"
+#include "gui/options/options_file.h"
 
 #include <QCheckBox>
 #include <QSettings>
@@ -35,7 +35,7 @@ bool HDROptionsWindow::AlwaysShowInformationBoxes() const { return m_pAutoInfoBo
 
 void HDROptionsWindow::LoadOptions()
 {
-    QSettings settings(HDRMainWindow::GetUserFolder() + "options.ini", QSettings::IniFormat);
+    QSettings settings(OptionsFilePath(), QSettings::IniFormat);
     m_pToolTipCheckBox->setChecked(settings.value("ToolTips/enabled", true).toBool());
     m_pAutoSafeBoxCheckBox->setChecked(settings.value("automatics/m_pAutoSafeBoxCheckBox", true).toBool());
     m_pAutoInfoBoxCheckBox->setChecked(settings.value("automatics/m_pAutoInfoBoxCheckBox", true).toBool());

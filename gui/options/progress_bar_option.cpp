@@ -1,6 +1,7 @@
 #include "gui/options/progress_bar_option.h"
 
-#include <QDir>
+#include "gui/options/options_file.h"
+
 #include <QSettings>
 
 namespace {
@@ -21,7 +22,7 @@ void LoadProgressBarOption()
     g_bOptionsWindow = true;
     g_iProgressBarIndex = ProgressBarAlways;
 
-    const QString path = QDir::homePath() + "/Quorvel 1/options.ini";
+    const QString path = OptionsFilePath();
     QSettings settings(path, QSettings::IniFormat);
     const QString key = QStringLiteral("ProgressBar/m_pProgressBarComboBox");
     if (!settings.contains(key))
