@@ -43,11 +43,15 @@ public:
     HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
 
     void setHtml(const QString& html);
-    QString html() const { return m_strHtml; }
+    // The text last given to setHtml.
+    QString getHtml() const { return m_strHtml; }
     // True gives the dock its fixed size; false frees it.
     void setSizeConstrained(bool constrained);
     // The text fills the dock, centred, without scroll bars.
     void SetStartPageMode(bool startPage);
+
+    // A window that shows its own help keeps the dock's text here meanwhile.
+    QString m_strSavedHtml;
 
 signals:
     void closeClicked();

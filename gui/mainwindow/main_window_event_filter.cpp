@@ -7,6 +7,7 @@
 #include "gui/options/options_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 
@@ -14,7 +15,7 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ToolTip:
-        if (!m_pOptionsWindow || !m_pOptionsWindow->AreToolTipsEnabled())
+        if (!m_pOptionsWindow || m_pOptionsWindow->m_pToolTipsCheckBox->checkState() != Qt::Checked)
             return true;
         break;
     case QEvent::Wheel:

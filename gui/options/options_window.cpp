@@ -1,42 +1,133 @@
+// The options window's frame: the construction sequence, the tab widget,
+// the button row and the help column. The pages are built in
+// options_pages.cpp, the file and accessors live in options_settings.cpp,
+// the reactions to the user in options_behaviour.cpp.
+
 #include "gui/options/options_window.h"
 
 #include "gui/options/dialog_options.h"
 #include "gui/options/options_file.h"
+#include "gui/options/options_layout.h"
+#include "gui/options/progress_bar_option.h"
+#include "gui/widgets/button_styles.h"
+#include "gui/widgets/combo_box.h"
 
-#include <QCheckBox>
-#include <QSettings>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+HDROptionsWindow* g_pOptionsWindow = nullptr;
+
 HDROptionsWindow::HDROptionsWindow(QWidget* parent)
-    : QDialog(parent)
+    : HDRInfoDialog(parent)
 {
-    m_pToolTipCheckBox = new QCheckBox(tr("ToolTips Aktivieren"), this);
-    m_pAutoSafeBoxCheckBox = new QCheckBox(tr("Sicherheitsabfragen immer anzeigen"), this);
-    m_pAutoInfoBoxCheckBox = new QCheckBox(tr("Informationsdialoge immer anzeigen"), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pToolTipCheckBox);
-    layout->addWidget(m_pAutoSafeBoxCheckBox);
-    layout->addWidget(m_pAutoInfoBoxCheckBox);
-    LoadOptions();
-    // The shared boxes ask these two check boxes through the options service.
-    SetAlwaysShowSecurityQueries(m_pAutoSafeBoxCheckBox->isChecked());
-    SetAlwaysShowInformation(m_pAutoInfoBoxCheckBox->isChecked());
-    connect(m_pAutoSafeBoxCheckBox, &QCheckBox::toggled, this, [](bool on) { SetAlwaysShowSecurityQueries(on); });
-    connect(m_pAutoInfoBoxCheckBox, &QCheckBox::toggled, this, [](bool on) { SetAlwaysShowInformation(on); });
+    setWindowIcon(QIcon::fromTheme("properties"));
+    setWindowTitle(tr("Einstellungen"));
+
+    auto* content = new QVBoxLayout();
+    content->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pInfoLayout->addLayout(content);
+
+    BuildProgramPage();
+    BuildExternalPage();
+    BuildCalcPage();
+    BuildFileFormatPage();
+    BuildAutomaticsPage();
+
+    m_pTabWidget = new QTabWidget(this);
+    content->addWidget(m_pTabWidget);
+    m_pTabWidget->addTab(m_pProgramPage, tr("Programm") + "  ");
+    m_pTabWidget->addTab(m_pAutomaticsPage, tr("Automatiken") + "  ");
+    m_pTabWidget->setObjectName("options_programm_tab");
+    if (OptionsLayout::IsLargeScreen())
+        m_pTabWidget->setStyleSheet("QTabBar { font: 24px; }");
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDROptionsWindow::tabChanged);
+
+    BuildButtonRow(content);
+
+    // Before the first show a group's width is Qt's default, not its
+    // content's; the size hint already knows the content.
+    const int groupWidth = m_pStandardPathsGroup->sizeHint().width();
+    for (QGroupBox* group : {m_pLanguageGroup, m_pOpenCLGroup, m_pQualityGroup, m_pHDROptionsGroup, m_pLuminanceGroup})
+        group->setFixedWidth(groupWidth);
+
+    g_pOptionsWindow = this;
+    ApplyTabDefaults(true, false, false, false, false);
+    ApplyTabDefaults(false, true, false, false, false);
+    ApplyTabDefaults(false, false, true, false, false);
+    ApplyTabDefaults(false, false, false, true, false);
+    ApplyTabDefaults(false, false, false, false, true);
+    if (!QFile::exists(OptionsFilePath()))
+        applyClicked();
+    LoadSettings();
+    applyClicked();
+
+    m_pConfirmButton->setFocus(Qt::OtherFocusReason);
+    createInfoArea();
 }
 
-HDROptionsWindow::~HDROptionsWindow() { ForgetDialogOptions(); }
-
-bool HDROptionsWindow::AreToolTipsEnabled() const { return m_pToolTipCheckBox->isChecked(); }
-
-bool HDROptionsWindow::AlwaysAskSecurityQueries() const { return m_pAutoSafeBoxCheckBox->isChecked(); }
-
-bool HDROptionsWindow::AlwaysShowInformationBoxes() const { return m_pAutoInfoBoxCheckBox->isChecked(); }
-
-void HDROptionsWindow::LoadOptions()
+HDROptionsWindow::~HDROptionsWindow()
 {
-    QSettings settings(OptionsFilePath(), QSettings::IniFormat);
-    m_pToolTipCheckBox->setChecked(settings.value("ToolTips/enabled", true).toBool());
-    m_pAutoSafeBoxCheckBox->setChecked(settings.value("automatics/m_pAutoSafeBoxCheckBox", true).toBool());
-    m_pAutoInfoBoxCheckBox->setChecked(settings.value("automatics/m_pAutoInfoBoxCheckBox", true).toBool());
+    if (g_pOptionsWindow == this)
+        g_pOptionsWindow = nullptr;
+    ForgetDialogOptions();
+    ReleaseOptionsWindow();
+    delete[] m_pLuminanceColorBuffer;
+}
+
+void HDROptionsWindow::BuildButtonRow(QVBoxLayout* layout)
+{
+    const bool large = OptionsLayout::IsLargeScreen();
+    const QSize buttonSize = large ? QSize(126, 42) : QSize(76, 34);
+    auto* row = new QHBoxLayout();
+    layout->addLayout(row);
+
+    m_pDefaultButton = new QPushButton(this);
+    m_pDefaultButton->setIcon(QIcon::fromTheme("SetDefault"));
+    m_pDefaultButton->setFixedSize(large ? QSize(42, 42) : QSize(34, 34));
+    m_pDefaultButton->setToolTip(OptionsLayout::ToolTip(tr("Einstellungen auf Standardwerte zurücksetzen")));
+    row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
+
+    m_pConfirmButton = new QPushButton(tr("OK"), this);
+    m_pConfirmButton->setFixedSize(buttonSize);
+    m_pConfirmButton->setToolTip(OptionsLayout::ToolTip(tr("Einstellungen Bestätigen")));
+    row->addWidget(m_pConfirmButton);
+    connect(m_pConfirmButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
+
+    m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
+    m_pCancelButton->setFixedSize(buttonSize);
+    m_pCancelButton->setToolTip(OptionsLayout::ToolTip(tr("Einstellungen Abbrechen")));
+    SetRedButtonStyle(m_pCancelButton);
+    row->addWidget(m_pCancelButton);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
+
+    m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
+    m_pApplyButton->setFixedSize(buttonSize);
+    m_pApplyButton->setToolTip(OptionsLayout::ToolTip(tr("Einstellungen Übernehmen")));
+    SetGreenButtonStyle(m_pApplyButton);
+    row->addWidget(m_pApplyButton);
+    connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
+}
+
+QGroupBox* HDROptionsWindow::AddGroup(QWidget* page, const QString& title)
+{
+    auto* group = new QGroupBox(title, page);
+    page->layout()->addWidget(group);
+    if (OptionsLayout::IsLargeScreen())
+        group->setStyleSheet("QGroupBox { font: 20px; }");
+    return group;
+}
+
+// The shared boxes and the progress display read these two switches and the
+// progress choice from other places and threads: the window hands them over.
+void HDROptionsWindow::PublishSharedOptions()
+{
+    SetAlwaysShowSecurityQueries(m_pAutoSafeBoxCheckBox->isChecked());
+    SetAlwaysShowInformation(m_pAutoInfoBoxCheckBox->isChecked());
+    SetProgressBarComboIndex(m_pProgressBarComboBox->currentIndex());
 }

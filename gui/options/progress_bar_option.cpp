@@ -1,47 +1,30 @@
 #include "gui/options/progress_bar_option.h"
 
-#include "gui/options/options_file.h"
-
-#include <QSettings>
+#include <atomic>
 
 namespace {
 
-bool g_bOptionsWindow = false;
-int g_iProgressBarIndex = ProgressBarAlways;
+std::atomic<bool> g_bOptionsWindow{false};
+std::atomic<int> g_iProgressBarIndex{ProgressBarAlways};
 
 bool isChoice(int index) { return index >= ProgressBarNever && index <= ProgressBarAlways; }
 
 }  // namespace
 
-bool HasOptionsWindow() { return g_bOptionsWindow; }
+bool HasOptionsWindow() { return g_bOptionsWindow.load(); }
 
-int GetProgressBarComboIndex() { return g_bOptionsWindow ? g_iProgressBarIndex : int(ProgressBarAlways); }
-
-void LoadProgressBarOption()
-{
-    g_bOptionsWindow = true;
-    g_iProgressBarIndex = ProgressBarAlways;
-
-    const QString path = OptionsFilePath();
-    QSettings settings(path, QSettings::IniFormat);
-    const QString key = QStringLiteral("ProgressBar/m_pProgressBarComboBox");
-    if (!settings.contains(key))
-        return;
-    bool ok = false;
-    const int stored = settings.value(key).toInt(&ok);
-    if (ok && isChoice(stored))
-        g_iProgressBarIndex = stored;
-}
+int GetProgressBarComboIndex() { return g_bOptionsWindow.load() ? g_iProgressBarIndex.load() : int(ProgressBarAlways); }
 
 void SetProgressBarComboIndex(int index)
 {
-    g_bOptionsWindow = true;
-    if (isChoice(index))
-        g_iProgressBarIndex = index;
+    if (!isChoice(index))
+        return;
+    g_iProgressBarIndex.store(index);
+    g_bOptionsWindow.store(true);
 }
 
 void ReleaseOptionsWindow()
 {
-    g_bOptionsWindow = false;
-    g_iProgressBarIndex = ProgressBarAlways;
+    g_bOptionsWindow.store(false);
+    g_iProgressBarIndex.store(ProgressBarAlways);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // The options window's progress-display choice, the current index of its
-// combo box m_pProgressBarComboBox, kept in "options.ini" under the key
-// "ProgressBar/m_pProgressBarComboBox".
+// combo box m_pProgressBarComboBox (kept in "options.ini" under the key
+// "ProgressBar/m_pProgressBarComboBox"). The window hands every change over
+// here; a progress display reads it once when it starts, from whatever
+// thread, and never touches the widget.
 
 enum ProgressBarChoice {
     ProgressBarNever = 0,       // "ProgressBar Nie": no progress display at all
@@ -11,20 +13,14 @@ enum ProgressBarChoice {
     ProgressBarAlways = 3,      // "ProgressBar Immer": the caller's delay
 };
 
-// True once the options window has been built.
+// True once the options window has handed over a choice.
 bool HasOptionsWindow();
 
-// Current index of the progress combo box; ProgressBarAlways while the
-// options window has not been built.
+// The choice last handed over; ProgressBarAlways without an options window.
 int GetProgressBarComboIndex();
 
-// What building the options window does for this option: selects index 3,
-// then restores the stored index from "options.ini" in the user folder when
-// the key exists. A stored value outside 0..3 keeps index 3.
-void LoadProgressBarOption();
-
-// The user's choice in the combo box (index 0..3; other values are ignored).
+// The options window's choice (index 0..3; other values are ignored).
 void SetProgressBarComboIndex(int index);
 
-// Forgets the options window again (program end; tests).
+// Forgets the options window again (its destructor; tests).
 void ReleaseOptionsWindow();

@@ -2,14 +2,11 @@
 
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
-#include "tests/support/test_support.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -229,31 +226,6 @@ TEST_F(ProgressSession, ProgressOptionOverridesTheCallersDelay)
         HDRProgressThread session(1, 0);
         EXPECT_EQ(session.GetWindow()->isVisible(), c.shownAtOnce);
     }
-}
-
-TEST_F(ProgressSession, ProgressOptionIsReadFromOptionsIni)
-{
-    const QString folder = testsupport::homeDir() + "/Quorvel 1";
-    QDir().mkpath(folder);
-    const QString file = folder + "/options.ini";
-    struct Case {
-        const char* stored;  // nullptr: key missing
-        int index;
-    };
-    const Case cases[] = {{"0", 0}, {"2", 2}, {nullptr, 3}, {"7", 3}, {"nie", 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored ? c.stored : "missing");
-        QFile::remove(file);
-        {
-            QSettings settings(file, QSettings::IniFormat);
-            settings.setValue("paths/results", "");
-            if (c.stored)
-                settings.setValue("ProgressBar/m_pProgressBarComboBox", c.stored);
-        }
-        LoadProgressBarOption();
-        EXPECT_EQ(GetProgressBarComboIndex(), c.index);
-    }
-    QFile::remove(file);
 }
 
 TEST_F(ProgressSession, RepaintRequestsAreThrottledByTheUpdateDelay)

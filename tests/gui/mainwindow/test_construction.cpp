@@ -98,8 +98,8 @@ TEST_F(MainWindowTest, WindowSettingsAndEveryWindowBuiltOnce)
     EXPECT_FALSE(window->m_pInfoDockWidgetStart->isHidden());
     EXPECT_TRUE(window->m_pInfoDockWidgetStart->windowTitle().isEmpty());
     EXPECT_EQ(g_pInfoDockWidget, window->m_pInfoDockWidget);
-    EXPECT_FALSE(window->m_pInfoDockWidgetStart->html().isEmpty());
-    EXPECT_EQ(window->m_pInfoDockWidget->html(), window->m_pInfoDockWidgetStart->html());
+    EXPECT_FALSE(window->m_pInfoDockWidgetStart->getHtml().isEmpty());
+    EXPECT_EQ(window->m_pInfoDockWidget->getHtml(), window->m_pInfoDockWidgetStart->getHtml());
     EXPECT_EQ(window->centralWidget(), window->m_pImagePreview);
     EXPECT_TRUE(window->m_pImagePreview->isHidden());
     EXPECT_TRUE(window->toolBarImage->isHidden());

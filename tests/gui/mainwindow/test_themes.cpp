@@ -70,9 +70,9 @@ TEST_F(ThemeTest, PresetFourIsStoredAndAppliedOnce)
     EXPECT_FALSE(window->styleSheetFreeAct->isChecked());
     EXPECT_EQ(window->styleMenu->title(), "Styles... (StyleSheet 4)");
     EXPECT_EQ(window->styleMenu->icon().name(), "StyleSheet4");
-    EXPECT_TRUE(window->m_pInfoDockWidgetStart->html().contains("bgcolor=\"#989898\""));
+    EXPECT_TRUE(window->m_pInfoDockWidgetStart->getHtml().contains("bgcolor=\"#989898\""));
     // The second info dock keeps its page until the next reset.
-    EXPECT_FALSE(window->m_pInfoDockWidget->html().contains("#989898"));
+    EXPECT_FALSE(window->m_pInfoDockWidget->getHtml().contains("#989898"));
 
     // The same choice again writes the file but re-styles nothing.
     window->setStyleSheet("QWidget {}");
@@ -90,7 +90,7 @@ TEST_F(ThemeTest, StartPageUnderThemeCodeTwo)
     Construct();
     EXPECT_EQ(Window()->GetStartPageHtml(),
               "<html><body bgcolor=\"#282828\"><center> <p><img src=\"images/quorvelback.png\" ></p></center>");
-    EXPECT_EQ(Window()->m_pInfoDockWidgetStart->html(), Window()->GetStartPageHtml());
+    EXPECT_EQ(Window()->m_pInfoDockWidgetStart->getHtml(), Window()->GetStartPageHtml());
 }
 
 TEST_F(ThemeTest, FreeColourDialogClosedUnchangedKeepsThePreset)
