@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -217,4 +218,28 @@ TEST_F(OptionsWindowTest, UncheckingTheCurrentEditorFallsBackToEditorZero)
     EXPECT_FALSE(window->m_pExternalEditorCheckBox[6]->isChecked());
     EXPECT_EQ(window->m_iExternalEditorIndex, 0);
     EXPECT_EQ(window->GetExternalEditor(), program);
+}
+
+TEST_F(OptionsWindowTest, RenamingAndCancelledChoosersOnlyChangeWhatWasConfirmed)
+{
+    HDROptionsWindow* window = Build();
+    window->m_pExternalEditorLineEdit[0]->setText("/opt/editor");
+    testsupport::EscapeNextModalBox();
+    window->m_pExternalEditorButton[0]->click();
+    EXPECT_EQ(window->m_pExternalEditorLineEdit[0]->text(), "/opt/editor");
+    testsupport::EscapeNextModalBox();
+    window->m_pPathButton[3]->click();
+    EXPECT_EQ(window->m_pPathLineEdit[3]->text(), "");
+
+    testsupport::AnswerNextModalBox("OK", [](QWidget* box) {
+        auto* input = static_cast<QInputDialog*>(box);
+        EXPECT_EQ(input->textValue(), "---");
+        input->setTextValue("Fotolabor");
+    });
+    window->m_pExternalEditorRenameButton[4]->click();
+    EXPECT_EQ(window->m_strExternalEditorName[4], "Fotolabor");
+    EXPECT_EQ(window->m_pExternalEditorCheckBox[4]->text(), "Fotolabor");
+    window->applyClicked();
+    EXPECT_EQ(Stored("external/editorname5").toString(), "Fotolabor");
+    EXPECT_FALSE(window->m_pExternalEditorRenameButton[2]->isEnabled());
 }
