@@ -112,11 +112,7 @@ void HDROptionsWindow::anythingChanged()
     if (source && source == m_pAutoSafeBoxCheckBox && !m_pAutoSafeBoxCheckBox->isChecked() && isVisible())
         Warn(tr("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
 
-    const bool naming = m_pUseOriginalPathCheckBox->isChecked();
-    for (QWidget* widget : {static_cast<QWidget*>(m_pExportPrefixLabel), static_cast<QWidget*>(m_pExportPrefixLineEdit),
-                            static_cast<QWidget*>(m_pExportSuffixLabel), static_cast<QWidget*>(m_pExportSuffixLineEdit),
-                            static_cast<QWidget*>(m_pExportExampleLabel)})
-        widget->setVisible(naming);
+    ShowExportNaming();
 
     // Setting the cleaned text back runs this slot again, which then finds
     // nothing more to clean.
@@ -160,6 +156,15 @@ void HDROptionsWindow::anythingChanged()
 
     m_pApplyButton->setEnabled(true);
     PublishSharedOptions();
+}
+
+void HDROptionsWindow::ShowExportNaming()
+{
+    const bool naming = m_pUseOriginalPathCheckBox->isChecked();
+    for (QWidget* widget : {static_cast<QWidget*>(m_pExportPrefixLabel), static_cast<QWidget*>(m_pExportPrefixLineEdit),
+                            static_cast<QWidget*>(m_pExportSuffixLabel), static_cast<QWidget*>(m_pExportSuffixLineEdit),
+                            static_cast<QWidget*>(m_pExportExampleLabel)})
+        widget->setVisible(naming);
 }
 
 void HDROptionsWindow::selectPathClicked()

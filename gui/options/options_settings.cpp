@@ -249,11 +249,7 @@ void HDROptionsWindow::ApplyTabDefaults(bool program, bool externalPrograms, boo
         CheckOnlyEditor(0);
         m_pExportPrefixLineEdit->clear();
         m_pExportSuffixLineEdit->setText("Quorvel");
-        const bool naming = m_pUseOriginalPathCheckBox->isChecked();
-        for (QWidget* widget : {static_cast<QWidget*>(m_pExportPrefixLabel), static_cast<QWidget*>(m_pExportPrefixLineEdit),
-                                static_cast<QWidget*>(m_pExportSuffixLabel), static_cast<QWidget*>(m_pExportSuffixLineEdit),
-                                static_cast<QWidget*>(m_pExportExampleLabel)})
-            widget->setVisible(naming);
+        ShowExportNaming();
     }
     if (calculation) {
         m_pQualitySlider->resetToDefault();

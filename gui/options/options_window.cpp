@@ -93,25 +93,19 @@ void HDROptionsWindow::BuildButtonRow(QVBoxLayout* layout)
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
 
-    m_pConfirmButton = new QPushButton(tr("OK"), this);
-    m_pConfirmButton->setFixedSize(buttonSize);
-    m_pConfirmButton->setToolTip(OptionsLayout::ToolTip(tr("Einstellungen Bestätigen")));
-    row->addWidget(m_pConfirmButton);
-    connect(m_pConfirmButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
-
-    m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
-    m_pCancelButton->setFixedSize(buttonSize);
-    m_pCancelButton->setToolTip(OptionsLayout::ToolTip(tr("Einstellungen Abbrechen")));
+    auto textButton = [&](const QString& text, const QString& tip, void (HDROptionsWindow::*slot)()) {
+        auto* button = new QPushButton(text, this);
+        button->setFixedSize(buttonSize);
+        button->setToolTip(OptionsLayout::ToolTip(tip));
+        row->addWidget(button);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    m_pConfirmButton = textButton(tr("OK"), tr("Einstellungen Bestätigen"), &HDROptionsWindow::confirmClicked);
+    m_pCancelButton = textButton(tr("Abbrechen"), tr("Einstellungen Abbrechen"), &HDROptionsWindow::cancelClicked);
     SetRedButtonStyle(m_pCancelButton);
-    row->addWidget(m_pCancelButton);
-    connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
-
-    m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
-    m_pApplyButton->setFixedSize(buttonSize);
-    m_pApplyButton->setToolTip(OptionsLayout::ToolTip(tr("Einstellungen Übernehmen")));
+    m_pApplyButton = textButton(tr("Übernehmen"), tr("Einstellungen Übernehmen"), &HDROptionsWindow::applyClicked);
     SetGreenButtonStyle(m_pApplyButton);
-    row->addWidget(m_pApplyButton);
-    connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
 }
 
 QGroupBox* HDROptionsWindow::AddGroup(QWidget* page, const QString& title)

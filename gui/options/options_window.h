@@ -218,6 +218,8 @@ private:
     // Draws a preview picture of w x h pixels into a label.
     void ShowPreview(QLabel* label, int w, int h, const uint32_t* pixels);
     void PublishSharedOptions();
+    // The export prefix, suffix and example show only for exports beside the source.
+    void ShowExportNaming();
 
     QGroupBox* m_pStandardPathsGroup = nullptr;
     QGroupBox* m_pLanguageGroup = nullptr;
