@@ -140,7 +140,7 @@ int MP_RunLumPatchPasses(int width, int height, const unsigned short* source, MP
     job.destination = out;
     job.work = (float*)scratch;
     job.curveRow = spec.curveRow;
-    job.slots = slots.as<float>();
+    job.slotBuffers = slots.as<float>();
     job.slotFloats = slotFloats;
     if (MP_PrepareOperatorTail(&job, params, spec.blendRow) != MP_SUCCESS)
         return MP_OUTOFMEMORY;

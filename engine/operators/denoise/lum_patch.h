@@ -24,12 +24,12 @@
 
 // A block of the pixel pass: MP_LUM_BLOCK_ROWS rows of MP_LUM_RUN pixels.
 #define MP_LUM_RUN 32
-#define MP_LUM_BLOCK_ROWS 8
+#define MP_LUM_BLOCK_ROWS 16
 
 struct MP_LumPatchJob : MP_PatchJob {
     int curveRow = 2;           // the "Maskierung" curve
     const float* work = nullptr;  // the working image
-    float* slots = nullptr;     // per-task distance buffers, slotFloats each
+    float* slotBuffers = nullptr;  // per-task distance buffers, slotFloats each
     int64_t slotFloats = 0;
 };
 

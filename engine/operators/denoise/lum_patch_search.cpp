@@ -294,7 +294,7 @@ template <class Output, bool Masked, int K>
 void MP_LumPatchWorker(TaskFuncParams task)
 {
     const MP_LumPatchJob& job = MP_JobOf<MP_LumPatchJob>(task);
-    const MP_LumPatchSearch<K> search(job, job.slots + task.taskIndex * job.slotFloats);
+    const MP_LumPatchSearch<K> search(job, job.slotBuffers + task.taskIndex * job.slotFloats);
     const int width = job.width;
     alignas(32) float S[3 * MP_LUM_BLOCK_ROWS * MP_LUM_RUN];
     alignas(32) float W[MP_LUM_BLOCK_ROWS * MP_LUM_RUN];

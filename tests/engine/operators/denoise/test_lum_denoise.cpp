@@ -240,6 +240,12 @@ TEST_F(LumDeNoise, ArtefactOperatorBlendsTheBlockEdges)
         }
     EXPECT_EQ(centres, 4 * 8 * 6);
     EXPECT_GT(edges, 0);
+
+    // Show mask at full strength with a curve of 1: the grey mask itself.
+    params->p[6][0] = 1.0f;
+    const Image shown = run(op.driver, 3, *params, part);
+    for (int i = 0; i < 64 * 48; ++i)
+        ASSERT_EQ(shown.data[3 * i + 1], roundTrip((uint16_t)((16383 * mask[i]) >> 14))) << i;
 }
 
 TEST_F(LumDeNoise, MaskBlendWorkerFollowsItsIntegerFormula)
