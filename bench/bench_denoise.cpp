@@ -165,11 +165,15 @@ void poclDeNoiseLum(benchmark::State& state, float quality)
     std::vector<uint16_t> source = frame.noisy;
     std::vector<uint16_t> out(source.size());
     MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-    for (auto _ : state) {
+    auto once = [&] {
         MP_Params params = *base;
         OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseLumHD", frame.width, frame.height,
                                                     source.data(), out.data(), 6, 6, &params, -1, 0.0f, 1.0f, true,
                                                     true);
+    };
+    once();  // the device compiles the kernel on its first run
+    for (auto _ : state) {
+        once();
         benchmark::DoNotOptimize(out.data());
     }
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);

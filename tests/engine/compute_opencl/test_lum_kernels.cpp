@@ -29,18 +29,8 @@ using noisystep::Image;
 
 std::unique_ptr<MP_Params> lumParams(float strength, float quality, float curve, bool layerRow)
 {
-    auto params = std::make_unique<MP_Params>();
-    params->lumr = 0.3333f;
-    params->lumg = 0.3334f;
-    params->lumb = 0.3333f;
-    params->previewscalingfactor = 1.0f;
+    auto params = noisystep::lumPatchParams(strength, quality, 2, curve);
     params->loopstep = 1;
-    params->p[0][0] = strength;
-    params->p[1][0] = quality;
-    for (int k = 0; k < 6; ++k) {
-        params->p[2][2 * k] = 0.2f * (float)k;
-        params->p[2][2 * k + 1] = curve;
-    }
     params->p[3][0] = layerRow ? 9.0f : 0.0f;  // screen
     params->p[3][1] = layerRow ? 70.0f : 100.0f;
     return params;

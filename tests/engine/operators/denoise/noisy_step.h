@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -45,6 +46,29 @@ inline Image run(Driver driver, int threads, const MP_Params& base, const Image&
     EXPECT_EQ(driver(src.width, src.height, image.data.data(), dst, 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? image : out;
+}
+
+// A parameter block of the luminance patch-similarity operators: engine
+// luminance weights, full size, strength and quality, a flat curve in
+// `curveRow`, opacity 100 in the blend row after it. The masked forms (curve
+// row 7) get no luminance addition in their mask.
+inline std::unique_ptr<MP_Params> lumPatchParams(float strength, float quality, int curveRow = 2, float curve = 1.0f)
+{
+    auto params = std::make_unique<MP_Params>();
+    params->lumr = 0.3333f;
+    params->lumg = 0.3334f;
+    params->lumb = 0.3333f;
+    params->previewscalingfactor = 1.0f;
+    params->p[0][0] = strength;
+    params->p[1][0] = quality;
+    for (int k = 0; k < 6; ++k) {
+        params->p[curveRow][2 * k] = 0.2f * (float)k;
+        params->p[curveRow][2 * k + 1] = curve;
+    }
+    params->p[curveRow + 1][1] = 100.0f;
+    if (curveRow == 7)
+        params->p[4][0] = 0.5f;
+    return params;
 }
 
 // A horizontal gradient with a 20,000-unit step in the middle, and the same

@@ -41,28 +41,9 @@ const Operator kMasked[] = {
     {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, 7, 8},
 };
 
-void setCurve(MP_Params* params, int row, float y)
-{
-    for (int k = 0; k < 6; ++k) {
-        params->p[row][2 * k] = 0.2f * (float)k;
-        params->p[row][2 * k + 1] = y;
-    }
-}
-
 std::unique_ptr<MP_Params> lumParams(const Operator& op, float strength, float quality, float curve = 1.0f)
 {
-    auto params = std::make_unique<MP_Params>();
-    params->lumr = 0.3333f;
-    params->lumg = 0.3334f;
-    params->lumb = 0.3333f;
-    params->previewscalingfactor = 1.0f;
-    params->p[0][0] = strength;
-    params->p[1][0] = quality;
-    setCurve(params.get(), op.curveRow, curve);
-    params->p[op.blendRow][1] = 100.0f;
-    if (op.blendRow == 8)
-        params->p[4][0] = 0.5f;  // no luminance addition
-    return params;
+    return lumPatchParams(strength, quality, op.curveRow, curve);
 }
 
 std::vector<uint16_t> roundTripped(std::vector<uint16_t> data)

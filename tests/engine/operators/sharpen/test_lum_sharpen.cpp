@@ -12,19 +12,7 @@ using namespace noisystep;
 
 std::unique_ptr<MP_Params> sharpenParams(float strength, float quality, float curve, int curveRow = 2)
 {
-    auto params = std::make_unique<MP_Params>();
-    params->lumr = 0.3333f;
-    params->lumg = 0.3334f;
-    params->lumb = 0.3333f;
-    params->previewscalingfactor = 1.0f;
-    params->p[0][0] = strength;
-    params->p[1][0] = quality;
-    for (int k = 0; k < 6; ++k) {
-        params->p[curveRow][2 * k] = 0.2f * (float)k;
-        params->p[curveRow][2 * k + 1] = curve;
-    }
-    params->p[curveRow + 1][1] = 100.0f;
-    return params;
+    return lumPatchParams(strength, quality, curveRow, curve);
 }
 
 // The sharpen pushes each pixel 1.2 times its distance from the mean that the
@@ -70,7 +58,6 @@ TEST(LumSharpen, MaskedFormWithAZeroCurveStaysAtTheSource)
     const NoisyStep fixture;
     const Image part = fixture.crop(100, 30, 50, 50);
     auto params = sharpenParams(1.0f, 0.3f, 0.0f, 7);
-    params->p[4][0] = 0.5f;
     const Image out = run(MP_calcPixelMaskHDLumSharpen, 3, *params, part);
     for (size_t i = 0; i < part.data.size(); ++i)
         ASSERT_LE(std::abs((int)out.data[i] - (int)part.data[i]), 1) << i;
