@@ -9,8 +9,14 @@
 // "noise_in" that of the noisy input. The HD sharpen and the overdrive run
 // on a 3840 x 2160 frame; the overdrive's single wave has five bands per
 // thread at that size, so its "1 thread" run already uses five. Arguments
-// are engine (or OpenCV) thread counts.
+// are engine (or OpenCV) thread counts. The luminance denoise runs on the
+// same frame at its default quality (patch radius 2, search radius 3: OpenCV's
+// template 5, search 7) and at quality 1 (search radius 10: search 21), on
+// the CPU and as its kernel on PoCL's CPU device (argument 0; PoCL takes the
+// machine's cores).
+#include "bench/bench_opencl_device.h"
 #include "engine/engine_init.h"
+#include "engine/operators/denoise/lum_denoise.h"
 #include "engine/operators/denoise/patch_denoise.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
 #include "engine/operators/sharpen/sharpen_overdrive.h"
@@ -132,6 +138,62 @@ void BM_DeNoiseHD_Patch5Search21(benchmark::State& state)
     runDriver(state, MP_calcPixelDeNoiseHD, hdFrame(), *patchParams(0.2f, 1.0f, false));
 }
 BENCHMARK(BM_DeNoiseHD_Patch5Search21)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The luminance denoise at strength 0.5 (filter width 0.0225), which leaves
+// about the noise OpenCV's h = 2,000 leaves on this frame.
+void BM_DeNoiseLumHD_Default(benchmark::State& state)
+{
+    runDriver(state, MP_calcPixelDeNoiseLumHD, hdFrame(), *patchParams(0.5f, 0.223f, false));
+}
+BENCHMARK(BM_DeNoiseLumHD_Default)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DeNoiseLumHD_Patch5Search21(benchmark::State& state)
+{
+    runDriver(state, MP_calcPixelDeNoiseLumHD, hdFrame(), *patchParams(0.5f, 1.0f, false));
+}
+BENCHMARK(BM_DeNoiseLumHD_Patch5Search21)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void poclDeNoiseLum(benchmark::State& state, float quality)
+{
+    MP_Init("", 8, 1920, 1080);
+    if (!prepareOpenCLCpuDevice()) {
+        state.SkipWithError("PoCL's CPU device is not usable");
+        return;
+    }
+    const Frame& frame = hdFrame();
+    const auto base = patchParams(0.5f, quality, false);
+    std::vector<uint16_t> source = frame.noisy;
+    std::vector<uint16_t> out(source.size());
+    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
+    auto once = [&] {
+        MP_Params params = *base;
+        OpenCLManager::getInstance()->executeKernel("MP_calcPixelDeNoiseLumHD", frame.width, frame.height,
+                                                    source.data(), out.data(), 6, 6, &params, -1, 0.0f, 1.0f, true,
+                                                    true);
+    };
+    once();  // the device compiles the kernel on its first run
+    for (auto _ : state) {
+        once();
+        benchmark::DoNotOptimize(out.data());
+    }
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    state.counters["noise_in"] = noiseAgainst(frame.noisy, frame.clean);
+    state.counters["noise"] = noiseAgainst(out, frame.clean);
+    state.SetItemsProcessed(state.iterations() * (int64_t)frame.width * frame.height);
+    MP_Release();
+}
+
+void BM_DeNoiseLumHD_Pocl_Default(benchmark::State& state)
+{
+    poclDeNoiseLum(state, 0.223f);
+}
+BENCHMARK(BM_DeNoiseLumHD_Pocl_Default)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DeNoiseLumHD_Pocl_Patch5Search21(benchmark::State& state)
+{
+    poclDeNoiseLum(state, 1.0f);
+}
+BENCHMARK(BM_DeNoiseLumHD_Pocl_Patch5Search21)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef QUORVEL_HAVE_OPENCV
 void openCvNlMeans(benchmark::State& state, int search, float h)

@@ -3,6 +3,7 @@
 // read-back in every iteration, and the kernel alone inside a device chain).
 
 #include "engine/compute/opencl_manager.h"
+#include "bench/bench_opencl_device.h"
 #include "engine/engine_init.h"
 #include "engine/operators/blur/color_space_conversion.h"
 #include "engine/params.h"
@@ -52,17 +53,6 @@ MP_Params params()
     return p;
 }
 
-bool prepareDevice()
-{
-    static bool ready = [] {
-        OpenCLManager* m = OpenCLManager::getInstance();
-        return m->loadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0
-            && MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0 && m->init(MP_CALCMODE_OPENCL_CPU) == 0;
-    }();
-    MP_UI_SetDebugOutput(0);
-    return ready;
-}
-
 void BM_ColorSpaceConversionCpuDriver(benchmark::State& state)
 {
     std::vector<unsigned short> image = frame();
@@ -76,7 +66,7 @@ void BM_ColorSpaceConversionCpuDriver(benchmark::State& state)
 
 void BM_ColorSpaceConversionPoclOnePass(benchmark::State& state)
 {
-    if (!prepareDevice()) {
+    if (!prepareOpenCLCpuDevice()) {
         state.SkipWithError("no OpenCL CPU device");
         return;
     }
@@ -96,7 +86,7 @@ void BM_ColorSpaceConversionPoclOnePass(benchmark::State& state)
 // The kernel alone: the image stays on the device between the steps.
 void BM_ColorSpaceConversionPoclChained(benchmark::State& state)
 {
-    if (!prepareDevice()) {
+    if (!prepareOpenCLCpuDevice()) {
         state.SkipWithError("no OpenCL CPU device");
         return;
     }

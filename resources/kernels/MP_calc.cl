@@ -594,3 +594,112 @@ __kernel void MP_calcPixelSyntheticExposePicture(const uint sizex, const uint si
     dest[i + 2] = (ushort)r.z;
 }
 #endif
+
+/* ---------------------------------------------------------------------------
+ * Luminance patch similarity: the candidates of a diamond search window of
+ * radius L, each weighted by how much the luminance of the diamond patch of
+ * radius K around it resembles the patch around the pixel. Returns the
+ * weighted colour sums (x, y, z) and the weight sum (w). Patches and window
+ * are clipped to the rows and columns of the buffer, so that a candidate's
+ * moved patch stays inside; the host's stripe margin keeps the clipping at
+ * the image edges. Unlike the engine, the weight is exp(-d^2 / h^2) of the
+ * exact patch distance d (the engine reads a table at d cut to 16 bits), and
+ * the patch differences are taken from the 16-bit values per channel.
+ * ------------------------------------------------------------------------- */
+
+inline float4 MP_lumPatchSums(int x, int y, int sizex, int sizey, __global const ushort* source, int K, int L,
+                              float invh2, float lr, float lg, float lb)
+{
+    const int kxs = max(-K, -x), kxe = min(K, sizex - 1 - x);
+    const int kys = max(-K, -y), kye = min(K, sizey - 1 - y);
+    const int lys = max(0, y + kys - L) - (y + kys);
+    const int lye = min(sizey - 1, y + kye + L) - (y + kye);
+    float4 sums = (float4)(0.0f);
+    for (int dy = lys; dy <= lye; ++dy) {
+        const int line = L - abs(dy);
+        const int dxs = max(0, x + kxs - line) - (x + kxs);
+        const int dxe = min(sizex - 1, x + kxe + line) - (x + kxe);
+        for (int dx = dxs; dx <= dxe; ++dx) {
+            float sg = 0.0f, sd = 0.0f;
+            for (int v = kys; v <= kye; ++v) {
+                const int kl = K - abs(v);
+                for (int u = max(kxs, -kl); u <= min(kxe, kl); ++u) {
+                    const size_t o = ((size_t)(y + v) * sizex + (size_t)(x + u)) * 3;
+                    const size_t c = ((size_t)(y + v + dy) * sizex + (size_t)(x + u + dx)) * 3;
+                    const float dr = (float)((int)source[c] - (int)source[o]) / 65535.0f;
+                    const float dg = (float)((int)source[c + 1] - (int)source[o + 1]) / 65535.0f;
+                    const float db = (float)((int)source[c + 2] - (int)source[o + 2]) / 65535.0f;
+                    const float dl = lg * dg + lr * dr + lb * db;
+                    const float g = MYEXP(-(float)(u * u + v * v));
+                    sg += g;
+                    sd += g * dl * dl;
+                }
+            }
+            const float d = sd / sg;
+            const float w = MYEXP(-d * d * invh2);
+            sums += (float4)(w * MP_readPixel(source, sizex, x + dx, y + dy), w);
+        }
+    }
+    return sums;
+}
+
+/* Patch and search radius of the HD size by quality step, and 1 / h^2. */
+inline void MP_lumPatchSize(STRUCTTYPE const struct Params* params, float factor, int* K, int* L, float* invh2)
+{
+    const int step = clamp((int)(params->p[1][0] * 9.0f + 0.1f), 0, 9);
+    *K = step < 2 ? 1 : 2;
+    *L = step + 1;
+    const float s = params->p[0][0];
+    const float psf = clamp(params->previewscalingfactor, 0.0f, 1.0f);
+    const float h = 0.000001f + factor * MYPOW(s, 2.0f) * MYPOW(psf, 1.0f) * (1.0f - MYPOW(1.0f - psf, 0.5f));
+    *invh2 = 1.0f / (h * h);
+}
+
+/* Luminance denoise: (1 - f) c + f m, f the curve of row 2 at the exact
+ * luminance; always through the layer method of row 3 and geometry row 4. */
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global ushort* source,
+                                       __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    int K, L;
+    float invh2;
+    MP_lumPatchSize(params, 0.09f, &K, &L, &invh2);
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float4 sums = MP_lumPatchSums(x, y, (int)sizex, (int)sizey, source, K, L, invh2, lr, lg, lb);
+    const float3 c0 = MP_readPixel(source, sizex, x, y);
+    const float f = MP_evalSplineRow(lg * c0.y + lr * c0.x + lb * c0.z, params, 2);
+    float3 result = (1.0f - f) * c0 + (f / sums.w) * sums.xyz;
+    if (!MP_blendResult(x, y, c0, &result, 3, params))
+        result = c0;
+    MP_writePixel(dest, sizex, x, y, result);
+}
+#endif
+
+/* Luminance sharpen: c + f (c - m). Against the engine: the filter width
+ * factor is 0.2 (0.09 there) and the gain 1 (1.2 there). */
+#ifndef CL_DISABLE_PixelHDLumSharpen
+__kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global ushort* source,
+                                       __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    int K, L;
+    float invh2;
+    MP_lumPatchSize(params, 0.2f, &K, &L, &invh2);
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float4 sums = MP_lumPatchSums(x, y, (int)sizex, (int)sizey, source, K, L, invh2, lr, lg, lb);
+    const float3 c0 = MP_readPixel(source, sizex, x, y);
+    const float f = MP_evalSplineRow(lg * c0.y + lr * c0.x + lb * c0.z, params, 2);
+    const float3 e = c0 + c0 - sums.xyz / sums.w;
+    float3 result = c0 + f * (e - c0);
+    if (!MP_blendResult(x, y, c0, &result, 3, params))
+        result = c0;
+    MP_writePixel(dest, sizex, x, y, result);
+}
+#endif

@@ -1,4 +1,6 @@
 #include "engine/compute/operator_registry.h"
+#include "engine/operators/denoise/lum_denoise.h"
+#include "engine/operators/denoise/lum_mask_denoise.h"
 #include "engine/operators/denoise/patch_denoise.h"
 
 void MP_RegisterDeNoiseDrivers()
@@ -6,4 +8,10 @@ void MP_RegisterDeNoiseDrivers()
     MP_REGISTER_DRIVER(DeNoiseHD);
     MP_REGISTER_DRIVER(DeNoiseUHD);
     MP_REGISTER_DRIVER(DeNoiseU2HD);
+    MP_REGISTER_DRIVER(DeNoiseLumHD);
+    MP_REGISTER_DRIVER(DeNoiseLumUHD);
+    MP_REGISTER_DRIVER(DeNoiseLumU2HD);
+    MP_REGISTER_DRIVER(DeNoiseLumIterHD);
+    MP_REGISTER_DRIVER(MaskDeNoiseLumHD);
+    MP_REGISTER_DRIVER(MaskDeNoiseArtifactsLumHD);
 }

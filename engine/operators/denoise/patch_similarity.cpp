@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
-float MP_PatchFilterWidth(float strength, float psf)
+float MP_PatchFilterWidth(float strength, float psf, float factor)
 {
     psf = std::clamp(psf, 0.0f, 1.0f);
-    return 0.000001f + 0.27f * powf(strength, 2.0f) * powf(psf, 1.0f) * (1.0f - powf(1.0f - psf, 0.5f));
+    return 0.000001f + factor * powf(strength, 2.0f) * powf(psf, 1.0f) * (1.0f - powf(1.0f - psf, 0.5f));
 }
 
 int MP_PatchQualityStep(float quality)
@@ -27,13 +27,18 @@ int MP_PatchQualityStep(float quality)
 
 void MP_MT_CalcPatchWeightLUT(TaskFuncParams task)
 {
+    MP_FillPatchWeightTables(task, 2);
+}
+
+void MP_FillPatchWeightTables(const TaskFuncParams& task, int curveRow)
+{
     const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
     const float inverse = 1.0f / (job.h * job.h);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float d = (float)i * MP_FLOAT_PIXEL_UNIT;
         MP_PowerLUT[i] = expf(-(d * d) * inverse);
     }
-    const float* p = task.params->p[2];
+    const float* p = task.params->p[curveRow];
     MP_splineToFloatLUT(task.rowBegin, task.rowEnd, MP_CurveLUT, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3],
                         p[5], p[7], p[9], p[11]);
 }

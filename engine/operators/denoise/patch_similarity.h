@@ -44,9 +44,10 @@ inline const float* MP_PatchPlane(const MP_OperatorJob& job, int channel)
     return job.floatPlane + (int64_t)channel * job.width * job.height;
 }
 
-// Filter width h = 0.000001 + 0.27 x s^2 x psf x (1 - (1 - psf)^0.5), in
-// single precision with the power function; psf is taken within [0, 1].
-float MP_PatchFilterWidth(float strength, float psf);
+// Filter width h = 0.000001 + factor x s^2 x psf x (1 - (1 - psf)^0.5), in
+// single precision with the power function; psf is taken within [0, 1]. The
+// RGB family uses the factor 0.27, the luminance family 0.09.
+float MP_PatchFilterWidth(float strength, float psf, float factor = 0.27f);
 
 // Quality step (int)(q x 9 + 0.1), limited to 0..9 so that a value from a
 // preset file never indexes past the ten-entry radius tables.
@@ -55,6 +56,8 @@ int MP_PatchQualityStep(float quality);
 // Table worker: MP_PowerLUT[i] = expf(-(i k)^2 x (1 / h^2)) with job.h, and
 // MP_CurveLUT[i] the mix curve of row 2, for the indices of the task.
 void MP_MT_CalcPatchWeightLUT(TaskFuncParams task);
+// The same with the mix curve of parameter row `curveRow`.
+void MP_FillPatchWeightTables(const TaskFuncParams& task, int curveRow);
 
 // Row worker: the float planes of the rows of the task from job.source.
 void MP_FloatRGBPlaneWorker(TaskFuncParams task);

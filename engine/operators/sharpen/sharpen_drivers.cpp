@@ -1,9 +1,14 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/sharpen/basic_tools.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
+#include "engine/operators/sharpen/lum_sharpen.h"
 
 void MP_RegisterSharpenDrivers()
 {
     MP_REGISTER_DRIVER(BasicTools);
     MP_REGISTER_DRIVER(HDSharpen);
+    MP_REGISTER_DRIVER(HDLumSharpen);
+    MP_REGISTER_DRIVER(UHDLumSharpen);
+    MP_REGISTER_DRIVER(U2HDLumSharpen);
+    MP_REGISTER_DRIVER(MaskHDLumSharpen);
 }
