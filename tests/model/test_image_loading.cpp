@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <initializer_list>
 #include <mutex>
 #include <vector>
 
@@ -139,6 +141,74 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
            bigEndian(4) + "IDAT" + QByteArray("\x01\x02\x03\x04", 4) + bigEndian(0);
 }
 
+// A camera RAW file as small as it gets: one uncompressed 16-bit Bayer plane
+// (RGGB) with the tags a DNG reader needs.
+void writeTinyDng(const QString& path, int width, int height)
+{
+    struct Entry {
+        quint16 tag, type;
+        quint32 count;
+        QByteArray value;
+    };
+    const auto shorts = [](std::initializer_list<quint16> values) {
+        QByteArray bytes;
+        for (quint16 v : values)
+            bytes.append(char(v & 0xff)).append(char(v >> 8));
+        return bytes;
+    };
+    const auto longs = [](std::initializer_list<qint32> values) {
+        QByteArray bytes;
+        for (qint32 v : values)
+            for (int i = 0; i < 4; ++i)
+                bytes.append(char(quint32(v) >> (8 * i)));
+        return bytes;
+    };
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool red = y % 2 == 0 && x % 2 == 0;
+            const bool blue = y % 2 == 1 && x % 2 == 1;
+            pixels.append(shorts({quint16(red ? x * 900 : blue ? 30000 : y * 1100)}));
+        }
+    }
+    const quint32 pixelBytes = quint32(pixels.size());
+    // Tags in ascending order; the strip offset is filled in below.
+    std::vector<Entry> entries = {
+        {254, 4, 1, longs({0})},          {256, 4, 1, longs({width})},     {257, 4, 1, longs({height})},
+        {258, 3, 1, shorts({16})},        {259, 3, 1, shorts({1})},        {262, 3, 1, shorts({32803})},
+        {271, 2, 6, "Maker\0"},            {272, 2, 6, "Model\0"},           {273, 4, 1, longs({0})},
+        {277, 3, 1, shorts({1})},         {278, 4, 1, longs({height})},    {279, 4, 1, longs({qint32(pixelBytes)})},
+        {284, 3, 1, shorts({1})},         {33421, 3, 2, shorts({2, 2})},  {33422, 1, 4, QByteArray("\0\1\1\2", 4)},
+        {50706, 1, 4, QByteArray("\1\4\0\0", 4)}, {50707, 1, 4, QByteArray("\1\1\0\0", 4)},
+        {50708, 2, 6, "Model\0"},          {50710, 1, 3, QByteArray("\0\1\2", 3)}, {50711, 3, 1, shorts({1})},
+        {50717, 4, 1, longs({65535})},
+        {50721, 10, 9, longs({1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1})},
+        {50728, 5, 3, longs({1, 1, 1, 1, 1, 1})}, {50778, 3, 1, shorts({21})},
+    };
+    const quint32 dataOffset = 8 + 2 + 12 * quint32(entries.size()) + 4;
+    QByteArray directory = shorts({quint16(entries.size())});
+    QByteArray data;
+    quint32 stripOffset = dataOffset;
+    for (const Entry& entry : entries) {
+        if (entry.value.size() > 4)
+            stripOffset += quint32(entry.value.size() + entry.value.size() % 2);
+    }
+    for (Entry& entry : entries) {
+        if (entry.tag == 273)
+            entry.value = longs({qint32(stripOffset)});
+        directory += shorts({entry.tag, entry.type}) + longs({qint32(entry.count)});
+        if (entry.value.size() <= 4) {
+            directory += entry.value + QByteArray(4 - entry.value.size(), 0);
+        } else {
+            directory += longs({qint32(dataOffset + data.size())});
+            data += entry.value;
+            if (data.size() % 2)
+                data.append(char(0));
+        }
+    }
+    writeBytes(path, QByteArray("II*\0", 4) + longs({8}) + directory + longs({0}) + data + pixels);
+}
+
 // The file's pixels as the conversion gives them.
 std::vector<uint16_t> convertedPixels(const QString& path, FREE_IMAGE_FORMAT format)
 {
@@ -205,6 +275,23 @@ TEST_F(ImageLoading, EachFormatGivesOneExposureAndAFullSizeWorkingImageOfTheFile
         EXPECT_TRUE(recorded.atLevel(2).empty());
         EXPECT_EQ(host.statistic.Value("m_iLargestImageLoaded"), 120 * 80);
     }
+}
+
+TEST_F(ImageLoading, ATinyCameraRawLoadsAtItsSize)
+{
+    const QString path = tempPath("tiny.dng");
+    writeTinyDng(path, 64, 48);
+    CExposureSeries series;
+    VecSExp entries = entriesOf({path});
+    series.LoadImages(entries);
+    ASSERT_EQ(series.GetExposureCount(), 1);
+    EXPECT_EQ(series.m_iWidth, 64);
+    EXPECT_EQ(series.m_iHeight, 48);
+    ASSERT_NE(series.m_pRGB, nullptr);
+    EXPECT_TRUE(recorded.atLevel(2).empty());
+    // Something of the Bayer plane arrived: the picture is neither empty nor flat.
+    const std::vector<uint16_t> pixels = plane(series.m_pRGB, 64, 48);
+    EXPECT_NE(*std::min_element(pixels.begin(), pixels.end()), *std::max_element(pixels.begin(), pixels.end()));
 }
 
 TEST_F(ImageLoading, ABadFileGivesOneErrorNamingItAndAGoodFileAfterItStillLoads)
