@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "model/bitmap_conversion.h"
 #include "model/image_file_access.h"
+#include "model/image_loader.h"
 #include "model/series_host.h"
 #include "model/user_messages.h"
 #include "tests/model/model_test_support.h"
@@ -338,6 +339,22 @@ TEST_F(ImageLoading, ABadFileGivesOneErrorNamingItAndAGoodFileAfterItStillLoads)
         EXPECT_EQ(series.m_iWidth, 64);
         EXPECT_EQ(recorded.atLevel(2).size(), 1u);
     }
+}
+
+TEST_F(ImageLoading, CheckModeMarksReadableImagesAndLoadsNothing)
+{
+    const QString image = writePicture("checked.png", FIF_PNG, 40, 40);
+    const QString text = tempPath("checked.txt");
+    writeBytes(text, "kein Bild\n");
+    CImageLoader loader;
+    loader.AddFile(image, false);
+    loader.AddFile(text, false);
+    loader.LoadAll();
+    EXPECT_TRUE(loader.m_vecThreads.isEmpty());
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+    EXPECT_EQ(loader.m_vecBitmaps[0], CLoadThread::kReadableMarker);
+    EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
+    EXPECT_TRUE(recorded.has("checked.txt: Datei ist kein Bild", 2));
 }
 
 TEST_F(ImageLoading, ASecondGoodFileIsUnloadedAndReported)
