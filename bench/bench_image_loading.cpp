@@ -3,6 +3,7 @@
 // per-frame working-image calculation of a 3840 x 2160 video frame (full
 // size only). Argument: engine thread count.
 #include "app/application_state.h"
+#include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
 #include "model/exposure_series.h"
@@ -10,7 +11,6 @@
 #include <FreeImage.h>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -99,12 +99,4 @@ BENCHMARK(BM_FreeImageDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadImagesToWorkingImage)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CalcHDRVideoFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInGuiApplication(argc, argv); }

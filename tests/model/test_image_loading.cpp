@@ -14,6 +14,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <vector>
@@ -21,53 +22,6 @@
 using namespace modeltest;
 
 namespace {
-
-struct Message {
-    uint32_t category;
-    QString text;
-    int level;
-};
-
-// Load threads report from their own threads, so the record is locked.
-class LockedMessages : public IUserMessages
-{
-public:
-    LockedMessages() { m_pPrevious = SetUserMessages(this); }
-    ~LockedMessages() override { SetUserMessages(m_pPrevious); }
-    void SendMessage(uint32_t category, const QString& text, int level) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_messages.push_back({category, text, level});
-    }
-    std::vector<Message> atLevel(int level) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<Message> found;
-        for (const Message& message : m_messages) {
-            if (message.level == level)
-                found.push_back(message);
-        }
-        return found;
-    }
-    bool has(const QString& text, int level) const
-    {
-        for (const Message& message : atLevel(level)) {
-            if (message.text.contains(text))
-                return true;
-        }
-        return false;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_messages.clear();
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<Message> m_messages;
-    IUserMessages* m_pPrevious = nullptr;
-};
 
 class StatisticHost : public ISeriesHost
 {
@@ -240,59 +194,55 @@ protected:
         ModelTest::SetUp();
         CApplicationState::Instance()->m_bPreviewMode = false;
     }
-    LockedMessages recorded;
+    RecordedMessages recorded;
 };
 
 struct FormatCase {
     const char* name;
+    std::function<QString()> write;
+    // The file's pixels as the conversion gives them; -1 (camera RAW): the
+    // picture only has to be neither empty nor flat.
     FREE_IMAGE_FORMAT format;
-    bool sixteenBits;
+    int width, height;
 };
 
 TEST_F(ImageLoading, EachFormatGivesOneExposureAndAFullSizeWorkingImageOfTheFilesPixels)
 {
     const FormatCase cases[] = {
-        {"picture.png", FIF_PNG, false},
-        {"picture.jpg", FIF_JPEG, false},
-        {"picture.tif", FIF_TIFF, false},
-        {"picture16.tif", FIF_TIFF, true},
+        {"PNG", [] { return writePicture("picture.png", FIF_PNG, 120, 80); }, FIF_PNG, 120, 80},
+        {"JPEG", [] { return writePicture("picture.jpg", FIF_JPEG, 120, 80); }, FIF_JPEG, 120, 80},
+        {"TIFF", [] { return writePicture("picture.tif", FIF_TIFF, 120, 80); }, FIF_TIFF, 120, 80},
+        {"16-bit TIFF", [] { return writePicture("picture16.tif", FIF_TIFF, 120, 80, true); }, FIF_TIFF, 120, 80},
+        {"DNG",
+         [] {
+             writeTinyDng(tempPath("tiny.dng"), 64, 48);
+             return tempPath("tiny.dng");
+         },
+         FIF_UNKNOWN, 64, 48},
     };
     StatisticHost host;
     for (const FormatCase& format : cases) {
         SCOPED_TRACE(format.name);
-        recorded.clear();
-        const QString path = writePicture(format.name, format.format, 120, 80, format.sixteenBits);
+        recorded.messages.clear();
+        const QString path = format.write();
         CExposureSeries series;
         VecSExp entries = entriesOf({path});
         series.LoadImages(entries);
 
         ASSERT_EQ(series.GetExposureCount(), 1);
-        ASSERT_EQ(series.m_iWidth, 120);
-        ASSERT_EQ(series.m_iHeight, 80);
+        ASSERT_EQ(series.m_iWidth, format.width);
+        ASSERT_EQ(series.m_iHeight, format.height);
         ASSERT_NE(series.m_pRGB, nullptr);
-        EXPECT_EQ(plane(series.m_pRGB, 120, 80), convertedPixels(path, format.format));
+        const std::vector<uint16_t> pixels = plane(series.m_pRGB, format.width, format.height);
+        if (format.format != FIF_UNKNOWN)
+            EXPECT_EQ(pixels, convertedPixels(path, format.format));
+        else
+            EXPECT_NE(*std::min_element(pixels.begin(), pixels.end()), *std::max_element(pixels.begin(), pixels.end()));
         EXPECT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
         EXPECT_TRUE(recorded.has("Die maximale Anzahl ladbarer Bilddateien ist erreicht.", 1));
         EXPECT_TRUE(recorded.atLevel(2).empty());
-        EXPECT_EQ(host.statistic.Value("m_iLargestImageLoaded"), 120 * 80);
     }
-}
-
-TEST_F(ImageLoading, ATinyCameraRawLoadsAtItsSize)
-{
-    const QString path = tempPath("tiny.dng");
-    writeTinyDng(path, 64, 48);
-    CExposureSeries series;
-    VecSExp entries = entriesOf({path});
-    series.LoadImages(entries);
-    ASSERT_EQ(series.GetExposureCount(), 1);
-    EXPECT_EQ(series.m_iWidth, 64);
-    EXPECT_EQ(series.m_iHeight, 48);
-    ASSERT_NE(series.m_pRGB, nullptr);
-    EXPECT_TRUE(recorded.atLevel(2).empty());
-    // Something of the Bayer plane arrived: the picture is neither empty nor flat.
-    const std::vector<uint16_t> pixels = plane(series.m_pRGB, 64, 48);
-    EXPECT_NE(*std::min_element(pixels.begin(), pixels.end()), *std::max_element(pixels.begin(), pixels.end()));
+    EXPECT_EQ(host.statistic.Value("m_iLargestImageLoaded"), 120 * 80);
 }
 
 TEST_F(ImageLoading, ABadFileGivesOneErrorNamingItAndAGoodFileAfterItStillLoads)
@@ -319,7 +269,7 @@ TEST_F(ImageLoading, ABadFileGivesOneErrorNamingItAndAGoodFileAfterItStillLoads)
         const QString path = tempPath(bad.name);
         writeBytes(path, bad.bytes);
 
-        recorded.clear();
+        recorded.messages.clear();
         CExposureSeries alone;
         VecSExp entries = entriesOf({path});
         alone.LoadImages(entries);
@@ -331,7 +281,7 @@ TEST_F(ImageLoading, ABadFileGivesOneErrorNamingItAndAGoodFileAfterItStillLoads)
         EXPECT_TRUE(errors[0].text.startsWith(QString(bad.name) + ": ")) << errors[0].text.toStdString();
         EXPECT_TRUE(errors[0].text.contains(bad.text)) << errors[0].text.toStdString();
 
-        recorded.clear();
+        recorded.messages.clear();
         CExposureSeries series;
         VecSExp both = entriesOf({path, good});
         series.LoadImages(both);

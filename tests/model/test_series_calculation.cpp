@@ -24,30 +24,6 @@ namespace {
 
 constexpr uint16_t kMarker = 0x1234;
 
-class CategoryCount : public IUserMessages
-{
-public:
-    CategoryCount() { m_pPrevious = SetUserMessages(this); }
-    ~CategoryCount() override { SetUserMessages(m_pPrevious); }
-    void SendMessage(uint32_t category, const QString& text, int level) override
-    {
-        texts.push_back({category, level, text});
-    }
-    int count(uint32_t category) const
-    {
-        return int(std::count_if(texts.begin(), texts.end(), [&](const auto& m) { return m.category == category; }));
-    }
-    struct Entry {
-        uint32_t category;
-        int level;
-        QString text;
-    };
-    std::vector<Entry> texts;
-
-private:
-    IUserMessages* m_pPrevious = nullptr;
-};
-
 QString writePicture(const QString& name, int width, int height)
 {
     const QString path = testsupport::tempDir() + "/" + name;
@@ -159,13 +135,13 @@ TEST_F(Calculation, OutsidePreviewModeBothAreRewrittenAndTheFlagEndsOff)
 
 TEST_F(Calculation, AVideoFrameWithFullSizeOnlyRewritesTheFullBufferSilently)
 {
-    CategoryCount messages;
+    RecordedMessages messages;
     MP_UI_SetVideoProcessing(1);
     markBoth();
     EXPECT_TRUE(series.CalcHDR(true, true));
     EXPECT_TRUE(previewMarked());
     EXPECT_FALSE(fullMarked());
-    EXPECT_EQ(messages.count(3), 0);
+    EXPECT_EQ(messages.countInCategory(3), 0);
 }
 
 TEST_F(Calculation, WithoutAnActiveExposureNothingIsCopied)
@@ -238,22 +214,22 @@ TEST_F(Calculation, ASyntheticExposureWithoutAValueTakesHalf)
 
 TEST_F(Calculation, ReloadReadsTheFileAgainOrSaysWhyNot)
 {
-    CategoryCount messages;
+    RecordedMessages messages;
     exposure->m_fExposureValue = 0.8f;
     EXPECT_TRUE(exposure->Reload());
     EXPECT_FLOAT_EQ(exposure->m_fExposureValue, 0.5f);
 
     writePicture("series.png", 80, 64);
     EXPECT_FALSE(exposure->Reload());
-    ASSERT_FALSE(messages.texts.empty());
-    EXPECT_EQ(messages.texts.back().text,
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back().text,
               "series.png: Die neu geladene Bilddatei hat nicht die passene Auflösung");
-    EXPECT_EQ(messages.texts.back().level, 2);
+    EXPECT_EQ(messages.messages.back().level, 2);
 
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_FALSE(exposure->Reload());
-    EXPECT_EQ(messages.texts.back().text, "series.png: Die Bilddatei konnte nicht neu geladen werden");
-    EXPECT_EQ(messages.texts.back().level, 2);
+    EXPECT_EQ(messages.messages.back().text, "series.png: Die Bilddatei konnte nicht neu geladen werden");
+    EXPECT_EQ(messages.messages.back().level, 2);
     EXPECT_FALSE(exposure->m_bExifRead);
 }
 
