@@ -347,12 +347,12 @@ void CExposureSeries::PrepareSeries(CExposure* target)
 {
     const SRawImportSettings settings = GetRawImportSettings();
     ApplyOptionsLuminanceWeights();
-    const bool aligned = false;
     if (settings.IsAlignmentRequested())
         printf("CExposureSeries::PrepareSeries() -> Alignment not available\n");
     if (settings.bOptimize && settings.bOptimizeExposure)
         printf("CExposureSeries::PrepareSeries() -> Exposure optimisation not available\n");
-    if (aligned || settings.bOptimize)
+    // After an alignment (none yet) or with the optimisation group checked.
+    if (settings.bOptimize)
         UpdateSyntheticExposures();
     if (settings.bDeGhost && !target)
         printf("CExposureSeries::PrepareSeries() -> Deghosting not available\n");
