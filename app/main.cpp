@@ -13,6 +13,7 @@
 #include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window.h"
+#include "model/image_file_access.h"
 
 #include <QColor>
 #include <QDesktopServices>
@@ -36,16 +37,6 @@
 namespace {
 
 constexpr int kSplashDelayMs = 2500;
-
-// FreeImage's error messages, printed as they come.
-void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message)
-{
-    printf("\n*** ");
-    if (format != FIF_UNKNOWN)
-        printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
-    printf("%s\n", message);
-    printf(" ***\n");
-}
 
 // The arguments after the program name, joined by single blanks.
 QString JoinedArguments(int argc, char** argv)

@@ -2,12 +2,12 @@
 // (against a memcpy of the same output) and the exposure's picture for the
 // screen. Argument: engine thread count.
 #include "app/application_state.h"
+#include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "model/bitmap_conversion.h"
 #include "model/exposure.h"
 
 #include <FreeImage.h>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -84,12 +84,4 @@ BENCHMARK(BM_Convert16Bit)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_MemcpyOfOutput)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GetPixmap)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInGuiApplication(argc, argv); }

@@ -78,8 +78,29 @@ public:
     bool TakeReserve();
     void ReleaseReserve();
 
-    // The working image from the chosen source exposure (series calculation).
+    // Loads the entries' files (one image is taken, the rest reported and
+    // unloaded), prepares the series and computes its working image.
+    void LoadImages(VecSExp& entries);
+    // The bitmap at the RAW import scaling (times `scale` when above 0), at
+    // least 32.25 pixels a side and at most 715.827881 megapixels; or at
+    // width x height when both are above 0. Gives the same bitmap when the
+    // size stays, else a new one with the old one unloaded; a failed rescale
+    // keeps the old one. Null gives null.
+    static FIBITMAP* RescaleBitmap(FIBITMAP* bitmap, float scale, int width, int height);
+
+    // The working image from the chosen source exposure. Unless forced, it is
+    // skipped (false) when the calculation state shows no change, and the
+    // state is cleared either way. False too when the working image cannot
+    // be allocated, after a critical box; nothing else changes then.
     bool CalcHDR(bool force, bool fullSizeOnly);
+    void StoreCalcState();
+    // True when the series differs from the stored state; clears it on request.
+    bool IsCalcStateChanged(bool clear);
+    // Sets every exposure's global weight by method 1..8; others change nothing.
+    void CalcGlobalHDRWeights(int method);
+    // After a load: alignment, optimisation and deghosting as the RAW import
+    // settings ask; null target: the whole series.
+    void PrepareSeries(CExposure* target);
 
     int GetExposureCount() const { return int(m_vecExposures.size()); }
     CExposure* GetExposure(int index) const { return m_vecExposures.value(index, nullptr); }

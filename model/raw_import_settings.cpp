@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -60,6 +62,10 @@ SRawImportSettings ReadRawImportSettings(const QString& path)
     readBool(ini, "m_pRAWjpgprvlumCheckBox", s.bCameraDisplayMatch);
     readBool(ini, "m_pRAWOptimizeCheckBox", s.bAutoOptimize);
     readBool(ini, "m_pRAWNormalizeCheckBox", s.bAutoNormalize);
+    if (ini.contains("m_pScaleSpinBox"))
+        s.dScalePercent = ini.value("m_pScaleSpinBox").toDouble();
+    if (ini.contains("m_pScaleComboBox"))
+        s.iScaleMethod = ini.value("m_pScaleComboBox").toInt();
     readBool(ini, "m_pWhiteBalanceGroupBox", s.bWhiteBalance);
     readBool(ini, "m_pDenoiseGroupBox", s.bDenoise);
     readBool(ini, "m_pDenoiseQualityButton1", s.bDenoiseQualityNormal);
@@ -78,8 +84,17 @@ SRawImportSettings ReadRawImportSettings(const QString& path)
     readBool(ini, "m_pAlignmentZoomCheckBox", s.bAlignZoom);
     readBool(ini, "m_pAlignmentDetailCheckBox", s.bAlignDetail);
     readBool(ini, "m_pAlignmentMicroDetailsCheckBox", s.bAlignMicroDetails);
-    // Values from the file index tables and scale operators: keep them in range.
-    if (!(s.fDenoiseSharpness >= 0.0f && s.fDenoiseSharpness <= 1.0f))
-        s.fDenoiseSharpness = s.fDenoiseSharpness > 1.0f ? 1.0f : 0.0f;
+    readBool(ini, "m_pDeGhostGroupBox", s.bDeGhost);
+    if (ini.contains("m_pDeGhostBlendSlider"))
+        s.fDeGhostBlend = ini.value("m_pDeGhostBlendSlider").toFloat();
+    if (ini.contains("m_pDeGhostSlider"))
+        s.fDeGhostSharpness = ini.value("m_pDeGhostSlider").toFloat();
+    // Values from the file index tables, scale operators and size images:
+    // keep them in range.
+    for (float* relative : {&s.fDenoiseSharpness, &s.fDeGhostBlend, &s.fDeGhostSharpness}) {
+        if (!(*relative >= 0.0f && *relative <= 1.0f))
+            *relative = *relative > 1.0f ? 1.0f : 0.0f;
+    }
+    s.dScalePercent = std::isnan(s.dScalePercent) ? 100.0 : std::clamp(s.dScalePercent, 10.0, 900.0);
     return s;
 }

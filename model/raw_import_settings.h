@@ -14,6 +14,10 @@ struct SRawImportSettings {
     bool bAutoNormalize = false;       // "automatische Farb-Normalisierung"
     bool bAutoOptimize = false;        // "automatische Optimieren"
     bool bAutoRotate = false;          // "automatische Drehung"
+    // Scaling of loaded images: percent of the pixel count (10..900) and the
+    // filter index ("1st order BSpline" … "sinc filter")
+    double dScalePercent = 100.0;
+    int iScaleMethod = 4;
     // "Entrauschen"
     bool bDenoise = false;
     bool bDenoiseQualityNormal = false;  // "Qualität normal"
@@ -39,6 +43,10 @@ struct SRawImportSettings {
     bool bAlignZoom = false;           // "Kamerazoom korrigieren"
     bool bAlignDetail = false;         // "Bewegung/ Scherung/ Drehung korrigieren"
     bool bAlignMicroDetails = false;   // "Mikrodetails korrigieren"
+    // "Geisterbildkorrektur": relative slider values
+    bool bDeGhost = false;
+    float fDeGhostBlend = 0.5f;        // "Intensität"
+    float fDeGhostSharpness = 0.5f;    // "Schärfe"
 
     // 0 normal, 1 high, 2 ultra: the last checked button wins, none gives 1.
     int GetDenoiseQuality() const;

@@ -1,9 +1,5 @@
 // Synthetic exposures: computed from the master by re-exposure instead of
-// being loaded from their file.
-//
-// Least form of the reload: the image loader is not in the tree yet, so
-// Reload reports that the file could not be read again; the loading code
-// completes it here.
+// being loaded from their file; and the reload that turns one back.
 
 #include "model/exposure.h"
 
@@ -11,11 +7,17 @@
 #include "engine/compute/opencl_manager.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/settings.h"
 #include "engine/statistics/luminance_stats.h"
+#include "model/exposure_series.h"
+#include "model/image_loader.h"
 #include "model/user_messages.h"
 
+#include <FreeImage.h>
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -60,10 +62,41 @@ bool CExposure::UpdateSynthetic(CExposure* master, float exposureValue)
 
 bool CExposure::Reload()
 {
+    ProgressAddCategory(1, 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    FIBITMAP* bitmap = nullptr;
+    float previewLuminance = -1.0f;
+    {
+        CImageLoader loader;
+        loader.AddFile(m_strFilePath, true);
+        loader.LoadAll();
+        bitmap = CExposureSeries::RescaleBitmap(loader.m_vecBitmaps.value(0), -1.0f, -1, -1);
+        previewLuminance = loader.m_vecPreviewLuminances.value(0, -1.0f);
+    }
     m_bExifRead = false;
-    SendUserMessage(1,
-                    m_strFileName + ": " +
-                        QCoreApplication::translate("IExposure", "Die Bilddatei konnte nicht neu geladen werden"),
-                    2);
-    return false;
+
+    if (!bitmap) {
+        SendUserMessage(1,
+                        m_strFileName + ": " +
+                            QCoreApplication::translate("IExposure", "Die Bilddatei konnte nicht neu geladen werden"),
+                        2);
+        return false;
+    }
+    if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
+        SendUserMessage(1,
+                        m_strFileName + ": " +
+                            QCoreApplication::translate("IExposure",
+                                                        "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+                        2);
+        FreeImage_Unload(bitmap);
+        return false;
+    }
+    if (!Process(bitmap, previewLuminance))
+        return false;
+
+    MP_StartTimer();
+    m_fAvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pRGB);
+    printf("%11.4f ms MP_UI_GetAverageLuminance\n", MP_GetTimerMs());
+    m_fExposureValue = 0.5f;
+    return true;
 }

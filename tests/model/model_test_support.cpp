@@ -2,6 +2,7 @@
 
 #include "engine/settings.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace modeltest {
@@ -70,6 +71,27 @@ std::vector<const char*> preparationOperators()
     return {"MP_calcPixelReExposePicture",     "MP_calcPixelBalanceShadowLight", "MP_calcPixelWeighedBW",
             "MP_calcPixelDeNoiseLumHD",        "MP_calcPixelDeNoiseMedian",      "MP_calcPixelColorSpaceConversion",
             "MP_calcPixelCombinedPrePass"};
+}
+
+std::vector<Message> RecordedMessages::atLevel(int level) const
+{
+    std::vector<Message> found;
+    std::copy_if(messages.begin(), messages.end(), std::back_inserter(found),
+                 [level](const Message& message) { return message.level == level; });
+    return found;
+}
+
+bool RecordedMessages::has(const QString& text, int level) const
+{
+    return std::any_of(messages.begin(), messages.end(), [&](const Message& message) {
+        return message.level == level && message.text.contains(text);
+    });
+}
+
+int RecordedMessages::countInCategory(uint32_t category) const
+{
+    return int(std::count_if(messages.begin(), messages.end(),
+                             [category](const Message& message) { return message.category == category; }));
 }
 
 }  // namespace modeltest

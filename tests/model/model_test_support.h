@@ -9,12 +9,14 @@
 #include "engine/engine_init.h"
 #include "engine/params.h"
 #include "model/raw_import_settings.h"
+#include "model/user_messages.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,37 @@ private:
 
 // The operators that the preparation may run.
 std::vector<const char*> preparationOperators();
+
+struct Message {
+    uint32_t category;
+    QString text;
+    int level;
+};
+
+// Records the model's messages while it lives. Load threads report from
+// their own threads, so recording is locked; read `messages` once the
+// operation under test has returned.
+class RecordedMessages : public IUserMessages
+{
+public:
+    RecordedMessages() { m_pPrevious = SetUserMessages(this); }
+    ~RecordedMessages() override { SetUserMessages(m_pPrevious); }
+    void SendMessage(uint32_t category, const QString& text, int level) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        messages.push_back({category, text, level});
+    }
+    std::vector<Message> atLevel(int level) const;
+    // Some message of the level contains the text.
+    bool has(const QString& text, int level) const;
+    int countInCategory(uint32_t category) const;
+
+    std::vector<Message> messages;
+
+private:
+    std::mutex m_mutex;
+    IUserMessages* m_pPrevious = nullptr;
+};
 
 // Engine with two threads, preview mode on, no provider.
 class ModelTest : public ::testing::Test

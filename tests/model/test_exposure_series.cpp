@@ -12,27 +12,6 @@ using namespace modeltest;
 
 namespace {
 
-struct Message {
-    uint32_t category;
-    QString text;
-    int level;
-};
-
-class RecordedMessages : public IUserMessages
-{
-public:
-    RecordedMessages() { m_pPrevious = SetUserMessages(this); }
-    ~RecordedMessages() override { SetUserMessages(m_pPrevious); }
-    void SendMessage(uint32_t category, const QString& text, int level) override
-    {
-        messages.push_back({category, text, level});
-    }
-    std::vector<Message> messages;
-
-private:
-    IUserMessages* m_pPrevious = nullptr;
-};
-
 class Series : public ModelTest
 {
 protected:

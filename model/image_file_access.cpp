@@ -1,0 +1,110 @@
+#include "model/image_file_access.h"
+
+#include "model/raw_import_settings.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+// The messages of the load running in this thread; null outside FiLoad.
+thread_local QByteArray* t_pLoadMessages = nullptr;
+
+// libjpeg's warning for data that stops before the picture: the decoder then
+// fills the rest with grey. Other JPEG warnings (stray bytes between markers)
+// come from sound camera files too and are let through.
+constexpr const char* kJpegEndedEarly = "Premature end of JPEG file";
+
+constexpr WORD kOrientationUpright = 1;
+
+void installMessageHandler()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { FreeImage_SetOutputMessage(FreeImageMessageHandler); });
+}
+
+// FreeImage turns a JPEG by its orientation tag but leaves the tag as it was.
+void markUpright(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag ||
+        FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) != 1)
+        return;
+    FITAG* upright = FreeImage_CloneTag(tag);
+    FreeImage_SetTagValue(upright, &kOrientationUpright);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", upright);
+    FreeImage_DeleteTag(upright);
+}
+
+}  // namespace
+
+void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message)
+{
+    if (t_pLoadMessages)
+        t_pLoadMessages->append(message).append('\n');
+    printf("\n*** ");
+    if (format != FIF_UNKNOWN)
+        printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
+    printf("%s\n", message);
+    printf(" ***\n");
+}
+
+int FiGetFileType(const QString& path, int size)
+{
+    installMessageHandler();
+    return FreeImage_GetFileType(QFile::encodeName(path).constData(), size);
+}
+
+int FiGetFIFFromFilename(const QString& path)
+{
+    return FreeImage_GetFIFFromFilename(QFile::encodeName(path).constData());
+}
+
+FIBITMAP* FiLoad(int format, const QString& path, int flags)
+{
+    installMessageHandler();
+    QByteArray messages;
+    t_pLoadMessages = &messages;
+    FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
+    t_pLoadMessages = nullptr;
+    if (!bitmap)
+        return nullptr;
+    if (format == FIF_JPEG && messages.contains(kJpegEndedEarly)) {
+        FreeImage_Unload(bitmap);
+        return nullptr;
+    }
+    if (format == FIF_JPEG && (flags & JPEG_EXIFROTATE) == JPEG_EXIFROTATE)
+        markUpright(bitmap);
+    return bitmap;
+}
+
+FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap)
+{
+    if (!bitmap || !GetRawImportSettings().bAutoRotate)
+        return bitmap;
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return bitmap;
+    const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
+    if (!text)
+        return bitmap;
+    double angle = 0.0;
+    if (std::strstr(text, "right side, top"))
+        angle = -90.0;  // FreeImage turns counter-clockwise for positive angles
+    else if (std::strstr(text, "left side, bottom"))
+        angle = 90.0;
+    else if (std::strstr(text, "bottom, right side"))
+        angle = 180.0;
+    else
+        return bitmap;
+    FIBITMAP* rotated = FreeImage_Rotate(bitmap, angle);
+    if (!rotated)
+        return bitmap;
+    FreeImage_CloneMetadata(rotated, bitmap);
+    markUpright(rotated);
+    FreeImage_Unload(bitmap);
+    return rotated;
+}

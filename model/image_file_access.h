@@ -1,0 +1,35 @@
+#pragma once
+
+// FreeImage by file path, for the loaders of the document. FreeImage's
+// wide-character functions do nothing on Linux, so paths go through the
+// 8-bit functions in the file system's encoding (QFile::encodeName).
+//
+// Least form of the main window's file access: the format probes, the load
+// and the EXIF turn. The main window's loading code completes them here.
+
+#include <QString>
+
+#include <FreeImage.h>
+
+// The format found from the file's content (size 0: as FreeImage decides);
+// FIF_UNKNOWN (-1) when none.
+int FiGetFileType(const QString& path, int size);
+// The format found from the file name; FIF_UNKNOWN when none.
+int FiGetFIFFromFilename(const QString& path);
+
+// The loaded bitmap, or null when the load fails. A file that ends before its
+// picture does is a failure too, also where the decoder would hand back a
+// picture filled up with grey (a JPEG whose data stops early). A JPEG that
+// FreeImage turned upright by its EXIF orientation is marked upright, so
+// that it is not turned a second time. The caller unloads the bitmap.
+FIBITMAP* FiLoad(int format, const QString& path, int flags);
+
+// With the RAW import setting "automatische Drehung": a copy turned by the
+// bitmap's EXIF orientation ("right side, top" 90°, "left side, bottom" -90°,
+// "bottom, right side" 180°), the original unloaded. Otherwise the bitmap
+// itself; null stays null.
+FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
+
+// FreeImage's messages: printed as they come, and noted for the load that
+// runs in the calling thread. Installed by the first FiLoad.
+void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message);

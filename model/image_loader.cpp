@@ -1,0 +1,180 @@
+#include "model/image_loader.h"
+
+#include "engine/progress/progress_functions.h"
+#include "engine/settings.h"
+#include "engine/statistics/luminance_stats.h"
+#include "model/bitmap_conversion.h"
+#include "model/exposure.h"
+#include "model/image_file_access.h"
+#include "model/raw_import_settings.h"
+#include "model/user_messages.h"
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kJpegFlags = JPEG_ACCURATE | JPEG_EXIFROTATE;
+// Deflate packs at most 1,032 bytes into one: a PNG shorter than its pixels
+// need at that rate has lost its end.
+constexpr int64_t kDeflateBestRatio = 1032;
+// Beside the decoded bitmap a load needs the exposure's 16-bit plane and the
+// working image's, 6 bytes a pixel each.
+constexpr int64_t kPlaneBytesPerPixel = 12;
+
+int64_t availableMemoryBytes()
+{
+    float availableMB = 0.0f;
+    MP_GetMemoryStatus(nullptr, &availableMB);
+    return int64_t(availableMB) * 1024 * 1024;
+}
+
+}  // namespace
+
+CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load) {}
+
+void CLoadThread::run()
+{
+    int format = FiGetFileType(m_strPath, 0);
+    if (format == FIF_UNKNOWN)
+        format = FiGetFIFFromFilename(m_strPath);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
+        SendUserMessage(1,
+                        GetFileNameFromPath(m_strPath) + ": " +
+                            QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                        2);
+        m_bReported = true;
+        return;
+    }
+    if (!m_bLoad) {
+        m_pResult = kReadableMarker;
+        return;
+    }
+    if (!headerFits(format))
+        return;
+
+    int flags = 0;
+    if (format == FIF_JPEG) {
+        flags = kJpegFlags;
+    } else if (format == FIF_RAW) {
+        flags = RAW_DEFAULT;
+        if (GetRawImportSettings().bCameraDisplayMatch)
+            measurePreviewLuminance();
+    }
+    const double start = MP_GetTimeStamp();
+    FIBITMAP* bitmap = FiLoad(format, m_strPath, flags);
+    if (MP_UI_GetDebugOutput())
+        printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), qPrintable(m_strPath));
+    m_pResult = RotateByExifOrientation(bitmap);
+}
+
+bool CLoadThread::headerFits(int format)
+{
+    if (!FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
+        return true;
+    FIBITMAP* header = FiLoad(format, m_strPath, FIF_LOAD_NOPIXELS);
+    if (!header)
+        return true;  // the full load decides
+    const int64_t pixels = int64_t(FreeImage_GetWidth(header)) * int64_t(FreeImage_GetHeight(header));
+    const int64_t bitmapBytes = pixels * int64_t(FreeImage_GetBPP(header)) / 8;
+    FreeImage_Unload(header);
+
+    if (bitmapBytes + pixels * kPlaneBytesPerPixel > availableMemoryBytes()) {
+        SendUserMessage(1,
+                        GetFileNameFromPath(m_strPath) + ": " +
+                            QCoreApplication::translate("IExposure",
+                                                        "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+                        2);
+        m_bReported = true;
+        return false;
+    }
+    if (format == FIF_PNG && QFileInfo(m_strPath).size() * kDeflateBestRatio < bitmapBytes)
+        return false;
+    return true;
+}
+
+void CLoadThread::measurePreviewLuminance()
+{
+    const double start = MP_GetTimeStamp();
+    FIBITMAP* preview = FiLoad(FIF_RAW, m_strPath, RAW_PREVIEW);
+    if (!preview)
+        return;
+    const int width = int(FreeImage_GetWidth(preview));
+    const int height = int(FreeImage_GetHeight(preview));
+    auto* rgb = static_cast<uint16_t*>(std::malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t)));
+    if (rgb) {
+        ConvertFiBitmapToRGB48(preview, rgb, true);
+        m_fPreviewLuminance = MP_UI_GetAverageLuminance(float(width), float(height), rgb);
+        std::free(rgb);
+    }
+    FreeImage_Unload(preview);
+    if (MP_UI_GetDebugOutput())
+        printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedMs(start), qPrintable(m_strPath),
+               m_fPreviewLuminance);
+}
+
+CImageLoader::CImageLoader() : m_iThreadLimit(std::min(16, QThread::idealThreadCount())) {}
+
+CImageLoader::~CImageLoader() { qDeleteAll(m_vecThreads); }
+
+void CImageLoader::AddFile(const QString& path, bool load) { m_vecThreads.append(new CLoadThread(path, load)); }
+
+bool CImageLoader::HasUnstartedThreads() const
+{
+    return std::any_of(m_vecThreads.cbegin(), m_vecThreads.cend(), [](const CLoadThread* thread) {
+        return thread && !thread->isRunning() && !thread->isFinished();
+    });
+}
+
+void CImageLoader::UpdateProgress()
+{
+    if (m_vecThreads.isEmpty())
+        return;
+    const auto done = std::count_if(m_vecThreads.cbegin(), m_vecThreads.cend(),
+                                    [](const CLoadThread* thread) { return !thread || thread->isFinished(); });
+    ProgressSetValue(1, float(done) / float(m_vecThreads.size()));
+}
+
+void CImageLoader::LoadAll()
+{
+    ProgressAddCategory(1, 0);
+    SendUserMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+
+    while (!m_vecThreads.isEmpty()) {
+        if (!HasUnstartedThreads())
+            break;
+        int started = 0;
+        for (CLoadThread* thread : std::as_const(m_vecThreads)) {
+            if (!thread || thread->isRunning() || thread->isFinished())
+                continue;
+            const char* action = thread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+            SendUserMessage(1,
+                            QCoreApplication::translate("CImageLoader", action) + ": " +
+                                GetFileNameFromPath(thread->m_strPath),
+                            0);
+            thread->start(QThread::InheritPriority);
+            if (m_iThreadLimit > 0 && ++started >= m_iThreadLimit)
+                break;
+        }
+        for (CLoadThread* thread : std::as_const(m_vecThreads)) {
+            if (thread && thread->isRunning()) {
+                thread->wait();
+                UpdateProgress();
+            }
+        }
+    }
+
+    for (const CLoadThread* thread : std::as_const(m_vecThreads)) {
+        m_vecBitmaps.append(thread ? thread->m_pResult : nullptr);
+        m_vecPreviewLuminances.append(thread ? thread->m_fPreviewLuminance : -1.0f);
+        m_vecReported.append(thread && thread->m_bReported);
+    }
+    qDeleteAll(m_vecThreads);
+    m_vecThreads.clear();
+}
