@@ -2,8 +2,12 @@
 
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/blur/color_space_conversion.h"
+#include "engine/operators/blur/local_contrast.h"
+#include "engine/operators/blur/film_grain.h"
 
 void MP_RegisterBlurDrivers()
 {
     MP_REGISTER_DRIVER(ColorSpaceConversion);
+    MP_REGISTER_DRIVER(LocalContrast);
+    MP_REGISTER_DRIVER(AddGrain);
 }
