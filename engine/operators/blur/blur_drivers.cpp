@@ -4,10 +4,12 @@
 #include "engine/operators/blur/color_space_conversion.h"
 #include "engine/operators/blur/local_contrast.h"
 #include "engine/operators/blur/film_grain.h"
+#include "engine/operators/blur/mask_local_contrast.h"
 
 void MP_RegisterBlurDrivers()
 {
     MP_REGISTER_DRIVER(ColorSpaceConversion);
     MP_REGISTER_DRIVER(LocalContrast);
     MP_REGISTER_DRIVER(AddGrain);
+    MP_REGISTER_DRIVER(MaskLocalContrast);
 }

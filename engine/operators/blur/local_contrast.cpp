@@ -219,19 +219,9 @@ void MP_LocalContrastMaskedWorker(TaskFuncParams task)
     }
 }
 
-namespace {
-
-// The buffers of one run; the driver and the Iter form find them differently.
-struct Buffers {
-    uint16_t* mask;
-    uint16_t* smoothed;
-    uint16_t* prefilter;  // may be null
-};
-
-// Steps from the smoothing on; `driver` selects the progress handling and
-// band counts of the operator, as against the Iter form.
-int runLocalContrast(int width, int height, uint16_t* source, uint16_t* destination, int sourceBpp,
-                     int destinationBpp, MP_Params* params, Buffers buffers, bool driver)
+int MP_RunLocalContrastSteps(int width, int height, uint16_t* source, uint16_t* destination, int sourceBpp,
+                             int destinationBpp, MP_Params* params, const MP_LocalContrastBuffers& buffers,
+                             const MP_LocalContrastSteps& steps)
 {
     const MP_LocalContrastSize size = MP_LocalContrastSizeOf(params);
     MP_LocalContrastJob job;
@@ -244,8 +234,10 @@ int runLocalContrast(int width, int height, uint16_t* source, uint16_t* destinat
 
     // An unwritten smoothed copy would steer every pixel by undefined memory.
     if (MP_SmoothForLocalContrast(width, height, source, buffers.smoothed, sourceBpp, destinationBpp, params,
-                                  driver) != MP_SUCCESS)
+                                  steps.reportProgress) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    if (steps.afterSmoothing)
+        steps.afterSmoothing();
     MP_OperatorPlane luminance(MP_ImageBytes(width, height, 2));
     if (!luminance)
         return MP_OUTOFMEMORY;
@@ -258,33 +250,56 @@ int runLocalContrast(int width, int height, uint16_t* source, uint16_t* destinat
     lumJob.luminancePlane = lum;
     lumJob.rgbPlane =
         MP_LocalContrastPrefilter(buffers.prefilter, params, buffers.smoothed, width, height, sourceBpp, destinationBpp);
-    MP_RunTablePass(MP_MT_CalcLocalContrastLUTs, &job, params, MP_TablePassBands());
+    MP_RunTablePass(steps.tables, &job, params, steps.tableBands);
     MP_RunRowPass(MP_PrefilterLuminancePlaneWorker, &lumJob, params, height);
-    if (driver)
+    if (steps.reportProgress)
         MP_ReportOperatorProgress(0.2f);
 
-    MP_MT_CalcDetailPlane(0.8f, 0.0f, job.strength, 1, MP_OperatorBands(), width, height, lum, buffers.mask, params);
-    const float blur = params->previewscalingfactor * 20.0f;
-    if (blur >= 0.001f) {
-        MP_MT_NormalizeMaskPlane(buffers.mask, width, height, params);
-        MP_BlurMaskPlane(buffers.mask, width, height, blur);
-    }
-    MP_MT_NormalizeMaskPlane(buffers.mask, width, height, params);
+    steps.buildMask(lum, buffers.mask, width, height, job.strength, params);
 
     MP_SetLocalContrastWindow(&job, size, params, lum);
-    MP_FillLocalContrastKernel(&job, size, params,
-                               driver ? std::max(1, MP_UI_GetIdealThreadCount()) : MP_TablePassBands());
-    if (driver)
+    MP_FillLocalContrastKernel(&job, size, params, steps.kernelBands);
+    if (steps.reportProgress)
         MP_ReportOperatorProgress(0.5f);
-    if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
+    if (MP_PrepareOperatorTail(&job, params, steps.blendRow) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    if (driver) {
+    if (steps.reportProgress) {
         g_fProgressOffset += 0.5f * g_fProgressScale;
         g_fProgressScale *= 0.5f;
     }
     MP_RunRounds(job.masked ? MP_LocalContrastMaskedWorker : MP_LocalContrastWorker, &job, params, height,
-                 MP_ROUND_ROWS_PER_THREAD, driver ? MP_PROGRESS_EVERY_WAVE : MP_PROGRESS_NEVER);
+                 MP_ROUND_ROWS_PER_THREAD, steps.reportProgress ? MP_PROGRESS_EVERY_WAVE : MP_PROGRESS_NEVER);
+    if (steps.afterPasses)
+        steps.afterPasses(job, lum);
     return MP_SUCCESS;
+}
+
+namespace {
+
+// The detail mask of the plain operator: its gain is the strength, so a
+// negative strength inverts it (high in flat areas).
+void detailMask(const uint16_t* luminance, uint16_t* mask, int width, int height, float strength, MP_Params* params)
+{
+    MP_MT_CalcDetailPlane(0.8f, 0.0f, strength, 1, MP_OperatorBands(), width, height, luminance, mask, params);
+    const float blur = params->previewscalingfactor * 20.0f;
+    if (blur >= 0.001f) {
+        MP_MT_NormalizeMaskPlane(mask, width, height, params);
+        MP_BlurMaskPlane(mask, width, height, blur);
+    }
+    MP_MT_NormalizeMaskPlane(mask, width, height, params);
+}
+
+// The operator and the Iter form differ in progress and kernel band count.
+MP_LocalContrastSteps localContrastSteps(bool driver)
+{
+    MP_LocalContrastSteps steps;
+    steps.tables = MP_MT_CalcLocalContrastLUTs;
+    steps.tableBands = MP_TablePassBands();
+    steps.kernelBands = driver ? std::max(1, MP_UI_GetIdealThreadCount()) : MP_TablePassBands();
+    steps.blendRow = 3;
+    steps.reportProgress = driver;
+    steps.buildMask = detailMask;
+    return steps;
 }
 
 }  // namespace
@@ -300,8 +315,9 @@ int MP_calcPixelLocalContrast(int width, int height, unsigned short* source, uns
     MP_OperatorPlane prefilter(MP_UI_GetPreFilterFlags() > 0 ? MP_ImageBytes(width, height, 6) : 0);
     if (!mask || !smoothed)
         return MP_OUTOFMEMORY;
-    return runLocalContrast(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params,
-                            {mask.as<uint16_t>(), smoothed, prefilter.as<uint16_t>()}, true);
+    return MP_RunLocalContrastSteps(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+                                    params, {mask.as<uint16_t>(), smoothed, prefilter.as<uint16_t>()},
+                                    localContrastSteps(true));
 }
 
 int MP_calcPixelLocalContrastIter(int width, int height, unsigned short* source, unsigned short* destination,
@@ -313,6 +329,6 @@ int MP_calcPixelLocalContrastIter(int width, int height, unsigned short* source,
         return MP_OUTOFMEMORY;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    return runLocalContrast(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params,
-                            {maskPlane, smoothedCopy, prefilterImage}, false);
+    return MP_RunLocalContrastSteps(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+                                    params, {maskPlane, smoothedCopy, prefilterImage}, localContrastSteps(false));
 }

@@ -6,6 +6,8 @@
 #include "engine/operators/blur/bilateral_window.h"
 #include "engine/operators/frame/operator_job.h"
 
+#include <functional>
+
 struct MP_Params;
 
 struct MP_LocalContrastJob : MP_OperatorJob {
@@ -41,3 +43,32 @@ int MP_SmoothForLocalContrast(int width, int height, uint16_t* source, uint16_t*
 // The prefilter image, or null when there is none or the flags select none.
 uint16_t* MP_LocalContrastPrefilter(uint16_t* prefilter, const MP_Params* params, uint16_t* smoothed, int width,
                                     int height, int sourceBytesPerPixel, int destinationBytesPerPixel);
+
+// The buffers of one run: the operator, its Iter form and the masked-detail
+// variant find them differently.
+struct MP_LocalContrastBuffers {
+    uint16_t* mask;
+    uint16_t* smoothed;
+    uint16_t* prefilter;  // may be null
+};
+
+// What the forms of the operator choose.
+struct MP_LocalContrastSteps {
+    TaskFunc tables = nullptr;  // curve, power and inverse-difference tables
+    int tableBands = 1;
+    int kernelBands = 1;
+    int blendRow = 3;  // geometry in the row after it
+    bool reportProgress = true;  // and narrow it to the second half for the passes
+    // Builds the detail mask from the luminance plane of the smoothed copy.
+    void (*buildMask)(const uint16_t* luminance, uint16_t* mask, int width, int height, float strength,
+                      MP_Params* params) = nullptr;
+    std::function<void()> afterSmoothing;
+    std::function<void(const MP_LocalContrastJob&, const uint16_t* luminance)> afterPasses;
+};
+
+// Smoothing, luminance, tables, mask, kernel and the passes, in that order.
+// 0, or -1 when the smoothing or the luminance plane cannot be had (nothing
+// written).
+int MP_RunLocalContrastSteps(int width, int height, uint16_t* source, uint16_t* destination, int sourceBpp,
+                             int destinationBpp, MP_Params* params, const MP_LocalContrastBuffers& buffers,
+                             const MP_LocalContrastSteps& steps);
