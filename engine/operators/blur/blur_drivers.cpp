@@ -5,6 +5,7 @@
 #include "engine/operators/blur/local_contrast.h"
 #include "engine/operators/blur/film_grain.h"
 #include "engine/operators/blur/mask_local_contrast.h"
+#include "engine/operators/blur/fractal_grain.h"
 
 void MP_RegisterBlurDrivers()
 {
@@ -12,4 +13,7 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(LocalContrast);
     MP_REGISTER_DRIVER(AddGrain);
     MP_REGISTER_DRIVER(MaskLocalContrast);
+    MP_REGISTER_DRIVER(FractalGrain);
+    MP_REGISTER_DRIVER(FractalHSVGrain);
+    MP_REGISTER_DRIVER(FractalHSLGrain);
 }

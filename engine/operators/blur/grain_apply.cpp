@@ -28,8 +28,12 @@ void fillGrainWeightBand(TaskFuncParams task)
 
 int MP_ReseedGrainForFrame()
 {
-    int seed = 0x12345678;
-    MP_SetRandomSeed(seed);
+    MP_SetRandomSeed(0x12345678);
+    return MP_AdvanceGrainSeedByFrames(0x12345678);
+}
+
+int MP_AdvanceGrainSeedByFrames(int seed)
+{
     const long frames = lroundf(MP_UI_GetVideoFPS() * MP_GetFrameTime());
     for (long n = 0; n < frames; ++n) {
         const int high = MP_Random();
