@@ -6,6 +6,7 @@
 #include "engine/operators/blur/film_grain.h"
 #include "engine/operators/blur/mask_local_contrast.h"
 #include "engine/operators/blur/fractal_grain.h"
+#include "engine/operators/blur/analog_grain.h"
 
 void MP_RegisterBlurDrivers()
 {
@@ -16,4 +17,7 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(FractalGrain);
     MP_REGISTER_DRIVER(FractalHSVGrain);
     MP_REGISTER_DRIVER(FractalHSLGrain);
+    MP_REGISTER_DRIVER(AnalogGrain);
+    MP_REGISTER_DRIVER(AnalogHSVGrain);
+    MP_REGISTER_DRIVER(AnalogHSLGrain);
 }
