@@ -1,9 +1,14 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/sharpen/basic_tools.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
+#include "engine/operators/sharpen/highlight_operators.h"
+#include "engine/operators/sharpen/gradient_sharpen.h"
 
 void MP_RegisterSharpenDrivers()
 {
     MP_REGISTER_DRIVER(BasicTools);
     MP_REGISTER_DRIVER(HDSharpen);
+    MP_REGISTER_DRIVER(HighlightRecover);
+    MP_REGISTER_DRIVER(HighlightProtect);
+    MP_REGISTER_DRIVER(GradientSharpen);
 }
