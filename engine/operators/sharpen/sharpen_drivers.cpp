@@ -3,6 +3,7 @@
 #include "engine/operators/sharpen/hd_sharpen.h"
 #include "engine/operators/sharpen/highlight_operators.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
+#include "engine/operators/sharpen/gradient_local_contrast.h"
 
 void MP_RegisterSharpenDrivers()
 {
@@ -11,4 +12,6 @@ void MP_RegisterSharpenDrivers()
     MP_REGISTER_DRIVER(HighlightRecover);
     MP_REGISTER_DRIVER(HighlightProtect);
     MP_REGISTER_DRIVER(GradientSharpen);
+    MP_REGISTER_DRIVER(GradientHDSharpen);
+    MP_REGISTER_DRIVER(GradientSoften);
 }
