@@ -7,6 +7,7 @@
 // gradient HD sharpen, whose own passes are its total minus its local
 // contrast, beside that local contrast alone (radius factor 0.1).
 #include "bench/bench_frame.h"
+#include "bench/bench_window_block.h"
 #include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
 #include "engine/operators/blur/local_contrast.h"
@@ -35,19 +36,6 @@ constexpr int kThreads = 8;
 constexpr int kHDWidth = 1920;
 constexpr int kHDHeight = 1080;
 
-std::unique_ptr<MP_Params> block()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = 4.0f;
-    p->cpu_loopstep_mulitplier = 8.75f;
-    return p;
-}
-
 std::vector<uint16_t> hdFrame()
 {
     Frame& f = frame();
@@ -60,7 +48,7 @@ void BM_HighlightRecover4K(benchmark::State& state)
     Frame& f = frame();
     for (auto _ : state) {
         std::memcpy(f.copy.data(), f.pixels.data(), f.pixels.size() * 2);
-        auto p = block();
+        auto p = windowBlock();
         p->p[0][0] = 0.5f;
         p->p[1][0] = 0.5f;
         p->p[2][0] = 1.0f;
@@ -75,7 +63,7 @@ void BM_HighlightProtectPass4K(benchmark::State& state)
     MP_Init("", kThreads, 1920, 1080);
     Frame& f = frame();
     for (auto _ : state) {
-        auto p = block();
+        auto p = windowBlock();
         p->p[0][0] = 0.0f;  // one pass
         p->p[1][0] = 0.5f;
         p->p[2][0] = 0.5f;
@@ -90,7 +78,7 @@ void BM_GradientSharpenHD(benchmark::State& state)
     MP_Init("", kThreads, 1920, 1080);
     std::vector<uint16_t> in = hdFrame(), out(in.size());
     for (auto _ : state) {
-        auto p = block();
+        auto p = windowBlock();
         p->p[0][0] = 0.5f;
         p->p[1][0] = 0.25f;
         p->p[2][0] = 0.05f;
@@ -100,24 +88,16 @@ void BM_GradientSharpenHD(benchmark::State& state)
     MP_Release();
 }
 
-void fillContrastCurve(MP_Params* p, int row)
-{
-    for (int k = 0; k < 6; ++k) {
-        p->p[row][2 * k] = 0.2f * (float)k;
-        p->p[row][2 * k + 1] = 1.0f;
-    }
-}
-
 void BM_GradientHDSharpenHD(benchmark::State& state)
 {
     MP_Init("", kThreads, 1920, 1080);
     std::vector<uint16_t> in = hdFrame(), out(in.size());
     for (auto _ : state) {
-        auto p = block();
+        auto p = windowBlock();
         p->p[0][0] = 0.1f;
         p->p[1][0] = 0.5f;
         p->p[2][0] = 0.8f;
-        fillContrastCurve(p.get(), 4);
+        fillFlatCurve(p.get(), 4);
         p->p[5][1] = 100.0f;
         MP_CalcKernelShapeTable(5, p.get());
         MP_calcPixelGradientHDSharpen(kHDWidth, kHDHeight, in.data(), out.data(), 6, 6, p.get());
@@ -130,10 +110,10 @@ void BM_LocalContrastOfGradientHDSharpen(benchmark::State& state)
     MP_Init("", kThreads, 1920, 1080);
     std::vector<uint16_t> in = hdFrame(), out(in.size());
     for (auto _ : state) {
-        auto p = block();
+        auto p = windowBlock();
         p->p[0][0] = 0.1f;
         p->p[1][0] = 1.0f;
-        fillContrastCurve(p.get(), 2);
+        fillFlatCurve(p.get(), 2);
         p->p[3][1] = 100.0f;
         MP_CalcKernelShapeTable(50, p.get());
         MP_calcPixelLocalContrast(kHDWidth, kHDHeight, in.data(), out.data(), 6, 6, p.get());

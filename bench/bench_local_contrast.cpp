@@ -6,6 +6,7 @@
 // sigma 49 and a 99-pixel kernel, the reference for its blur part. The grain
 // runs at the catalogue defaults (strength 0.5, smoothing 0.1). Arguments:
 // frame width (the height follows 16:9).
+#include "bench/bench_window_block.h"
 #include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
 #include "engine/operators/blur/film_grain.h"
@@ -26,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+using namespace benchframe;
+
 namespace {
 
 constexpr int kThreads = 8;
@@ -41,27 +44,6 @@ std::vector<uint16_t> noiseFrame(int width, int height)
     return pixels;
 }
 
-std::unique_ptr<MP_Params> block()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = 4.0f;
-    p->cpu_loopstep_mulitplier = 8.75f;
-    return p;
-}
-
-void setCurve(float* row)
-{
-    for (int k = 0; k < 6; ++k) {
-        row[2 * k] = 0.2f * (float)k;
-        row[2 * k + 1] = 1.0f;
-    }
-}
-
 void BM_LocalContrast(benchmark::State& state)
 {
     const int w = (int)state.range(0), h = w * 9 / 16;
@@ -69,10 +51,10 @@ void BM_LocalContrast(benchmark::State& state)
     const std::vector<uint16_t> in = noiseFrame(w, h);
     std::vector<uint16_t> out(in.size());
     for (auto _ : state) {
-        auto p = block();
+        auto p = windowBlock();
         p->p[0][0] = 0.1f;
         p->p[1][0] = 0.5f;
-        setCurve(p->p[2]);
+        fillFlatCurve(p.get(), 2);
         p->p[3][1] = 100.0f;
         MP_CalcKernelShapeTable(50, p.get());
         MP_calcPixelLocalContrast(w, h, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, p.get());
@@ -89,10 +71,10 @@ void BM_FilmGrain(benchmark::State& state)
     int n = 100;
     for (auto _ : state) {
         MP_SetFrameNumber(n++);  // a new frame each time, as in a video
-        auto p = block();
+        auto p = windowBlock();
         p->p[0][0] = 0.5f;
         p->p[1][0] = 0.1f;
-        setCurve(p->p[2]);
+        fillFlatCurve(p.get(), 2);
         p->p[3][1] = 100.0f;
         MP_calcPixelAddGrain(w, h, frame.data(), frame.data(), 6, 6, p.get());
     }

@@ -141,17 +141,7 @@ void seedLayers(AnalogJob* job, int variation)
 {
     MP_SetRandomSeed(0x12345678);
     MP_AdvanceGrainSeedByFrames(0x12345678);
-    for (int i = 0; i < kLayers; ++i) {
-        const int high = MP_Random();
-        int state = (int)(((uint32_t)high << 16) + (uint32_t)MP_Random());
-        MP_SetRandomSeedAt(i, state);
-        for (int v = 0; v < variation; ++v) {
-            const int h = MP_RandomAt(i);
-            state = (int)(((uint32_t)h << 16) + (uint32_t)MP_RandomAt(i));
-            MP_SetRandomSeedAt(i, state);
-        }
-        job->states[i] = state;
-    }
+    MP_SeedGrainGenerators(job->states, kLayers, variation);
 }
 
 int runAnalogGrain(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params,

@@ -107,17 +107,7 @@ void seedNoiseBands(FractalJob* job, int variation)
     for (int n = 0; n < 17351; ++n)
         MP_Random();
     MP_AdvanceGrainSeedByFrames(0x12345678);
-    for (int i = 0; i < kNoiseBands; ++i) {
-        const int high = MP_Random();
-        int state = (int)(((uint32_t)high << 16) + (uint32_t)MP_Random());
-        MP_SetRandomSeedAt(i, state);
-        for (int v = 0; v < variation; ++v) {
-            const int h = MP_RandomAt(i);
-            state = (int)(((uint32_t)h << 16) + (uint32_t)MP_RandomAt(i));
-            MP_SetRandomSeedAt(i, state);
-        }
-        job->states[i] = state;
-    }
+    MP_SeedGrainGenerators(job->states, kNoiseBands, variation);
 }
 
 // Levels 0..L from the coarsest up: noise, accumulation, and the enlargement

@@ -56,3 +56,18 @@ void MP_SetGrainLuminanceWeights(MP_GrainJob* job, const MP_Params* params)
     job->lumWeights[1] = MP_TruncToInt(params->lumg * 16383.0f);
     job->lumWeights[2] = MP_TruncToInt(params->lumb * 16383.0f);
 }
+
+void MP_SeedGrainGenerators(int* states, int count, int variation)
+{
+    for (int i = 0; i < count; ++i) {
+        const int high = MP_Random();
+        int state = (int)(((uint32_t)high << 16) + (uint32_t)MP_Random());
+        MP_SetRandomSeedAt(i, state);
+        for (int v = 0; v < variation; ++v) {
+            const int h = MP_RandomAt(i);
+            state = (int)(((uint32_t)h << 16) + (uint32_t)MP_RandomAt(i));
+            MP_SetRandomSeedAt(i, state);
+        }
+        states[i] = state;
+    }
+}

@@ -23,6 +23,10 @@
 int MP_AdvanceGrainSeedByFrames(int seed);
 // Reseeds the engine generator with 0x12345678, then advances it by frames.
 int MP_ReseedGrainForFrame();
+// Seeds indexed generators 0 .. count-1 from the engine generator, each
+// advanced `variation` times ((MP_RandomAt << 16) + MP_RandomAt), and
+// returns their states in `states`.
+void MP_SeedGrainGenerators(int* states, int count, int variation);
 
 // Fills both weight tables with the six-knot curve of parameter row `row`,
 // in thread-count bands.

@@ -16,9 +16,8 @@
 
 using Image = std::vector<uint16_t>;
 
-// A block as the dispatcher fills it for radius factor p[0][0]: flat curve in
-// row 2, no blend, full opacity, lx for the radius.
-inline std::unique_ptr<MP_Params> localContrastBlock(float radiusFactor, float strength)
+// The header fields as the dispatcher fills them for a window operator; rows empty.
+inline std::unique_ptr<MP_Params> windowBlock()
 {
     auto p = std::make_unique<MP_Params>();
     std::memset(p.get(), 0, sizeof(MP_Params));
@@ -28,6 +27,14 @@ inline std::unique_ptr<MP_Params> localContrastBlock(float radiusFactor, float s
     p->unit_kernel_multiplier = 1.0f;
     p->cpu_loopstep_mulitplier = 8.0f;
     p->kernel_exponent = 4.0f;
+    return p;
+}
+
+// Local contrast at radius factor p[0][0]: flat curve in row 2, no blend,
+// full opacity, lx for the radius.
+inline std::unique_ptr<MP_Params> localContrastBlock(float radiusFactor, float strength)
+{
+    auto p = windowBlock();
     p->p[0][0] = radiusFactor;
     p->p[1][0] = strength;
     const float curve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};

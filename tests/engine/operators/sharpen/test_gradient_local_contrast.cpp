@@ -6,6 +6,7 @@
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
+#include "../blur/local_contrast_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-using Image = std::vector<uint16_t>;
 using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 constexpr int W = 72;
 constexpr int H = 54;
@@ -26,14 +26,7 @@ const float kFlatCurve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
 
 std::unique_ptr<MP_Params> mixBlock(float radius, float curve, float strength)
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 8.0f;
-    p->kernel_exponent = 4.0f;
+    auto p = windowBlock();
     p->p[0][0] = radius;
     p->p[1][0] = curve;
     p->p[2][0] = strength;
