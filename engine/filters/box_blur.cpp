@@ -1,5 +1,7 @@
 #include "engine/filters/box_blur.h"
 
+#include "engine/scratch_buffer.h"
+
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
@@ -621,7 +623,10 @@ int blurMT(const PassPlan& plan, int w, int h, const typename Narrow::Elem* src,
     const int maxRadius = imin(plan.radius(0), w - 1);
     const size_t needed = storageElements<Narrow>(w, h, maxRadius, true);
     const size_t callerCapacity = (size_t)w * (size_t)h * Narrow::channels;
-    void* storage = callerTemp && needed <= callerCapacity ? callerTemp : std::malloc(needed * sizeof(E));
+    const bool own = !(callerTemp && needed <= callerCapacity);
+    // The engine's allocation hook decides for the plane this call allocates.
+    void* storage = !own ? callerTemp
+                         : (MP_AllocationAllowed(needed * sizeof(E)) ? std::malloc(needed * sizeof(E)) : nullptr);
     void* sums = std::malloc(sumsBytes<Narrow>(w));
     auto release = [&] {
         if (storage != callerTemp)

@@ -2,8 +2,22 @@
 
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/blur/color_space_conversion.h"
+#include "engine/operators/blur/local_contrast.h"
+#include "engine/operators/blur/film_grain.h"
+#include "engine/operators/blur/mask_local_contrast.h"
+#include "engine/operators/blur/fractal_grain.h"
+#include "engine/operators/blur/analog_grain.h"
 
 void MP_RegisterBlurDrivers()
 {
     MP_REGISTER_DRIVER(ColorSpaceConversion);
+    MP_REGISTER_DRIVER(LocalContrast);
+    MP_REGISTER_DRIVER(AddGrain);
+    MP_REGISTER_DRIVER(MaskLocalContrast);
+    MP_REGISTER_DRIVER(FractalGrain);
+    MP_REGISTER_DRIVER(FractalHSVGrain);
+    MP_REGISTER_DRIVER(FractalHSLGrain);
+    MP_REGISTER_DRIVER(AnalogGrain);
+    MP_REGISTER_DRIVER(AnalogHSVGrain);
+    MP_REGISTER_DRIVER(AnalogHSLGrain);
 }

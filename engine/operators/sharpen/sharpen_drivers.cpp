@@ -2,6 +2,9 @@
 #include "engine/operators/sharpen/basic_tools.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
 #include "engine/operators/sharpen/lum_sharpen.h"
+#include "engine/operators/sharpen/highlight_operators.h"
+#include "engine/operators/sharpen/gradient_sharpen.h"
+#include "engine/operators/sharpen/gradient_local_contrast.h"
 
 void MP_RegisterSharpenDrivers()
 {
@@ -11,4 +14,9 @@ void MP_RegisterSharpenDrivers()
     MP_REGISTER_DRIVER(UHDLumSharpen);
     MP_REGISTER_DRIVER(U2HDLumSharpen);
     MP_REGISTER_DRIVER(MaskHDLumSharpen);
+    MP_REGISTER_DRIVER(HighlightRecover);
+    MP_REGISTER_DRIVER(HighlightProtect);
+    MP_REGISTER_DRIVER(GradientSharpen);
+    MP_REGISTER_DRIVER(GradientHDSharpen);
+    MP_REGISTER_DRIVER(GradientSoften);
 }

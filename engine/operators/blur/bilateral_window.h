@@ -1,0 +1,82 @@
+#pragma once
+
+// The edge-preserving neighbourhood mean that the window operators share: a
+// bilateral mean of a luminance plane over the rounded kernel shape of lx,
+// sampled on a grid of `step`. A sample n of the pixel with luminance G
+// weighs rangeWeight[n - G] x kernelWeight(dx, dy).
+//
+// Rows dy run from dy0 to dy1 in steps: dy1 = R, or the last row when the
+// window reaches it. Without wrap dy0 starts at -R on the step grid and skips
+// whole steps above the image; with wrap (panorama mode) the rows are still
+// clipped, but a window reaching above the top starts exactly at row 0.
+// In row dy the columns run from -H to H, H = lx[500 + dy]: without wrap they
+// skip whole steps left of the image and end at the last column; with wrap
+// every column is taken, wrapped around the left and right edges (a true
+// modulo, so a window wider than the image stays inside it).
+
+#include "engine/operators/frame/neighbour_addressing.h"
+#include "engine/operators/shared/operator_tables.h"
+
+#include <cstdint>
+
+struct MP_BilateralWindow {
+    int width = 0;
+    int height = 0;
+    int radius = 0;  // R, at most 500
+    int step = 1;
+    bool wrap = false;  // panorama mode
+    const short* lx = nullptr;  // the block's half-widths, index 500 = centre row
+    const uint16_t* luminance = nullptr;
+    const float* rangeWeight = MP_DiffReciprocalLUT + 65536;  // indexed by n - G
+    const float* kernelWeight = MP_KernelWeightCentre;        // (dx, dy) at dy x 1001 + dx
+
+    // Half-width of row dy, limited to the table's reach.
+    int halfWidth(int dy) const
+    {
+        const int h = lx[MP_KERNEL_TABLE_REACH + dy];
+        return h < 0 ? 0 : (h > MP_KERNEL_TABLE_REACH ? MP_KERNEL_TABLE_REACH : h);
+    }
+
+    // The mean around (x, y) whose own luminance is G. `interior` promises that
+    // no row of the window leaves the image sideways (x >= lx_max and
+    // x + lx_max < width - 1), so the column tests can be left out.
+    template <bool interior = false>
+    float mean(int x, int y, int G) const
+    {
+        int dy0 = -radius;
+        if (y - radius < 0)
+            dy0 = wrap ? -y : dy0 + ((-y - dy0 + step - 1) / step) * step;
+        const int dy1 = y + radius >= height - 1 ? height - 1 - y : radius;
+        float sum = 0.0f;
+        float total = 0.0f;
+        for (int dy = dy0; dy <= dy1; dy += step) {
+            const uint16_t* row = luminance + (int64_t)(y + dy) * width;
+            const float* kernel = kernelWeight + dy * 1001;
+            const int H = halfWidth(dy);
+            if (interior || !wrap) {
+                int dx0 = -H;
+                int dx1 = H;
+                if (!interior) {
+                    if (x + dx0 < 0)
+                        dx0 += ((-x - dx0 + step - 1) / step) * step;
+                    if (x + H >= width - 1)
+                        dx1 = width - 1 - x;
+                }
+                for (int dx = dx0; dx <= dx1; dx += step) {
+                    const int n = row[x + dx];
+                    const float w = rangeWeight[n - G] * kernel[dx];
+                    sum += (float)n * w;
+                    total += w;
+                }
+            } else {
+                for (int dx = -H; dx <= H; dx += step) {
+                    const int n = row[MP_WrapIndex(x + dx, width)];
+                    const float w = rangeWeight[n - G] * kernel[dx];
+                    sum += (float)n * w;
+                    total += w;
+                }
+            }
+        }
+        return sum / total;
+    }
+};

@@ -1,0 +1,178 @@
+#include "engine/operators/sharpen/gradient_sharpen.h"
+
+#include "engine/filters/box_blur.h"
+#include "engine/filters/pixel_samplers.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/round_cadences.h"
+#include "engine/operators/shared/shared_workers.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct GradientJob : MP_OperatorJob {
+    const uint16_t* blurred = nullptr;  // Lb
+    int half = 1;          // h, the gradient window's half-size
+    float amount = 0.0f;   // d
+    float contrast = 0.0f; // m
+    float limit = 0.0f;    // c
+    float lumaOnly = 0.0f; // l
+    float lum[3] = {};
+};
+
+inline float luminanceOf(const GradientJob& job, float3 c)
+{
+    return job.lum[0] * c.x + job.lum[1] * c.y + job.lum[2] * c.z;
+}
+
+float3 sharpened(const GradientJob& job, int x, int y, float3 v)
+{
+    const int W = job.width, H = job.height;
+    const uint16_t* L = job.luminancePlane;
+    const int I = job.blurred[(int64_t)y * W + x];
+
+    // Gradient of the blurred plane over the window clipped to the image.
+    const int i0 = std::max(-job.half, -x), i1 = std::min(job.half, W - 1 - x);
+    const int j0 = std::max(-job.half, -y), j1 = std::min(job.half, H - 1 - y);
+    const int A = (i1 - i0 + 1) * (j1 - j0 + 1);
+    float gx = 0.0f, gy = 0.0f;
+    for (int j = j0; j <= j1; ++j) {
+        const uint16_t* row = job.blurred + (int64_t)(y + j) * W + x;
+        int rx = 0, ry = 0;
+        for (int i = i0; i <= i1; ++i) {
+            const int diff = row[i] - I;
+            rx += i > 0 ? diff : (i < 0 ? -diff : 0);
+            ry += j > 0 ? diff : (j < 0 ? -diff : 0);
+        }
+        gx += (float)rx;
+        gy += (float)ry;
+    }
+    const float q = 0.0030518044f / (float)A * ((float)job.radius * job.amount);
+    const float ux = q * gx, uy = q * gy;
+
+    // Two lines of n + 1 samples, along and across the gradient.
+    const int n = std::max(1, (int)sqrtf(sqrtf((2.0f * ux) * (2.0f * ux) + (2.0f * uy) * (2.0f * uy))));
+    const float fx = (float)x, fy = (float)y;
+    const float ax = fx - ux, ay = fy - uy, adx = ((fx + ux) - ax) / (float)n, ady = ((fy + uy) - ay) / (float)n;
+    const float bx = fx - uy, by = fy + ux, bdx = ((fx + uy) - bx) / (float)n, bdy = ((fy - ux) - by) / (float)n;
+    int sum[3] = {0, 0, 0};
+    for (int k = 0; k <= n; ++k) {
+        MP_addPixelBilinearI(ax + (float)k * adx, ay + (float)k * ady, W, H, job.source, &sum[0], &sum[1], &sum[2]);
+        MP_addPixelBilinearI(bx + (float)k * bdx, by + (float)k * bdy, W, H, job.source, &sum[0], &sum[1], &sum[2]);
+    }
+    const float samples = (float)(2 * n + 2);
+    const float vc[3] = {v.x, v.y, v.z};
+    float s[3];
+    for (int c = 0; c < 3; ++c) {
+        const float mean = (float)sum[c] * MP_FLOAT_PIXEL_UNIT / samples;
+        s[c] = vc[c] - (mean - vc[c]) * job.amount;
+    }
+
+    // Contrast mix by the mean absolute difference of the 5 x 5 neighbourhood.
+    const int centre = L[(int64_t)y * W + x];
+    int mad = 0, count = 0;
+    for (int j = std::max(0, y - 2); j <= std::min(H - 1, y + 2); ++j)
+        for (int i = std::max(0, x - 2); i <= std::min(W - 1, x + 2); ++i, ++count)
+            mad += std::abs(centre - (int)L[(int64_t)j * W + i]);
+    const float t = sqrtf((float)mad / (float)count * MP_FLOAT_PIXEL_UNIT);
+    const float mix = (t - 1.0f) * job.contrast + 1.0f;
+    const float3 w{(1.0f - mix) * v.x + mix * s[0], (1.0f - mix) * v.y + mix * s[1], (1.0f - mix) * v.z + mix * s[2]};
+
+    // Change limiter.
+    const float dY = luminanceOf(job, w) - (float)centre * MP_FLOAT_PIXEL_UNIT;
+    float z = 1.0f - std::fabs(dY);
+    z = 1.0f - job.limit + z * z * z * job.limit;
+    const float3 yv{(1.0f - z) * v.x + z * w.x, (1.0f - z) * v.y + z * w.y, (1.0f - z) * v.z + z * w.z};
+
+    // Colour mix: the sharpened luminance in the source pixel's colour direction.
+    const float Y2 = luminanceOf(job, yv);
+    const float len2 = v.x * v.x + v.y * v.y + v.z * v.z;
+    float3 u{0.57734996f, 0.57734996f, 0.57734996f};
+    if (len2 > 0.0f) {
+        const float len = sqrtf(len2);
+        u = float3{v.x / len, v.y / len, v.z / len};
+    }
+    float Yu = luminanceOf(job, u);
+    if (!(Yu > 0.0f))
+        Yu = 0.001f;
+    const float k = Y2 / Yu * job.lumaOnly;
+    const float l = job.lumaOnly;
+    return float3{(1.0f - l) * yv.x + k * u.x, (1.0f - l) * yv.y + k * u.y, (1.0f - l) * yv.z + k * u.z};
+}
+
+void MP_GradientSharpenWorker(TaskFuncParams task)
+{
+    const GradientJob& job = MP_JobOf<GradientJob>(task);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        for (int x = 0; x < job.width; ++x) {
+            const int64_t i = ((int64_t)y * job.width + x) * 3;
+            MP_StoreFloatPixel(job.destination + i, sharpened(job, x, y, MP_PixelToFloat(job.source + i)));
+        }
+}
+
+void MP_GradientSharpenMaskedWorker(TaskFuncParams task)
+{
+    const GradientJob& job = MP_JobOf<GradientJob>(task);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t row = (int64_t)y * job.width * 3;
+        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3, [&](int x, float3 v) {
+            const float3 o = sharpened(job, x, y, v);
+            return float3{mp_blend::clamp01(o.x), mp_blend::clamp01(o.y), mp_blend::clamp01(o.z)};
+        });
+    }
+}
+
+}  // namespace
+
+int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                int, MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const int64_t pixels = (int64_t)width * height;
+    auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 10)));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+
+    GradientJob job;
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.destination = scratch;
+    job.luminancePlane = scratch + pixels * 3;
+    uint16_t* blurred = job.luminancePlane + pixels;
+    job.blurred = blurred;
+    // Rows 0..5 are sliders; preset values beyond them are taken at the ends.
+    const float s = params->previewscalingfactor;
+    job.radius = 1 - MP_TruncToInt(std::clamp(params->p[0][0], 0.0f, 1.0f) * -24.0f * s);
+    job.half = std::max(1, job.radius / 2);
+    job.amount = 4.0f * sqrtf(std::clamp(params->p[1][0], 0.0f, 1.0f));
+    job.limit = params->p[3][0];
+    job.contrast = params->p[4][0];
+    job.lumaOnly = params->p[5][0];
+    job.lum[0] = params->lumr;
+    job.lum[1] = params->lumg;
+    job.lum[2] = params->lumb;
+    const int blurRadius = std::max(
+        3, MP_TruncToInt((float)width * 0.75f * (float)MP_TruncToInt(std::clamp(params->p[2][0], 0.0f, 1.0f) * 100.0f) /
+                         100.0f));
+    if (MP_PrepareOperatorTail(&job, params, 6) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
+    std::memcpy(blurred, job.luminancePlane, (size_t)pixels * sizeof(uint16_t));
+    // An unblurred plane would point the cross along noise: refuse instead.
+    if (MP_MT_BoxBlurGrey16(blurRadius, 3, width, height, blurred, blurred, 2, 2) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_RunRounds(job.masked ? MP_GradientSharpenMaskedWorker : MP_GradientSharpenWorker, &job, params, height,
+                 MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
+    MP_CopyScratchToDestination(scratch, destination, MP_ImageBytes(width, height, 6));
+    return MP_SUCCESS;
+}

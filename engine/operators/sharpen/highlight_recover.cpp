@@ -1,0 +1,155 @@
+#include "engine/operators/sharpen/highlight_operators.h"
+
+#include "engine/filters/box_blur.h"
+#include "engine/float_to_int.h"
+#include "engine/lookup_tables.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/round_cadences.h"
+#include "engine/operators/shared/shared_workers.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+#include "engine/shared_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The contrast table of the brightness map and the square table.
+int32_t* const kContrastLUT = MP_SharedIntTables[0];
+int32_t* const kSquareLUT = MP_SharedIntTables[1];
+
+constexpr int kIterations = 4;
+
+struct RecoverJob : MP_OperatorJob {
+    int strength = 0;  // (int)(s x 16384)
+    const uint16_t* map = nullptr;
+};
+
+void MP_HighlightRecoverTableWorker(TaskFuncParams task)
+{
+    const MP_OperatorJob& job = MP_JobOf(task);
+    for (int i = task.rowBegin; i < task.rowEnd; ++i) {
+        const float x = (float)i * MP_FLOAT_PIXEL_UNIT;
+        kContrastLUT[i] = std::clamp(MP_TruncToInt(powf(x, job.exponent) * 65535.0f), 0, 65535);
+        kSquareLUT[i] = (int)(powf(x, 2.0f) * 65535.0f);
+    }
+}
+
+void MP_HighlightMapWorker(TaskFuncParams task)
+{
+    const MP_OperatorJob& job = MP_JobOf(task);
+    for (int64_t i = (int64_t)task.rowBegin * job.width; i < (int64_t)task.rowEnd * job.width; ++i)
+        job.luminancePlane[i] = (uint16_t)kContrastLUT[job.luminancePlane[i]];
+}
+
+// One recovery step of the pixel at `in` into `out` (may be the same pixel).
+inline void recoverPixel(const RecoverJob& job, int m, const uint16_t* in, uint16_t* out)
+{
+    const int d = (job.strength * m) >> 16;
+    const int a = 16384 - d;
+    const int R = in[0], G = in[1], B = in[2];
+    const int v = (int)(MP_SqrtLUT[(R + 2 * G + B) >> 2] * 16384.0f);
+    const int w = 16384 - v;
+    int c2[3];
+    const int c[3] = {R, G, B};
+    for (int k = 0; k < 3; ++k)
+        c2[k] = (v * ((kSquareLUT[c[k]] * d + a * c[k]) >> 14) + w * c[k]) >> 14;
+    const int lo = std::min({c2[0], c2[1], c2[2]});
+    const int hi = std::max({c2[0], c2[1], c2[2]});
+    const float H = sqrtf((float)(hi - lo) / (float)std::max(1, hi));
+    const float I = (float)(c2[0] + c2[1] + c2[2]) * 0.3333f;
+    const float u = std::max(0.001f, (float)(R + G + B) * 0.3333f);
+    // I / u first: it is exactly 1 where nothing changed, so the four
+    // truncating iterations do not wear an untouched pixel down.
+    const float scale = I / u * (1.0f - H);
+    for (int k = 0; k < 3; ++k)
+        out[k] = (uint16_t)(int)std::min(65535.0f, (float)c[k] * scale + (float)c2[k] * H);
+}
+
+// job.source -> job.destination, pixel by pixel.
+void MP_HighlightRecoverWorker(TaskFuncParams task)
+{
+    const RecoverJob& job = MP_JobOf<RecoverJob>(task);
+    for (int64_t i = (int64_t)task.rowBegin * job.width; i < (int64_t)task.rowEnd * job.width; ++i)
+        recoverPixel(job, job.map[i], job.source + i * 3, job.destination + i * 3);
+}
+
+// The tail: the destination's pixel is the source, the working image's the result.
+void MP_HighlightRecoverMaskedWorker(TaskFuncParams task)
+{
+    const RecoverJob& job = MP_JobOf<RecoverJob>(task);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t row = (int64_t)y * job.width * 3;
+        const uint16_t* result = job.rgbPlane + row;
+        MP_MaskedRow(job.tail, y, 0, job.width, job.destination + row, 3, job.destination + row, 3,
+                     [&](int x, float3) { return MP_PixelToFloat(result + (int64_t)x * 3); });
+    }
+}
+
+// The blurred brightness map of the image.
+void buildMap(RecoverJob* job, MP_Params* params, uint16_t* map)
+{
+    job->luminancePlane = map;
+    MP_RunRowPass(MP_LuminancePlaneWorker, job, params, job->height);
+    MP_RunRowPass(MP_HighlightMapWorker, job, params, job->height);
+    const float g = params->p[1][0];
+    const int rad = 2 * MP_TruncToInt((float)std::max(job->width, job->height) * (g * g * 0.15f + 0.001f) * 0.5f);
+    if (MP_UI_GetPanoramaMode()) {
+        MP_Params blur;
+        std::memset(&blur, 0, sizeof blur);
+        blur.p[0][0] = (float)rad;
+        blur.p[1][0] = 2.0f;
+        MP_BoxBlurGrey16Wrap(job->width, job->height, map, map, 2, 2, &blur);
+    } else {
+        MP_MT_BoxBlurGrey16(rad, 2, job->width, job->height, map, map, 2, 2);
+    }
+    job->map = map;
+}
+
+}  // namespace
+
+int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                                 MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    MP_OperatorPlane map(MP_ImageBytes(width, height, 2));
+    auto* work = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 6)));
+    if (!map || !work)
+        return MP_OUTOFMEMORY;
+
+    RecoverJob job;
+    job.width = width;
+    job.height = height;
+    // Strengths beyond the slider would overflow the integer step.
+    job.strength = (int)(std::clamp(params->p[0][0], 0.0f, 1.0f) * 16384.0f);
+    job.exponent = params->p[2][0] + 1.0f;
+    job.rgbPlane = work;
+    if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    // The operator works on the destination's content: a separate source is
+    // brought there first, so two buffers never process a stale image.
+    if (source != destination)
+        std::memcpy(destination, source, MP_ImageBytes(width, height, 6));
+    MP_RunTablePass(MP_HighlightRecoverTableWorker, &job, params, MP_TablePassBands());
+
+    job.source = destination;
+    buildMap(&job, params, map.as<uint16_t>());
+    for (int j = 0; j < kIterations; ++j) {
+        job.destination = (j == kIterations - 1 && !job.masked) ? destination : work;
+        MP_RunRounds(MP_HighlightRecoverWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
+        MP_ReportOperatorProgress((float)(j + 1) * 0.25f);
+        job.source = work;
+    }
+    if (job.masked) {
+        job.destination = destination;
+        MP_RunRounds(MP_HighlightRecoverMaskedWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD,
+                     MP_PROGRESS_NEVER);
+    }
+    return MP_SUCCESS;
+}

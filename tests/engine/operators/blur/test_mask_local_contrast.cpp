@@ -1,0 +1,82 @@
+#include "engine/engine_init.h"
+#include "engine/operators/blur/mask_local_contrast.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+#include "local_contrast_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int W = 80;
+constexpr int H = 60;
+
+// Shape 0.5, no blur, bias 0.5 (none), no inversion, no display, flat curve in row 7.
+std::unique_ptr<MP_Params> maskedBlock(float strength)
+{
+    auto p = localContrastBlock(0.02f, strength);
+    std::memset(p->p[2], 0, sizeof p->p[2]);
+    std::memset(p->p[3], 0, sizeof p->p[3]);
+    p->p[2][0] = 0.5f;
+    p->p[4][0] = 0.5f;
+    const float curve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    std::memcpy(p->p[7], curve, sizeof curve);
+    p->p[8][1] = 100.0f;
+    return p;
+}
+
+Image run(const Image& in, const MP_Params& params, int threads, bool inPlace = false)
+{
+    MP_Init("", threads, 1920, 1080);
+    Image src = in;
+    Image dst(in.size(), 0);
+    MP_Params block = params;
+    EXPECT_EQ(MP_calcPixelMaskLocalContrast(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &block),
+              MP_SUCCESS);
+    MP_Release();
+    return inPlace ? src : dst;
+}
+
+}  // namespace
+
+TEST(MaskLocalContrast, InversionDisplayAndThreadCounts)
+{
+    const Image in = texturedImage(W, H);
+    auto block = maskedBlock(0.6f);
+    const Image plain = run(in, *block, 1);
+    EXPECT_NE(plain, in);
+    EXPECT_EQ(run(in, *block, 3), plain);
+    EXPECT_EQ(run(in, *block, 8, true), plain);
+
+    // Inversion from 0.6 on.
+    block->p[5][0] = 0.59f;
+    EXPECT_EQ(run(in, *block, 2), plain);
+    block->p[5][0] = 0.6f;
+    EXPECT_NE(run(in, *block, 2), plain);
+    block->p[5][0] = 0.0f;
+
+    // A display weight below 3/16384 shows nothing; 1 shows only the grey mask.
+    block->p[6][0] = 2.5f / 16384.0f;
+    EXPECT_EQ(run(in, *block, 2), plain);
+    block->p[6][0] = 1.0f;
+    const Image shown = run(in, *block, 2);
+    for (size_t i = 0; i < shown.size(); i += 3)
+        ASSERT_TRUE(shown[i] == shown[i + 1] && shown[i] == shown[i + 2]) << i;
+    EXPECT_GT(*std::max_element(shown.begin(), shown.end()), 30000);
+}
+
+TEST(MaskLocalContrast, RefusedBuffersWriteNothing)
+{
+    const Image in = texturedImage(W, H);
+    auto block = maskedBlock(0.6f);
+    MP_Init("", 2, 1920, 1080);
+    MP_SetAllocationHook([](uint64_t) { return false; });
+    Image src = in;
+    Image out(in.size(), 7);
+    EXPECT_EQ(MP_calcPixelMaskLocalContrast(W, H, src.data(), out.data(), 6, 6, block.get()), MP_OUTOFMEMORY);
+    MP_SetAllocationHook(nullptr);
+    MP_Release();
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));
+}
