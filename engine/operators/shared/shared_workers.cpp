@@ -43,6 +43,11 @@ void MP_MT_CalcSplineLUTRow1(TaskFuncParams task)
     splineRow(task, 1);
 }
 
+void MP_MT_CalcSplineLUTRow2(TaskFuncParams task)
+{
+    splineRow(task, 2);
+}
+
 void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task)
 {
     splineRow(task, 3);

@@ -17,9 +17,10 @@ void MP_LuminancePlaneWorker(TaskFuncParams task);
 void MP_KernelWeightTableWorker(TaskFuncParams task);
 
 // Entries [rowBegin, rowEnd) of MP_CurveLUT: the spline curve through the six
-// points of parameter row 1 (MP_MT_CalcSplineLUTRow1) or row 3
-// (MP_MT_CalcSplineLUTRow3B).
+// points of parameter row 1 (MP_MT_CalcSplineLUTRow1), row 2
+// (MP_MT_CalcSplineLUTRow2) or row 3 (MP_MT_CalcSplineLUTRow3B).
 void MP_MT_CalcSplineLUTRow1(TaskFuncParams task);
+void MP_MT_CalcSplineLUTRow2(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task);
 
 // Entries [rowBegin, rowEnd) of MP_PowerLUT:
