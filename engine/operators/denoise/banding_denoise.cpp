@@ -12,6 +12,7 @@
 #include "engine/settings.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -29,7 +30,7 @@ inline BandingSums bandingSums(const MP_KernelWindowJob& job, int x, int y, int 
     const uint16_t* src = job.source;
     MP_ForKernelWindow<Interior>(job.window, x, y, [&](int kx, int ky, int64_t i) {
         const int Ln = plane[i];
-        const int d = L0 > Ln ? L0 - Ln : Ln - L0;
+        const int d = std::abs(L0 - Ln);
         const float w = MP_KernelWeightCentre[ky * MP_KERNEL_TABLE_SIDE + kx] * MP_RangeWeightLUT[d];
         const uint16_t* n = src + 3 * i;
         s.W += w;

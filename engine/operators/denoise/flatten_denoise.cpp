@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -32,7 +33,7 @@ inline FlattenSums flattenSums(const MP_KernelWindowJob& job, int x, int y, int 
         const int Ln = plane[i];
         ++s.n;
         s.SL += Ln;
-        s.SD += L0 > Ln ? L0 - Ln : Ln - L0;
+        s.SD += std::abs(L0 - Ln);
     });
     return s;
 }
