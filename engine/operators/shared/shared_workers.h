@@ -23,6 +23,11 @@ void MP_MT_CalcSplineLUTRow1(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow2(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task);
 
+// Indices [rowBegin, rowEnd) of the smoothing tables: MP_CurveLUT from
+// parameter row 2, and at 65536 +- i MP_DiffPowerLUT = (i k)^job.exponent and
+// MP_DiffReciprocalLUT = 1 / (i k + 0.05).
+void MP_MT_CalcSmoothWeightLUTs(TaskFuncParams task);
+
 // Entries [rowBegin, rowEnd) of MP_PowerLUT:
 // powf(logf(i x k + 1), job.exponent) x job.factor.
 void MP_MT_CalcLogPowerLUT(TaskFuncParams task);
