@@ -8,6 +8,8 @@
 #include "engine/operators/denoise/banding_denoise.h"
 #include "engine/operators/denoise/colour_denoise.h"
 #include "engine/operators/denoise/flatten_denoise.h"
+#include "engine/operators/denoise/iterative_denoise.h"
+#include "engine/operators/denoise/variance_denoise.h"
 #include "engine/operators/denoise/patch_denoise.h"
 #include "engine/operators/sharpen/basic_tools.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
@@ -106,6 +108,15 @@ std::unique_ptr<MP_Params> kernelWindowParams()
     return p;
 }
 
+std::unique_ptr<MP_Params> iterativeParams()
+{
+    auto p = kernelWindowParams();
+    p->p[1][0] = 0.3f;
+    setCurve(p->p[3], 1.0f);
+    p->p[4][1] = 100.0f;
+    return p;
+}
+
 struct Case {
     const char* name;
     Driver driver;
@@ -120,6 +131,8 @@ const Case kCases[] = {
     {"DeNoiseBanding", MP_calcPixelDeNoiseBanding, kernelWindowParams},
     {"DeNoiseColor", MP_calcPixelDeNoiseColor, kernelWindowParams},
     {"DeNoiseFlatten", MP_calcPixelDeNoiseFlatten, kernelWindowParams},
+    {"DeNoiseVariance", MP_calcPixelDeNoiseVariance, kernelWindowParams},
+    {"DeNoiseIterative", MP_calcPixelDeNoiseIterative, iterativeParams},
 };
 
 class CancelMidPass : public ::testing::Test {
