@@ -1,9 +1,10 @@
 // The kernel-window denoise operators on a 3840 x 2160 frame of 48-bit
-// noise at 8 engine threads: banding at r0 = 10 beside OpenCV's
-// bilateralFilter on a float copy of the frame, its diameter chosen so that
-// it takes about as many samples a pixel as the banding window (counters
-// "samples" and "cv_samples"); banding at slider 1 (r = 230, step 23), colour
-// and flatten at slider 1 for the record. Parameter blocks are filled as the
+// noise at 8 engine threads: banding at r0 = 10 and variance at slider 0.2
+// (r = 5) each beside OpenCV's bilateralFilter on a float copy of the frame,
+// its diameter chosen so that it takes about as many samples a pixel as the
+// operator's window (counters "samples" and "cv_samples"); banding at slider
+// 1 (r = 230, step 23), colour, flatten and the iterative denoise (variance
+// at 0.2, five passes) for the record. Parameter blocks are filled as the
 // operator dispatch fills them for a CPU run.
 #include "bench_frame.h"
 
@@ -14,6 +15,8 @@
 #include "engine/operators/denoise/banding_denoise.h"
 #include "engine/operators/denoise/colour_denoise.h"
 #include "engine/operators/denoise/flatten_denoise.h"
+#include "engine/operators/denoise/iterative_denoise.h"
+#include "engine/operators/denoise/variance_denoise.h"
 #include "engine/operators/denoise/kernel_window.h"
 #include "engine/params.h"
 #include "engine/settings.h"
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,6 +39,7 @@ using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_
 
 constexpr int kThreads = 8;
 constexpr float kBandingR10 = 0.04f;  // r0 = (int)(0.04 x 500 x 0.5) = 10
+constexpr float kVariance = 0.2f;     // r = (int)(0.2 x 50 x 0.5) = 5
 
 std::unique_ptr<MP_Params> windowParams(const char* name, float slider)
 {
@@ -54,16 +59,29 @@ std::unique_ptr<MP_Params> windowParams(const char* name, float slider)
         p->p[2][2 * k + 1] = 1.0f;
     }
     p->p[3][1] = 100.0f;
+    if (std::string(name) == "MP_calcPixelDeNoiseIterative") {  // its rows: passes, strength, curve, blend
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = 0.5f;
+        for (int k = 0; k < 6; ++k) {
+            p->p[3][2 * k] = 0.2f * (float)k;
+            p->p[3][2 * k + 1] = 1.0f;
+        }
+        p->p[4][1] = 100.0f;
+    }
     MP_CalcKernelShapeTable(std::max(1, MP_TruncToInt((float)MP_getKernelRadius(name, p.get()) * 0.5f)), p.get());
     return p;
 }
 
-// Samples of the banding window of an interior pixel.
-int bandingSamples(const MP_Params& base)
+// Samples of the window of an interior pixel: the banding window, or the
+// variance window (radius (int)(slider x 50 x 0.5), step 1).
+int windowSamples(const char* name, const MP_Params& base)
 {
     MP_Params p = base;
     int r = 1, s = 1;
-    MP_LoopstepRadius(p.p[0][0], (float)MP_MAX_BL_KERNELSIZE, &p, &r, &s);
+    if (std::string(name) == "MP_calcPixelDeNoiseBanding")
+        MP_LoopstepRadius(p.p[0][0], (float)MP_MAX_BL_KERNELSIZE, &p, &r, &s);
+    else
+        r = std::max(1, MP_TruncToInt(p.p[0][0] * (float)MP_MAX_DN_KERNELSIZE * 0.5f));
     MP_KernelWindow window;
     MP_SetKernelWindow(&window, 4 * MP_KERNEL_TABLE_REACH, 4 * MP_KERNEL_TABLE_REACH, r, s, &p);
     int n = 0;
@@ -102,8 +120,8 @@ void runWindow(benchmark::State& state, const char* name, Driver driver, float s
         driver(benchframe::kWidth, benchframe::kHeight, f.pixels.data(), f.copy.data(), 6, 6, &p);
         benchmark::ClobberMemory();
     }
-    if (driver == MP_calcPixelDeNoiseBanding)
-        state.counters["samples"] = bandingSamples(*base);
+    if (driver == MP_calcPixelDeNoiseBanding || driver == MP_calcPixelDeNoiseVariance)
+        state.counters["samples"] = windowSamples(name, *base);
     MP_Release();
 }
 
@@ -131,11 +149,25 @@ void BM_Flatten_Slider1(benchmark::State& state)
 }
 BENCHMARK(BM_Flatten_Slider1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_Variance_02(benchmark::State& state)
+{
+    runWindow(state, "MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance, kVariance);
+}
+BENCHMARK(BM_Variance_02)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Iterative_02(benchmark::State& state)
+{
+    runWindow(state, "MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative, kVariance);
+}
+BENCHMARK(BM_Iterative_02)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 #ifdef QUORVEL_HAVE_OPENCV
-void BM_OpenCV_Bilateral_LikeBandingR10(benchmark::State& state)
+// OpenCV's bilateral filter with about as many samples a pixel as the
+// operator's window.
+void openCvBilateralLike(benchmark::State& state, const char* name, float slider)
 {
     MP_Init("", kThreads, 1920, 1080);
-    const int samples = bandingSamples(*windowParams("MP_calcPixelDeNoiseBanding", kBandingR10));
+    const int samples = windowSamples(name, *windowParams(name, slider));
     MP_Release();
     const int d = bilateralDiameterFor(samples);
     cv::setNumThreads(kThreads);
@@ -150,7 +182,18 @@ void BM_OpenCV_Bilateral_LikeBandingR10(benchmark::State& state)
     state.counters["cv_samples"] = bilateralSamples(d);
     state.counters["diameter"] = d;
 }
+
+void BM_OpenCV_Bilateral_LikeBandingR10(benchmark::State& state)
+{
+    openCvBilateralLike(state, "MP_calcPixelDeNoiseBanding", kBandingR10);
+}
 BENCHMARK(BM_OpenCV_Bilateral_LikeBandingR10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenCV_Bilateral_LikeVariance02(benchmark::State& state)
+{
+    openCvBilateralLike(state, "MP_calcPixelDeNoiseVariance", kVariance);
+}
+BENCHMARK(BM_OpenCV_Bilateral_LikeVariance02)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
 }  // namespace

@@ -38,18 +38,17 @@ void MP_DeNoiseMinMaxWorker(TaskFuncParams task)
     const MP_MinMaxStrength strength(job.S);
     const int panorama = MP_UI_GetPanoramaMode();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const MP_PlaneRows3x3 rows(job.luminancePlane, job.width, job.height, y, panorama);
         const uint16_t* s = job.source + (int64_t)y * job.width * 3;
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;
-        for (int x = 0; x < job.width; ++x, s += 3, d += 3) {
-            const int L = rows.centre(x);
-            const float v = MP_MinMaxGain(L, rows.at(x), strength, MP_PowerLUT[L]);
-            const float k = MP_CurveLUT[L];
-            const float g = k * v + (1.0f - k);
-            d[0] = MP_MinMaxChannel(s[0], g);
-            d[1] = MP_MinMaxChannel(s[1], g);
-            d[2] = MP_MinMaxChannel(s[2], g);
-        }
+        MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
+                                [&](int x, int L, const MP_Neighbourhood3x3& n) {
+                                    const float v = MP_MinMaxGain(L, n, strength, MP_PowerLUT[L]);
+                                    const float k = MP_CurveLUT[L];
+                                    const float g = k * v + (1.0f - k);
+                                    d[3 * x] = MP_MinMaxChannel(s[3 * x], g);
+                                    d[3 * x + 1] = MP_MinMaxChannel(s[3 * x + 1], g);
+                                    d[3 * x + 2] = MP_MinMaxChannel(s[3 * x + 2], g);
+                                });
     }
 }
 

@@ -13,6 +13,35 @@ struct MP_Neighbourhood3x3 {
     int lo, hi, sum;
 };
 
+// Calls pixel(x, centre, neighbourhood) for the columns 0 .. width - 1 of
+// row y. Each column's three values are combined once and the window slides
+// along the row, so a pixel costs one column instead of nine reads.
+template <class Pixel>
+inline void MP_ForNeighbourhoods3x3(const uint16_t* plane, int width, int height, int y, int panorama,
+                                    Pixel&& pixel)
+{
+    const uint16_t* up = plane + (int64_t)MP_NeighbourRow(y - 1, height) * width;
+    const uint16_t* mid = plane + (int64_t)y * width;
+    const uint16_t* down = plane + (int64_t)MP_NeighbourRow(y + 1, height) * width;
+    auto column = [&](int x) {
+        const int a = up[x], b = mid[x], c = down[x];
+        return MP_Neighbourhood3x3{std::min(a, std::min(b, c)), std::max(a, std::max(b, c)), a + b + c};
+    };
+    MP_Neighbourhood3x3 left = column(MP_NeighbourColumn(-1, width, panorama));
+    MP_Neighbourhood3x3 centre = column(0);
+    for (int x = 0; x < width; ++x) {
+        const MP_Neighbourhood3x3 right = column(x + 1 < width ? x + 1 : MP_NeighbourColumn(width, width, panorama));
+        const MP_Neighbourhood3x3 n{std::min(left.lo, std::min(centre.lo, right.lo)),
+                                    std::max(left.hi, std::max(centre.hi, right.hi)),
+                                    left.sum + centre.sum + right.sum};
+        pixel(x, (int)mid[x], n);
+        left = centre;
+        centre = right;
+    }
+}
+
+// The same neighbourhood at any column of row y, for workers that visit only
+// some columns (the masked workers skip pixels outside the geometry).
 class MP_PlaneRows3x3 {
 public:
     MP_PlaneRows3x3(const uint16_t* plane, int width, int height, int y, int panorama)

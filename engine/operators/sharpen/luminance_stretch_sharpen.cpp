@@ -78,11 +78,13 @@ void MP_SharpenWorker(TaskFuncParams task)
     const StretchJob& job = MP_JobOf<StretchJob>(task);
     const int panorama = MP_UI_GetPanoramaMode();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const MP_PlaneRows3x3 rows(job.luminancePlane, job.width, job.height, y, panorama);
         const uint16_t* s = job.source + (int64_t)y * job.width * 3;
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;
-        for (int x = 0; x < job.width; ++x, s += 3, d += 3)
-            MP_StoreFloatPixel(d, sharpened(MP_PixelToFloat(s), rows.centre(x), rows.at(x), job.strength));
+        MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
+                                [&](int x, int A, const MP_Neighbourhood3x3& n) {
+                                    MP_StoreFloatPixel(d + 3 * x,
+                                                       sharpened(MP_PixelToFloat(s + 3 * x), A, n, job.strength));
+                                });
     }
 }
 
@@ -113,10 +115,12 @@ void subSharpenRows(const TaskFuncParams& task)
     const int P = MP_TruncToInt(job.share * 16384.0f);
     const int panorama = MP_UI_GetPanoramaMode();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const MP_PlaneRows3x3 rows(job.luminancePlane, job.width, job.height, y, panorama);
-        const uint16_t* s = job.source + (int64_t)y * job.width * 3;
-        uint16_t* d = job.destination + (int64_t)y * job.width * 3;
-        for (int x = 0; x < job.width; ++x, s += 3, d += 3) {
+        const uint16_t* row = job.source + (int64_t)y * job.width * 3;
+        uint16_t* out = job.destination + (int64_t)y * job.width * 3;
+        MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
+                                [&](int x, int, const MP_Neighbourhood3x3& n) {
+            const uint16_t* s = row + 3 * x;
+            uint16_t* d = out + 3 * x;
             float g = 1.0f;
             if (Masked) {
                 g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, 2, params);
@@ -124,18 +128,18 @@ void subSharpenRows(const TaskFuncParams& task)
                     d[0] = s[0];
                     d[1] = s[1];
                     d[2] = s[2];
-                    continue;
+                    return;
                 }
             }
             const int Y = (int)(((int64_t)wr * s[0] + (int64_t)wg * s[1] + (int64_t)wb * s[2]) >> 14);
-            const float gain = subSharpenGain(Y, rows.at(x), job.strength, P);
+            const float gain = subSharpenGain(Y, n, job.strength, P);
             for (int c = 0; c < 3; ++c) {
                 float v = subSharpened(s[c], gain);
                 if (g < 1.0f)
                     v = (1.0f - g) * (float)s[c] + g * v;
                 d[c] = (uint16_t)MP_TruncToU16(v);
             }
-        }
+        });
     }
 }
 
