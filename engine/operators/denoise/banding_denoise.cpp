@@ -64,10 +64,8 @@ inline void plainPixel(const MP_KernelWindowJob& job, int x, int y, uint16_t* ou
     const uint16_t* c = job.source + 3 * i;
     const int L0 = job.luminancePlane[i];
     const BandingSums s = bandingSums<Interior>(job, x, y, L0);
-    if (!(s.W > 0.0f)) {  // a window the caller's shape left empty
-        out[0] = c[0];
-        out[1] = c[1];
-        out[2] = c[2];
+    if (!(s.W > 0.0f)) {
+        MP_KeepPixel(c, out);
         return;
     }
     const float t = detailShare(s);
@@ -94,12 +92,9 @@ void MP_MT_CalcDeNoiseBandingLUTs(TaskFuncParams task)
 void MP_DeNoiseBandingWorker(TaskFuncParams task)
 {
     const MP_KernelWindowJob& job = MP_JobOf<MP_KernelWindowJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        uint16_t* row = job.destination + (int64_t)y * job.width * 3;
-        MP_ForKernelWindowRow(job.window, 0, job.width, [&](int x, auto interior) {
-            plainPixel<decltype(interior)::value>(job, x, y, row + 3 * x);
-        });
-    }
+    MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
+        plainPixel<decltype(interior)::value>(job, x, y, out);
+    });
 }
 
 void MP_DeNoiseBandingMaskedWorker(TaskFuncParams task)

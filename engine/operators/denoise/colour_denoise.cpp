@@ -45,10 +45,8 @@ inline void plainPixel(const MP_KernelWindowJob& job, const MP_Params* params, i
     const uint16_t* c = job.source + 3 * i;
     const int L0 = job.luminancePlane[i];
     const ColourSums s = colourSums<Interior>(job, x, y, L0);
-    if (!(s.W > 0.0f)) {  // a window the caller's shape left empty
-        out[0] = c[0];
-        out[1] = c[1];
-        out[2] = c[2];
+    if (!(s.W > 0.0f)) {
+        MP_KeepPixel(c, out);
         return;
     }
     const float v = MP_CurveLUT[L0];
@@ -119,12 +117,9 @@ void MP_MT_CalcDeNoiseColorLUTs(TaskFuncParams task)
 void MP_DeNoiseColorWorker(TaskFuncParams task)
 {
     const MP_KernelWindowJob& job = MP_JobOf<MP_KernelWindowJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        uint16_t* row = job.destination + (int64_t)y * job.width * 3;
-        MP_ForKernelWindowRow(job.window, task.colBegin, task.colEnd, [&](int x, auto interior) {
-            plainPixel<decltype(interior)::value>(job, task.params, x, y, row + 3 * x);
-        });
-    }
+    MP_ForKernelWindowRows(job, task, task.colBegin, task.colEnd, [&](int x, int y, uint16_t* out, auto interior) {
+        plainPixel<decltype(interior)::value>(job, task.params, x, y, out);
+    });
 }
 
 void MP_DeNoiseColorMaskedWorker(TaskFuncParams task)

@@ -79,12 +79,9 @@ void MP_MT_CalcDeNoiseFlattenLUTs(TaskFuncParams task)
 void MP_DeNoiseFlattenWorker(TaskFuncParams task)
 {
     const MP_KernelWindowJob& job = MP_JobOf<MP_KernelWindowJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        uint16_t* row = job.destination + (int64_t)y * job.width * 3;
-        MP_ForKernelWindowRow(job.window, 0, job.width, [&](int x, auto interior) {
-            plainPixel<decltype(interior)::value>(job, x, y, row + 3 * x);
-        });
-    }
+    MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
+        plainPixel<decltype(interior)::value>(job, x, y, out);
+    });
 }
 
 void MP_DeNoiseFlattenMaskedWorker(TaskFuncParams task)

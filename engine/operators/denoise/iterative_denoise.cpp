@@ -41,22 +41,7 @@ std::unique_ptr<MP_Params> varianceStepParams(const MP_Params& params)
 
 void MP_DeNoiseIterativeStepWorker(TaskFuncParams task)
 {
-    const IterativeJob& job = MP_JobOf<IterativeJob>(task);
-    const MP_MinMaxStrength strength(job.S);
-    const int panorama = MP_UI_GetPanoramaMode();
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const uint16_t* s = job.source + (int64_t)y * job.width * 3;
-        uint16_t* d = job.destination + (int64_t)y * job.width * 3;
-        MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
-                                [&](int x, int L, const MP_Neighbourhood3x3& n) {
-                                    const float v = MP_MinMaxGain(L, n, strength, MP_MinMaxMeanRatio(L));
-                                    const float k = MP_CurveLUT[L];
-                                    const float g = k * v + (1.0f - k);
-                                    d[3 * x] = MP_MinMaxChannel(s[3 * x], g);
-                                    d[3 * x + 1] = MP_MinMaxChannel(s[3 * x + 1], g);
-                                    d[3 * x + 2] = MP_MinMaxChannel(s[3 * x + 2], g);
-                                });
-    }
+    MP_MinMaxGainRows(task, MP_JobOf<IterativeJob>(task).S);
 }
 
 void MP_DeNoiseIterativeBlendWorker(TaskFuncParams task)

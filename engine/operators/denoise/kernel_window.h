@@ -125,6 +125,27 @@ inline void MP_ForKernelWindowRow(const MP_KernelWindow& win, int x0, int x1, Pi
         pixel(x, std::false_type{});
 }
 
+// The plain workers' loop: pixel(x, y, out, interior) for the rows of the
+// task and the columns [x0, x1), out pointing at the pixel in the job's
+// destination, interior as MP_ForKernelWindowRow gives it.
+template <class Pixel>
+inline void MP_ForKernelWindowRows(const MP_KernelWindowJob& job, const TaskFuncParams& task, int x0, int x1,
+                                   Pixel&& pixel)
+{
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        uint16_t* row = job.destination + (int64_t)y * job.width * 3;
+        MP_ForKernelWindowRow(job.window, x0, x1, [&](int x, auto interior) { pixel(x, y, row + 3 * x, interior); });
+    }
+}
+
+// A pixel whose window the caller's shape left without samples keeps its value.
+inline void MP_KeepPixel(const uint16_t* source, uint16_t* out)
+{
+    out[0] = source[0];
+    out[1] = source[1];
+    out[2] = source[2];
+}
+
 // The start that the weighted window drivers share, in this order: the
 // scratch (width x height x destination bytes per pixel, MP_GetBuffer) and the
 // luminance plane (the driver's own `plane` of width x height values), the

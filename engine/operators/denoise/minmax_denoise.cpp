@@ -32,17 +32,17 @@ void MP_DeNoiseMinMaxTableWorker(TaskFuncParams task)
         MP_PowerLUT[i] = MP_MinMaxMeanRatio(i);
 }
 
-void MP_DeNoiseMinMaxWorker(TaskFuncParams task)
+void MP_MinMaxGainRows(const TaskFuncParams& task, float S)
 {
-    const MinMaxJob& job = MP_JobOf<MinMaxJob>(task);
-    const MP_MinMaxStrength strength(job.S);
+    const MP_OperatorJob& job = MP_JobOf(task);
+    const MP_MinMaxStrength strength(S);
     const int panorama = MP_UI_GetPanoramaMode();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* s = job.source + (int64_t)y * job.width * 3;
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;
         MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
                                 [&](int x, int L, const MP_Neighbourhood3x3& n) {
-                                    const float v = MP_MinMaxGain(L, n, strength, MP_PowerLUT[L]);
+                                    const float v = MP_MinMaxGain(L, n, strength, MP_MinMaxMeanRatio(L));
                                     const float k = MP_CurveLUT[L];
                                     const float g = k * v + (1.0f - k);
                                     d[3 * x] = MP_MinMaxChannel(s[3 * x], g);
@@ -50,6 +50,11 @@ void MP_DeNoiseMinMaxWorker(TaskFuncParams task)
                                     d[3 * x + 2] = MP_MinMaxChannel(s[3 * x + 2], g);
                                 });
     }
+}
+
+void MP_DeNoiseMinMaxWorker(TaskFuncParams task)
+{
+    MP_MinMaxGainRows(task, MP_JobOf<MinMaxJob>(task).S);
 }
 
 void MP_DeNoiseMinMaxMaskedWorker(TaskFuncParams task)

@@ -51,6 +51,12 @@ inline float MP_MinMaxMeanRatio(int L)
     return 0.111111f / ((float)L + 0.001f);
 }
 
+// The plain pass at strength S over the rows of the task: the job's source
+// into its destination, neighbourhoods from its luminance plane, the curve
+// from MP_CurveLUT. The mean ratio is computed in place; it equals the
+// table entry that the table pass writes.
+void MP_MinMaxGainRows(const TaskFuncParams& task, float S);
+
 // A channel times the curve-weighted gain g, in 16-bit units, within 0..65535.
 inline uint16_t MP_MinMaxChannel(uint16_t c, float g)
 {
