@@ -5,7 +5,7 @@
 #include "engine/filters/spline_curve.h"
 #include "engine/float_to_int.h"
 #include "engine/operators/blur/local_contrast_job.h"
-#include "engine/operators/denoise/min_max_denoise.h"
+#include "engine/operators/denoise/minmax_denoise.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"

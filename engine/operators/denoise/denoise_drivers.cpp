@@ -2,7 +2,6 @@
 #include "engine/operators/denoise/lum_denoise.h"
 #include "engine/operators/denoise/lum_mask_denoise.h"
 #include "engine/operators/denoise/patch_denoise.h"
-#include "engine/operators/denoise/min_max_denoise.h"
 
 void MP_RegisterDeNoiseDrivers()
 {
@@ -15,5 +14,4 @@ void MP_RegisterDeNoiseDrivers()
     MP_REGISTER_DRIVER(DeNoiseLumIterHD);
     MP_REGISTER_DRIVER(MaskDeNoiseLumHD);
     MP_REGISTER_DRIVER(MaskDeNoiseArtifactsLumHD);
-    MP_REGISTER_DRIVER(DeNoiseMinMax);
 }

@@ -17,10 +17,16 @@ void MP_LuminancePlaneWorker(TaskFuncParams task);
 void MP_KernelWeightTableWorker(TaskFuncParams task);
 
 // Entries [rowBegin, rowEnd) of MP_CurveLUT: the spline curve through the six
-// points of parameter row 1 (MP_MT_CalcSplineLUTRow1) or row 3
-// (MP_MT_CalcSplineLUTRow3B).
+// points of parameter row 1 (MP_MT_CalcSplineLUTRow1), row 2
+// (MP_MT_CalcSplineLUTRow2) or row 3 (MP_MT_CalcSplineLUTRow3B).
 void MP_MT_CalcSplineLUTRow1(TaskFuncParams task);
+void MP_MT_CalcSplineLUTRow2(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task);
+
+// Indices [rowBegin, rowEnd) of the smoothing tables: MP_CurveLUT from
+// parameter row 2, and at 65536 +- i MP_DiffPowerLUT = (i k)^job.exponent and
+// MP_DiffReciprocalLUT = 1 / (i k + 0.05).
+void MP_MT_CalcSmoothWeightLUTs(TaskFuncParams task);
 
 // Entries [rowBegin, rowEnd) of MP_PowerLUT:
 // powf(logf(i x k + 1), job.exponent) x job.factor.

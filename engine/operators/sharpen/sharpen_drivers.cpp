@@ -5,6 +5,7 @@
 #include "engine/operators/sharpen/highlight_operators.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
 #include "engine/operators/sharpen/gradient_local_contrast.h"
+#include "engine/operators/sharpen/luminance_stretch_sharpen.h"
 
 void MP_RegisterSharpenDrivers()
 {
@@ -19,4 +20,6 @@ void MP_RegisterSharpenDrivers()
     MP_REGISTER_DRIVER(GradientSharpen);
     MP_REGISTER_DRIVER(GradientHDSharpen);
     MP_REGISTER_DRIVER(GradientSoften);
+    MP_REGISTER_DRIVER(Sharpen);
+    MP_REGISTER_DRIVER(SubSharpen);
 }

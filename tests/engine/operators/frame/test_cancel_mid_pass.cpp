@@ -2,8 +2,14 @@
 // progress report, as the progress window's ESC does) leaves the destination
 // as it was: the bands already done never reach it.
 
+#include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
 #include "engine/operators/creative/mandelbrot.h"
+#include "engine/operators/denoise/banding_denoise.h"
+#include "engine/operators/denoise/colour_denoise.h"
+#include "engine/operators/denoise/flatten_denoise.h"
+#include "engine/operators/denoise/iterative_denoise.h"
+#include "engine/operators/denoise/variance_denoise.h"
 #include "engine/operators/denoise/patch_denoise.h"
 #include "engine/operators/sharpen/basic_tools.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
@@ -89,6 +95,28 @@ std::unique_ptr<MP_Params> mandelbrotParams()
     return p;
 }
 
+std::unique_ptr<MP_Params> kernelWindowParams()
+{
+    auto p = patchParams();
+    p->loopstep = 1;
+    p->unit_kernel_multiplier = 0.5f;
+    p->cpu_loopstep_mulitplier = 11.375f;
+    p->kernel_exponent = 1.0f;
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.5f;
+    MP_CalcKernelShapeTable(8, p.get());
+    return p;
+}
+
+std::unique_ptr<MP_Params> iterativeParams()
+{
+    auto p = kernelWindowParams();
+    p->p[1][0] = 0.3f;
+    setCurve(p->p[3], 1.0f);
+    p->p[4][1] = 100.0f;
+    return p;
+}
+
 struct Case {
     const char* name;
     Driver driver;
@@ -100,6 +128,11 @@ const Case kCases[] = {
     {"HDSharpen", MP_calcPixelHDSharpen, patchParams},
     {"BasicTools", MP_calcPixelBasicTools, basicToolsParams},
     {"Mandelbrot", MP_calcPixelMandelbrot, mandelbrotParams},
+    {"DeNoiseBanding", MP_calcPixelDeNoiseBanding, kernelWindowParams},
+    {"DeNoiseColor", MP_calcPixelDeNoiseColor, kernelWindowParams},
+    {"DeNoiseFlatten", MP_calcPixelDeNoiseFlatten, kernelWindowParams},
+    {"DeNoiseVariance", MP_calcPixelDeNoiseVariance, kernelWindowParams},
+    {"DeNoiseIterative", MP_calcPixelDeNoiseIterative, iterativeParams},
 };
 
 class CancelMidPass : public ::testing::Test {

@@ -1,0 +1,201 @@
+// The kernel-window denoise operators on a 3840 x 2160 frame of 48-bit
+// noise at 8 engine threads: banding at r0 = 10 and variance at slider 0.2
+// (r = 5) each beside OpenCV's bilateralFilter on a float copy of the frame,
+// its diameter chosen so that it takes about as many samples a pixel as the
+// operator's window (counters "samples" and "cv_samples"); banding at slider
+// 1 (r = 230, step 23), colour, flatten and the iterative denoise (variance
+// at 0.2, five passes) for the record. Parameter blocks are filled as the
+// operator dispatch fills them for a CPU run.
+#include "bench_frame.h"
+
+#include "engine/compute/kernel_shape.h"
+#include "engine/compute/operator_catalogue.h"
+#include "engine/engine_init.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/denoise/banding_denoise.h"
+#include "engine/operators/denoise/colour_denoise.h"
+#include "engine/operators/denoise/flatten_denoise.h"
+#include "engine/operators/denoise/iterative_denoise.h"
+#include "engine/operators/denoise/variance_denoise.h"
+#include "engine/operators/denoise/kernel_window.h"
+#include "engine/params.h"
+#include "engine/settings.h"
+
+#include <benchmark/benchmark.h>
+
+#ifdef QUORVEL_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+
+constexpr int kThreads = 8;
+constexpr float kBandingR10 = 0.04f;  // r0 = (int)(0.04 x 500 x 0.5) = 10
+constexpr float kVariance = 0.2f;     // r = (int)(0.2 x 50 x 0.5) = 5
+
+std::unique_ptr<MP_Params> windowParams(const char* name, float slider)
+{
+    auto p = std::make_unique<MP_Params>();
+    p->loopstep = 1;
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    p->previewscalingfactor = 1.0f;
+    p->kernel_exponent = MP_UI_GetKernelExponent();
+    p->unit_kernel_multiplier = 0.5f;
+    p->cpu_loopstep_mulitplier = 11.375f;
+    p->p[0][0] = slider;
+    p->p[1][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        p->p[2][2 * k] = 0.2f * (float)k;
+        p->p[2][2 * k + 1] = 1.0f;
+    }
+    p->p[3][1] = 100.0f;
+    if (std::string(name) == "MP_calcPixelDeNoiseIterative") {  // its rows: passes, strength, curve, blend
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = 0.5f;
+        for (int k = 0; k < 6; ++k) {
+            p->p[3][2 * k] = 0.2f * (float)k;
+            p->p[3][2 * k + 1] = 1.0f;
+        }
+        p->p[4][1] = 100.0f;
+    }
+    MP_CalcKernelShapeTable(std::max(1, MP_TruncToInt((float)MP_getKernelRadius(name, p.get()) * 0.5f)), p.get());
+    return p;
+}
+
+// Samples of the window of an interior pixel: the banding window, or the
+// variance window (radius (int)(slider x 50 x 0.5), step 1).
+int windowSamples(const char* name, const MP_Params& base)
+{
+    MP_Params p = base;
+    int r = 1, s = 1;
+    if (std::string(name) == "MP_calcPixelDeNoiseBanding")
+        MP_LoopstepRadius(p.p[0][0], (float)MP_MAX_BL_KERNELSIZE, &p, &r, &s);
+    else
+        r = std::max(1, MP_TruncToInt(p.p[0][0] * (float)MP_MAX_DN_KERNELSIZE * 0.5f));
+    MP_KernelWindow window;
+    MP_SetKernelWindow(&window, 4 * MP_KERNEL_TABLE_REACH, 4 * MP_KERNEL_TABLE_REACH, r, s, &p);
+    int n = 0;
+    MP_ForKernelWindow<true>(window, 2 * MP_KERNEL_TABLE_REACH, 2 * MP_KERNEL_TABLE_REACH,
+                             [&](int, int, int64_t) { ++n; });
+    return n;
+}
+
+// Samples of OpenCV's bilateral window of diameter d: the offsets within d / 2.
+int bilateralSamples(int d)
+{
+    const int radius = d / 2;
+    int n = 0;
+    for (int i = -radius; i <= radius; ++i)
+        for (int j = -radius; j <= radius; ++j)
+            n += std::sqrt((double)(i * i + j * j)) <= radius;
+    return n;
+}
+
+int bilateralDiameterFor(int samples)
+{
+    int best = 1;
+    for (int d = 1; d < 99; d += 2)
+        if (std::abs(bilateralSamples(d) - samples) < std::abs(bilateralSamples(best) - samples))
+            best = d;
+    return best;
+}
+
+void runWindow(benchmark::State& state, const char* name, Driver driver, float slider)
+{
+    MP_Init("", kThreads, 1920, 1080);
+    benchframe::Frame& f = benchframe::frame();
+    const auto base = windowParams(name, slider);
+    for (auto _ : state) {
+        MP_Params p = *base;
+        driver(benchframe::kWidth, benchframe::kHeight, f.pixels.data(), f.copy.data(), 6, 6, &p);
+        benchmark::ClobberMemory();
+    }
+    if (driver == MP_calcPixelDeNoiseBanding || driver == MP_calcPixelDeNoiseVariance)
+        state.counters["samples"] = windowSamples(name, *base);
+    MP_Release();
+}
+
+void BM_Banding_R10(benchmark::State& state)
+{
+    runWindow(state, "MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding, kBandingR10);
+}
+BENCHMARK(BM_Banding_R10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Banding_Slider1(benchmark::State& state)
+{
+    runWindow(state, "MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding, 1.0f);
+}
+BENCHMARK(BM_Banding_Slider1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Colour_Slider1(benchmark::State& state)
+{
+    runWindow(state, "MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor, 1.0f);
+}
+BENCHMARK(BM_Colour_Slider1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Flatten_Slider1(benchmark::State& state)
+{
+    runWindow(state, "MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten, 1.0f);
+}
+BENCHMARK(BM_Flatten_Slider1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Variance_02(benchmark::State& state)
+{
+    runWindow(state, "MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance, kVariance);
+}
+BENCHMARK(BM_Variance_02)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Iterative_02(benchmark::State& state)
+{
+    runWindow(state, "MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative, kVariance);
+}
+BENCHMARK(BM_Iterative_02)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef QUORVEL_HAVE_OPENCV
+// OpenCV's bilateral filter with about as many samples a pixel as the
+// operator's window.
+void openCvBilateralLike(benchmark::State& state, const char* name, float slider)
+{
+    MP_Init("", kThreads, 1920, 1080);
+    const int samples = windowSamples(name, *windowParams(name, slider));
+    MP_Release();
+    const int d = bilateralDiameterFor(samples);
+    cv::setNumThreads(kThreads);
+    benchframe::Frame& f = benchframe::frame();
+    const cv::Mat frame(benchframe::kHeight, benchframe::kWidth, CV_16UC3, f.pixels.data());
+    cv::Mat source, out;
+    frame.convertTo(source, CV_32FC3);
+    for (auto _ : state) {
+        cv::bilateralFilter(source, out, d, 2000.0, 10.0);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["cv_samples"] = bilateralSamples(d);
+    state.counters["diameter"] = d;
+}
+
+void BM_OpenCV_Bilateral_LikeBandingR10(benchmark::State& state)
+{
+    openCvBilateralLike(state, "MP_calcPixelDeNoiseBanding", kBandingR10);
+}
+BENCHMARK(BM_OpenCV_Bilateral_LikeBandingR10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenCV_Bilateral_LikeVariance02(benchmark::State& state)
+{
+    openCvBilateralLike(state, "MP_calcPixelDeNoiseVariance", kVariance);
+}
+BENCHMARK(BM_OpenCV_Bilateral_LikeVariance02)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,203 @@
+#include "engine/operators/sharpen/luminance_stretch_sharpen.h"
+
+#include "engine/filters/geometry_sets.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/operator_job.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/shared/operator_tables.h"
+#include "engine/operators/shared/plane_neighbourhood.h"
+#include "engine/operators/shared/shared_workers.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+
+#include <algorithm>
+
+namespace {
+
+struct StretchJob : MP_OperatorJob {
+    float strength = 0.0f;
+    float share = 0.0f;  // sub-sharpen: the neighbourhood share m
+};
+
+// The sharpened colour of a pixel of plane value A in the float convention.
+// A black centre in a varying neighbourhood has no luminance to scale: it
+// becomes black instead of 0 / 0.
+inline float3 sharpened(float3 c, int A, const MP_Neighbourhood3x3& n, float strength)
+{
+    float3 stretched = c;
+    if (n.hi - n.lo > 0) {
+        if (A == 0)
+            return float3{0.0f, 0.0f, 0.0f};
+        const float q = std::min(1.0f, (float)(n.hi - n.lo) * 0.00030518044f);
+        const float v = (float)(A - (n.lo >> 1)) /
+                        ((float)((n.hi >> 1) - (n.lo >> 1) + 32768) * ((float)A * MP_FLOAT_PIXEL_UNIT));
+        const float gain = 1.0f - strength + (1.0f - q + v * q) * strength;
+        stretched = float3{gain * c.x, gain * c.y, gain * c.z};
+    }
+    const float W = MP_CurveLUT[A];
+    return float3{(1.0f - W) * c.x + W * stretched.x, (1.0f - W) * c.y + W * stretched.y,
+                  (1.0f - W) * c.z + W * stretched.z};
+}
+
+// The lone driver start of the pair: the luminance plane in the scratch.
+uint16_t* planeInScratch(StretchJob* job, int width, int height, const uint16_t* source, uint16_t* destination,
+                         MP_Params* params)
+{
+    uint16_t* plane = (uint16_t*)MP_GetBuffer(MP_ImageBytes(width, height, 2));
+    job->width = width;
+    job->height = height;
+    job->source = source;
+    job->destination = destination;
+    job->luminancePlane = plane;
+    return plane;
+}
+
+// Gain of the sub-sharpen in 16-bit units; Y is the pixel's own luminance.
+inline float subSharpenGain(int Y, const MP_Neighbourhood3x3& n, float s, int P)
+{
+    const int64_t V = ((int64_t)16384 - P) * Y;
+    const float lo = (float)(V + (int64_t)P * n.lo) * 4.656684e-10f;
+    const float hi = (float)(V + (int64_t)P * n.hi) * 4.656684e-10f;
+    const float D = (float)Y * MP_FLOAT_PIXEL_UNIT;
+    return 1.0f - s + (D - lo) / ((hi + 0.5f - lo) * (D + 0.001f)) * s;
+}
+
+inline float subSharpened(uint16_t c, float gain)
+{
+    return std::min(65535.0f, (float)c * gain);
+}
+
+}  // namespace
+
+void MP_SharpenWorker(TaskFuncParams task)
+{
+    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const int panorama = MP_UI_GetPanoramaMode();
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* s = job.source + (int64_t)y * job.width * 3;
+        uint16_t* d = job.destination + (int64_t)y * job.width * 3;
+        MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
+                                [&](int x, int A, const MP_Neighbourhood3x3& n) {
+                                    MP_StoreFloatPixel(d + 3 * x,
+                                                       sharpened(MP_PixelToFloat(s + 3 * x), A, n, job.strength));
+                                });
+    }
+}
+
+void MP_SharpenMaskedWorker(TaskFuncParams task)
+{
+    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const int panorama = MP_UI_GetPanoramaMode();
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const MP_PlaneRows3x3 rows(job.luminancePlane, job.width, job.height, y, panorama);
+        const uint16_t* s = job.source + (int64_t)y * job.width * 3;
+        uint16_t* d = job.destination + (int64_t)y * job.width * 3;
+        MP_MaskedRow(job.tail, y, 0, job.width, s, 3, d, 3,
+                     [&](int x, float3 o) { return sharpened(o, rows.centre(x), rows.at(x), job.strength); });
+    }
+}
+
+namespace {
+
+// The masked form differs only in the geometry weight g of each pixel.
+template <bool Masked>
+void subSharpenRows(const TaskFuncParams& task)
+{
+    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const MP_Params* params = task.params;
+    const int wr = MP_TruncToInt(params->lumr * 16384.0f);
+    const int wg = MP_TruncToInt(params->lumg * 16384.0f);
+    const int wb = MP_TruncToInt(params->lumb * 16384.0f);
+    const int P = MP_TruncToInt(job.share * 16384.0f);
+    const int panorama = MP_UI_GetPanoramaMode();
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* row = job.source + (int64_t)y * job.width * 3;
+        uint16_t* out = job.destination + (int64_t)y * job.width * 3;
+        MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
+                                [&](int x, int, const MP_Neighbourhood3x3& n) {
+            const uint16_t* s = row + 3 * x;
+            uint16_t* d = out + 3 * x;
+            float g = 1.0f;
+            if (Masked) {
+                g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, 2, params);
+                if (!(g > 0.0f)) {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                    return;
+                }
+            }
+            const int Y = (int)(((int64_t)wr * s[0] + (int64_t)wg * s[1] + (int64_t)wb * s[2]) >> 14);
+            const float gain = subSharpenGain(Y, n, job.strength, P);
+            for (int c = 0; c < 3; ++c) {
+                float v = subSharpened(s[c], gain);
+                if (g < 1.0f)
+                    v = (1.0f - g) * (float)s[c] + g * v;
+                d[c] = (uint16_t)MP_TruncToU16(v);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void MP_SubSharpenWorker(TaskFuncParams task)
+{
+    subSharpenRows<false>(task);
+}
+
+void MP_SubSharpenMaskedWorker(TaskFuncParams task)
+{
+    subSharpenRows<true>(task);
+}
+
+int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!MP_SettingsFinite({params->p[0][0]}))
+        return MP_KeepInput(width, height, source, destination);
+    StretchJob job;
+    if (!planeInScratch(&job, width, height, source, destination, params))
+        return MP_OUTOFMEMORY;
+    job.strength = params->p[0][0];
+    if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
+    MP_RunTablePass(MP_MT_CalcSplineLUTRow1, &job, params, MP_TablePassBands());
+    const int threads = MP_UI_GetIdealThreadCount();
+    MP_RunMainPass(job.masked ? MP_SharpenMaskedWorker : MP_SharpenWorker, &job, params, height,
+                   MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), 8);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelSubSharpen(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!MP_SettingsFinite({params->p[0][0], params->p[1][0]}))
+        return MP_KeepInput(width, height, source, destination);
+    if (MP_MT_PrepareGeometrySets(width, height, 2, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    StretchJob job;
+    if (!planeInScratch(&job, width, height, source, destination, params))
+        return MP_OUTOFMEMORY;
+    job.strength = params->p[0][0];
+    job.share = params->p[1][0];
+    job.masked = params->geometry_needed != 0;
+    MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
+    const int threads = MP_UI_GetIdealThreadCount();
+    MP_RunMainPass(job.masked ? MP_SubSharpenMaskedWorker : MP_SubSharpenWorker, &job, params, height,
+                   MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), 8);
+    return MP_SUCCESS;
+}
