@@ -4,6 +4,10 @@
 
 #include "engine/engine_init.h"
 #include "engine/operators/creative/mandelbrot.h"
+#include "engine/operators/denoise/average_denoise.h"
+#include "engine/operators/denoise/gapfill_denoise.h"
+#include "engine/operators/denoise/median_denoise.h"
+#include "engine/operators/denoise/sub_average_denoise.h"
 #include "engine/operators/denoise/patch_denoise.h"
 #include "engine/operators/sharpen/basic_tools.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
@@ -89,6 +93,42 @@ std::unique_ptr<MP_Params> mandelbrotParams()
     return p;
 }
 
+// Amount 1 (median), exponent 1 (average), the curve of row 1 at 1.
+std::unique_ptr<MP_Params> neighbourhoodParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    p->p[0][0] = 1.0f;
+    setCurve(p->p[1], 1.0f);
+    p->p[2][1] = 100.0f;
+    return p;
+}
+
+// Amount and mean share 1.
+std::unique_ptr<MP_Params> subAverageParams()
+{
+    auto p = neighbourhoodParams();
+    p->p[1][0] = 1.0f;
+    return p;
+}
+
+// Ten passes, reporting after each: the cancel comes after the first.
+std::unique_ptr<MP_Params> gapfillParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 1.0f;
+    p->p[2][0] = 0.5f;
+    setCurve(p->p[3], 1.0f);
+    p->p[4][1] = 60.0f;
+    return p;
+}
+
 struct Case {
     const char* name;
     Driver driver;
@@ -100,6 +140,10 @@ const Case kCases[] = {
     {"HDSharpen", MP_calcPixelHDSharpen, patchParams},
     {"BasicTools", MP_calcPixelBasicTools, basicToolsParams},
     {"Mandelbrot", MP_calcPixelMandelbrot, mandelbrotParams},
+    {"DeNoiseAverage", MP_calcPixelDeNoiseAverage, neighbourhoodParams},
+    {"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, subAverageParams},
+    {"DeNoiseMedian", MP_calcPixelDeNoiseMedian, neighbourhoodParams},
+    {"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, gapfillParams},
 };
 
 class CancelMidPass : public ::testing::Test {
