@@ -9,17 +9,42 @@
 
 #include "engine/operators/frame/neighbour_addressing.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstdint>
 
 namespace mp_median {
 
+// Eight unsigned 16-bit values. SSE2 compares signed words only, so the
+// values are held with their top bit flipped, which keeps their order.
+struct Lanes {
+    __m128i v;
+};
+
+inline Lanes load(const uint16_t* p)
+{
+    return Lanes{_mm_xor_si128(_mm_loadu_si128((const __m128i*)p), _mm_set1_epi16((short)0x8000))};
+}
+
+inline void store(uint16_t* p, Lanes a)
+{
+    _mm_storeu_si128((__m128i*)p, _mm_xor_si128(a.v, _mm_set1_epi16((short)0x8000)));
+}
+
+inline uint16_t lo(uint16_t a, uint16_t b) { return std::min(a, b); }
+inline uint16_t hi(uint16_t a, uint16_t b) { return std::max(a, b); }
+inline int lo(int a, int b) { return std::min(a, b); }
+inline int hi(int a, int b) { return std::max(a, b); }
+inline Lanes lo(Lanes a, Lanes b) { return Lanes{_mm_min_epi16(a.v, b.v)}; }
+inline Lanes hi(Lanes a, Lanes b) { return Lanes{_mm_max_epi16(a.v, b.v)}; }
+
 template <class T>
 inline void exchange(T& a, T& b)
 {
-    const T lo = std::min(a, b);
-    b = std::max(a, b);
-    a = lo;
+    const T l = lo(a, b);
+    b = hi(a, b);
+    a = l;
 }
 
 }  // namespace mp_median
@@ -31,7 +56,7 @@ inline void exchange(T& a, T& b)
 template <class T>
 inline T MP_MedianRowSorts(T t0, T t1, T t2, T c0, T c1, T c2, T b0, T b1, T b2)
 {
-    using mp_median::exchange;
+    using namespace mp_median;
     exchange(t1, t2);
     exchange(t0, t1);
     exchange(t1, t2);
@@ -42,10 +67,10 @@ inline T MP_MedianRowSorts(T t0, T t1, T t2, T c0, T c1, T c2, T b0, T b1, T b2)
     exchange(b0, b1);
     exchange(b1, b2);
     exchange(c1, b1);
-    const T lo = std::max(std::max(t0, c0), b0);
-    const T hi = std::min(std::min(t2, c2), b2);
-    const T mid = std::max(c1, std::min(t1, b1));
-    return std::max(std::min(lo, mid), std::min(std::max(lo, mid), hi));
+    const T least = hi(hi(t0, c0), b0);
+    const T most = lo(lo(t2, c2), b2);
+    const T mid = hi(c1, lo(t1, b1));
+    return hi(lo(least, mid), lo(hi(least, mid), most));
 }
 
 // Slots 0..8 hold the window top row to bottom row, each left to right; the
@@ -54,7 +79,7 @@ inline T MP_MedianRowSorts(T t0, T t1, T t2, T c0, T c1, T c2, T b0, T b1, T b2)
 template <class T>
 inline T MP_MedianNetwork(T s0, T s1, T s2, T s3, T s4, T s5, T s6, T s7, T s8)
 {
-    using mp_median::exchange;
+    using namespace mp_median;
     exchange(s1, s2);
     exchange(s4, s5);
     exchange(s7, s8);
@@ -77,18 +102,28 @@ inline T MP_MedianNetwork(T s0, T s1, T s2, T s3, T s4, T s5, T s6, T s7, T s8)
     return s4;
 }
 
-// The median of one channel value at flat index i of three RGB rows whose
-// left and right neighbours lie `left` and `right` values away.
+// The median at flat index i of three RGB rows whose left and right
+// neighbours lie `left` and `right` values away; get(p) reads the value (or
+// the eight values) at p.
+template <bool Wrap, class Get>
+inline auto MP_MedianAt(Get get, const uint16_t* up, const uint16_t* row, const uint16_t* down, int64_t i,
+                        int64_t left, int64_t right)
+{
+    if constexpr (Wrap)
+        return MP_MedianNetwork(get(up + i + left), get(up + i), get(up + i + right), get(row + i + left),
+                                get(row + i), get(row + i + right), get(down + i + left), get(down + i),
+                                get(down + i + right));
+    else
+        return MP_MedianRowSorts(get(up + i + left), get(up + i), get(up + i + right), get(row + i + left),
+                                 get(row + i), get(row + i + right), get(down + i + left), get(down + i),
+                                 get(down + i + right));
+}
+
 template <bool Wrap>
 inline uint16_t MP_MedianAt(const uint16_t* up, const uint16_t* row, const uint16_t* down, int64_t i, int64_t left,
                             int64_t right)
 {
-    if constexpr (Wrap)
-        return MP_MedianNetwork(up[i + left], up[i], up[i + right], row[i + left], row[i], row[i + right],
-                                down[i + left], down[i], down[i + right]);
-    else
-        return MP_MedianRowSorts(up[i + left], up[i], up[i + right], row[i + left], row[i], row[i + right],
-                                 down[i + left], down[i], down[i + right]);
+    return MP_MedianAt<Wrap>([](const uint16_t* p) { return *p; }, up, row, down, i, left, right);
 }
 
 // Channel medians of one RGB row of `width` pixels into out (width x 3
@@ -106,7 +141,12 @@ inline void MP_MedianRow(const uint16_t* up, const uint16_t* row, const uint16_t
             out[(int64_t)x * 3 + c] = MP_MedianAt<Wrap>(up, row, down, (int64_t)x * 3 + c, left, right);
     };
     edge(0);
-    for (int64_t i = 3; i < last; ++i)
+    int64_t i = 3;
+    for (; i + 8 <= last; i += 8) {
+        using mp_median::load;
+        mp_median::store(out + i, MP_MedianAt<Wrap>(load, up, row, down, i, -3, 3));
+    }
+    for (; i < last; ++i)
         out[i] = MP_MedianAt<Wrap>(up, row, down, i, -3, 3);
     if (width > 1)
         edge(width - 1);

@@ -13,10 +13,13 @@
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 
+#include <algorithm>
+
 namespace {
 
 struct MedianJob : MP_OperatorJob {
     float amount = 1.0f;
+    bool medianOnly = false;  // amount 1 and the curve at 1 everywhere: the mix gives the median
 };
 
 // The rows of pixel row y's window and the output row. The medians are
@@ -43,14 +46,19 @@ void medianWorker(TaskFuncParams task)
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;
         const uint16_t* s = medianRow<Wrap>(job, y, d);
+        if (job.medianOnly)
+            continue;
         for (int x = 0; x < job.width; ++x, s += 3, d += 3) {
             const float R = s[0], G = s[1], B = s[2];
             const uint16_t L = (uint16_t)MP_TruncToInt(R * params->lumr + G * params->lumg + B * params->lumb);
             const float k = MP_CurveLUT[L];
+            // The curve is clamped to [0, 1], and at k = 1 the mix is m
+            // exactly, so no pixel needs a branch on k. An amount from a
+            // preset outside 0..1 can leave the range: clamp, then truncate.
             for (int c = 0; c < 3; ++c) {
                 const float v = s[c];
                 const float m = (float)d[c] * a + (1.0f - a) * v;
-                d[c] = (uint16_t)MP_TruncToU16(k < 1.0f ? k * m + (1.0f - k) * v : m);
+                d[c] = (uint16_t)(int)std::min(std::max(k * m + (1.0f - k) * v, 0.0f), 65535.0f);
             }
         }
     }
@@ -106,6 +114,8 @@ int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short* source, uns
         return MP_OUTOFMEMORY;
 
     MP_RunTablePass(MP_MT_CalcSplineLUTRow1, &job, params, MP_TablePassBands());
+    job.medianOnly = job.amount == 1.0f && std::all_of(MP_CurveLUT, MP_CurveLUT + MP_OPERATOR_LUT_SIZE,
+                                                       [](float k) { return k >= 1.0f; });
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
     const TaskFunc worker = job.masked ? (wrap ? medianMaskedWorker<true> : medianMaskedWorker<false>)
                                        : (wrap ? medianWorker<true> : medianWorker<false>);

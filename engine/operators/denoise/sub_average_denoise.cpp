@@ -74,6 +74,17 @@ struct SubAverage {
                 sum[2] += p[2];
             }
         const int64_t n = (int64_t)win.rowCount * colCount;
+        // Most windows hold nine pixels: a constant count spares the divisions.
+        if (n == 9)
+            mix<9>(9, sum, s, out);
+        else
+            mix<0>(n, sum, s, out);
+    }
+
+    template <int Count>
+    void mix(int64_t count, const int64_t* sum, const uint16_t* s, uint16_t* out) const
+    {
+        const int64_t n = Count ? Count : count;
         // The weighted sums exceed 32 bits (16383 x 9 x 65535 a term).
         const int64_t Lc = (wr * s[0] + wg * s[1] + wb * s[2]) >> 14;
         const int64_t m = ((wr * sum[0] + wg * sum[1] + wb * sum[2]) / n) >> 14;

@@ -193,6 +193,37 @@ TEST(Median3x3, BothMethodsGiveTheExactMedian)
     }
 }
 
+TEST(Median3x3, RowMediansMatchNthElementWithWrappedOrClampedEdges)
+{
+    constexpr int W = 13;  // an interior wider than one run of lanes, and a tail
+    std::mt19937 rng(8);
+    const uint16_t special[] = {0, 65535, 32768, 7};
+    Image rows[3];
+    for (int trial = 0; trial < 200; ++trial) {
+        for (Image& r : rows) {
+            r.resize(W * 3);
+            for (uint16_t& v : r)
+                v = rng() % 3 ? special[rng() % 4] : (uint16_t)rng();
+        }
+        for (bool wrap : {false, true}) {
+            Image out(W * 3);
+            if (wrap)
+                MP_MedianRow<true>(rows[0].data(), rows[1].data(), rows[2].data(), W, out.data());
+            else
+                MP_MedianRow<false>(rows[0].data(), rows[1].data(), rows[2].data(), W, out.data());
+            for (int x = 0; x < W; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    std::vector<uint16_t> window;
+                    for (const Image& r : rows)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            window.push_back(r[MP_NeighbourColumn(x + dx, W, wrap) * 3 + c]);
+                    std::nth_element(window.begin(), window.begin() + 4, window.end());
+                    ASSERT_EQ(out[x * 3 + c], window[4]) << trial << (wrap ? " wrapped" : " clamped") << " x " << x;
+                }
+        }
+    }
+}
+
 TEST(MedianDeNoise, RemovesAHotPixelAndAThinLine)
 {
     constexpr int W = 16, H = 12;
