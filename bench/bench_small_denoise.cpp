@@ -49,6 +49,10 @@ void runDriver(benchmark::State& state, Driver driver, const MP_Params& base)
 {
     MP_Init("", (int)state.range(0), 1920, 1080);
     Frame& f = frame();
+    // One untimed call: the scratch block is then allocated and paged in,
+    // as on every frame after the first.
+    MP_Params warm = base;
+    driver(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, &warm);
     for (auto _ : state) {
         MP_Params params = base;
         driver(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, &params);
