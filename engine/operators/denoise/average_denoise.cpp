@@ -65,24 +65,25 @@ Window window(const AverageJob& job, const TaskFuncParams& task, const Weights& 
     return win;
 }
 
-// The pixel's result, unclamped, in the float convention.
-inline float3 averaged(const Window& win, const MP_Params* params, int x, int xl, int xr)
+// The pixel's result, unclamped, in the float convention. The eight
+// neighbours are summed row by row, left to right.
+__attribute__((always_inline)) inline float3 averaged(const Window& win, const MP_Params* params, int x, int xl,
+                                                      int xr)
 {
     const uint16_t* s = win.rows[1] + 3 * (int64_t)x;
     const float3 c = MP_PixelToFloat(s);
-    const int32_t N = MP_TruncToInt((c.y * params->lumg + c.x * params->lumr + c.z * params->lumb) * 65535.0f);
-    const int cols[3] = {xl, x, xr};
-    float Wd = 0.0f;
-    int32_t S[3] = {0, 0, 0};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            if (j != 1 || i != 1)
-                Wd += MP_PowerLUT[(uint16_t)std::abs((int64_t)N - win.lum[j][cols[i]])];
-            const uint16_t* n = win.rows[j] + 3 * (int64_t)cols[i];
-            S[0] += n[0];
-            S[1] += n[1];
-            S[2] += n[2];
-        }
+    const int64_t N = MP_TruncToInt((c.y * params->lumg + c.x * params->lumr + c.z * params->lumb) * 65535.0f);
+    auto D = [&](const int32_t* lum, int col) { return MP_PowerLUT[(uint16_t)std::abs(N - lum[col])]; };
+    const float Wd = D(win.lum[0], xl) + D(win.lum[0], x) + D(win.lum[0], xr) + D(win.lum[1], xl) +
+                     D(win.lum[1], xr) + D(win.lum[2], xl) + D(win.lum[2], x) + D(win.lum[2], xr);
+    int32_t S[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        auto column = [&](int col) {
+            const int64_t i = 3 * (int64_t)col + ch;
+            return (int32_t)win.rows[0][i] + win.rows[1][i] + win.rows[2][i];
+        };
+        S[ch] = column(xl) + column(x) + column(xr);
+    }
     const float a = Wd * 0.11111111f;
     const float k = MP_CurveLUT[(uint16_t)N];
     const float meanFactor = 1.0f / (9.0f * 65535.0f);
