@@ -1,5 +1,6 @@
 #include "engine/filters/plane_filters_3x3.h"
 
+#include "engine/filters/median_3x3.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -57,45 +58,7 @@ void erodeWorker(TaskFuncParams t)
     }
 }
 
-inline void sort3(uint16_t& a, uint16_t& b, uint16_t& c)
-{
-    if (a > b) {
-        const uint16_t t = a;
-        a = b;
-        b = t;
-    }
-    if (b > c) {
-        const uint16_t t = b;
-        b = c;
-        c = t;
-    }
-    if (a > b) {
-        const uint16_t t = a;
-        a = b;
-        b = t;
-    }
-}
-
-inline uint16_t median3(uint16_t a, uint16_t b, uint16_t c)
-{
-    sort3(a, b, c);
-    return b;
-}
-
-inline uint16_t max3(uint16_t a, uint16_t b, uint16_t c)
-{
-    const uint16_t m = a > b ? a : b;
-    return m > c ? m : c;
-}
-
-inline uint16_t min3(uint16_t a, uint16_t b, uint16_t c)
-{
-    const uint16_t m = a < b ? a : b;
-    return m < c ? m : c;
-}
-
-// The exact 3x3 median: sort the three rows, then the median of (largest
-// minimum, median of medians, smallest maximum).
+// The exact 3x3 median (row sorts, shared with the median denoise).
 void medianWorker(TaskFuncParams t)
 {
     const FilterJob& job = *static_cast<const FilterJob*>(t.job);
@@ -108,15 +71,8 @@ void medianWorker(TaskFuncParams t)
         for (int x = 0; x < w; ++x) {
             const int xl = imax(x - 1, 0);
             const int xr = imin(x + 1, w - 1);
-            uint16_t lo[3], mid[3], hi[3];
-            for (int k = 0; k < 3; ++k) {
-                uint16_t a = rows[k][xl], b = rows[k][x], c = rows[k][xr];
-                sort3(a, b, c);
-                lo[k] = a;
-                mid[k] = b;
-                hi[k] = c;
-            }
-            out[x] = median3(max3(lo[0], lo[1], lo[2]), median3(mid[0], mid[1], mid[2]), min3(hi[0], hi[1], hi[2]));
+            out[x] = MP_MedianRowSorts(rows[0][xl], rows[0][x], rows[0][xr], rows[1][xl], rows[1][x], rows[1][xr],
+                                       rows[2][xl], rows[2][x], rows[2][xr]);
         }
     }
 }

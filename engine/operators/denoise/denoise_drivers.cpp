@@ -2,6 +2,10 @@
 #include "engine/operators/denoise/lum_denoise.h"
 #include "engine/operators/denoise/lum_mask_denoise.h"
 #include "engine/operators/denoise/patch_denoise.h"
+#include "engine/operators/denoise/average_denoise.h"
+#include "engine/operators/denoise/sub_average_denoise.h"
+#include "engine/operators/denoise/median_denoise.h"
+#include "engine/operators/denoise/gapfill_denoise.h"
 
 void MP_RegisterDeNoiseDrivers()
 {
@@ -14,4 +18,8 @@ void MP_RegisterDeNoiseDrivers()
     MP_REGISTER_DRIVER(DeNoiseLumIterHD);
     MP_REGISTER_DRIVER(MaskDeNoiseLumHD);
     MP_REGISTER_DRIVER(MaskDeNoiseArtifactsLumHD);
+    MP_REGISTER_DRIVER(DeNoiseAverage);
+    MP_REGISTER_DRIVER(SubDeNoiseAverage);
+    MP_REGISTER_DRIVER(DeNoiseMedian);
+    MP_REGISTER_DRIVER(DeNoiseGapfill);
 }

@@ -10,6 +10,10 @@
 #include "engine/operators/denoise/flatten_denoise.h"
 #include "engine/operators/denoise/iterative_denoise.h"
 #include "engine/operators/denoise/variance_denoise.h"
+#include "engine/operators/denoise/average_denoise.h"
+#include "engine/operators/denoise/gapfill_denoise.h"
+#include "engine/operators/denoise/median_denoise.h"
+#include "engine/operators/denoise/sub_average_denoise.h"
 #include "engine/operators/denoise/patch_denoise.h"
 #include "engine/operators/sharpen/basic_tools.h"
 #include "engine/operators/sharpen/hd_sharpen.h"
@@ -117,6 +121,42 @@ std::unique_ptr<MP_Params> iterativeParams()
     return p;
 }
 
+// Amount 1 (median), exponent 1 (average), the curve of row 1 at 1.
+std::unique_ptr<MP_Params> neighbourhoodParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    p->p[0][0] = 1.0f;
+    setCurve(p->p[1], 1.0f);
+    p->p[2][1] = 100.0f;
+    return p;
+}
+
+// Amount and mean share 1.
+std::unique_ptr<MP_Params> subAverageParams()
+{
+    auto p = neighbourhoodParams();
+    p->p[1][0] = 1.0f;
+    return p;
+}
+
+// Ten passes, reporting after each: the cancel comes after the first.
+std::unique_ptr<MP_Params> gapfillParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 1.0f;
+    p->p[2][0] = 0.5f;
+    setCurve(p->p[3], 1.0f);
+    p->p[4][1] = 60.0f;
+    return p;
+}
+
 struct Case {
     const char* name;
     Driver driver;
@@ -133,6 +173,10 @@ const Case kCases[] = {
     {"DeNoiseFlatten", MP_calcPixelDeNoiseFlatten, kernelWindowParams},
     {"DeNoiseVariance", MP_calcPixelDeNoiseVariance, kernelWindowParams},
     {"DeNoiseIterative", MP_calcPixelDeNoiseIterative, iterativeParams},
+    {"DeNoiseAverage", MP_calcPixelDeNoiseAverage, neighbourhoodParams},
+    {"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, subAverageParams},
+    {"DeNoiseMedian", MP_calcPixelDeNoiseMedian, neighbourhoodParams},
+    {"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, gapfillParams},
 };
 
 class CancelMidPass : public ::testing::Test {

@@ -1,0 +1,163 @@
+#include "engine/operators/denoise/sub_average_denoise.h"
+
+#include "engine/filters/geometry_sets.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/frame/neighbour_addressing.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/round_cadences.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct SubAverageJob : MP_OperatorJob {
+    float amount = 0.0f;     // a
+    float meanShare = 0.0f;  // b
+};
+
+// The window of one row: up to three rows and three columns, counted in n.
+struct Window {
+    const uint16_t* rows[3];
+    int rowCount;
+    bool wrap;
+};
+
+Window window(const SubAverageJob& job, int y, bool wrap)
+{
+    const int64_t stride = (int64_t)job.width * 3;
+    Window win{{}, 0, wrap};
+    for (int j = -1; j <= 1; ++j) {
+        const int r = y + j;
+        if (wrap && (r < 0 || r >= job.height))
+            continue;
+        win.rows[win.rowCount++] = job.source + MP_ClampIndex(r, job.height) * stride;
+    }
+    return win;
+}
+
+// The pixel's three results; s is the pixel in the source row.
+struct SubAverage {
+    int64_t wr, wg, wb, kb;
+    float a, b;
+
+    SubAverage(const SubAverageJob& job, const MP_Params* params)
+        : wr(MP_TruncToInt(params->lumr * 16383.0f)),
+          wg(MP_TruncToInt(params->lumg * 16383.0f)),
+          wb(MP_TruncToInt(params->lumb * 16383.0f)),
+          kb(MP_TruncToInt(job.meanShare * 16384.0f)),
+          a(job.amount),
+          b(job.meanShare)
+    {
+    }
+
+    void operator()(const Window& win, int width, int x, const uint16_t* s, uint16_t* out) const
+    {
+        int cols[3];
+        int colCount = 0;
+        for (int i = -1; i <= 1; ++i) {
+            if (win.wrap)
+                cols[colCount++] = MP_WrapIndex(x + i, width);
+            else if (x + i >= 0 && x + i < width)
+                cols[colCount++] = x + i;
+        }
+        int64_t sum[3] = {0, 0, 0};
+        for (int j = 0; j < win.rowCount; ++j)
+            for (int i = 0; i < colCount; ++i) {
+                const uint16_t* p = win.rows[j] + 3 * (int64_t)cols[i];
+                sum[0] += p[0];
+                sum[1] += p[1];
+                sum[2] += p[2];
+            }
+        const int64_t n = (int64_t)win.rowCount * colCount;
+        // Most windows hold nine pixels: a constant count spares the divisions.
+        if (n == 9)
+            mix<9>(9, sum, s, out);
+        else
+            mix<0>(n, sum, s, out);
+    }
+
+    template <int Count>
+    void mix(int64_t count, const int64_t* sum, const uint16_t* s, uint16_t* out) const
+    {
+        const int64_t n = Count ? Count : count;
+        // The weighted sums exceed 32 bits (16383 x 9 x 65535 a term).
+        const int64_t Lc = (wr * s[0] + wg * s[1] + wb * s[2]) >> 14;
+        const int64_t m = ((wr * sum[0] + wg * sum[1] + wb * sum[2]) / n) >> 14;
+        const int64_t D = std::abs(Lc - ((((16384 - kb) * Lc + kb * m) >> 14) / n));
+        const float inv = 1.0f / (float)n;
+        const float H = (float)D * inv * 0.000015259022f;
+        const float Wn = inv * b * (1.0f - H) * a;
+        const float Wc = 1.0f - a + ((1.0f - b) * (1.0f - H) + H) * a;
+        for (int c = 0; c < 3; ++c)
+            out[c] = (uint16_t)MP_TruncToU16((float)sum[c] * Wn + (float)s[c] * Wc);
+    }
+};
+
+template <bool Masked>
+void subAverageWorker(TaskFuncParams task)
+{
+    const SubAverageJob& job = MP_JobOf<SubAverageJob>(task);
+    const SubAverage subAverage(job, task.params);
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const Window win = window(job, y, wrap);
+        const uint16_t* s = job.source + (int64_t)y * job.width * 3;
+        uint16_t* d = job.destination + (int64_t)y * job.width * 3;
+        for (int x = 0; x < job.width; ++x, s += 3, d += 3) {
+            if constexpr (Masked) {
+                const float g = MP_calcGeometryMethodOpacity(x, y, job.width, job.height, 2, task.params);
+                if (!(g > 0.0f)) {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                    continue;
+                }
+                subAverage(win, job.width, x, s, d);
+                if (g < 1.0f)
+                    for (int c = 0; c < 3; ++c)
+                        d[c] = (uint16_t)MP_TruncToU16((1.0f - g) * (float)s[c] + g * (float)d[c]);
+            } else {
+                subAverage(win, job.width, x, s, d);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!MP_SettingsFinite({params->p[0][0], params->p[1][0]}))
+        return MP_KeepInput(width, height, source, destination);
+    SubAverageJob job;
+    job.width = width;
+    job.height = height;
+    // No blend row: only the geometry sets of row 2 select the masked worker.
+    if (MP_MT_PrepareGeometrySets(width, height, 2, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    uint16_t* result = (uint16_t*)MP_GetBuffer(imageBytes);
+    if (!result)
+        return MP_OUTOFMEMORY;
+    job.source = source;
+    job.destination = result;
+    job.amount = params->p[0][0];
+    job.meanShare = params->p[1][0];
+    job.masked = params->geometry_needed != 0;
+
+    const int threads = MP_UI_GetIdealThreadCount();
+    MP_RunMainPass(job.masked ? subAverageWorker<true> : subAverageWorker<false>, &job, params, height,
+                   MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), MP_PROGRESS_EVERY_8TH_ROUND);
+    MP_CopyScratchToDestination(result, destination, imageBytes);
+    return MP_SUCCESS;
+}
