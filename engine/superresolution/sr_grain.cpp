@@ -58,7 +58,9 @@ void grainRgb(uint16_t* p, float n, float strength)
     for (int c = 0; c < 3; ++c) {
         const float v = (float)p[c];
         const float scaled = std::clamp(f * v, 0.0f, 65535.0f);
-        p[c] = (uint16_t)(int)((1.0f - q) * v + q * scaled);
+        // Blended in double, where both products and their sum are exact:
+        // a factor of 1 then gives the value back unchanged.
+        p[c] = (uint16_t)(int)((1.0 - (double)q) * v + (double)q * scaled);
     }
 }
 
