@@ -700,7 +700,9 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
     call.grainspace = grainspace;
     call.denoisealias = std::clamp(denoisealias, 0, 4);
     call.qualityalias = std::clamp(qualityalias, 0, 4);
-    call.gammaalias = std::clamp(gammaalias, 1, 256);
+    // A count that is not a power of two up to 256 makes every alias pass
+    // do nothing; it still counts as 1 where it sizes memory.
+    call.gammaalias = gammaalias;
     call.symalias = std::clamp(symalias, 0, 3);
     call.multiexp = std::clamp(multiexp, 0, 3);
     call.subpixel = std::clamp(subpixel, 0, 5);
@@ -800,7 +802,7 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
 
     // 8. Patch cache.
     const int passes = (1 << v.SRpmal) * (1 << call.qualityalias) * (1 << call.denoisealias) * (1 << call.symalias) *
-                       (1 << call.multiexp) * call.gammaalias;
+                       (1 << call.multiexp) * std::clamp(call.gammaalias, 1, 256);
     MP_SR_AllocPatchCacheMemory(passes);
     if (s.SRpclen >= 0)
         ++MP_SR_patchCacheGeneration;
@@ -839,7 +841,7 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
         uint16_t* work = MP_SR_workImage.data;
         const float pmul = powf((float)(it + 1), 1.37f) * call.stepBudget / weightSum;
         const int64_t pixels = (int64_t)w * h;
-        int threads = std::min(MP_SR_MAX_PATCH_THREADS, std::max(1, MP_UI_GetIdealThreadCount()));
+        int threads = std::clamp(listCount, 1, MP_SR_MAX_PATCH_THREADS);
         const int pt = v.patchtype;
         if (threads > 16 && pixels < 8000000 - (int64_t)pt * (4000000 / kPatchTypes))
             threads = 16;
