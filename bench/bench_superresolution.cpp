@@ -1,0 +1,186 @@
+// Enlargement of one frame at the zoom panel's start values: 960 x 540 ->
+// 1920 x 1080 and 1920 x 1080 -> 3840 x 2160 on 8 threads, with the time of
+// every stage and the peak memory; and the quality on real photographs
+// (QUORVEL_BENCH_PHOTOS: a folder of pictures) halved by area averaging and
+// enlarged again, as PSNR beside the engine's bilinear zoom and, where
+// OpenCV is present, its Lanczos.
+
+#include "engine/engine_init.h"
+#include "engine/settings.h"
+#include "engine/superresolution/preview_zoom.h"
+#include "engine/superresolution/sr_state.h"
+#include "tests/engine/superresolution/sr_quality.h"
+#include "tests/engine/superresolution/zoom_panel_start.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#ifdef QUORVEL_HAVE_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Image = std::vector<uint16_t>;
+
+struct Picture {
+    Image pixels;
+    int width = 0, height = 0;
+};
+
+Picture loadPicture(const std::string& path)
+{
+    Picture picture;
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
+    FIBITMAP* loaded = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, path.c_str(), 0);
+    FIBITMAP* rgb = loaded ? FreeImage_ConvertToRGB16(loaded) : nullptr;
+    if (rgb) {
+        picture.width = (int)FreeImage_GetWidth(rgb);
+        picture.height = (int)FreeImage_GetHeight(rgb);
+        picture.pixels.resize((size_t)picture.width * picture.height * 3);
+        for (int y = 0; y < picture.height; ++y) {
+            const FIRGB16* row = (const FIRGB16*)FreeImage_GetScanLine(rgb, picture.height - 1 - y);
+            for (int x = 0; x < picture.width; ++x) {
+                uint16_t* p = &picture.pixels[((size_t)y * picture.width + x) * 3];
+                p[0] = row[x].red;
+                p[1] = row[x].green;
+                p[2] = row[x].blue;
+            }
+        }
+        FreeImage_Unload(rgb);
+    }
+    if (loaded)
+        FreeImage_Unload(loaded);
+    return picture;
+}
+
+std::vector<std::string> photoPaths()
+{
+    std::vector<std::string> paths;
+    const char* folder = getenv("QUORVEL_BENCH_PHOTOS");
+    if (!folder || !std::filesystem::is_directory(folder))
+        return paths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file())
+            paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// A frame of the requested size: the first photograph stretched, or soft
+// synthetic shapes without one.
+Image frameOf(int width, int height)
+{
+    Image frame((size_t)width * height * 3);
+    const std::vector<std::string> paths = photoPaths();
+    const Picture photo = paths.empty() ? Picture{} : loadPicture(paths.front());
+    if (!photo.pixels.empty()) {
+        MP_SR_MT_zoomUpscaledPicture(width, height, width, photo.width, photo.height, 0, 0, photo.width,
+                                     photo.height, photo.pixels.data(), frame.data());
+        return frame;
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double v = 0.5 + 0.25 * std::sin(x * 0.013 * (c + 1)) * std::cos(y * 0.021) +
+                                 0.2 * ((x / 97 + y / 61) % 2);
+                frame[((size_t)y * width + x) * 3 + c] = (uint16_t)(std::clamp(v, 0.0, 1.0) * 65535.0);
+            }
+    return frame;
+}
+
+// Peak resident memory of the process in MiB.
+double peakMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+void BM_Enlarge(benchmark::State& state)
+{
+    const int width = (int)state.range(0), height = (int)state.range(1);
+    MP_Init("", 8, 1920, 1080);
+    MP_UI_SetDebugOutput(0);
+    const Image frame = frameOf(width, height);
+    double totals[MP_SR_TIMING_COUNT] = {};
+    for (auto _ : state) {
+        srtest::enlarge(srtest::ZoomSettings(), frame.data(), width, height);
+        for (int t = 0; t < MP_SR_TIMING_COUNT; ++t)
+            totals[t] += MP_SR_timing[t];
+    }
+    for (int t = 0; t < MP_SR_TIMING_COUNT; ++t)
+        if (totals[t] > 0.0)
+            state.counters[std::string("ms ") + MP_SR_TimingName(t)] = totals[t] / (double)state.iterations();
+    state.counters["peak MiB"] = peakMiB();
+    MP_SR_freeImageMemory();
+    MP_Release();
+}
+BENCHMARK(BM_Enlarge)->Args({960, 540})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_QualityOnPhotographs(benchmark::State& state)
+{
+    MP_Init("", 8, 1920, 1080);
+    MP_UI_SetDebugOutput(0);
+    double engineSum = 0.0, bilinearSum = 0.0, lanczosSum = 0.0;
+    int photos = 0;
+    for (auto _ : state) {
+        engineSum = bilinearSum = lanczosSum = 0.0;
+        photos = 0;
+        for (const std::string& path : photoPaths()) {
+            Picture photo = loadPicture(path);
+            const int w = photo.width & ~1, h = photo.height & ~1;
+            if (w < 8 || h < 8)
+                continue;
+            Image original((size_t)w * h * 3);
+            for (int y = 0; y < h; ++y)
+                std::copy_n(&photo.pixels[(size_t)y * photo.width * 3], (size_t)w * 3, &original[(size_t)y * w * 3]);
+            const Image half = srtest::halveByArea(original, w, h);
+            srtest::enlarge(srtest::ZoomSettings(), half.data(), w / 2, h / 2);
+            int ew = 0, eh = 0;
+            const uint16_t* enlarged = MP_SR_getFinalImage(&ew, &eh);
+            if (!enlarged || ew != w || eh != h)
+                continue;
+            Image bilinear(original.size());
+            MP_SR_MT_zoomPreviewPictureInterpolate(w, h, w, w / 2, h / 2, 0, 0, w / 2, h / 2, half.data(),
+                                                   bilinear.data());
+            const double e = srtest::psnr(enlarged, original, w, h);
+            const double b = srtest::psnr(bilinear.data(), original, w, h);
+            double l = 0.0;
+#ifdef QUORVEL_HAVE_OPENCV
+            cv::Mat small(h / 2, w / 2, CV_16UC3, const_cast<uint16_t*>(half.data()));
+            cv::Mat big;
+            cv::resize(small, big, cv::Size(w, h), 0, 0, cv::INTER_LANCZOS4);
+            l = srtest::psnr((const uint16_t*)big.data, original, w, h);
+#endif
+            printf("%-40s engine %6.2f dB  bilinear %6.2f dB  lanczos %6.2f dB\n",
+                   std::filesystem::path(path).filename().c_str(), e, b, l);
+            engineSum += e;
+            bilinearSum += b;
+            lanczosSum += l;
+            ++photos;
+        }
+    }
+    if (photos > 0) {
+        state.counters["psnr engine"] = engineSum / photos;
+        state.counters["psnr bilinear"] = bilinearSum / photos;
+        state.counters["psnr lanczos"] = lanczosSum / photos;
+    }
+    MP_SR_freeImageMemory();
+    MP_Release();
+}
+BENCHMARK(BM_QualityOnPhotographs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
