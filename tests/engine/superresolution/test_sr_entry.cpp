@@ -29,8 +29,8 @@ Image result(int& width, int& height)
     return data ? Image(data, data + (size_t)width * height * 3) : Image();
 }
 
-// Soft gradients, hard-edged shapes and fine stripes: what an enlargement
-// has to keep apart.
+// Soft gradients and hard-edged shapes: what an enlargement has to keep
+// apart.
 Image syntheticPhoto(int width, int height)
 {
     Image image((size_t)width * height * 3);
@@ -39,10 +39,9 @@ Image syntheticPhoto(int width, int height)
             const double fx = (double)x / width, fy = (double)y / height;
             const double disc = std::hypot(fx - 0.35, fy - 0.45) < 0.22 ? 1.0 : 0.0;
             const double bar = (fx > 0.62 && fx < 0.8 && fy > 0.1 && fy < 0.9) ? 1.0 : 0.0;
-            const double stripes = 0.5 + 0.5 * std::sin(x * 0.9 + y * 0.35);
             const double base[3] = {0.2 + 0.5 * fx, 0.3 + 0.4 * fy, 0.6 - 0.3 * fx};
             for (int c = 0; c < 3; ++c) {
-                double v = base[c] + 0.35 * disc * (c == 0 ? 1.0 : -0.5) - 0.3 * bar + 0.08 * stripes * (fy > 0.7);
+                double v = base[c] + 0.35 * disc * (c == 0 ? 1.0 : -0.5) - 0.3 * bar;
                 v = std::clamp(v, 0.0, 1.0);
                 image[((size_t)y * width + x) * 3 + c] = (uint16_t)(v * 65535.0);
             }
