@@ -1,6 +1,7 @@
-// Enlargement of one frame at the zoom panel's start values: 960 x 540 ->
-// 1920 x 1080 and 1920 x 1080 -> 3840 x 2160 on 8 threads, with the time of
-// every stage and the peak memory; and the quality on real photographs
+// Enlargement of one video frame at the zoom panel's start values: 960 x 540
+// -> 1920 x 1080 and 1920 x 1080 -> 3840 x 2160 on 8 threads, the patch
+// memory kept across frames as a video job keeps it, with the time of every
+// stage and the peak memory; and the quality on real photographs
 // (QUORVEL_BENCH_PHOTOS: a folder of pictures) halved by area averaging and
 // enlarged again, as PSNR beside the engine's bilinear zoom and, where
 // OpenCV is present, its Lanczos.
@@ -8,6 +9,7 @@
 #include "engine/engine_init.h"
 #include "engine/settings.h"
 #include "engine/superresolution/preview_zoom.h"
+#include "engine/superresolution/sr_patch_memory.h"
 #include "engine/superresolution/sr_state.h"
 #include "tests/engine/superresolution/sr_quality.h"
 #include "tests/engine/superresolution/zoom_panel_start.h"
@@ -114,8 +116,13 @@ void BM_Enlarge(benchmark::State& state)
     MP_UI_SetDebugOutput(0);
     const Image frame = frameOf(width, height);
     double totals[MP_SR_TIMING_COUNT] = {};
+    MP_SR_allocThreadedPatchMemory();
+    MP_SR_AllocPatchMemory();
+    srtest::ZoomSettings video;
+    video.sequenceMem = 1;
     for (auto _ : state) {
-        srtest::enlarge(srtest::ZoomSettings(), frame.data(), width, height);
+        srtest::enlarge(video, frame.data(), width, height);
+        video.recalcTable = 0;
         for (int t = 0; t < MP_SR_TIMING_COUNT; ++t)
             totals[t] += MP_SR_timing[t];
     }
