@@ -157,11 +157,17 @@ void fillContext(bool gammaSet)
 
 TaskFunc workerFor(int searchType, bool average, bool gammaSet)
 {
-    if (searchType != 0)
+    static const TaskFunc kWorkers[3][2][2] = {
+        {{MP_SR_taskSearchType0, MP_SR_taskSearchType0GammaSet},
+         {MP_SR_taskSearchType0Average, MP_SR_taskSearchType0AverageGammaSet}},
+        {{MP_SR_taskSearchType1, MP_SR_taskSearchType1GammaSet},
+         {MP_SR_taskSearchType1Average, MP_SR_taskSearchType1AverageGammaSet}},
+        {{MP_SR_taskSearchType2, MP_SR_taskSearchType2GammaSet},
+         {MP_SR_taskSearchType2Average, MP_SR_taskSearchType2AverageGammaSet}},
+    };
+    if (searchType < 0 || searchType > 2)
         return nullptr;
-    if (gammaSet)
-        return average ? MP_SR_taskSearchType0AverageGammaSet : MP_SR_taskSearchType0GammaSet;
-    return average ? MP_SR_taskSearchType0Average : MP_SR_taskSearchType0;
+    return kWorkers[searchType][average ? 1 : 0][gammaSet ? 1 : 0];
 }
 
 int oneImageTasks(int threads, int pixels)
@@ -271,6 +277,11 @@ void runDriver(bool gammaSet, int trainSelect, int variantCount, int firstGamma,
 }
 
 }  // namespace
+
+const MP_SR_search::Context& MP_SR_search::searchContext()
+{
+    return g_context;
+}
 
 void MP_SR_MT_SuperResolution(int trainSelect, int variantCount, int buildPatchLists, int searchType, int listArg1,
                               int listArg2, int listArg3, const uint16_t* source, int sourceWidth, int sourceHeight,

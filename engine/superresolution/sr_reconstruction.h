@@ -32,8 +32,19 @@ void MP_SR_MT_SuperResolutionGammaSet(int trainSelect, int variantCount, int fir
                                       const uint16_t* source, int sourceWidth, int sourceHeight, int totalShift,
                                       int progressId, float progressBase, float progressSpan);
 
-// Family 0 workers (rows rowBegin..rowEnd, columns taskIndex + k x taskCount).
+// Workers (rows rowBegin..rowEnd, columns taskIndex + k x taskCount). Family 0
+// matches a patch as stored, family 1 also turned and mirrored (six
+// orientations), family 2 in all 24 arrangements of its four key levels.
+// Average: SRpds > 0 (an average that accepted nothing is a bilinear fill).
 void MP_SR_taskSearchType0(TaskFuncParams task);
 void MP_SR_taskSearchType0Average(TaskFuncParams task);
 void MP_SR_taskSearchType0GammaSet(TaskFuncParams task);
 void MP_SR_taskSearchType0AverageGammaSet(TaskFuncParams task);
+void MP_SR_taskSearchType1(TaskFuncParams task);
+void MP_SR_taskSearchType1Average(TaskFuncParams task);
+void MP_SR_taskSearchType1GammaSet(TaskFuncParams task);
+void MP_SR_taskSearchType1AverageGammaSet(TaskFuncParams task);
+void MP_SR_taskSearchType2(TaskFuncParams task);
+void MP_SR_taskSearchType2Average(TaskFuncParams task);
+void MP_SR_taskSearchType2GammaSet(TaskFuncParams task);
+void MP_SR_taskSearchType2AverageGammaSet(TaskFuncParams task);

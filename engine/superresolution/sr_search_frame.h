@@ -137,6 +137,24 @@ inline void applyAverage(const AverageState& st, int mean, uint16_t* const out[4
     applyDetails(detail, mean, out, shift, boost);
 }
 
+// The frame's one context, filled by the driver before the first pack.
+const Context& searchContext();
+
+// Details of patch `index` placed through an arrangement: corner q (top
+// left, top right, bottom left, bottom right) takes detail row[q].
+inline void arrangedDetails(const Context& cx, int32_t index, const uint8_t* row, int32_t detail[4])
+{
+    const uint16_t* h = cx.details + (int64_t)index * 4;
+    for (int q = 0; q < 4; ++q)
+        detail[q] = h[row[q]];
+}
+
+// A best found through an arrangement is coded as patch x 32 + row.
+inline int32_t arrangedBest(int32_t index, int row)
+{
+    return index * 32 + row;
+}
+
 // Search and apply of one non-flat block (values already mapped) over all
 // metric variants; `shift` and `boost` are J' and r of the gamma-set form.
 template <class Search, bool Average>

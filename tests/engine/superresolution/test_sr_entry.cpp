@@ -129,10 +129,11 @@ TEST_F(SrEntry, SettingsFromOutsideAreClamped)
     EXPECT_EQ(h, 60);
 }
 
-Image enlargedAt(int threads, const Image& source, int width, int height)
+Image enlargedAt(int threads, const Image& source, int width, int height, int searchtype = 0)
 {
     initEngine(threads);
     ZoomSettings settings;
+    settings.searchtype = searchtype;
     settings.grain = 0.3f;  // the grain too must not depend on the split
     enlarge(settings, source.data(), width, height);
     int w = 0, h = 0;
@@ -145,10 +146,12 @@ Image enlargedAt(int threads, const Image& source, int width, int height)
 TEST_F(SrEntry, SameFrameGivesTheSameBytesAtAnyThreadCount)
 {
     const Image source = syntheticPhoto(96, 64);
-    const Image one = enlargedAt(1, source, 96, 64);
-    ASSERT_EQ(one.size(), (size_t)192 * 128 * 3);
-    EXPECT_EQ(enlargedAt(3, source, 96, 64), one);
-    EXPECT_EQ(enlargedAt(8, source, 96, 64), one);
+    for (int type = 0; type < 3; ++type) {
+        const Image one = enlargedAt(1, source, 96, 64, type);
+        ASSERT_EQ(one.size(), (size_t)192 * 128 * 3);
+        EXPECT_EQ(enlargedAt(3, source, 96, 64, type), one) << "search type " << type;
+        EXPECT_EQ(enlargedAt(8, source, 96, 64, type), one) << "search type " << type;
+    }
 }
 
 TEST_F(SrEntry, VideoFramesKeepThePatchMemoryAndMatchTheStillResult)
@@ -178,21 +181,24 @@ TEST_F(SrEntry, EnlargementBeatsBilinearOnAHalvedImage)
     const int width = 128, height = 96;
     const Image original = syntheticPhoto(width, height);
     const Image half = halveByArea(original, width, height);
-    enlarge(ZoomSettings(), half.data(), width / 2, height / 2);
-    int w = 0, h = 0;
-    const Image enlarged = result(w, h);
-    ASSERT_EQ(w, width);
-    ASSERT_EQ(h, height);
-
     Image bilinear(original.size());
     ASSERT_EQ(MP_SR_MT_zoomPreviewPictureInterpolate(width, height, width, width / 2, height / 2, 0, 0, width / 2,
                                                      height / 2, half.data(), bilinear.data()),
               0);
-    const double engine = psnr(enlarged.data(), original, width, height);
     const double plain = psnr(bilinear.data(), original, width, height);
-    RecordProperty("psnr_engine", std::to_string(engine));
     RecordProperty("psnr_bilinear", std::to_string(plain));
-    EXPECT_GT(engine, plain);
+    for (int type = 0; type < 3; ++type) {
+        ZoomSettings settings;
+        settings.searchtype = type;
+        enlarge(settings, half.data(), width / 2, height / 2);
+        int w = 0, h = 0;
+        const Image enlarged = result(w, h);
+        ASSERT_EQ(w, width);
+        ASSERT_EQ(h, height);
+        const double engine = psnr(enlarged.data(), original, width, height);
+        RecordProperty("psnr_type" + std::to_string(type), std::to_string(engine));
+        EXPECT_GT(engine, plain) << "search type " << type;
+    }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ struct SrReconstruction : EngineThreads {
     }
 
     // Reconstructs a grey source (the three channels equal) into a fresh SRimage.
-    Image run(const std::vector<uint16_t>& grey, int w, int h)
+    Image run(const std::vector<uint16_t>& grey, int w, int h, int searchType = 0)
     {
         MP_SR_patchList = MP_SR_PatchList{keys.data(), nullptr, details.data(), counts.data(), tags.data()};
         MP_SR_classMembers = members.data();
@@ -85,7 +85,7 @@ struct SrReconstruction : EngineThreads {
         for (uint16_t v : grey)
             source.insert(source.end(), {v, v, v});
         EXPECT_EQ(MP_SR_AllocImageMemory(w, h, 1), 1);
-        MP_SR_MT_SuperResolution(0, 1, 0, 0, 1, 0, 1, source.data(), w, h, 0, 28, 0.0f, 1.0f);
+        MP_SR_MT_SuperResolution(0, 1, 0, searchType, 1, 0, 1, source.data(), w, h, 0, 28, 0.0f, 1.0f);
         return Image(MP_SR_SRimage.data, MP_SR_SRimage.data + (size_t)4 * w * h * 3);
     }
 
@@ -184,6 +184,77 @@ TEST_F(SrReconstruction, PatchCacheServesALaterBlockWithTheSameKey)
     const Image cached = run(grey, 4, 2);
     EXPECT_EQ(block(cached, 8, 0, 0), (Quad{100, 200, 300, 400}));
     EXPECT_EQ(block(cached, 8, 2, 0), (Quad{100, 200, 300, 400}));
+}
+
+// Levels 0x4000..0x40FF: key levels all 0x40, yet not flat once SReq is low.
+const std::vector<uint16_t> kFaintBlock = {0x4000, 0x4080, 0x40C0, 0x40FF};
+constexpr int kFaintClass = ((0x4000 + 0x4080 + 0x40C0 + 0x40FF) / 4) >> 2;
+
+TEST_F(SrReconstruction, SearchTypeOneMatchesTurnedPatches)
+{
+    // Mirrored left-right: cost 0 in orientation 1, details land mirrored.
+    addPatch(4096, {0x30, 0x10, 0x70, 0x50}, {1, 2, 3, 4});
+    EXPECT_EQ(block(run(kBlock, 2, 2, 1), 4, 0, 0), (Quad{2, 1, 4, 3}));
+    EXPECT_EQ(block(run(kBlock, 2, 2, 0), 4, 0, 0), (Quad{1, 2, 3, 4}));  // as stored, the best of a poor lot
+
+    // Equal costs as stored and turned by 180 degrees: as stored wins.
+    keys.clear(), details.clear(), counts.clear(), tags.clear(), members.clear();
+    std::fill(std::begin(MP_SR_classCount), std::end(MP_SR_classCount), 0);
+    addPatch(4096, {0x10, 0x30, 0x30, 0x10}, {1, 2, 3, 4});
+    EXPECT_EQ(block(run(kBlock, 2, 2, 1), 4, 0, 0), (Quad{1, 2, 3, 4}));
+}
+
+TEST_F(SrReconstruction, SearchTypeOneAveragingCountsAPatchOncePerOrientation)
+{
+    MP_SR_settings.SReq = 10;
+    MP_SR_values.SRpds = 6;
+    addPatch(kFaintClass, {0x40, 0x40, 0x40, 0x40}, {100, 200, 300, 600});
+    addPatch(kFaintClass, {0x40, 0x40, 0x40, 0x40}, {9000, 9000, 9000, 9000});
+    // Top left over the six orientations: details 0, 1, 2, 3, 1, 2.
+    const int32_t topLeft = (100 + 200 + 300 + 600 + 200 + 300) / 6;
+    const int32_t topRight = (200 + 100 + 600 + 300 + 600 + 100) / 6;
+    const int32_t bottomLeft = (300 + 600 + 100 + 200 + 100 + 600) / 6;
+    const int32_t bottomRight = (600 + 300 + 200 + 100 + 300 + 200) / 6;
+    EXPECT_EQ(block(run(kFaintBlock, 2, 2, 1), 4, 0, 0),
+              (Quad{(uint16_t)topLeft, (uint16_t)topRight, (uint16_t)bottomLeft, (uint16_t)bottomRight}));
+}
+
+TEST_F(SrReconstruction, SearchTypeTwoPlacesDetailsByTheWinningArrangement)
+{
+    struct Case {
+        Quad key;
+        Quad expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{0x50, 0x70, 0x30, 0x10}, {4, 3, 1, 2}, "row 3201"},
+        {{0x10, 0x50, 0x30, 0x70}, {1, 3, 2, 4}, "main-diagonal mirror, row 0213"},
+        {{0x10, 0x40, 0x40, 0x70}, {1, 2, 3, 4}, "row 0 keeps an equal cost"},
+    };
+    for (const Case& c : cases) {
+        keys.clear(), details.clear(), counts.clear(), tags.clear(), members.clear();
+        std::fill(std::begin(MP_SR_classCount), std::end(MP_SR_classCount), 0);
+        addPatch(4096, c.key, {1, 2, 3, 4});
+        EXPECT_EQ(block(run(kBlock, 2, 2, 2), 4, 0, 0), c.expected) << c.what;
+    }
+}
+
+TEST_F(SrReconstruction, SearchTypeTwoGroupBoundIncludesEquality)
+{
+    // After an exact match every further group starts at the best cost 0:
+    // the second exact patch adds nothing to the sums.
+    MP_SR_values.SRpds = 10;
+    addPatch(4096, kBlockKeys, {100, 200, 300, 400});
+    addPatch(4096, kBlockKeys, {9000, 9000, 9000, 9000});
+    EXPECT_EQ(block(run(kBlock, 2, 2, 2), 4, 0, 0), (Quad{100, 200, 300, 400}));
+}
+
+TEST_F(SrReconstruction, AveragingThatAcceptsNothingFillsBilinearly)
+{
+    MP_SR_values.SRpds = -1;  // reachable through the API only
+    addPatch(4096, kBlockKeys, {100, 200, 300, 400});
+    for (int type = 0; type < 3; ++type)
+        EXPECT_EQ(block(run(kBlock, 2, 2, type), 4, 0, 0), (Quad{0x1000, 0x2000, 0x3000, 0x4000})) << type;
 }
 
 }  // namespace
