@@ -1,11 +1,25 @@
 #pragma once
 
-// Big pattern matching: windows of 2n x 2n pixels of the enlarged image take
-// the brightness of the most similar windows of the unenlarged base image.
+// Big pattern matching: every window of 2n x 2n pixels on a grid over the
+// enlarged image (SRimage) finds, channel by channel, the most similar
+// window of a pattern image (the base image, selected materials, training
+// images). The windows found are summed with weights, and every pixel keeps
+// the hue and saturation of the enlarged image and takes the brightness of
+// the weighted average. Flat windows are never searched; a candidate is
+// rejected by its window minimum, maximum and deviation before any cost.
 //
-// Least form: the stage is not built yet. It leaves SRimage as it is and
-// says so in one line, so a run with SRbps set is never mistaken for a
-// matched one. The full stage replaces this file.
+// Weight sums are 32-bit (value sums 64-bit): the guard that stops adding
+// near 65,535 lets a last contribution pass it, and that sum must not wrap.
+// A channel that received nothing keeps its base value. Out of memory, the
+// stage or the pass does nothing; under the cancel request the remaining
+// grid rows are skipped and the stage finishes with what it has.
 
-// Rewrites SRimage in place from the base image and the SR settings.
+#include <cstdint>
+
+// Rewrites SRimage in place from the patterns the SR settings select.
 void MP_SR_ApplyBigPatternMatching();
+
+// One pass: block size n on one pattern image (16-bit RGB, C x D), adding
+// into the SRimage-sized accumulator planes (one element a pixel and channel).
+void MP_SR_CalcBigPatternMatching(int n, const uint16_t* pattern, int patternWidth, int patternHeight,
+                                  uint64_t* valueSums, uint32_t* weightSums);
