@@ -3,11 +3,13 @@
 // memory kept across frames as a video job keeps it, with the time of every
 // stage and the peak memory; and the quality on real photographs
 // (QUORVEL_BENCH_PHOTOS: a folder of pictures) halved by area averaging and
-// enlarged again, as PSNR beside the engine's bilinear zoom and, where
-// OpenCV is present, its Lanczos.
+// enlarged again in search types 0, 1 and 2, as PSNR beside the engine's
+// bilinear zoom and, where OpenCV is present, its Lanczos. Also the
+// reconstruction time of each search type and a big-pattern pass.
 
 #include "engine/engine_init.h"
 #include "engine/settings.h"
+#include "engine/superresolution/big_pattern_matching.h"
 #include "engine/superresolution/preview_zoom.h"
 #include "engine/superresolution/sr_patch_memory.h"
 #include "engine/superresolution/sr_state.h"
@@ -135,6 +137,74 @@ void BM_Enlarge(benchmark::State& state)
 }
 BENCHMARK(BM_Enlarge)->Args({960, 540})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Reconstruction time of one 960 x 540 -> 1920 x 1080 frame in search types
+// 0, 1 and 2 at otherwise start values.
+void BM_SearchType(benchmark::State& state)
+{
+    MP_Init("", 8, 1920, 1080);
+    MP_UI_SetDebugOutput(0);
+    const Image frame = frameOf(960, 540);
+    MP_SR_allocThreadedPatchMemory();
+    MP_SR_AllocPatchMemory();
+    srtest::ZoomSettings video;
+    video.sequenceMem = 1;
+    video.searchtype = (int)state.range(0);
+    double reconstruction = 0.0;
+    for (auto _ : state) {
+        srtest::enlarge(video, frame.data(), 960, 540);
+        video.recalcTable = 0;
+        reconstruction += MP_SR_timing[MP_SR_T_CALC_SR_PIXEL];
+    }
+    state.counters["ms reconstruction"] = reconstruction / (double)state.iterations();
+    MP_SR_freeImageMemory();
+    MP_Release();
+}
+BENCHMARK(BM_SearchType)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One big-pattern pass, block size 4 on the grid of mode 3, of an enlarged
+// frame against its unenlarged base image, on 1 and on 8 threads; the
+// results of both are compared once.
+Image g_bigPatternResult[2];
+void BM_BigPatternPass(benchmark::State& state)
+{
+    const int threads = (int)state.range(0);
+    const int width = (int)state.range(1), height = width * 9 / 16;
+    MP_Init("", threads, 1920, 1080);
+    MP_UI_SetDebugOutput(0);
+    const Image base = frameOf(width, height);
+    Image enlarged((size_t)4 * width * height * 3);
+    MP_SR_MT_zoomUpscaledPicture(2 * width, 2 * height, 2 * width, width, height, 0, 0, width, height, base.data(),
+                                 enlarged.data());
+    MP_SR_AllocImageMemory(width, height, 0);
+    MP_SR_base.SRbaseImage = base.data();
+    MP_SR_base.SRbaseWidth = width;
+    MP_SR_base.SRbaseHeight = height;
+    MP_SR_values.SRbps = 8;  // n = 4
+    MP_SR_settings.SRbpgs = 3;
+    MP_SR_settings.SRbpty = 1;
+    MP_SR_settings.SRbpvh = 255;
+    MP_SR_values.SRbpvl = 0;
+    MP_SR_values.SRbppw = 1;
+    MP_SR_settings.SRbpbw = 1;
+    MP_SR_settings.SRbpbm = 5;
+    MP_SR_resetBigPatternCounts();
+    for (auto _ : state) {
+        std::copy(enlarged.begin(), enlarged.end(), MP_SR_SRimage.data);
+        MP_SR_ApplyBigPatternMatching();
+    }
+    const MP_SR_BigPatternCounts counts = MP_SR_getBigPatternCounts();
+    state.counters["rejected before a cost %"] =
+        counts.candidates > 0 ? 100.0 * (double)(counts.candidates - counts.costed) / (double)counts.candidates : 0.0;
+    Image& keep = g_bigPatternResult[threads == 1 ? 0 : 1];
+    keep.assign(MP_SR_SRimage.data, MP_SR_SRimage.data + enlarged.size());
+    if (!g_bigPatternResult[0].empty() && !g_bigPatternResult[1].empty())
+        state.counters["same result on 1 and 8 threads"] = g_bigPatternResult[0] == g_bigPatternResult[1] ? 1 : 0;
+    MP_SR_base = MP_SR_BaseImage{};
+    MP_SR_freeImageMemory();
+    MP_Release();
+}
+BENCHMARK(BM_BigPatternPass)->Args({1, 320})->Args({8, 320})->Args({8, 960})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_QualityOnPhotographs(benchmark::State& state)
 {
     MP_Init("", 8, 1920, 1080);
@@ -161,7 +231,14 @@ void BM_QualityOnPhotographs(benchmark::State& state)
             Image bilinear(original.size());
             MP_SR_MT_zoomPreviewPictureInterpolate(w, h, w, w / 2, h / 2, 0, 0, w / 2, h / 2, half.data(),
                                                    bilinear.data());
-            const double e = srtest::psnr(enlarged, original, w, h);
+            double types[3];
+            for (int type = 0; type < 3; ++type) {
+                srtest::ZoomSettings settings;
+                settings.searchtype = type;
+                srtest::enlarge(settings, half.data(), w / 2, h / 2);
+                types[type] = srtest::psnr(MP_SR_getFinalImage(nullptr, nullptr), original, w, h);
+            }
+            const double e = types[0];
             const double b = srtest::psnr(bilinear.data(), original, w, h);
             double l = 0.0;
 #ifdef QUORVEL_HAVE_OPENCV
@@ -170,8 +247,8 @@ void BM_QualityOnPhotographs(benchmark::State& state)
             cv::resize(small, big, cv::Size(w, h), 0, 0, cv::INTER_LANCZOS4);
             l = srtest::psnr((const uint16_t*)big.data, original, w, h);
 #endif
-            printf("%-40s engine %6.2f dB  bilinear %6.2f dB  lanczos %6.2f dB\n",
-                   std::filesystem::path(path).filename().c_str(), e, b, l);
+            printf("%-24s types 0/1/2 %6.2f %6.2f %6.2f dB  bilinear %6.2f dB  lanczos %6.2f dB\n",
+                   std::filesystem::path(path).filename().c_str(), types[0], types[1], types[2], b, l);
             engineSum += e;
             bilinearSum += b;
             lanczosSum += l;

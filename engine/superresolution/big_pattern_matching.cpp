@@ -7,6 +7,7 @@
 #include "engine/texture_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,8 @@ struct PassJob {
     uint32_t* weightSums;
 };
 PassJob g_job;
+std::atomic<int64_t> g_candidates{0};
+std::atomic<int64_t> g_costed{0};
 
 // Minimum, maximum, integer mean and deviation of the 2n x 2n window whose
 // top-left pixel is `first` (rows `rowLength` pixels long), channel c.
@@ -136,6 +139,7 @@ void MP_SR_taskBigPatternMatching(TaskFuncParams band)
                 // Search the pattern, cheapest rejections first.
                 int64_t bestCost = upper;
                 int bestX = -1, bestY = -1;
+                int64_t costed = 0;
                 for (int sy = n; sy < job.D - n; ++sy)
                     for (int sx = n; sx < job.C - n; ++sx) {
                         const int64_t i = ((int64_t)sy * C + sx) * 3 + c;
@@ -143,6 +147,7 @@ void MP_SR_taskBigPatternMatching(TaskFuncParams band)
                         if (std::abs(t.minimum - p.minimum[i]) >= 4095 || std::abs(t.maximum - p.maximum[i]) >= 4095 ||
                             !(sd < t.deviation && t.deviation < sd * 1100 / 1000))
                             continue;
+                        ++costed;
                         int64_t cost = 0;
                         const uint16_t* row = p.bytes.get() + ((int64_t)(sy - n) * C + (sx - n)) * 3 + c;
                         for (int dy = 0; dy < side && cost < bestCost; ++dy, row += C * 3)
@@ -156,6 +161,8 @@ void MP_SR_taskBigPatternMatching(TaskFuncParams band)
                             bestY = sy;
                         }
                     }
+                g_candidates.fetch_add((int64_t)(job.D - 2 * n) * (job.C - 2 * n), std::memory_order_relaxed);
+                g_costed.fetch_add(costed, std::memory_order_relaxed);
                 if (bestX < 0)
                     continue;
                 // Balance: the pattern window's values scaled to the target's mean.
@@ -220,6 +227,17 @@ void runPassBands(int rows, int n)
 }
 
 }  // namespace
+
+MP_SR_BigPatternCounts MP_SR_getBigPatternCounts()
+{
+    return MP_SR_BigPatternCounts{g_candidates.load(), g_costed.load()};
+}
+
+void MP_SR_resetBigPatternCounts()
+{
+    g_candidates = 0;
+    g_costed = 0;
+}
 
 void MP_SR_CalcBigPatternMatching(int n, const uint16_t* pattern, int patternWidth, int patternHeight,
                                   uint64_t* valueSums, uint32_t* weightSums)

@@ -19,6 +19,15 @@
 // Rewrites SRimage in place from the patterns the SR settings select.
 void MP_SR_ApplyBigPatternMatching();
 
+// Candidates met and candidates whose cost was computed, summed over the
+// passes since the last reset: how many the three comparisons rejected.
+struct MP_SR_BigPatternCounts {
+    int64_t candidates;
+    int64_t costed;
+};
+MP_SR_BigPatternCounts MP_SR_getBigPatternCounts();
+void MP_SR_resetBigPatternCounts();
+
 // One pass: block size n on one pattern image (16-bit RGB, C x D), adding
 // into the SRimage-sized accumulator planes (one element a pixel and channel).
 void MP_SR_CalcBigPatternMatching(int n, const uint16_t* pattern, int patternWidth, int patternHeight,
