@@ -20,60 +20,41 @@ using namespace MP_SR_search;
 struct SearchType0 {
     static int32_t single(const BlockQuery& q, const int32_t* table, int32_t& bestCost)
     {
-        const int32_t* ta = table + 256 - q.k[0];
-        const int32_t* tb = table + 256 - q.k[1];
-        const int32_t* td = table + 256 - q.k[2];
-        const int32_t* te = table + 256 - q.k[3];
-        const Context& cx = *q.cx;
+        const Corners t(q, table);
+        const uint16_t* keys = q.cx->keys;
         int32_t best = -1;
-        for (int l = 1; l < q.probes && bestCost > q.good; ++l) {
-            const int k = (l & 1) ? q.centre + (l >> 1) : q.centre - (l >> 1);
-            if (k < 0 || k >= MP_SR_PATCH_CLASSES)
-                continue;
-            const int32_t first = cx.classStart[k];
-            const int32_t last = first + cx.classCount[k];
-            for (int32_t i = first; i < last; ++i) {
-                const uint16_t* key = cx.keys + (int64_t)i * 4;
-                const int32_t partial = tb[key[1]] + td[key[2]] + ta[key[0]];
-                if (partial >= bestCost)
-                    continue;
-                const int32_t cost = partial + te[key[3]];
-                if (cost < bestCost) {
-                    bestCost = cost;
-                    best = i;
-                    if (cost <= q.good)
-                        return best;
-                }
-            }
-        }
+        walkClasses<true>(q, bestCost, [&](int32_t i) {
+            const uint16_t* key = keys + (int64_t)i * 4;
+            const int32_t partial = t.corner[1][key[1]] + t.corner[2][key[2]] + t.corner[0][key[0]];
+            if (partial >= bestCost)
+                return false;
+            const int32_t cost = partial + t.corner[3][key[3]];
+            if (cost >= bestCost)
+                return false;
+            bestCost = cost;
+            best = i;
+            return cost <= q.good;
+        });
         return best;
     }
 
     static void average(const BlockQuery& q, const int32_t* table, AverageState& st)
     {
-        const int32_t* ta = table + 256 - q.k[0];
-        const int32_t* tb = table + 256 - q.k[1];
-        const int32_t* td = table + 256 - q.k[2];
-        const int32_t* te = table + 256 - q.k[3];
+        const Corners t(q, table);
         const Context& cx = *q.cx;
         const int32_t limit = q.good + 32768;
-        for (int l = 1; l < q.probes; ++l) {
-            const int k = (l & 1) ? q.centre + (l >> 1) : q.centre - (l >> 1);
-            if (k < 0 || k >= MP_SR_PATCH_CLASSES)
-                continue;
-            const int32_t first = cx.classStart[k];
-            const int32_t last = first + cx.classCount[k];
-            for (int32_t i = first; i < last; ++i) {
-                const uint16_t* key = cx.keys + (int64_t)i * 4;
-                const int32_t cost = ta[key[0]] + tb[key[1]] + td[key[2]] + te[key[3]];
-                if (cost < st.bestCost) {
-                    st.bestCost = cost;
-                    st.best = i;
-                }
-                if (cost < limit && st.accepted < cx.pds)
-                    st.accept(cx.details + (int64_t)i * 4);
+        walkClasses<false>(q, st.bestCost, [&](int32_t i) {
+            const uint16_t* key = cx.keys + (int64_t)i * 4;
+            const int32_t cost =
+                t.corner[0][key[0]] + t.corner[1][key[1]] + t.corner[2][key[2]] + t.corner[3][key[3]];
+            if (cost < st.bestCost) {
+                st.bestCost = cost;
+                st.best = i;
             }
-        }
+            if (cost < limit && st.accepted < cx.pds)
+                st.accept(cx.details + (int64_t)i * 4);
+            return false;
+        });
         if (st.best >= 0 && st.bestCost >= limit)
             st.accept(cx.details + (int64_t)st.best * 4);
     }

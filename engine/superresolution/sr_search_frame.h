@@ -9,6 +9,7 @@
 //   applyBest(query, best, out, shift, boost).
 // Private to the reconstruction sources.
 
+#include "engine/superresolution/sr_patch_memory.h"
 #include "engine/superresolution/sr_tables.h"
 #include "engine/task_runner.h"
 
@@ -135,6 +136,36 @@ inline void applyAverage(const AverageState& st, int mean, uint16_t* const out[4
     const int32_t detail[4] = {(int32_t)(st.sum[0] / st.accepted), (int32_t)(st.sum[1] / st.accepted),
                                (int32_t)(st.sum[2] / st.accepted), (int32_t)(st.sum[3] / st.accepted)};
     applyDetails(detail, mean, out, shift, boost);
+}
+
+// Cost-table rows of the four corners: corner[q][key level] is the cost of
+// that key level against corner q (top left, top right, bottom left, bottom
+// right) of the block.
+struct Corners {
+    const int32_t* corner[4];
+    Corners(const BlockQuery& q, const int32_t* table)
+    {
+        for (int i = 0; i < 4; ++i)
+            corner[i] = table + 256 - q.k[i];
+    }
+};
+
+// Visits the patches of the probed classes (h, h-1, h+1, h-2, ...; classes
+// outside the table skipped) in table order until visit(index) returns true.
+// A single-best walk also ends once the best cost is good enough.
+template <bool StopWhenGood, class Visit>
+inline void walkClasses(const BlockQuery& q, const int32_t& bestCost, Visit&& visit)
+{
+    const Context& cx = *q.cx;
+    for (int l = 1; l < q.probes && (!StopWhenGood || bestCost > q.good); ++l) {
+        const int k = (l & 1) ? q.centre + (l >> 1) : q.centre - (l >> 1);
+        if (k < 0 || k >= MP_SR_PATCH_CLASSES)
+            continue;
+        const int32_t first = cx.classStart[k], last = first + cx.classCount[k];
+        for (int32_t i = first; i < last; ++i)
+            if (visit(i))
+                return;
+    }
 }
 
 // The frame's one context, filled by the driver before the first pack.

@@ -29,24 +29,6 @@ constexpr uint8_t kArrangements[24][4] = {
     {3, 0, 1, 2}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 2, 1, 0},
 };
 
-// The probe order around the centre class: h, h-1, h+1, h-2, ...; false for
-// a class outside the table.
-inline bool probeClass(const BlockQuery& q, int l, int& k)
-{
-    k = (l & 1) ? q.centre + (l >> 1) : q.centre - (l >> 1);
-    return k >= 0 && k < MP_SR_PATCH_CLASSES;
-}
-
-// Cost-table rows of the four corners: corner[q][key level].
-struct Corners {
-    const int32_t* corner[4];
-    Corners(const BlockQuery& q, const int32_t* table)
-    {
-        for (int i = 0; i < 4; ++i)
-            corner[i] = table + 256 - q.k[i];
-    }
-};
-
 // Applying a coded best is the same for both families.
 struct ArrangedApply {
     template <const uint8_t (*Rows)[4]>
@@ -58,35 +40,56 @@ struct ArrangedApply {
     }
 };
 
+// The best at the acceptance limit counts once more, through its arrangement.
+template <const uint8_t (*Rows)[4]>
+void acceptBestAtLimit(const Context& cx, int32_t limit, AverageState& st)
+{
+    if (st.best < 0 || st.bestCost < limit)
+        return;
+    int32_t detail[4];
+    arrangedDetails(cx, st.best / 32, Rows[st.best % 32], detail);
+    st.accept(detail);
+}
+
+// Makes a row the best or adds it to the average, as the averaging search does.
+template <const uint8_t (*Rows)[4]>
+void averageRow(const Context& cx, int32_t index, int row, int32_t cost, int32_t limit, AverageState& st)
+{
+    if (cost < st.bestCost) {
+        st.bestCost = cost;
+        st.best = arrangedBest(index, row);
+    }
+    if (cost < limit && st.accepted < cx.pds) {
+        int32_t detail[4];
+        arrangedDetails(cx, index, Rows[row], detail);
+        st.accept(detail);
+    }
+}
+
 // Family 1: six orientations, the top-row pair summed first.
 struct SearchType1 {
     static int32_t single(const BlockQuery& q, const int32_t* table, int32_t& bestCost)
     {
         const Corners t(q, table);
-        const Context& cx = *q.cx;
+        const uint16_t* keys = q.cx->keys;
         int32_t best = -1;
-        for (int l = 1; l < q.probes && bestCost > q.good; ++l) {
-            int k;
-            if (!probeClass(q, l, k))
-                continue;
-            const int32_t first = cx.classStart[k], last = first + cx.classCount[k];
-            for (int32_t i = first; i < last; ++i) {
-                const uint16_t* key = cx.keys + (int64_t)i * 4;
-                for (int o = 0; o < 6; ++o) {
-                    const uint8_t* r = kOrientations[o];
-                    const int32_t top = t.corner[0][key[r[0]]] + t.corner[1][key[r[1]]];
-                    if (top >= bestCost)
-                        continue;
-                    const int32_t cost = top + t.corner[2][key[r[2]]] + t.corner[3][key[r[3]]];
-                    if (cost < bestCost) {
-                        bestCost = cost;
-                        best = arrangedBest(i, o);
-                        if (cost <= q.good)
-                            return best;
-                    }
+        walkClasses<true>(q, bestCost, [&](int32_t i) {
+            const uint16_t* key = keys + (int64_t)i * 4;
+            for (int o = 0; o < 6; ++o) {
+                const uint8_t* r = kOrientations[o];
+                const int32_t top = t.corner[0][key[r[0]]] + t.corner[1][key[r[1]]];
+                if (top >= bestCost)
+                    continue;
+                const int32_t cost = top + t.corner[2][key[r[2]]] + t.corner[3][key[r[3]]];
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = arrangedBest(i, o);
+                    if (cost <= q.good)
+                        return true;
                 }
             }
-        }
+            return false;
+        });
         return best;
     }
 
@@ -95,34 +98,17 @@ struct SearchType1 {
         const Corners t(q, table);
         const Context& cx = *q.cx;
         const int32_t limit = q.good + 32768;
-        for (int l = 1; l < q.probes; ++l) {
-            int k;
-            if (!probeClass(q, l, k))
-                continue;
-            const int32_t first = cx.classStart[k], last = first + cx.classCount[k];
-            for (int32_t i = first; i < last; ++i) {
-                const uint16_t* key = cx.keys + (int64_t)i * 4;
-                for (int o = 0; o < 6; ++o) {
-                    const uint8_t* r = kOrientations[o];
-                    const int32_t cost = t.corner[0][key[r[0]]] + t.corner[1][key[r[1]]] +
-                                         t.corner[2][key[r[2]]] + t.corner[3][key[r[3]]];
-                    if (cost < st.bestCost) {
-                        st.bestCost = cost;
-                        st.best = arrangedBest(i, o);
-                    }
-                    if (cost < limit && st.accepted < cx.pds) {
-                        int32_t detail[4];
-                        arrangedDetails(cx, i, r, detail);
-                        st.accept(detail);
-                    }
-                }
+        walkClasses<false>(q, st.bestCost, [&](int32_t i) {
+            const uint16_t* key = cx.keys + (int64_t)i * 4;
+            for (int o = 0; o < 6; ++o) {
+                const uint8_t* r = kOrientations[o];
+                const int32_t cost = t.corner[0][key[r[0]]] + t.corner[1][key[r[1]]] + t.corner[2][key[r[2]]] +
+                                     t.corner[3][key[r[3]]];
+                averageRow<kOrientations>(cx, i, o, cost, limit, st);
             }
-        }
-        if (st.best >= 0 && st.bestCost >= limit) {
-            int32_t detail[4];
-            arrangedDetails(cx, st.best / 32, kOrientations[st.best % 32], detail);
-            st.accept(detail);
-        }
+            return false;
+        });
+        acceptBestAtLimit<kOrientations>(cx, limit, st);
     }
 
     static void applyBest(const BlockQuery& q, int32_t best, uint16_t* const out[4], int shift, int boost)
@@ -150,31 +136,26 @@ struct SearchType2 {
     static int32_t single(const BlockQuery& q, const int32_t* table, int32_t& bestCost)
     {
         const Corners t(q, table);
-        const Context& cx = *q.cx;
+        const uint16_t* keys = q.cx->keys;
         int32_t best = -1;
-        for (int l = 1; l < q.probes && bestCost > q.good; ++l) {
-            int k;
-            if (!probeClass(q, l, k))
-                continue;
-            const int32_t first = cx.classStart[k], last = first + cx.classCount[k];
-            for (int32_t i = first; i < last; ++i) {
-                int32_t cost[4][4];
-                patchCosts(t, cx.keys + (int64_t)i * 4, cost);
-                for (int g = 0; g < 4; ++g) {
-                    if (cost[0][g] >= bestCost)
-                        continue;
-                    for (int row = 6 * g; row < 6 * g + 6; ++row) {
-                        const int32_t c = rowCost(cost, kArrangements[row]);
-                        if (c < bestCost) {
-                            bestCost = c;
-                            best = arrangedBest(i, row);
-                            if (c <= q.good)
-                                return best;
-                        }
+        walkClasses<true>(q, bestCost, [&](int32_t i) {
+            int32_t cost[4][4];
+            patchCosts(t, keys + (int64_t)i * 4, cost);
+            for (int g = 0; g < 4; ++g) {
+                if (cost[0][g] >= bestCost)
+                    continue;
+                for (int row = 6 * g; row < 6 * g + 6; ++row) {
+                    const int32_t c = rowCost(cost, kArrangements[row]);
+                    if (c < bestCost) {
+                        bestCost = c;
+                        best = arrangedBest(i, row);
+                        if (c <= q.good)
+                            return true;
                     }
                 }
             }
-        }
+            return false;
+        });
         return best;
     }
 
@@ -183,37 +164,18 @@ struct SearchType2 {
         const Corners t(q, table);
         const Context& cx = *q.cx;
         const int32_t limit = q.good + 32768;
-        for (int l = 1; l < q.probes; ++l) {
-            int k;
-            if (!probeClass(q, l, k))
-                continue;
-            const int32_t first = cx.classStart[k], last = first + cx.classCount[k];
-            for (int32_t i = first; i < last; ++i) {
-                int32_t cost[4][4];
-                patchCosts(t, cx.keys + (int64_t)i * 4, cost);
-                for (int g = 0; g < 4; ++g) {
-                    if (cost[0][g] >= st.bestCost)
-                        continue;
-                    for (int row = 6 * g; row < 6 * g + 6; ++row) {
-                        const int32_t c = rowCost(cost, kArrangements[row]);
-                        if (c < st.bestCost) {
-                            st.bestCost = c;
-                            st.best = arrangedBest(i, row);
-                        }
-                        if (c < limit && st.accepted < cx.pds) {
-                            int32_t detail[4];
-                            arrangedDetails(cx, i, kArrangements[row], detail);
-                            st.accept(detail);
-                        }
-                    }
-                }
+        walkClasses<false>(q, st.bestCost, [&](int32_t i) {
+            int32_t cost[4][4];
+            patchCosts(t, cx.keys + (int64_t)i * 4, cost);
+            for (int g = 0; g < 4; ++g) {
+                if (cost[0][g] >= st.bestCost)
+                    continue;
+                for (int row = 6 * g; row < 6 * g + 6; ++row)
+                    averageRow<kArrangements>(cx, i, row, rowCost(cost, kArrangements[row]), limit, st);
             }
-        }
-        if (st.best >= 0 && st.bestCost >= limit) {
-            int32_t detail[4];
-            arrangedDetails(cx, st.best / 32, kArrangements[st.best % 32], detail);
-            st.accept(detail);
-        }
+            return false;
+        });
+        acceptBestAtLimit<kArrangements>(cx, limit, st);
     }
 
     static void applyBest(const BlockQuery& q, int32_t best, uint16_t* const out[4], int shift, int boost)
