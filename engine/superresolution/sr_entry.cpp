@@ -689,7 +689,7 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
     // 3. Settings, clamped where a value sizes memory, shifts or indexes a table.
     Call call{};
     call.zoom = z;
-    call.contrast = finiteOr(contrast, 0.0f);
+    call.contrast = std::max(0.0f, finiteOr(contrast, 0.0f));  // its curve has no negative powers
     call.tone = std::clamp(finiteOr(tone, 0.5f), 0.0f, 1.0f);
     call.saturation = std::clamp(finiteOr(saturation, 0.5f), 0.0f, 1.0f);
     call.artifacts = std::max(0.0f, finiteOr(artifacts, 0.0f));
