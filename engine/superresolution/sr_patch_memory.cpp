@@ -103,9 +103,7 @@ void MP_SR_freePatchMemory()
 int MP_SR_allocThreadedPatchMemory()
 {
     MP_SR_freeThreadedPatchMemory();
-    int threads = MP_UI_GetIdealThreadCount();
-    if (threads > MP_SR_MAX_PATCH_THREADS)
-        threads = MP_SR_MAX_PATCH_THREADS;
+    const int threads = MP_SR_PATCH_LIST_THREADS;
     MP_SR_patchThreads = threads;
     if (threads < 2)
         return 0;

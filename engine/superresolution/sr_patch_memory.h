@@ -13,6 +13,10 @@
 
 #define MP_SR_PATCH_CLASSES 16384
 #define MP_SR_MAX_PATCH_THREADS 32
+// Thread lists a build learns into, whatever the engine's thread count: the
+// lists shape the learnt patches, so a frame enlarges to the same bytes on
+// every machine and at every thread count.
+#define MP_SR_PATCH_LIST_THREADS 8
 #define MP_SR_SLOTS_20BIT 1048576
 #define MP_SR_SLOTS_24BIT 16777216
 
@@ -56,8 +60,8 @@ extern int64_t MP_SR_threadSlotCount;      // N of the thread-list allocation
 int MP_SR_AllocPatchMemory();
 void MP_SR_freePatchMemory();
 
-// T = min(32, engine threads); with T < 2 nothing is allocated and the flag
-// is 0. Otherwise all five blocks or none (flag 0). Returns the flag.
+// T = MP_SR_PATCH_LIST_THREADS lists (the entry may use fewer for a small
+// step): all five blocks or none (flag 0). Returns the flag.
 int MP_SR_allocThreadedPatchMemory();
 void MP_SR_freeThreadedPatchMemory();
 

@@ -105,7 +105,7 @@ TEST_F(SrMemory, OutOfMemoryLeavesTheEngineUsable)
     EXPECT_EQ(MP_SR_patchEntryCount, MP_SR_SLOTS_20BIT);
     EXPECT_EQ(MP_SR_maxPerClass, 1024);
     ASSERT_EQ(MP_SR_allocThreadedPatchMemory(), 1);
-    EXPECT_EQ(MP_SR_patchThreads, 3);
+    EXPECT_EQ(MP_SR_patchThreads, MP_SR_PATCH_LIST_THREADS);
     EXPECT_EQ(MP_SR_threadLists[1].count, MP_SR_threadLists[0].count + MP_SR_SLOTS_20BIT);
     MP_SR_threadLists[2].count[5] = 9;
     MP_SR_MT_ClearThreadedPatchlists();
@@ -113,12 +113,12 @@ TEST_F(SrMemory, OutOfMemoryLeavesTheEngineUsable)
     EXPECT_EQ(MP_SR_AllocImageMemory(50, 50, 1), 1);
 }
 
-TEST_F(SrMemory, OneThreadGetsNoThreadLists)
+TEST_F(SrMemory, OneEngineThreadStillLearnsInTheThreadLists)
 {
     MP_Release();
     initEngine(1);
-    EXPECT_EQ(MP_SR_allocThreadedPatchMemory(), 0);
-    EXPECT_EQ(MP_SR_threadedPatchMemory, 0);
+    EXPECT_EQ(MP_SR_allocThreadedPatchMemory(), 1);
+    EXPECT_EQ(MP_SR_patchThreads, MP_SR_PATCH_LIST_THREADS);
 }
 
 TEST_F(SrMemory, PatchCacheFollowsItsAllocationKeys)

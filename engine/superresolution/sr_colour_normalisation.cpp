@@ -1,0 +1,82 @@
+#include "engine/superresolution/sr_colour_normalisation.h"
+
+#include "engine/progress_values.h"
+#include "engine/settings.h"
+#include "engine/superresolution/sr_state.h"
+#include "engine/task_runner.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct NormalisationJob {
+    uint16_t* image;
+    const uint16_t* reference;
+    int width;
+    int height;
+    int referenceWidth;
+    int referenceHeight;
+};
+NormalisationJob g_job;
+
+void MP_SR_taskColorNormalization(TaskFuncParams band)
+{
+    const NormalisationJob& job = *static_cast<const NormalisationJob*>(band.job);
+    const int w = job.referenceWidth;
+    const int h = job.referenceHeight;
+    const float stepX = (1.0f / (float)job.width) * (float)w;
+    for (int y = band.rowBegin; y < band.rowEnd; ++y) {
+        const float fy = (float)y * (1.0f / (float)job.height) * (float)h;
+        const int y0 = std::min((int)fy, h - 1);
+        const int y1 = std::min(y0 + 1, h - 1);
+        const int wy = (int)((fy - (float)(int)fy) * 16384.0f);
+        const uint16_t* top = job.reference + (int64_t)y0 * w * 3;
+        const uint16_t* bottom = job.reference + (int64_t)y1 * w * 3;
+        uint16_t* pixel = job.image + (int64_t)y * job.width * 3;
+        float fx = 0.0f;
+        for (int x = 0; x < job.width; ++x, pixel += 3, fx += stepX) {
+            const int x0 = std::min((int)fx, w - 1);
+            const int x1 = std::min(x0 + 1, w - 1);
+            const int64_t wx = (int64_t)((fx - (float)(int)fx) * 16384.0f);
+            int64_t r[3];
+            for (int c = 0; c < 3; ++c) {
+                const int64_t left = ((int64_t)top[x0 * 3 + c] * (16384 - wy) + (int64_t)bottom[x0 * 3 + c] * wy) >> 14;
+                const int64_t right = ((int64_t)top[x1 * 3 + c] * (16384 - wy) + (int64_t)bottom[x1 * 3 + c] * wy) >> 14;
+                r[c] = ((16384 - wx) * left + wx * right) >> 14;
+            }
+            const int64_t sumImage = (int64_t)pixel[0] + pixel[1] + pixel[2];
+            const int64_t sumReference = r[0] + r[1] + r[2];
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = sumReference == 0 ? 0 : (uint16_t)std::min<int64_t>(65535, r[c] * sumImage / sumReference);
+        }
+    }
+}
+
+}  // namespace
+
+void MP_SR_MT_ColorNormalization(const uint16_t* reference, int referenceWidth, int referenceHeight,
+                                 int progressCategory, float progressOffset, float progressSpan)
+{
+    const MP_SR_Image& image = MP_SR_SRimage;
+    if (reference && image.data && referenceWidth > 0 && referenceHeight > 0 && image.width > 0 &&
+        image.height > 0 && !MP_UI_GetCancelRequest()) {
+        const double stamp = MP_GetTimeStamp();
+        const int64_t pixels = (int64_t)image.width * image.height;
+        int bands = std::max(1, MP_UI_GetIdealThreadCount());
+        if (pixels >= 8000001)
+            bands *= 3;
+        else if (pixels >= 4000001)
+            bands *= 2;
+        g_job = NormalisationJob{image.data, reference, image.width, image.height, referenceWidth, referenceHeight};
+        TaskFuncParams templ{};
+        templ.job = &g_job;
+        MP_RunBands(MP_SR_taskColorNormalization, &templ, image.height, bands);
+        const double ms = MP_GetElapsedMs(stamp);
+        MP_SR_timing[MP_SR_T_COLOR_NORMALIZATION] += ms;
+        if (MP_UI_GetDebugOutput())
+            printf("%11.4f ms Color normalization (Thr: %d, Packs: %d, %d/%d) \r\n", ms, bands, 1, image.width,
+                   image.height);
+    }
+    ProgressSetEngineValue(progressCategory, progressOffset + progressSpan);
+}

@@ -1,0 +1,394 @@
+#pragma once
+
+// The worker frame shared by every reconstruction search family: the walk
+// over a task's blocks, the channel shortcuts, the patch cache, the flat
+// fill, the gamma-set loop with its adaptive reduction and the application
+// of a found patch. A family supplies only its search, as a policy with
+//   single(query, costTable, bestCost&) -> best (-1: none),
+//   average(query, costTable, AverageState&),
+//   applyBest(query, best, out, shift, boost).
+// Private to the reconstruction sources.
+
+#include "engine/superresolution/sr_patch_memory.h"
+#include "engine/superresolution/sr_tables.h"
+#include "engine/task_runner.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace MP_SR_search {
+
+// Everything a task reads, fixed by the driver before the first pack.
+struct Context {
+    const uint16_t* source;
+    uint16_t* out;
+    int sourceWidth;
+    int outWidth;
+    int variants;
+    int shift;      // J
+    int flatShift;  // J - log2(variants)
+    int flatLimit;  // F
+    int storeLimit;  // C
+    bool midRange;
+    int offsetLimit;   // SRpfcd
+    float ratioLimit;  // SRpfcf, 0 when the ratio test is off
+    int pds;
+    const uint16_t* bucketMap;
+    const int32_t* costTables[MP_SR_COST_TABLES];
+    const uint16_t* keys;
+    const uint16_t* details;
+    const int32_t* classStart;
+    const int32_t* classCount;
+    const int32_t* probes;  // by deviation
+    const int32_t* good;
+    int firstGamma;
+    int lastGamma;
+    int gammaAdaptive;
+    int cacheLife;
+    int cacheBits;
+    int32_t* stamps;  // null: cache off
+    int16_t* entries;
+    int32_t generation;
+};
+
+// One block as the search sees it: its key levels and search bounds.
+struct BlockQuery {
+    const Context* cx;
+    int k[4];  // a >> 8, b >> 8, d >> 8, e >> 8
+    int mean;
+    int centre;
+    int probes;
+    int32_t good;
+};
+
+// Averaging search: sums and best kept across the metric variants.
+struct AverageState {
+    int64_t sum[4] = {0, 0, 0, 0};
+    int32_t accepted = 0;
+    int32_t best = -1;
+    int32_t bestCost = 2147483647;
+
+    void accept(const uint16_t* detail)
+    {
+        for (int i = 0; i < 4; ++i)
+            sum[i] += detail[i];
+        ++accepted;
+    }
+    void accept(const int32_t* detail)
+    {
+        for (int i = 0; i < 4; ++i)
+            sum[i] += detail[i];
+        ++accepted;
+    }
+};
+
+inline int shiftCount(int s)
+{
+    return std::clamp(s, 0, 31);
+}
+
+inline uint16_t clampU16(int64_t v)
+{
+    return (uint16_t)std::clamp<int64_t>(v, 0, 65535);
+}
+
+// Mean and deviation of a block; the root in single precision, truncated.
+inline void measure(int a, int b, int d, int e, int& mean, int& deviation)
+{
+    mean = (a + b + d + e) >> 2;
+    const int64_t da = a - mean, db = b - mean, dd = d - mean, de = e - mean;
+    const int64_t squares = da * da + db * db + dd * dd + de * de;
+    deviation = (int)sqrtf((float)squares * 0.25f);
+}
+
+// The bilinear fill of a block, each term times `weight` (16-bit).
+inline void addFill(uint16_t* const out[4], int a, int b, int d, int e, int mean, int shift, int weight = 1)
+{
+    const int s = shiftCount(shift);
+    *out[0] = (uint16_t)(*out[0] + (a >> s) * weight);
+    *out[1] = (uint16_t)(*out[1] + (((a + b) >> 1) >> s) * weight);
+    *out[2] = (uint16_t)(*out[2] + (((a + d) >> 1) >> s) * weight);
+    *out[3] = (uint16_t)(*out[3] + (mean >> s) * weight);
+}
+
+// Adds four details (times 2^boost), or moves them onto the block's mean
+// and clamps when their own mean lies 32768 or more away.
+inline void applyDetails(const int32_t detail[4], int mean, uint16_t* const out[4], int shift, int boost)
+{
+    const int s = shiftCount(shift);
+    const int64_t total = ((int64_t)detail[0] << s) + ((int64_t)detail[1] << s) + ((int64_t)detail[2] << s) +
+                          ((int64_t)detail[3] << s);
+    const int64_t diff = mean - (total >> 2);
+    if (diff > -32768 && diff < 32768) {
+        for (int i = 0; i < 4; ++i)
+            *out[i] = (uint16_t)(*out[i] + (detail[i] << shiftCount(boost)));
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        *out[i] = clampU16(((((int64_t)detail[i] << s) + diff) >> s) + *out[i]);
+}
+
+inline void applyAverage(const AverageState& st, int mean, uint16_t* const out[4], int shift, int boost)
+{
+    const int32_t detail[4] = {(int32_t)(st.sum[0] / st.accepted), (int32_t)(st.sum[1] / st.accepted),
+                               (int32_t)(st.sum[2] / st.accepted), (int32_t)(st.sum[3] / st.accepted)};
+    applyDetails(detail, mean, out, shift, boost);
+}
+
+// Cost-table rows of the four corners: corner[q][key level] is the cost of
+// that key level against corner q (top left, top right, bottom left, bottom
+// right) of the block.
+struct Corners {
+    const int32_t* corner[4];
+    Corners(const BlockQuery& q, const int32_t* table)
+    {
+        for (int i = 0; i < 4; ++i)
+            corner[i] = table + 256 - q.k[i];
+    }
+};
+
+// Visits the patches of the probed classes (h, h-1, h+1, h-2, ...; classes
+// outside the table skipped) in table order until visit(index) returns true.
+// A single-best walk also ends once the best cost is good enough.
+template <bool StopWhenGood, class Visit>
+inline void walkClasses(const BlockQuery& q, const int32_t& bestCost, Visit&& visit)
+{
+    const Context& cx = *q.cx;
+    for (int l = 1; l < q.probes && (!StopWhenGood || bestCost > q.good); ++l) {
+        const int k = (l & 1) ? q.centre + (l >> 1) : q.centre - (l >> 1);
+        if (k < 0 || k >= MP_SR_PATCH_CLASSES)
+            continue;
+        const int32_t first = cx.classStart[k], last = first + cx.classCount[k];
+        for (int32_t i = first; i < last; ++i)
+            if (visit(i))
+                return;
+    }
+}
+
+// The frame's one context, filled by the driver before the first pack.
+const Context& searchContext();
+
+// Details of patch `index` placed through an arrangement: corner q (top
+// left, top right, bottom left, bottom right) takes detail row[q].
+inline void arrangedDetails(const Context& cx, int32_t index, const uint8_t* row, int32_t detail[4])
+{
+    const uint16_t* h = cx.details + (int64_t)index * 4;
+    for (int q = 0; q < 4; ++q)
+        detail[q] = h[row[q]];
+}
+
+// A best found through an arrangement is coded as patch x 32 + row.
+inline int32_t arrangedBest(int32_t index, int row)
+{
+    return index * 32 + row;
+}
+
+// Search and apply of one non-flat block (values already mapped) over all
+// metric variants; `shift` and `boost` are J' and r of the gamma-set form.
+template <class Search, bool Average>
+void searchBlock(const Context& cx, int a, int b, int d, int e, int mean, int deviation, uint16_t* const out[4],
+                 int shift, int boost)
+{
+    BlockQuery q;
+    q.cx = &cx;
+    q.k[0] = a >> 8;
+    q.k[1] = b >> 8;
+    q.k[2] = d >> 8;
+    q.k[3] = e >> 8;
+    q.mean = mean;
+    const int level = cx.midRange ? (std::max(std::max(a, b), std::max(d, e)) + std::min(std::min(a, b), std::min(d, e))) / 2
+                                  : mean;
+    q.centre = cx.bucketMap[level] >> 2;
+    q.probes = cx.probes[deviation];
+    q.good = cx.good[deviation];
+    if constexpr (Average) {
+        AverageState st;
+        for (int v = 0; v < cx.variants; ++v) {
+            Search::average(q, cx.costTables[v], st);
+            if (st.accepted <= 0)
+                addFill(out, a, b, d, e, mean, shift);
+            else
+                applyAverage(st, mean, out, shift, boost);
+        }
+    } else {
+        for (int v = 0; v < cx.variants; ++v) {
+            int32_t bestCost = 2147483647;
+            const int32_t best = Search::single(q, cx.costTables[v], bestCost);
+            if (best < 0)
+                addFill(out, a, b, d, e, mean, shift);
+            else
+                Search::applyBest(q, best, out, shift, boost);
+        }
+    }
+}
+
+// One source image. Returns whether the block is worth caching.
+template <class Search, bool Average>
+bool reconstructOne(const Context& cx, int a, int b, int d, int e, uint16_t* const out[4])
+{
+    int mean, deviation;
+    measure(a, b, d, e, mean, deviation);
+    if (deviation < cx.flatLimit)
+        addFill(out, a, b, d, e, mean, cx.flatShift);
+    else
+        searchBlock<Search, Average>(cx, a, b, d, e, mean, deviation, out, cx.shift, 0);
+    return deviation >= cx.storeLimit;
+}
+
+// Every gamma image of the set; blocks that stay flat under low gamma
+// images visit 2^r times fewer images, each worth 2^r times more.
+template <class Search, bool Average>
+bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t* const out[4])
+{
+    int last = cx.lastGamma;
+    int reduction = 0;
+    const int g0 = cx.firstGamma;
+    if (cx.gammaAdaptive > 0 && last - g0 >= 3) {
+        const uint16_t* t = MP_SR_gammaTables[g0];
+        int m0, s0;
+        measure(t[a], t[b], t[d], t[e], m0, s0);
+        const int64_t f = cx.flatLimit;
+        const int span = last - g0;
+        for (int r = 1; r <= 7; ++r) {
+            if (r > 1 && span < (1 << r))
+                break;
+            if (s0 <= ((((int64_t)cx.gammaAdaptive >> (r - 1)) + 256) * f) >> 8)
+                reduction = r;
+        }
+    }
+    const int shift = cx.shift - reduction;
+    const int flatShift = cx.flatShift - reduction;
+    last >>= reduction;
+    bool vote = false;
+    for (int g = g0; g <= last; ++g) {
+        const uint16_t* t = MP_SR_gammaTables[g];
+        const int ag = t[a], bg = t[b], dg = t[d], eg = t[e];
+        int mean, deviation;
+        measure(ag, bg, dg, eg, mean, deviation);
+        if (deviation >= cx.storeLimit)
+            vote = true;
+        if (deviation < cx.flatLimit) {
+            if ((g & 1) == 0) {
+                addFill(out, a, b, d, e, (a + b + d + e) >> 2, flatShift, last - g + 1);
+                break;
+            }
+            addFill(out, ag, bg, dg, eg, mean, flatShift);
+            continue;
+        }
+        searchBlock<Search, Average>(cx, ag, bg, dg, eg, mean, deviation, out, shift, reduction);
+    }
+    return vote;
+}
+
+// Channel c (1 or 2) copied from channel k: by mean offset when every value
+// lies within SRpfcd, or by the mean ratio when all ratios agree within
+// SRpfcf. The first test that holds sets the channel.
+inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int c, uint16_t* const out[4])
+{
+    const int tries = c == 2 ? 2 : 1;
+    if (cx.offsetLimit > 0) {
+        for (int k = 0; k < tries; ++k) {
+            bool close = true;
+            int sumC = 0, sumK = 0;
+            for (int i = 0; i < 4; ++i) {
+                close = close && std::abs(src[i][c] - src[i][k]) < cx.offsetLimit;
+                sumC += src[i][c];
+                sumK += src[i][k];
+            }
+            if (!close)
+                continue;
+            const int offset = (sumC - sumK) >> 2;
+            for (int i = 0; i < 4; ++i)
+                out[i][c] = clampU16((int64_t)out[i][k] + offset);
+            return true;
+        }
+    }
+    if (cx.ratioLimit > 0.0f) {
+        for (int k = 0; k < tries; ++k) {
+            float r[4];
+            bool bright = true;
+            for (int i = 0; i < 4; ++i) {
+                bright = bright && src[i][k] >= 1024;
+                r[i] = (float)(src[i][c] + 128) / (float)(src[i][k] + 128);
+            }
+            if (!bright)
+                continue;
+            bool agree = true;
+            for (int i = 0; i < 4 && agree; ++i)
+                for (int j = i + 1; j < 4; ++j)
+                    agree = agree && std::fabs(r[i] - r[j]) < cx.ratioLimit;
+            if (!agree)
+                continue;
+            const float gain = std::max(0.0f, (r[0] + r[1] + r[2] + r[3]) * 0.25f);
+            for (int i = 0; i < 4; ++i)
+                out[i][c] = clampU16((int64_t)((float)out[i][k] * gain));
+            return true;
+        }
+    }
+    return false;
+}
+
+inline int64_t cacheKey(int bits, int a, int b, int d, int e)
+{
+    const int drop = 16 - bits;
+    return (int64_t)(a >> drop) | ((int64_t)(b >> drop) << bits) | ((int64_t)(d >> drop) << (2 * bits)) |
+           ((int64_t)(e >> drop) << (3 * bits));
+}
+
+// An entry is four int16 deltas read and written as one 64-bit word, so a
+// reader sees either the old or the new entry, never half of each.
+union CacheEntry {
+    uint64_t word;
+    int16_t delta[4];
+};
+
+template <class Search, bool Average, bool GammaSet>
+void runWorker(const Context& cx, TaskFuncParams task)
+{
+    const int width = cx.sourceWidth;
+    const int64_t outRow = (int64_t)cx.outWidth * 3;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* row0 = cx.source + (int64_t)y * width * 3;
+        const uint16_t* row1 = row0 + (int64_t)width * 3;
+        uint16_t* outTop = cx.out + (int64_t)(2 * y + 1) * outRow;
+        for (int x = task.taskIndex; x < width - 1; x += task.taskCount) {
+            const uint16_t* const src[4] = {row0 + x * 3, row0 + x * 3 + 3, row1 + x * 3, row1 + x * 3 + 3};
+            uint16_t* const pix[4] = {outTop + (int64_t)(2 * x + 1) * 3, outTop + (int64_t)(2 * x + 2) * 3,
+                                      outTop + outRow + (int64_t)(2 * x + 1) * 3,
+                                      outTop + outRow + (int64_t)(2 * x + 2) * 3};
+            for (int c = 0; c < 3; ++c) {
+                const int a = src[0][c], b = src[1][c], d = src[2][c], e = src[3][c];
+                if (c > 0 && std::min(std::min(a, b), std::min(d, e)) >= 1024 && channelShortcut(cx, src, c, pix))
+                    continue;
+                uint16_t* const out[4] = {pix[0] + c, pix[1] + c, pix[2] + c, pix[3] + c};
+                int64_t key = 0;
+                if (cx.stamps) {
+                    key = cacheKey(cx.cacheBits, a, b, d, e);
+                    const int32_t stamp = __atomic_load_n(cx.stamps + key, __ATOMIC_ACQUIRE);
+                    if ((int64_t)stamp + cx.cacheLife >= cx.generation) {
+                        CacheEntry entry;
+                        entry.word = __atomic_load_n(reinterpret_cast<uint64_t*>(cx.entries + key * 4), __ATOMIC_RELAXED);
+                        for (int i = 0; i < 4; ++i)
+                            *out[i] = (uint16_t)(*out[i] + entry.delta[i]);
+                        continue;
+                    }
+                }
+                const uint16_t before[4] = {*out[0], *out[1], *out[2], *out[3]};
+                const bool worth = GammaSet ? reconstructGammaSet<Search, Average>(cx, a, b, d, e, out)
+                                            : reconstructOne<Search, Average>(cx, a, b, d, e, out);
+                if (cx.stamps && worth && __atomic_load_n(cx.stamps + key, __ATOMIC_RELAXED) != cx.generation) {
+                    CacheEntry entry;
+                    for (int i = 0; i < 4; ++i)
+                        entry.delta[i] = (int16_t)(uint16_t)(*out[i] - before[i]);
+                    __atomic_store_n(reinterpret_cast<uint64_t*>(cx.entries + key * 4), entry.word, __ATOMIC_RELAXED);
+                    __atomic_store_n(cx.stamps + key, cx.generation, __ATOMIC_RELEASE);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace MP_SR_search

@@ -1,0 +1,204 @@
+#include "sr_quality.h"
+#include "sr_test_support.h"
+#include "zoom_panel_start.h"
+
+#include "engine/superresolution/preview_zoom.h"
+#include "engine/superresolution/sr_patch_memory.h"
+#include "engine/superresolution/sr_state.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace srtest;
+
+namespace {
+
+struct SrEntry : EngineThreads {
+    void TearDown() override
+    {
+        MP_SR_freeImageMemory();
+        EngineThreads::TearDown();
+    }
+};
+
+Image result(int& width, int& height)
+{
+    const uint16_t* data = MP_SR_getFinalImage(&width, &height);
+    return data ? Image(data, data + (size_t)width * height * 3) : Image();
+}
+
+// Soft gradients and hard-edged shapes: what an enlargement has to keep
+// apart.
+Image syntheticPhoto(int width, int height)
+{
+    Image image((size_t)width * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double fx = (double)x / width, fy = (double)y / height;
+            const double disc = std::hypot(fx - 0.35, fy - 0.45) < 0.22 ? 1.0 : 0.0;
+            const double bar = (fx > 0.62 && fx < 0.8 && fy > 0.1 && fy < 0.9) ? 1.0 : 0.0;
+            const double base[3] = {0.2 + 0.5 * fx, 0.3 + 0.4 * fy, 0.6 - 0.3 * fx};
+            for (int c = 0; c < 3; ++c) {
+                double v = base[c] + 0.35 * disc * (c == 0 ? 1.0 : -0.5) - 0.3 * bar;
+                v = std::clamp(v, 0.0, 1.0);
+                image[((size_t)y * width + x) * 3 + c] = (uint16_t)(v * 65535.0);
+            }
+        }
+    return image;
+}
+
+TEST_F(SrEntry, ZoomTwoDoublesInOneStepWithoutFinalScaling)
+{
+    initEngine(4);
+    MP_UI_SetDebugOutput(1);
+    const Image source = syntheticPhoto(1000, 500);
+    testing::internal::CaptureStdout();
+    enlarge(ZoomSettings().neutral(), source.data(), 1000, 500);
+    const std::string log = testing::internal::GetCapturedStdout();
+    int w = 0, h = 0;
+    EXPECT_FALSE(result(w, h).empty());
+    EXPECT_EQ(w, 2000);
+    EXPECT_EQ(h, 1000);
+    for (const char* line : {"SR_zoom 2.000000 corrected to 2.000000 \r\n", "zoom         = 2.000000\r\n",
+                             "recalcTable  = 1\r\n", "It:0 (x2) - (1000|500) -> (2000|1000)",
+                             "ms SuperResolution (Thr: ", "ms Color normalization (Thr: ", "ms FillBorder \r\n",
+                             "ms Calc Superresolution\r\n", "Gesamt"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(log.find("Copy Image to ImageBuffer"), std::string::npos);
+    EXPECT_EQ(log.find("It:1"), std::string::npos);
+}
+
+TEST_F(SrEntry, ZoomBelowOneTakesTheDownscalePath)
+{
+    initEngine(3);
+    MP_UI_SetDebugOutput(1);
+    const Image source = noiseImage(200, 100, 4);
+    testing::internal::CaptureStdout();
+    ZoomSettings settings;
+    settings.zoom = 0.5f;
+    enlarge(settings, source.data(), 200, 100);
+    const std::string log = testing::internal::GetCapturedStdout();
+    int w = 0, h = 0;
+    EXPECT_FALSE(result(w, h).empty());
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 50);
+    EXPECT_NE(log.find("MP_SR_MT_zoomDownscaledPicture - "), std::string::npos);
+    EXPECT_NE(log.find("Sharpen (downscale, sharpen 0.350000)"), std::string::npos);
+    EXPECT_EQ(log.find("SuperResolution (Thr"), std::string::npos);
+}
+
+TEST_F(SrEntry, ZoomOneReturnsTheInput)
+{
+    initEngine(2);
+    const Image source = noiseImage(100, 100, 5);
+    ZoomSettings settings;
+    settings.zoom = 1.0f;
+    enlarge(settings.neutral(), source.data(), 100, 100);
+    int w = 0, h = 0;
+    EXPECT_EQ(result(w, h), source);
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 100);
+}
+
+TEST_F(SrEntry, SettingsFromOutsideAreClamped)
+{
+    initEngine(2);
+    const Image source = syntheticPhoto(40, 30);
+    ZoomSettings wild;
+    wild.zoom = std::numeric_limits<float>::quiet_NaN();
+    wild.sharpen = std::numeric_limits<float>::infinity();
+    enlarge(wild, source.data(), 40, 30);
+    int w = 0, h = 0;
+    EXPECT_EQ(result(w, h), source);  // no zoom and no usable sharpen strength
+
+    wild = ZoomSettings();
+    wild.multiexp = 40;
+    wild.symalias = 40;
+    wild.qualityalias = 40;
+    wild.gammaalias = 100000;  // not a power of two: its passes add nothing
+    wild.gammaaliasps = 0;
+    wild.SRpm = 1000;
+    wild.SRpcbit = 31;
+    wild.SRpclen = 3;
+    wild.SRpstp = -5.0f;
+    enlarge(wild, source.data(), 40, 30);
+    EXPECT_FALSE(result(w, h).empty());
+    EXPECT_EQ(w, 80);
+    EXPECT_EQ(h, 60);
+}
+
+Image enlargedAt(int threads, const Image& source, int width, int height, int searchtype = 0)
+{
+    initEngine(threads);
+    ZoomSettings settings;
+    settings.searchtype = searchtype;
+    settings.grain = 0.3f;  // the grain too must not depend on the split
+    enlarge(settings, source.data(), width, height);
+    int w = 0, h = 0;
+    Image out = result(w, h);
+    MP_SR_freeImageMemory();
+    MP_Release();
+    return out;
+}
+
+TEST_F(SrEntry, SameFrameGivesTheSameBytesAtAnyThreadCount)
+{
+    const Image source = syntheticPhoto(96, 64);
+    for (int type = 0; type < 3; ++type) {
+        const Image one = enlargedAt(1, source, 96, 64, type);
+        ASSERT_EQ(one.size(), (size_t)192 * 128 * 3);
+        EXPECT_EQ(enlargedAt(3, source, 96, 64, type), one) << "search type " << type;
+        EXPECT_EQ(enlargedAt(8, source, 96, 64, type), one) << "search type " << type;
+    }
+}
+
+TEST_F(SrEntry, VideoFramesKeepThePatchMemoryAndMatchTheStillResult)
+{
+    const Image source = syntheticPhoto(64, 48);
+    initEngine(3);
+    enlarge(ZoomSettings(), source.data(), 64, 48);
+    int w = 0, h = 0;
+    const Image still = result(w, h);
+
+    ASSERT_EQ(MP_SR_allocThreadedPatchMemory(), 1);
+    ASSERT_EQ(MP_SR_AllocPatchMemory(), 1);
+    ZoomSettings video;
+    video.sequenceMem = 1;
+    for (int frame = 0; frame < 2; ++frame) {
+        video.recalcTable = frame == 0 ? 1 : 0;
+        enlarge(video, source.data(), 64, 48);
+        EXPECT_EQ(result(w, h), still) << "frame " << frame;
+        EXPECT_NE(MP_SR_patchList.keys, nullptr);
+        EXPECT_EQ(MP_SR_threadedPatchMemory, 1);
+    }
+}
+
+TEST_F(SrEntry, EnlargementBeatsBilinearOnAHalvedImage)
+{
+    initEngine(4);
+    const int width = 128, height = 96;
+    const Image original = syntheticPhoto(width, height);
+    const Image half = halveByArea(original, width, height);
+    Image bilinear(original.size());
+    ASSERT_EQ(MP_SR_MT_zoomPreviewPictureInterpolate(width, height, width, width / 2, height / 2, 0, 0, width / 2,
+                                                     height / 2, half.data(), bilinear.data()),
+              0);
+    const double plain = psnr(bilinear.data(), original, width, height);
+    RecordProperty("psnr_bilinear", std::to_string(plain));
+    for (int type = 0; type < 3; ++type) {
+        ZoomSettings settings;
+        settings.searchtype = type;
+        enlarge(settings, half.data(), width / 2, height / 2);
+        int w = 0, h = 0;
+        const Image enlarged = result(w, h);
+        ASSERT_EQ(w, width);
+        ASSERT_EQ(h, height);
+        const double engine = psnr(enlarged.data(), original, width, height);
+        RecordProperty("psnr_type" + std::to_string(type), std::to_string(engine));
+        EXPECT_GT(engine, plain) << "search type " << type;
+    }
+}
+
+}  // namespace
