@@ -3,10 +3,12 @@
 
 #include "model/postprocessing/post_processing.h"
 
+#include "engine/compute/operator_catalogue.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTranslator>
@@ -387,6 +389,37 @@ TEST(PresetChain, ParameterGroupNamesAndLayerMethodClasses)
     EXPECT_EQ(chain.GetLayerMethodClass(-1), 0xFFFF);
     chain.m_Operators[0].Parameters = {block(6, {})};
     EXPECT_EQ(chain.GetLayerMethodClass(0), 0xFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+// The system presets staged into the program folder: at least one exists,
+// each reads without a message, and every operator is an engine operator whose
+// layer-method and geometry blocks sit in the rows the engine reads them from.
+TEST(SystemPresets, ReadCleanlyWithBlocksInTheEngineRows)
+{
+    const QDir settings(QCoreApplication::applicationDirPath() + "/../program/settings");
+    const QStringList files = settings.entryList({"quorvelpp_v2_*.ini"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty()) << settings.absolutePath().toStdString();
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        CPostProcessing chain;
+        bool result = false;
+        EXPECT_EQ(load(&chain, settings.filePath(name), &result), "");
+        EXPECT_TRUE(result);
+        EXPECT_FALSE(chain.m_strDisplayName.isEmpty());
+        EXPECT_FALSE(chain.GetCategory().isEmpty());
+        ASSERT_FALSE(chain.m_Operators.isEmpty());
+        for (const SPPOperator& op : chain.m_Operators) {
+            const int geometryRow = MP_getOpacityParameterIndex(op.strKernel.toUtf8().constData());
+            ASSERT_GE(geometryRow, 1) << op.strKernel.toStdString();
+            ASSERT_EQ(op.Parameters.size(), geometryRow + 1) << op.strKernel.toStdString();
+            EXPECT_EQ(op.Parameters[geometryRow].eType, SPPParameter::Geometry);
+            EXPECT_EQ(op.Parameters[geometryRow - 1].eType, SPPParameter::LayerMethod);
+        }
+    }
 }
 
 }  // namespace
