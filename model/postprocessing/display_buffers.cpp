@@ -85,6 +85,14 @@ void CPostProcessing::FreeDisplayBuffers()
 
 uint16_t* CPostProcessing::GetDisplayBuffer() { return g_Main.samples; }
 
+uint16_t* CPostProcessing::displayBuffer(bool secondary, int* width, int* height)
+{
+    const DisplayBuffer& buffer = chosen(secondary);
+    *width = buffer.width;
+    *height = buffer.height;
+    return buffer.samples;
+}
+
 void CPostProcessing::GetDisplayBufferSize(int* width, int* height)
 {
     *width = g_Main.width;

@@ -17,6 +17,37 @@
 #include <functional>
 
 class CExposureSeries;
+struct MP_Params;
+struct SFilmType;
+
+// What a run needs of the windows around the chain: the main window's project
+// bookkeeping, the options' luminance weights, the post-processing dock's
+// film-type controls and table, the usage statistics. The model links no
+// widgets, so the main window installs one; without it these do nothing.
+class IPostProcessingHost
+{
+public:
+    virtual ~IPostProcessingHost() = default;
+    virtual void MarkProjectChanged() {}
+    virtual void ApplyLuminanceWeights() {}
+    // The preview learns that a main run was cancelled.
+    virtual void MarkPreviewCancelled() {}
+    virtual void ReportHighestCalcTime(int milliseconds) {}
+    // The dock's current film type id, intensity and graining (relative
+    // values); false without the dock.
+    virtual bool ReadFilmTypeControls(int* id, float* strength, float* grain) { return false; }
+    // Record `id` of the dock's film-type table; null without one.
+    virtual const SFilmType* FilmType(int id) { return nullptr; }
+};
+
+// Sees every operator pass of a run and the run's progress, for tests.
+class IPostProcessingObserver
+{
+public:
+    virtual ~IPostProcessingObserver() = default;
+    virtual void Pass(const char* name, const MP_Params& params, bool upload, bool download) = 0;
+    virtual void Progress(float fraction) = 0;
+};
 
 // One parameter block. The kinds and the number of values a preset keeps:
 // 0 slider (1), 1 position (2), 2 spline curve (12), 3 colour (5), 4 line (4),
@@ -98,6 +129,25 @@ public:
     // 1 for any other.
     uint16_t GetLayerMethodClass(int index) const;
 
+    // Film type of the dock's controls into the chain; nothing without the dock.
+    void ReadFilmTypeSettings();
+    // The film-type stage, in place on the buffer (secondary makes no difference).
+    void ProcessFilmType(int fullWidth, int fullHeight, bool secondary, uint16_t* buffer, int width, int height);
+
+    // Runs the chain in place over the main or the secondary display buffer;
+    // the full size is that of the image the buffer shows reduced. A main run
+    // reports progress in category 5 and keeps the run's bookkeeping.
+    void Process(int fullWidth, int fullHeight, bool secondary);
+    // Whether the operator changes the image at its values.
+    static bool IsOperatorActive(const SPPOperator& op);
+    // Where the image is before and after operator `index` (its sub-steps
+    // included): true on the CPU, also when no active step is there.
+    bool IsPreviousStepOnCPU(int index) const;
+    bool IsNextStepOnCPU(int index) const;
+
+    static void SetHost(IPostProcessingHost* host);
+    static void SetObserver(IPostProcessingObserver* observer);
+
     // Where LoadPreset checks kernel names: the post-processing dock installs
     // its catalogue test while it exists (null removes it). Without one, a
     // name must at least name an operator of the engine.
@@ -143,4 +193,20 @@ public:
     CExposureSeries* m_pExposureSeries = nullptr;
     QString m_strSearchTagText = QString("");
     QString m_strSearchTag;
+
+private:
+    static uint16_t* displayBuffer(bool secondary, int* width, int* height);
+    void runOperator(const SPPOperator& op, MP_Params* params, uint16_t* buffer, int width, int height,
+                     const uint16_t* chainInput, bool mainRun, float start, float range, bool upload,
+                     bool download);
+    void runToneMapping(const SPPOperator& op, MP_Params* params, uint16_t* buffer, int width, int height,
+                        bool mainRun, float start, float range, bool upload, bool download);
 };
+
+// Fills the fields of a fresh operator block that every pass shares.
+void FillBaseParameters(MP_Params* params, int fullWidth, int fullHeight, int width, int height);
+// One operator pass through the dispatcher, source and destination 6 bytes
+// per pixel; progress in category 5 when progress is set.
+int RunPostProcessingPass(const char* name, int width, int height, const uint16_t* source, uint16_t* destination,
+                          MP_Params* params, bool progress, float offset, float scale, bool upload, bool download);
+IPostProcessingHost* PostProcessingHost();
