@@ -70,6 +70,7 @@ int g_undoCopyFlag = 0;
 int g_stencilActive = 1;
 int g_filmTypPrePost = 1;
 int g_tonemappingMultipleMode = 0;
+int g_tonemappingIterations = 0;
 int g_deGhostPanorama = 0;
 float g_animCount = 0.0f;
 
@@ -201,6 +202,7 @@ void MP_InitSettings(int threadCount, int screenWidth, int screenHeight)
     g_stencilActive = 1;
     g_filmTypPrePost = 1;
     g_tonemappingMultipleMode = 0;
+    g_tonemappingIterations = 0;
     g_deGhostPanorama = 0;
     g_animCount = 0.0f;
 
@@ -403,6 +405,8 @@ int MP_UI_GetFilmTypPrePost() { return g_filmTypPrePost; }
 void MP_UI_SetFilmTypPrePost(int value) { g_filmTypPrePost = value; }
 int MP_UI_GetTonemappingMultipleMode() { return g_tonemappingMultipleMode; }
 void MP_UI_SetTonemappingMultipleMode(int value) { g_tonemappingMultipleMode = value; }
+int MP_UI_GetTonemappingIterations() { return g_tonemappingIterations; }
+void MP_UI_SetTonemappingIterations(int value) { g_tonemappingIterations = value < 0 ? 0 : value; }
 int MP_UI_GetDeGhostPanorama() { return g_deGhostPanorama; }
 void MP_UI_SetDeGhostPanorama(int value) { g_deGhostPanorama = value; }
 float MP_UI_GetAnimCount() { return g_animCount; }

@@ -100,6 +100,10 @@ int MP_UI_GetFilmTypPrePost();
 void MP_UI_SetFilmTypPrePost(int value);
 int MP_UI_GetTonemappingMultipleMode();
 void MP_UI_SetTonemappingMultipleMode(int value);
+// Sub-band passes after each tone-mapping operator of a chain, 0..20; a
+// negative value is stored as 0.
+int MP_UI_GetTonemappingIterations();
+void MP_UI_SetTonemappingIterations(int value);
 int MP_UI_GetDeGhostPanorama();
 void MP_UI_SetDeGhostPanorama(int value);
 float MP_UI_GetAnimCount();

@@ -54,9 +54,10 @@ bool previewMode() { return CApplicationState::Instance()->m_bPreviewMode; }
 
 }  // namespace
 
-QPixmap CreatePixmapFromRGB48(const uint16_t* rgb, int srcWidth, int srcHeight, int wantedWidth, int wantedHeight)
+QPixmap CreatePixmapFromRGB48(const uint16_t* rgb, int srcWidth, int srcHeight, int wantedWidth, int wantedHeight,
+                              bool measureBorder)
 {
-    return renderPlane(rgb, srcWidth, srcHeight, wantedWidth, wantedHeight, false);
+    return renderPlane(rgb, srcWidth, srcHeight, wantedWidth, wantedHeight, measureBorder);
 }
 
 QPixmap CreateHistogramPixmapFromRGB48(const uint16_t* rgb, int srcWidth, int srcHeight, int wantedWidth,

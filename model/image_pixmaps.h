@@ -10,8 +10,10 @@
 
 // The whole plane (srcW x srcH) at the wanted size (reduced to the display's
 // limits), with the display gamma while the gamma view and the paint mode are
-// both on. A null pixmap for an empty size or a missing plane.
-QPixmap CreatePixmapFromRGB48(const uint16_t* rgb, int srcWidth, int srcHeight, int wantedWidth, int wantedHeight);
+// both on. A null pixmap for an empty size or a missing plane. measureBorder
+// takes the border colour from the picture.
+QPixmap CreatePixmapFromRGB48(const uint16_t* rgb, int srcWidth, int srcHeight, int wantedWidth, int wantedHeight,
+                              bool measureBorder = false);
 
 // The histogram of the plane, at most at the plane's own size; sets the
 // border colour to the histogram's background.

@@ -1,0 +1,425 @@
+// The chain's preset file: round trip, the stored layout, the header rules,
+// appending, and hostile files.
+
+#include "model/postprocessing/post_processing.h"
+
+#include "engine/compute/operator_catalogue.h"
+#include "tests/support/test_support.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString presetPath(const char* name) { return testsupport::tempDir() + "/" + name; }
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+SPPParameter block(int kind, std::initializer_list<std::pair<int, float>> values)
+{
+    SPPParameter parameter;
+    parameter.eType = kind;
+    for (const auto& [index, value] : values)
+        parameter.pfValues[index] = value;
+    return parameter;
+}
+
+SPPOperator makeOperator(const char* kernel, int type, bool active, QVector<SPPParameter> parameters)
+{
+    SPPOperator op;
+    op.strKernel = kernel;
+    op.eType = type;
+    op.bActive = active;
+    op.Parameters = std::move(parameters);
+    return op;
+}
+
+float storedValue(float value) { return float(uint32_t(int64_t(value * 1000.0f))) * 0.001f; }
+
+// Loads the preset at path into a fresh chain; returns what it wrote to stdout.
+std::string load(CPostProcessing* chain, const QString& path, bool* result = nullptr)
+{
+    chain->SetFilePath(path);
+    testing::internal::CaptureStdout();
+    const bool loaded = chain->LoadPreset();
+    if (result)
+        *result = loaded;
+    return testing::internal::GetCapturedStdout();
+}
+
+TEST(PresetFile, ChainWrittenAndReadBackIsIdentical)
+{
+    CPostProcessing chain;
+    chain.SetDisplayName("Sanft");
+    chain.SetCategory("natural");
+    chain.m_strSearchTag = "landscape";
+    chain.m_uiTimeStamp = 1234567;
+    SPPOperator colour = makeOperator("MP_calcPixelColorIntensity", 4, true,
+                                      {block(0, {{0, 0.6789f}}), block(5, {{0, 37.0f}, {1, 80.0f}}),
+                                       block(6, {{0, 1.0f}, {7, 0.333f}, {255, 12.5f}})});
+    colour.iprecalcSmooth = 3;
+    colour.bReadBWPoint = true;
+    SPPOperator denoise = makeOperator("MP_calcPixelDeNoiseHD", 5, false,
+                                       {block(0, {{0, 0.25f}}), block(2, {{0, 0.1f}, {11, 0.9f}}),
+                                        block(3, {{4, 1.0f}}), block(1, {{1, 0.5f}}), block(4, {{3, 0.75f}}),
+                                        block(5, {{1, 100.0f}}), block(6, {})});
+    denoise.bCalcBW = true;
+    denoise.bCalcGradation = true;
+    const SPPOperator mask = makeOperator("MP_calcPixelMaskLuminance", 7, true, {block(6, {{3, 4000000.0f}})});
+    chain.m_Operators = {colour, denoise, mask};
+    ASSERT_TRUE(chain.SavePresetAs(presetPath("roundtrip.ini"), false));
+
+    CPostProcessing read;
+    bool result = false;
+    EXPECT_EQ(load(&read, presetPath("roundtrip.ini"), &result), "");
+    EXPECT_TRUE(result);
+    EXPECT_EQ(read.m_strDisplayName, "Sanft");
+    EXPECT_EQ(read.GetCategory(), "natural");
+    EXPECT_EQ(read.m_strSearchTag, "landscape");
+    EXPECT_EQ(read.m_uiTimeStamp, 1234567u);
+    ASSERT_EQ(read.m_Operators.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const SPPOperator& a = chain.m_Operators[i];
+        const SPPOperator& b = read.m_Operators[i];
+        SCOPED_TRACE(a.strKernel.toStdString());
+        EXPECT_EQ(b.strKernel, a.strKernel);
+        EXPECT_EQ(b.uiHash, SPPOperator::KernelHash(a.strKernel));
+        EXPECT_EQ(b.eType, a.eType);
+        EXPECT_EQ(b.bActive, a.bActive);
+        EXPECT_EQ(b.iprecalcSmooth, a.iprecalcSmooth);
+        EXPECT_EQ(b.bReadBWPoint, a.bReadBWPoint);
+        EXPECT_EQ(b.bCalcBW, a.bCalcBW);
+        EXPECT_EQ(b.bCalcGradation, a.bCalcGradation);
+        ASSERT_EQ(b.Parameters.size(), a.Parameters.size());
+        for (int j = 0; j < a.Parameters.size(); ++j) {
+            EXPECT_EQ(b.Parameters[j].eType, a.Parameters[j].eType);
+            for (int k = 0; k < SPPParameter::kValueCount; ++k)
+                ASSERT_EQ(b.Parameters[j].pfValues[k], storedValue(a.Parameters[j].pfValues[k]))
+                    << "block " << j << " value " << k;
+        }
+    }
+}
+
+TEST(PresetFile, StoresOnlyNonZeroValuesInThousandths)
+{
+    CPostProcessing chain;
+    chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true,
+                                      {block(6, {}), block(6, {{3, 0.0125f}}), block(0, {{0, -0.001f}})})};
+    ASSERT_TRUE(chain.SavePresetAs(presetPath("layout.ini"), false));
+
+    QSettings file(presetPath("layout.ini"), QSettings::IniFormat);
+    file.beginGroup("Operator_000000");
+    EXPECT_EQ(file.value("Parameter_0/pfValues/size").toInt(), 0);
+    EXPECT_FALSE(file.contains("Parameter_0/pfValues/1/uiValue"));
+    EXPECT_EQ(file.value("Parameter_1/pfValues/size").toInt(), 4);
+    EXPECT_EQ(file.value("Parameter_1/pfValues/4/uiValue").toUInt(), 12u);
+    EXPECT_EQ(file.allKeys().filter("Parameter_1/pfValues/").size(), 2);  // size and one entry
+    // No sign in the format: -1 thousandth wraps to 2^32 - 1.
+    EXPECT_EQ(file.value("Parameter_2/pfValues/1/uiValue").toUInt(), 4294967295u);
+    file.endGroup();
+    EXPECT_EQ(file.value("VersionMajor").toInt(), 1);
+    EXPECT_EQ(file.value("VersionMinor").toInt(), 16);
+    EXPECT_EQ(file.value("VersionBuild").toInt(), 3734);
+    EXPECT_EQ(file.value("VersionFamily").toInt(), 16);
+}
+
+TEST(PresetFile, UserPresetSaveSetsCategoryAndTimeStampOnlyInTheFile)
+{
+    struct Case {
+        const char* category;
+        bool asUser;
+        const char* writtenCategory;
+        bool freshStamp;
+    };
+    const Case cases[] = {{"natural", true, "user", true},
+                          {"user", true, "user", false},
+                          {"natural", false, "natural", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + (c.asUser ? " as user" : ""));
+        CPostProcessing chain;
+        chain.SetCategory(c.category);
+        chain.m_uiTimeStamp = 42;
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        ASSERT_TRUE(chain.SavePresetAs(presetPath("user.ini"), c.asUser));
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+        QSettings file(presetPath("user.ini"), QSettings::IniFormat);
+        EXPECT_EQ(file.value("Category").toString(), c.writtenCategory);
+        const qint64 stamp = file.value("TimeStamp").toLongLong();
+        if (c.freshStamp) {
+            EXPECT_GE(stamp, before);
+            EXPECT_LE(stamp, after);
+        } else {
+            EXPECT_EQ(stamp, 42);
+        }
+        EXPECT_EQ(chain.GetCategory(), c.category);
+        EXPECT_EQ(chain.m_uiTimeStamp, 42u);
+    }
+}
+
+TEST(PresetFile, FailedSaveIsReported)
+{
+    CPostProcessing chain;
+    chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true, {block(6, {})})};
+    // A file where the preset's folder should be: nothing can be written there.
+    writeFile(presetPath("not a folder"), "x");
+    const QString path = presetPath("not a folder") + "/preset.ini";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(chain.SavePresetAs(path, true));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("could not be written"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(PresetFile, AppendKeepsTheHeaderAndAddsTheOperatorsAfter)
+{
+    CPostProcessing first;
+    first.SetDisplayName("Erster");
+    first.SetCategory("natural");
+    first.m_uiTimeStamp = 7;
+    first.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true, {block(6, {})})};
+    ASSERT_TRUE(first.SavePresetAs(presetPath("first.ini"), false));
+    CPostProcessing second;
+    second.SetDisplayName("Zweiter");
+    second.m_uiTimeStamp = 99;
+    second.m_Operators = {makeOperator("MP_calcPixelDeNoiseHD", 5, true, {block(6, {})}),
+                          makeOperator("MP_calcPixelMaskLuminance", 7, true, {block(6, {})})};
+    ASSERT_TRUE(second.SavePresetAs(presetPath("second.ini"), false));
+
+    CPostProcessing chain;
+    load(&chain, presetPath("first.ini"));
+    chain.AppendPresetOperators(presetPath("second.ini"));
+    EXPECT_EQ(chain.GetFilePath(), presetPath("first.ini"));
+    EXPECT_FALSE(chain.m_bAppendMode);
+    EXPECT_EQ(chain.m_strDisplayName, "Erster");
+    EXPECT_EQ(chain.GetCategory(), "natural");
+    EXPECT_EQ(chain.m_uiTimeStamp, 7u);
+    ASSERT_EQ(chain.m_Operators.size(), 3);
+    EXPECT_EQ(chain.m_Operators[0].strKernel, "MP_calcPixelColorIntensity");
+    EXPECT_EQ(chain.m_Operators[1].strKernel, "MP_calcPixelDeNoiseHD");
+    EXPECT_EQ(chain.m_Operators[2].strKernel, "MP_calcPixelMaskLuminance");
+}
+
+TEST(PresetFile, HandWrittenFileFollowsTheReadingRules)
+{
+    // Groups 0, 1 and 3: reading stops at the gap. Operator 0 has no
+    // parameter group and no bActive; operator 1 keeps one value of a slider
+    // block that holds three; the search tag is found in any letter case.
+    writeFile(presetPath("rules.ini"), "[General]\n"
+                                       "DisplayName=Hand\n"
+                                       "SEARCHTAG=portrait\n"
+                                       "[Operator_000000]\n"
+                                       "Kernel=MP_calcPixelColorIntensity\n"
+                                       "[Operator_000001]\n"
+                                       "Kernel=MP_calcPixelDeNoiseHD\n"
+                                       "bActive=true\n"
+                                       "Parameter_0\\eType=0\n"
+                                       "Parameter_0\\pfValues\\size=3\n"
+                                       "Parameter_0\\pfValues\\1\\uiValue=500\n"
+                                       "Parameter_0\\pfValues\\2\\uiValue=600\n"
+                                       "Parameter_0\\pfValues\\3\\uiValue=700\n"
+                                       "Parameter_1\\eType=6\n"
+                                       "[Operator_000003]\n"
+                                       "Kernel=MP_calcPixelMaskLuminance\n");
+    CPostProcessing chain;
+    bool result = false;
+    const std::string log = load(&chain, presetPath("rules.ini"), &result);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(log, "MP_calcPixelColorIntensity - added missing eGEO Param\n");
+    EXPECT_EQ(chain.m_strSearchTag, "portrait");
+    EXPECT_EQ(chain.m_uiTimeStamp, 0u);
+    EXPECT_EQ(chain.GetCategory(), "");
+    ASSERT_EQ(chain.m_Operators.size(), 2);
+
+    const SPPOperator& first = chain.m_Operators[0];
+    EXPECT_FALSE(first.bActive);
+    ASSERT_EQ(first.Parameters.size(), 1);
+    EXPECT_EQ(first.Parameters[0].eType, SPPParameter::Geometry);
+    for (float value : first.Parameters[0].pfValues)
+        ASSERT_EQ(value, 0.0f);
+
+    const SPPOperator& second = chain.m_Operators[1];
+    EXPECT_TRUE(second.bActive);
+    ASSERT_EQ(second.Parameters.size(), 2);
+    EXPECT_EQ(second.Parameters[0].pfValues[0], 500 * 0.001f);
+    EXPECT_EQ(second.Parameters[0].pfValues[1], 0.0f);
+    EXPECT_EQ(second.Parameters[0].pfValues[2], 0.0f);
+}
+
+TEST(PresetFile, MissingOrUnreadableFileReadsAsEmpty)
+{
+    CPostProcessing chain;
+    chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true, {})};
+    bool result = false;
+    EXPECT_EQ(load(&chain, presetPath("nothing here.ini"), &result), "");
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(chain.m_Operators.isEmpty());
+    EXPECT_EQ(chain.m_strDisplayName, "");
+    EXPECT_EQ(chain.m_strSearchTag, "");
+    EXPECT_EQ(chain.m_uiTimeStamp, 0u);
+}
+
+TEST(PresetFile, HostileFileLoadsWhatIsValidAndLogsTheRest)
+{
+    writeFile(presetPath("hostile.ini"),
+              "TimeStamp=-5\n"
+              "garbage line without equals\n"
+              "[Operator_000000]\n"
+              "Kernel=MP_calcPixelNoSuchThing\n"
+              "[Operator_000001]\n"
+              "Kernel=MP_calcPixelColorIntensity\n"
+              "eType=-3\n"
+              "bActive=maybe\n"
+              "iprecalcSmooth=99999999999999\n"
+              "Parameter_0\\eType=0\n"
+              "Parameter_0\\pfValues\\size=2147483647\n"
+              "Parameter_0\\pfValues\\1\\uiValue=-7\n"
+              "Parameter_1\\eType=-1\n"
+              "Parameter_1\\pfValues\\size=-100\n"
+              "Parameter_2\\eType=6\n"
+              "Parameter_2\\pfValues\\size=99999999\n"
+              "Parameter_2\\pfValues\\256\\uiValue=4294967295\n"
+              "Parameter_2\\pfValues\\257\\uiValue=1\n"
+              "Parameter_3\\eType=1\n"
+              "Parameter_3\\pfValues\\size=-2\n"
+              "Parameter_3\\pfValues\\1\\uiValue=3\n"
+              "[Operator_000002]\n"
+              "Kernel=\n");
+    CPostProcessing chain;
+    bool result = true;
+    const std::string log = load(&chain, presetPath("hostile.ini"), &result);
+    EXPECT_FALSE(result);
+    const char* expectedLines[] = {"Missing Effect: MP_calcPixelNoSuchThing",
+                                   "invalid value \"-5\" of TimeStamp",
+                                   "invalid value \"-3\" of eType",
+                                   "invalid value \"maybe\" of bActive",
+                                   "of iprecalcSmooth",
+                                   "of Parameter_0/pfValues/1/uiValue",
+                                   "invalid value \"-1\" of Parameter_1/eType",
+                                   "Missing Effect: \n"};
+    for (const char* line : expectedLines)
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+
+    ASSERT_EQ(chain.m_Operators.size(), 1);
+    const SPPOperator& op = chain.m_Operators[0];
+    EXPECT_EQ(op.strKernel, "MP_calcPixelColorIntensity");
+    EXPECT_EQ(op.eType, 0);
+    EXPECT_FALSE(op.bActive);
+    EXPECT_EQ(op.iprecalcSmooth, 0);
+    ASSERT_EQ(op.Parameters.size(), 3);  // the block of unknown kind is dropped
+    EXPECT_EQ(op.Parameters[0].pfValues[0], 0.0f);
+    EXPECT_EQ(op.Parameters[1].eType, SPPParameter::Geometry);
+    EXPECT_EQ(op.Parameters[1].pfValues[255], 4294967295.0f * 0.001f);
+    EXPECT_EQ(op.Parameters[2].eType, SPPParameter::Position);
+    EXPECT_EQ(op.Parameters[2].pfValues[0], 0.0f);
+}
+
+TEST(PresetFile, InstalledCatalogueDecidesWhichEffectsAreKnown)
+{
+    CPostProcessing chain;
+    chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true, {block(6, {})}),
+                         makeOperator("MP_calcPixelDeNoiseHD", 5, true, {block(6, {})})};
+    ASSERT_TRUE(chain.SavePresetAs(presetPath("catalogue.ini"), false));
+
+    // The catalogue compares names exactly.
+    CPostProcessing::SetEffectKernelCheck([](const QString& kernel) { return kernel == "MP_calcPixelDeNoiseHD"; });
+    CPostProcessing read;
+    bool result = true;
+    const std::string log = load(&read, presetPath("catalogue.ini"), &result);
+    CPostProcessing::SetEffectKernelCheck(nullptr);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(log, presetPath("catalogue.ini").toStdString() + " - Missing Effect: MP_calcPixelColorIntensity\n");
+    ASSERT_EQ(read.m_Operators.size(), 1);
+    EXPECT_EQ(read.m_Operators[0].strKernel, "MP_calcPixelDeNoiseHD");
+}
+
+class PresetTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QString(context) == "PPPreset" ? QString("translated ") + source : QString();
+    }
+};
+
+TEST(PresetChain, DisplayNameIsTranslatedExceptForUserPresets)
+{
+    PresetTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    CPostProcessing chain;
+    chain.SetDisplayName("Sanft");
+    chain.SetCategory("natural");
+    EXPECT_EQ(chain.GetDisplayName(), "translated Sanft");
+    EXPECT_EQ(chain.GetTitle(), "translated Sanft");
+    chain.SetCategory("user");
+    EXPECT_EQ(chain.GetDisplayName(), "Sanft");
+    QCoreApplication::removeTranslator(&translator);
+}
+
+TEST(PresetChain, ParameterGroupNamesAndLayerMethodClasses)
+{
+    EXPECT_EQ(CPostProcessing::ParameterGroupName(0), "Parameter_0");
+    EXPECT_EQ(CPostProcessing::ParameterGroupName(9), "Parameter_9");
+    EXPECT_EQ(CPostProcessing::ParameterGroupName(10), "Parameter_a");
+    EXPECT_EQ(CPostProcessing::ParameterGroupName(15), "Parameter_f");
+    EXPECT_EQ(CPostProcessing::ParameterGroupName(16), "");
+    EXPECT_EQ(CPostProcessing::ParameterGroupName(-1), "");
+
+    const std::pair<float, uint16_t> methods[] = {{0.0f, 0}, {0.9f, 0}, {37.0f, 2}, {38.5f, 3},
+                                                  {39.0f, 4}, {1.0f, 1}, {1e30f, 1}};
+    CPostProcessing chain;
+    for (const auto& [method, expected] : methods) {
+        // The last layer-method block counts.
+        chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true,
+                                          {block(5, {{0, 38.0f}}), block(5, {{0, method}}), block(6, {})})};
+        EXPECT_EQ(chain.GetLayerMethodClass(0), expected) << method;
+    }
+    EXPECT_EQ(chain.GetLayerMethodClass(1), 0xFFFF);
+    EXPECT_EQ(chain.GetLayerMethodClass(-1), 0xFFFF);
+    chain.m_Operators[0].Parameters = {block(6, {})};
+    EXPECT_EQ(chain.GetLayerMethodClass(0), 0xFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+// The system presets staged into the program folder: at least one exists,
+// each reads without a message, and every operator is an engine operator whose
+// layer-method and geometry blocks sit in the rows the engine reads them from.
+TEST(SystemPresets, ReadCleanlyWithBlocksInTheEngineRows)
+{
+    const QDir settings(QCoreApplication::applicationDirPath() + "/../program/settings");
+    const QStringList files = settings.entryList({"quorvelpp_v2_*.ini"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty()) << settings.absolutePath().toStdString();
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        CPostProcessing chain;
+        bool result = false;
+        EXPECT_EQ(load(&chain, settings.filePath(name), &result), "");
+        EXPECT_TRUE(result);
+        EXPECT_FALSE(chain.m_strDisplayName.isEmpty());
+        EXPECT_FALSE(chain.GetCategory().isEmpty());
+        ASSERT_FALSE(chain.m_Operators.isEmpty());
+        for (const SPPOperator& op : chain.m_Operators) {
+            const int geometryRow = MP_getOpacityParameterIndex(op.strKernel.toUtf8().constData());
+            ASSERT_GE(geometryRow, 1) << op.strKernel.toStdString();
+            ASSERT_EQ(op.Parameters.size(), geometryRow + 1) << op.strKernel.toStdString();
+            EXPECT_EQ(op.Parameters[geometryRow].eType, SPPParameter::Geometry);
+            EXPECT_EQ(op.Parameters[geometryRow - 1].eType, SPPParameter::LayerMethod);
+        }
+    }
+}
+
+}  // namespace
