@@ -1,7 +1,7 @@
 #include "model/bitmap_conversion.h"
 
 #include "engine/settings.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "model/exposure.h"
 
 #include "model/display_buffer.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 #include <cstring>
 #include <thread>

@@ -4,7 +4,7 @@
 #include "engine/statistics/luminance_stats.h"
 #include "model/bitmap_conversion.h"
 #include "model/colour_space_matrices.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 #include <cmath>
 #include <cstring>

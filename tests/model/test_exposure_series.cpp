@@ -2,7 +2,7 @@
 
 #include "engine/settings.h"
 #include "model/user_messages.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 #include <cmath>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "model/image_loader.h"
 #include "model/series_host.h"
 #include "model/user_messages.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "engine/filters/curve_tables_64k.h"
 #include "model/display_buffer.h"
 #include "model/exposure.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 #include <QImage>
 

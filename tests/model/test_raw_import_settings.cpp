@@ -1,6 +1,6 @@
 #include "model/raw_import_settings.h"
 
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 #include <QDir>
 #include <QSettings>

@@ -2,7 +2,7 @@
 
 #include "engine/settings.h"
 #include "model/user_messages.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "model/postprocessing/film_types.h"
+#include "postprocessing/film_types.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

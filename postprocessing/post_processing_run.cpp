@@ -4,7 +4,7 @@
 // point), mask blending, and the upload and download flags that keep
 // consecutive device passes on the device.
 
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/post_processing.h"
 
 #include "engine/compute/opencl_manager.h"
 #include "engine/compute/operator_catalogue.h"

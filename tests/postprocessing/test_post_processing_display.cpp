@@ -1,11 +1,11 @@
 // The module's display buffers: fitting, copying, resampling, reuse and the
 // out-of-memory path.
 
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/post_processing.h"
 
 #include "model/exposure.h"
 #include "model/user_messages.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 #include <QImage>
 

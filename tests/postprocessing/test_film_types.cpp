@@ -1,11 +1,11 @@
 // Film types: reading the catalogue and the passes the stage makes of one.
 
-#include "model/postprocessing/film_types.h"
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/film_types.h"
+#include "postprocessing/post_processing.h"
 
 #include "engine/params.h"
 #include "engine/settings.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>

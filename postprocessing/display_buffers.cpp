@@ -2,7 +2,7 @@
 // central preview, the secondary one for the preset tiles. Post-processing
 // never runs on the document's image itself, only on these copies.
 
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/post_processing.h"
 
 #include "engine/resample/image_copy.h"
 #include "engine/resample/region_resample.h"

@@ -2,7 +2,7 @@
 // per operator, each holding its flags and one subgroup per parameter block.
 // Parameter values are stored as unsigned thousandths, only where not 0.
 
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/post_processing.h"
 
 #include "engine/compute/operator_table.h"
 

@@ -2,13 +2,13 @@
 // panorama switch, the device hand-over on PoCL and equality with running the
 // operators one by one.
 
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/post_processing.h"
 
 #include "engine/compute/opencl_manager.h"
 #include "engine/compute/operator_registry.h"
 #include "engine/mask_planes.h"
 #include "engine/settings.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 #include "tests/support/opencl_cpu_device.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 // itself. Every pass uploads before and downloads after it; passes whose
 // values are neutral are not run.
 
-#include "model/postprocessing/film_types.h"
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/film_types.h"
+#include "postprocessing/post_processing.h"
 
 #include "engine/params.h"
 

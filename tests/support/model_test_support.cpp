@@ -1,4 +1,4 @@
-#include "tests/model/model_test_support.h"
+#include "tests/support/model_test_support.h"
 
 #include "engine/settings.h"
 

@@ -1,4 +1,4 @@
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/post_processing.h"
 
 #include "engine/float_to_int.h"
 #include "model/exposure_series.h"

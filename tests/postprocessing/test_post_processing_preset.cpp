@@ -1,7 +1,7 @@
 // The chain's preset file: round trip, the stored layout, the header rules,
 // appending, and hostile files.
 
-#include "model/postprocessing/post_processing.h"
+#include "postprocessing/post_processing.h"
 
 #include "engine/compute/operator_catalogue.h"
 #include "tests/support/test_support.h"
