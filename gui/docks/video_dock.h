@@ -1,23 +1,164 @@
 #pragma once
 
-// Least form of the video dock ("Videoeinstellungen"): it holds the video
-// handling object and asks for a save. The full dock replaces it here.
+// The panel under the picture in which the user prepares one video run: the
+// source's size and length, the output's frame rate, codec, quality,
+// artefact reduction, mirroring, audio and metadata copy, the timeline, the
+// position and range buttons and the save button. It owns the job's source
+// and destination descriptions, which the main window's video loading and
+// video run read and fill directly, and keeps them in a project.
+//
+// Least parts until the timeline grows its full form: the position, range
+// and expand slots only log, and the frame preview is not drawn.
+
+#include "model/project_participant.h"
+#include "video/movie_descriptors.h"
 
 #include <QDockWidget>
+#include <QSize>
 
-class CMovieHandling;
+class CTimelineLabel;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
 
-class CVideoDockWidget : public QDockWidget
+namespace GUI {
+class CComboBox;
+class CDoubleSpinBox;
+class CPushButton;
+}  // namespace GUI
+
+class CVideoDockWidget : public QDockWidget, public IProject
 {
     Q_OBJECT
-public:
-    CVideoDockWidget(const QString& title, QWidget* parent, CMovieHandling* movieHandling, Qt::WindowFlags flags);
 
-    CMovieHandling* MovieHandling() const { return m_pMovieHandling; }
+public:
+    using ECodec = CMovieHandling::SDstDesc::ECodec;
+    using EQuality = CMovieHandling::SDstDesc::EQuality;
+    using EArtefact = CMovieHandling::SDstDesc::EArtefact;
+
+    CVideoDockWidget(const QString& title, QWidget* parent, CMovieHandling* pMovieHandling, Qt::WindowFlags flags);
+    ~CVideoDockWidget() override;
+
+    // Back to no video. The controls follow at the next Update.
+    void Reset(bool bResetWriteParams);
+    void SaveProject(QSettings* settings, QString dataFolder) override;
+    void LoadProject(QSettings* settings, QString dataFolder) override;
+
+    // Brings the title, labels and controls in line with the descriptions.
+    void Update();
+    void ReleaseSaveButton();
+
+    // Index of the first item of the matching box that carries the value; -1 without one.
+    int FindComboItem(ECodec value) const;
+    int FindComboItem(EQuality value) const;
+    int FindComboItem(EArtefact value) const;
+
+    CMovieHandling::SSrcDesc m_SrcDesc;
+    CMovieHandling::SDstDesc m_DstDesc;
 
 signals:
     void SigSave();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void OnCodecSelected(int iIdx);
+    void OnQualitySelected(int iIdx);
+    void OnArtefactSelected(int iIdx);
+    void OnFlipX(bool bState);
+    void OnFlipY(bool bState);
+    void OnFPS(double dVal);
+    void OnCopyMetadata(bool bState);
+    void OnCopyAudio(bool bState);
+    void OnSrcPlay();
+    void OnDstPlay();
+    void OnExpandTimeline();
+    void OnSave();
+    void OnPosStart();
+    void OnPosLeft();
+    void OnPosStepLeft();
+    void OnPosCenter();
+    void OnPosStepRight();
+    void OnPosRight();
+    void OnPosEnd();
+    void OnResetDstSettings();
+    void OnRangeMinStart();
+    void OnRangeMinLeft();
+    void OnRangeMinStepLeft();
+    void OnRangeMinStepRight();
+    void OnRangeMinRight();
+    void OnRangeMaxLeft();
+    void OnRangeMaxStepLeft();
+    void OnRangeMaxStepRight();
+    void OnRangeMaxRight();
+    void OnRangeMaxEnd();
+
 private:
+    using Slot = void (CVideoDockWidget::*)();
+
+    void CreateContent(QVBoxLayout* layout);
+    QHBoxLayout* AddRow(QVBoxLayout* layout);
+    void CreateTopRow(QHBoxLayout* row);
+    void CreateTimeline(QHBoxLayout* row);
+    void CreateNavigationRow(QHBoxLayout* row);
+    void CreateRangeStartButtons(QHBoxLayout* row);
+    void CreatePositionButtons(QHBoxLayout* row);
+    void CreateRangeEndButtons(QHBoxLayout* row);
+    void CreateSaveRow(QHBoxLayout* row);
+    GUI::CPushButton* MakeButton(const QString& name, QSize size, const char* tooltipKey, bool bWheelToParent);
+    GUI::CPushButton* AddTopButton(QHBoxLayout* row, const QString& name, int side, const char* icon,
+                                   const char* tooltipKey);
+    GUI::CPushButton* AddNavigationButton(QHBoxLayout* row, const QString& name, int width, const char* icon,
+                                          const char* tooltipKey, Slot slot);
+    GUI::CComboBox* AddComboBox(QHBoxLayout* row, const QString& name, const char* tooltipKey);
+    void UpdateRangeLabels();
+    void ClearDstPath();
+    void Log(const QString& line) const;
+
+    QString m_strTitle;
+    QSize m_SrcResolution = QSize(-1, -1);
     CMovieHandling* m_pMovieHandling;
+    int m_iLengthMs = 0;
+    int m_iFPS = 0;
+
+    GUI::CPushButton* m_pSrcPlayButton = nullptr;
+    GUI::CPushButton* m_pDstPlayButton = nullptr;
+    QLabel* m_pResolutionLabel = nullptr;
+    QLabel* m_pLengthLabel = nullptr;
+    GUI::CPushButton* m_pFlipXButton = nullptr;
+    GUI::CPushButton* m_pFlipYButton = nullptr;
+    GUI::CDoubleSpinBox* m_pFPSSpinBox = nullptr;
+    GUI::CPushButton* m_pResetDstButton = nullptr;
+    GUI::CPushButton* m_pCopyAudioButton = nullptr;
+    GUI::CPushButton* m_pCopyMetadataButton = nullptr;
+    GUI::CComboBox* m_pCodecBox = nullptr;
+    GUI::CComboBox* m_pQualityBox = nullptr;
+    GUI::CComboBox* m_pArtefactBox = nullptr;
+    GUI::CPushButton* m_pExpandTimelineButton = nullptr;
+    CTimelineLabel* m_pTimeline = nullptr;
+
+    GUI::CPushButton* m_pRangeMinStartButton = nullptr;
+    GUI::CPushButton* m_pRangeMinLeftButton = nullptr;
+    GUI::CPushButton* m_pRangeMinStepLeftButton = nullptr;
+    GUI::CPushButton* m_pRangeMinStepRightButton = nullptr;
+    GUI::CPushButton* m_pRangeMinRightButton = nullptr;
+    QLabel* m_pRangeMinLabel = nullptr;
+    GUI::CPushButton* m_pPosStartButton = nullptr;
+    GUI::CPushButton* m_pPosLeftButton = nullptr;
+    GUI::CPushButton* m_pPosStepLeftButton = nullptr;
+    GUI::CPushButton* m_pPosCenterButton = nullptr;
+    GUI::CPushButton* m_pPosStepRightButton = nullptr;
+    GUI::CPushButton* m_pPosRightButton = nullptr;
+    GUI::CPushButton* m_pPosEndButton = nullptr;
+    QLabel* m_pRangeMaxLabel = nullptr;
+    GUI::CPushButton* m_pRangeMaxLeftButton = nullptr;
+    GUI::CPushButton* m_pRangeMaxStepLeftButton = nullptr;
+    GUI::CPushButton* m_pRangeMaxStepRightButton = nullptr;
+    GUI::CPushButton* m_pRangeMaxRightButton = nullptr;
+    GUI::CPushButton* m_pRangeMaxEndButton = nullptr;
+
+    GUI::CPushButton* m_pSaveButton = nullptr;
 };

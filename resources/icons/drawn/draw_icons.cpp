@@ -1,6 +1,6 @@
 // Draws the icons of the theme "silk" that the installed set lacks: the theme
-// swatches, the font sizes, the undo counters and the publisher logos, and
-// the start-page picture. Not part of the build: the PNGs it writes are
+// swatches, the font sizes, the undo counters, the video dock's position and
+// range steps, the publisher logos, and the start-page picture. Not part of the build: the PNGs it writes are
 // committed. Run it again after changing a drawing:
 //
 //   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
@@ -86,6 +86,41 @@ QImage undoCounter(const QString& text)
     return image;
 }
 
+// A video navigation step drawn from glyphs left to right: '|' a bar, '<' and
+// '>' arrow heads, '[' and ']' the range handles. Position steps are blue,
+// range steps orange; the disabled twin is grey.
+QImage navigationStep(const QString& glyphs, bool range, bool enabled)
+{
+    auto width = [](QChar g) { return g == '|' ? 2 : (g == '[' || g == ']') ? 3 : 5; };
+    int total = 0;
+    for (int i = 0; i < glyphs.size(); ++i)
+        total += width(glyphs[i]) + (i > 0 ? 1 : 0);
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = !enabled ? QColor(150, 150, 150, 160) : range ? QColor(220, 120, 20) : QColor(40, 90, 180);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    double x = (16 - total) / 2.0;
+    for (QChar g : glyphs) {
+        const int w = width(g);
+        if (g == '|')
+            p.drawRect(QRectF(x, 3, w, 10));
+        else if (g == '<')
+            p.drawPolygon(QPolygonF({QPointF(x, 8), QPointF(x + w, 3), QPointF(x + w, 13)}));
+        else if (g == '>')
+            p.drawPolygon(QPolygonF({QPointF(x, 3), QPointF(x + w, 8), QPointF(x, 13)}));
+        else {
+            const bool open = g == '[';
+            p.drawRect(QRectF(open ? x : x + w - 1, 1, 1.5, 14));
+            p.drawRect(QRectF(x, 1, w, 1.5));
+            p.drawRect(QRectF(x, 13.5, w, 1.5));
+        }
+        x += w + 1;
+    }
+    return image;
+}
+
 // The publisher logo: a plain word mark on a dark pill; the news variant
 // carries a red dot.
 QImage logo(bool news)
@@ -153,6 +188,28 @@ int main(int argc, char** argv)
     for (int i = 1; i <= 10; ++i)
         save(undoCounter(QString::number(i)), icons, QString("UndoLaden%1").arg(i, 2, 10, QChar('0')));
     save(undoCounter("+"), icons, "UndoLaden10p");
+    const struct
+    {
+        const char* name;
+        const char* glyphs;
+        bool range;
+    } steps[] = {{"VideoUI_toStart", "|<", false},
+                 {"VideoUI_toLeft1sec", "<<", false},
+                 {"VideoUI_toLeft1fps", "<", false},
+                 {"VideoUI_toCenter", ">|<", false},
+                 {"VideoUI_toRight1fps", ">", false},
+                 {"VideoUI_toRight1sec", ">>", false},
+                 {"VideoUI_toEnd", ">|", false},
+                 {"VideoUI_LeftHandleToStart", "|<[", true},
+                 {"VideoUI_LeftHandleToLeft1sec", "<<[", true},
+                 {"VideoUI_LeftHandleToLeft1fps", "<[", true},
+                 {"VideoUI_RightHandleToRight1fps", "]>", true},
+                 {"VideoUI_RightHandleToRight1sec", "]>>", true},
+                 {"VideoUI_RightHandleToEnd", "]>|", true}};
+    for (const auto& step : steps) {
+        save(navigationStep(step.glyphs, step.range, true), icons, step.name);
+        save(navigationStep(step.glyphs, step.range, false), icons, QString(step.name) + "_disabled");
+    }
     save(logo(false), icons, "NeutralLogo");
     save(logo(true), icons, "NeutralLogoNews");
     save(startPicture(), images, "quorvelback");
