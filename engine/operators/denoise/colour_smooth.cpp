@@ -5,6 +5,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/shared/operator_tables.h"
+#include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
@@ -112,17 +113,9 @@ int smoothDriver(int width, int height, unsigned short* source, unsigned short* 
 
 void MP_MT_CalcColorSmoothLUTs(TaskFuncParams task)
 {
-    const MP_OperatorJob& job = MP_JobOf(task);
-    for (int i = task.rowBegin; i < task.rowEnd; ++i) {
-        const float x = (float)i * MP_FLOAT_PIXEL_UNIT;
-        const float p = powf(x, job.exponent);
-        const float w = 1.0f / (x + 0.05f);
-        MP_DiffPowerLUT[65536 + i] = p;
-        MP_DiffPowerLUT[65536 - i] = p;
-        MP_DiffReciprocalLUT[65536 + i] = w;
-        MP_DiffReciprocalLUT[65536 - i] = w;
-        MP_CurveLUT[i] = powf(x, 24.0f);
-    }
+    MP_FillSmoothWeightTables(task.rowBegin, task.rowEnd, MP_JobOf(task).exponent);
+    for (int i = task.rowBegin; i < task.rowEnd; ++i)
+        MP_CurveLUT[i] = powf((float)i * MP_FLOAT_PIXEL_UNIT, 24.0f);
 }
 
 void MP_ColorSmoothWorker(TaskFuncParams task)

@@ -11,11 +11,11 @@
 #include "engine/operators/denoise/detail_recover.h"
 #include "engine/operators/denoise/image_bloom.h"
 #include "engine/operators/denoise/neon_light.h"
-#include "engine/operators/frame/float_convention.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
+#include "noisy_step.h"
 
 #include <gtest/gtest.h>
 
@@ -139,11 +139,6 @@ int maxDifference(const Image& a, const Image& b)
     return d;
 }
 
-uint16_t roundTrip(uint16_t c)
-{
-    return MP_FloatToChannel(MP_ChannelToFloat(c));
-}
-
 // Standard deviation of channel ch over the pixels [x0, x1) x [y0, y1).
 double spread(const Image& image, int ch, int x0, int x1, int y0, int y1)
 {
@@ -251,7 +246,7 @@ TEST_F(BlendingWindowOperators, BloomWithoutEffectReturnsTheInput)
     const Image src = texture(30, 26, 5);
     Image expected = src;
     for (uint16_t& v : expected.data)
-        v = roundTrip(v);
+        v = noisystep::roundTrip(v);
     EXPECT_EQ(run(kBloom, *bloomParams(0.0f), src).data, expected.data) << "strength 0";
     EXPECT_EQ(run(kBloom, *bloomParams(1.0f, 0.0f), src).data, expected.data) << "curve 0";
 }
