@@ -48,9 +48,15 @@ void MP_SetKernelWindow(MP_KernelWindow* window, int width, int height, int radi
 void MP_FillKernelWindowWeights(MP_KernelWindowJob* job, MP_Params* params)
 {
     const int r = job->window.radius;
+    MP_FillKernelWindowWeights(job, params, 65535.0f / (float)(r * 2 * r));
+}
+
+void MP_FillKernelWindowWeights(MP_KernelWindowJob* job, MP_Params* params, float scale)
+{
+    const int r = job->window.radius;
     const int reach = std::max(r, job->window.reach);
     job->radius = reach;
-    job->tableScale = 65535.0f / (float)(r * 2 * r);
+    job->tableScale = scale;
     MP_RunKernelTablePass(MP_KernelWeightTableWorker, job, params, reach, MP_TablePassBands());
     job->radius = r;
 }

@@ -58,6 +58,9 @@ void MP_SetKernelWindow(MP_KernelWindow* window, int width, int height, int radi
 // the whole square out to the window's reach, so every sample has a weight of
 // the same Gaussian formula whatever an earlier operator left in the table.
 void MP_FillKernelWindowWeights(MP_KernelWindowJob* job, MP_Params* params);
+// The same with the operator's own table scale (an almost flat kernel for
+// scale 1 / r^2).
+void MP_FillKernelWindowWeights(MP_KernelWindowJob* job, MP_Params* params, float scale);
 
 // Calls sample(kx, ky, index) for every sample of the window of (x, y), rows
 // top to bottom and columns left to right; index is the sample's pixel number

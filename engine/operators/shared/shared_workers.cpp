@@ -53,19 +53,23 @@ void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task)
     splineRow(task, 3);
 }
 
-void MP_MT_CalcSmoothWeightLUTs(TaskFuncParams task)
+void MP_FillSmoothWeightTables(int begin, int end, float exponent)
 {
-    const MP_OperatorJob& job = MP_JobOf(task);
-    MP_MT_CalcSplineLUTRow2(task);
-    for (int i = task.rowBegin; i < task.rowEnd; ++i) {
+    for (int i = begin; i < end; ++i) {
         const float x = (float)i * MP_FLOAT_PIXEL_UNIT;
-        const float power = powf(x, job.exponent);
+        const float power = powf(x, exponent);
         const float reciprocal = 1.0f / (x + 0.05f);
         MP_DiffPowerLUT[65536 + i] = power;
         MP_DiffPowerLUT[65536 - i] = power;
         MP_DiffReciprocalLUT[65536 + i] = reciprocal;
         MP_DiffReciprocalLUT[65536 - i] = reciprocal;
     }
+}
+
+void MP_MT_CalcSmoothWeightLUTs(TaskFuncParams task)
+{
+    MP_MT_CalcSplineLUTRow2(task);
+    MP_FillSmoothWeightTables(task.rowBegin, task.rowEnd, MP_JobOf(task).exponent);
 }
 
 void MP_MT_CalcLogPowerLUT(TaskFuncParams task)

@@ -27,6 +27,9 @@ void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task);
 // parameter row 2, and at 65536 +- i MP_DiffPowerLUT = (i k)^job.exponent and
 // MP_DiffReciprocalLUT = 1 / (i k + 0.05).
 void MP_MT_CalcSmoothWeightLUTs(TaskFuncParams task);
+// The two difference tables of MP_MT_CalcSmoothWeightLUTs alone, for the
+// indices [begin, end).
+void MP_FillSmoothWeightTables(int begin, int end, float exponent);
 
 // Entries [rowBegin, rowEnd) of MP_PowerLUT:
 // powf(logf(i x k + 1), job.exponent) x job.factor.
