@@ -440,10 +440,8 @@ void HDRPostProcessingDockWidget::updateListHeader()
         checked += m_pStackList->item(row)->checkState() == Qt::Checked ? 1 : 0;
     m_pChosenFilterGroupBox->setTitle(tr("gewählte Filter") +
                                       QString(" (%1/%2)").arg(checked).arg(m_pStackList->count()));
-    const int rows = std::clamp(m_pStackList->count() + 1, 1, m_iStackListMaxRows);
-    const int screenWidth = MP_UI_GetScreenWidth();
-    const double rowHeight = 17.9 + (screenWidth >= 2560 ? 5 : 0) + (screenWidth >= 3840 ? 5 : 0);
-    m_pStackList->setFixedHeight(static_cast<int>(rowHeight * rows) + 2);
+    // Least form: the stack list keeps the height of its 30 rows; fitting it
+    // to the rows comes with the stack operations.
 }
 
 // ---------------------------------------------------------------------------
