@@ -242,6 +242,8 @@ private:
     // Size controls: the source size, the groove limit and the preview's slider.
     void currentSourceSize(int& width, int& height);
     void applyGrooveLimit(int w, int h, bool alsoPreview);
+    // A typed destination width (true) or height (false) within the limits.
+    void applyTypedSize(bool byWidth);
     HDRSlider* previewSlider() const;
     QString tooltip(const char* key) const;
 

@@ -350,19 +350,33 @@ void HDRPostProcessingDockWidget::SRPreviewZoomChanged()
         m_pSRZoomPresetComboBox->setCurrentIndex(0);
 }
 
-void HDRPostProcessingDockWidget::SRWidthSpinboxUpdated()
+void HDRPostProcessingDockWidget::SRWidthSpinboxUpdated() { applyTypedSize(true); }
+
+void HDRPostProcessingDockWidget::SRHeightSpinboxUpdated() { applyTypedSize(false); }
+
+void HDRPostProcessingDockWidget::applyTypedSize(bool byWidth)
 {
     int w0 = 0;
     int h0 = 0;
     GetCurrentImage(&w0, &h0);
     const int W = std::max(1, w0);
     const int H = std::max(1, h0);
-    double w = m_pSRDestWidthSpinBox->value();
-    double h = w * H / W;
+    // The typed side leads; the other follows the source's aspect.
+    QSpinBox* typed = byWidth ? m_pSRDestWidthSpinBox : m_pSRDestHeightSpinBox;
+    QSpinBox* other = byWidth ? m_pSRDestHeightSpinBox : m_pSRDestWidthSpinBox;
+    const int typedSource = byWidth ? W : H;
+    const int otherSource = byWidth ? H : W;
+    double t = typed->value();
+    double o = t * otherSource / typedSource;
+    double& w = byWidth ? t : o;
+    double& h = byWidth ? o : t;
+    // The two sides shrink by different steps; the sizes shown are where
+    // these steps stop.
+    const double shrink = byWidth ? 0.999999 : 0.99999;
     bool changed = false;
     while (w > 30.0 * W || h > 30.0 * H || overLimits(w, h)) {
-        w *= 0.999999;
-        h *= 0.999999;
+        w *= shrink;
+        h *= shrink;
         changed = true;
     }
     while (w < W / 100.0 || h < H / 100.0 || w < kMinSide || h < kMinSide) {
@@ -371,49 +385,14 @@ void HDRPostProcessingDockWidget::SRWidthSpinboxUpdated()
         changed = true;
     }
     if (changed)
-        setSilently(m_pSRDestWidthSpinBox, static_cast<int>(w));
-    const int destWidth = m_pSRDestWidthSpinBox->value();
-    setSilently(m_pSRDestHeightSpinBox,
-                static_cast<int>(static_cast<float>(destWidth) * static_cast<float>(H) / static_cast<float>(W)));
+        setSilently(typed, static_cast<int>(t));
+    const int typedValue = typed->value();
+    setSilently(other, static_cast<int>(static_cast<float>(typedValue) * static_cast<float>(otherSource) /
+                                        static_cast<float>(typedSource)));
 
     m_bSRSizeEditLock = true;
-    m_pSRZoomSlider->setRelativeValue(positionOfZoom(static_cast<float>(destWidth) / static_cast<float>(W)));
-    if (HDRSlider* preview = previewSlider()) {
-        preview->setRelativeValue(m_pSRZoomSlider->getRelativeValue());
-        g_pImagePreview->sliderValueUpdated();
-    }
-    m_bSRSizeEditLock = false;
-    SetSRZoomSizeState();
-}
-
-void HDRPostProcessingDockWidget::SRHeightSpinboxUpdated()
-{
-    int w0 = 0;
-    int h0 = 0;
-    GetCurrentImage(&w0, &h0);
-    const int W = std::max(1, w0);
-    const int H = std::max(1, h0);
-    double h = m_pSRDestHeightSpinBox->value();
-    double w = h * W / H;
-    bool changed = false;
-    while (w > 30.0 * W || h > 30.0 * H || overLimits(w, h)) {
-        w *= 0.99999;
-        h *= 0.99999;
-        changed = true;
-    }
-    while (w < W / 100.0 || h < H / 100.0 || w < kMinSide || h < kMinSide) {
-        w *= 1.00001;
-        h *= 1.00001;
-        changed = true;
-    }
-    if (changed)
-        setSilently(m_pSRDestHeightSpinBox, static_cast<int>(h));
-    const int destHeight = m_pSRDestHeightSpinBox->value();
-    setSilently(m_pSRDestWidthSpinBox,
-                static_cast<int>(static_cast<float>(destHeight) * static_cast<float>(W) / static_cast<float>(H)));
-
-    m_bSRSizeEditLock = true;
-    m_pSRZoomSlider->setRelativeValue(positionOfZoom(static_cast<float>(destHeight) / static_cast<float>(H)));
+    m_pSRZoomSlider->setRelativeValue(
+        positionOfZoom(static_cast<float>(typedValue) / static_cast<float>(typedSource)));
     if (HDRSlider* preview = previewSlider()) {
         preview->setRelativeValue(m_pSRZoomSlider->getRelativeValue());
         g_pImagePreview->sliderValueUpdated();
