@@ -1,0 +1,24 @@
+#include "gui/mainwindow/current_image.h"
+
+namespace {
+const uint16_t* g_pCurrentPixels = nullptr;
+int g_iCurrentWidth = 0;
+int g_iCurrentHeight = 0;
+}  // namespace
+
+const uint16_t* GetCurrentImage(int* width, int* height)
+{
+    if (width)
+        *width = g_iCurrentWidth;
+    if (height)
+        *height = g_iCurrentHeight;
+    return g_pCurrentPixels;
+}
+
+void SetCurrentImage(const uint16_t* pixels, int width, int height)
+{
+    const bool shown = pixels && width > 0 && height > 0;
+    g_pCurrentPixels = shown ? pixels : nullptr;
+    g_iCurrentWidth = shown ? width : 0;
+    g_iCurrentHeight = shown ? height : 0;
+}
