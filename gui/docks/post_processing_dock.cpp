@@ -2,8 +2,13 @@
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
                                                          Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
+}
+
+void HDRPostProcessingDockWidget::getInfoText(QString& text)
+{
+    text = tr("HDRPostProcessingDockWidget quorvel VERSION_NORMAL") + "</br>";
 }
 
 // Least form: the dock carries no own style sheets yet.

@@ -3,13 +3,14 @@
 // Least form of the post-processing dock ("Expertenmodus"); the full dock
 // replaces it here.
 
-#include <QDockWidget>
+#include "gui/widgets/dock_widget.h"
 
-class HDRPostProcessingDockWidget : public QDockWidget
+class HDRPostProcessingDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    void getInfoText(QString& text) override;
 
     void SetUserFolder(const QString& path) { m_strUserFolder = path; }
     // Re-expands the dock's own style sheets after a theme change.
