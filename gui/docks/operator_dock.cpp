@@ -3,9 +3,11 @@
 #include "app/shortcut_reader.h"
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
 }
+
+void HDROperatorDockWidget::getInfoText(QString& text) { text = tr("HDROperatorDockWidget quorvel VERSION_NORMAL"); }
 
 HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : QDialog(parent) {}
 

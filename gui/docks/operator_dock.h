@@ -4,15 +4,16 @@
 // defaults, gradients). The full classes replace them here.
 
 #include <QDialog>
-#include <QDockWidget>
+#include "gui/widgets/dock_widget.h"
 
 class CShortcutReader;
 
-class HDROperatorDockWidget : public QDockWidget
+class HDROperatorDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    void getInfoText(QString& text) override;
     // Re-expand the dock's own style sheets after a theme change.
     void SetDynamicStyleSheets();
     void SetExportButtonStyles();

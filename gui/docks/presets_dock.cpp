@@ -1,9 +1,11 @@
 #include "gui/docks/presets_dock.h"
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
 }
+
+void HDRPresetsDockWidget::getInfoText(QString& text) { text = tr("HDRPresetsDockWidget quorvel VERSION_NORMAL"); }
 
 HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock)
     : QDialog(parent), m_pPresetsDock(presetsDock)

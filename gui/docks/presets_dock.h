@@ -4,13 +4,17 @@
 // classes replace them here.
 
 #include <QDialog>
-#include <QDockWidget>
+#include "gui/widgets/dock_widget.h"
 
-class HDRPresetsDockWidget : public QDockWidget
+class HDRPresetsDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    void getInfoText(QString& text) override;
+    // The least dock computes no previews: nothing to wait for or redo.
+    void waitForPreviewCreation() {}
+    void updateAllPreviews(bool) {}
 signals:
     void combineClicked();
 };

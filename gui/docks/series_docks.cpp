@@ -5,17 +5,19 @@
 HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
 
 HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
 }
 
+void HDRExposureDockWidget::getInfoText(QString& text) { text = tr("HDRExposureDockWidget quorvel VERSION_NORMAL"); }
+
 HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
 }
 
 HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
 }
 

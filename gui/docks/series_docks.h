@@ -4,31 +4,38 @@
 // data, histogram and the help-text dock. Each full dock replaces its class
 // here; the signals are those the main window connects.
 
+#include "gui/widgets/dock_widget.h"
+
 #include <QDockWidget>
 
 class QTextEdit;
 
-class HDRExposureDockWidget : public QDockWidget
+class HDRExposureDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    void getInfoText(QString& text) override;
 };
 
-class HDRExifDockwidget : public QDockWidget
+class HDRExifDockwidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    // The EXIF dock has no help text.
+    void getInfoText(QString&) override {}
 signals:
     void closeClicked();
 };
 
-class HDRHistogramDockWidget : public QDockWidget
+class HDRHistogramDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    // The histogram dock has no help text.
+    void getInfoText(QString&) override {}
 signals:
     void closeClicked();
     void updateHistogram();

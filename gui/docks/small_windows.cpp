@@ -2,9 +2,16 @@
 
 #include "app/shortcut_reader.h"
 
+#include <QSettings>
+
 HDRWelcomeWindow::HDRWelcomeWindow(const QString& welcomeText, const QString& userFolder, QWidget* parent)
     : QDialog(parent), m_strWelcomeText(welcomeText), m_strUserFolder(userFolder)
 {
+}
+
+void HDRWelcomeWindow::resetShowAlways()
+{
+    QSettings(m_strUserFolder + "welcome.ini", QSettings::IniFormat).setValue("ShowAlways", true);
 }
 
 HDRAboutWindow::HDRAboutWindow(QWidget* parent) : QDialog(parent) {}

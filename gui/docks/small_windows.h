@@ -15,6 +15,8 @@ class HDRWelcomeWindow : public QDialog
     Q_OBJECT
 public:
     HDRWelcomeWindow(const QString& welcomeText, const QString& userFolder, QWidget* parent);
+    // The window is to show at every start again: "ShowAlways" in "welcome.ini".
+    void resetShowAlways();
 
 private:
     QString m_strWelcomeText;

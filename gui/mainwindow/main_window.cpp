@@ -158,6 +158,7 @@ QString HDRMainWindow::GetVersionStamp() const { return QString::asprintf("%03d%
 void HDRMainWindow::receiveMessage(QString message)
 {
     MainWindowLog("HDRMainWindow::receiveMessage() -> Message received: " + message);
+    LoadFromArgument(message, false);
 }
 
 void HDRMainWindow::SetMarkerSizeForScreen()

@@ -8,11 +8,13 @@
 
 #include <QMainWindow>
 #include <QMutex>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
 
 #include <cstdint>
+#include <functional>
 
 class CMovieHandling;
 class CThreadSafePixmap;
@@ -52,11 +54,25 @@ class HDRPresetCombineWindow;
 class CVideoDockWidget;
 class HDRImagePreview;
 class QAction;
+class QCloseEvent;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QPushButton;
 class QShortcut;
 class QToolBar;
+class QUrl;
+
+// Why a command is refused while the program works as a host's filter.
+enum EFilterPluginInfo {
+    eFPI_SIZE_CHANGE = 0,
+    eFPI_NEW_IMAGE_DATA = 1,
+    eFPI_BATCH_PROCESSING = 2,
+    eFPI_IMAGE_BROWSER = 3,
+    eFPI_PLUGIN_DATA_STANDALONE = 4,
+    eFPI_SEND_ONLY_TO_PLUGIN = 5,
+};
 
 class HDRMainWindow : public QMainWindow
 {
@@ -243,6 +259,35 @@ public:
     void UpdateFontSizeMenu();
     void UpdateFontMenuTitle();
     void BuildStartPageHtml();
+
+    // True while the document came from a host that started the program as
+    // its filter (plug-in type "FILTER", case counts).
+    bool IsFilterPluginMode() const;
+    // The refusal box of a command in filter plug-in mode; a kind outside the
+    // table shows nothing.
+    void ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo kind);
+    // Shows the box and returns true in filter plug-in mode; every refusing
+    // command starts with it.
+    bool RefuseInFilterPluginMode(EFilterPluginInfo kind);
+    void SetPluginType(const QString& type) { m_strPluginType = type; }
+
+    // A third of the screen width and 3:4 of that; the timeline's hover
+    // picture and the undo picture use this size.
+    static void GetThirdScreenSize(int& width, int& height);
+    // Takes the help-button state of a closing tool window.
+    void ApplyInfoDialogState(bool show);
+    // Hides every dock, the preview and the image tool bar (start page).
+    void HideAllSubWindows();
+    void SaveRestoreWindowState(bool save);
+    void UpdateWindowTitle();
+
+    // Opens a web address in the desktop's browser; tests put their own here.
+    std::function<bool(const QUrl&)> m_urlOpener;
+
+    // The dock mode last asked for (1 exposures, 2 operators, 3 presets,
+    // 4 post-processing; 0 none).
+    int GetDockMode() const { return m_iDockMode; }
+    void SetProjectState(const QString& projectPath, bool videoLoaded, const QString& videoPath);
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
 
 signals:
@@ -261,6 +306,8 @@ public slots:
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
     void showFullscreenClicked();
+    void showInfoClickedExternal(bool show);
+    void highlightPostProcessingDockWidget();
 
     // Commands of the action table; each slot lives in the file of its idea.
     void newProjectFromAction();
@@ -321,6 +368,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Construction phases, in the order the constructor runs them.
@@ -351,15 +401,19 @@ private:
     void createImagePreview();
     void createShortCuts();
     void BuildFileFilters();
-    void UpdateWindowTitle();
     // Redraws the preview after a change of its display; least form until the
     // display refresh exists.
     void updateExposureDisplay(bool recalculate, bool redraw, int mode);
     // True while the document holds an image to show.
     bool HasDocumentImage() const;
     void restoreDefaultWindowState();
-    void SaveRestoreWindowState(bool save);
-    void HideAllSubWindows();
+    void SwitchDockMode(int mode);
+    // The docks and the tool bar that the interface-hidden mode hides.
+    QList<QWidget*> InterfaceWidgets() const;
+    QList<QAction*> InterfaceActions() const;
+    // Runs a tool window after the preset previews are done, and has them
+    // recalculated afterwards, while the post-processing mode is on.
+    void RunWithPresetPreviewWait(const std::function<void()>& run);
     void SetMarkerSizeForScreen();
 
     // Recovery of an auto-saved project: the question before loading, the
@@ -391,6 +445,14 @@ private:
     QString m_strStartPageHtml;
     QString m_strHomepageCode;
     QString m_strCaptionSuffix;
+    int m_iDockMode = 0;
+
+    // What the interface-hidden mode saved on entering, for leaving.
+    struct SInterfaceHiddenState {
+        QRect geometry;
+        bool maximized = false;
+        QList<bool> visible;
+    } m_InterfaceHidden;
 
     // Set while the recovery question was asked; the answer.
     bool m_bRecoveryAsked = false;

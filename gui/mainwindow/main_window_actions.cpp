@@ -171,6 +171,3 @@ void HDRMainWindow::createActions()
     addonInfoAct = makeAction(this, "AddonInfo", tr("Addon Informationen"), E::On);
     connect(addonInfoAct, &QAction::triggered, this, &HDRMainWindow::infoAddonClicked);
 }
-
-// The timeline is driven by its dock; the action only carries the check.
-void HDRMainWindow::OnTimelineWindowAct() {}

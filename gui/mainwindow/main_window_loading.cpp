@@ -6,14 +6,42 @@
 
 #include "gui/mainwindow/main_window_log.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 void HDRMainWindow::LoadFromArgument(const QString& argument, bool)
 {
     if (argument.isEmpty())
         return;
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
     MainWindowLog("HDRMainWindow::LoadFromArgument() -> Cannot load yet: " + argument);
 }
 
-void HDRMainWindow::loadVideo() { MainWindowLogNotAvailable("HDRMainWindow::loadVideo"); }
+void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void HDRMainWindow::dropEvent(QDropEvent* event)
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            LoadFromArgument(url.toLocalFile(), false);
+    }
+}
+
+void HDRMainWindow::loadVideo()
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    MainWindowLogNotAvailable("HDRMainWindow::loadVideo");
+}
 void HDRMainWindow::postProcessing() { MainWindowLogNotAvailable("HDRMainWindow::postProcessing"); }
 void HDRMainWindow::updateExposureDisplay(bool, bool, int) {}
 bool HDRMainWindow::HasDocumentImage() const { return false; }
@@ -29,3 +57,6 @@ void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
+
+// Dock mode: least form, the mode is only remembered until the modes exist.
+void HDRMainWindow::SwitchDockMode(int mode) { m_iDockMode = mode; }

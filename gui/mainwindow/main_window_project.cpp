@@ -8,8 +8,25 @@
 
 bool HDRMainWindow::SaveProjectForRecovery(const QString&) { return false; }
 
-void HDRMainWindow::newProjectFromAction() { MainWindowLogNotAvailable("HDRMainWindow::newProjectFromAction"); }
-void HDRMainWindow::openProjectFromAction() { MainWindowLogNotAvailable("HDRMainWindow::openProjectFromAction"); }
-void HDRMainWindow::exampleProject() { MainWindowLogNotAvailable("HDRMainWindow::exampleProject"); }
+void HDRMainWindow::newProjectFromAction()
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    MainWindowLogNotAvailable("HDRMainWindow::newProjectFromAction");
+}
+
+void HDRMainWindow::openProjectFromAction()
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    MainWindowLogNotAvailable("HDRMainWindow::openProjectFromAction");
+}
+
+void HDRMainWindow::exampleProject()
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    MainWindowLogNotAvailable("HDRMainWindow::exampleProject");
+}
 void HDRMainWindow::saveProject() { MainWindowLogNotAvailable("HDRMainWindow::saveProject"); }
 void HDRMainWindow::saveProjectAs() { MainWindowLogNotAvailable("HDRMainWindow::saveProjectAs"); }

@@ -41,5 +41,16 @@ void HDRMainWindow::SelectedKaltrinComboBoxChanged(int)
         .setValue("Selected", selectedKaltrinComboBox->currentText());
 }
 
-void HDRMainWindow::sendResultImageToKaltrin() { MainWindowLogNotAvailable("HDRMainWindow::sendResultImageToKaltrin"); }
-void HDRMainWindow::sendResultImageToAction() { MainWindowLogNotAvailable("HDRMainWindow::sendResultImageToAction"); }
+void HDRMainWindow::sendResultImageToKaltrin()
+{
+    if (RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+        return;
+    MainWindowLogNotAvailable("HDRMainWindow::sendResultImageToKaltrin");
+}
+
+void HDRMainWindow::sendResultImageToAction()
+{
+    if (RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+        return;
+    MainWindowLogNotAvailable("HDRMainWindow::sendResultImageToAction");
+}

@@ -1,49 +1,201 @@
-// Least form of the window and dock state: the default arrangement places the
-// docks in their areas, "window.ini" is not read yet, and hiding the
-// sub-windows leaves only the start page. The window-state handling replaces
-// this file's content.
+// The window and dock state: the default arrangement, "window.ini" in the
+// user folder (geometry, dock state, two dock sizes, the view actions'
+// checks), hiding the sub-windows, and the dock mode a visible dock asks for.
 
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
+#include "engine/settings.h"
 #include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/image_preview.h"
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/presets_dock.h"
 #include "gui/docks/series_docks.h"
+#include "gui/docks/small_windows.h"
 #include "gui/docks/video_dock.h"
 
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 #include <QToolBar>
+
+namespace {
+
+QString windowStatePath() { return HDRMainWindow::GetUserFolder() + "window.ini"; }
+
+QRect defaultScreenGeometry(bool available)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return available ? screen->availableGeometry() : screen->geometry();
+}
+
+// Resizes a dock to a stored size; both keys must be present.
+void restoreDockSize(QSettings& settings, const QString& group, QWidget* dock)
+{
+    if (settings.contains(group + "/width") && settings.contains(group + "/height"))
+        dock->resize(static_cast<int>(settings.value(group + "/width").toUInt()),
+                     static_cast<int>(settings.value(group + "/height").toUInt()));
+}
+
+}  // namespace
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
     if (m_pHDRStatistic)
         m_pHDRStatistic->Add("m_iWindowsResetted", 1);
-    addToolBar(Qt::TopToolBarArea, toolBar);
+
     toolBar->setVisible(true);
+    addToolBar(Qt::TopToolBarArea, toolBar);
     addToolBar(Qt::TopToolBarArea, toolBarImage);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExposureDock);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pHDROperatorDock);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidget);
+
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pHDROperatorDock), static_cast<QDockWidget*>(m_pExposureDock),
+                              static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
+        dock->setFloating(false);
+        addDockWidget(Qt::LeftDockWidgetArea, dock);
+    }
+    m_pPostProcessingDockWidget->setFloating(false);
     addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPresetsDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pExifDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pHistogramDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pCompareDock);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+
+    m_pExifDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    m_pExifDock->resize(0, 0);
+
+    m_pHistogramDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+
+    m_pInfoDockWidget->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    showInfoAct->setChecked(false);
+    m_pInfoDockWidget->setVisible(false);
+    m_pInfoDockWidget->setSizeConstrained(HasDocumentImage());
+
+    m_pInfoDockWidgetStart->setFloating(false);
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+
+    // The default frame is the grey card.
+    if (frameColorAct->isChecked())
+        frameColorAct->toggle();
+
+    const QRect screen = defaultScreenGeometry(false);
+    resize(static_cast<int>(static_cast<float>(screen.width()) * 0.8f),
+           static_cast<int>(static_cast<float>(screen.height()) * 0.8f));
+    const QRect available = defaultScreenGeometry(true);
+    QRect frame = frameGeometry();
+    frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
+    move(frame.topLeft());
+
+    m_pExifDock->move(x() + width() - m_pExifDock->width() - 40, y() + 120);
+    m_pHistogramDock->move(x() + width() - m_pHistogramDock->width() - 40, y() + m_pExifDock->height() + 170);
+
+    m_pCompareDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    m_pCompareDock->move(x() + 40, y() + 120);
+
+    m_pVideoDock->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
 }
 
-void HDRMainWindow::resetWindowState() { restoreDefaultWindowState(); }
+void HDRMainWindow::resetWindowState()
+{
+    restoreDefaultWindowState();
+    m_pWelcomeWindow->resetShowAlways();
+}
 
-void HDRMainWindow::SaveRestoreWindowState(bool) {}
+void HDRMainWindow::SaveRestoreWindowState(bool save)
+{
+    QSettings settings(windowStatePath(), QSettings::IniFormat);
+    if (save) {
+        settings.setValue("window/geometry", saveGeometry());
+        settings.setValue("window/state", saveState(0));
+        settings.setValue("presetsdock/width", m_pPresetsDockWidget->width());
+        settings.setValue("presetsdock/height", m_pPresetsDockWidget->height());
+        settings.setValue("infoact/checked", showInfoAct->isChecked());
+        settings.setValue("infodock/width", m_pInfoDockWidget->width());
+        settings.setValue("infodock/height", m_pInfoDockWidget->height());
+        settings.setValue("exifact/checked", showExifAct->isChecked());
+        settings.setValue("histogramact/checked", showHistogramAct->isChecked());
+        settings.setValue("framecoloract/checked", frameColorAct->isChecked());
+        settings.setValue("comparewindowact/checked", compareWindowAct->isChecked());
+        settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
+        return;
+    }
+
+    // Geometry or state that the toolkit rejects is simply not applied.
+    if (settings.contains("window/geometry"))
+        restoreGeometry(settings.value("window/geometry").toByteArray());
+    if (settings.contains("window/state"))
+        restoreState(settings.value("window/state").toByteArray(), 0);
+    restoreDockSize(settings, "presetsdock", m_pPresetsDockWidget);
+    if (settings.contains("infoact/checked"))
+        showInfoAct->setChecked(settings.value("infoact/checked").toBool());
+    restoreDockSize(settings, "infodock", m_pInfoDockWidget);
+    if (settings.contains("exifact/checked"))
+        showExifAct->setChecked(settings.value("exifact/checked").toBool());
+    if (settings.contains("histogramact/checked")) {
+        const bool checked = settings.value("histogramact/checked").toBool();
+        showHistogramAct->setChecked(checked);
+        showHistogramMenuAct->setChecked(checked);
+    }
+    // Toggled, not set, so that the preview frame follows.
+    if (settings.contains("framecoloract/checked") &&
+        settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
+        frameColorAct->toggle();
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    if (settings.contains("comparewindowact/checked"))
+        compareWindowAct->setChecked(settings.value("comparewindowact/checked").toBool());
+    if (settings.contains("timelinewindowact/checked"))
+        timelineWindowAct->setChecked(settings.value("timelinewindowact/checked").toBool());
+}
 
 void HDRMainWindow::HideAllSubWindows()
 {
-    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (dock != m_pInfoDockWidgetStart)
-            dock->setVisible(false);
-    }
+    m_pExposureDock->raise();
+    m_pExposureDock->hide();
+    m_pHDROperatorDock->hide();
+    m_pPresetsDockWidget->raise();
+    m_pPresetsDockWidget->hide();
+    m_pPostProcessingDockWidget->hide();
+    for (QWidget* widget : {static_cast<QWidget*>(m_pExifDock), static_cast<QWidget*>(m_pHistogramDock),
+                            static_cast<QWidget*>(m_pImagePreview), static_cast<QWidget*>(toolBarImage),
+                            static_cast<QWidget*>(m_pCompareDock), static_cast<QWidget*>(m_pTimelineDock),
+                            static_cast<QWidget*>(m_pVideoDock)})
+        widget->hide();
 }
 
-void HDRMainWindow::dockVisibilityChanged(bool) {}
+void HDRMainWindow::dockVisibilityChanged(bool visible)
+{
+    if (!visible)
+        return;
+    const QObject* source = sender();
+    if (source == m_pExposureDock)
+        SwitchDockMode(1);
+    else if (source == m_pHDROperatorDock)
+        SwitchDockMode(2);
+    else if (source == m_pPresetsDockWidget)
+        SwitchDockMode(3);
+    else if (source == m_pPostProcessingDockWidget)
+        SwitchDockMode(4);
+}
+
+void HDRMainWindow::highlightPostProcessingDockWidget()
+{
+    if (MP_UI_GetLoadingFlag())
+        return;
+    if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible())
+        SwitchDockMode(4);
+}
+
+void HDRMainWindow::GetThirdScreenSize(int& width, int& height)
+{
+    width = MP_UI_GetScreenWidth() / 3;
+    height = width * 3 / 4;
+}

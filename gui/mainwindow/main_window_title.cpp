@@ -1,18 +1,61 @@
-// Least form of the window title: the program name, the project's file name,
-// "*" while there are unsaved changes, and the caption suffix. The full title
-// rule replaces this file's content.
+// The window title: program name, edition, build and version, the caption of
+// the link settings and the open document (project with its change marker,
+// video, or master image with the number of further images).
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/settings.h"
+#include "model/exposure.h"
+#include "model/exposure_series.h"
+
 #include <QAction>
-#include <QFileInfo>
+#include <QCoreApplication>
+
+namespace {
+
+QString documentPart(const QString& pluginType, bool videoLoaded, const QString& videoPath,
+                     const QString& projectPath, bool projectChanged)
+{
+    // A host's filter shows no file of its own.
+    if (pluginType == "FILTER")
+        return QString();
+    if (videoLoaded && !videoPath.isEmpty())
+        return " - " + videoPath;
+    if (!projectPath.isEmpty())
+        return " - " + QString(projectChanged ? "*" : "") + projectPath;
+    QString part;
+    if (const CExposureSeries* series = g_pExposureSeries) {
+        if (const CExposure* master = series->GetMaster())
+            part += " - " + master->GetFilePath();
+        if (series->GetExposureCount() > 1)
+            part += QString(" (+%1)").arg(series->GetExposureCount() - 1);
+    }
+    return part;
+}
+
+}  // namespace
 
 void HDRMainWindow::UpdateWindowTitle()
 {
-    QString title = "Quorvel Kaltrin";
-    if (!m_strProjectPath.isEmpty())
-        title += " - " + QFileInfo(m_strProjectPath).fileName();
-    if (saveProjectAct && saveProjectAct->isEnabled())
-        title += "*";
-    setWindowTitle(title + m_strCaptionSuffix);
+    // A running batch keeps the title it started with.
+    if (MP_UI_GetBatchMode())
+        return;
+    const QString document = documentPart(m_strPluginType, m_bVideoIsLoaded, m_strVideoFilePath, m_strProjectPath,
+                                          saveProjectAct && saveProjectAct->isEnabled());
+    QString title = QString("%1 %2 %3 %4- %5%6%7%8")
+                        .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL"),
+                             QCoreApplication::translate("Program", "QUORVEL VERSION_NORMAL"),
+                             "(" + tr("64-Bit") + ")", QString(), "V1.16.03734", QString(), m_strCaptionSuffix,
+                             document);
+    // Empty parts leave runs of blanks; five halvings reduce up to 32 to one.
+    for (int pass = 0; pass < 5; ++pass)
+        title.replace("  ", " ");
+    setWindowTitle(title);
+}
+
+void HDRMainWindow::SetProjectState(const QString& projectPath, bool videoLoaded, const QString& videoPath)
+{
+    m_strProjectPath = projectPath;
+    m_bVideoIsLoaded = videoLoaded;
+    m_strVideoFilePath = videoPath;
 }

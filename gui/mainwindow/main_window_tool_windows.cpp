@@ -6,5 +6,10 @@
 
 #include "gui/mainwindow/main_window_log.h"
 
-void HDRMainWindow::exposureSeriesBrowse() { MainWindowLogNotAvailable("HDRMainWindow::exposureSeriesBrowse"); }
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    if (RefuseInFilterPluginMode(eFPI_IMAGE_BROWSER))
+        return;
+    MainWindowLogNotAvailable("HDRMainWindow::exposureSeriesBrowse");
+}
 void HDRMainWindow::properties() { MainWindowLogNotAvailable("HDRMainWindow::properties"); }

@@ -8,24 +8,30 @@
 #include <QVBoxLayout>
 
 HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags), m_strTitle(title)
+    : QDockWidget(title, parent, flags)
 {
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setFixedWidth(DockWidthForScreen());
+    m_strTitle = title;
+
     m_pContentWidget = new QWidget();
     m_pContentWidget->setFixedWidth(width() - 10);
     m_pScrollArea = new QScrollArea();
     m_pScrollArea->setWidget(m_pContentWidget);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pContentLayout = new QVBoxLayout(m_pContentWidget);
     setWidget(m_pScrollArea);
 
     m_pInnerLayout = new QVBoxLayout();
     m_pInnerLayout->setContentsMargins(4, 5, 4, 5);
+    setWindowTitle(m_strTitle);
 }
 
 HDRDockWidget::~HDRDockWidget()
 {
-    // A derived dock that never installed the layout leaves it ownerless.
     if (!m_pInnerLayout->parent())
         delete m_pInnerLayout;
 }

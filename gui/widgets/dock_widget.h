@@ -1,9 +1,9 @@
 #pragma once
 
-// Least form of the base of the program's docks: a fixed width by screen
-// class, a scrolling content widget with its layout that the derived docks
-// fill, a second layout for a title-bar widget, and the active-dock title
-// with its help text. The full base (window state) replaces it here.
+// The base of the program's docks: left or right dock areas, movable and
+// floatable but never closable by its own button, a fixed width by screen
+// class, and a scrolling content widget that the derived docks fill. The
+// active dock marks its title and shows its help text in the info dock.
 
 #include <QDockWidget>
 

@@ -1,7 +1,9 @@
 #include "gui/widgets/info_dialog.h"
 
 #include "gui/docks/series_docks.h"
+#include "gui/mainwindow/main_window.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -13,9 +15,16 @@
 HDRInfoDialog::HDRInfoDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
+    initDialog(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint,
+               true);
+}
+
+void HDRInfoDialog::initDialog(Qt::WindowFlags flags, bool windowModal)
+{
+    setWindowFlags(flags);
+    if (windowModal)
+        setWindowModality(Qt::WindowModal);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_pInfoLayout = new QHBoxLayout(this);
     m_pInfoLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -38,7 +47,9 @@ void HDRInfoDialog::createInfoArea()
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
     m_pInfoButton->setToolTip("<H4><p>" + tr("Informationen") + "</p></H4><p></p>");
+    connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
     m_pInfoColumnLayout->addWidget(m_pInfoButton);
+    // Its state only follows the main window's info action.
     m_pInfoButton->hide();
 
     m_pInfoBrowser = new QTextBrowser(this);
@@ -46,22 +57,59 @@ void HDRInfoDialog::createInfoArea()
     m_pInfoBrowser->setFixedWidth(300);
     m_pInfoBrowser->setOpenExternalLinks(true);
     m_pInfoColumnLayout->addWidget(m_pInfoBrowser);
+
+    if (auto* mainWindow = qobject_cast<HDRMainWindow*>(parentWidget()))
+        connect(this, &HDRInfoDialog::showInfo, mainWindow, &HDRMainWindow::showInfoClickedExternal);
 }
 
 void HDRInfoDialog::showEvent(QShowEvent* event)
 {
-    if (m_pInfoBrowser && g_pInfoDockWidget && !event->spontaneous()) {
-        m_pInfoBrowser->setHtml(g_pInfoDockWidget->getHtml());
-        m_bDockWasVisible = g_pInfoDockWidget->isVisible();
-        g_pInfoDockWidget->hide();
+    // The window system's own show event follows the one of show(); the
+    // hand-over happens once.
+    if (m_pInfoBrowser && !event->spontaneous()) {
+        const bool infoWanted = g_pMainWindow && g_pMainWindow->showInfoAct && g_pMainWindow->showInfoAct->isChecked();
+        m_pInfoButton->setChecked(infoWanted);
+        if (g_pInfoDockWidget)
+            m_pInfoBrowser->setHtml(g_pInfoDockWidget->getHtml());
+        m_pInfoBrowser->setVisible(infoWanted);
+        if (g_pInfoDockWidget)
+            g_pInfoDockWidget->hide();
+        adjustAndCenter(true);
     }
-    adjustSize();
     QDialog::showEvent(event);
 }
 
 void HDRInfoDialog::done(int r)
 {
-    if (m_pInfoBrowser && g_pInfoDockWidget && m_bDockWasVisible)
-        g_pInfoDockWidget->show();
+    if (m_pInfoButton && g_pMainWindow)
+        g_pMainWindow->ApplyInfoDialogState(m_pInfoButton->isChecked());
     QDialog::done(r);
+}
+
+void HDRInfoDialog::infoButtonClicked()
+{
+    m_pInfoBrowser->setVisible(m_pInfoButton->isChecked());
+    emit showInfo(m_pInfoButton->isChecked());
+    adjustSize();
+}
+
+void HDRInfoDialog::adjustAndCenter(bool center)
+{
+    adjustSize();
+    if (!center)
+        return;
+    // The second pass settles the size after a visibility change inside.
+    adjustSize();
+    centerOnMainWindow();
+}
+
+void HDRInfoDialog::centerOnMainWindow()
+{
+    if (!g_pMainWindow)
+        return;
+    const QRect main = g_pMainWindow->geometry();
+    const QPoint center((main.left() + main.right()) / 2, (main.top() + main.bottom()) / 2);
+    QRect frame = frameGeometry();
+    frame.moveCenter(center);
+    move(frame.topLeft());
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-// Least form of the tool-window base: a fixed-size, window-modal dialog with a
+// The base of the tool windows: a fixed-size, window-modal dialog with a
 // horizontal layout that can end in a help column (separator, hidden help
-// button, help browser). While such a window is shown its help browser takes
-// the info dock's text and the dock is hidden; closing gives the dock back.
-// The full base, with the main window's info-state hand-over and centring,
-// replaces this class here.
+// button, help browser). While a window with a help column is shown it takes
+// over the info dock's role: its browser shows the dock's text and the dock is
+// hidden; on closing, the main window's info state decides whether the dock
+// comes back. Windows without a help column leave the info dock alone.
 
 #include <QDialog>
 
@@ -23,13 +23,22 @@ public:
 
     QTextBrowser* InfoBrowser() const { return m_pInfoBrowser; }
 
+signals:
+    void showInfo(bool show);
+
 public slots:
     void done(int r) override;
 
+protected slots:
+    void infoButtonClicked();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void initDialog(Qt::WindowFlags flags, bool windowModal);
     // Appends the help column; the last step of a subclass's constructor.
     void createInfoArea();
+    // Settles the size; with center also centres the window on the main window.
+    void adjustAndCenter(bool center);
 
     QHBoxLayout* m_pInfoLayout = nullptr;
     QVBoxLayout* m_pInfoColumnLayout = nullptr;
@@ -37,6 +46,5 @@ protected:
     QTextBrowser* m_pInfoBrowser = nullptr;
 
 private:
-    // The info dock's visibility before the window took over its role.
-    bool m_bDockWasVisible = false;
+    void centerOnMainWindow();
 };

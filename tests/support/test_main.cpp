@@ -1,7 +1,7 @@
 // Shared main of every test executable: each process gets its own HOME, TMPDIR
 // and XDG_RUNTIME_DIR (so single-instance channels never meet), a QApplication
-// on the offscreen platform, and a message handler that fails the test on any
-// broken signal/slot connection.
+// on the offscreen platform with a 1920 x 1080 screen, and a message handler
+// that fails the test on any broken signal/slot connection.
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -50,7 +50,17 @@ int main(int argc, char** argv)
     setenv("TMPDIR", g_temp.toLocal8Bit().constData(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
     setenv("POCL_CACHE_DIR", QUORVEL_POCL_CACHE_DIR, 0);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The offscreen platform's one screen is 1920 x 1080, as the engine's
+    // screen class in most tests; a platform chosen with options stays.
+    const QString screenConfig = root.path() + "/screen.json";
+    QFile screen(screenConfig);
+    if (screen.open(QIODevice::WriteOnly))
+        screen.write(R"({"screens": [{"name": "main", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.close();
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenConfig).toLocal8Bit().constData(), 1);
 
     qInstallMessageHandler(failOnConnectWarnings);
     testing::InitGoogleTest(&argc, argv);

@@ -58,7 +58,8 @@ TEST_F(MainWindowTest, MenuBarShowsFiveMenusInOrder)
     EXPECT_EQ(titles(window->editMenu->actions()), QStringList({"Tonemapping/Post-Processing"}));
     EXPECT_EQ(titles(window->viewMenu->actions()),
               QStringList({"Histogramm", "Interface ein/ausblenden", "|", "|",
-                           "Styles... (StyleSheet free)", "Font...", "Fontsize...", "|", "", "|",
+                           "Styles... (StyleSheet free)", "Font...", "Fontsize...", "|",
+                           "Rahmenfarbe: Graukarte", "|",
                            "Fenster zurücksetzen"}));
     EXPECT_EQ(window->viewMenu->actions().at(0), window->showHistogramMenuAct);
     EXPECT_EQ(titles(window->extrasMenu->actions()), QStringList({"|", "Einstellungen..."}));

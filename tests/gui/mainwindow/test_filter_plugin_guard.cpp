@@ -1,0 +1,103 @@
+// Filter plug-in mode: every refusing command shows one box with its kind's
+// text and does nothing else; other plug-in types refuse nothing.
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include "gui/widgets/message_box.h"
+#include "tests/support/modal_box_answerer.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+const QString kNewImageData = "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.";
+
+// The application delivers a drop only during a real drag; the handler is
+// called as the window's drop would call it.
+struct DropAccess : HDRMainWindow {
+    using HDRMainWindow::dropEvent;
+};
+
+void dropFile(HDRMainWindow* window, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    void (HDRMainWindow::*handler)(QDropEvent*) = &DropAccess::dropEvent;
+    (window->*handler)(&drop);
+}
+
+struct Command {
+    const char* name;
+    std::function<void(HDRMainWindow*)> run;
+    QString text;
+};
+
+std::vector<Command> refusingCommands()
+{
+    return {
+        {"loadVideo", [](HDRMainWindow* w) { w->loadVideo(); }, kNewImageData},
+        {"openProjectFromAction", [](HDRMainWindow* w) { w->openProjectFromAction(); }, kNewImageData},
+        {"newProjectFromAction", [](HDRMainWindow* w) { w->newProjectFromAction(); }, kNewImageData},
+        {"exampleProject", [](HDRMainWindow* w) { w->exampleProject(); }, kNewImageData},
+        {"second start", [](HDRMainWindow* w) { w->receiveMessage("/pictures/a.png"); }, kNewImageData},
+        {"drop", [](HDRMainWindow* w) { dropFile(w, "/pictures/b.png"); }, kNewImageData},
+        {"exposureSeriesBrowse", [](HDRMainWindow* w) { w->exposureSeriesBrowse(); },
+         "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."},
+        {"sendResultImageToAction", [](HDRMainWindow* w) { w->sendResultImageToAction(); },
+         "Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden."},
+        {"sendResultImageToKaltrin", [](HDRMainWindow* w) { w->sendResultImageToKaltrin(); },
+         "Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden."},
+    };
+}
+
+// Runs the command with an answer ready; returns the texts of the boxes shown.
+QStringList boxesOf(HDRMainWindow* window, const Command& command)
+{
+    QStringList texts;
+    testsupport::AnswerNextModalBox("Ok", [&texts](QWidget* widget) {
+        auto* box = dynamic_cast<HDRMessageBox*>(widget);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->windowTitle(), "Info");
+        EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(box->yesButton(), nullptr);
+        texts.append(box->text());
+    });
+    testing::internal::CaptureStdout();
+    command.run(window);
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+    testsupport::CancelModalBoxAnswers();
+    // A refused command goes no further than the box.
+    if (!texts.isEmpty())
+        EXPECT_FALSE(output.contains("Not available yet") || output.contains("Cannot load yet"))
+            << output.toStdString();
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, FilterModeRefusesEachCommandWithOneBox)
+{
+    Construct();
+    Window()->SetPluginType("FILTER");
+    for (const Command& command : refusingCommands()) {
+        SCOPED_TRACE(command.name);
+        EXPECT_EQ(boxesOf(Window(), command), QStringList{command.text});
+    }
+}
+
+TEST_F(MainWindowTest, OtherPluginTypesAndUnknownKindsShowNothing)
+{
+    Construct();
+    Window()->SetPluginType("filter");
+    for (const Command& command : refusingCommands()) {
+        SCOPED_TRACE(command.name);
+        EXPECT_TRUE(boxesOf(Window(), command).isEmpty());
+    }
+    const Command unknownKind{
+        "kind 6", [](HDRMainWindow* w) { w->ShowFilterPluginModeInfo(w, static_cast<EFilterPluginInfo>(6)); }, {}};
+    EXPECT_TRUE(boxesOf(Window(), unknownKind).isEmpty());
+}
