@@ -547,7 +547,7 @@ void CSuRe_Image::mouseReleaseEvent(QMouseEvent* event)
     m_ptMouse = event->position().toPoint();
     if (m_iDragMode != 0) {
         m_iDragMode = 0;
-        Update(eUPDATE_VIEW | (m_pWindow->m_pTopControls->m_bZoomEnabled ? eUPDATE_LOUPE : 0));
+        Update(eUPDATE_VIEW | (m_pWindow->m_pTopControls->m_bZoomEnabled ? quint32(eUPDATE_LOUPE) : 0u));
     }
     GUI::CBaseLabel::mouseReleaseEvent(event);
 }
