@@ -13,22 +13,22 @@ inline float atLeastZero(float v) { return v > 0.0f ? v : 0.0f; }
 void MP_CompareViewWorker(TaskFuncParams band)
 {
     const MP_CompareViewJob& job = *(const MP_CompareViewJob*)band.job;
+    const int oW = job.originalWidth, oH = job.originalHeight;
     const int pW = job.processedWidth, pH = job.processedHeight;
-    const int uW = job.unprocessedWidth, uH = job.unprocessedHeight;
     const bool bilinear = job.interpolation == 1;
     const bool sideBySide = job.layout == 2 || job.layout == 3;
     const float width = job.right - job.left;
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         const float fy = job.top + (float)y * (job.bottom - job.top) / (float)job.targetHeight;
-        const uint16_t* processedRow = job.processed + (int64_t)clampIndex((int)((float)pH * fy), pH) * pW * 3;
+        const uint16_t* originalRow = job.original + (int64_t)clampIndex((int)((float)oH * fy), oH) * oW * 3;
         uint32_t* out = job.target + (int64_t)y * job.targetWidth;
         for (int x = 0; x < job.targetWidth; ++x) {
-            bool original;
+            bool processed;
             float fx;
             if (sideBySide) {
                 const float r = width / (float)job.targetWidth;
                 const bool beyond = x >= job.split;
-                original = job.layout == 2 ? !beyond : beyond;
+                processed = job.layout == 2 ? !beyond : beyond;
                 fx = job.left + (float)(beyond ? x - job.split : x) * r;
                 if (!(fx >= 0.0f && fx <= 1.0f)) {
                     out[x] = 0;
@@ -36,24 +36,24 @@ void MP_CompareViewWorker(TaskFuncParams band)
                 }
             } else {
                 fx = job.left + (float)x * width / (float)job.targetWidth;
-                original = (job.layout == 0 && x < job.split) || (job.layout == 1 && x >= job.split);
+                processed = (job.layout == 0 && x < job.split) || (job.layout == 1 && x >= job.split);
             }
             int r, g, b;
-            if (original) {
+            if (processed) {
                 if (bilinear)
-                    MP_getPixelBilinearViewI(atLeastZero((float)uW * fx - 0.5f), atLeastZero((float)uH * fy - 0.5f),
-                                             uW, uH, job.unprocessed, &r, &g, &b);
+                    MP_getPixelBilinearViewI(atLeastZero((float)pW * fx - 0.5f), atLeastZero((float)pH * fy - 0.5f),
+                                             pW, pH, job.processed, &r, &g, &b);
                 else
-                    MP_getPixelNearestViewI((float)uW * fx, (float)uH * fy, uW, uH, job.unprocessed, &r, &g, &b);
+                    MP_getPixelNearestViewI((float)pW * fx, (float)pH * fy, pW, pH, job.processed, &r, &g, &b);
             } else if (bilinear) {
                 unsigned short sr, sg, sb;
-                MP_getPixelBilinearS(atLeastZero((float)pW * fx - 0.5f), atLeastZero((float)pH * fy - 0.5f), pW, pH,
-                                     job.processed, &sr, &sg, &sb);
+                MP_getPixelBilinearS(atLeastZero((float)oW * fx - 0.5f), atLeastZero((float)oH * fy - 0.5f), oW, oH,
+                                     job.original, &sr, &sg, &sb);
                 r = sr;
                 g = sg;
                 b = sb;
             } else {
-                const uint16_t* p = processedRow + (int64_t)clampIndex((int)((float)pW * fx), pW) * 3;
+                const uint16_t* p = originalRow + (int64_t)clampIndex((int)((float)oW * fx), oW) * 3;
                 r = p[0];
                 g = p[1];
                 b = p[2];
@@ -67,10 +67,10 @@ void MP_CompareViewWorker(TaskFuncParams band)
 
 int MP_MT_RenderCompareView(MP_CompareViewJob* job)
 {
-    if (!job || !job->target || !job->processed || !job->unprocessed)
+    if (!job || !job->target || !job->original || !job->processed)
         return MP_ZEROPOINTER;
-    if (job->targetWidth <= 0 || job->targetHeight <= 0 || job->processedWidth <= 0 || job->processedHeight <= 0 ||
-        job->unprocessedWidth <= 0 || job->unprocessedHeight <= 0)
+    if (job->targetWidth <= 0 || job->targetHeight <= 0 || job->originalWidth <= 0 || job->originalHeight <= 0 ||
+        job->processedWidth <= 0 || job->processedHeight <= 0)
         return MP_SUCCESS;
     MP_RunRenderBands(MP_CompareViewWorker, job, 0, job->targetHeight);
     return MP_SUCCESS;

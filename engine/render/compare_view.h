@@ -3,14 +3,15 @@
 #include <cstdint>
 
 // What the super-resolution compare window hands the compare-view renderer;
-// it refills the record before each call.
+// it refills the record before each call. The fields follow the window's
+// compare record, so its display mode is the layout here.
 struct MP_CompareViewJob {
+    const uint16_t* original;  // the source, 16-bit RGB
+    int originalWidth;
+    int originalHeight;
     const uint16_t* processed;  // the enlarged result, 16-bit RGB
     int processedWidth;
     int processedHeight;
-    const uint16_t* unprocessed;  // the original, 16-bit RGB
-    int unprocessedWidth;
-    int unprocessedHeight;
     uint32_t* target;  // ARGB32, rows of targetWidth pixels
     int targetWidth;
     int targetHeight;
@@ -20,8 +21,8 @@ struct MP_CompareViewJob {
     float left;
     float bottom;
     float right;
-    // 0 original left of the split, 1 original right of it, 2 side by side
-    // with the original left, 3 side by side with the original right.
+    // 0 enlarged image left of the split, 1 enlarged image right of it,
+    // 2 side by side with the enlarged image left, 3 with it right.
     int layout;
     int interpolation;  // 1 bilinear, otherwise nearest
 };

@@ -125,10 +125,10 @@ TEST_F(RenderTest, LuminanceScaleRampTicksAndHatch)
 
 TEST_F(RenderTest, CompareViewLayouts)
 {
-    const Image processed = constantImage(4, 4, 0xFF00, 0, 0);
-    const Image original = constantImage(2, 2, 0, 0, 0xFF00);
+    const Image processed = constantImage(4, 4, 0, 0, 0xFF00);
+    const Image original = constantImage(2, 2, 0xFF00, 0, 0);
     Picture dst(8 * 4);
-    MP_CompareViewJob job{processed.data(), 4, 4, original.data(), 2, 2, dst.data(), 8, 4, 4,
+    MP_CompareViewJob job{original.data(), 2, 2, processed.data(), 4, 4, dst.data(), 8, 4, 4,
                           0.0f, 0.0f, 1.0f, 1.0f, 0, 0};
     for (int interpolation : {0, 1}) {
         job.interpolation = interpolation;
@@ -159,7 +159,7 @@ TEST_F(RenderTest, CompareViewLayouts)
     MP_MT_RenderCompareView(&job);
     EXPECT_EQ(dst[7], kRed);
 
-    job.unprocessed = nullptr;
+    job.original = nullptr;
     EXPECT_EQ(MP_MT_RenderCompareView(&job), MP_ZEROPOINTER);
 }
 
