@@ -7,12 +7,14 @@
 #include "engine/compute/opencl_manager.h"
 #include "engine/engine_init.h"
 #include "engine/operators/blur/color_space_conversion.h"
+#include "engine/operators/denoise/banding_denoise.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace opencltest;
@@ -178,4 +180,52 @@ TEST_F(StandInRuntime, SpeedTestRunsAndLeavesTheEngineAsFound)
     EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
     EXPECT_EQ(liveBuffers(), 0);
     EXPECT_EQ(liveEvents(), 0);
+}
+
+// A kernel that cannot be created leaves the banding denoise to its driver:
+// the bytes of a direct call with the header executeKernel filled.
+TEST_F(StandInRuntime, BandingWithoutItsKernelIsTheDriver)
+{
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1e8);
+    ASSERT_EQ(manager->init(MP_CALCMODE_OPENCL_CPU), 0);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
+    MP_UI_SetDebugOutput(1);
+
+    const int w = 70, h = 50;
+    Image input = noiseImage(w, h, 321);
+    for (unsigned short& v : input)
+        v = (unsigned short)(20000 + v / 64);  // fine noise, which the operator smooths
+    MP_Params base;
+    std::memset(&base, 0, sizeof base);
+    base.loopstep = 1;
+    base.lumr = 0.3333f;
+    base.lumg = 0.3334f;
+    base.lumb = 0.3333f;
+    base.previewscalingfactor = 1.0f;
+    base.p[0][0] = 0.03f;
+    base.p[1][0] = 0.4f;
+    for (int k = 0; k < 6; ++k) {
+        base.p[2][2 * k] = 0.2f * (float)k;
+        base.p[2][2 * k + 1] = 1.0f;
+    }
+    base.p[3][1] = 100.0f;
+
+    MP_Params params = base;
+    Image image = input;
+    Image out(input.size());
+    int result = 1;
+    const std::string log = with("", [&] {
+        result = manager->executeKernel("MP_calcPixelDeNoiseBanding", w, h, image.data(), out.data(), 6, 6, &params,
+                                        -1, 0.0f, 1.0f, true, true);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(log.find("MP_calcPixelDeNoiseBanding/CPU/komplett("), std::string::npos) << log;
+
+    MP_Params direct = params;
+    std::memcpy(direct.p, base.p, sizeof direct.p);
+    Image expected(input.size());
+    ASSERT_EQ(MP_calcPixelDeNoiseBanding(w, h, image.data(), expected.data(), 6, 6, &direct), 0);
+    EXPECT_TRUE(sameImage(expected, out));
+    EXPECT_FALSE(sameImage(input, expected)) << "the operator must smooth the noise";
+    EXPECT_EQ(liveBuffers(), 0);
 }
