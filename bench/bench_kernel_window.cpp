@@ -6,6 +6,7 @@
 // 1 (r = 230, step 23), colour, flatten and the iterative denoise (variance
 // at 0.2, five passes) for the record. Parameter blocks are filled as the
 // operator dispatch fills them for a CPU run.
+#include "bench_bilateral_window.h"
 #include "bench_frame.h"
 
 #include "engine/compute/kernel_shape.h"
@@ -90,26 +91,6 @@ int windowSamples(const char* name, const MP_Params& base)
     return n;
 }
 
-// Samples of OpenCV's bilateral window of diameter d: the offsets within d / 2.
-int bilateralSamples(int d)
-{
-    const int radius = d / 2;
-    int n = 0;
-    for (int i = -radius; i <= radius; ++i)
-        for (int j = -radius; j <= radius; ++j)
-            n += std::sqrt((double)(i * i + j * j)) <= radius;
-    return n;
-}
-
-int bilateralDiameterFor(int samples)
-{
-    int best = 1;
-    for (int d = 1; d < 99; d += 2)
-        if (std::abs(bilateralSamples(d) - samples) < std::abs(bilateralSamples(best) - samples))
-            best = d;
-    return best;
-}
-
 void runWindow(benchmark::State& state, const char* name, Driver driver, float slider)
 {
     MP_Init("", kThreads, 1920, 1080);
@@ -169,7 +150,7 @@ void openCvBilateralLike(benchmark::State& state, const char* name, float slider
     MP_Init("", kThreads, 1920, 1080);
     const int samples = windowSamples(name, *windowParams(name, slider));
     MP_Release();
-    const int d = bilateralDiameterFor(samples);
+    const int d = benchframe::bilateralDiameterFor(samples);
     cv::setNumThreads(kThreads);
     benchframe::Frame& f = benchframe::frame();
     const cv::Mat frame(benchframe::kHeight, benchframe::kWidth, CV_16UC3, f.pixels.data());
@@ -179,7 +160,7 @@ void openCvBilateralLike(benchmark::State& state, const char* name, float slider
         cv::bilateralFilter(source, out, d, 2000.0, 10.0);
         benchmark::DoNotOptimize(out.data);
     }
-    state.counters["cv_samples"] = bilateralSamples(d);
+    state.counters["cv_samples"] = benchframe::bilateralSamples(d);
     state.counters["diameter"] = d;
 }
 

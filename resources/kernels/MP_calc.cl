@@ -719,9 +719,30 @@ __kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __glo
  * buffer either. Panorama columns wrap by a true modulo of the width.
  * ------------------------------------------------------------------------- */
 
-inline float MP_luminanceOf(float3 c, STRUCTTYPE const struct Params* params)
+/* One window row of the banding kernel: accumulates the weight, weighted
+ * luminance difference and weighted channels of its samples, all in 16-bit
+ * units. The range weight 1 / (|L0 - Ln| + 0.01) is taken as
+ * 65535 / (|L0 - Ln| + 655.35) in these units; the common factor cancels. */
+inline void MP_bandingRow(__global const ushort* rowPixels, int x, int w, int x1, int x2, int s, int panorama,
+                          float wy, float invr2, float L0, float3 lum, float* W, float* D, float3* S)
 {
-    return params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+    int col = x + x1;
+    if (panorama) {
+        col %= w;
+        if (col < 0)
+            col += w;
+    }
+    for (int kx = x1; kx <= x2; kx += s) {
+        const float3 n = convert_float3(vload3(col, rowPixels));
+        const float d = fabs(L0 - dot(lum, n));
+        const float weight = MYEXP(-((float)(kx * kx) + wy) * invr2) / (d + 655.35f);
+        *W += weight;
+        *D += d * weight;
+        *S += n * weight;
+        col += s;
+        if (panorama && col >= w)
+            col %= w;
+    }
 }
 
 #ifndef CL_DISABLE_PixelDeNoiseBanding
@@ -759,12 +780,12 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
     const int y2 = min(r, min(params->height - 1 - row, (int)sizey - 1 - y));
     const int panorama = params->panoramamode;
 
-    const float L0 = MP_luminanceOf(c0, params);
+    const float3 lum = (float3)(params->lumr, params->lumg, params->lumb);
+    const float L0 = dot(lum, c0) * 65535.0f;
     float W = 0.0f, D = 0.0f;
     float3 S = (float3)(0.0f);
     for (int ky = y1; ky <= y2; ky += s) {
         const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
-        const float wy = (float)(ky * ky);
         int x1 = -h;
         int x2 = h;
         if (!panorama) {
@@ -772,28 +793,16 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
                 x1 += (-(x + x1) + s - 1) / s * s;
             x2 = min(h, w - 1 - x);
         }
-        for (int kx = x1; kx <= x2; kx += s) {
-            int col = x + kx;
-            if (panorama) {
-                col %= w;
-                if (col < 0)
-                    col += w;
-            }
-            const float3 n = MP_readPixel(source, sizex, col, y + ky);
-            const float d = fabs(L0 - MP_luminanceOf(n, params));
-            const float weight = MYEXP(-((float)(kx * kx) + wy) * invr2) / (d + 0.01f);
-            W += weight;
-            D += d * weight;
-            S += n * weight;
-        }
+        MP_bandingRow(source + (size_t)(y + ky) * sizex * 3, x, w, x1, x2, s, panorama, (float)(ky * ky), invr2, L0,
+                      lum, &W, &D, &S);
     }
     if (!(W > 0.0f)) {
         MP_writePixel(dest, sizex, x, y, c0);
         return;
     }
-    const float t = MYPOW(fmin(D / W * 32.0f, 1.0f), strength * 1.45f + 0.05f);
-    const float v = MP_evalSplineRow(L0, params, 2);
-    float3 result = (t * c0 + S / W * (1.0f - t)) * v + (1.0f - v) * c0;
+    const float t = MYPOW(fmin(D / W * (32.0f / 65535.0f), 1.0f), strength * 1.45f + 0.05f);
+    const float v = MP_evalSplineRow(L0 / 65535.0f, params, 2);
+    float3 result = (t * c0 + S / W * (1.0f / 65535.0f) * (1.0f - t)) * v + (1.0f - v) * c0;
     if (!MP_blendResult(x, y, c0, &result, 3, params))
         result = c0;
     MP_writePixel(dest, sizex, x, y, result);
