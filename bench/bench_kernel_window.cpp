@@ -24,11 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#ifdef QUORVEL_HAVE_OPENCV
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#endif
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -150,18 +145,8 @@ void openCvBilateralLike(benchmark::State& state, const char* name, float slider
     MP_Init("", kThreads, 1920, 1080);
     const int samples = windowSamples(name, *windowParams(name, slider));
     MP_Release();
-    const int d = benchframe::bilateralDiameterFor(samples);
-    cv::setNumThreads(kThreads);
-    benchframe::Frame& f = benchframe::frame();
-    const cv::Mat frame(benchframe::kHeight, benchframe::kWidth, CV_16UC3, f.pixels.data());
-    cv::Mat source, out;
-    frame.convertTo(source, CV_32FC3);
-    for (auto _ : state) {
-        cv::bilateralFilter(source, out, d, 2000.0, 10.0);
-        benchmark::DoNotOptimize(out.data);
-    }
-    state.counters["cv_samples"] = benchframe::bilateralSamples(d);
-    state.counters["diameter"] = d;
+    benchframe::runOpenCVBilateral(state, benchframe::frame().pixels.data(), benchframe::kWidth, benchframe::kHeight,
+                                   samples, kThreads);
 }
 
 void BM_OpenCV_Bilateral_LikeBandingR10(benchmark::State& state)

@@ -20,11 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#ifdef QUORVEL_HAVE_OPENCV
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#endif
-
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -162,18 +157,8 @@ void BM_BandingR10OpenCVBilateral(benchmark::State& state)
         return;
     const int samples = windowSamples(filledBlock());
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    const int d = benchframe::bilateralDiameterFor(samples);
-    cv::setNumThreads(kThreads);
     std::vector<unsigned short> input = gradientFrame();
-    const cv::Mat frame(kHeight, kWidth, CV_16UC3, input.data());
-    cv::Mat source, out;
-    frame.convertTo(source, CV_32FC3);
-    for (auto _ : state) {
-        cv::bilateralFilter(source, out, d, 2000.0, 10.0);
-        benchmark::DoNotOptimize(out.data);
-    }
-    state.counters["cv_samples"] = benchframe::bilateralSamples(d);
-    state.counters["diameter"] = d;
+    benchframe::runOpenCVBilateral(state, input.data(), kWidth, kHeight, samples, kThreads);
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
 }
 #endif

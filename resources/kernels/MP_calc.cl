@@ -745,6 +745,15 @@ inline void MP_bandingRow(__global const ushort* rowPixels, int x, int w, int x1
     }
 }
 
+/* The pixel's own values, unconverted. */
+inline void MP_keepPixel(__global const ushort* source, __global ushort* dest, uint sizex, int x, int y)
+{
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    dest[i] = source[i];
+    dest[i + 1] = source[i + 1];
+    dest[i + 2] = source[i + 2];
+}
+
 #ifndef CL_DISABLE_PixelDeNoiseBanding
 __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global ushort* source,
                                          __global ushort* dest, STRUCTTYPE struct Params* params)
@@ -755,16 +764,17 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
         return;
     const int w = (int)sizex;
     const float3 c0 = MP_readPixel(source, sizex, x, y);
-    const float slider = params->p[0][0];
+    /* Radius and step as the engine takes them, in the same clamps; a
+     * setting that is not a number keeps the pixel, as in the engine. */
+    const float r0f = params->p[0][0] * (float)MP_MAX_BL_KERNELSIZE * params->previewscalingfactor
+                      * params->unit_kernel_multiplier;
     const float strength = params->p[1][0];
-    if (!isfinite(slider) || !isfinite(strength) || !(params->gpu_loopstep_mulitplier >= 1.0f)) {
-        MP_writePixel(dest, sizex, x, y, c0);
+    if (!isfinite(params->p[0][0]) || !isfinite(params->previewscalingfactor)
+        || !isfinite(params->unit_kernel_multiplier) || !isfinite(strength)
+        || !(params->gpu_loopstep_mulitplier >= 1.0f)) {
+        MP_keepPixel(source, dest, sizex, x, y);
         return;
     }
-
-    /* Radius and step as the engine takes them, in the same clamps. */
-    const float r0f = slider * (float)MP_MAX_BL_KERNELSIZE * params->previewscalingfactor
-                      * params->unit_kernel_multiplier;
     const int r0 = r0f > 0.0f ? (int)fmin(r0f, 100000.0f) : 0;
     const int s = max(1, MP_calcLoopstep(params->loopstep, r0, params->gpu_loopstep_mulitplier));
     int r = min(r0, MP_KERNELSTRIPE_HEIGHT);
@@ -797,7 +807,7 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
                       lum, &W, &D, &S);
     }
     if (!(W > 0.0f)) {
-        MP_writePixel(dest, sizex, x, y, c0);
+        MP_keepPixel(source, dest, sizex, x, y);
         return;
     }
     const float t = MYPOW(fmin(D / W * (32.0f / 65535.0f), 1.0f), strength * 1.45f + 0.05f);

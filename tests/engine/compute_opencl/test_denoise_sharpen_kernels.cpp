@@ -231,6 +231,18 @@ TEST_F(DenoiseSharpenKernels, BandingKeepsAFlatImageLikeTheEngine)
     }
 }
 
+// A radius or strength from a damaged preset keeps the image, as the driver does.
+TEST_F(DenoiseSharpenKernels, BandingKeepsTheImageForASettingThatIsNotANumber)
+{
+    const noisystep::NoisyStep fixture;
+    const Image part = fixture.crop(10, 10, 30, 20);
+    for (int row : {0, 1}) {
+        auto block = kernelBlock(0.03f, 0.5f, false, false);
+        block->p[row][0] = std::nanf("");
+        EXPECT_TRUE(opencltest::sameImage(part.data, onDevice(kBanding, *block, part).data)) << "row " << row;
+    }
+}
+
 // The kernel's formula in double precision, rows clipped to the image.
 struct BandingReference {
     const Image& image;

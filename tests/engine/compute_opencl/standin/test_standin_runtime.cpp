@@ -3,6 +3,7 @@
 // QUORVEL_FAKE_OPENCL, read at every call.
 
 #include "tests/engine/compute_opencl/opencl_test_support.h"
+#include "tests/engine/operators/denoise/noisy_step.h"
 
 #include "engine/compute/opencl_manager.h"
 #include "engine/engine_init.h"
@@ -195,20 +196,9 @@ TEST_F(StandInRuntime, BandingWithoutItsKernelIsTheDriver)
     Image input = noiseImage(w, h, 321);
     for (unsigned short& v : input)
         v = (unsigned short)(20000 + v / 64);  // fine noise, which the operator smooths
-    MP_Params base;
-    std::memset(&base, 0, sizeof base);
+    // Radius slider 0.03, strength 0.4, curve 1, opacity 100.
+    MP_Params base = *noisystep::lumPatchParams(0.03f, 0.4f);
     base.loopstep = 1;
-    base.lumr = 0.3333f;
-    base.lumg = 0.3334f;
-    base.lumb = 0.3333f;
-    base.previewscalingfactor = 1.0f;
-    base.p[0][0] = 0.03f;
-    base.p[1][0] = 0.4f;
-    for (int k = 0; k < 6; ++k) {
-        base.p[2][2 * k] = 0.2f * (float)k;
-        base.p[2][2 * k + 1] = 1.0f;
-    }
-    base.p[3][1] = 100.0f;
 
     MP_Params params = base;
     Image image = input;
