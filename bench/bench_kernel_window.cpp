@@ -9,6 +9,7 @@
 // of the frame at the glow radius; bloom at the style composites' radius
 // 0.15 for the record. Parameter blocks are filled as the
 // operator dispatch fills them for a CPU run.
+#include "bench_bilateral_window.h"
 #include "bench_frame.h"
 
 #include "engine/compute/kernel_shape.h"
@@ -28,11 +29,6 @@
 #include "engine/settings.h"
 
 #include <benchmark/benchmark.h>
-
-#ifdef QUORVEL_HAVE_OPENCV
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#endif
 
 #include <algorithm>
 #include <memory>
@@ -112,26 +108,6 @@ int windowSamples(const char* name, const MP_Params& base)
     MP_ForKernelWindow<true>(window, 2 * MP_KERNEL_TABLE_REACH, 2 * MP_KERNEL_TABLE_REACH,
                              [&](int, int, int64_t) { ++n; });
     return n;
-}
-
-// Samples of OpenCV's bilateral window of diameter d: the offsets within d / 2.
-int bilateralSamples(int d)
-{
-    const int radius = d / 2;
-    int n = 0;
-    for (int i = -radius; i <= radius; ++i)
-        for (int j = -radius; j <= radius; ++j)
-            n += std::sqrt((double)(i * i + j * j)) <= radius;
-    return n;
-}
-
-int bilateralDiameterFor(int samples)
-{
-    int best = 1;
-    for (int d = 1; d < 99; d += 2)
-        if (std::abs(bilateralSamples(d) - samples) < std::abs(bilateralSamples(best) - samples))
-            best = d;
-    return best;
 }
 
 void runWindow(benchmark::State& state, const char* name, Driver driver, float slider)
@@ -215,18 +191,8 @@ void openCvBilateralLike(benchmark::State& state, const char* name, float slider
     MP_Init("", kThreads, 1920, 1080);
     const int samples = windowSamples(name, *windowParams(name, slider));
     MP_Release();
-    const int d = bilateralDiameterFor(samples);
-    cv::setNumThreads(kThreads);
-    benchframe::Frame& f = benchframe::frame();
-    const cv::Mat frame(benchframe::kHeight, benchframe::kWidth, CV_16UC3, f.pixels.data());
-    cv::Mat source, out;
-    frame.convertTo(source, CV_32FC3);
-    for (auto _ : state) {
-        cv::bilateralFilter(source, out, d, 2000.0, 10.0);
-        benchmark::DoNotOptimize(out.data);
-    }
-    state.counters["cv_samples"] = bilateralSamples(d);
-    state.counters["diameter"] = d;
+    benchframe::runOpenCVBilateral(state, benchframe::frame().pixels.data(), benchframe::kWidth, benchframe::kHeight,
+                                   samples, kThreads);
 }
 
 void BM_OpenCV_Bilateral_LikeBandingR10(benchmark::State& state)

@@ -703,3 +703,118 @@ __kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __glo
     MP_writePixel(dest, sizex, x, y, result);
 }
 #endif
+
+/* ---------------------------------------------------------------------------
+ * Banding denoise: a bilateral mean over the kernel window, mixed back
+ * towards the pixel as far as the window shows detail, limited by the curve
+ * of row 2 over the pixel's luminance; layer row 3, geometry row 4.
+ * Against the engine: the spatial weight is exp(-(kx^2 + ky^2) / r^2)
+ * evaluated directly (the engine's table gives a Gaussian twice as wide,
+ * at truncated indices); luminance, range weight 1 / (|L0 - Ln| + 0.01),
+ * detail power and curve are float functions of the exact values; the step
+ * comes from gpu_loopstep_mulitplier; the top rows stay on the step grid in
+ * panorama mode too. Rows are clipped against the whole image (row plus
+ * y_offset against params->height), so a stripe gives the one-pass result
+ * while its margin covers the radius; they are never read outside the
+ * buffer either. Panorama columns wrap by a true modulo of the width.
+ * ------------------------------------------------------------------------- */
+
+/* One window row of the banding kernel: accumulates the weight, weighted
+ * luminance difference and weighted channels of its samples, all in 16-bit
+ * units. The range weight 1 / (|L0 - Ln| + 0.01) is taken as
+ * 65535 / (|L0 - Ln| + 655.35) in these units; the common factor cancels. */
+inline void MP_bandingRow(__global const ushort* rowPixels, int x, int w, int x1, int x2, int s, int panorama,
+                          float wy, float invr2, float L0, float3 lum, float* W, float* D, float3* S)
+{
+    int col = x + x1;
+    if (panorama) {
+        col %= w;
+        if (col < 0)
+            col += w;
+    }
+    for (int kx = x1; kx <= x2; kx += s) {
+        const float3 n = convert_float3(vload3(col, rowPixels));
+        const float d = fabs(L0 - dot(lum, n));
+        const float weight = MYEXP(-((float)(kx * kx) + wy) * invr2) / (d + 655.35f);
+        *W += weight;
+        *D += d * weight;
+        *S += n * weight;
+        col += s;
+        if (panorama && col >= w)
+            col %= w;
+    }
+}
+
+/* The pixel's own values, unconverted. */
+inline void MP_keepPixel(__global const ushort* source, __global ushort* dest, uint sizex, int x, int y)
+{
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    dest[i] = source[i];
+    dest[i + 1] = source[i + 1];
+    dest[i + 2] = source[i + 2];
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global ushort* source,
+                                         __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int w = (int)sizex;
+    const float3 c0 = MP_readPixel(source, sizex, x, y);
+    /* Radius and step as the engine takes them, in the same clamps; a
+     * setting that is not a number keeps the pixel, as in the engine. */
+    const float r0f = params->p[0][0] * (float)MP_MAX_BL_KERNELSIZE * params->previewscalingfactor
+                      * params->unit_kernel_multiplier;
+    const float strength = params->p[1][0];
+    if (!isfinite(params->p[0][0]) || !isfinite(params->previewscalingfactor)
+        || !isfinite(params->unit_kernel_multiplier) || !isfinite(strength)
+        || !(params->gpu_loopstep_mulitplier >= 1.0f)) {
+        MP_keepPixel(source, dest, sizex, x, y);
+        return;
+    }
+    const int r0 = r0f > 0.0f ? (int)fmin(r0f, 100000.0f) : 0;
+    const int s = max(1, MP_calcLoopstep(params->loopstep, r0, params->gpu_loopstep_mulitplier));
+    int r = min(r0, MP_KERNELSTRIPE_HEIGHT);
+    r = max(1, r - r % s);
+    const float invr2 = 1.0f / (float)(r * r);
+
+    /* Row offsets on the grid -r, -r + s, ... inside the image and buffer. */
+    const int row = y + params->y_offset;
+    int y1 = -r;
+    const int top = max(-row, -y);
+    if (y1 < top)
+        y1 += (top - y1 + s - 1) / s * s;
+    const int y2 = min(r, min(params->height - 1 - row, (int)sizey - 1 - y));
+    const int panorama = params->panoramamode;
+
+    const float3 lum = (float3)(params->lumr, params->lumg, params->lumb);
+    const float L0 = dot(lum, c0) * 65535.0f;
+    float W = 0.0f, D = 0.0f;
+    float3 S = (float3)(0.0f);
+    for (int ky = y1; ky <= y2; ky += s) {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        int x1 = -h;
+        int x2 = h;
+        if (!panorama) {
+            if (x + x1 < 0)
+                x1 += (-(x + x1) + s - 1) / s * s;
+            x2 = min(h, w - 1 - x);
+        }
+        MP_bandingRow(source + (size_t)(y + ky) * sizex * 3, x, w, x1, x2, s, panorama, (float)(ky * ky), invr2, L0,
+                      lum, &W, &D, &S);
+    }
+    if (!(W > 0.0f)) {
+        MP_keepPixel(source, dest, sizex, x, y);
+        return;
+    }
+    const float t = MYPOW(fmin(D / W * (32.0f / 65535.0f), 1.0f), strength * 1.45f + 0.05f);
+    const float v = MP_evalSplineRow(L0 / 65535.0f, params, 2);
+    float3 result = (t * c0 + S / W * (1.0f / 65535.0f) * (1.0f - t)) * v + (1.0f - v) * c0;
+    if (!MP_blendResult(x, y, c0, &result, 3, params))
+        result = c0;
+    MP_writePixel(dest, sizex, x, y, result);
+}
+#endif

@@ -3,16 +3,19 @@
 // QUORVEL_FAKE_OPENCL, read at every call.
 
 #include "tests/engine/compute_opencl/opencl_test_support.h"
+#include "tests/engine/operators/denoise/noisy_step.h"
 
 #include "engine/compute/opencl_manager.h"
 #include "engine/engine_init.h"
 #include "engine/operators/blur/color_space_conversion.h"
+#include "engine/operators/denoise/banding_denoise.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace opencltest;
@@ -178,4 +181,41 @@ TEST_F(StandInRuntime, SpeedTestRunsAndLeavesTheEngineAsFound)
     EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
     EXPECT_EQ(liveBuffers(), 0);
     EXPECT_EQ(liveEvents(), 0);
+}
+
+// A kernel that cannot be created leaves the banding denoise to its driver:
+// the bytes of a direct call with the header executeKernel filled.
+TEST_F(StandInRuntime, BandingWithoutItsKernelIsTheDriver)
+{
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1e8);
+    ASSERT_EQ(manager->init(MP_CALCMODE_OPENCL_CPU), 0);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
+    MP_UI_SetDebugOutput(1);
+
+    const int w = 70, h = 50;
+    Image input = noiseImage(w, h, 321);
+    for (unsigned short& v : input)
+        v = (unsigned short)(20000 + v / 64);  // fine noise, which the operator smooths
+    // Radius slider 0.03, strength 0.4, curve 1, opacity 100.
+    MP_Params base = *noisystep::lumPatchParams(0.03f, 0.4f);
+    base.loopstep = 1;
+
+    MP_Params params = base;
+    Image image = input;
+    Image out(input.size());
+    int result = 1;
+    const std::string log = with("", [&] {
+        result = manager->executeKernel("MP_calcPixelDeNoiseBanding", w, h, image.data(), out.data(), 6, 6, &params,
+                                        -1, 0.0f, 1.0f, true, true);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(log.find("MP_calcPixelDeNoiseBanding/CPU/komplett("), std::string::npos) << log;
+
+    MP_Params direct = params;
+    std::memcpy(direct.p, base.p, sizeof direct.p);
+    Image expected(input.size());
+    ASSERT_EQ(MP_calcPixelDeNoiseBanding(w, h, image.data(), expected.data(), 6, 6, &direct), 0);
+    EXPECT_TRUE(sameImage(expected, out));
+    EXPECT_FALSE(sameImage(input, expected)) << "the operator must smooth the noise";
+    EXPECT_EQ(liveBuffers(), 0);
 }
