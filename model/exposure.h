@@ -99,8 +99,26 @@ public:
     bool UpdateSynthetic(CExposure* master, float exposureValue);
     // Reads the exposure again from its own file.
     bool Reload();
-    // Reads the metadata once and gives the section titles and tables.
+    // Reads the metadata once and gives the section titles and tables, keyed
+    // by FreeImage's metadata model. Tables are HTML with every file text
+    // escaped; titles are plain text (the makernote's comes from the file).
     std::pair<const QMap<unsigned int, QString>*, const QMap<unsigned int, QString>*> GetExifData();
+    // Reads the metadata of the exposure's file, once; a path that is not a
+    // regular file reads nothing.
+    void LoadExif();
+    // The resolution and every shown metadata model of a loaded bitmap.
+    void ReadMetadata(FIBITMAP* bitmap);
+    // One model into both maps and the camera fields; later tags win.
+    void ReadMetadataModel(FIBITMAP* bitmap, const char* title, unsigned int model);
+    // Stores each non-empty argument; reference letters are upper-cased.
+    void SetGPS(const QString& latitudeRef, const QString& longitudeRef, const QString& latitude,
+                const QString& longitude);
+    // The position in decimal degrees without sign; empty when unknown.
+    QString GetGPSLatitudeDecimal() const;
+    QString GetGPSLongitudeDecimal() const;
+    // m_iCaptureTime from the bitmap's "DateTime"; -1 when it has none.
+    void ReadCaptureTime(FIBITMAP* bitmap);
+    void SetDestDpi(int dpi) { m_iDestDpi = dpi; }
 
     QString GetFileName() const { return m_strFileName; }
     QString GetFilePath() const { return m_strFilePath; }

@@ -66,6 +66,16 @@ public:
     QString GetExposureFileName(int index) const;
     int CountActiveExposures() const;
 
+    // The master's camera: maker (normalised against the known makers),
+    // model and, on request, ISO; empty when nothing is known.
+    QString GetCameraInfo(bool addIso) const;
+    // GetCameraInfo with ISO, or "Unknown"; file-name safe on request.
+    QString GetCameraName(bool fileNameSafe) const;
+    // A result name from the exposures' file names: the first name in order
+    // and the differing tails of the others; short form above maxLength.
+    // Empty when no loaded exposure has a name.
+    QString GetDefaultFileName(int maxLength, bool addSuffix) const;
+
     // How well a batch candidate (with preview data) fits this series, 0..1.
     float GetMatchScore(CExposure* candidate);
     // Shrinks a size into 160 x 120 in steps of 0.1 % keeping the aspect;

@@ -4,6 +4,8 @@
 // installs itself here; without it (tests, before the window exists) the
 // series sees no exposure dock, no statistics, no video and no compare dock.
 
+#include <QString>
+
 class HDRStatistic;
 
 class ISeriesHost
@@ -20,6 +22,9 @@ public:
     // Refreshes the compare dock unless the post-processing dock is visible.
     virtual void RefreshCompareDockUnlessPostProcessing() = 0;
     virtual bool IsFilterPluginMode() const = 0;
+    // The application that handed over the loaded interchange file; empty
+    // when none did.
+    virtual QString GetImportApplication() const { return QString(); }
 };
 
 // Installs the host (not owned); null removes it.

@@ -2,6 +2,8 @@
 
 #include "engine/settings.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstring>
 
@@ -33,6 +35,62 @@ const MP_OperatorDriver kDrivers[kMaxRecorded] = {
     recordingDriver<0>, recordingDriver<1>, recordingDriver<2>, recordingDriver<3>,
     recordingDriver<4>, recordingDriver<5>, recordingDriver<6>, recordingDriver<7>,
 };
+
+void putU16(QByteArray& bytes, uint16_t value)
+{
+    bytes.append(char(value & 0xff)).append(char(value >> 8));
+}
+
+void putU32(QByteArray& bytes, uint32_t value)
+{
+    putU16(bytes, uint16_t(value & 0xffff));
+    putU16(bytes, uint16_t(value >> 16));
+}
+
+// A sub-directory pointer, its offset filled in once the layout is known.
+ExifEntry exifPointer(uint16_t tag) { return {tag, 4, 1, QByteArray(4, '\0')}; }
+
+void setExifPointer(ExifDirectory& directory, uint16_t tag, int offset)
+{
+    for (ExifEntry& entry : directory)
+        if (entry.tag == tag) {
+            entry.value.clear();
+            putU32(entry.value, uint32_t(offset));
+        }
+}
+
+int directorySize(const ExifDirectory& directory)
+{
+    int size = 2 + 12 * int(directory.size()) + 4;
+    for (const ExifEntry& entry : directory)
+        if (entry.value.size() > 4)
+            size += int(entry.value.size() + 1) & ~1;
+    return size;
+}
+
+// The directory at `offset` of the TIFF data, its longer values right behind it.
+QByteArray writeDirectory(const ExifDirectory& directory, int offset)
+{
+    QByteArray head;
+    QByteArray data;
+    const int dataStart = offset + 2 + 12 * int(directory.size()) + 4;
+    putU16(head, uint16_t(directory.size()));
+    for (const ExifEntry& entry : directory) {
+        putU16(head, entry.tag);
+        putU16(head, entry.type);
+        putU32(head, entry.count);
+        if (entry.value.size() <= 4) {
+            head.append(entry.value.leftJustified(4, '\0'));
+        } else {
+            putU32(head, uint32_t(dataStart + data.size()));
+            data.append(entry.value);
+            if (data.size() % 2)
+                data.append('\0');
+        }
+    }
+    putU32(head, 0);
+    return head + data;
+}
 
 }  // namespace
 
@@ -92,6 +150,70 @@ int RecordedMessages::countInCategory(uint32_t category) const
 {
     return int(std::count_if(messages.begin(), messages.end(),
                              [category](const Message& message) { return message.category == category; }));
+}
+
+ExifEntry exifAscii(uint16_t tag, const QByteArray& text) { return {tag, 2, uint32_t(text.size() + 1), text + '\0'}; }
+
+ExifEntry exifShort(uint16_t tag, uint16_t value)
+{
+    QByteArray bytes;
+    putU16(bytes, value);
+    return {tag, 3, 1, bytes};
+}
+
+ExifEntry exifRationals(uint16_t tag, std::vector<std::pair<uint32_t, uint32_t>> values)
+{
+    QByteArray bytes;
+    for (auto [numerator, denominator] : values) {
+        putU32(bytes, numerator);
+        putU32(bytes, denominator);
+    }
+    return {tag, 5, uint32_t(values.size()), bytes};
+}
+
+QByteArray exifTiffData(ExifDirectory main, const ExifDirectory& camera, const ExifDirectory& gps)
+{
+    constexpr uint16_t kCameraPointer = 0x8769;
+    constexpr uint16_t kGpsPointer = 0x8825;
+    const int mainOffset = 8;
+    if (!camera.empty())
+        main.push_back(exifPointer(kCameraPointer));
+    if (!gps.empty())
+        main.push_back(exifPointer(kGpsPointer));
+    const int cameraOffset = mainOffset + directorySize(main);
+    const int gpsOffset = cameraOffset + (camera.empty() ? 0 : directorySize(camera));
+    setExifPointer(main, kCameraPointer, cameraOffset);
+    setExifPointer(main, kGpsPointer, gpsOffset);
+
+    QByteArray tiff("II*\0", 4);
+    putU32(tiff, mainOffset);
+    tiff += writeDirectory(main, mainOffset);
+    if (!camera.empty())
+        tiff += writeDirectory(camera, cameraOffset);
+    if (!gps.empty())
+        tiff += writeDirectory(gps, gpsOffset);
+    return tiff;
+}
+
+void writeJpegWithExif(const QString& path, const QByteArray& tiff)
+{
+    Bitmap picture = makeRgb8(16, 16, 90, 120, 150);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, picture.get(), memory, 0));
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(memory, &data, &size);
+    const QByteArray jpeg(reinterpret_cast<const char*>(data), qsizetype(size));
+    FreeImage_CloseMemory(memory);
+
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    segment.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xff));
+    segment += payload;
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpeg.left(2) + segment + jpeg.mid(2));
 }
 
 }  // namespace modeltest

@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared pieces of the model tests: an initialised engine, FreeImage bitmaps
-// made in the test, RAW import settings handed in as a value, and recording
+// and EXIF-carrying JPEGs made in the test, RAW import settings handed in as a value, and recording
 // drivers put into operator slots for the length of a test.
 
 #include "app/application_state.h"
@@ -11,6 +11,9 @@
 #include "model/raw_import_settings.h"
 #include "model/user_messages.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace modeltest {
@@ -123,6 +127,24 @@ private:
     std::mutex m_mutex;
     IUserMessages* m_pPrevious = nullptr;
 };
+
+// An EXIF block made by the test: TIFF directories of little-endian entries.
+struct ExifEntry {
+    uint16_t tag;
+    uint16_t type;  // 2 ASCII, 3 SHORT, 4 LONG, 5 RATIONAL
+    uint32_t count;
+    QByteArray value;
+};
+using ExifDirectory = std::vector<ExifEntry>;
+
+ExifEntry exifAscii(uint16_t tag, const QByteArray& text);
+ExifEntry exifShort(uint16_t tag, uint16_t value);
+ExifEntry exifRationals(uint16_t tag, std::vector<std::pair<uint32_t, uint32_t>> values);
+// The TIFF data of an EXIF block: the main directory, the camera settings
+// and the GPS directory (either of the last two may be empty).
+QByteArray exifTiffData(ExifDirectory main, const ExifDirectory& camera, const ExifDirectory& gps);
+// A small JPEG whose APP1 segment carries `tiff` as its EXIF block.
+void writeJpegWithExif(const QString& path, const QByteArray& tiff);
 
 // Engine with two threads, preview mode on, no provider.
 class ModelTest : public ::testing::Test
