@@ -71,9 +71,10 @@ QStringList boxesOf(HDRMainWindow* window, const Command& command)
     const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
     testsupport::CancelModalBoxAnswers();
     // A refused command goes no further than the box.
-    if (!texts.isEmpty())
+    if (!texts.isEmpty()) {
         EXPECT_FALSE(output.contains("Not available yet") || output.contains("Cannot load yet"))
             << output.toStdString();
+    }
     return texts;
 }
 
