@@ -1,9 +1,12 @@
 #include "model/image_file_access.h"
 
+#include "model/jpeg_exif_check.h"
 #include "model/raw_import_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -39,6 +42,34 @@ void markUpright(FIBITMAP* bitmap)
     FreeImage_DeleteTag(upright);
 }
 
+// A JPEG whose EXIF block does not fit is loaded from a copy without that
+// block: FreeImage would read past it or crash. The picture matters more
+// than its metadata.
+FIBITMAP* loadJpeg(const QString& path, int flags)
+{
+    const QByteArray encodedPath = QFile::encodeName(path);
+    QFile file(path);
+    // Only a regular file: opening a FIFO would wait for a writer.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return FreeImage_Load(FIF_JPEG, encodedPath.constData(), flags);
+    const QList<SFileRange> unfit = UnfitExifSegments(file);
+    if (unfit.isEmpty() || !file.seek(0)) {
+        file.close();
+        return FreeImage_Load(FIF_JPEG, encodedPath.constData(), flags);
+    }
+    QByteArray data = WithoutRanges(file.readAll(), unfit);
+    file.close();
+    printf("FiLoad() -> %s: EXIF block out of bounds, loaded without it\n", encodedPath.constData());
+    if (qint64(data.size()) > qint64(UINT32_MAX))
+        return nullptr;
+    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(data.data()), DWORD(data.size()));
+    if (!memory)
+        return nullptr;
+    FIBITMAP* bitmap = FreeImage_LoadFromMemory(FIF_JPEG, memory, flags);
+    FreeImage_CloseMemory(memory);
+    return bitmap;
+}
+
 }  // namespace
 
 void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message)
@@ -68,7 +99,9 @@ FIBITMAP* FiLoad(int format, const QString& path, int flags)
     installMessageHandler();
     QByteArray messages;
     t_pLoadMessages = &messages;
-    FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
+    FIBITMAP* bitmap = format == FIF_JPEG
+                           ? loadJpeg(path, flags)
+                           : FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
     t_pLoadMessages = nullptr;
     if (!bitmap)
         return nullptr;

@@ -21,7 +21,8 @@ int FiGetFIFFromFilename(const QString& path);
 // picture does is a failure too, also where the decoder would hand back a
 // picture filled up with grey (a JPEG whose data stops early). A JPEG that
 // FreeImage turned upright by its EXIF orientation is marked upright, so
-// that it is not turned a second time. The caller unloads the bitmap.
+// that it is not turned a second time. A JPEG whose EXIF block reaches past
+// itself is loaded without that block. The caller unloads the bitmap.
 FIBITMAP* FiLoad(int format, const QString& path, int flags);
 
 // With the RAW import setting "automatische Drehung": a copy turned by the

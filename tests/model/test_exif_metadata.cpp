@@ -1,9 +1,13 @@
 #include "model/exif_values.h"
 #include "model/exposure.h"
+#include "model/image_file_access.h"
+#include "model/jpeg_exif_check.h"
 #include "tests/support/model_test_support.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <memory>
 #include <sys/stat.h>
@@ -213,6 +217,69 @@ TEST_F(ExifMetadata, CutOrGarbledBlocksLoadWhatFreeImageGives)
         exposure->GetExifData();
         EXPECT_TRUE(exposure->m_bExifRead) << index;
     }
+}
+
+// The main directory of exifTiffData starts at 8 with six entries from 10:
+// Make, Model, two resolutions, the EXIF and the GPS pointer; then the
+// offset of the thumbnail directory at 82.
+QByteArray withU32(QByteArray block, int at, uint32_t value)
+{
+    qToLittleEndian(value, block.data() + at);
+    return block;
+}
+
+TEST_F(ExifMetadata, BlocksReachingPastThemselvesAreLeftOutOfTheLoad)
+{
+    const QByteArray sound = exifTiffData(cameraMain("NIKON CORPORATION"), kCameraSettings, kGps);
+    QByteArray manyEntries = sound;
+    qToLittleEndian(uint16_t(0xffff), manyEntries.data() + 8);
+    const struct {
+        const char* name;
+        QByteArray block;
+    } cases[] = {
+        {"main directory with 0xFFFF entries", manyEntries},
+        {"Make stored past the end", withU32(sound, 10 + 8, 0x7fff0000)},
+        {"GPS directory past the end", withU32(sound, 10 + 5 * 12 + 8, uint32_t(sound.size() - 4))},
+        {"EXIF pointer at the main directory", withU32(sound, 10 + 4 * 12 + 8, 8)},
+        {"thumbnail directory is the main one", withU32(sound, 82, 8)},
+        {"header only", sound.left(8)},
+    };
+    EXPECT_TRUE(ExifBlockFits(sound));
+    int index = 0;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ExifBlockFits(c.block)) << c.name;
+        const QString path = tempPath(QString("unfit%1.jpg").arg(index++));
+        writeJpegWithExif(path, c.block);
+        Bitmap bitmap(FiLoad(FIF_JPEG, path, 0));
+        ASSERT_TRUE(bitmap) << c.name;
+        EXPECT_EQ(FreeImage_GetWidth(bitmap.get()), 16u) << c.name;
+        EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, bitmap.get()), 0u) << c.name;
+
+        auto exposure = exposureOf(path);
+        EXPECT_TRUE(exposure->GetExifData().first->isEmpty()) << c.name;
+        EXPECT_EQ(exposure->m_iSourceDpi, 72) << c.name;  // the picture's own header was read
+    }
+
+    const QString soundPath = tempPath("sound.jpg");
+    writeJpegWithExif(soundPath, sound);
+    Bitmap kept(FiLoad(FIF_JPEG, soundPath, 0));
+    ASSERT_TRUE(kept);
+    EXPECT_GT(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, kept.get()), 0u);
+}
+
+TEST_F(ExifMetadata, OnlyTheUnfitExifSegmentIsCut)
+{
+    const QByteArray head("\xff\xd8", 2);
+    const QByteArray comment = QByteArray("\xff\xfe\x00\x05", 4) + "abc";
+    const QByteArray unfitExif = QByteArray("\xff\xe1\x00\x0a", 4) + QByteArray("Exif\0\0MM", 8);
+    const QByteArray tail = QByteArray("\xff\xda\x00\x02", 4) + QByteArray("\xff\xe1\x00\x0a", 4);
+    QByteArray jpeg = head + comment + unfitExif + tail;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const QList<SFileRange> unfit = UnfitExifSegments(buffer);
+    ASSERT_EQ(unfit.size(), 1);
+    EXPECT_EQ(unfit[0].start, head.size() + comment.size());
+    EXPECT_EQ(WithoutRanges(jpeg, unfit), head + comment + tail);
 }
 
 TEST_F(ExifMetadata, AFifoReturnsAtOnce)
