@@ -19,7 +19,7 @@ namespace {
 void runSliderMove(benchmark::State& state, float position)
 {
     MP_Init("", 2, 1920, 1080);
-    HDRImagePreview preview(nullptr, nullptr, Qt::WindowFlags());
+    HDRImagePreview preview(nullptr, nullptr, false);
     std::fflush(stdout);
     auto* dock = new HDRPostProcessingDockWidget("Expertenmodus", nullptr, Qt::WindowFlags());
     std::vector<uint16_t> pixels(static_cast<size_t>(1920) * 1080 * 3);
