@@ -126,18 +126,18 @@ void HDRTimelineDockWidget::AddEntry(const uint16_t* thumbnail, int undoIndex, c
     auto* buttons = new QVBoxLayout();
     entryLayout->addLayout(buttons);
     const int size = isLargeScreen() ? 32 : 26;
-    auto* load = new QPushButton(this);
-    load->setIcon(QIcon::fromTheme("TimelineLoad"));
-    load->setToolTip(buttonToolTip("tooltip Timeline-Punkt einladen"));
-    load->setFixedSize(size, size);
-    buttons->addWidget(load, 0, Qt::AlignHCenter | Qt::AlignTop);
+    const auto entryButton = [&](const char* icon, const char* tip, Qt::Alignment alignment) {
+        auto* button = new QPushButton(this);
+        button->setIcon(QIcon::fromTheme(icon));
+        button->setToolTip(buttonToolTip(tip));
+        button->setFixedSize(size, size);
+        buttons->addWidget(button, 0, Qt::AlignHCenter | alignment);
+        return button;
+    };
+    QPushButton* load = entryButton("TimelineLoad", "tooltip Timeline-Punkt einladen", Qt::AlignTop);
     connect(load, &QPushButton::clicked, this, &HDRTimelineDockWidget::loadButtonClicked);
     m_listLoadButtons.append(load);
-    auto* remove = new QPushButton(this);
-    remove->setIcon(QIcon::fromTheme("TimelineDelete"));
-    remove->setToolTip(buttonToolTip("tooltip Timeline-Punkt löschen"));
-    remove->setFixedSize(size, size);
-    buttons->addWidget(remove, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    QPushButton* remove = entryButton("TimelineDelete", "tooltip Timeline-Punkt löschen", Qt::AlignBottom);
     connect(remove, &QPushButton::clicked, this, &HDRTimelineDockWidget::deleteButtonClicked);
     m_listDeleteButtons.append(remove);
 
