@@ -47,6 +47,8 @@ void runDragStep(benchmark::State& state, int zoom, int displayQuality)
     HDRImagePreview preview(nullptr, nullptr, false);
     preview.resize(1600, 900);
     preview.show();
+    // The first expose maps the widgets; until then a repaint draws nothing.
+    QApplication::processEvents();
     static const QPixmap picture = largePicture();
     preview.SetPixmap(picture);
     preview.GetZoomSlider()->setValueSilent(zoom);
@@ -65,6 +67,7 @@ void runDragStep(benchmark::State& state, int zoom, int displayQuality)
             direction = -direction;
         sendMouse(viewport, QEvent::MouseMove, {800 - offset, 450 - offset / 2}, Qt::NoButton, Qt::LeftButton);
         label->repaint();
+        benchmark::DoNotOptimize(label->IsNavigatorShown());
     }
     sendMouse(viewport, QEvent::MouseButtonRelease, {800, 450}, Qt::LeftButton, Qt::NoButton);
     state.counters["navigator"] = label->IsNavigatorShown() ? 1 : 0;

@@ -161,10 +161,7 @@ void _QPreviewLabel::PaintNavigator(QPainter& painter, const QPixmap& image)
     painter.drawRect(x - 5, y - 5, nw + 10, nh + 10);
     painter.fillRect(x - 5, y - 5, nw + 10, nh + 10, QColor::fromRgb(MP_UI_GetBackgroundColor()).darker(300));
 
-    // Two steps: a fast reduction first keeps the smooth pass cheap on huge pictures.
-    const QPixmap thumbnail =
-        image.scaled(2 * nw, 2 * nh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .scaled(nw, nh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap& thumbnail = NavigatorThumbnail(image, nw, nh);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawPixmap(x, y, thumbnail);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -184,6 +181,17 @@ void _QPreviewLabel::PaintNavigator(QPainter& painter, const QPixmap& image)
     painter.drawPixmap(x + left, y + top, thumbnail, left, top, right - left, bottom - top);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawRect(QRect(QPoint(x + left, y + top), QPoint(x + right - 1, y + bottom - 1)));
+}
+
+const QPixmap& _QPreviewLabel::NavigatorThumbnail(const QPixmap& image, int width, int height)
+{
+    if (m_iNavigatorSource != image.cacheKey() || m_NavigatorThumbnail.size() != QSize(width, height)) {
+        // Two steps: a fast reduction first keeps the smooth pass cheap on huge pictures.
+        m_NavigatorThumbnail = image.scaled(2 * width, 2 * height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                   .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_iNavigatorSource = image.cacheKey();
+    }
+    return m_NavigatorThumbnail;
 }
 
 void _QPreviewLabel::PaintProgressMessages(QPainter& painter)

@@ -47,9 +47,13 @@ private:
     void UpdateMagnifier(QPoint pixmapPosition, const QPoint& globalPosition);
     void PaintNavigator(QPainter& painter, const QPixmap& image);
     void PaintProgressMessages(QPainter& painter);
+    // The navigator's picture, made again only for another pixmap or size.
+    const QPixmap& NavigatorThumbnail(const QPixmap& image, int width, int height);
 
     _QScrollArea* m_pOwner;
     QLabel* m_pMagnifier;
     bool m_bInside = false;
     bool m_bNavigator = false;
+    QPixmap m_NavigatorThumbnail;
+    qint64 m_iNavigatorSource = 0;
 };
