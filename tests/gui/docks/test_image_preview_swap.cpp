@@ -1,17 +1,21 @@
-// The right button inside the real main window: the preview shows the
-// unprocessed source while the button is held, also while it pans, and the
-// result again after the release. The preview's zoom follows into the zoom
-// panel's destination size.
+// The preview inside the real main window: the right button shows the
+// unprocessed source while it is held, also while it pans, and the result
+// again after the release; the zoom follows into the zoom panel's
+// destination size; a stored undo point and the change marks after it.
 
 #include "gui/docks/image_preview.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/preview/preview_label.h"
 #include "gui/docks/preview/preview_scroll_area.h"
+#include "gui/docks/exposure_label.h"
+#include "gui/docks/timeline_dock.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/widgets/hdr_slider.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QSpinBox>
 
@@ -89,6 +93,32 @@ TEST_F(PreviewInWindowTest, ThePreviewZoomSetsTheZoomPanelsDestination)
     EXPECT_EQ(panel->m_pSRDestWidthSpinBox->value(), 3840);
     EXPECT_EQ(panel->m_pSRDestHeightSpinBox->value(), 2160);
     EXPECT_EQ(preview->GetImageLabel()->size(), QSize(3840, 2160));
+}
+
+TEST_F(PreviewInWindowTest, AStoredUndoPointKeepsItsHighlightUntilTheSecondChange)
+{
+    setSource(640, 480);
+    Window()->SaveUndoLevel();
+    const QString folder = UserFolder() + "temp0/";
+    EXPECT_TRUE(QFile::exists(folder + "undo.png"));
+    EXPECT_EQ(QFile(folder + "undo.dat").size(), 160 * 120 * 3 * 2);
+    EXPECT_TRUE(QFile::exists(folder + "datetime.ini"));
+    EXPECT_EQ(Window()->m_iUndoLevel, 0);
+    EXPECT_TRUE(Window()->getUndoAct->isEnabled());
+    HDRTimelineDockWidget* timeline = Window()->m_pTimelineDock;
+    ASSERT_EQ(timeline->GetEntryCount(), 1);
+    EXPECT_TRUE(timeline->GetLabel(0)->m_bHighlighted);
+
+    Window()->saveProjectAct->setEnabled(false);
+    preview->MarkProjectModified(true);
+    EXPECT_EQ(Window()->m_iChangesSinceUndo, 3);
+    EXPECT_TRUE(Window()->saveProjectAct->isEnabled());
+    EXPECT_FALSE(timeline->GetLabel(0)->m_bHighlighted);
+
+    timeline->HighlightEntry(0);
+    preview->MarkProjectModified(false);
+    EXPECT_EQ(Window()->m_iChangesSinceUndo, 3);
+    EXPECT_TRUE(timeline->GetLabel(0)->m_bHighlighted);
 }
 
 }  // namespace
