@@ -4,6 +4,7 @@
 // reference is the same step with the display quality off (fast scaling).
 // Target: a step well under 16 ms.
 
+#include "bench/bench_widget_main.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
 #include "gui/docks/image_preview.h"
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -86,12 +86,4 @@ BENCHMARK(BM_DragStepFast300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInWidgetApplication(argc, argv); }
