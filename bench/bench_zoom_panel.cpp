@@ -2,6 +2,7 @@
 // with the central preview's callbacks, as the user's drag would run it.
 // The reference is the same call at 200 %, where the limit loops do not run.
 
+#include "bench/bench_widget_main.h"
 #include "engine/engine_init.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/post_processing_dock.h"
@@ -9,7 +10,6 @@
 #include "gui/widgets/hdr_slider.h"
 
 #include <QApplication>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <vector>
@@ -19,7 +19,7 @@ namespace {
 void runSliderMove(benchmark::State& state, float position)
 {
     MP_Init("", 2, 1920, 1080);
-    HDRImagePreview preview(nullptr, nullptr, Qt::WindowFlags());
+    HDRImagePreview preview(nullptr, nullptr, false);
     std::fflush(stdout);
     auto* dock = new HDRPostProcessingDockWidget("Expertenmodus", nullptr, Qt::WindowFlags());
     std::vector<uint16_t> pixels(static_cast<size_t>(1920) * 1080 * 3);
@@ -43,12 +43,4 @@ BENCHMARK(BM_ZoomSliderTo200Percent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInWidgetApplication(argc, argv); }

@@ -2,11 +2,6 @@
 
 CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : QDockWidget(parent, flags) {}
 
-HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
-{
-}
-
 // Least form: the view has nothing to recompute yet, only to repaint.
 bool CCompareDockWidget::UpdateIfVisible()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-// Least forms of the compare dock and the undo timeline dock; the full docks
-// replace them here.
+// Least form of the compare dock; the full dock replaces it here.
 
 #include <QDockWidget>
 
@@ -13,15 +12,6 @@ public:
     // Redraws the view when the dock is visible; false (and nothing done)
     // otherwise.
     bool UpdateIfVisible();
-signals:
-    void SigClosed();
-};
-
-class HDRTimelineDockWidget : public QDockWidget
-{
-    Q_OBJECT
-public:
-    HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
 signals:
     void SigClosed();
 };

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QMutex>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -281,6 +282,28 @@ public:
     void SaveRestoreWindowState(bool save);
     void UpdateWindowTitle();
 
+    // Undo levels ("temp<n>" of the user folder): the newest index (-1 for
+    // none) and the changes counted since the last level (2 right after one
+    // was stored).
+    int m_iUndoLevel = -1;
+    int m_iChangesSinceUndo = 0;
+    void SaveUndoLevel();
+    void LoadUndoLevel(int level);
+    // Stores the newest index and sets the "Undopunkt holen" action by it.
+    void SetUndoLevel(int level);
+
+    // The pictures the preview swaps between while its right button is held:
+    // the unprocessed current image and the result the display shows.
+    QPixmap GetSourcePixmap() const;
+    QPixmap GetResultPixmap() const { return m_ResultPixmap; }
+    // The display code hands its result here (least form of the display).
+    void SetResultPixmap(const QPixmap& pixmap) { m_ResultPixmap = pixmap; }
+    QString GetVideoFilePath() const { return m_strVideoFilePath; }
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+
     // Opens a web address in the desktop's browser; tests put their own here.
     std::function<bool(const QUrl&)> m_urlOpener;
 
@@ -437,6 +460,7 @@ private:
     QString m_strPluginType;
     bool m_bVideoIsLoaded = false;
     QString m_strVideoFilePath;
+    QPixmap m_ResultPixmap;
     QString m_strProjectPath;
     int m_iSaveMode = 8;
     bool m_bWelcomeShown = false;

@@ -20,6 +20,12 @@ int ScaledSize(int n, float f)
     return Helper::Round(extra * f + size);
 }
 
+int ScreenSizeStep()
+{
+    const int width = MP_UI_GetScreenWidth();
+    return width >= 3840 ? 150 : width >= 2560 ? 100 : 50;
+}
+
 int UnscaledSize(int n) { return n; }
 
 QSize GUI::MaxScreenSize()

@@ -11,6 +11,10 @@
 // zero in single precision.
 int ScaledSize(int n, float f);
 
+// The windows' size step: 50 below a screen width of 2,560, 100 below 3,840,
+// 150 from 3,840 on.
+int ScreenSizeStep();
+
 // n unchanged: distances that stay the same on every screen.
 int UnscaledSize(int n);
 

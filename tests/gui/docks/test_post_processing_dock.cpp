@@ -34,7 +34,7 @@ protected:
     void build(int screenWidth)
     {
         MP_Init("", 2, screenWidth, 1080);
-        preview = std::make_unique<HDRImagePreview>(nullptr, nullptr, Qt::WindowFlags());
+        preview = std::make_unique<HDRImagePreview>(nullptr, nullptr, false);
         testing::internal::CaptureStdout();
         dock = new HDRPostProcessingDockWidget("Expertenmodus", nullptr, Qt::WindowFlags());
         log = QString::fromStdString(testing::internal::GetCapturedStdout());

@@ -1,0 +1,3 @@
+#include "gui/widgets/position_picker.h"
+
+int g_iPickMode = 0;

@@ -1,0 +1,124 @@
+// The preview inside the real main window: the right button shows the
+// unprocessed source while it is held, also while it pans, and the result
+// again after the release; the zoom follows into the zoom panel's
+// destination size; a stored undo point and the change marks after it.
+
+#include "gui/docks/image_preview.h"
+#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/preview/preview_label.h"
+#include "gui/docks/preview/preview_scroll_area.h"
+#include "gui/docks/exposure_label.h"
+#include "gui/docks/timeline_dock.h"
+#include "gui/mainwindow/current_image.h"
+#include "gui/widgets/hdr_slider.h"
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QSpinBox>
+
+#include <vector>
+
+namespace {
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint position, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(position), QPointF(target->mapToGlobal(position)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+class PreviewInWindowTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Construct();
+        preview = Window()->m_pImagePreview;
+        Window()->resize(1200, 900);
+        Window()->show();
+        preview->show();
+    }
+
+    void TearDown() override
+    {
+        SetCurrentImage(nullptr, 0, 0);
+        MainWindowTest::TearDown();
+    }
+
+    // A grey source of that size as the current image.
+    void setSource(int width, int height)
+    {
+        pixels.assign(static_cast<size_t>(width) * height * 3, 0x8000);
+        SetCurrentImage(pixels.data(), width, height);
+    }
+
+    QRgb shownColour() const { return preview->GetImageLabel()->pixmap().toImage().pixel(0, 0); }
+
+    HDRImagePreview* preview = nullptr;
+    std::vector<uint16_t> pixels;
+};
+
+TEST_F(PreviewInWindowTest, RightButtonShowsTheSourceUntilReleasedAlsoWhileMoving)
+{
+    setSource(1600, 1200);
+    QPixmap result(1600, 1200);
+    result.fill(Qt::red);
+    Window()->SetResultPixmap(result);
+    preview->SetPixmap(result);
+    ASSERT_EQ(shownColour(), qRgb(255, 0, 0));
+
+    QWidget* viewport = preview->GetScrollArea()->viewport();
+    sendMouse(viewport, QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(shownColour(), qRgb(128, 128, 128));
+    sendMouse(viewport, QEvent::MouseMove, {60, 80}, Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(shownColour(), qRgb(128, 128, 128));
+    sendMouse(viewport, QEvent::MouseButtonRelease, {60, 80}, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(shownColour(), qRgb(255, 0, 0));
+}
+
+TEST_F(PreviewInWindowTest, ThePreviewZoomSetsTheZoomPanelsDestination)
+{
+    setSource(1920, 1080);
+    QPixmap picture(1920, 1080);
+    picture.fill(Qt::gray);
+    preview->SetPixmap(picture);
+    preview->GetZoomSlider()->setValueSilent(20000000);
+    preview->sliderValueUpdated();
+
+    HDRPostProcessingDockWidget* panel = Window()->m_pPostProcessingDockWidget;
+    EXPECT_EQ(panel->m_pSRDestWidthSpinBox->value(), 3840);
+    EXPECT_EQ(panel->m_pSRDestHeightSpinBox->value(), 2160);
+    EXPECT_EQ(preview->GetImageLabel()->size(), QSize(3840, 2160));
+}
+
+TEST_F(PreviewInWindowTest, AStoredUndoPointKeepsItsHighlightUntilTheSecondChange)
+{
+    setSource(640, 480);
+    Window()->SaveUndoLevel();
+    const QString folder = UserFolder() + "temp0/";
+    EXPECT_TRUE(QFile::exists(folder + "undo.png"));
+    EXPECT_EQ(QFile(folder + "undo.dat").size(), 160 * 120 * 3 * 2);
+    EXPECT_TRUE(QFile::exists(folder + "datetime.ini"));
+    EXPECT_EQ(Window()->m_iUndoLevel, 0);
+    EXPECT_TRUE(Window()->getUndoAct->isEnabled());
+    HDRTimelineDockWidget* timeline = Window()->m_pTimelineDock;
+    ASSERT_EQ(timeline->GetEntryCount(), 1);
+    EXPECT_TRUE(timeline->GetLabel(0)->m_bHighlighted);
+
+    Window()->saveProjectAct->setEnabled(false);
+    preview->MarkProjectModified(true);
+    EXPECT_EQ(Window()->m_iChangesSinceUndo, 3);
+    EXPECT_TRUE(Window()->saveProjectAct->isEnabled());
+    EXPECT_FALSE(timeline->GetLabel(0)->m_bHighlighted);
+
+    timeline->HighlightEntry(0);
+    preview->MarkProjectModified(false);
+    EXPECT_EQ(Window()->m_iChangesSinceUndo, 3);
+    EXPECT_TRUE(timeline->GetLabel(0)->m_bHighlighted);
+}
+
+}  // namespace
