@@ -1,8 +1,12 @@
 #include "gui/docks/zoom/zoom_button_rows.h"
 
+#include "engine/settings.h"
 #include "gui/docks/clickable_label.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QVBoxLayout>
 
 namespace ZoomRows {
@@ -15,6 +19,27 @@ QPushButton* CreateButton(QWidget* parent, const QString& text, int height, bool
     button->setChecked(checked);
     button->setFlat(true);
     return button;
+}
+
+QPushButton* CreateDefaultButton(QWidget* parent, const QString& tooltip)
+{
+    auto* button = new QPushButton(parent);
+    button->setFixedSize(24, MP_UI_GetScreenWidth() >= 3840 ? 28 : 24);
+    button->setFlat(true);
+    button->setIcon(QIcon::fromTheme("SR_Defaults"));
+    button->setToolTip(tooltip);
+    button->setEnabled(false);
+    return button;
+}
+
+void AddComboEntries(QComboBox* combo, std::span<const SComboEntry> entries)
+{
+    for (const SComboEntry& entry : entries) {
+        if (entry.pCaption)
+            combo->addItem(QCoreApplication::translate("HDRPostProcessingDockWidget", entry.pCaption), entry.iData);
+        else
+            combo->insertSeparator(combo->count());
+    }
 }
 
 void FillButtons(QBoxLayout* line, QWidget* parent, std::span<QPushButton*> buttons, const QStringList& texts,

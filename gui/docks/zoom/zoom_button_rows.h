@@ -13,6 +13,7 @@
 #include <span>
 
 class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -35,6 +36,17 @@ void FillLine(QBoxLayout* line, QWidget* parent, std::span<QPushButton*> buttons
 template <typename Receiver>
 QLabel* AddRow(QVBoxLayout* layout, QWidget* parent, const QString& caption, std::span<QPushButton*> buttons,
                const QStringList& texts, int checked, int height, Receiver* receiver, void (Receiver::*slot)());
+
+// The flat "SR_Defaults" button of a section heading, disabled.
+QPushButton* CreateDefaultButton(QWidget* parent, const QString& tooltip);
+
+// Combo entries with their item data; a null caption is a separator.
+// Captions are translated in the dock's context.
+struct SComboEntry {
+    const char* pCaption;
+    int iData;
+};
+void AddComboEntries(QComboBox* combo, std::span<const SComboEntry> entries);
 
 // Checks exactly the sender; a click that unchecked it is undone.
 void CheckOnly(Row buttons, const QObject* sender);

@@ -75,12 +75,7 @@ void HDRPostProcessingDockWidget::InitializeSRPatchCacheArea()
     using D = HDRPostProcessingDockWidget;
 
     auto* headRow = new QHBoxLayout();
-    m_pSRPatchCacheResetButton = new QPushButton(this);
-    m_pSRPatchCacheResetButton->setFixedSize(24, large ? 28 : 24);
-    m_pSRPatchCacheResetButton->setFlat(true);
-    m_pSRPatchCacheResetButton->setIcon(QIcon::fromTheme("SR_Defaults"));
-    m_pSRPatchCacheResetButton->setToolTip(tooltip("Tooltip SR PatchCache Reset Button"));
-    m_pSRPatchCacheResetButton->setEnabled(false);
+    m_pSRPatchCacheResetButton = ZoomRows::CreateDefaultButton(this, tooltip("Tooltip SR PatchCache Reset Button"));
     connect(m_pSRPatchCacheResetButton, &QPushButton::clicked, this, &D::SRPatchCacheResetButtonClicked);
     m_pSRPatchCacheLabel = new _QLabel(this);
     m_pSRPatchCacheLabel->setText(tr("SR PatchCache"));
@@ -89,7 +84,7 @@ void HDRPostProcessingDockWidget::InitializeSRPatchCacheArea()
     m_pSRLayout->addLayout(headRow);
 
     m_pSRPatchCacheLengthComboBox = new GUI::CComboBox(this, false);
-    const std::pair<const char*, int> lengths[] = {
+    const ZoomRows::SComboEntry lengths[] = {
         {"SR PatchCache: inaktiv", -1},         {nullptr, 0},
         {"SR PatchCache: Actual Videoframe", 0}, {"SR PatchCache: 1 second", 1},
         {"SR PatchCache: 2 seconds", 2},         {"SR PatchCache: 3 seconds", 3},
@@ -99,12 +94,7 @@ void HDRPostProcessingDockWidget::InitializeSRPatchCacheArea()
         {"SR PatchCache: 15 minutes", 900},      {"SR PatchCache: 30 minutes", 1800},
         {"SR PatchCache: 1 hour", 3600},         {"SR PatchCache: 1 day", 86400},
     };
-    for (const auto& [caption, seconds] : lengths) {
-        if (caption)
-            m_pSRPatchCacheLengthComboBox->addItem(tr(caption), seconds);
-        else
-            m_pSRPatchCacheLengthComboBox->insertSeparator(m_pSRPatchCacheLengthComboBox->count());
-    }
+    ZoomRows::AddComboEntries(m_pSRPatchCacheLengthComboBox, lengths);
     m_pSRPatchCacheLengthComboBox->setToolTip(tooltip("Tooltip SRPatchCacheLengthComboBox Video Combobox"));
     m_pSRPatchCacheLengthComboBox->setFixedHeight(32);
     m_pSRPatchCacheLengthComboBox->setMaxVisibleItems(30);

@@ -130,7 +130,7 @@ void HDRPostProcessingDockWidget::InitializeSRFotoSettingsArea()
     m_pSRFotoSettingsComboBox = new GUI::CComboBox(this, false);
     m_pSRFotoSettingsComboBox->setFixedHeight(large ? 32 : 24);
     m_pSRFotoSettingsComboBox->setMaxVisibleItems(30);
-    const std::pair<const char*, int> entries[] = {
+    const ZoomRows::SComboEntry entries[] = {
         {"SR fotopreset Benutzer", 0},
         {nullptr, 0},
         {"SR fotopreset Original", 2},
@@ -147,12 +147,7 @@ void HDRPostProcessingDockWidget::InitializeSRFotoSettingsArea()
         {"SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe", 16},
         {"SR fotopreset starke Jpg-Artefakte - hohe Schärfe", 17},
     };
-    for (const auto& [caption, key] : entries) {
-        if (caption)
-            m_pSRFotoSettingsComboBox->addItem(tr(caption), key);
-        else
-            m_pSRFotoSettingsComboBox->insertSeparator(m_pSRFotoSettingsComboBox->count());
-    }
+    ZoomRows::AddComboEntries(m_pSRFotoSettingsComboBox, entries);
     m_pSRFotoSettingsComboBox->setToolTip(tooltip("Tooltip SR Zoom Fotosettings ComboBox"));
     m_pSRFotoSettingsComboBox->setCurrentIndex(1);
     m_pSRLayout->addWidget(m_pSRFotoSettingsComboBox);

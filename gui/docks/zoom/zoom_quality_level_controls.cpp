@@ -14,7 +14,6 @@
 #include "gui/widgets/hdr_slider.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -65,12 +64,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityArea()
     m_pSRLayout->addWidget(separator);
 
     auto* headRow = new QHBoxLayout();
-    m_pSRDefaultButton = new QPushButton(this);
-    m_pSRDefaultButton->setFixedSize(24, large ? 28 : 24);
-    m_pSRDefaultButton->setFlat(true);
-    m_pSRDefaultButton->setIcon(QIcon::fromTheme("SR_Defaults"));
-    m_pSRDefaultButton->setToolTip(tooltip("Tooltip SR Default Button"));
-    m_pSRDefaultButton->setEnabled(false);
+    m_pSRDefaultButton = ZoomRows::CreateDefaultButton(this, tooltip("Tooltip SR Default Button"));
     connect(m_pSRDefaultButton, &QPushButton::clicked, this, &D::SRDefaultButtonClicked);
     auto* heading = new _QLabel(this);
     heading->setText(tr("SR Qualität"));
