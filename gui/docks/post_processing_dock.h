@@ -8,9 +8,8 @@
 // phases (one " <ms> ms - <phase>" line each on standard output).
 //
 // The catalogue reader, the control pages, the stack operations beyond the
-// category filter, the project keys, the quality sections of the zoom panel
-// and the assistant panels are least forms here: they build the members the
-// finished parts read and nothing more.
+// category filter, the project keys and the assistant panels are least forms
+// here: they build the members the finished parts read and nothing more.
 
 #include "gui/widgets/dock_widget.h"
 #include "model/project_participant.h"
@@ -19,6 +18,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 class CPostProcessing;
@@ -28,6 +28,7 @@ class QCheckBox;
 class QComboBox;
 class QDomDocument;
 class QGroupBox;
+class QLabel;
 class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
@@ -35,6 +36,7 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QVBoxLayout;
+struct SSRValues;
 class _QLabel;
 class _QListWidget;
 class HDRTonemappingListWidget;
@@ -94,10 +96,84 @@ public:
     void SetSRZoomSizeState();
     void SetSRDefaultButtonState();
     float GetSRZoomPresetSliderValue();
-    float GetSRZoomSliderFactor();
-    float GetSRZoom(int width);
-    int GetSRSplitMode();
-    QString GetSRQualityLevelText();
+    float GetSRZoomSliderFactor() const;
+    float GetSRZoom(int width) const;
+    int GetSRSplitMode() const;
+    QString GetSRQualityLevelText() const;
+
+    // Zoom panel around a super-resolution run. The record holds every value
+    // below; from another thread it is read on the GUI thread, which must not
+    // be waiting for the caller.
+    SSRValues GetSRValues() const;
+    // Megabytes a run with the panel's values needs on the working image;
+    // 0.0 without a document.
+    double EstimateSRMemory() const;
+    // Marks the current chain for recomputation and has the main window
+    // compute it; nothing without a chain.
+    void ForcePostProcessingUpdate(bool recalculate, bool force);
+    // The dock builds no video-split controls, so these are fixed.
+    int GetVideoSplitMode() const { return 0; }
+    int GetVideoSplitFrameCount() const { return 1; }
+    int GetVideoSplitIndex() const { return 0; }
+    // "Benutzer" and the destination size for the current source size.
+    void ResetSRZoomPreset();
+
+    // Zoom panel: the expert values every enlargement reads. The getters only
+    // read the controls; nothing of them is stored.
+    int GetSRPatchCacheLength() const;
+    int GetSRPatchCacheMemorySize() const;
+    int GetSRPatchCachePrecision() const;
+    bool GetSRPatchCacheMemoryFlushButtonActive() const;
+
+    int GetSRPatchType() const;
+    int GetSRPatchDeepSearch() const;
+    int GetSRPatchChannelFindDifference() const;
+    float GetSRPatchChannelFindFactor() const;
+    int GetSRDenoiseAlias() const;
+    float GetSRPatchDenoiseMax() const;
+    int GetSRPatchMethodMetricAlias() const;
+    int GetSRQualityAlias() const;
+    int GetSRGammaAlias() const;
+    int GetSRGammaAdaptive() const;
+    int GetSRGammaAliasPatchStep() const;
+    int GetSRSymmetryAlias() const;
+    int GetSRMultiExponent() const;
+    int GetSRSearchMetric() const;
+
+    int GetSRPatchMetric() const;
+    float GetSRPatchStepping() const;
+    int GetSRSubPixel() const;
+    int GetSRReflections() const;
+    int GetSRReflectionSkip() const;
+    int GetSRPatchGaussPyramid() const;
+    int GetSRPatchAllowPerReflection() const;
+    int GetSRBigPatternSize() const;
+    int GetSRBigPatternGlobalStep() const;
+    int GetSRBigPatternPixelVarMax() const;
+    int GetSRBigPatternPixelVarMin() const;
+    int GetSRBigPatternPixelWeight() const;
+    int GetSRBigPatternBaseWeight() const;
+    int GetSRBigPatternBlendMode() const;
+    int GetSRBigPatternImageType() const;
+
+    int GetSRContour() const;
+    int GetSRPrecision() const;
+    int GetSRDenoise() const;
+    int GetSRPatchSoftness() const;
+    int GetSRPatchMethod() const;
+    int GetSRPatchMask() const;
+    int GetSRPatchSearch() const;
+    int GetSRColorNorm() const;
+
+    float GetSRArtifacts() const;
+    float GetSRSharpen() const;
+    float GetSRContrast() const;
+    float GetSRBrightness() const;
+    float GetSRColor() const;
+    float GetSRGrain() const;
+    int GetSRSharpenLocalKernel() const;
+    int GetSRSharpenOverdrive() const;
+    int GetSRGrainSpace() const;
 
     // Members read by the zoom panel's tests and by the parts that follow.
     QGroupBox* m_pSRGroupBox = nullptr;
@@ -116,17 +192,86 @@ public:
     QPushButton* m_pSRSaveButton = nullptr;
     QWidget* m_pSRSeparator = nullptr;
     QPushButton* m_pSRSplitButton[5] = {};
-    // Quality sections (least forms): what the size state rules touch.
-    GUI::CComboBox* m_pSRPresetComboBox = nullptr;
+    // Patch cache (hidden).
+    QPushButton* m_pSRPatchCacheResetButton = nullptr;
+    QLabel* m_pSRPatchCacheLabel = nullptr;
+    GUI::CComboBox* m_pSRPatchCacheLengthComboBox = nullptr;
+    QPushButton* m_pSRPatchCacheMemorySize6BitButton = nullptr;
+    QPushButton* m_pSRPatchCacheMemorySize7BitButton = nullptr;
+    QPushButton* m_pSRPatchCachePrecisionButton[5] = {};
+    QPushButton* m_pSRPatchCacheMemoryFlushButton = nullptr;
+    QPushButton* m_pSRPatchCacheMemorySaveButton = nullptr;
+    QPushButton* m_pSRPatchCacheMemoryClearButton = nullptr;
+    // Quality level and the hidden patch-search rows.
     QPushButton* m_pSRDefaultButton = nullptr;
+    GUI::CComboBox* m_pSRPresetComboBox = nullptr;
+    GUI::CComboBox* m_pSRPatchTypeComboBox = nullptr;
+    QPushButton* m_pSRPatchDeepSearchButton[5] = {};
+    QPushButton* m_pSRPatchChannelFindDifferenceButton[5] = {};
+    QPushButton* m_pSRPatchChannelFindFactorButton[9] = {};
+    QPushButton* m_pSRDenoiseAliasButton[7] = {};
+    HDRSlider* m_pSRPatchDenoiseMaxSlider = nullptr;
+    QPushButton* m_pSRPatchMethodMetricAliasButton[4] = {};
+    QPushButton* m_pSRQualityAliasButton[6] = {};
+    QPushButton* m_pSRGammaAliasButton[9] = {};
+    QPushButton* m_pSRGammaAliasPatchStepButton[3] = {};
+    QPushButton* m_pSRGammaAdaptiveButton[5] = {};
+    QPushButton* m_pSRAliasButton[4] = {};
+    QPushButton* m_pSRMultiExponentButton[3] = {};
+    QLabel* m_pSRSearchMetricLabel = nullptr;
+    QPushButton* m_pSRSearchMetricButton[3] = {};
+    // Pattern stores (hidden); the stepping buttons in value order 5 ... 100.
+    QPushButton* m_pSRPatchMetricButton[17] = {};
+    QPushButton* m_pSRPatchSteppingButton[20] = {};
+    QPushButton* m_pSRSubPixelButton[6] = {};
+    QPushButton* m_pSRReflectionsButton[5] = {};
+    QPushButton* m_pSRReflectionSkipButton = nullptr;
+    QPushButton* m_pSRPatchGaussPyramidButton[3] = {};
+    QPushButton* m_pSRPatchAllowPerReflectionButton[2] = {};
+    QPushButton* m_pSRBigPatternSizeButton[14] = {};
+    QPushButton* m_pSRBigPatternGlobalStepButton[4] = {};
+    QPushButton* m_pSRBigPatternPixelVarMaxButton[4] = {};
+    QPushButton* m_pSRBigPatternPixelVarMinButton[4] = {};
+    QPushButton* m_pSRBigPatternPixelWeightButton[2] = {};
+    QPushButton* m_pSRBigPatternBaseWeightButton[5] = {};
+    QPushButton* m_pSRBigPatternBlendModeButton[4] = {};
+    QPushButton* m_pSRBigPatternImageTypeButton[3] = {};
+    // Quality presets (hidden sections).
+    QPushButton* m_pSRAdvancedPlusButton = nullptr;
+    QLabel* m_pSRAdvancedLabel = nullptr;
     GUI::CComboBox* m_pSRAdvancedComboBox = nullptr;
     HDRSlider* m_pSRContourSlider = nullptr;
     HDRSlider* m_pSRPrecisionSlider = nullptr;
     HDRSlider* m_pSRDenoiseSlider = nullptr;
-    QPushButton* m_pSRAdvancedPlusButton = nullptr;
     QPushButton* m_pSRPatchMethodPlusButton = nullptr;
-    GUI::CComboBox* m_pSRFotoSettingsComboBox = nullptr;
+    QLabel* m_pSRPatchMethodLabel = nullptr;
+    QPushButton* m_pSRPatchMethodFotoButton = nullptr;
+    QPushButton* m_pSRPatchMethodDokumentButton = nullptr;
+    QLabel* m_pSRPatchMaskLabel = nullptr;
+    QPushButton* m_pSRPatchMask20BitButton = nullptr;
+    QPushButton* m_pSRPatchMask24BitButton = nullptr;
+    QLabel* m_pSRPatchSearchLabel = nullptr;
+    QPushButton* m_pSRPatchSearchButton[3] = {};
+    HDRSlider* m_pSRPatchSoftnessSlider = nullptr;
+    QLabel* m_pSRColorNormLabel = nullptr;
+    QPushButton* m_pSRColorNormSharpButton = nullptr;
+    QPushButton* m_pSRColorNormSoftButton = nullptr;
+    // Photographic settings.
     QPushButton* m_pSRFotoSettingsPlusButton = nullptr;
+    QLabel* m_pSRFotoSettingsLabel = nullptr;
+    QPushButton* m_pSRSharpenLocalKernelButton[4] = {};
+    GUI::CComboBox* m_pSRFotoSettingsComboBox = nullptr;
+    HDRSlider* m_pSRArtifactsSlider = nullptr;
+    HDRSlider* m_pSRSharpenSlider = nullptr;
+    QLabel* m_pSRSharpenOverdriveLabel = nullptr;
+    QPushButton* m_pSRSharpenOverdriveButton[3] = {};
+    QLabel* m_pSRFotoSettingsSpacer1 = nullptr;
+    HDRSlider* m_pSRContrastSlider = nullptr;
+    HDRSlider* m_pSRBrightnessSlider = nullptr;
+    HDRSlider* m_pSRColorSlider = nullptr;
+    QLabel* m_pSRFotoSettingsSpacer2 = nullptr;
+    HDRSlider* m_pSRGrainSlider = nullptr;
+    QPushButton* m_pSRGrainSpaceButton[3] = {};
 
     // Editing mode and export (title bar).
     QPushButton* m_pExpertModeButton = nullptr;
@@ -188,9 +333,65 @@ public slots:
     void SRSaveButtonClicked();
     void SRCropButtonClicked();
     void SRBatchButtonClicked();
+
+    void SRPatchCacheAreaUpdate();
+    void SRResetPatchCache();
+    void SRPatchCacheResetButtonClicked();
+    void SRPatchCacheLengthComboBoxChanged(int index);
+    void SRPatchCacheMemorySizeButtonClicked();
+    void SRPatchCachePrecisionButtonClicked();
+    void SRPatchCacheMemorySaveButtonClicked();
+    void SRPatchCacheMemoryClearButtonClicked();
+
     void SRDefaultButtonClicked();
+    void SRPresetComboBoxChanged(int index);
+    void SRPatchTypeComboBoxChanged(int index);
+    void SRPatchDeepSearchButtonClicked();
+    void SRPatchChannelFindDifferenceButtonClicked();
+    void SRPatchChannelFindFactorButtonClicked();
+    void SRDenoiseAliasButtonClicked();
+    void SRPatchMethodMetricAliasButtonClicked();
+    void SRQualityAliasButtonClicked();
+    void SRGammaAliasButtonClicked();
+    void SRGammaAdaptiveButtonClicked();
+    void SRGammaAliasPatchStepButtonClicked();
+    void SRAliasButtonClicked();
+    void SRMultiExponentButtonClicked();
+    void SRSearchMetricButtonClicked();
+
+    void SRPatchMetricButtonClicked();
+    void SRPatchSteppingButtonClicked();
+    void SRSubPixelButtonClicked();
+    void SRReflectionsButtonClicked();
+    void SRPatchAllowPerReflectionButtonClicked();
+    void SRPatchGaussPyramidButtonClicked();
+    void SRBigPatternSizeButtonClicked();
+    void SRBigPatternGlobalStepButtonClicked();
+    void SRBigPatternPixelVarMaxButtonClicked();
+    void SRBigPatternPixelVarMinButtonClicked();
+    void SRBigPatternPixelWeightButtonClicked();
+    void SRBigPatternBaseWeightButtonClicked();
+    void SRBigPatternBlendModeButtonClicked();
+    void SRBigPatternImageTypeButtonClicked();
+
+    void SetSRAdvancedPlusButtonState();
+    void SRAdvancedPlusButtonClicked();
+    void SRAdvancedComboBoxChanged(int index);
+    void SRAdvancedSlilderChanged();
     void SetSRPatchMethodPlusButtonState();
+    void SRPatchMethodPlusButtonClicked();
+    void SRPatchMethodButtonClicked();
+    void SRPatchMaskButtonClicked();
+    void SRPatchSearchButtonClicked();
+    void SRColorNormButtonClicked();
+
     void SetSRFotoSettingsPlusButtonState();
+    void SRFotoSettingsPlusButtonClicked();
+    void SRFotoSettingsComboBoxChanged(int index);
+    void SRFotoSettingsSliderChanged();
+    void SRSharpenLocalKernelButtonClicked();
+    void SRSharpenOverdriveButtonClicked();
+    void SRGrainSpaceButtonClicked();
 
     void filterButtonClicked();
     void updateFilterList();
@@ -234,7 +435,16 @@ private:
     void InitializeWebAnimArea();
     void InitializeTonemappingPostprocessList();
     void InitializeFilterStack();
-    void InitializeQualityControls(QVBoxLayout* layout);
+    // The zoom panel's expert sections, in the order the panel lays them out.
+    void InitializeSRPatchCacheArea();
+    void InitializeSRQualityArea();
+    void InitializeSRPatternArea();
+    void InitializeSRQualityPresetAreas();
+    void InitializeSRFotoSettingsArea();
+    SSRValues readSRValues() const;
+    // A hidden row clicked by hand: the sender alone checked, the quality
+    // level back on "User".
+    void SRExclusiveRowClicked(std::span<QPushButton* const> row);
     void ReadBuiltInCatalogue();
     void ReadAddonCatalogues();
     QPushButton* CreateCategoryButton(const QString& tooltipKey, const QColor& colour, const QString& icon);

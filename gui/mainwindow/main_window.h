@@ -108,6 +108,9 @@ public:
 
     // Recursive removal of a folder (links are removed, never followed).
     static bool removeDir(const QString& path);
+    // The value of key in "lastsaveformat.ini" of the user folder; empty when
+    // the file or the key is missing.
+    static QString GetLastDialogPath(const QString& key);
 
     // The five file filter texts of the file dialogs.
     QString m_strVideoFileFilter;

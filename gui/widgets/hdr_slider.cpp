@@ -316,6 +316,8 @@ void HDRSlider::setRelativeValueRounded(float x)
     setValueSilent(std::clamp(target, minimum(), maximum()));
 }
 
+void HDRSlider::setKeyInterval(double ms) { m_pSlider->m_dKeyInterval = ms; }
+
 void HDRSlider::setEnabledSilent(bool enabled)
 {
     {

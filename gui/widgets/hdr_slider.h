@@ -28,6 +28,9 @@ class _QSlider : public QSlider
 public:
     explicit _QSlider(QWidget* parent);
 
+    // Owners may lengthen it for sliders with few, coarse steps.
+    double m_dKeyInterval = 100.0;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,7 +38,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    double m_dKeyInterval = 100.0;
     double m_dLastKeyStamp = 0.0;
 };
 
@@ -73,6 +75,8 @@ public:
     void initRelativeValue(float x);
     void setRelativeValueRounded(float x);
     void setEnabledSilent(bool enabled);
+    // How long a held key waits before the inner slider takes the next press.
+    void setKeyInterval(double ms);
     void setGrooveGradient(const QString& stops);
     void setSpinBoxVisible(bool visible);
     void setTitle(const QString& title);

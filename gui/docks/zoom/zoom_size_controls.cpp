@@ -238,7 +238,11 @@ void HDRPostProcessingDockWidget::InitializeSRArea()
     m_pSRSeparator->setStyleSheet(ExpandStyleTokens("border: 3px outset #STYLE_BACKGROUND+3;"));
     m_pSRLayout->addWidget(m_pSRSeparator);
 
-    InitializeQualityControls(m_pSRLayout);
+    InitializeSRPatchCacheArea();
+    InitializeSRQualityArea();
+    InitializeSRPatternArea();
+    InitializeSRQualityPresetAreas();
+    InitializeSRFotoSettingsArea();
 
     SetSRPatchMethodPlusButtonState();
     SetSRFotoSettingsPlusButtonState();
@@ -508,17 +512,17 @@ void HDRPostProcessingDockWidget::SRBatchButtonClicked() {}
 // ---------------------------------------------------------------------------
 // Getters and styles
 
-float HDRPostProcessingDockWidget::GetSRZoomSliderFactor()
+float HDRPostProcessingDockWidget::GetSRZoomSliderFactor() const
 {
     return static_cast<float>(static_cast<double>(m_pSRZoomSlider->getRelativeValue()) * 29.99 + 0.01);
 }
 
-float HDRPostProcessingDockWidget::GetSRZoom(int width)
+float HDRPostProcessingDockWidget::GetSRZoom(int width) const
 {
     return static_cast<float>(m_pSRDestWidthSpinBox->value()) / static_cast<float>(width);
 }
 
-int HDRPostProcessingDockWidget::GetSRSplitMode()
+int HDRPostProcessingDockWidget::GetSRSplitMode() const
 {
     int mode = 0;
     if (m_pSRSplitButton[0]->isChecked())
@@ -534,7 +538,7 @@ int HDRPostProcessingDockWidget::GetSRSplitMode()
     return mode;
 }
 
-QString HDRPostProcessingDockWidget::GetSRQualityLevelText() { return m_pSRPresetComboBox->currentText(); }
+QString HDRPostProcessingDockWidget::GetSRQualityLevelText() const { return m_pSRPresetComboBox->currentText(); }
 
 void HDRPostProcessingDockWidget::SetSRDefaultButtonState()
 {
