@@ -49,6 +49,210 @@
 <context>
     <name>PPOperators.xml</name>
     <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Komprimiert den Tonwertumfang über die Luminanz und erhält dabei die Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Komprimiert den Tonwertumfang für jeden Farbkanal einzeln.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Tonemapping in mehreren Durchgängen mit betontem Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Tonemapping in mehreren Durchgängen mit weicher Brillanz.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Hebt alle vorher gesetzten Masken wieder auf.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Beschränkt die folgenden Effekte auf detailreiche Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Beschränkt die folgenden Effekte nach der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Beschränkt die folgenden Effekte auf gesättigte Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Beschränkt die folgenden Effekte auf einen gewählten Farbton.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Beschränkt die folgenden Effekte auf die Lichter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Beschränkt die folgenden Effekte auf die Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Beschränkt die folgenden Effekte auf rote Bildanteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Beschränkt die folgenden Effekte auf grüne Bildanteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Beschränkt die folgenden Effekte auf blaue Bildanteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Beschränkt die folgenden Effekte auf einen Helligkeitsbereich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Beschränkt die folgenden Effekte über eine Kurve der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Beschränkt die folgenden Effekte auf die Mitteltöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Beschränkt die folgenden Effekte auf ruhige Flächen ohne Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Beschränkt die folgenden Effekte auf Hauttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entfernt farbige Rauschwolken.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Entfernt Streifen und Stufen in Verläufen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Entfernt Helligkeitsrauschen und erhält Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Schärft die Farbkanäle fein.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärft die Helligkeit fein.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Verringert Unschärfe durch Verwacklung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Verringert Unschärfe durch Verwacklung in jedem Farbkanal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Gleicht tonnen- und kissenförmige Verzeichnung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Dreht und verwirbelt das Bild um einen Mittelpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Löst das Bild in verstreute Pixel auf.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wandelt das Bild mit Gewichten je Farbton in Graustufen um.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Hellt dunkle Bereiche dynamisch auf.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Setzt Schwarzpunkt und Weißpunkt von Hand.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Ändert die Belichtung in Blendenstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Gleicht Schatten und Lichter aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Verringert Dunst und Nebel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Holt Zeichnung in hellen Lichtern zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Verstärkt den Kontrast der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Setzt Schwarz- und Weißpunkt nach dem Histogramm.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Stellt Helligkeit, Kontrast und Gamma ein.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Passt Lichter und Schatten getrennt an.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Gibt dem Bild einen weichen Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Betont Details weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Verstärkt den Kontrast in der Umgebung jedes Pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Ändert die Helligkeit über eine Gradationskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Entfernt farbige Säume an Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Gleicht die Farbkanäle automatisch aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Stellt Schwarzpunkt, Gamma und Weißpunkt je Farbkanal ein.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Verstärkt schwache Farben und schont Hauttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Verstärkt oder verringert die Leuchtkraft aller Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Macht das Bild wärmer oder kälter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Ändert jeden Farbkanal über eine eigene Kurve.</translation>
+    </message>
+    <message>
         <source>Tonemapping Color Constancy</source>
         <translation>Tonemapping Color Constancy</translation>
     </message>
