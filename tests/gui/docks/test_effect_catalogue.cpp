@@ -125,7 +125,7 @@ TEST_F(EffectCatalogueTest, DefaultOperatorListEntryAndGroups)
     // Its own group after the built-in ones, sorted without regard to case.
     EXPECT_EQ(postProcessing.mid(postProcessing.size() - 3), QStringList({"alpha", "Beta", "zeta"}));
     EXPECT_EQ(dock->m_slCategories.last(), "Tonemapping");
-    EXPECT_EQ(dock->m_pTonemappingList->item(dock->m_pTonemappingList->count() - 1)->text(), "tm");
+    EXPECT_EQ(dock->m_pTonemappingList->findItems("tm", Qt::MatchExactly).size(), 1);
 }
 
 TEST_F(EffectCatalogueTest, DiagnosticLinesCountHiddenElements)

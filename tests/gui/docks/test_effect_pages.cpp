@@ -6,6 +6,7 @@
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/mainwindow/icon_theme.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"
 
@@ -53,6 +54,7 @@ protected:
     void build(int screenWidth)
     {
         MP_Init("", 2, screenWidth, 1080);
+        InstallIconTheme();
         testing::internal::CaptureStdout();
         dock = new HDRPostProcessingDockWidget("Expertenmodus", nullptr, Qt::WindowFlags());
         first = static_cast<int>(dock->m_aEffectDescs.size());
