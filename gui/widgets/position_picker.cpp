@@ -61,6 +61,18 @@ const char* const kPresetKeys[2][HDRPositionPicker::kPresetCount + 1] = {
 
 int whole255ths(float component) { return static_cast<int>(component * 255.0f); }
 
+// Wheel position and red, green, blue of a colour into a value block.
+void storeColour(float* block, int red, int green, int blue)
+{
+    const float r = static_cast<float>(red) / 255.0f;
+    const float g = static_cast<float>(green) / 255.0f;
+    const float b = static_cast<float>(blue) / 255.0f;
+    MP_RGBToColorWheel(r, g, b, &block[0], &block[1]);
+    block[2] = r;
+    block[3] = g;
+    block[4] = b;
+}
+
 }  // namespace
 
 HDRPositionPicker::HDRPositionPicker(int kind, const QString& title, QWidget* parent, int family)
@@ -122,15 +134,8 @@ void HDRPositionPicker::setPoint(float x, float y, unsigned n)
 
 void HDRPositionPicker::setColorRGB(int red, int green, int blue)
 {
-    if (m_iKind != Colour)
-        return;
-    const float r = static_cast<float>(red) / 255.0f;
-    const float g = static_cast<float>(green) / 255.0f;
-    const float b = static_cast<float>(blue) / 255.0f;
-    MP_RGBToColorWheel(r, g, b, &m_afValues[0], &m_afValues[1]);
-    m_afValues[2] = r;
-    m_afValues[3] = g;
-    m_afValues[4] = b;
+    if (m_iKind == Colour)
+        storeColour(m_afValues, red, green, blue);
 }
 
 void HDRPositionPicker::setColorRel(float red, float green, float blue)
@@ -148,15 +153,8 @@ void HDRPositionPicker::setDefaultPoint(float x, float y, unsigned n)
 
 void HDRPositionPicker::setDefaultColorRGB(int red, int green, int blue)
 {
-    if (m_iKind != Colour)
-        return;
-    const float r = static_cast<float>(red) / 255.0f;
-    const float g = static_cast<float>(green) / 255.0f;
-    const float b = static_cast<float>(blue) / 255.0f;
-    MP_RGBToColorWheel(r, g, b, &m_afDefaults[0], &m_afDefaults[1]);
-    m_afDefaults[2] = r;
-    m_afDefaults[3] = g;
-    m_afDefaults[4] = b;
+    if (m_iKind == Colour)
+        storeColour(m_afDefaults, red, green, blue);
 }
 
 void HDRPositionPicker::setDefaultColorRel(float red, float green, float blue)
