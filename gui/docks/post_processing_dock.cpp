@@ -1,7 +1,9 @@
 #include "gui/docks/post_processing_dock.h"
 
 #include "engine/settings.h"
+#include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/docks/postprocessing/screen_step.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/button_styles.h"
@@ -9,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,37 +45,6 @@ private:
     double m_dStamp;
 };
 
-// Screen step of the dock's widths: 50, 100 or 150 pixels.
-int screenStep()
-{
-    const int screenWidth = MP_UI_GetScreenWidth();
-    return screenWidth >= 3840 ? 150 : (screenWidth >= 2560 ? 100 : 50);
-}
-
-// Least forms of the main window's add-on getters: no add-on is loaded yet.
-bool IsAddonAccepted(int) { return false; }
-QString GetAddonPPXml(int) { return QString(); }
-
-// Category numbers of the catalogue's type words, and their list colours.
-constexpr int kUnknownCategory = 0xff;
-const char* const kCategoryWords[] = {"tonemapping", "enhance", "geometry", "exposure",
-                                      "color",       "smooth",  "artwork",  "mask"};
-const QColor kCategoryColours[] = {{255, 127, 57, 28}, {248, 255, 57, 28}, {118, 255, 57, 28},
-                                   {57, 255, 211, 28}, {57, 99, 255, 28},  {187, 57, 255, 28},
-                                   {255, 57, 178, 28}, {128, 128, 128, 28}};
-
-int categoryOfType(const QString& type)
-{
-    for (int i = 0; i < 8; ++i)
-        if (type == QLatin1String(kCategoryWords[i]))
-            return i;
-    return kUnknownCategory;
-}
-
-// The effect id: a 32-bit hash of the kernel name, the same for catalogue
-// and presets.
-unsigned int effectId(const QString& kernel) { return static_cast<unsigned int>(qHash(kernel) & 0xffffffffu); }
-
 }  // namespace
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
@@ -82,7 +52,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     : HDRDockWidget(title, parent, flags)
 {
     m_aEffectItems.reserve(256);
-    m_aEffects.reserve(256);
+    m_vDefaultOperators.reserve(256);
+    m_aEffectDescs.reserve(256);
     {
         CPhaseTimer phase("Clear Data");
         m_slKernelNames.clear();
@@ -236,7 +207,7 @@ QPushButton* HDRPostProcessingDockWidget::CreateCategoryButton(const QString& to
 
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 {
-    const int step = screenStep();
+    const int step = DockScreenStep();
     m_pTonemappingBox = new HDRCollapsible(tr("Tonemapping"), this);
     m_pTonemappingBox->setMinimumWidth(254 + step);
     m_pTonemappingBox->setMaximumWidth(254 + step);
@@ -266,13 +237,13 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
     m_pPostProcessBox->addWidget(buttonRow);
     const QColor none;
     m_pFilterAllButton = CreateCategoryButton("alle aktivieren", none, "FilterListAllActive");
-    m_pFilterMaskButton = CreateCategoryButton("Masken Filter", kCategoryColours[7], QString());
-    m_pFilterEnhanceButton = CreateCategoryButton("Kantenfilter", kCategoryColours[1], QString());
-    m_pFilterGeometryButton = CreateCategoryButton("Geometriefilter", kCategoryColours[2], QString());
-    m_pFilterExposureButton = CreateCategoryButton("Belichtungsfilter", kCategoryColours[3], QString());
-    m_pFilterColorizeButton = CreateCategoryButton("Farbfilter", kCategoryColours[4], QString());
-    m_pFilterSmoothButton = CreateCategoryButton("Glättungsfilter", kCategoryColours[5], QString());
-    m_pFilterArtisticButton = CreateCategoryButton("künstlerische Filter", kCategoryColours[6], QString());
+    m_pFilterMaskButton = CreateCategoryButton("Masken Filter", EffectCategoryColour(7), QString());
+    m_pFilterEnhanceButton = CreateCategoryButton("Kantenfilter", EffectCategoryColour(1), QString());
+    m_pFilterGeometryButton = CreateCategoryButton("Geometriefilter", EffectCategoryColour(2), QString());
+    m_pFilterExposureButton = CreateCategoryButton("Belichtungsfilter", EffectCategoryColour(3), QString());
+    m_pFilterColorizeButton = CreateCategoryButton("Farbfilter", EffectCategoryColour(4), QString());
+    m_pFilterSmoothButton = CreateCategoryButton("Glättungsfilter", EffectCategoryColour(5), QString());
+    m_pFilterArtisticButton = CreateCategoryButton("künstlerische Filter", EffectCategoryColour(6), QString());
     m_pFilterPanoramaButton = CreateCategoryButton("360 Grad Panorama Filter", QColor(128, 128, 128, 28), QString());
     m_pFilterNoneButton = CreateCategoryButton("alle deaktivieren", none, "FilterListAllInActive");
 
@@ -288,7 +259,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 
 void HDRPostProcessingDockWidget::InitializeFilterStack()
 {
-    const int step = screenStep();
+    const int step = DockScreenStep();
     const int screenWidth = MP_UI_GetScreenWidth();
     m_pChosenFilterGroupBox = new QGroupBox(tr("gewählte Filter"), this);
     m_pChosenFilterGroupBox->setMinimumWidth(254 + step);
@@ -412,10 +383,11 @@ void HDRPostProcessingDockWidget::updateFilterList()
         QListWidgetItem* item = m_pPostProcessList->item(row);
         const QColor background = item->background().color();
         for (const auto& [category, button] : typeButtons)
-            if (background == kCategoryColours[category])
+            if (background == EffectCategoryColour(category))
                 item->setHidden(!button->isChecked());
         const size_t effect = static_cast<size_t>(FindEffectIndexById(item->data(Qt::UserRole).toUInt()));
-        if (m_pFilterPanoramaButton->isChecked() && effect < m_aEffects.size() && !m_aEffects[effect].bPanorama)
+        if (m_pFilterPanoramaButton->isChecked() && effect < static_cast<size_t>(m_vDefaultOperators.size()) &&
+            !m_vDefaultOperators[static_cast<qsizetype>(effect)].bPano)
             item->setHidden(true);
     }
     updateListHeader();
@@ -447,22 +419,6 @@ void HDRPostProcessingDockWidget::updateListHeader()
 // ---------------------------------------------------------------------------
 // Catalogue entry points
 
-void HDRPostProcessingDockWidget::ReadBuiltInCatalogue()
-{
-    QDomDocument document;
-    QFile file(":/operators/PPOperators.xml");
-    if (file.open(QIODevice::ReadOnly)) {
-        QString message;
-        int line = 0;
-        int column = 0;
-        if (!document.setContent(&file, &message, &line, &column)) {
-            std::printf("ERROR in PPOperators.xml: %s at line %d column %d\n", qPrintable(message), line, column);
-            std::fflush(stdout);
-        }
-    }
-    AddEffectsToStackedWidget(document);
-}
-
 QString HDRPostProcessingDockWidget::AddonCataloguePath(const QString& userFolder, const QString& name)
 {
     // The name comes from the add-on's own settings: it must not reach
@@ -470,65 +426,6 @@ QString HDRPostProcessingDockWidget::AddonCataloguePath(const QString& userFolde
     if (name.isEmpty() || name.contains('/') || name.contains('\\') || name.contains(".."))
         return QString();
     return userFolder + "Addons/xml/" + name;
-}
-
-void HDRPostProcessingDockWidget::ReadAddonCatalogues()
-{
-    for (int addon = 0; addon < 128; ++addon) {
-        const QString name = GetAddonPPXml(addon);
-        if (name.isEmpty() || !IsAddonAccepted(addon))
-            continue;
-        const QString path = AddonCataloguePath(HDRMainWindow::GetUserFolder(), name);
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-            continue;
-        QDomDocument document;
-        QString message;
-        int line = 0;
-        int column = 0;
-        if (document.setContent(&file, &message, &line, &column))
-            std::printf("Addon XML %s successful\n", qPrintable(path));
-        else
-            std::printf("ERROR in %s: %s at line %d column %d\n", qPrintable(path), qPrintable(message), line,
-                        column);
-        std::fflush(stdout);
-        AddEffectsToStackedWidget(document);
-    }
-}
-
-void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(QDomDocument& document)
-{
-    // Least form of the catalogue reader: one list item and one empty page
-    // per visible effect; the controls of the pages come with the full reader.
-    for (QDomElement element = document.documentElement().firstChildElement("operator"); !element.isNull();
-         element = element.nextSiblingElement("operator")) {
-        const QString kernel = element.attribute("kernel");
-        if (element.attribute("visible") != "1" || kernel.isEmpty() || m_slKernelNames.contains(kernel))
-            continue;
-        const QString type = element.attribute("type");
-        const int category = categoryOfType(type);
-        if (category == kUnknownCategory)
-            continue;
-        m_slKernelNames << kernel;
-        if (!m_slCategories.contains(type))
-            m_slCategories << type;
-        auto* item = new QListWidgetItem(tr(element.attribute("name").toUtf8().constData()));
-        item->setData(Qt::UserRole, effectId(kernel));
-        item->setBackground(kCategoryColours[category]);
-        m_aEffectItems.push_back(item);
-        m_aEffects.push_back({kernel, category, element.attribute("pano") == "1"});
-        m_mapCategoryItems[type].append(item);
-        m_pEffectPages->addWidget(new QWidget(m_pEffectPages));
-    }
-}
-
-void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
-{
-    for (size_t i = 0; i < m_aEffectItems.size(); ++i) {
-        QListWidget* list = m_aEffects[i].iCategory == 0 ? static_cast<QListWidget*>(m_pTonemappingList)
-                                                         : static_cast<QListWidget*>(m_pPostProcessList);
-        list->addItem(m_aEffectItems[i]);
-    }
 }
 
 // ---------------------------------------------------------------------------

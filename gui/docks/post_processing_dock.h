@@ -7,12 +7,14 @@
 // through g_pPostProcessingDockWidget. Construction runs in fixed, timed
 // phases (one " <ms> ms - <phase>" line each on standard output).
 //
-// The catalogue reader, the control pages, the stack operations beyond the
-// category filter, the project keys and the assistant panels are least forms
-// here: they build the members the finished parts read and nothing more.
+// The stack operations beyond the category filter, the project keys and the
+// assistant panels are least forms here: they build the members the finished
+// parts read and nothing more.
 
+#include "gui/docks/postprocessing/effect_desc.h"
 #include "gui/widgets/dock_widget.h"
 #include "model/project_participant.h"
+#include "postprocessing/post_processing.h"
 
 #include <QColor>
 #include <QMap>
@@ -26,7 +28,6 @@ class HDRCollapsible;
 class HDRSlider;
 class QCheckBox;
 class QComboBox;
-class QDomDocument;
 class QGroupBox;
 class QLabel;
 class QHBoxLayout;
@@ -40,6 +41,7 @@ struct SSRValues;
 class _QLabel;
 class _QListWidget;
 class HDRTonemappingListWidget;
+struct SCatalogueDocument;
 class HDRPostProcessListWidget;
 namespace GUI {
 class CComboBox;
@@ -83,10 +85,19 @@ public:
     void SetCurrentPostProcessing(CPostProcessing* chain) { m_pCurrentPostProcessing = chain; }
     CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
 
-    // The catalogue's entry points: read a catalogue document into effects,
-    // then fill the two lists from them.
-    void AddEffectsToStackedWidget(QDomDocument& document);
+    // The catalogue's entry points: read a catalogue document into effects
+    // (default operator, list entry, control page, control table each), then
+    // fill the two lists from them.
+    void AddEffectsToStackedWidget(const SCatalogueDocument& document);
     void AddEffectsToListWidgets();
+    // The 48 blend modes in their 12 groups, separated by 11 separators.
+    static void FillBlendModeComboBox(QComboBox* box);
+    // Layer icon and tool tip of a stack row for a layer-state code of the
+    // chain; a null row is ignored.
+    void UpdateStackItemState(QListWidgetItem* row, uint16_t state);
+    void UpdateStackItemStates();
+    // Removes every stack row with its chain operator and recalculates.
+    void ClearOperatorStack();
     // The path of an add-on catalogue below the user folder, or empty for a
     // name that could leave "Addons/xml/" (a separator or "..").
     static QString AddonCataloguePath(const QString& userFolder, const QString& name);
@@ -308,6 +319,14 @@ public:
     QPushButton* m_pStackAllInactiveButton = nullptr;
     QStackedWidget* m_pEffectPages = nullptr;
 
+    // The catalogue: entry i of each belongs to effect i (page i).
+    QVector<SPPOperator> m_vDefaultOperators;
+    std::vector<QListWidgetItem*> m_aEffectItems;
+    std::vector<SPPEffectDesc> m_aEffectDescs;
+    QStringList m_slKernelNames;
+    QStringList m_slCategories;
+    QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
+
     // Assistant groups (least forms): the members the stack operations read.
     HDRSlider* m_pGreyScaleColorSlider = nullptr;
     HDRSlider* m_pGreyScaleSaturationSlider = nullptr;
@@ -410,19 +429,19 @@ public slots:
     void operatorItemChanged(QListWidgetItem* item);
     void selectOperator(int row);
     void operatorOrderChanged();
+    // Receivers of the page controls; least forms until the stack operations,
+    // the geometry tools and the browsers fill them.
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void layermodeTypBrowserButtonClicked();
+    void geometryButtonPressed();
+    void textureButtonPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One catalogue effect as the least-form reader keeps it.
-    struct SEffect {
-        QString strKernel;
-        int iCategory = 0;
-        bool bPanorama = false;
-    };
-
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeGreyConversion();
@@ -460,11 +479,6 @@ private:
     QString m_strInfoText;
     QString m_strUserFolder;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
-    QStringList m_slKernelNames;
-    QStringList m_slCategories;
-    QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
-    std::vector<QListWidgetItem*> m_aEffectItems;
-    std::vector<SEffect> m_aEffects;
     std::vector<bool> m_aStackActive;
     QVBoxLayout* m_pSRLayout = nullptr;
     QWidget* m_pSRSplitRow = nullptr;

@@ -44,7 +44,7 @@ QPoint _QPreviewLabel::ToPixmapPosition(const QPointF& position) const
 
 bool _QPreviewLabel::IsColourPicking() const
 {
-    return QApplication::overrideCursor() && g_iPickMode == kColourPickMode;
+    return QApplication::overrideCursor() && g_iPickKind == kColourPickMode;
 }
 
 void _QPreviewLabel::mouseMoveEvent(QMouseEvent* event)

@@ -1,0 +1,81 @@
+#pragma once
+
+// An effect catalogue document as read from XML: its operator elements with
+// their attributes and parameter elements, and how the catalogue's attribute
+// texts turn into values. No widgets here; the dock builds pages from it.
+//
+// Attributes are taken as written: an attribute that the parser adds from a
+// DTD default does not exist for the catalogue. A document that breaks off
+// keeps the operators completed before the break; the operator that was cut
+// off is kept, marked incomplete, so the dock can name it.
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+// The parameter kinds in the order the dock reads them from an operator.
+enum class ECatalogueKind { Combo, Geometry, Slider, Line, Position, Spline, Color };
+constexpr int kCatalogueKindCount = 7;
+
+struct SCatalogueElement {
+    ECatalogueKind eKind = ECatalogueKind::Slider;
+    QHash<QString, QString> attributes;
+
+    QString text(const QString& name) const { return attributes.value(name); }
+};
+
+struct SCatalogueOperator {
+    QHash<QString, QString> attributes;
+    // Parameter elements anywhere below the operator, in document order.
+    QVector<SCatalogueElement> parameters;
+    qint64 iLine = 0;
+    bool bComplete = false;
+
+    QString text(const QString& name) const { return attributes.value(name); }
+};
+
+struct SCatalogueDocument {
+    QVector<SCatalogueOperator> operators;
+    // Empty when the whole document parsed.
+    QString strError;
+    qint64 iErrorLine = 0;
+    qint64 iErrorColumn = 0;
+
+    bool hasError() const { return !strError.isEmpty(); }
+};
+
+// Parses the whole text; an empty text is a document that breaks off at once.
+SCatalogueDocument ReadCatalogueDocument(const QByteArray& data);
+
+// Opens and parses a catalogue file. A parse failure logs "ERROR in
+// <name in log>: <message> at line <l> column <c>"; the document keeps what
+// was read before. A file that does not open is an empty document and sets
+// *opened false.
+SCatalogueDocument ReadCatalogueFile(const QString& path, const QString& nameInLog, bool* opened);
+
+// Value forms of attribute texts. A flag is exactly "1"; numbers that do not
+// parse (missing ones included) are 0; reals use a point in every locale.
+bool CatalogueFlag(const QString& text);
+int CatalogueInt(const QString& text);
+unsigned int CatalogueUnsigned(const QString& text);
+float CatalogueReal(const QString& text);
+
+// A parameter element is shown when visible is "1" and its version at most 2.
+bool CatalogueParameterShown(const SCatalogueElement& element);
+
+// Category number of a type word: 0 tonemapping .. 7 mask; an unknown word
+// (case counts) is kUnknownEffectCategory and gets no colour and no filter.
+constexpr int kUnknownEffectCategory = 0xff;
+int EffectCategoryOfType(const QString& type);
+// The list colour of a category (alpha 28); invalid for an unknown one.
+QColor EffectCategoryColour(int category);
+
+// Texture slots a catalogue range may request: clamped to the store's
+// 0..1279 so that a range from an add-on never runs long; empty (first > last)
+// when nothing of it lies in the store.
+struct STextureSlotRange {
+    int iFirst;
+    int iLast;
+};
+STextureSlotRange ClampTextureSlotRange(int minimum, int maximum);
