@@ -244,8 +244,7 @@ void HDRMainWindow::saveProject()
     if (m_bExampleProject) {
         HDRMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
                           tr("Beispielprojekte können nicht überschrieben werden."), QString(), tr("Ok"));
-        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
-                                                         : "QPushButton{min-width:80px; min-height: 30px}");
+        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
         box.exec();
         return;
     }

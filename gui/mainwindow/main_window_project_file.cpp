@@ -146,8 +146,7 @@ void showIncompatible(QWidget* parent, const QString& text)
 {
     HDRMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"), text,
                       QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
-                                                     : "QPushButton{min-width:80px; min-height: 30px}");
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
     box.exec();
 }
 

@@ -24,6 +24,8 @@
 #include <FreeImage.h>
 #include <array>
 #include <csignal>
+#include <cstdio>
+#include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -230,10 +232,15 @@ TEST_F(ProjectTest, AFailedSaveLeavesTheEarlierProject)
         m_participant->padding = QString(64 * 1024, 'p');
         rlimit limit = previous;
         limit.rlim_cur = 16 * 1024;
+        // Standard output may be a log file longer than the limit.
+        fflush(stdout);
+        std::cout.flush();
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
         ContinueClicker clicker;
         Window()->saveProject();
         setrlimit(RLIMIT_FSIZE, &previous);
+        clearerr(stdout);
+        std::cout.clear();
         m_participant->padding.clear();
         EXPECT_TRUE(clicker.log.contains("Dateifehler: " + path + " konnte nicht erstellt werden")) << clicker.log.toStdString();
     }
