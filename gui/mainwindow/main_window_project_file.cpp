@@ -334,6 +334,9 @@ void HDRMainWindow::LoadProjectFiles()
         m_pExposureSeries->IsCalcStateChanged(true);
         m_pExposureSeries->CalcHDR(true, false);
     }
+    // Least form of showing the loaded document until the loading code shows
+    // it: the document can be saved under a new name.
+    saveProjectAsAct->setEnabled(true);
     saveProjectAct->setEnabled(false);
 
     if (isRealFile(names.dataFolder + "/timeline.ini"))

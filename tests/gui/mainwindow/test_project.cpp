@@ -444,3 +444,30 @@ TEST_F(ProjectTest, TheSaveProposalComesFromTheVideoOrTheImages)
     EXPECT_TRUE(proposed.endsWith("/clip")) << proposed.toStdString();
     EXPECT_TRUE(Window()->GetProjectPath().isEmpty());
 }
+
+TEST_F(ProjectTest, AnExampleIsNeverOverwrittenButStillRecovered)
+{
+    LoadDocument();
+    const QString source = SaveAs("example");
+    const QString examples = QCoreApplication::applicationDirPath() + "/examples/quorvel";
+    ASSERT_TRUE(HDRMainWindow::copyDir(m_folder + "/example.quorveldata", examples + "/1.quorveldata", true));
+    QFile::remove(examples + "/1.quorvelProject");
+    ASSERT_TRUE(QFile::copy(source, examples + "/1.quorvelProject"));
+    const QByteArray before = readFile(examples + "/1.quorvelProject");
+
+    Window()->exampleProject();
+    EXPECT_TRUE(Window()->IsExampleProject());
+    EXPECT_EQ(Window()->GetProjectPath(), examples + "/1.quorvelProject");
+    Window()->saveProjectAct->setEnabled(true);
+    QString said;
+    testsupport::AnswerNextModalBox("Ok", [&said](QWidget* box) { said = static_cast<QMessageBox*>(box)->text(); });
+    Window()->saveProject();
+    EXPECT_EQ(said, "Beispielprojekte können nicht überschrieben werden.");
+    EXPECT_EQ(readFile(examples + "/1.quorvelProject"), before);
+
+    EXPECT_TRUE(Window()->SaveProjectForRecovery(UserFolder() + "Recover.quorvelProject"));
+    EXPECT_TRUE(QFileInfo::exists(UserFolder() + "Recover.quorvelProject"));
+    EXPECT_EQ(Window()->GetProjectPath(), examples + "/1.quorvelProject");
+    EXPECT_EQ(readFile(examples + "/1.quorvelProject"), before);
+    QDir(QCoreApplication::applicationDirPath() + "/examples").removeRecursively();
+}
