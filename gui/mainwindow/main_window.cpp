@@ -3,6 +3,8 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "model/exposure_series.h"
+
 #include "engine/helper/helper_files.h"
 
 #include "app/statistic.h"
@@ -143,6 +145,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeEventFilter(this);
+    delete m_pExposureSeries;
     delete m_pHDRStatistic;
     if (g_pMainWindow == this) {
         SetPixmapServer(nullptr);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+class CExposureSeries;
 class CMovieHandling;
 class CThreadSafePixmap;
 class HDRStatistic;
@@ -106,11 +107,40 @@ public:
     QString GetHomePath() const { return m_strHomePath; }
     QString GetProjectPath() const { return m_strProjectPath; }
 
-    // Recursive removal of a folder (links are removed, never followed).
-    static bool removeDir(const QString& path);
-    // The value of key in "lastsaveformat.ini" of the user folder; empty when
-    // the file or the key is missing.
+    // Folder trees: a link is removed or skipped as the link itself, never
+    // followed. copyDir makes a missing destination; true when everything was
+    // copied. removeDir: true when the folder is gone or never existed.
+    // removeAllFilesInDir keeps subfolders.
+    static bool copyDir(const QString& source, const QString& destination, bool override);
+    static bool removeDir(const QString& dirName);
+    static bool removeAllFilesInDir(const QString& dirName);
+    // The start folder of file dialogs in "lastsaveformat.ini"; cut keeps the
+    // part before the last "/".
+    static void SetLastDialogPath(const QString& path, const QString& key, bool cut);
     static QString GetLastDialogPath(const QString& key);
+
+    // The project file: written and read at m_strProjectPath.
+    void SaveProjectFiles();
+    void LoadProjectFiles();
+    // The document reset; false when the user keeps changed work.
+    bool resetProject();
+    bool newProject();
+    void openProject(QString FilePath = QString());
+    // 1 discard, -1 keep (also for a box closed without a button), 0 not asked.
+    int AskDiscardCurrentWork();
+    // Least form until the undo levels exist: the space check does nothing.
+    void CheckUndoSpace(bool ask);
+    int GetUndoLevel() const { return m_iUndoLevel; }
+    int GetSaveMode() const { return m_iSaveMode; }
+    bool IsExampleProject() const { return m_bExampleProject; }
+    bool IsVideoLoaded() const { return m_bVideoIsLoaded; }
+
+    // The document; null without one.
+    CExposureSeries* m_pExposureSeries = nullptr;
+    // The file dialogs of the project commands (caption, start, filter);
+    // tests put their own here.
+    std::function<QString(const QString&, const QString&, const QString&)> m_openFileDialog;
+    std::function<QString(const QString&, const QString&, const QString&)> m_saveFileDialog;
 
     // The five file filter texts of the file dialogs.
     QString m_strVideoFileFilter;
@@ -448,6 +478,9 @@ private:
     void FinishRecovery();
 
     void LoadFromArgument(const QString& argument, bool atStartUp);
+    // The undo levels a project's data folder holds, back into the user
+    // folder and the timeline.
+    void RestoreUndoLevels(const QString& dataFolder);
     void StartDownloads();
 
     // The tool-bar entry that carries the logo button.
@@ -466,6 +499,8 @@ private:
     QPixmap m_ResultPixmap;
     QString m_strProjectPath;
     int m_iSaveMode = 8;
+    bool m_bIsActualProjectUndo = false;
+    bool m_bExampleProject = false;
     bool m_bWelcomeShown = false;
     bool m_bTexturesLoaded = false;
     QString m_strWelcomeText;

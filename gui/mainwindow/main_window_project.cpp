@@ -1,32 +1,316 @@
-// Least form of the project commands: projects cannot be saved or opened
-// yet, so no recovery project is written and the menu commands say so. The
-// project commands replace this file's content.
+// The project commands: new, open, save, save as, the example projects, the
+// question before changed work is lost, and the recovery save. Every load
+// starts with the document reset, which the user may refuse.
+//
+// The reset's calls into docks and tool windows that do not exist yet in
+// their full form (display states, presets, depth map, panorama, stencil,
+// RAW module) are left to those docks.
 
 #include "gui/mainwindow/main_window.h"
 
-#include "gui/mainwindow/main_window_log.h"
+#include "app/application_state.h"
+#include "app/statistic.h"
+#include "engine/engine_init.h"
+#include "engine/filters/mask_curve_blend.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+#include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/timeline_dock.h"
+#include "gui/docks/operator_dock.h"
+#include "gui/docks/presets_dock.h"
+#include "gui/docks/series_docks.h"
+#include "gui/docks/small_windows.h"
+#include "gui/docks/video_dock.h"
+#include "gui/mainwindow/style_tokens.h"
+#include "gui/options/options_window.h"
+#include "gui/raw/raw_windows.h"
+#include "gui/tools/editing_tools.h"
+#include "gui/widgets/button_styles.h"
+#include "gui/widgets/message_box.h"
+#include "model/exposure_series.h"
 
-bool HDRMainWindow::SaveProjectForRecovery(const QString&) { return false; }
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kProjectExtension = ".quorvelProject";
+
+void printBanner() { printf("%s\n", QByteArray(50, '-').constData()); }
+
+// A reset step's timing line, written only with the debug output on.
+void printStepTime(double stamp, const char* step)
+{
+    if (MP_UI_GetDebugOutput())
+        printf(" %11.4f ms - %s \r\n", MP_GetElapsedMs(stamp), step);
+}
+
+void rejectIfVisible(QDialog* dialog)
+{
+    if (dialog && dialog->isVisible())
+        dialog->reject();
+}
+
+}  // namespace
+
+bool HDRMainWindow::resetProject()
+{
+    if (MP_UI_GetDebugOutput()) {
+        printBanner();
+        printf("----------------- newProject() -------------------\n");
+        printBanner();
+    }
+    double stamp = MP_GetTimeStamp();
+    for (QDialog* window : std::initializer_list<QDialog*>{
+             m_pAboutWindow, m_pShortcutWindow, m_pTMStyleWindow, m_pGrainDefaultWindow, m_pGradientWindow,
+             m_pAlgorithmBrowser, m_pRawModule, m_pSequencePlayer, m_pCropWindow, m_pStencilPainter,
+             m_pGeometryPainter})
+        rejectIfVisible(window);
+    if (m_pOptionsWindow && m_pOptionsWindow->isVisible())
+        m_pOptionsWindow->close();
+    if (showFullscreenAct && showFullscreenAct->isChecked())
+        showFullscreenAct->trigger();
+    printStepTime(stamp, "CloseControlled()");
+
+    if (!m_pExposureSeries)
+        return true;
+
+    // Asked before anything of the document changes, so that "Nein" keeps
+    // the video link and the frame.
+    if (MP_UI_GetSaveQuery() && saveProjectAct->isEnabled() && AskDiscardCurrentWork() == -1)
+        return false;
+
+    stamp = MP_GetTimeStamp();
+    m_bVideoIsLoaded = false;
+    m_strVideoFilePath.clear();
+    MP_SetFrameNumber(0);
+    if (m_pOptionsWindow)
+        m_pOptionsWindow->ApplyLuminanceWeights();
+    MP_UI_SetPaintMode(0);
+    printStepTime(stamp, "endPaintMode()");
+
+    if (m_pVideoDock)
+        m_pVideoDock->hide();
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+
+    stamp = MP_GetTimeStamp();
+    m_bExampleProject = false;
+    m_strPluginType.clear();
+    printStepTime(stamp, "Reset Areas");
+
+    stamp = MP_GetTimeStamp();
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    printStepTime(stamp, "SAFE_DELETE(m_pExposureSeries)");
+
+    stamp = MP_GetTimeStamp();
+    HideAllSubWindows();
+    printStepTime(stamp, "hideAllSubWindows()");
+    stamp = MP_GetTimeStamp();
+    MP_ClearBuffer();
+    printStepTime(stamp, "MP_ClearBuffer()");
+    stamp = MP_GetTimeStamp();
+    MP_ClearAutoAdaptBuffer();
+    printStepTime(stamp, "MP_ClearAutoAdaptBuffer()");
+    stamp = MP_GetTimeStamp();
+    MP_free_TMcalcColmap();
+    printStepTime(stamp, "MP_free_TMcalcColmap()");
+    stamp = MP_GetTimeStamp();
+    CApplicationState* state = CApplicationState::Instance();
+    state->m_bPreviewMode = true;
+    state->m_bRealTimeMode = true;
+    printStepTime(stamp, "g_Options.init()");
+    frameColorAct->setEnabled(false);
+
+    stamp = MP_GetTimeStamp();
+    if (m_pTimelineDock)
+        m_pTimelineDock->RemoveAllEntries();
+    printStepTime(stamp, "Reset SubWindows");
+
+    saveProjectAct->setEnabled(false);
+    saveProjectAsAct->setEnabled(false);
+    m_strProjectPath.clear();
+    SetUndoLevel(-1);
+    m_iChangesSinceUndo = 0;
+    setUndoAct->setEnabled(false);
+    getUndoAct->setEnabled(false);
+    timelineWindowAct->setEnabled(false);
+
+    SetToolBarByMode(false);
+    setFocus(Qt::OtherFocusReason);
+    stamp = MP_GetTimeStamp();
+    SwitchDockMode(0);
+    printStepTime(stamp, "updateDockWidgets(eNONE)");
+
+    if (m_pInfoDockWidget) {
+        m_pInfoDockWidget->setSizeConstrained(false);
+        m_pInfoDockWidget->hide();
+        m_pInfoDockWidget->setHtml(m_strStartPageHtml);
+    }
+    showInfoAct->setEnabled(false);
+    if (m_pInfoDockWidgetStart) {
+        m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+        m_pInfoDockWidgetStart->show();
+    }
+    UpdateWindowTitle();
+    if (MP_UI_GetDebugOutput())
+        printBanner();
+    return true;
+}
+
+bool HDRMainWindow::newProject() { return resetProject(); }
 
 void HDRMainWindow::newProjectFromAction()
 {
     if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    MainWindowLogNotAvailable("HDRMainWindow::newProjectFromAction");
+    newProject();
+}
+
+int HDRMainWindow::AskDiscardCurrentWork()
+{
+    if (m_bExampleProject || !m_pOptionsWindow ||
+        m_pOptionsWindow->m_pAutoSafeBoxCheckBox->checkState() != Qt::Checked)
+        return 0;
+
+    QMessageBox box;
+    QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::ActionRole);
+    QPushButton* no = box.addButton(tr("Nein"), QMessageBox::ActionRole);
+    SetRedButtonStyle(no);
+    box.setIcon(QMessageBox::Question);
+    box.setText(tr("Warnung"));
+    box.setInformativeText(tr("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"));
+    const QString size = MP_UI_GetScreenWidth() < 3840 ? "min-width:85px; min-height: 20px;"
+                                                        : "min-width:115px; min-height: 30px;";
+    box.setStyleSheet(ExpandStyleTokens(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { " +
+        size +
+        "  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 "
+        "#STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+        "#STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: "
+        "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+        "stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+        "solid #STYLE_MAINCOLOR+3; }"));
+    box.exec();
+    if (box.clickedButton() == yes)
+        return 1;
+    // "Nein", and also a box closed without a button: nothing is lost.
+    Q_UNUSED(no);
+    return -1;
+}
+
+void HDRMainWindow::openProject(QString FilePath)
+{
+    if (m_pExposureSeries && !resetProject())
+        return;
+    if (FilePath.isEmpty()) {
+        const QString projectFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathProjectFiles() : QString();
+        const QString start = projectFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : projectFolder;
+        const QString caption = tr("Projekt laden");
+        FilePath = m_openFileDialog ? m_openFileDialog(caption, start, m_strProjectFileFilter)
+                                    : QFileDialog::getOpenFileName(this, caption, start, m_strProjectFileFilter);
+        if (!FilePath.isEmpty() && projectFolder.isEmpty())
+            SetLastDialogPath(FilePath, "lastDialogPath", true);
+        if (m_pHDRStatistic)
+            m_pHDRStatistic->Add("m_iKaltrinLoaded", 1);
+    }
+    if (FilePath.isEmpty())
+        return;
+    m_strProjectPath = FilePath;
+    LoadProjectFiles();
 }
 
 void HDRMainWindow::openProjectFromAction()
 {
     if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    MainWindowLogNotAvailable("HDRMainWindow::openProjectFromAction");
+    openProject();
+}
+
+void HDRMainWindow::saveProject()
+{
+    if (m_strProjectPath.isEmpty()) {
+        saveProjectAs();
+        return;
+    }
+    if (m_bExampleProject) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
+                          tr("Beispielprojekte können nicht überschrieben werden."), QString(), tr("Ok"));
+        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        box.exec();
+        return;
+    }
+    SaveProjectFiles();
+}
+
+void HDRMainWindow::saveProjectAs()
+{
+    const QString projectFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathProjectFiles() : QString();
+    const QString start = projectFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : projectFolder;
+    QString proposal;
+    if (m_bVideoIsLoaded) {
+        const QString withoutExtension = m_strVideoFilePath.left(m_strVideoFilePath.lastIndexOf('.'));
+        proposal = withoutExtension.mid(withoutExtension.lastIndexOf('/') + 1);
+    } else if (m_pExposureSeries) {
+        proposal = m_pExposureSeries->GetDefaultFileName(30, false);
+    }
+    if (proposal.isEmpty())
+        proposal = tr("MyProject");
+
+    const QString caption = tr("Projekt speichern");
+    const QString proposed = start + "/" + proposal;
+    const QString chosen = m_saveFileDialog ? m_saveFileDialog(caption, proposed, m_strProjectFileFilter)
+                                            : QFileDialog::getSaveFileName(this, caption, proposed, m_strProjectFileFilter);
+    if (chosen.isEmpty())
+        return;
+    if (projectFolder.isEmpty())
+        SetLastDialogPath(chosen, "lastDialogPath", true);
+    m_strProjectPath = chosen;
+    if (!m_strProjectPath.endsWith(kProjectExtension))
+        m_strProjectPath += kProjectExtension;
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iKaltrinSaved", 1);
+    SaveProjectFiles();
 }
 
 void HDRMainWindow::exampleProject()
 {
     if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    MainWindowLogNotAvailable("HDRMainWindow::exampleProject");
+    QString number = "1";
+    if (sender() == exampleProject2Act)
+        number = "2";
+    else if (sender() == exampleProject3Act)
+        number = "3";
+    const QString path =
+        QCoreApplication::applicationDirPath() + "/examples/" + "quorvel/" + number + kProjectExtension;
+    if (m_pExposureSeries && !resetProject())
+        return;
+    m_bExampleProject = true;
+    openProject(path);
 }
-void HDRMainWindow::saveProject() { MainWindowLogNotAvailable("HDRMainWindow::saveProject"); }
-void HDRMainWindow::saveProjectAs() { MainWindowLogNotAvailable("HDRMainWindow::saveProjectAs"); }
+
+bool HDRMainWindow::SaveProjectForRecovery(const QString& path)
+{
+    if (!saveProjectAsAct->isEnabled())
+        return false;
+    // The recovery copy is written even for an example project, and the
+    // document keeps its own file and its unsaved state afterwards.
+    const QString projectPath = m_strProjectPath;
+    const bool changed = saveProjectAct->isEnabled();
+    m_strProjectPath = path;
+    SaveProjectFiles();
+    m_strProjectPath = projectPath;
+    saveProjectAct->setEnabled(changed);
+    UpdateWindowTitle();
+    return true;
+}

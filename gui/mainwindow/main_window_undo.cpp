@@ -87,6 +87,9 @@ void HDRMainWindow::SetUndoLevel(int level)
     }
 }
 
+// Least form: the space question comes with the undo limits.
+void HDRMainWindow::CheckUndoSpace(bool) {}
+
 void HDRMainWindow::SaveUndoLevel()
 {
     SetUndoLevel(m_iUndoLevel + 1);

@@ -94,7 +94,11 @@ TEST_F(MainWindowTest, OtherPluginTypesAndUnknownKindsShowNothing)
 {
     Construct();
     Window()->SetPluginType("filter");
+    Window()->m_openFileDialog = [](const QString&, const QString&, const QString&) { return QString(); };
     for (const Command& command : refusingCommands()) {
+        // Not refused, the example opens; a build without examples warns that it is missing.
+        if (command.name == std::string("exampleProject"))
+            continue;
         SCOPED_TRACE(command.name);
         EXPECT_TRUE(boxesOf(Window(), command).isEmpty());
     }

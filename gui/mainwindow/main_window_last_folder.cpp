@@ -1,0 +1,34 @@
+// The folder file dialogs start in, kept across runs in "lastsaveformat.ini"
+// of the user folder.
+
+#include "gui/mainwindow/main_window.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+QString lastFolderSettingsPath() { return HDRMainWindow::GetUserFolder() + "lastsaveformat.ini"; }
+
+}  // namespace
+
+void HDRMainWindow::SetLastDialogPath(const QString& path, const QString& key, bool cut)
+{
+    QString folder = path;
+    folder.replace('\\', '/');
+    if (cut) {
+        const qsizetype slash = folder.lastIndexOf('/');
+        if (slash >= 0)
+            folder.truncate(slash);
+    }
+    QSettings settings(lastFolderSettingsPath(), QSettings::IniFormat);
+    settings.setValue(key, folder);
+}
+
+QString HDRMainWindow::GetLastDialogPath(const QString& key)
+{
+    if (!QFileInfo::exists(lastFolderSettingsPath()))
+        return QString();
+    const QSettings settings(lastFolderSettingsPath(), QSettings::IniFormat);
+    return settings.value(key).toString();
+}

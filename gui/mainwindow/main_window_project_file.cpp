@@ -1,0 +1,412 @@
+// The project file: an INI file with the main window's keys and the groups of
+// every project participant, and the data folder beside it.
+//
+// A save writes everything into a hidden staging folder beside the project
+// first and swaps it in only when all of it was written, so a failed save
+// leaves the earlier project as it was. A project file comes from outside:
+// what it says about undo levels is bounded by the folders really there.
+
+#include "gui/mainwindow/main_window.h"
+
+#include "engine/engine_init.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/docks/timeline_dock.h"
+#include "gui/docks/presets_dock.h"
+#include "gui/docks/series_docks.h"
+#include "gui/docks/video_dock.h"
+#include "gui/widgets/message_box.h"
+#include "model/exposure_series.h"
+#include "model/project_participant.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kCategorySave = 9;
+constexpr int kCategoryLoad = 10;
+constexpr int kCategoryUndoRecovery = 16;
+constexpr int kVersion = 200;
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 16;
+constexpr int kVersionBuild = 3734;
+constexpr qint64 kVersionNumber = qint64(kVersionMajor) * 10000000 + kVersionMinor * 100000 + kVersionBuild;
+// The writer's limit for undo folders; the reader never looks further.
+constexpr int kMaxUndoFolders = 50000;
+constexpr qint64 kThumbnailBytes = 115200;
+
+struct SProjectNames {
+    QString folder;
+    QString baseName;
+    QString dataFolder;
+};
+
+SProjectNames projectNames(const QString& path)
+{
+    SProjectNames names;
+    const qsizetype slash = path.lastIndexOf('/');
+    names.folder = slash >= 0 ? path.left(slash) : QStringLiteral(".");
+    const QString fileName = path.mid(slash + 1);
+    const qsizetype dot = fileName.lastIndexOf('.');
+    names.baseName = dot >= 0 ? fileName.left(dot) : fileName;
+    names.dataFolder = names.folder + "/" + names.baseName + ".quorveldata";
+    return names;
+}
+
+QString undoFolderName(int index) { return QString::asprintf("temp%d", index); }
+
+// A real folder or file: a link does not count, its target is not ours, and
+// a pipe or device would block the reader.
+bool isRealFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+bool isRealFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+QString fileError(const QString& path)
+{
+    return QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + path + " " +
+           QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden");
+}
+
+// Moves the named subfolders from one folder to another; on a failure the
+// ones already moved go back and the result is false.
+bool moveSubfolders(const QString& from, const QString& to, const QStringList& names)
+{
+    QStringList moved;
+    for (const QString& name : names) {
+        if (!QDir().rename(from + "/" + name, to + "/" + name)) {
+            for (const QString& back : moved)
+                QDir().rename(to + "/" + back, from + "/" + back);
+            return false;
+        }
+        moved.append(name);
+    }
+    return true;
+}
+
+// The undo folders "temp<n>" that a save with undo levels replaces or drops:
+// those up to the level and the unbroken run after it.
+bool isReplacedUndoFolder(const QString& name, const QString& dataFolder, int undoLevel)
+{
+    static const QRegularExpression undoName("^temp(\\d+)$");
+    const QRegularExpressionMatch match = undoName.match(name);
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    const int index = match.captured(1).toInt(&ok);
+    if (!ok)
+        return false;
+    if (index <= undoLevel)
+        return true;
+    for (int i = undoLevel + 1; i <= index; ++i) {
+        if (!isRealFolder(dataFolder + "/" + undoFolderName(i)))
+            return false;
+    }
+    return true;
+}
+
+// QSettings reports no error for a file cut short by a full disk or a size
+// limit, and a second QSettings on the same name would answer from the
+// first one's memory. So a copy of the written file is read back and
+// compared key by key.
+bool writtenCompletely(const QSettings& written)
+{
+    const QString copy = written.fileName() + ".verify";
+    QFile::remove(copy);
+    bool complete = QFile::copy(written.fileName(), copy);
+    if (complete) {
+        const QSettings reread(copy, QSettings::IniFormat);
+        const QStringList keys = written.allKeys();
+        complete = reread.status() == QSettings::NoError && reread.allKeys().size() == keys.size();
+        for (qsizetype i = 0; complete && i < keys.size(); ++i)
+            complete = reread.value(keys[i]) == written.value(keys[i]);
+    }
+    QFile::remove(copy);
+    return complete;
+}
+
+void showIncompatible(QWidget* parent, const QString& text)
+{
+    HDRMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"), text,
+                      QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    box.exec();
+}
+
+}  // namespace
+
+void HDRMainWindow::SaveProjectFiles()
+{
+    m_iSaveMode = 8;
+    const QString path = m_strProjectPath;
+    const SProjectNames names = projectNames(path);
+
+    HDRProgressThread session(1, 0);
+    ProgressAddCategory(kCategorySave, 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+    ProgressSetValue(kCategorySave, 0.001f);
+    const auto fail = [](const QString& failedPath) { ProgressSendMessage(kCategorySave, fileError(failedPath), 2); };
+
+    const QFileInfo fileInfo(path);
+    if (!QDir().mkpath(names.folder) || (fileInfo.exists() && !fileInfo.isFile())) {
+        fail(path);
+        return;
+    }
+    const QFileInfo dataInfo(names.dataFolder);
+    const bool dataExists = dataInfo.exists() || dataInfo.isSymLink();
+    // A data folder that is a file or a link is nothing this save may replace.
+    if (dataExists && !isRealFolder(names.dataFolder)) {
+        fail(names.folder);
+        return;
+    }
+    QTemporaryDir staging(names.folder + "/." + names.baseName + ".quorvelsave-XXXXXX");
+    const QString stagedFile = staging.path() + "/project.ini";
+    const QString stagedData = staging.path() + "/data";
+    if (!staging.isValid() || !QDir().mkdir(stagedData)) {
+        fail(path);
+        return;
+    }
+
+    {
+        QSettings settings(stagedFile, QSettings::IniFormat);
+        settings.clear();
+        settings.setValue("Version", kVersion);
+        settings.setValue("VersionMajor", kVersionMajor);
+        settings.setValue("VersionMinor", kVersionMinor);
+        settings.setValue("VersionBuild", kVersionBuild);
+        settings.setValue("PostProcessing", !(m_pExposureDock && m_pExposureDock->isVisible()));
+        settings.setValue("SaveMode", m_iSaveMode);
+        settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
+        settings.setValue("VideoIsLoaded", m_bVideoIsLoaded);
+        settings.setValue("VideoFilePath", m_strVideoFilePath);
+        settings.setValue("VideoFrameNr", MP_UI_GetVideoFrameNumber());
+        settings.setValue("VideoDuration", MP_UI_GetVideoDuration());
+        SaveAllProjectParticipants(&settings, stagedData);
+        settings.sync();
+        if (settings.status() != QSettings::NoError || !writtenCompletely(settings)) {
+            fail(path);
+            return;
+        }
+    }
+
+    const bool withUndo = MP_UI_GetUndoCopyFlag() != 0;
+    if (withUndo) {
+        for (int i = 0; i <= m_iUndoLevel; ++i) {
+            const QString from = m_strUserFolder + undoFolderName(i);
+            const QString to = stagedData + "/" + undoFolderName(i);
+            printf("copyDir: %s -> %s\n", qPrintable(from), qPrintable(names.dataFolder + "/" + undoFolderName(i)));
+            if (!copyDir(from, to, true)) {
+                fail(names.dataFolder + "/" + undoFolderName(i));
+                return;
+            }
+            ProgressSetValue(kCategorySave, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
+        }
+        QSettings timeline(stagedData + "/timeline.ini", QSettings::IniFormat);
+        timeline.setValue("undolevel", m_iUndoLevel);
+        timeline.sync();
+        if (timeline.status() != QSettings::NoError || !writtenCompletely(timeline)) {
+            fail(names.dataFolder + "/timeline.ini");
+            return;
+        }
+    }
+
+    // The earlier data folder's subfolders (undo levels) stay with the
+    // project; its files are replaced by the new ones.
+    QStringList kept;
+    if (dataExists) {
+        for (const QString& name : QDir(names.dataFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (withUndo && isReplacedUndoFolder(name, names.dataFolder, m_iUndoLevel)) {
+                printf("removeDir: %s\n", qPrintable(names.dataFolder + "/" + name));
+                continue;
+            }
+            kept.append(name);
+        }
+        if (!moveSubfolders(names.dataFolder, stagedData, kept)) {
+            fail(names.folder);
+            return;
+        }
+    }
+    const QString replacedData = staging.path() + "/replaced";
+    if (dataExists && !QDir().rename(names.dataFolder, replacedData)) {
+        moveSubfolders(stagedData, names.dataFolder, kept);
+        fail(names.folder);
+        return;
+    }
+    if (!QDir().rename(stagedData, names.dataFolder)) {
+        if (dataExists) {
+            QDir().rename(replacedData, names.dataFolder);
+            moveSubfolders(stagedData, names.dataFolder, kept);
+        }
+        fail(names.folder);
+        return;
+    }
+    // rename(2) replaces the earlier file in one step.
+    if (std::rename(QFile::encodeName(stagedFile).constData(), QFile::encodeName(path).constData()) != 0) {
+        QDir().rename(names.dataFolder, stagedData);
+        if (dataExists) {
+            QDir().rename(replacedData, names.dataFolder);
+            moveSubfolders(stagedData, names.dataFolder, kept);
+        }
+        fail(path);
+        return;
+    }
+
+    ProgressSetValue(kCategorySave, 1.0f);
+    saveProjectAct->setEnabled(false);
+    UpdateWindowTitle();
+}
+
+void HDRMainWindow::LoadProjectFiles()
+{
+    const SProjectNames names = projectNames(m_strProjectPath);
+    const auto reject = [this] {
+        m_strProjectPath.clear();
+        UpdateWindowTitle();
+    };
+    // A file the INI reader refuses is as good as a missing one.
+    if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
+        QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."));
+        reject();
+        return;
+    }
+    QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."));
+        reject();
+        return;
+    }
+
+    m_iSaveMode = 3;
+    if (settings.contains("SaveMode"))
+        m_iSaveMode = settings.value("SaveMode").toInt();
+    printf("Loading with Mode: %d\n", m_iSaveMode);
+
+    if (settings.value("Version", 0).toInt() > kVersion) {
+        showIncompatible(this, tr("Projektdateien sind nicht kompatibel."));
+        reject();
+        return;
+    }
+    const qint64 version = qint64(settings.value("VersionMajor", 0).toInt()) * 10000000 +
+                           qint64(settings.value("VersionMinor", 0).toInt()) * 100000 +
+                           settings.value("VersionBuild", 0).toInt();
+    if (version > kVersionNumber) {
+        showIncompatible(this, tr("Projektversion ist nicht kompatibel."));
+        reject();
+        return;
+    }
+
+    m_bVideoIsLoaded = settings.value("VideoIsLoaded", false).toBool();
+    m_strVideoFilePath = settings.value("VideoFilePath", QString()).toString();
+    MP_SetFrameNumber(settings.value("VideoFrameNr", 0).toInt());
+    MP_UI_SetVideoDuration(settings.value("VideoDuration", 1.0f).toFloat());
+
+    m_pExposureSeries = new CExposureSeries();
+    {
+        HDRProgressThread session(1, 0);
+        ProgressAddCategory(kCategoryLoad, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+        ProgressSetValue(kCategoryLoad, 0.001f);
+        LoadAllProjectParticipants(&settings, names.dataFolder);
+    }
+    if (m_pExposureSeries->GetExposureCount() == 0) {
+        newProject();
+        return;
+    }
+    {
+        HDRProgressThread session(1, 0);
+        m_pExposureSeries->IsCalcStateChanged(true);
+        m_pExposureSeries->CalcHDR(true, false);
+    }
+    // Least form of showing the loaded document until the loading code shows
+    // it: the document can be saved under a new name.
+    saveProjectAsAct->setEnabled(true);
+    saveProjectAct->setEnabled(false);
+
+    if (isRealFile(names.dataFolder + "/timeline.ini"))
+        RestoreUndoLevels(names.dataFolder);
+
+    if (m_pVideoDock) {
+        m_pVideoDock->setVisible(m_bVideoIsLoaded);
+        if (m_bVideoIsLoaded)
+            m_pVideoDock->raise();
+    }
+    UpdateWindowTitle();
+}
+
+void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
+{
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+
+    const QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
+    const int stated = timeline.value("undolevel", 0).toInt();
+    int present = 0;
+    while (present < kMaxUndoFolders && isRealFolder(dataFolder + "/" + undoFolderName(present)))
+        ++present;
+    int level = qBound(-1, stated, present - 1);
+
+    HDRProgressThread session(1, 0);
+    ProgressAddCategory(kCategoryUndoRecovery, 0);
+    ProgressSetTitle(tr("Undo recovery"));
+    ProgressSetValue(kCategoryUndoRecovery, 0.0f);
+    if (stated > level)
+        ProgressSendMessage(kCategoryUndoRecovery,
+                            tr("Undo-Stufen übersprungen: %1 angegeben, %2 vorhanden").arg(stated + 1).arg(level + 1),
+                            1);
+
+    for (int i = 0; i <= level; ++i) {
+        const QString from = dataFolder + "/" + undoFolderName(i);
+        const QString to = m_strUserFolder + undoFolderName(i);
+        printf("copyDir: %s -> %s\n", qPrintable(from), qPrintable(to));
+        removeDir(to);
+        if (!copyDir(from, to, true)) {
+            // A level that did not come back gets no entry, nor do the later ones.
+            removeDir(to);
+            ProgressSendMessage(kCategoryUndoRecovery, tr("Undo-Stufe übersprungen: %1").arg(from), 1);
+            level = i - 1;
+            break;
+        }
+        ProgressSetValue(kCategoryUndoRecovery, 0.8f * float(i + 1) / float(level + 1));
+    }
+    SetUndoLevel(level);
+
+    if (m_pTimelineDock)
+        m_pTimelineDock->RemoveAllEntries();
+    QByteArray thumbnail(kThumbnailBytes, '\0');
+    for (int i = 0; i <= level; ++i) {
+        const QString folder = dataFolder + "/" + undoFolderName(i);
+        QFile picture(folder + "/undo.dat");
+        if (isRealFile(picture.fileName()) && picture.open(QIODevice::ReadOnly)) {
+            const QByteArray read = picture.read(kThumbnailBytes);
+            thumbnail.replace(0, read.size(), read);
+        }
+        QString dateTime;
+        if (isRealFile(folder + "/datetime.ini"))
+            dateTime = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+        if (m_pTimelineDock)
+            m_pTimelineDock->AddEntry(reinterpret_cast<const uint16_t*>(thumbnail.constData()), i, dateTime,
+                                      i == level);
+        ProgressSetValue(kCategoryUndoRecovery, 0.8f + 0.2f * float(i + 1) / float(level + 1));
+    }
+    ProgressSetValue(kCategoryUndoRecovery, 1.0f);
+    CheckUndoSpace(false);
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->updateAllPreviews(true);
+}

@@ -1,0 +1,471 @@
+// The project file and the project commands on the real main window, with a
+// small participant of the test's own and injected file dialogs.
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include "engine/progress/progress_thread.h"
+#include "engine/progress/progress_window.h"
+#include "engine/settings.h"
+#include "gui/docks/timeline_dock.h"
+#include "gui/options/options_window.h"
+#include "model/exposure_series.h"
+#include "model/project_participant.h"
+#include "tests/support/modal_box_answerer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <FreeImage.h>
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+FIBITMAP* smallImage()
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(320, 240, 24);
+    FreeImage_FillBackground(bitmap, std::array<BYTE, 4>{40, 90, 160, 0}.data());
+    return bitmap;
+}
+
+// Writes one group and one data file; reads the group back and, standing in
+// for the series' own persistence, gives the loaded series an image.
+class SmallParticipant : public IProject
+{
+public:
+    SmallParticipant() { RegisterProjectParticipant(); }
+    void SaveProject(QSettings* settings, QString dataFolder) override
+    {
+        settings->beginGroup("Small");
+        settings->setValue("value", value);
+        settings->setValue("padding", padding);
+        settings->endGroup();
+        QFile file(dataFolder + "/small.dat");
+        if (file.open(QIODevice::WriteOnly))
+            file.write("small");
+    }
+    void LoadProject(QSettings* settings, QString) override
+    {
+        value = settings->value("Small/value", -1).toInt();
+        if (g_pExposureSeries && value >= 0) {
+            SExp entry{"/photos/IMG_0001.png", smallImage(), -1.0f};
+            g_pExposureSeries->AddImage(entry);
+        }
+    }
+    int value = 7;
+    QString padding;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+// Clicks "Fortfahren" of the session that waits after an error, keeping its log.
+class ContinueClicker
+{
+public:
+    ContinueClicker()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            HDRProgressThread* session = HDRProgressThread::Current();
+            HDRProgressWindow* window = session ? session->GetWindow() : nullptr;
+            if (!window || !window->ContinueButton()->isVisible())
+                return;
+            log += window->MessageLog()->toPlainText();
+            window->ContinueButton()->click();
+        });
+        m_timer.start();
+    }
+    QString log;
+
+private:
+    QTimer m_timer;
+};
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+class ProjectTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Construct();
+        m_participant = std::make_unique<SmallParticipant>();
+        m_folder = QFileInfo(UserFolder()).dir().absolutePath() + "/projects";
+        QDir().mkpath(m_folder);
+        Window()->m_saveFileDialog = [this](const QString& caption, const QString&, const QString&) {
+            m_dialogCaption = caption;
+            return m_chosen;
+        };
+    }
+    void TearDown() override
+    {
+        testsupport::CancelModalBoxAnswers();
+        m_participant.reset();
+        MainWindowTest::TearDown();
+    }
+
+    // A document with one small image that counts as changed.
+    void LoadDocument()
+    {
+        auto* series = new CExposureSeries();
+        SExp entry{m_folder + "/IMG_0001.png", smallImage(), -1.0f};
+        ASSERT_TRUE(series->AddImage(entry));
+        Window()->m_pExposureSeries = series;
+        Window()->saveProjectAct->setEnabled(true);
+        Window()->saveProjectAsAct->setEnabled(true);
+    }
+
+    QString SaveAs(const QString& name)
+    {
+        m_chosen = m_folder + "/" + name;
+        Window()->saveProjectAs();
+        return Window()->GetProjectPath();
+    }
+
+    // Loads a project file; returns what the warning box said (empty: none).
+    // Progress windows come and go meanwhile, so only message boxes are closed.
+    QString Open(const QString& path)
+    {
+        QString said;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&said] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box && box->isVisible()) {
+                    said = box->text();
+                    box->reject();
+                }
+            }
+        });
+        watch.start();
+        Window()->openProject(path);
+        return said;
+    }
+
+    std::unique_ptr<SmallParticipant> m_participant;
+    QString m_folder;
+    QString m_chosen;
+    QString m_dialogCaption;
+};
+
+TEST_F(ProjectTest, SaveAsWritesTheFileAndItsDataFolder)
+{
+    LoadDocument();
+    const QString path = SaveAs("abc");
+    EXPECT_EQ(m_dialogCaption, "Projekt speichern");
+    EXPECT_EQ(path, m_folder + "/abc.quorvelProject");
+    EXPECT_FALSE(Window()->saveProjectAct->isEnabled());
+    EXPECT_EQ(entriesOf(m_folder), (QStringList{"abc.quorvelProject", "abc.quorveldata"}));
+    EXPECT_EQ(readFile(m_folder + "/abc.quorveldata/small.dat"), "small");
+    EXPECT_EQ(HDRMainWindow::GetLastDialogPath("lastDialogPath"), m_folder);
+
+    QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value("Version").toInt(), 200);
+    EXPECT_EQ(file.value("VersionMajor").toInt(), 1);
+    EXPECT_EQ(file.value("VersionMinor").toInt(), 16);
+    EXPECT_EQ(file.value("VersionBuild").toInt(), 3734);
+    EXPECT_EQ(file.value("SaveMode").toInt(), 8);
+    EXPECT_EQ(file.value("Small/value").toInt(), 7);
+    EXPECT_TRUE(file.childGroups().contains("ExposureSeries"));
+
+    // The extension is added only when it is not there in this case.
+    EXPECT_EQ(SaveAs("def.quorvelProject"), m_folder + "/def.quorvelProject");
+    EXPECT_EQ(SaveAs("ghi.QUORVELPROJECT"), m_folder + "/ghi.QUORVELPROJECT.quorvelProject");
+}
+
+TEST_F(ProjectTest, SavingAgainReplacesFilesAndKeepsSubfolders)
+{
+    LoadDocument();
+    const QString path = SaveAs("abc");
+    writeFile(m_folder + "/abc.quorveldata/stale.dat", "old");
+    writeFile(m_folder + "/abc.quorveldata/temp0/undo.dat", "level");
+    m_participant->value = 9;
+    Window()->saveProject();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 9);
+    EXPECT_FALSE(QFileInfo::exists(m_folder + "/abc.quorveldata/stale.dat"));
+    EXPECT_EQ(readFile(m_folder + "/abc.quorveldata/temp0/undo.dat"), "level");
+    EXPECT_EQ(entriesOf(m_folder), (QStringList{"abc.quorvelProject", "abc.quorveldata"}));
+}
+
+TEST_F(ProjectTest, AFailedSaveLeavesTheEarlierProject)
+{
+    LoadDocument();
+    const QString path = SaveAs("abc");
+    const QByteArray earlier = readFile(path);
+    ASSERT_FALSE(earlier.isEmpty());
+    Window()->saveProjectAct->setEnabled(true);
+
+    {
+        // The file-size limit stops the project file half-way.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        m_participant->padding = QString(64 * 1024, 'p');
+        rlimit limit = previous;
+        limit.rlim_cur = 16 * 1024;
+        // Standard output may be a log file longer than the limit.
+        fflush(stdout);
+        std::cout.flush();
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        ContinueClicker clicker;
+        Window()->saveProject();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        clearerr(stdout);
+        std::cout.clear();
+        m_participant->padding.clear();
+        EXPECT_TRUE(clicker.log.contains("Dateifehler: " + path + " konnte nicht erstellt werden")) << clicker.log.toStdString();
+    }
+    EXPECT_EQ(readFile(path), earlier);
+    EXPECT_EQ(readFile(m_folder + "/abc.quorveldata/small.dat"), "small");
+    EXPECT_EQ(entriesOf(m_folder), (QStringList{"abc.quorvelProject", "abc.quorveldata"}));
+    EXPECT_TRUE(Window()->saveProjectAct->isEnabled());
+
+    // A data folder blocked by a file of its name.
+    writeFile(m_folder + "/blocked.quorvelProject", "[General]\nVersion=200\n");
+    writeFile(m_folder + "/blocked.quorveldata", "a file");
+    {
+        ContinueClicker clicker;
+        SaveAs("blocked");
+        EXPECT_TRUE(clicker.log.contains("Dateifehler: " + m_folder + " konnte nicht erstellt werden"));
+    }
+    EXPECT_EQ(readFile(m_folder + "/blocked.quorvelProject"), "[General]\nVersion=200\n");
+    EXPECT_EQ(readFile(m_folder + "/blocked.quorveldata"), "a file");
+    EXPECT_EQ(entriesOf(m_folder).size(), 4);
+}
+
+TEST_F(ProjectTest, RejectedProjectFilesEmptyThePath)
+{
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool dataFolder;
+        const char* said;
+    } cases[] = {
+        {"newer", "[General]\nVersion=201\n", true, "Projektdateien sind nicht kompatibel."},
+        {"build", "[General]\nVersion=200\nVersionMajor=1\nVersionMinor=16\nVersionBuild=3735\n", true,
+         "Projektversion ist nicht kompatibel."},
+        {"nodata", "[General]\nVersion=200\n", false, "Projektdateien unvollständig."},
+    };
+    for (const auto& c : cases) {
+        const QString path = m_folder + "/" + c.name + ".quorvelProject";
+        writeFile(path, c.file);
+        if (c.dataFolder)
+            QDir().mkpath(m_folder + "/" + c.name + ".quorveldata");
+        EXPECT_EQ(Open(path), c.said) << c.name;
+        EXPECT_TRUE(Window()->GetProjectPath().isEmpty()) << c.name;
+        EXPECT_EQ(Window()->m_pExposureSeries, nullptr) << c.name;
+    }
+}
+
+TEST_F(ProjectTest, AFileWithoutSaveModeIsReadWithModeThreeAndWrittenWithEight)
+{
+    LoadDocument();
+    const QString path = SaveAs("abc");
+    QSettings(path, QSettings::IniFormat).remove("SaveMode");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Open(path), "");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Loading with Mode: 3"), std::string::npos);
+    EXPECT_EQ(Window()->GetSaveMode(), 3);
+    EXPECT_EQ(Window()->GetProjectPath(), path);
+    EXPECT_EQ(m_participant->value, 7);
+    ASSERT_NE(Window()->m_pExposureSeries, nullptr);
+    EXPECT_EQ(Window()->m_pExposureSeries->GetExposureCount(), 1);
+    EXPECT_FALSE(Window()->saveProjectAct->isEnabled());
+
+    Window()->saveProject();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("SaveMode").toInt(), 8);
+}
+
+TEST_F(ProjectTest, HostileUndoLevelsAreBoundedByTheFoldersPresent)
+{
+    LoadDocument();
+    const QString path = SaveAs("abc");
+    const QString data = m_folder + "/abc.quorveldata";
+    writeFile(data + "/temp0/undo.dat", "zero");
+    writeFile(data + "/temp1/undo.dat", "one");
+    writeFile(data + "/temp1/datetime.ini", "[General]\ndatetime=13.12.2026\n");
+    const QString outside = QFileInfo(UserFolder()).dir().absolutePath() + "/outside";
+    writeFile(outside + "/keep.dat", "keep");
+    writeFile(UserFolder() + "temp5/mine.dat", "mine");
+
+    const auto openWithLevel = [&](const QByteArray& timeline) {
+        writeFile(data + "/timeline.ini", timeline);
+        Window()->saveProjectAct->setEnabled(false);
+        EXPECT_EQ(Open(path), "");
+        return Window()->GetUndoLevel();
+    };
+    HDRTimelineDockWidget* timeline = Window()->m_pTimelineDock;
+
+    EXPECT_EQ(openWithLevel("[General]\nundolevel=2000000000\n"), 1);
+    ASSERT_EQ(timeline->GetEntryCount(), 2);
+    EXPECT_EQ(timeline->GetNewestIndex(), 1);
+    EXPECT_EQ(timeline->GetGroupBox(1)->title(), "13.12.2026");
+    EXPECT_EQ(readFile(UserFolder() + "temp1/undo.dat"), "one");
+
+    EXPECT_EQ(openWithLevel("[General]\nundolevel=-7\n"), -1);
+    EXPECT_EQ(timeline->GetEntryCount(), 0);
+
+    // A level that links outside, or holds what cannot be copied, does not
+    // come back; neither do the levels after it.
+    QDir(data + "/temp1").removeRecursively();
+    ASSERT_TRUE(QFile::link(outside, data + "/temp1"));
+    EXPECT_EQ(openWithLevel("[General]\nundolevel=1\n"), 0);
+    EXPECT_EQ(timeline->GetEntryCount(), 1);
+    QFile::remove(data + "/temp1");
+    QDir().mkpath(data + "/temp1");
+    ASSERT_EQ(mkfifo(QFile::encodeName(data + "/temp1/pipe").constData(), 0600), 0);
+    EXPECT_EQ(openWithLevel("[General]\nundolevel=1\n"), 0);
+    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "temp1"));
+
+    EXPECT_EQ(readFile(outside + "/keep.dat"), "keep");
+    EXPECT_EQ(entriesOf(outside), QStringList{"keep.dat"});
+    EXPECT_EQ(readFile(UserFolder() + "temp5/mine.dat"), "mine");
+}
+
+TEST_F(ProjectTest, CutOrNoisyProjectFilesLoadWithoutHarm)
+{
+    LoadDocument();
+    const QString path = SaveAs("abc");
+    const QByteArray sound = readFile(path);
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 256);
+    for (const QByteArray& content : {sound.left(sound.size() / 2), noise, QByteArray("[General]\nVersion=2")}) {
+        writeFile(path, content);
+        Window()->saveProjectAct->setEnabled(false);
+        Open(path);
+        EXPECT_EQ(readFile(m_folder + "/abc.quorveldata/small.dat"), "small");
+    }
+}
+
+TEST_F(ProjectTest, TheResetAsksOnlyForChangedWorkAndNeinKeepsEverything)
+{
+    bool asked = false;
+    testsupport::EscapeNextModalBox([&asked](QWidget*) { asked = true; });
+    EXPECT_TRUE(Window()->resetProject());
+    testsupport::CancelModalBoxAnswers();
+    EXPECT_FALSE(asked);
+
+    MP_UI_SetSaveQuery(1);
+    Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    LoadDocument();
+    Window()->SetProjectState(m_folder + "/clip.quorvelProject", true, "/v/clip.avi");
+    MP_SetFrameNumber(42);
+    const auto refuse = [](QWidget* box) { static_cast<QDialog*>(box)->reject(); };
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "Nein");
+        QString informative;
+        const auto inspect = [&informative](QWidget* box) {
+            informative = static_cast<QMessageBox*>(box)->informativeText();
+        };
+        if (closed)
+            testsupport::EscapeNextModalBox([&](QWidget* box) { inspect(box), refuse(box); });
+        else
+            testsupport::AnswerNextModalBox("Nein", inspect);
+        EXPECT_FALSE(Window()->resetProject());
+        EXPECT_EQ(informative, "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
+        EXPECT_TRUE(Window()->IsVideoLoaded());
+        EXPECT_EQ(Window()->GetProjectPath(), m_folder + "/clip.quorvelProject");
+        EXPECT_EQ(MP_UI_GetVideoFrameNumber(), 42);
+        EXPECT_NE(Window()->m_pExposureSeries, nullptr);
+    }
+
+    testsupport::AnswerNextModalBox("Ja");
+    EXPECT_TRUE(Window()->resetProject());
+    EXPECT_EQ(Window()->m_pExposureSeries, nullptr);
+    EXPECT_FALSE(Window()->IsVideoLoaded());
+    EXPECT_TRUE(Window()->GetProjectPath().isEmpty());
+    EXPECT_FALSE(Window()->saveProjectAsAct->isEnabled());
+    EXPECT_EQ(Window()->GetUndoLevel(), -1);
+    MP_UI_SetSaveQuery(0);
+}
+
+TEST_F(ProjectTest, RecoverySaveKeepsTheDocumentsOwnFile)
+{
+    const QString recovery = UserFolder() + "Recover.quorvelProject";
+    EXPECT_FALSE(Window()->SaveProjectForRecovery(recovery));
+    EXPECT_FALSE(QFileInfo::exists(recovery));
+
+    LoadDocument();
+    const QString path = SaveAs("abc");
+    Window()->saveProjectAct->setEnabled(true);
+    EXPECT_TRUE(Window()->SaveProjectForRecovery(recovery));
+    EXPECT_TRUE(QFileInfo::exists(recovery));
+    EXPECT_TRUE(QFileInfo::exists(UserFolder() + "Recover.quorveldata/small.dat"));
+    EXPECT_EQ(Window()->GetProjectPath(), path);
+    EXPECT_TRUE(Window()->saveProjectAct->isEnabled());
+}
+
+TEST_F(ProjectTest, TheSaveProposalComesFromTheVideoOrTheImages)
+{
+    QString proposed;
+    Window()->m_saveFileDialog = [&proposed](const QString&, const QString& start, const QString&) {
+        proposed = start;
+        return QString();
+    };
+    LoadDocument();
+    Window()->saveProjectAs();
+    EXPECT_TRUE(proposed.endsWith("/IMG_0001")) << proposed.toStdString();
+    Window()->SetProjectState(QString(), true, "C:/v/clip.avi");
+    Window()->saveProjectAs();
+    EXPECT_TRUE(proposed.endsWith("/clip")) << proposed.toStdString();
+    EXPECT_TRUE(Window()->GetProjectPath().isEmpty());
+}
+
+TEST_F(ProjectTest, AnExampleIsNeverOverwrittenButStillRecovered)
+{
+    LoadDocument();
+    const QString source = SaveAs("example");
+    const QString examples = QCoreApplication::applicationDirPath() + "/examples/quorvel";
+    ASSERT_TRUE(HDRMainWindow::copyDir(m_folder + "/example.quorveldata", examples + "/1.quorveldata", true));
+    QFile::remove(examples + "/1.quorvelProject");
+    ASSERT_TRUE(QFile::copy(source, examples + "/1.quorvelProject"));
+    const QByteArray before = readFile(examples + "/1.quorvelProject");
+
+    Window()->exampleProject();
+    EXPECT_TRUE(Window()->IsExampleProject());
+    EXPECT_EQ(Window()->GetProjectPath(), examples + "/1.quorvelProject");
+    Window()->saveProjectAct->setEnabled(true);
+    QString said;
+    testsupport::AnswerNextModalBox("Ok", [&said](QWidget* box) { said = static_cast<QMessageBox*>(box)->text(); });
+    Window()->saveProject();
+    EXPECT_EQ(said, "Beispielprojekte können nicht überschrieben werden.");
+    EXPECT_EQ(readFile(examples + "/1.quorvelProject"), before);
+
+    EXPECT_TRUE(Window()->SaveProjectForRecovery(UserFolder() + "Recover.quorvelProject"));
+    EXPECT_TRUE(QFileInfo::exists(UserFolder() + "Recover.quorvelProject"));
+    EXPECT_EQ(Window()->GetProjectPath(), examples + "/1.quorvelProject");
+    EXPECT_EQ(readFile(examples + "/1.quorvelProject"), before);
+    QDir(QCoreApplication::applicationDirPath() + "/examples").removeRecursively();
+}
