@@ -10,10 +10,3 @@ bool CCompareDockWidget::UpdateIfVisible()
     update();
     return true;
 }
-
-void HDRTimelineDockWidget::AddEntry(const QByteArray& thumbnail, int index, const QString& dateTime, bool newest)
-{
-    m_entries.append({thumbnail, index, dateTime, newest});
-}
-
-void HDRTimelineDockWidget::RemoveAllEntries() { m_entries.clear(); }
