@@ -52,8 +52,8 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        CApplicationState::Instance()->m_strLocale = "de_DE";
         Construct();
+        CApplicationState::Instance()->m_strLocale = "de_DE";  // the news language
         ASSERT_TRUE(Window()->findChildren<FileDownloader*>().isEmpty());  // no server base set
     }
 
