@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,12 +31,12 @@ struct RecordingReceiver : IGlobalStateReceiver {
     std::vector<QEvent::Type> offered;
 };
 
-// Accepts drops: Qt delivers a drop only to a widget that does.
-class RecordingWidget : public QWidget
+// The event's target; a plain object, so that Qt's widget routing (drops
+// only to drop sites, mouse events to the widget under the pointer) stays
+// out of the way.
+class RecordingTarget : public QObject
 {
 public:
-    RecordingWidget() { setAcceptDrops(true); }
-
     std::vector<QEvent::Type> seen;
 
 protected:
@@ -88,7 +87,7 @@ protected:
     }
 
     RecordingReceiver m_receiver;
-    RecordingWidget m_widget;
+    RecordingTarget m_widget;
 };
 
 }  // namespace
