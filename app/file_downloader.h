@@ -1,8 +1,8 @@
 #pragma once
 
 // One HTTP GET, started by the constructor. When the reply has finished,
-// successfully or not, the bytes are kept and downloaded() is emitted.
-// Least form: the online-text handling that reads them comes later.
+// successfully or not, downloaded() is emitted once; only a successful reply
+// leaves its bytes, so an error page never passes for the resource.
 
 #include <QByteArray>
 #include <QNetworkAccessManager>

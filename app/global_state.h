@@ -1,12 +1,41 @@
 #pragma once
 
-// The pick mode that routes the application's input to one receiver.
-// Least form: only the shutdown's release exists yet; the pick mode itself
-// replaces it here.
+// The pick mode: one receiver captures the clicks, key presses and drops of
+// the whole application until it declares the pick finished. At most one
+// pick mode exists; starting another drops the running one without telling
+// its receiver.
 
-class CGlobalState
+#include <QObject>
+
+class QEvent;
+
+class IGlobalStateReceiver
 {
 public:
-    // Deletes the current pick mode, if any.
+    virtual void OnGlobalStateBegin() = 0;
+    virtual void OnGlobalStateEnd() = 0;
+    // An input event: true ends the pick mode and lets the event through;
+    // false consumes it and keeps the mode.
+    virtual bool OnGlobalStateEvent(QObject* target, QEvent* event) = 0;
+
+protected:
+    ~IGlobalStateReceiver() = default;
+};
+
+class CGlobalState : public QObject
+{
+public:
+    // Drops any running pick mode, then tells the receiver the new one began
+    // and filters every event of the application.
+    static void Start(IGlobalStateReceiver* receiver);
+    // Deletes the current pick mode, running or ended, if any.
     static void Release();
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+    explicit CGlobalState(IGlobalStateReceiver* receiver) : m_pReceiver(receiver) {}
+
+    IGlobalStateReceiver* m_pReceiver;
 };

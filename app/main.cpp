@@ -155,7 +155,10 @@ int main(int argc, char** argv)
         PrepareKernelSpeeds();
 
     LogLine(QStringLiteral("Argc: %1 Argv: ").arg(argc) + arguments);
-    WindowsRegistryHelper::RegisterFileType();
+    WindowsRegistryHelper().RegisterFileType(
+        QStringLiteral("Quorvel Kaltrin.Project"),
+        QCoreApplication::translate("WindowsRegistryHelper", "Quorvel Kaltrin Projektdatei"),
+        QStringLiteral(".quorvelProject"), 1);
 
     HDRMainWindow window(openCLError, arguments, systemName);
     HDRApplication::SetRecoverySaver(SaveRecoveryProjectOfMainWindow);

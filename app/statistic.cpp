@@ -1,5 +1,8 @@
 #include "app/statistic.h"
 
+#include "app/program_identity.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
@@ -86,4 +89,114 @@ int HDRStatistic::Value(const QString& key) const
     QMutexLocker lock(&m_Mutex);
     const SCounter* counter = findCounter(key);
     return counter ? this->*counter->member : 0;
+}
+
+namespace {
+
+// One piece of the statistics page: a count line, a number line (the counter
+// divided in single precision, printf-formatted), a section title or a blank
+// line. Labels are source texts of the context "Statistic".
+struct SPagePiece {
+    enum EKind { Count, Number, Title, Blank } kind;
+    const char* label = nullptr;
+    const char* counter = nullptr;
+    float divisor = 1.0f;
+    const char* format = nullptr;
+};
+
+using P = SPagePiece;
+const SPagePiece kPage[] = {
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Programmstarts"), "m_iProgramStarted"},
+    {P::Blank},
+    {P::Title, QT_TRANSLATE_NOOP("Statistic", "Laden & Speichern")},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Videos eingeladen"), "m_iVideosLoaded"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Ergebnisbilder gespeichert"), "m_iImagesSaved"},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Bestehende Projekte eingeladen"), "m_iProjectsLoaded"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Neue Projekte angelegt"), "m_iProjectsSaved"},
+    {P::Blank},
+    {P::Number, QT_TRANSLATE_NOOP("Statistic", "Größte geladene Bilddatei (in Megapixel)"), "m_iLargestImageLoaded",
+     1000000.0f, ": %6.2f"},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "An Externe Programme übertragene Bilddateien"), "m_iImagesExported"},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Einzelbilder per Drag & Drop geladen"), "m_iDragDropLoadImage"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Videos per Drag & Drop geladen"), "m_iDragDropLoadVideo"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Projekte per Drag & Drop geladen"), "m_iDragDropLoadProject"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Ordner per Drag & Drop geladen"), "m_iDragDropLoadFolder"},
+    {P::Blank},
+    {P::Blank},
+    {P::Title, QT_TRANSLATE_NOOP("Statistic", "Post-Processing & Voreinstellungen")},
+    {P::Blank},
+    {P::Number, QT_TRANSLATE_NOOP("Statistic", "Aufwendigste Berechnung (in Sekunden)"), "m_iHighestPPCalcTime",
+     1000.0f, ": %.2f"},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen erzeugt"), "m_iPresetCreated"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen gelöscht"), "m_iPresetDeleted"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen umbenannt"), "m_iPresetRenamed"},
+    {P::Blank},
+    {P::Blank},
+    {P::Blank},
+    {P::Title, QT_TRANSLATE_NOOP("Statistic", "Modulnutzung")},
+    {P::Blank},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "EXIF-Informationen geöffnet"), "m_iExifViewed"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Histogramm geöffnet"), "m_iHistogramViewed"},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Grenzpixelanzeige angesehen"), "m_iBorderPixelViewed"},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Einstellungen geöffnet"), "m_iOptionsOpened"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Hilfe geöffnet"), "m_iHelpOpened"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Homepage aufgerufen"), "m_iHomepageOpened"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "About Fenster angezeigt"), "m_iAboutOpened"},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Fenster zurückgesetzt"), "m_iWindowsResetted"},
+    {P::Blank},
+    {P::Blank},
+    {P::Title, QT_TRANSLATE_NOOP("Statistic", "Zusatzfunktionen")},
+    {P::Blank},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe horizontal gespiegelt"), "m_iHMirrorClicked"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe vertikal gespiegelt"), "m_iVMirrorClicked"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe nach links rotiert"), "m_iRotateLeftClicked"},
+    {P::Count, QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe nach rechts rotiert"), "m_iRotateRightClicked"},
+};
+
+QString statisticText(const char* label)
+{
+    return QCoreApplication::translate("Statistic", label);
+}
+
+}  // namespace
+
+const QString& HDRStatistic::BuildHtml()
+{
+    m_strHtml.clear();
+    m_strHtml += "<center><font size=\"5\">";
+    m_strHtml += QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL") + " " +
+                 QCoreApplication::translate("Program", "QUORVEL VERSION_NORMAL") + " - " +
+                 QString::asprintf("V%d.%02d.%05d", kProgramVersionMajor, kProgramVersionMinor, kProgramVersionBuild) +
+                 " - " + QCoreApplication::translate("Statistic", "Statistik") + "<br/><br/>";
+    m_strHtml += "</font><font size=\"4\">";
+    for (const SPagePiece& piece : kPage) {
+        switch (piece.kind) {
+        case SPagePiece::Count:
+            m_strHtml += statisticText(piece.label) + QString(": %1").arg(Value(piece.counter)) + "<br/>";
+            break;
+        case SPagePiece::Number: {
+            const float value = static_cast<float>(Value(piece.counter)) / piece.divisor;
+            m_strHtml += statisticText(piece.label) + QString::asprintf(piece.format, static_cast<double>(value)) +
+                         "<br/>";
+            break;
+        }
+        case SPagePiece::Title:
+            m_strHtml += "<b>" + statisticText(piece.label) + "</b><br/>";
+            break;
+        case SPagePiece::Blank:
+            m_strHtml += "<br/>";
+            break;
+        }
+    }
+    m_strHtml += "</font></center>";
+    return m_strHtml;
 }

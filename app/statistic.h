@@ -45,6 +45,10 @@ public:
     // The counter of the key, 0 for a key that names none.
     int Value(const QString& key) const;
 
+    // Rebuilds the statistics page (HTML, translated labels) from the
+    // counters as they are now and returns it.
+    const QString& BuildHtml();
+
 #define HDR_STATISTIC_ONE(name, kind) +1
     static constexpr size_t kCounterCount = 0 HDR_STATISTIC_COUNTERS(HDR_STATISTIC_ONE);
 #undef HDR_STATISTIC_ONE

@@ -208,13 +208,14 @@ QPushButton* HDRPostProcessingDockWidget::CreateCategoryButton(const QString& to
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 {
     const int step = DockScreenStep();
-    m_pTonemappingBox = new HDRCollapsible(tr("Tonemapping"), this);
+    m_pTonemappingBox = new HDRCollapsible(this);
+    m_pTonemappingBox->setHeadline(tr("Tonemapping"));
     m_pTonemappingBox->setMinimumWidth(254 + step);
     m_pTonemappingBox->setMaximumWidth(254 + step);
     m_pContentLayout->addWidget(m_pTonemappingBox);
     m_pTonemappingBox->setStyleSheet("padding-top: 0px;");
     m_pTonemappingBox->setToolTip(tooltip("tooltip Tonemapping groupBox"));
-    m_pTonemappingBox->moveToolTipToHeader();
+    m_pTonemappingBox->moveToolTipToHeadline();
     m_pTonemappingList = new HDRTonemappingListWidget(this);
     m_pTonemappingBox->addWidget(m_pTonemappingList);
     m_pTonemappingList->setFixedWidth(230 + step);
@@ -222,13 +223,14 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
     m_pTonemappingList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pTonemappingBox->hide();
 
-    m_pPostProcessBox = new HDRCollapsible(tr("Post-Processing Filter"), this);
+    m_pPostProcessBox = new HDRCollapsible(this);
+    m_pPostProcessBox->setHeadline(tr("Post-Processing Filter"));
     m_pPostProcessBox->setMinimumWidth(254 + step);
     m_pPostProcessBox->setMaximumWidth(254 + step);
     m_pContentLayout->addWidget(m_pPostProcessBox);
     m_pPostProcessBox->setStyleSheet("padding-top: 0px;");
     m_pPostProcessBox->setToolTip(tooltip("tooltip Post-Processing Filter groupBox"));
-    m_pPostProcessBox->moveToolTipToHeader();
+    m_pPostProcessBox->moveToolTipToHeadline();
 
     auto* buttonRow = new QWidget(this);
     m_pFilterButtonLayout = new QHBoxLayout(buttonRow);

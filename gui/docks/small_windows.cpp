@@ -28,8 +28,6 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : QDialog(parent) {}
 
 CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent) {}
 
-HDRStatisticWindow::HDRStatisticWindow(QWidget* parent) : QDialog(parent) {}
-
 // Least form: the list of configured keys comes with the full window.
 void HDRShortcutWindow::InitShortcuts(CShortcutReader&) {}
 

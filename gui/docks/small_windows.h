@@ -85,9 +85,3 @@ public:
     explicit CTextureSelector(QWidget* parent);
 };
 
-class HDRStatisticWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRStatisticWindow(QWidget* parent);
-};

@@ -136,7 +136,7 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     UpdateWindowTitle();
     FinishRecovery();
 
-    StartDownloads();
+    StartDownloads(LinkServerBase());
 
     QCoreApplication::instance()->installEventFilter(this);
 }

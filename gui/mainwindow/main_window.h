@@ -340,6 +340,16 @@ public:
     // Opens a web address in the desktop's browser; tests put their own here.
     std::function<bool(const QUrl&)> m_urlOpener;
 
+    // Online texts: starts the downloads of the version file and the
+    // statistics text from the server base; an empty base starts nothing.
+    void StartDownloads(const QString& serverBase);
+    // The end of the initialisation; replies later than 2,000 ms after it are
+    // not used.
+    void SetInitDoneStamp(double stamp) { m_dInitDoneStamp = stamp; }
+    // The message about a newer version, when the version file names one;
+    // from the menu also the message that there is none.
+    void ShowUpdateInformation(bool bFromMenu);
+
     // The dock mode last asked for (1 exposures, 2 operators, 3 presets,
     // 4 post-processing; 0 none).
     int GetDockMode() const { return m_iDockMode; }
@@ -481,7 +491,11 @@ private:
     // The undo levels a project's data folder holds, back into the user
     // folder and the timeline.
     void RestoreUndoLevels(const QString& dataFolder);
-    void StartDownloads();
+    // "serverbase" of the link settings; empty when none is set.
+    static QString LinkServerBase();
+    // "versiondownload.ini" of the user folder, replaced by a non-empty reply.
+    QString VersionFilePath() const;
+    void StoreVersionFile(const QByteArray& reply);
 
     // The tool-bar entry that carries the logo button.
     QAction* m_pLogoButtonAction = nullptr;
@@ -530,6 +544,11 @@ private:
 
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatDownloader = nullptr;
+    QString m_strServerBase;
+    // What the version file of this start found: the update message (HTML)
+    // and the news of the current language; empty when there is none.
+    QString m_strUpdateInformation;
+    QString m_strNewsText;
 };
 
 // The one main window; set before any dock or tool window exists.
