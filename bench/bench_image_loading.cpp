@@ -99,4 +99,4 @@ BENCHMARK(BM_FreeImageDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadImagesToWorkingImage)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CalcHDRVideoFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv) { return RunBenchmarksInGuiApplication(argc, argv); }
+int main(int argc, char** argv) { return RunBenchmarksInApplication(argc, argv); }

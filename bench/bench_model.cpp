@@ -84,4 +84,4 @@ BENCHMARK(BM_Convert16Bit)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_MemcpyOfOutput)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GetPixmap)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv) { return RunBenchmarksInGuiApplication(argc, argv); }
+int main(int argc, char** argv) { return RunBenchmarksInApplication(argc, argv); }

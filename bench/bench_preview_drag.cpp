@@ -4,7 +4,7 @@
 // reference is the same step with the display quality off (fast scaling).
 // Target: a step well under 16 ms.
 
-#include "bench/bench_widget_main.h"
+#include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
 #include "gui/docks/image_preview.h"
@@ -86,4 +86,4 @@ BENCHMARK(BM_DragStepFast300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunBenchmarksInWidgetApplication(argc, argv); }
+int main(int argc, char** argv) { return RunBenchmarksInApplication<QApplication>(argc, argv); }

@@ -2,7 +2,7 @@
 // with the central preview's callbacks, as the user's drag would run it.
 // The reference is the same call at 200 %, where the limit loops do not run.
 
-#include "bench/bench_widget_main.h"
+#include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/post_processing_dock.h"
@@ -43,4 +43,4 @@ BENCHMARK(BM_ZoomSliderTo200Percent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunBenchmarksInWidgetApplication(argc, argv); }
+int main(int argc, char** argv) { return RunBenchmarksInApplication<QApplication>(argc, argv); }
