@@ -9,6 +9,7 @@
 #include "gui/docks/postprocessing/effect_lists.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -311,6 +312,74 @@ TEST(BuiltInCatalogue, TellingRowsCarryTheirAttributesInFull)
             }
         }
     }
+}
+
+// Slider defaults the operators are tuned for, in slider order.
+TEST(BuiltInCatalogue, SlidersStartAtTheirOperatorsDefaults)
+{
+    const QMap<QString, QVector<double>> defaults = {
+        {"LumRetinex", {0.5, 0.35, 0.5, 0, 0}},
+        {"Retinex", {0.5, 0.3, 0.5, 0, 0}},
+        {"TMitercontrast", {0, 0.501, 0.25, 0, 0}},
+        {"TMiterbrillance", {0, 0.501, 0.25, 0, 0}},
+        {"DeNoiseBanding", {1.0, 0.5}},
+        {"DeNoiseLumHD", {0.3, 0.223}},
+        {"HDSharpen", {0.5, 0.223}},
+        {"HDLumSharpen", {0.5, 0.223}},
+        {"KernelSharpen", {0.5, 0, 0.5, 0.499, 0.4975, 0.75, 0.5}},
+        {"KernelRGBSharpen", {0.5, 0, 0.5, 0.499, 0.4975, 0.75, 0.5}},
+        {"Rotate", {0.5, 0.5, 0}},
+        {"LensCorrection", {0.5}},
+        {"Dissolve", {0.505, 0.5, 0.25}},
+        {"Greyscale", {0.5, 0.5, 0.5, 0.5, 0.5, 0.5}},
+        {"DynamicLuminance", {0.5, 0}},
+        {"AddMicroStructure", {0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}},
+        {"AddGrain", {0.5, 0.1}},
+        {"FractalGrain", {0.125, 0.5, 0.5125}},
+        {"FractalHSVGrain", {0.125, 0.5, 0.5125}},
+        {"FractalHSLGrain", {0.125, 0.5, 0.5125}},
+        {"AnalogGrain", {0, 0.125, 0.251, 0.5}},
+        {"AnalogHSVGrain", {0, 0.125, 0.251, 0.5}},
+        {"AnalogHSLGrain", {0, 0.125, 0.251, 0.5}},
+        {"manualbwpoint", {0, 1}},
+        {"ExposureValue", {0.5, 0.5}},
+        {"BalanceShadowLight", {0.5, 0.5}},
+        {"ReduceFog", {0}},
+        {"HighlightRecover", {0.5, 0.5, 1}},
+        {"LuminanceContrast", {0.5, 0.5, 0.5}},
+        {"WeighedBW", {0}},
+        {"BasicTools", {0.5, 0.5, 0.5}},
+        {"LightShadow", {1, 0, 0.5, 0.5}},
+        {"SoftContrast", {0.75, 0.375}},
+        {"SoftDetail", {0.4, 0.75}},
+        {"ChromaticAberration", {0.4, 0.5}},
+        {"AutoRGBTransform", {0.15, 0.5}},
+        {"RGBTransform", {0, 0.5, 1, 0, 0.5, 1, 0, 0.5, 1}},
+        {"ColorVibrance", {0.5}},
+        {"SmartColorVibrance", {0.5}},
+        {"ColorIntensity", {0.5625}},
+        {"ColorTemperature", {0.353851852}},
+        {"Daytime", {0.65}},
+        {"Kirlian", {0.4, 0.5, 0.35, 1, 1, 0.5, 0}},
+        {"Kaleidoskop", {0.25, 0.5, 0, 0.5}},
+        {"Reflection", {0.5, 0.25, 0.25}},
+        {"Stars", {0.15, 0.35, 0.5}},
+        {"WaveDistort", {0.3, 0.3, 0.3, 0.3, 0}},
+    };
+    const SCatalogueDocument document = builtIn();
+    int checked = 0;
+    for (const SCatalogueOperator& op : document.operators) {
+        const QString name = op.text("kernel").mid(QStringLiteral("MP_calcPixel").size());
+        if (!defaults.contains(name))
+            continue;
+        QVector<double> actual;
+        for (const SCatalogueElement& parameter : op.parameters)
+            if (parameter.eKind == ECatalogueKind::Slider)
+                actual << parameter.text("default").toDouble();
+        EXPECT_EQ(actual, defaults[name]) << name.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, defaults.size());
 }
 
 }  // namespace
