@@ -536,5 +536,1121 @@
         <source>Wave Distort</source>
         <translation>Wave Distort</translation>
     </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Größe der Umgebung, über die gemittelt wird.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Stärke der Tonwertkompression.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Lichtkompression</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Wie stark helle Bereiche zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Betonung großer Strukturen.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Betonung feiner Strukturen.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Kurve, die festlegt, bei welcher Helligkeit das Tonemapping wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Mischmodus und Deckkraft, mit denen der Effekt auf das Bild gelegt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Begrenzt den Effekt auf gezeichnete Bereiche.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip TM Qualität</source>
+        <translation>Anzahl der verwendeten Maßstäbe.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip Maske Stärke</source>
+        <translation>Stärke der Maske.</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Glättet die Ränder der Maske.</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Koppelt die Maske an die Helligkeit des Bildes.</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Zeigt die Maske über dem Bild an.</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip Maske Kurve</source>
+        <translation>Wie weich oder hart die Maske ausläuft.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>tooltip Maske Toleranz</source>
+        <translation>Wie weit eine Farbe abweichen darf und noch erfasst wird.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Farbe, die von der Maske erfasst wird.</translation>
+    </message>
+    <message>
+        <source>untere Grenze</source>
+        <translation>untere Grenze</translation>
+    </message>
+    <message>
+        <source>tooltip Maske untere Grenze</source>
+        <translation>Niedrigste Helligkeit, die erfasst wird.</translation>
+    </message>
+    <message>
+        <source>obere Grenze</source>
+        <translation>obere Grenze</translation>
+    </message>
+    <message>
+        <source>tooltip Maske obere Grenze</source>
+        <translation>Höchste Helligkeit, die erfasst wird.</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip Maske Gradation</source>
+        <translation>Kurve, die aus der Helligkeit die Maske bildet.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>tooltip Maske Breite</source>
+        <translation>Breite des Übergangs entlang der Linie.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Linie, entlang der die Maske verläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske Radius</source>
+        <translation>Radius der Vignette.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip Zentrum</source>
+        <translation>Mittelpunkt des Effekts.</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>tooltip Horizont</source>
+        <translation>Höhe des Horizonts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwolken Radius</source>
+        <translation>Größe der Farbwolken, die entfernt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwolken Stärke</source>
+        <translation>Wie stark Farbwolken geglättet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Kurve, die festlegt, bei welcher Helligkeit der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip Banding Radius</source>
+        <translation>Größe der Umgebung, über die gemittelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Banding Intensität</source>
+        <translation>Wie stark Stufen in glatten Flächen geglättet werden.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip HD Schärfe</source>
+        <translation>Wie weich das Rauschen entfernt wird.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>tooltip HD Qualität</source>
+        <translation>Höhere Qualität vergleicht größere Umgebungen und rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip HD Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Verwacklung</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung</source>
+        <translation>Größte Länge der Verwacklung, die ausgeglichen wird.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung Typ</source>
+        <translation>Signal, aus dem die Bewegung geschätzt wird.</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung Stärke</source>
+        <translation>Stärke der Schärfung.</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung Feinheit</source>
+        <translation>Abstand der Stufen bei der Schätzung.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung Qualität</source>
+        <translation>Genauigkeit der geschätzten Bewegung.</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung Artefakte</source>
+        <translation>Unterdrückt Artefakte der Schärfung.</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Rauschreduktion</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung Rauschreduktion</source>
+        <translation>Unterdrückt verstärktes Rauschen.</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>tooltip Linse Stärke</source>
+        <translation>Gleicht tonnen- oder kissenförmige Verzeichnung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Linse Position</source>
+        <translation>Optische Mitte der Linse im Bild.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung Winkel</source>
+        <translation>Drehwinkel des Bildes um das Zentrum.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung Twist</source>
+        <translation>Verdreht das Bild zunehmend mit dem Abstand vom Zentrum.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung Zoom</source>
+        <translation>Vergrößert das Bild, damit keine leeren Ecken entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung Zentrum</source>
+        <translation>Punkt, um den das Bild gedreht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Aufloesen Radius</source>
+        <translation>Wie weit die Pixel verstreut werden.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip Aufloesen Zufall</source>
+        <translation>Ändert das zufällige Streumuster.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip Aufloesen Glättung</source>
+        <translation>Anteil des ursprünglichen Pixels am Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufen Rotanteil</source>
+        <translation>Helligkeit roter Töne im Graubild.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufen Gelbanteil</source>
+        <translation>Helligkeit gelber Töne im Graubild.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufen Grünanteil</source>
+        <translation>Helligkeit grüner Töne im Graubild.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufen Cyananteil</source>
+        <translation>Helligkeit cyanfarbener Töne im Graubild.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufen Blauanteil</source>
+        <translation>Helligkeit blauer Töne im Graubild.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufen Violettanteil</source>
+        <translation>Helligkeit violetter Töne im Graubild.</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik Intensität</source>
+        <translation>Hellt dunkle Bereiche auf oder dunkelt helle ab.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik Kompression</source>
+        <translation>Verdichtet den Helligkeitsumfang.</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrostruktur Typ</source>
+        <translation>Wählt die Strukturtextur.</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrostruktur Grau</source>
+        <translation>Stärke der Struktur in grauen Tönen.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrostruktur Rot</source>
+        <translation>Stärke der Struktur in roten Tönen.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrostruktur Gelb</source>
+        <translation>Stärke der Struktur in gelben Tönen.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrostruktur Grün</source>
+        <translation>Stärke der Struktur in grünen Tönen.</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrostruktur Cyan</source>
+        <translation>Stärke der Struktur in cyanfarbenen Tönen.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrostruktur Blau</source>
+        <translation>Stärke der Struktur in blauen Tönen.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrostruktur Lila</source>
+        <translation>Stärke der Struktur in violetten Tönen.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip Korn Körnung</source>
+        <translation>Stärke des Korns.</translation>
+    </message>
+    <message>
+        <source>tooltip Korn Glättung</source>
+        <translation>Glättet das Korn zu größeren Flecken.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip Korn ISO</source>
+        <translation>Stärke des Korns wie bei einem empfindlicheren Film.</translation>
+    </message>
+    <message>
+        <source>tooltip Korn Zufall</source>
+        <translation>Ändert das zufällige Kornmuster.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>wenige</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>viele</translation>
+    </message>
+    <message>
+        <source>tooltip Korn Iterationen</source>
+        <translation>Anzahl der überlagerten Kornstufen.</translation>
+    </message>
+    <message>
+        <source>idx18</source>
+        <translation>idx18</translation>
+    </message>
+    <message>
+        <source>tooltip Korn Typ</source>
+        <translation>Wählt die Textur des Korns.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <source>tooltip Korn Größe</source>
+        <translation>Größe der Kornstempel.</translation>
+    </message>
+    <message>
+        <source>tooltip Korn Farbton</source>
+        <translation>Farbe, mit der das Korn getönt wird.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Helligkeit, die zu Schwarz wird.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Helligkeit, die zu Weiß wird.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip LI ExposureValue Belichtung</source>
+        <translation>Belichtungskorrektur in Lichtwerten.</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Justieren</translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation>-1 ev</translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation>1 ev</translation>
+    </message>
+    <message>
+        <source>tooltip LI ExposureValue Justieren</source>
+        <translation>Feinabstimmung der Belichtung.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Normalisieren Schatten</source>
+        <translation>Gleicht die dunklen Bereiche aus.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip Normalisieren Lichter</source>
+        <translation>Gleicht die hellen Bereiche aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Nebel Stärke</source>
+        <translation>Wie stark der Dunst entfernt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Spitzlichter Stärke</source>
+        <translation>Wie stark ausgefressene Lichter zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Spitzlichter Glättung</source>
+        <translation>Glättung der Helligkeitskarte.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Spitzlichter Kontrast</source>
+        <translation>Kontrast der Helligkeitskarte.</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast Stärke</source>
+        <translation>Stärke der Kontrastverstärkung.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast Details</source>
+        <translation>Größe der Details, deren Kontrast verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast Helligkeit</source>
+        <translation>Verschiebt die Helligkeit des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spreizung</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Wie weit Schwarz- und Weißpunkt gespreizt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Macht das Bild heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Erhöht oder verringert den Kontrast.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Hellt die Mitteltöne auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Lichter abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Helligkeit, ab der die Lichter abgeschnitten werden.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Helligkeit, unter der die Schatten abgeschnitten werden.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Lichter anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Hellt die Lichter auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Hellt die Schatten auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Weich Glättung</source>
+        <translation>Größe der Umgebung, über die geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Weich Stärke</source>
+        <translation>Stärke des weichen Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip Weich Details</source>
+        <translation>Stärke der weichen Details.</translation>
+    </message>
+    <message>
+        <source>tooltip Lokaler Kontrast Radius</source>
+        <translation>Größe der Umgebung für den lokalen Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip Lokaler Kontrast Stärke</source>
+        <translation>Erhöht oder senkt den lokalen Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Kurve, die jede Helligkeit auf eine neue abbildet.</translation>
+    </message>
+    <message>
+        <source>tooltip Aberration Radius</source>
+        <translation>Größe der Umgebung, in der Farbsäume gesucht werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Aberration Schärfe</source>
+        <translation>Wie stark Farbsäume zur Luminanz hin entfärbt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Helligkeit</source>
+        <translation>Zielhelligkeit der automatischen Anpassung.</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Iterationen</source>
+        <translation>Genauigkeit der automatischen Anpassung.</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Schwarzpunkt</source>
+        <translation>Kanalwert, der zu Schwarz wird.</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Gamma</source>
+        <translation>Hellt die Mitteltöne des Kanals auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Weißpunkt</source>
+        <translation>Kanalwert, der zu Weiß wird.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Verstärkt schwache Farben mehr als kräftige.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbleuchtkraft Stärke</source>
+        <translation>Wie stark die Farben leuchten.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Temperatur</source>
+        <translation>Farbtemperatur, auf die das Bild abgestimmt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Kanal Rot</source>
+        <translation>Gradationskurve des Rotkanals.</translation>
+    </message>
+    <message>
+        <source>tooltip Kanal Grün</source>
+        <translation>Gradationskurve des Grünkanals.</translation>
+    </message>
+    <message>
+        <source>tooltip Kanal Blau</source>
+        <translation>Gradationskurve des Blaukanals.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0 Uhr</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24 Uhr</translation>
+    </message>
+    <message>
+        <source>tooltip Uhrzeit</source>
+        <translation>Tageszeit, deren Licht nachgebildet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Glättung</source>
+        <translation>Glättet Bild und Richtungsfeld vor dem Leuchten.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Länge</source>
+        <translation>Länge der Strahlen.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Leuchten</source>
+        <translation>Helligkeit der Strahlen.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Original</source>
+        <translation>Anteil des geglätteten Bildes am Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Basis</source>
+        <translation>Richtung, in der die Strahlen am Helligkeitsgefälle entlanglaufen.</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Kohäsion</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Kohäsion</source>
+        <translation>Wie stark sich die Strahlen mit dem Gefälle biegen.</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Unruhe</source>
+        <translation>Zufälliges Wandern der Strahlen.</translation>
+    </message>
+    <message>
+        <source>tooltip Kirlian Farbton</source>
+        <translation>Farbe, zu der die Strahlen hin verblassen.</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Ecken</source>
+        <translation>Anzahl der gespiegelten Segmente.</translation>
+    </message>
+    <message>
+        <source>tooltip Twist</source>
+        <translation>Verdreht das Muster zunehmend mit dem Abstand vom Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Vergrößert das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Kaleidoskop Kontrast</source>
+        <translation>Verstärkt den Kontrast des Musters.</translation>
+    </message>
+    <message>
+        <source>tooltip Spiegelung Intensität</source>
+        <translation>Deckkraft der Spiegelung.</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>tooltip Spiegelung Winkel</source>
+        <translation>Stauchung der Spiegelung.</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>tooltip Spiegelung Brechung</source>
+        <translation>Stärke der Wellen auf der Spiegelung.</translation>
+    </message>
+    <message>
+        <source>Spiegelachse</source>
+        <translation>Spiegelachse</translation>
+    </message>
+    <message>
+        <source>tooltip Spiegelachse</source>
+        <translation>Lage der Spiegelachse im Bild.</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip Sterne Dichte</source>
+        <translation>Anzahl der Sterne.</translation>
+    </message>
+    <message>
+        <source>tooltip Sterne Größe</source>
+        <translation>Größe der Sterne.</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Himmelschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelschärfe</source>
+        <translation>Wie genau ein Pixel der Himmelfarbe entsprechen muss.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Farbe des Himmels, in dem die Sterne erscheinen.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontal Frequenz</translation>
+    </message>
+    <message>
+        <source>tooltip Welle Frequenz</source>
+        <translation>Anzahl der Wellen über das Bild.</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertikal Frequenz</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontal Amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip Welle Amplitude</source>
+        <translation>Höhe der Wellen.</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertikal Amplitude</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wellenreflektion</translation>
+    </message>
+    <message>
+        <source>tooltip Wellenreflektion</source>
+        <translation>Kurve, die die Helligkeit der Wellen formt.</translation>
+    </message>
 </context>
 </TS>
