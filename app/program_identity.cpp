@@ -9,3 +9,8 @@ QString ProgramVersionText()
 {
     return QStringLiteral("%1.%2.%3").arg(kProgramVersionMajor).arg(kProgramVersionMinor).arg(kProgramVersionBuild);
 }
+
+QString ProgramVersionLabel()
+{
+    return QString::asprintf("V%d.%02d.%05d", kProgramVersionMajor, kProgramVersionMinor, kProgramVersionBuild);
+}

@@ -14,3 +14,6 @@ QString ProgramId();
 
 // "1.16.3734".
 QString ProgramVersionText();
+
+// "V1.16.03734", as titles and pages show it.
+QString ProgramVersionLabel();

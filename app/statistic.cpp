@@ -175,7 +175,7 @@ const QString& HDRStatistic::BuildHtml()
     m_strHtml += "<center><font size=\"5\">";
     m_strHtml += QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL") + " " +
                  QCoreApplication::translate("Program", "QUORVEL VERSION_NORMAL") + " - " +
-                 QString::asprintf("V%d.%02d.%05d", kProgramVersionMajor, kProgramVersionMinor, kProgramVersionBuild) +
+                 ProgramVersionLabel() +
                  " - " + QCoreApplication::translate("Statistic", "Statistik") + "<br/><br/>";
     m_strHtml += "</font><font size=\"4\">";
     for (const SPagePiece& piece : kPage) {

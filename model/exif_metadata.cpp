@@ -86,10 +86,8 @@ void CExposure::LoadExif()
     const QString path = GetFilePath();
     // Opening a FIFO or a device would block or read without end.
     if (QFileInfo(path).isFile()) {
-        int format = FiGetFileType(path, 0);
-        if (format == FIF_UNKNOWN)
-            format = FiGetFIFFromFilename(path);
-        if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
+        const int format = FiGetReadableFormat(path);
+        if (format != FIF_UNKNOWN) {
             const int flags = metadataLoadFlags(format);
             if (flags >= 0) {
                 if (FIBITMAP* bitmap = FiLoad(format, path, flags)) {

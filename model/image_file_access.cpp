@@ -94,6 +94,16 @@ int FiGetFIFFromFilename(const QString& path)
     return FreeImage_GetFIFFromFilename(QFile::encodeName(path).constData());
 }
 
+int FiGetReadableFormat(const QString& path)
+{
+    int format = FiGetFileType(path, 0);
+    if (format == FIF_UNKNOWN)
+        format = FiGetFIFFromFilename(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+        return FIF_UNKNOWN;
+    return format;
+}
+
 FIBITMAP* FiLoad(int format, const QString& path, int flags)
 {
     installMessageHandler();

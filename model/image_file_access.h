@@ -16,6 +16,9 @@
 int FiGetFileType(const QString& path, int size);
 // The format found from the file name; FIF_UNKNOWN when none.
 int FiGetFIFFromFilename(const QString& path);
+// The format by content, else by name, when FreeImage can read it;
+// FIF_UNKNOWN otherwise.
+int FiGetReadableFormat(const QString& path);
 
 // The loaded bitmap, or null when the load fails. A file that ends before its
 // picture does is a failure too, also where the decoder would hand back a

@@ -40,10 +40,8 @@ CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bL
 
 void CLoadThread::run()
 {
-    int format = FiGetFileType(m_strPath, 0);
-    if (format == FIF_UNKNOWN)
-        format = FiGetFIFFromFilename(m_strPath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
+    const int format = FiGetReadableFormat(m_strPath);
+    if (format == FIF_UNKNOWN) {
         SendUserMessage(1,
                         GetFileNameFromPath(m_strPath) + ": " +
                             QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),

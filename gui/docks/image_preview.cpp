@@ -11,6 +11,7 @@
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/cursors.h"
 #include "gui/widgets/hdr_slider.h"
+#include "gui/widgets/text_helpers.h"
 #include "model/exposure.h"
 
 #include <QAction>
@@ -37,7 +38,7 @@ int buttonSize() { return MP_UI_GetScreenWidth() >= 3840 ? 48 : 40; }
 
 QString toolTip(const char* text)
 {
-    return "<H4><p>" + QCoreApplication::translate("HDRImagePreview", text) + "</p></H4><p></p>";
+    return GUI::HeadlineToolTip(QCoreApplication::translate("HDRImagePreview", text));
 }
 
 QWidget* transparentSpacer()
@@ -163,9 +164,8 @@ void HDRImagePreview::CreateToolBarControls(QToolBar* toolBar)
         toolBar->addSeparator();
     m_pDisplayQualityButton = new QPushButton(owner);
     m_pDisplayQualityButton->setIcon(QIcon::fromTheme("DisplayQuality"));
-    m_pDisplayQualityButton->setToolTip("<H4><p>" +
-                                        QCoreApplication::translate("HDRImagePreview", "Tooltip DisplayQuality") +
-                                        "</p></H4><p></p>");
+    m_pDisplayQualityButton->setToolTip(
+        GUI::HeadlineToolTip(QCoreApplication::translate("HDRImagePreview", "Tooltip DisplayQuality")));
     m_pDisplayQualityButton->setFixedSize(buttonSize(), buttonSize());
     m_pDisplayQualityButton->setCheckable(true);
     m_pDisplayQualityAction = addToBar(toolBar, m_pDisplayQualityButton);

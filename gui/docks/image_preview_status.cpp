@@ -59,6 +59,10 @@ void HDRImagePreview::CreateStatusRow()
         *label = addLabel(rightGroup, m_pStatusRow, Qt::AlignRight);
         (*label)->setFixedSize(swatch, swatch);
     }
+    // The channel colours never change; only the swatch follows the pixel.
+    m_pRedLabel->setStyleSheet("QLabel { color: #ff3f3f; }");
+    m_pGreenLabel->setStyleSheet("QLabel { color: #3fff3f; }");
+    m_pBlueLabel->setStyleSheet("QLabel { color: #4f4fff; }");
 }
 
 void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
@@ -111,11 +115,8 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
     m_pPositionLabel->setText(QString("(%1,%2)").arg(x).arg(y) + " -");
 
     m_pRedLabel->setText(QString("%1").arg(qRed(rgb)));
-    m_pRedLabel->setStyleSheet("QLabel { color: #ff3f3f; }");
     m_pGreenLabel->setText(QString("%1").arg(qGreen(rgb)));
-    m_pGreenLabel->setStyleSheet("QLabel { color: #3fff3f; }");
     m_pBlueLabel->setText(QString("%1").arg(qBlue(rgb)));
-    m_pBlueLabel->setStyleSheet("QLabel { color: #4f4fff; }");
     m_pColourLabel->setStyleSheet(
         QString("QLabel { background: rgb(%1, %2, %3); border: 1px solid; border-color: #6f6f7f; }")
             .arg(qRed(rgb))

@@ -8,6 +8,7 @@
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/collapsible.h"
+#include "gui/widgets/text_helpers.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -180,7 +181,7 @@ int HDRPostProcessingDockWidget::FindEffectIndexById(unsigned int id) const
 
 QString HDRPostProcessingDockWidget::tooltip(const char* key) const
 {
-    return "<H4><p>" + tr(key) + "</p></H4><p></p>";
+    return GUI::HeadlineToolTip(tr(key));
 }
 
 // ---------------------------------------------------------------------------
@@ -192,7 +193,7 @@ QPushButton* HDRPostProcessingDockWidget::CreateCategoryButton(const QString& to
     auto* button = new QPushButton(this);
     button->setFixedSize(18, 18);
     if (!tooltipKey.isEmpty())
-        button->setToolTip("<H4><p>" + tr(tooltipKey.toUtf8().constData()) + "</p></H4><p></p>");
+        button->setToolTip(tooltip(tooltipKey.toUtf8().constData()));
     if (icon.isEmpty()) {
         button->setCheckable(true);
         button->setStyleSheet(QString::asprintf("QPushButton { background: rgba(%i,%i,%i,%i); }", colour.red(),
@@ -207,7 +208,7 @@ QPushButton* HDRPostProcessingDockWidget::CreateCategoryButton(const QString& to
 
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 {
-    const int step = DockScreenStep();
+    const int step = ScreenSizeStep();
     m_pTonemappingBox = new HDRCollapsible(this);
     m_pTonemappingBox->setHeadline(tr("Tonemapping"));
     m_pTonemappingBox->setMinimumWidth(254 + step);
@@ -261,7 +262,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 
 void HDRPostProcessingDockWidget::InitializeFilterStack()
 {
-    const int step = DockScreenStep();
+    const int step = ScreenSizeStep();
     const int screenWidth = MP_UI_GetScreenWidth();
     m_pChosenFilterGroupBox = new QGroupBox(tr("gewählte Filter"), this);
     m_pChosenFilterGroupBox->setMinimumWidth(254 + step);
@@ -387,8 +388,10 @@ void HDRPostProcessingDockWidget::updateFilterList()
         for (const auto& [category, button] : typeButtons)
             if (background == EffectCategoryColour(category))
                 item->setHidden(!button->isChecked());
+        if (!m_pFilterPanoramaButton->isChecked())
+            continue;
         const size_t effect = static_cast<size_t>(FindEffectIndexById(item->data(Qt::UserRole).toUInt()));
-        if (m_pFilterPanoramaButton->isChecked() && effect < static_cast<size_t>(m_vDefaultOperators.size()) &&
+        if (effect < static_cast<size_t>(m_vDefaultOperators.size()) &&
             !m_vDefaultOperators[static_cast<qsizetype>(effect)].bPano)
             item->setHidden(true);
     }

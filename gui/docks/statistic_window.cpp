@@ -3,6 +3,7 @@
 #include "app/statistic.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/widgets/text_helpers.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -30,7 +31,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent)
     m_pExitButton->setText(tr("Statistic Exit"));
     buttonRow->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     m_pExitButton->setFixedSize(veryLarge ? QSize(106, 42) : QSize(76, 34));
-    m_pExitButton->setToolTip("<H4><p>" + tr("tooltip StatistikWindow verlassen") + "</p></H4><p></p>");
+    m_pExitButton->setToolTip(GUI::HeadlineToolTip(tr("tooltip StatistikWindow verlassen")));
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRStatisticWindow::exitClicked);
 }
 

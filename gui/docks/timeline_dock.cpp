@@ -7,6 +7,7 @@
 #include "gui/docks/exposure_label.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/text_helpers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ bool isLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 QString buttonToolTip(const char* text)
 {
-    return "<H4><p>" + QCoreApplication::translate("HDRTimelineDockWidget", text) + "</p></H4><p></p>";
+    return GUI::HeadlineToolTip(QCoreApplication::translate("HDRTimelineDockWidget", text));
 }
 
 bool renameFolder(const QString& from, const QString& to) { return QDir().rename(from, to); }

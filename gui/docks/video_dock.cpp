@@ -9,6 +9,7 @@
 #include "gui/widgets/push_buttons.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/spin_boxes.h"
+#include "gui/widgets/text_helpers.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -54,7 +55,7 @@ void addExpandingSpacer(QHBoxLayout* row, int width, int height)
 
 QString tooltipText(const char* key)
 {
-    return "<H4><p>" + CVideoDockWidget::tr(key) + "</p></H4><p></p>";
+    return GUI::HeadlineToolTip(CVideoDockWidget::tr(key));
 }
 
 // Item data of the enumeration's own meta type gives its value; anything else 0.

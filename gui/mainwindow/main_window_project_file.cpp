@@ -8,6 +8,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "app/program_identity.h"
 #include "engine/engine_init.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
@@ -38,10 +39,8 @@ constexpr int kCategorySave = 9;
 constexpr int kCategoryLoad = 10;
 constexpr int kCategoryUndoRecovery = 16;
 constexpr int kVersion = 200;
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 16;
-constexpr int kVersionBuild = 3734;
-constexpr qint64 kVersionNumber = qint64(kVersionMajor) * 10000000 + kVersionMinor * 100000 + kVersionBuild;
+constexpr qint64 kVersionNumber =
+    qint64(kProgramVersionMajor) * 10000000 + kProgramVersionMinor * 100000 + kProgramVersionBuild;
 // The writer's limit for undo folders; the reader never looks further.
 constexpr int kMaxUndoFolders = 50000;
 constexpr qint64 kThumbnailBytes = 115200;
@@ -188,9 +187,9 @@ void HDRMainWindow::SaveProjectFiles()
         QSettings settings(stagedFile, QSettings::IniFormat);
         settings.clear();
         settings.setValue("Version", kVersion);
-        settings.setValue("VersionMajor", kVersionMajor);
-        settings.setValue("VersionMinor", kVersionMinor);
-        settings.setValue("VersionBuild", kVersionBuild);
+        settings.setValue("VersionMajor", kProgramVersionMajor);
+        settings.setValue("VersionMinor", kProgramVersionMinor);
+        settings.setValue("VersionBuild", kProgramVersionBuild);
         settings.setValue("PostProcessing", !(m_pExposureDock && m_pExposureDock->isVisible()));
         settings.setValue("SaveMode", m_iSaveMode);
         settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
@@ -209,7 +208,7 @@ void HDRMainWindow::SaveProjectFiles()
     const bool withUndo = MP_UI_GetUndoCopyFlag() != 0;
     if (withUndo) {
         for (int i = 0; i <= m_iUndoLevel; ++i) {
-            const QString from = m_strUserFolder + undoFolderName(i);
+            const QString from = HDRTimelineDockWidget::UndoFolder(i);
             const QString to = stagedData + "/" + undoFolderName(i);
             printf("copyDir: %s -> %s\n", qPrintable(from), qPrintable(names.dataFolder + "/" + undoFolderName(i)));
             if (!copyDir(from, to, true)) {
@@ -373,7 +372,7 @@ void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
 
     for (int i = 0; i <= level; ++i) {
         const QString from = dataFolder + "/" + undoFolderName(i);
-        const QString to = m_strUserFolder + undoFolderName(i);
+        const QString to = HDRTimelineDockWidget::UndoFolder(i);
         printf("copyDir: %s -> %s\n", qPrintable(from), qPrintable(to));
         removeDir(to);
         if (!copyDir(from, to, true)) {

@@ -4,6 +4,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "app/program_identity.h"
 #include "engine/settings.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
@@ -45,7 +46,7 @@ void HDRMainWindow::UpdateWindowTitle()
     QString title = QString("%1 %2 %3 %4- %5%6%7%8")
                         .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL"),
                              QCoreApplication::translate("Program", "QUORVEL VERSION_NORMAL"),
-                             "(" + tr("64-Bit") + ")", QString(), "V1.16.03734", QString(), m_strCaptionSuffix,
+                             "(" + tr("64-Bit") + ")", QString(), ProgramVersionLabel(), QString(), m_strCaptionSuffix,
                              document);
     // Empty parts leave runs of blanks; five halvings reduce up to 32 to one.
     for (int pass = 0; pass < 5; ++pass)

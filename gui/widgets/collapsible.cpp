@@ -2,6 +2,7 @@
 
 #include "engine/settings.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/widgets/screen_scaling.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -16,9 +17,7 @@ const QMargins kCollapsedMargins(11, 2, 11, 2);
 
 int headlineWidth()
 {
-    const int screenWidth = MP_UI_GetScreenWidth();
-    const int b = screenWidth >= 3840 ? 150 : screenWidth >= 2560 ? 100 : 50;
-    return 200 + b * 9 / 10;
+    return 200 + ScreenSizeStep() * 9 / 10;
 }
 
 }  // namespace

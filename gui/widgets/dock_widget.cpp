@@ -2,6 +2,7 @@
 
 #include "engine/settings.h"
 #include "gui/docks/series_docks.h"
+#include "gui/widgets/screen_scaling.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,8 +39,7 @@ HDRDockWidget::~HDRDockWidget()
 
 int HDRDockWidget::DockWidthForScreen()
 {
-    const int screenWidth = MP_UI_GetScreenWidth();
-    return 282 + (screenWidth >= 3840 ? 150 : (screenWidth >= 2560 ? 100 : 50));
+    return 282 + ScreenSizeStep();
 }
 
 void HDRDockWidget::setActive(bool active)

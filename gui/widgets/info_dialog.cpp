@@ -2,6 +2,7 @@
 
 #include "gui/docks/series_docks.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/widgets/text_helpers.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ void HDRInfoDialog::createInfoArea()
     m_pInfoButton->setIcon(QIcon::fromTheme("help"));
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
-    m_pInfoButton->setToolTip("<H4><p>" + tr("Informationen") + "</p></H4><p></p>");
+    m_pInfoButton->setToolTip(GUI::HeadlineToolTip(tr("Informationen")));
     connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
     m_pInfoColumnLayout->addWidget(m_pInfoButton);
     // Its state only follows the main window's info action.

@@ -36,3 +36,8 @@ QString GUI::Translate(const QString& context, const QString& source)
     const QByteArray sourceText = source.toLatin1();
     return QCoreApplication::translate(contextText.constData(), sourceText.constData());
 }
+
+QString GUI::HeadlineToolTip(const QString& translatedText)
+{
+    return "<H4><p>" + translatedText + "</p></H4><p></p>";
+}

@@ -22,4 +22,8 @@ QString ElideToWidth(const QString& text, const QString& ellipsis, const QFont& 
 // class context given at run time); "" when either is empty.
 QString Translate(const QString& context, const QString& source);
 
+// The tool-tip form of the program: the translated text as a heading with an
+// empty body.
+QString HeadlineToolTip(const QString& translatedText);
+
 }  // namespace GUI

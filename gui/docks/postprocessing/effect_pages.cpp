@@ -12,6 +12,7 @@
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"
 #include "gui/widgets/spin_boxes.h"
+#include "gui/widgets/text_helpers.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -31,14 +32,13 @@ QString catalogueText(const QString& key)
 {
     return QCoreApplication::translate("PPOperators.xml", key.toUtf8().constData());
 }
-QString richTooltip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
 
 // Builds the controls of one page and records them in its control table.
 class CEffectPageBuilder
 {
 public:
     CEffectPageBuilder(HDRPostProcessingDockWidget* dock, QGroupBox* page, QVBoxLayout* layout, SPPEffectDesc& desc)
-        : m_pDock(dock), m_pPage(page), m_pLayout(layout), m_rDesc(desc), m_iStep(DockScreenStep()),
+        : m_pDock(dock), m_pPage(page), m_pLayout(layout), m_rDesc(desc), m_iStep(ScreenSizeStep()),
           m_bLarge(IsLargeDockScreen())
     {
     }
@@ -85,7 +85,7 @@ private:
             auto* browser = new QPushButton(m_pDock);
             browser->setFlat(true);
             browser->setIcon(QIcon::fromTheme("HDRBrowser"));
-            browser->setToolTip(richTooltip(dockText("Tooltip LayerMode Browser Button")));
+            browser->setToolTip(GUI::HeadlineToolTip(dockText("Tooltip LayerMode Browser Button")));
             browser->setFixedSize(32, m_bLarge ? 32 : 26);
             row->addWidget(browser);
             QObject::connect(browser, &QPushButton::clicked, m_pDock, &Dock::layermodeTypBrowserButtonClicked);
@@ -95,7 +95,7 @@ private:
         row->addWidget(combo);
         if (shown) {
             Dock::FillBlendModeComboBox(combo);
-            combo->setToolTip(richTooltip(catalogueText(element.text("tooltip"))));
+            combo->setToolTip(GUI::HeadlineToolTip(catalogueText(element.text("tooltip"))));
             combo->setMaxVisibleItems(combo->count());
             combo->setFixedWidth(m_iStep * 45 / 60 + 136);
             combo->setFixedHeight(m_bLarge ? 32 : 24);
@@ -113,7 +113,7 @@ private:
         opacity->setSingleStep(10.0);
         opacity->setValue(100.0);
         if (shown) {
-            opacity->setToolTip(richTooltip(dockText("Tooltip LayerEffekt SpinBox")));
+            opacity->setToolTip(GUI::HeadlineToolTip(dockText("Tooltip LayerEffekt SpinBox")));
             opacity->setFixedWidth(m_iStep * 13 / 60 + 55);
             opacity->setFixedHeight(m_bLarge ? 32 : 24);
             opacity->setAccelerated(true);
@@ -135,7 +135,7 @@ private:
         auto* picker = new HDRPositionPicker(kind, catalogueText(element.text("name")), m_pPage, family);
         picker->setFixedWidth(m_iStep + 230);
         m_pLayout->addWidget(picker);
-        picker->setToolTip(richTooltip(catalogueText(element.text("tooltip"))));
+        picker->setToolTip(GUI::HeadlineToolTip(catalogueText(element.text("tooltip"))));
         QObject::connect(picker, &HDRPositionPicker::valueUpdated, m_pDock, &Dock::parameterValueChanged);
         return picker;
     }
@@ -162,7 +162,7 @@ private:
         const int height = m_bLarge ? 40 : 32;
         auto button = [&](const char* key, const char* icon, int width, Qt::Alignment alignment) {
             auto* geometryButton = new QPushButton(m_pPage);
-            geometryButton->setToolTip(richTooltip(dockText(key)));
+            geometryButton->setToolTip(GUI::HeadlineToolTip(dockText(key)));
             geometryButton->setIcon(QIcon::fromTheme(icon));
             geometryButton->setFixedSize(width, height);
             geometryButton->setVisible(false);
@@ -189,7 +189,7 @@ private:
         const bool hasTexture = CatalogueFlag(element.text("hastexture"));
         if (hasTexture) {
             auto* texture = new QPushButton(m_pPage);
-            texture->setToolTip(richTooltip(dockText("Tooltip SliderButton Texture Select")));
+            texture->setToolTip(GUI::HeadlineToolTip(dockText("Tooltip SliderButton Texture Select")));
             texture->setIcon(QIcon::fromTheme(m_iStep == 50    ? "TextureSelect_050"
                                               : m_iStep == 100 ? "TextureSelect_100"
                                                                : "TextureSelect_150"));
@@ -207,7 +207,7 @@ private:
                                      CatalogueInt(element.text("min")), CatalogueInt(element.text("max")), 5,
                                      grating, false, catalogueText(element.text("style")), false, 1);
         slider->setFixedWidth(m_iStep + 230);
-        slider->setToolTip(richTooltip(catalogueText(element.text("tooltip"))));
+        slider->setToolTip(GUI::HeadlineToolTip(catalogueText(element.text("tooltip"))));
         row->addWidget(slider);
         if (!shown)
             slider->setVisible(false);
@@ -315,7 +315,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SCatalogueDocu
     SReadStep init;
     SReadStep base;
     SReadStep kinds[kCatalogueKindCount];
-    const int step = DockScreenStep();
+    const int step = ScreenSizeStep();
     const int topMargin = step == 50 ? 0 : (step == 100 ? 4 : 8);
 
     for (const SCatalogueOperator& element : document.operators) {

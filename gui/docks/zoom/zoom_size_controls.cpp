@@ -18,6 +18,7 @@
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
+#include "gui/widgets/screen_scaling.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,12 +41,6 @@ constexpr int kMinSide = 32;
 // Two slider positions closer than this count as equal, which ends the
 // recursion between the panel and the preview.
 constexpr float kSyncTolerance = 0.000095f;
-
-int screenBase()
-{
-    const int screenWidth = MP_UI_GetScreenWidth();
-    return screenWidth >= 3840 ? 150 : (screenWidth >= 2560 ? 100 : 50);
-}
 
 int tallHeight() { return MP_UI_GetScreenWidth() >= 3840 ? 32 : 24; }
 
@@ -102,7 +97,7 @@ bool targetReached(int destWidth, int destHeight, SSizeTarget target)
 
 void HDRPostProcessingDockWidget::InitializeSRArea()
 {
-    const int base = screenBase();
+    const int base = ScreenSizeStep();
     const int screenWidth = MP_UI_GetScreenWidth();
     const int tall = tallHeight();
     using D = HDRPostProcessingDockWidget;
