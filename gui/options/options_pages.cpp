@@ -306,12 +306,8 @@ void HDROptionsWindow::BuildProgramPage()
         m_pUndoSafetyMemSpinBox = optionSpinBox(group, 75, 0, 1, 1, 1);
         m_pUndoSafetyMemSpinBox->setToolTip(ToolTip(tr("Tooltip UndoSafetySpeicherplatz")));
         m_pUndoSafetyMemSpinBox->setSuffix(tr(" GB"));
-        double totalGB = -1.0;
-        double freeGB = -1.0;
-        MP_GetDiskSpace(Helper::UserFolder().toLocal8Bit().constData(), &totalGB, &freeGB);
-        m_pUndoSafetyMemSpinBox->setRange(1, double(int(totalGB)));
-        if (totalGB > 0.0)
-            m_pUndoSafetyMemSpinBox->setValue(double(int(totalGB / 10.0)));
+        // The value comes with the program page's defaults.
+        m_pUndoSafetyMemSpinBox->setRange(1, double(int(OptionsLayout::UserFolderDriveGB())));
         second->addWidget(m_pUndoSafetyMemSpinBox);
         connect(m_pUndoMaxAmount, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
         connect(m_pUndoSafetyMemSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);

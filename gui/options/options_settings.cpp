@@ -8,6 +8,7 @@
 #include "engine/pixel_math.h"
 #include "engine/settings.h"
 #include "gui/options/options_file.h"
+#include "gui/options/options_layout.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/line_edit.h"
@@ -66,14 +67,6 @@ void loadIndex(const QSettings& settings, const char* key, QComboBox* box)
     int index = 0;
     if (storedIndex(settings, key, box, &index))
         box->setCurrentIndex(index);
-}
-
-double userFolderDriveGB()
-{
-    double totalGB = -1.0;
-    double freeGB = -1.0;
-    MP_GetDiskSpace(Helper::UserFolder().toLocal8Bit().constData(), &totalGB, &freeGB);
-    return totalGB;
 }
 
 }  // namespace
@@ -225,7 +218,7 @@ void HDROptionsWindow::ApplyTabDefaults(bool program, bool externalPrograms, boo
         m_pCompressionSlider->setRelativeValue(0.2f);
         m_pMultithreadCompressionCheckBox->setChecked(true);
         m_pUndoSaveCheckBox->setChecked(true);
-        const double totalGB = userFolderDriveGB();
+        const double totalGB = OptionsLayout::UserFolderDriveGB();
         if (totalGB > 0.0)
             m_pUndoSafetyMemSpinBox->setValue(double(int(totalGB / 10.0)));
         m_pUndoMaxAmount->setCurrentIndex(5);

@@ -17,11 +17,6 @@ void MP_MT_CalcDeNoiseLumTables(TaskFuncParams task)
     MP_FillPatchWeightTables(task, MP_JobOf<MP_LumPatchJob>(task).curveRow);
 }
 
-void MP_MT_CalcPatchWeightLUTRow7(TaskFuncParams task)
-{
-    MP_FillPatchWeightTables(task, 7);
-}
-
 void MP_MT_CalcRGBYPlane(TaskFuncParams task)
 {
     const MP_LumPatchJob& job = MP_JobOf<MP_LumPatchJob>(task);
@@ -146,7 +141,7 @@ int MP_RunLumPatchPasses(int width, int height, const unsigned short* source, MP
         return MP_OUTOFMEMORY;
 
     job.h = h;
-    MP_RunTablePass(spec.tables, &job, params, MP_TablePassBands());
+    MP_RunTablePass(MP_MT_CalcDeNoiseLumTables, &job, params, MP_TablePassBands());
     MP_RunRowPass(MP_MT_CalcRGBYPlane, &job, params, height);
 
     job.a = 1.0f;

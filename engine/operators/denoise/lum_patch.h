@@ -40,8 +40,6 @@ int64_t MP_LumPatchSlotFloats(int K, int L);
 // Table worker: the weight table MP_PowerLUT from job.h and MP_CurveLUT from
 // the six knots of job.curveRow, for the indices of the task.
 void MP_MT_CalcDeNoiseLumTables(TaskFuncParams task);
-// The same with the fixed curve row 7 (the masked sharpen).
-void MP_MT_CalcPatchWeightLUTRow7(TaskFuncParams task);
 
 // Row worker: the working image of the rows of the task from job.source and
 // the luminance weights of the task's parameter block.
@@ -111,7 +109,6 @@ struct MP_LumPatchSpec {
     int curveRow = 2;
     int blendRow = 3;            // geometry in blendRow + 1
     bool wavesByRadius = false;  // UHD and U2HD: n x max(1, L / 8) waves
-    TaskFunc tables = MP_MT_CalcDeNoiseLumTables;
     TaskFunc plain[2] = {nullptr, nullptr};   // K = 1, K = 2
     TaskFunc masked[2] = {nullptr, nullptr};
 };

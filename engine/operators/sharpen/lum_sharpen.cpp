@@ -26,11 +26,9 @@ void MP_HDLumSharpenMaskedWorkerR2(TaskFuncParams task)
 
 namespace {
 
-// The sharpen fills its tables with the RGB family's worker: the curve of row 2.
 MP_LumPatchSpec sharpenSpec()
 {
     MP_LumPatchSpec spec;
-    spec.tables = MP_MT_CalcPatchWeightLUT;
     spec.plain[0] = MP_HDLumSharpenWorkerR1;
     spec.plain[1] = MP_HDLumSharpenWorkerR2;
     spec.masked[0] = MP_HDLumSharpenMaskedWorkerR1;
@@ -68,6 +66,5 @@ int MP_calcPixelMaskHDLumSharpen(int width, int height, unsigned short* source, 
                                  int, MP_Params* params)
 {
     MP_LumPatchSpec spec = sharpenSpec();
-    spec.tables = MP_MT_CalcPatchWeightLUTRow7;
     return MP_RunLumMaskDriver(width, height, source, destination, params, spec, MP_LumMaskKind::Detail);
 }

@@ -50,6 +50,9 @@ float zoomOfPosition(float position) { return static_cast<float>(static_cast<dou
 // Slider position of a zoom factor, in single precision and clamped.
 float positionOfZoom(float zoom) { return std::clamp((zoom - 0.01f) / 29.99f, 0.0f, 1.0f); }
 
+// The zoom presets 9, 10 and 11 are 200, 300 and 400 %; 0 for the others.
+int presetPercent(int key) { return key == 9 ? 200 : (key == 10 ? 300 : (key == 11 ? 400 : 0)); }
+
 bool overLimits(double w, double h) { return w * h >= kMaxPixels || w > kMaxWidth || h > kMaxHeight; }
 
 void setSilently(QSpinBox* box, int value)
@@ -442,16 +445,8 @@ void HDRPostProcessingDockWidget::SetSRZoomSizeState()
 
 float HDRPostProcessingDockWidget::GetSRZoomPresetSliderValue()
 {
-    switch (m_pSRZoomPresetComboBox->currentData(Qt::UserRole).toInt()) {
-    case 9:
-        return (200 / 100.0f - 0.01f) / 29.99f;
-    case 10:
-        return (300 / 100.0f - 0.01f) / 29.99f;
-    case 11:
-        return (400 / 100.0f - 0.01f) / 29.99f;
-    default:
-        return 0.0f;
-    }
+    const int percent = presetPercent(m_pSRZoomPresetComboBox->currentData(Qt::UserRole).toInt());
+    return percent > 0 ? positionOfZoom(static_cast<float>(percent) / 100.0f) : 0.0f;
 }
 
 void HDRPostProcessingDockWidget::SRZoomPresetComboBoxChanged(int index)
@@ -463,7 +458,7 @@ void HDRPostProcessingDockWidget::SRZoomPresetComboBoxChanged(int index)
     repaint();
     if (key < 0)
         return;
-    const int percent = key == 9 ? 200 : (key == 10 ? 300 : (key == 11 ? 400 : 0));
+    const int percent = presetPercent(key);
     if (percent > 0) {
         m_pSRDestWidthSpinBox->setValue(
             static_cast<int>(static_cast<float>(w0) * static_cast<float>(percent) / 100.0f));
@@ -509,7 +504,7 @@ void HDRPostProcessingDockWidget::SRBatchButtonClicked() {}
 
 float HDRPostProcessingDockWidget::GetSRZoomSliderFactor() const
 {
-    return static_cast<float>(static_cast<double>(m_pSRZoomSlider->getRelativeValue()) * 29.99 + 0.01);
+    return zoomOfPosition(m_pSRZoomSlider->getRelativeValue());
 }
 
 float HDRPostProcessingDockWidget::GetSRZoom(int width) const
