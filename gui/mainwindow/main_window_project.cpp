@@ -243,10 +243,8 @@ void HDRMainWindow::saveProject()
         return;
     }
     if (m_bExampleProject) {
-        HDRMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
-                          tr("Beispielprojekte können nicht überschrieben werden."), QString(), tr("Ok"));
-        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
-        box.exec();
+        GUI::Information(this, tr("Projekt überschreiben nicht nöglich"),
+                         tr("Beispielprojekte können nicht überschrieben werden."), tr("Ok"), true, false);
         return;
     }
     SaveProjectFiles();

@@ -339,7 +339,7 @@ void HDRMainWindow::LoadProjectFiles()
     saveProjectAct->setEnabled(false);
 
     if (isRealFile(names.dataFolder + "/timeline.ini"))
-        RestoreUndoLevels(names.dataFolder);
+        RunWithPresetPreviewWait([&] { RestoreUndoLevels(names.dataFolder); });
 
     if (m_pVideoDock) {
         m_pVideoDock->setVisible(m_bVideoIsLoaded);
@@ -351,9 +351,6 @@ void HDRMainWindow::LoadProjectFiles()
 
 void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
 {
-    if (postProcessingAct->isChecked() && m_pPresetsDockWidget)
-        m_pPresetsDockWidget->waitForPreviewCreation();
-
     const QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
     const int stated = timeline.value("undolevel", 0).toInt();
     int present = 0;
@@ -406,6 +403,4 @@ void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
     }
     ProgressSetValue(kCategoryUndoRecovery, 1.0f);
     CheckUndoSpace(false);
-    if (postProcessingAct->isChecked() && m_pPresetsDockWidget)
-        m_pPresetsDockWidget->updateAllPreviews(true);
 }

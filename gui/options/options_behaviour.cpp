@@ -345,12 +345,12 @@ void HDROptionsWindow::luminanceUpdated()
     const float b = m_pLuminanceBSlider->getRelativeValue();
     const int w = m_pLuminanceColorLabel->width();
     const int h = m_pLuminanceColorLabel->height();
-    if (!m_pLuminanceColorBuffer) {
-        m_pLuminanceColorBuffer = new uint32_t[size_t(w) * size_t(h)];
-        MP_RenderColorWheelIcon(m_pLuminanceColorBuffer, w, h, w);
-        ShowPreview(m_pLuminanceColorLabel, w, h, m_pLuminanceColorBuffer);
-    }
     std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    // The colour wheel does not depend on the sliders: drawn once.
+    if (m_pLuminanceColorLabel->pixmap().isNull()) {
+        MP_RenderColorWheelIcon(pixels.data(), w, h, w);
+        ShowPreview(m_pLuminanceColorLabel, w, h, pixels.data());
+    }
     MP_RenderColorWheelLuminanceIcon(pixels.data(), w, h, w, r, g, b);
     ShowPreview(m_pLuminanceGrayLabel, w, h, pixels.data());
     anythingChanged();

@@ -76,7 +76,6 @@ HDROptionsWindow::~HDROptionsWindow()
         g_pOptionsWindow = nullptr;
     ForgetDialogOptions();
     ReleaseOptionsWindow();
-    delete[] m_pLuminanceColorBuffer;
 }
 
 void HDROptionsWindow::BuildButtonRow(QVBoxLayout* layout)

@@ -142,8 +142,6 @@ public:
     QLabel* m_pLuminanceColorLabel = nullptr;
     QLabel* m_pLuminanceArrowLabel = nullptr;
     QLabel* m_pLuminanceGrayLabel = nullptr;
-    // The colour-wheel preview, drawn once on first use.
-    uint32_t* m_pLuminanceColorBuffer = nullptr;
 
     HDRSlider* m_pJpegQualitySlider = nullptr;
     QCheckBox* m_pJpegProgressiveCheckBox = nullptr;
