@@ -17,3 +17,7 @@ QString ProgramVersionText();
 
 // "V1.16.03734", as titles and pages show it.
 QString ProgramVersionLabel();
+
+// Product and edition name, translated, then " - " and the version label:
+// the program line of the information pages.
+QString ProgramNameAndVersion();

@@ -173,10 +173,7 @@ const QString& HDRStatistic::BuildHtml()
 {
     m_strHtml.clear();
     m_strHtml += "<center><font size=\"5\">";
-    m_strHtml += QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL") + " " +
-                 QCoreApplication::translate("Program", "QUORVEL VERSION_NORMAL") + " - " +
-                 ProgramVersionLabel() +
-                 " - " + QCoreApplication::translate("Statistic", "Statistik") + "<br/><br/>";
+    m_strHtml += ProgramNameAndVersion() + " - " + QCoreApplication::translate("Statistic", "Statistik") + "<br/><br/>";
     m_strHtml += "</font><font size=\"4\">";
     for (const SPagePiece& piece : kPage) {
         switch (piece.kind) {

@@ -1,7 +1,5 @@
 #include "gui/docks/small_windows.h"
 
-#include "app/shortcut_reader.h"
-
 #include <QSettings>
 
 HDRWelcomeWindow::HDRWelcomeWindow(const QString& welcomeText, const QString& userFolder, QWidget* parent)
@@ -16,8 +14,6 @@ void HDRWelcomeWindow::resetShowAlways()
 
 HDRAboutWindow::HDRAboutWindow(QWidget* parent) : QDialog(parent) {}
 
-HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : QDialog(parent) {}
-
 HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : QDialog(parent) {}
 
 HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : QDialog(parent) {}
@@ -27,9 +23,6 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent) : QDialog(parent) {}
 CSequencePlayer::CSequencePlayer(QWidget* parent) : QDialog(parent) {}
 
 CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent) {}
-
-// Least form: the list of configured keys comes with the full window.
-void HDRShortcutWindow::InitShortcuts(CShortcutReader&) {}
 
 void HDRStyleSelectWindow::SetStyle(int color, bool rounded)
 {

@@ -1,14 +1,12 @@
 #pragma once
 
 // Least forms of the small tool windows the main window builds once: welcome,
-// about, shortcuts, style windows, panorama view, sequence player, texture
+// about, style windows, panorama view, sequence player, texture
 // selector and the statistics page. Each full window replaces its class here.
 // The free colour dialog has no colour field yet: it returns the colour it
 // was given.
 
 #include <QDialog>
-
-class CShortcutReader;
 
 class HDRWelcomeWindow : public QDialog
 {
@@ -28,15 +26,6 @@ class HDRAboutWindow : public QDialog
     Q_OBJECT
 public:
     explicit HDRAboutWindow(QWidget* parent);
-};
-
-class HDRShortcutWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRShortcutWindow(QWidget* parent);
-    // Lists the configured keys; keeps no reference to the reader.
-    void InitShortcuts(CShortcutReader& reader);
 };
 
 class HDRTMStyleWindow : public QDialog

@@ -12,6 +12,7 @@
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/presets_dock.h"
 #include "gui/docks/series_docks.h"
+#include "gui/docks/shortcut_window.h"
 #include "gui/docks/small_windows.h"
 #include "gui/docks/statistic_window.h"
 #include "gui/docks/sr_compare_window.h"

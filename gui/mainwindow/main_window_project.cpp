@@ -19,6 +19,7 @@
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/presets_dock.h"
 #include "gui/docks/series_docks.h"
+#include "gui/docks/shortcut_window.h"
 #include "gui/docks/small_windows.h"
 #include "gui/docks/video_dock.h"
 #include "gui/mainwindow/style_tokens.h"

@@ -7,7 +7,7 @@
 #include "app/shortcut_reader.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/operator_dock.h"
-#include "gui/docks/small_windows.h"
+#include "gui/docks/shortcut_window.h"
 #include "gui/docks/sr_compare_window.h"
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/editing_tools.h"
@@ -64,5 +64,5 @@ void HDRMainWindow::createShortCuts()
     m_pCropWindow->InitShortcuts(reader);
     m_pSRCompareWindow->SetShortcuts(reader);
     if (m_pShortcutWindow)
-        m_pShortcutWindow->InitShortcuts(reader);
+        m_pShortcutWindow->InitShortcuts(&reader);
 }

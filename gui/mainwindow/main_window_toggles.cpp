@@ -13,6 +13,7 @@
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/presets_dock.h"
 #include "gui/docks/series_docks.h"
+#include "gui/docks/shortcut_window.h"
 #include "gui/docks/small_windows.h"
 #include "gui/docks/statistic_window.h"
 #include "gui/mainwindow/main_window_log.h"

@@ -1,5 +1,6 @@
 #include "gui/widgets/cursors.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 
 namespace GUI {
@@ -52,6 +53,15 @@ void InitCursors()
 {
     for (const SCursorImage& entry : kCursorImages)
         entry.cursor->set(QCursor(QPixmap(entry.resource), entry.hotX, entry.hotY));
+    // Once per application object, however often the set is rebuilt.
+    qRemovePostRoutine(ReleaseCursors);
+    qAddPostRoutine(ReleaseCursors);
+}
+
+void ReleaseCursors()
+{
+    for (const SCursorImage& entry : kCursorImages)
+        entry.cursor->reset();
 }
 
 }  // namespace GUI

@@ -24,6 +24,7 @@ public:
     operator const QCursor&() const { return get(); }
     const QCursor* operator->() const { return &get(); }
     void set(const QCursor& cursor) { m_cursor = cursor; }
+    void reset() { m_cursor.reset(); }
 
 private:
     mutable std::optional<QCursor> m_cursor;
@@ -45,7 +46,10 @@ extern CCursor CursorDragDirection;
 extern CCursor CursorFill;
 
 // Builds all fourteen cursors from their images and hot spots; running it
-// again rebuilds the same set.
+// again rebuilds the same set. The set is released when the application
+// object goes, so no cursor image outlives it.
 void InitCursors();
+// Back to the default arrow, every image freed.
+void ReleaseCursors();
 
 }  // namespace GUI

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QSettings>
 #include <QShortcut>
 
 namespace {
@@ -94,4 +95,25 @@ TEST_F(ShortcutTest, TheShippedFileIsReadable)
     HDRMainWindow* window = Window();
     EXPECT_EQ(window->exitAct->shortcut(), QKeySequence("Ctrl+Q"));
     EXPECT_NE(window->zoomInShortcut, nullptr);
+
+    // Every key the program reads has its entry, so each command can be
+    // looked up and given a key in the file.
+    const std::pair<const char*, QStringList> readKeys[] = {
+        {"Menu",
+         {"newProjectAct", "loadVideoAct", "saveResultVideoAct", "exitAct", "postProcessingAct",
+          "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct", "aboutAct", "showExifAct",
+          "showHistogramMenuAct", "showFullscreenAct", "frameColorAct"}},
+        {"Other", {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"}},
+        {"RawModule", {"zoomIn", "zoomOut"}},
+        {"HDRAlgorithmBrowser",
+         {"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "toStart", "toCenter", "select",
+          "delete", "compress", "reset"}},
+        {"CropWindow", {"moveLeft", "moveRight", "moveUp", "moveDown"}},
+        {"SRCompareWindow", {"toggleZoom"}},
+    };
+    QSettings file(shipped.fileName(), QSettings::IniFormat);
+    for (const auto& [group, keys] : readKeys) {
+        for (const QString& key : keys)
+            EXPECT_TRUE(file.contains(group + QString("/") + key)) << group << "/" << key.toStdString();
+    }
 }

@@ -34,3 +34,13 @@ TEST(Cursors, ArrowsUntilBuiltThenDrawnWithTheirHotSpots)
     EXPECT_EQ(GUI::CursorCross->pixmap().toImage(), cross);
     EXPECT_EQ(GUI::CursorCross->hotSpot(), QPoint(16, 15));
 }
+
+TEST(Cursors, ReleaseGivesBackTheArrowsAndFreesTheImages)
+{
+    GUI::InitCursors();
+    ASSERT_EQ(GUI::CursorPaint->shape(), Qt::BitmapCursor);
+    // The application object runs this when it goes, so no image outlives it.
+    GUI::ReleaseCursors();
+    EXPECT_EQ(GUI::CursorPaint->shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(GUI::CursorPaint->pixmap().isNull());
+}
