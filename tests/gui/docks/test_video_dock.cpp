@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,6 +120,35 @@ TEST_F(VideoDockTest, ConstructionFillsTheBoxesWithoutReachingASlot)
     EXPECT_EQ(m_dock->FindComboItem(SDstDesc::eCODEC1), 1);
     EXPECT_EQ(m_dock->FindComboItem(SDstDesc::eCODEC2), -1);
     EXPECT_EQ(LabelTexts().count("Placeholder"), 2);
+}
+
+// The text tables hold source texts; a box takes their translation when it fills.
+TEST_F(VideoDockTest, BoxesShowTheTranslationOfTheTableTexts)
+{
+    class DockTranslator : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "CVideoDockWidget") == 0 && qstrcmp(source, "Video Codec 1") == 0)
+                return "Zweiter Codec";
+            if (qstrcmp(context, "CVideoDockWidget") == 0 && qstrcmp(source, "Video Quality Best") == 0)
+                return "Beste";
+            return {};
+        }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    Construct();
+    QCoreApplication::removeTranslator(&translator);
+
+    auto* codec = Child<QComboBox>("Codec");
+    EXPECT_EQ(codec->itemText(0), "Video Codec 0");
+    EXPECT_EQ(codec->itemText(1), "Zweiter Codec");
+    EXPECT_EQ(codec->itemData(1).value<SDstDesc::ECodec>(), SDstDesc::eCODEC1);
+    EXPECT_EQ(Child<QComboBox>("Quality")->itemText(0), "Beste");
+    // The table itself still holds the source text.
+    EXPECT_STREQ(SDstDesc::CodecDisplayKeys()[3].szKey, "Video Codec 1");
 }
 
 TEST_F(VideoDockTest, ResetKeepsTheWriteParametersOnlyWhenAsked)
