@@ -401,8 +401,10 @@ QPixmap HDRMainWindow::GetResultPixmap() const
         if (m_pDisplayedExposure)
             return m_bDisplayColour ? m_pDisplayedExposure->GetPixmap(-1, -1)
                                     : m_pDisplayedExposure->GetWeightMapPixmap(-1, -1);
-        if (m_pExposureSeries && m_pExposureDock)
-            PixmapFromBuffer(pixmap, GetHDRImage(&width, &height), width, height);
+        if (m_pExposureSeries && m_pExposureDock) {
+            const uint16_t* merged = GetHDRImage(&width, &height);
+            PixmapFromBuffer(pixmap, merged, width, height);
+        }
         return pixmap;
     }
     if (m_pExposureSeries && m_pCurrentPostProcessing && !m_pExposureDock->isVisible()) {
