@@ -462,14 +462,8 @@ uint16_t* HDRMainWindow::GetHDRImage(int* width, int* height) const
 
 uint16_t* HDRMainWindow::GetMasterImage(int* width, int* height) const
 {
-    reportSize(width, height, 0, 0);
-    if (!m_pExposureSeries)
-        return nullptr;
-    int w = 0;
-    int h = 0;
-    mergedImage(m_pExposureSeries, &w, &h);
-    reportSize(width, height, w, h);
-    const CExposure* master = m_pExposureSeries->GetMaster();
+    GetHDRImage(width, height);
+    const CExposure* master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
     if (!master)
         return nullptr;
     return previewMode() ? master->m_pPreviewRGB : master->m_pRGB;
