@@ -179,6 +179,9 @@ public:
     bool m_bAppendMode = false;
     bool m_bForceUpdate = false;
     bool m_bChanged = false;
+    // Set with m_bChanged while a slider animation runs; the main window
+    // clears it after its update.
+    bool m_bAnimation = false;
     bool m_bAssistantChange = false;
     uint32_t m_uiTimeStamp = 0;
     float m_fGreyScaleHue = 0.0f;

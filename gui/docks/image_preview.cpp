@@ -365,7 +365,7 @@ void HDRImagePreview::OnSwapImage(bool bSource)
 {
     if (!g_pMainWindow)
         return;
-    SetPixmap(bSource ? g_pMainWindow->GetSourcePixmap() : g_pMainWindow->GetResultPixmap());
+    SetPixmap(bSource ? g_pMainWindow->GetOriginalPixmap() : g_pMainWindow->GetResultPixmap());
 }
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)
@@ -436,6 +436,8 @@ void HDRImagePreview::MarkProjectModified(bool changed)
 }
 
 void HDRImagePreview::HidePreviewModeButton() { setShown(m_pPreviewModeButton, m_pPreviewModeAction, false); }
+
+void HDRImagePreview::ShowPreviewModeButton() { setShown(m_pPreviewModeButton, m_pPreviewModeAction, true); }
 
 void HDRImagePreview::ShowShowLimitsButton() { setShown(m_pShowLimitsButton, m_pShowLimitsAction, true); }
 

@@ -55,6 +55,7 @@ public:
     void SetProcessedFlag(bool processed) { m_bProcessed = processed; }
     bool IsProcessed() const { return m_bProcessed; }
     void HidePreviewModeButton();
+    void ShowPreviewModeButton();
     void ShowShowLimitsButton();
     void HideShowLimitsButton();
     void ResetControls();

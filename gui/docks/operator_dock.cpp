@@ -2,6 +2,8 @@
 
 #include "app/shortcut_reader.h"
 
+#include <algorithm>
+
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
@@ -19,3 +21,9 @@ HDRGradientWindow::HDRGradientWindow(QWidget* parent) : QDialog(parent) {}
 void HDROperatorDockWidget::SetDynamicStyleSheets() {}
 void HDROperatorDockWidget::SetExportButtonStyles() {}
 void HDRAlgorithmBrowser::CreateShortcuts(CShortcutReader& reader) { reader.SetGroup("HDRAlgorithmBrowser"); }
+
+void HDROperatorDockWidget::GetOperatorParameters(float (&parameters)[11][256]) const
+{
+    for (auto& row : parameters)
+        std::fill(std::begin(row), std::end(row), 0.0f);
+}

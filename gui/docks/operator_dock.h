@@ -17,6 +17,11 @@ public:
     // Re-expand the dock's own style sheets after a theme change.
     void SetDynamicStyleSheets();
     void SetExportButtonStyles();
+    // Least forms until the fusion controls exist: no operator is chosen, its
+    // parameter block is all zero and there is no range label to update.
+    QString GetCurrentOperatorKernel() const { return QString(); }
+    void GetOperatorParameters(float (&parameters)[11][256]) const;
+    void UpdateDynamicRangeLabel() {}
 };
 
 class HDRAlgorithmBrowser : public QDialog

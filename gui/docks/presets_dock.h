@@ -4,19 +4,57 @@
 // classes replace them here.
 
 #include <QDialog>
+#include <QGroupBox>
+#include <QList>
+#include <QTimer>
 #include "gui/widgets/dock_widget.h"
+
+class CPostProcessing;
+class QLabel;
+class QPushButton;
+
+// Least form of a preset tile: its chain, preview label, reload and (for
+// some tiles) save button, highlight and calculated flag.
+class HDRPresetGroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    HDRPresetGroupBox(CPostProcessing* chain, bool withSaveButton, QWidget* parent);
+    // The secondary display buffer into the preview label; computes nothing.
+    void showPreview();
+
+    CPostProcessing* m_pPostProcessing = nullptr;
+    QLabel* m_pPreviewLabel = nullptr;
+    QPushButton* m_pReloadButton = nullptr;
+    QPushButton* m_pSaveButton = nullptr;
+    bool m_bHighlighted = false;
+    bool m_bCalculated = false;
+};
 
 class HDRPresetsDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
+    ~HDRPresetsDockWidget() override;
     void getInfoText(QString& text) override;
     // The least dock computes no previews: nothing to wait for or redo.
-    void waitForPreviewCreation() {}
+    void waitForPreviewCreation() { m_PreviewTimer.stop(); }
     void updateAllPreviews(bool) {}
+    // The first highlighted tile, or null.
+    HDRPresetGroupBox* highlightedPresetGroupBox() const;
+
+    QList<HDRPresetGroupBox*> m_listPresetGroupBoxes;
+    QTimer m_PreviewTimer;
+
+public slots:
+    void resetLabelHighlights();
+    void resetCalculatedStates();
+
 signals:
     void combineClicked();
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
 };
 
 class HDRPresetCombineWindow : public QDialog

@@ -8,6 +8,10 @@
 
 #include <QDockWidget>
 
+class CExposure;
+class CExposureSeries;
+class QCheckBox;
+class QLabel;
 class QTextEdit;
 
 class HDRExposureDockWidget : public HDRDockWidget
@@ -16,6 +20,13 @@ class HDRExposureDockWidget : public HDRDockWidget
 public:
     HDRExposureDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
     void getInfoText(QString& text) override;
+    // Least forms: the title follows the series; the dock has no boxes yet,
+    // so highlights, display state, preset and scrolling have nothing to do.
+    void UpdateExposures(CExposureSeries* series, bool picturesOnly);
+    void resetLabelHighlights() {}
+    void ResetDisplayState(CExposureSeries*) {}
+    void ResetPresetToIndex(int) {}
+    void ScrollToTop() {}
 };
 
 class HDRExifDockwidget : public HDRDockWidget
@@ -25,6 +36,8 @@ public:
     HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
     // The EXIF dock has no help text.
     void getInfoText(QString&) override {}
+    // Least form: the title names the exposure; the rows come with the full dock.
+    void SetExifData(CExposure* exposure);
 signals:
     void closeClicked();
 };
@@ -36,6 +49,14 @@ public:
     HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
     // The histogram dock has no help text.
     void getInfoText(QString&) override {}
+    // Least form: the five curve switches and the picture label.
+    void SetPixmap(const QPixmap& pixmap);
+    QCheckBox* m_pLuminanceCheckBox = nullptr;
+    QCheckBox* m_pRedCheckBox = nullptr;
+    QCheckBox* m_pGreenCheckBox = nullptr;
+    QCheckBox* m_pBlueCheckBox = nullptr;
+    QCheckBox* m_pCumulativeCheckBox = nullptr;
+    QLabel* m_pHistogramLabel = nullptr;
 signals:
     void closeClicked();
     void updateHistogram();

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/current_image.h"
 
+#include "gui/mainwindow/main_window.h"
+
 namespace {
 const uint16_t* g_pCurrentPixels = nullptr;
 int g_iCurrentWidth = 0;
@@ -8,6 +10,8 @@ int g_iCurrentHeight = 0;
 
 const uint16_t* GetCurrentImage(int* width, int* height)
 {
+    if (g_pMainWindow && g_pMainWindow->HasDocumentImage())
+        return g_pMainWindow->GetCurrentImage(width, height);
     if (width)
         *width = g_iCurrentWidth;
     if (height)

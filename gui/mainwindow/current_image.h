@@ -1,8 +1,8 @@
 #pragma once
 
-// Least form of the main window's current image: the 16-bit RGB picture it
-// shows now, with its size. Whoever puts a picture on show registers it here;
-// HDRMainWindow::GetCurrentImage takes its place in the full window.
+// The 16-bit RGB picture the program shows now, with its size, for the parts
+// that cannot reach the main window: the main window's current image while
+// it holds a document; before that, whatever picture a tool registered here.
 
 #include <cstdint>
 

@@ -45,6 +45,7 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     const double initStart = MP_GetTimeStamp();
     g_pMainWindow = this;
     SetMainWindowInstance(this);
+    InstallChainHost(true);
 
     m_strUserFolder = GetUserFolder();
     m_strHomePath = QDir::homePath();
@@ -150,6 +151,7 @@ HDRMainWindow::~HDRMainWindow()
     if (g_pMainWindow == this) {
         SetPixmapServer(nullptr);
         SetMainWindowInstance(nullptr);
+        InstallChainHost(false);
         g_pMainWindow = nullptr;
     }
 }

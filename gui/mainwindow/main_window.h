@@ -17,7 +17,11 @@
 #include <cstdint>
 #include <functional>
 
+class CExposure;
 class CExposureSeries;
+class CPostProcessing;
+class HDRPresetGroupBox;
+class IExposure;
 class CMovieHandling;
 class CThreadSafePixmap;
 class HDRStatistic;
@@ -325,12 +329,6 @@ public:
     // Stores the newest index and sets the "Undopunkt holen" action by it.
     void SetUndoLevel(int level);
 
-    // The pictures the preview swaps between while its right button is held:
-    // the unprocessed current image and the result the display shows.
-    QPixmap GetSourcePixmap() const;
-    QPixmap GetResultPixmap() const { return m_ResultPixmap; }
-    // The display code hands its result here (least form of the display).
-    void SetResultPixmap(const QPixmap& pixmap) { m_ResultPixmap = pixmap; }
     QString GetVideoFilePath() const { return m_strVideoFilePath; }
     void Mirror();
     void Flip();
@@ -354,6 +352,59 @@ public:
     // 4 post-processing; 0 none).
     int GetDockMode() const { return m_iDockMode; }
     void SetProjectState(const QString& projectPath, bool videoLoaded, const QString& videoPath);
+
+    // ---- What the window shows: exposures, histogram, post-processing ----
+    // True while the document holds an image to show.
+    bool HasDocumentImage() const;
+    // The merged image or a displayed exposure's map into the preview, the
+    // exposure dock filled, the document actions enabled by the document.
+    void updateExposureDisplay(bool showDisplayedExposure, bool refreshPicture, bool dockPicturesOnly);
+    // Histogram of an image, else of the main display buffer when asked; into
+    // the histogram dock or the preview. -1 x -1: the image's own size.
+    void RenderHistogram(IExposure* image, bool useDisplayBuffer, int width, int height, bool toHistogramDock);
+    // 1, 2: exposure and fusion docks; 3, 4: presets and post-processing
+    // docks; anything else hides all four.
+    void SwitchDockMode(int mode);
+    void RefreshCompareDock();
+    // Delay of a computation's progress window: 0 above the preview size.
+    int GetProgressDelay() const;
+    // Creates the series when there is none; copies the fusion settings.
+    bool EnsureExposureSeries();
+    void RecalcExposureSeries(bool refreshDisplay, bool skipPreviewPassInVideo);
+    void ResetExposureDockSelection();
+    // The pictures other windows read, at the current mode; null and 0 x 0
+    // without a document.
+    uint16_t* GetHDRImage(int* width, int* height) const;
+    uint16_t* GetMasterImage(int* width, int* height) const;
+    uint16_t* GetCurrentImage(int* width, int* height) const;
+    uint16_t* GetPostProcessingImage(int* width, int* height) const;
+    CExposure* GetDisplayedExposure() const { return m_pDisplayedExposure; }
+    CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+
+    // Called by the chain at the start of a run over the main display buffer.
+    void CentreViewOnFirstResult();
+    // What the preview's swap shows: the unprocessed and the processed picture.
+    QPixmap GetOriginalPixmap() const;
+    QPixmap GetResultPixmap() const;
+    // A pixmap of the buffer at its own size; nothing without a buffer.
+    static void PixmapFromBuffer(QPixmap& pixmap, const uint16_t* buffer, int width, int height);
+    // Arranges the window for a freshly loaded series or project.
+    void ShowLoadedSeries(bool fromProject, bool bPostProcessing);
+    // The video dock's frame as the document's picture.
+    void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level);
+    // The per-frame video step on a frame in the master's full-size data.
+    void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
+    void ApplyMasterExposure(int width, int height, ushort* image);
+    // An image file into a 16-bit RGB buffer of the target size: 0, -1 load
+    // failed, -2 no buffer, -7 bad size, -8 empty path.
+    int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
+                          int* outHeight, bool progress);
+
+    // The video run: frames handled, the counter and time stamp of the last
+    // preview refresh (-99,999,999 at the start, so the first frame refreshes).
+    int m_iVideoFrameCounter = 0;
+    int m_iVideoRefreshFrame = -99999999;
+    double m_dVideoRefreshTime = 0.0;
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
 
 signals:
@@ -418,7 +469,26 @@ public slots:
 
     void updateHistogram();
     void showHistogram();
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    void weightSliderUpdated();
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void editExposureLatitude();
+    void editWeightMaps(bool bToolBarPaintVisible);
+    void editWeightMaps();
+    void showResultImage();
     void updateCurrentPostProcessing();
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void previewModeToggled(bool bEnabled);
+    void realTimeModeToggled(bool bEnabled);
+    void refreshClicked();
     void saveVideo();
     void showLimitsClicked();
     void showHeatmapClicked();
@@ -467,13 +537,7 @@ private:
     void createImagePreview();
     void createShortCuts();
     void BuildFileFilters();
-    // Redraws the preview after a change of its display; least form until the
-    // display refresh exists.
-    void updateExposureDisplay(bool recalculate, bool redraw, int mode);
-    // True while the document holds an image to show.
-    bool HasDocumentImage() const;
     void restoreDefaultWindowState();
-    void SwitchDockMode(int mode);
     // The docks and the tool bar that the interface-hidden mode hides.
     QList<QWidget*> InterfaceWidgets() const;
     QList<QAction*> InterfaceActions() const;
@@ -510,7 +574,22 @@ private:
     QString m_strPluginType;
     bool m_bVideoIsLoaded = false;
     QString m_strVideoFilePath;
-    QPixmap m_ResultPixmap;
+    // The exposure whose colour (true) or weight map the preview shows; null
+    // while the merged image is shown.
+    CExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayColour = true;
+    // The chain now applied; null while the exposures are edited.
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    bool m_bCentreViewPending = true;
+    // Real-time mode recomputes the series at once and runs refresh when it
+    // computed; otherwise the project is only marked changed.
+    void RecalcInRealTime(bool force, const std::function<void()>& refresh);
+    // The forced chain update and preset thumbnails after the document changed.
+    void ForceChainUpdate();
+    // The chain's runs report to this window while it lives.
+    static void InstallChainHost(bool install);
+    // The document actions that need a picture.
+    QList<QAction*> DocumentActions() const;
     QString m_strProjectPath;
     int m_iSaveMode = 8;
     bool m_bIsActualProjectUndo = false;

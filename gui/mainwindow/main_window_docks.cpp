@@ -23,6 +23,7 @@
 #include "gui/tools/editing_tools.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace {
@@ -102,6 +103,12 @@ void HDRMainWindow::createPresetDock()
         connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
         connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
                 &HDRMainWindow::presetCombineClicked);
+        connect(m_pPresetsDockWidget,
+                qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing), this,
+                qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
+        connect(m_pPresetsDockWidget,
+                qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
+                this, qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing));
     }
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
@@ -230,4 +237,5 @@ void HDRMainWindow::createImagePreview()
     connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
     connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    connect(m_pImagePreview->GetPreviewModeButton(), &QPushButton::toggled, this, &HDRMainWindow::previewModeToggled);
 }

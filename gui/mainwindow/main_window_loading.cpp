@@ -4,9 +4,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
-#include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/main_window_log.h"
-#include "model/image_pixmaps.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -44,34 +42,14 @@ void HDRMainWindow::loadVideo()
         return;
     MainWindowLogNotAvailable("HDRMainWindow::loadVideo");
 }
-QPixmap HDRMainWindow::GetSourcePixmap() const
-{
-    int width = 0;
-    int height = 0;
-    const uint16_t* pixels = GetCurrentImage(&width, &height);
-    return CreatePixmapFromRGB48(pixels, width, height, width, height);
-}
-
 void HDRMainWindow::Mirror() { MainWindowLogNotAvailable("HDRMainWindow::Mirror"); }
 void HDRMainWindow::Flip() { MainWindowLogNotAvailable("HDRMainWindow::Flip"); }
 void HDRMainWindow::RotateLeft() { MainWindowLogNotAvailable("HDRMainWindow::RotateLeft"); }
 void HDRMainWindow::RotateRight() { MainWindowLogNotAvailable("HDRMainWindow::RotateRight"); }
 
-void HDRMainWindow::postProcessing() { MainWindowLogNotAvailable("HDRMainWindow::postProcessing"); }
-void HDRMainWindow::updateExposureDisplay(bool, bool, int) {}
-bool HDRMainWindow::HasDocumentImage() const { return false; }
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::saveVideo() {}
-void HDRMainWindow::showLimitsClicked() {}
-void HDRMainWindow::showHeatmapClicked() {}
-void HDRMainWindow::geometryClicked() {}
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
-
-// Dock mode: least form, the mode is only remembered until the modes exist.
-void HDRMainWindow::SwitchDockMode(int mode) { m_iDockMode = mode; }

@@ -111,6 +111,9 @@ bool HDRMainWindow::resetProject()
     stamp = MP_GetTimeStamp();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    m_pDisplayedExposure = nullptr;
+    m_pCurrentPostProcessing = nullptr;
+    m_bCentreViewPending = true;
     printStepTime(stamp, "SAFE_DELETE(m_pExposureSeries)");
 
     stamp = MP_GetTimeStamp();

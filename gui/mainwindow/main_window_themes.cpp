@@ -172,16 +172,13 @@ void HDRMainWindow::styleSheetActClicked()
     // The presets dock has no preset boxes to highlight again yet; hidden, the
     // preview is redrawn in the new colours.
     if (m_pPresetsDockWidget && !m_pPresetsDockWidget->isVisible())
-        updateExposureDisplay(false, true, 0);
+        updateExposureDisplay(false, true, false);
     if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->SetDynamicStyleSheets();
         if (m_pPostProcessingDockWidget->isVisible())
             m_pPostProcessingDockWidget->update();
     }
-    const bool operatorShown = m_pHDROperatorDock && m_pHDROperatorDock->isVisible();
-    const bool postProcessingShown = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
-    if ((operatorShown || postProcessingShown) && m_pCompareDock && m_pCompareDock->UpdateIfVisible())
-        MainWindowLog("m_pCompareDock->Refresh()");
+    RefreshCompareDock();
     BuildStartPageHtml();
     // Only the start dock; the other keeps its page until the next reset.
     if (m_pInfoDockWidgetStart)

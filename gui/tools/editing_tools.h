@@ -12,6 +12,8 @@ class CGeometryPainter : public QDialog
     Q_OBJECT
 public:
     explicit CGeometryPainter(QWidget* parent);
+    // Least form: the painter draws no view yet.
+    void RefreshIfVisible() {}
 };
 
 class CStencilPainter : public QDialog
@@ -29,4 +31,6 @@ public:
     // Takes the selection-moving keys from the reader's group "CropWindow";
     // keeps no reference to the reader.
     void InitShortcuts(CShortcutReader& reader);
+    // Least form: the window keeps no selection yet.
+    void Reset(bool, bool) {}
 };

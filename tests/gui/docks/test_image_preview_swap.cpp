@@ -3,6 +3,7 @@
 // again after the release; the zoom follows into the zoom panel's
 // destination size; a stored undo point and the change marks after it.
 
+#include "app/application_state.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/preview/preview_label.h"
@@ -11,6 +12,7 @@
 #include "gui/docks/timeline_dock.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/widgets/hdr_slider.h"
+#include "model/exposure_series.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include <QAction>
@@ -19,6 +21,9 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 
+#include <FreeImage.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -56,6 +61,26 @@ protected:
         SetCurrentImage(pixels.data(), width, height);
     }
 
+    // A loaded document whose master exposure is grey and whose merged image
+    // is red, at preview size.
+    void loadDocument(int width, int height)
+    {
+        const QString path = testsupport::tempDir() + "/source.png";
+        FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(path).constData(), 0));
+        FreeImage_Unload(bitmap);
+        auto* series = new CExposureSeries();
+        VecSExp entries{SExp{path, nullptr, -1.0f}};
+        series->LoadImages(entries);
+        ASSERT_EQ(series->GetExposureCount(), 1);
+        Window()->m_pExposureSeries = series;
+        CApplicationState::Instance()->m_bPreviewMode = true;
+        const size_t values = size_t(series->m_iPreviewWidth) * series->m_iPreviewHeight * 3;
+        std::fill(series->GetMaster()->m_pPreviewRGB, series->GetMaster()->m_pPreviewRGB + values, 0x8000);
+        for (size_t i = 0; i < values; ++i)
+            series->m_pPreviewRGB[i] = i % 3 == 0 ? 0xFF00 : 0;
+    }
+
     QRgb shownColour() const { return preview->GetImageLabel()->pixmap().toImage().pixel(0, 0); }
 
     HDRImagePreview* preview = nullptr;
@@ -64,11 +89,8 @@ protected:
 
 TEST_F(PreviewInWindowTest, RightButtonShowsTheSourceUntilReleasedAlsoWhileMoving)
 {
-    setSource(1600, 1200);
-    QPixmap result(1600, 1200);
-    result.fill(Qt::red);
-    Window()->SetResultPixmap(result);
-    preview->SetPixmap(result);
+    loadDocument(160, 120);
+    preview->SetPixmap(Window()->GetResultPixmap());
     ASSERT_EQ(shownColour(), qRgb(255, 0, 0));
 
     QWidget* viewport = preview->GetScrollArea()->viewport();
