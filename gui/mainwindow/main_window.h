@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/image_load_entry.h"
+
 class CExposureSeries;
 class CMovieHandling;
 class CThreadSafePixmap;
@@ -65,6 +67,11 @@ class QPushButton;
 class QShortcut;
 class QToolBar;
 class QUrl;
+struct FIBITMAP;
+
+namespace Helper {
+class CRGB24Buffer;
+}  // namespace Helper
 
 // Why a command is refused while the program works as a host's filter.
 enum EFilterPluginInfo {
@@ -141,6 +148,12 @@ public:
     // tests put their own here.
     std::function<QString(const QString&, const QString&, const QString&)> m_openFileDialog;
     std::function<QString(const QString&, const QString&, const QString&)> m_saveFileDialog;
+
+    // The open dialogs of image and video loading: caption, start folder,
+    // filter list, the selected filter (in: proposed, out: chosen) and
+    // whether several files may be chosen. An empty list is a cancel. Tests
+    // put their own here.
+    std::function<QStringList(const QString&, const QString&, const QString&, QString*, bool)> m_openFilesDialog;
 
     // The five file filter texts of the file dialogs.
     QString m_strVideoFileFilter;
@@ -332,6 +345,55 @@ public:
     // The display code hands its result here (least form of the display).
     void SetResultPixmap(const QPixmap& pixmap) { m_ResultPixmap = pixmap; }
     QString GetVideoFilePath() const { return m_strVideoFilePath; }
+
+    // --- Image loading ---------------------------------------------------
+    // The prepared entries into the series (made when missing), then shown.
+    void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject = true);
+    // One file into a new bitmap the caller frees; null on failure. With a
+    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
+    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
+    // FreeImage by path, for the loader threads too (no state of their own).
+    static FIBITMAP* FiLoad(int format, QString path, int flags);
+    static int FiGetFileType(QString path, int size);
+    static int FiGetFIFFromFilename(QString path);
+    // Takes the bitmap; gives it back or a turned copy, so that it ends upright.
+    static FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
+    // `FileFilter` of "lastfilefilter.ini" / "lastvideofilefilter.ini"; empty
+    // when the file does not exist.
+    static QString LoadLastFileFilter();
+    static void SaveLastFileFilter(QString filter);
+    static QString LoadLastVideoFileFilter();
+    static void SaveLastVideoFileFilter(QString filter);
+    void SetImportApplication(QString application, QString pluginType);
+    QString GetImportApplication() const { return m_strImportApplication; }
+
+    // --- Display of a loaded series (least forms) ------------------------
+    // Makes the series when there is none; false when the user did not
+    // confirm the RAW development.
+    bool EnsureExposureSeries();
+    void RecalcExposureSeries(bool bRefreshDisplay, bool bSkipPreviewPassInVideo);
+    void ShowLoadedSeries(bool bFromProject, bool bPostProcessing);
+
+    // --- Per-frame video step --------------------------------------------
+    // The movie job's frame step: does nothing unless both frames hold data.
+    void ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination);
+    // The frame (may be null: not taken over) becomes the document's master,
+    // goes through the still-image treatment and, enlarged to the
+    // destination size, into `destination` (may be null: nothing written).
+    void ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
+                           int destinationWidth, int destinationHeight);
+    // Artefact reduction at level 1..4 (0: none), then the flips, in place.
+    void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
+    // Re-exposes a 16-bit RGB image in place by the master's exposure value.
+    void ApplyMasterExposure(int width, int height, ushort* image);
+    // One video run into `path` (its extension follows the codec).
+    void ProcessVideo(QString path);
+    // The run of the per-frame step: frames done, the source frame number of
+    // the first, and the last display refresh (time stamp and frame).
+    int m_iVideoFrameCounter = 0;
+    int m_iVideoFirstFrame = 0;
+    double m_dVideoRefreshTime = 0.0;
+    int m_iVideoRefreshFrame = -99999999;
     void Mirror();
     void Flip();
     void RotateLeft();
@@ -381,7 +443,14 @@ public slots:
     void exampleProject();
     void saveProject();
     void saveProjectAs();
-    void loadVideo();
+    // Asks for the file when FilePath is empty.
+    void loadVideo(QString FilePath = QString(), bool bForceNewProject = true);
+    void ResetVideoDock();
+    void ShowVideoDock(bool bState);
+    void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
+    void loadImageFromAction(QString FilePath = QString(), bool bForceNewProject = true);
+    void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void exposureSeriesBrowse();
     void saveResultImage();
     void printResultImage();
@@ -488,6 +557,10 @@ private:
     void FinishRecovery();
 
     void LoadFromArgument(const QString& argument, bool atStartUp);
+    // The open dialog of a load: starts in the options folder when set, else
+    // in "lastDialogPath", else in the system folder `fallback`.
+    QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
+                            QString* selectedFilter, bool multiple, int fallback);
     // The undo levels a project's data folder holds, back into the user
     // folder and the timeline.
     void RestoreUndoLevels(const QString& dataFolder);
@@ -510,6 +583,7 @@ private:
     QString m_strPluginType;
     bool m_bVideoIsLoaded = false;
     QString m_strVideoFilePath;
+    QString m_strImportApplication = QStringLiteral("none");
     QPixmap m_ResultPixmap;
     QString m_strProjectPath;
     int m_iSaveMode = 8;

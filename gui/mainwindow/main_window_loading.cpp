@@ -38,12 +38,6 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     }
 }
 
-void HDRMainWindow::loadVideo()
-{
-    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
-        return;
-    MainWindowLogNotAvailable("HDRMainWindow::loadVideo");
-}
 QPixmap HDRMainWindow::GetSourcePixmap() const
 {
     int width = 0;
