@@ -13,7 +13,9 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {

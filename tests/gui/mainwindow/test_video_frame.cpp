@@ -17,6 +17,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
