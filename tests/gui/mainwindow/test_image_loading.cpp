@@ -142,16 +142,26 @@ TEST_F(ImageLoading, NameOutsideAsciiLoads)
     EXPECT_EQ(Series()->m_iWidth, 80);
 }
 
-TEST_F(ImageLoading, TextNamedLikeAJpegIsReportedAsNoImage)
+// A name FreeImage knows lets the file through the check (formats without a
+// signature are found by name alone); the load itself then refuses it.
+TEST_F(ImageLoading, TextIsReportedByNameAndNothingLoads)
 {
-    QFile text(File("notes.jpg"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("just words, no picture\n");
-    text.close();
-    MessageLog messages;
-    Window()->loadExposureLatitude({File("notes.jpg")});
-    EXPECT_EQ(Series(), nullptr);
-    EXPECT_TRUE(messages.texts.contains("notes.jpg: Datei ist kein Bild")) << messages.texts.join('\n').toStdString();
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case& test : {Case{"notes", "notes: Datei ist kein Bild"},
+                             Case{"notes.jpg", "notes.jpg: Datei konnte nicht geladen werden."}}) {
+        SCOPED_TRACE(test.name);
+        QFile text(File(test.name));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("just words, no picture\n");
+        text.close();
+        MessageLog messages;
+        Window()->loadExposureLatitude({File(test.name)});
+        EXPECT_EQ(Series(), nullptr);
+        EXPECT_TRUE(messages.texts.contains(test.message)) << messages.texts.join('\n').toStdString();
+    }
 }
 
 TEST_F(ImageLoading, ExifOrientationEndsUpright)

@@ -88,7 +88,10 @@ TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
     Window()->ProcessVideo(Work("enlarged"));
     EXPECT_TRUE(Window()->isEnabled());
     const QStringList streams = probeStreams(Work("enlarged.mp4"));
-    EXPECT_TRUE(streams.contains("video,640,360,50")) << streams.join('\n').toStdString();
+    // 50 frames; the decoder's fixed output rate may add one where the
+    // Matroska video starts 21 ms after the sound.
+    const QStringList video = streams.filter(QRegularExpression("^video,640,360,(50|51)$"));
+    EXPECT_EQ(video.size(), 1) << streams.join('\n').toStdString();
     EXPECT_TRUE(streams.filter(QRegularExpression("^audio")).size() == 1) << streams.join('\n').toStdString();
     // The document holds its first frame again.
     EXPECT_EQ(Window()->m_pExposureSeries->m_iWidth, 320);
