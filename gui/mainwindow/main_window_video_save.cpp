@@ -69,7 +69,9 @@ void HDRMainWindow::ProcessVideo(QString path)
                       .arg(MP_UI_GetVideoResolutionModulo())
                       .arg(resolution.width())
                       .arg(resolution.height()));
+    // The frames keep their patch memory from one to the next (freed below).
     MP_SR_allocThreadedPatchMemory();
+    MP_SR_AllocPatchMemory();
     if (m_pPostProcessingDockWidget->GetSRPatchCacheMemoryFlushButtonActive())
         MP_SR_freePatchCache();
     MainWindowLog(QString("RESOLUTION: %1/%2").arg(resolution.width()).arg(resolution.height()));

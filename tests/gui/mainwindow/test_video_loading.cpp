@@ -11,6 +11,7 @@
 #include "model/exposure_series.h"
 #include "tests/video/video_test_support.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -93,6 +94,12 @@ TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
     const QStringList video = streams.filter(QRegularExpression("^video,640,360,(50|51)$"));
     EXPECT_EQ(video.size(), 1) << streams.join('\n').toStdString();
     EXPECT_TRUE(streams.filter(QRegularExpression("^audio")).size() == 1) << streams.join('\n').toStdString();
+    // The frames carry the picture: the test pattern's yellow bar, not black.
+    ASSERT_TRUE(videotest::RunFFmpeg({"-ss", "1", "-i", Work("enlarged.mp4"), "-frames:v", "1", Work("frame.png")}));
+    const QColor bar = QImage(Work("frame.png")).pixelColor(270, 100);
+    EXPECT_GT(bar.red(), 180);
+    EXPECT_GT(bar.green(), 180);
+    EXPECT_LT(bar.blue(), 80);
     // The document holds its first frame again.
     EXPECT_EQ(Window()->m_pExposureSeries->m_iWidth, 320);
 }
