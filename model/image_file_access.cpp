@@ -1,5 +1,7 @@
 #include "model/image_file_access.h"
 
+#include "engine/statistics/luminance_stats.h"
+#include "model/bitmap_conversion.h"
 #include "model/jpeg_exif_check.h"
 #include "model/raw_import_settings.h"
 
@@ -8,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -122,6 +125,24 @@ FIBITMAP* FiLoad(int format, const QString& path, int flags)
     if (format == FIF_JPEG && (flags & JPEG_EXIFROTATE) == JPEG_EXIFROTATE)
         markUpright(bitmap);
     return bitmap;
+}
+
+float FiRawPreviewLuminance(const QString& path)
+{
+    FIBITMAP* preview = FiLoad(FIF_RAW, path, RAW_PREVIEW);
+    if (!preview)
+        return -1.0f;
+    float luminance = -1.0f;
+    const int width = int(FreeImage_GetWidth(preview));
+    const int height = int(FreeImage_GetHeight(preview));
+    auto* rgb = static_cast<uint16_t*>(std::malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t)));
+    if (rgb) {
+        ConvertFiBitmapToRGB48(preview, rgb, true);
+        luminance = MP_UI_GetAverageLuminance(float(width), float(height), rgb);
+        std::free(rgb);
+    }
+    FreeImage_Unload(preview);
+    return luminance;
 }
 
 FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap)

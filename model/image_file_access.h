@@ -4,8 +4,9 @@
 // wide-character functions do nothing on Linux, so paths go through the
 // 8-bit functions in the file system's encoding (QFile::encodeName).
 //
-// Least form of the main window's file access: the format probes, the load
-// and the EXIF turn. The main window's loading code completes them here.
+// The main window's FreeImage wrappers (HDRMainWindow::FiLoad, ...) hand on
+// to these, so that the model's loader threads and the windows read files
+// the same way. They keep no state of their own; threads call them at once.
 
 #include <QString>
 
@@ -28,10 +29,15 @@ int FiGetReadableFormat(const QString& path);
 // itself is loaded without that block. The caller unloads the bitmap.
 FIBITMAP* FiLoad(int format, const QString& path, int flags);
 
-// With the RAW import setting "automatische Drehung": a copy turned by the
-// bitmap's EXIF orientation ("right side, top" 90°, "left side, bottom" -90°,
-// "bottom, right side" 180°), the original unloaded. Otherwise the bitmap
-// itself; null stays null.
+// The average luminance of a RAW file's embedded preview; -1 when it has
+// none or it cannot be read.
+float FiRawPreviewLuminance(const QString& path);
+
+// With the RAW import setting "automatische Drehung": a copy turned upright by
+// the bitmap's EXIF orientation ("right side, top" -90°, "left side, bottom"
+// 90°, "bottom, right side" 180° in FreeImage's counter-clockwise sense), the
+// original unloaded. A bitmap FreeImage already turned is marked upright and
+// is not turned again. Otherwise the bitmap itself; null stays null.
 FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
 
 // FreeImage's messages: printed as they come, and noted for the load that

@@ -2,8 +2,6 @@
 
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
-#include "engine/statistics/luminance_stats.h"
-#include "model/bitmap_conversion.h"
 #include "model/exposure.h"
 #include "model/image_file_access.h"
 #include "model/raw_import_settings.h"
@@ -15,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -99,18 +96,7 @@ bool CLoadThread::headerFits(int format)
 void CLoadThread::measurePreviewLuminance()
 {
     const double start = MP_GetTimeStamp();
-    FIBITMAP* preview = FiLoad(FIF_RAW, m_strPath, RAW_PREVIEW);
-    if (!preview)
-        return;
-    const int width = int(FreeImage_GetWidth(preview));
-    const int height = int(FreeImage_GetHeight(preview));
-    auto* rgb = static_cast<uint16_t*>(std::malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t)));
-    if (rgb) {
-        ConvertFiBitmapToRGB48(preview, rgb, true);
-        m_fPreviewLuminance = MP_UI_GetAverageLuminance(float(width), float(height), rgb);
-        std::free(rgb);
-    }
-    FreeImage_Unload(preview);
+    m_fPreviewLuminance = FiRawPreviewLuminance(m_strPath);
     if (MP_UI_GetDebugOutput())
         printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedMs(start), qPrintable(m_strPath),
                m_fPreviewLuminance);

@@ -54,6 +54,9 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     {
         CPhaseTimer phase(" ms - Create MovieHandling");
         m_pMovieHandling = new CMovieHandling(this);
+        m_pMovieHandling->SetFrameStep([this](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination) {
+            ProcessVideoFrameBuffers(source, destination);
+        });
     }
     {
         CPhaseTimer phase(" ms - LoadAllProductSeriesIniInformation");

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/image_load_entry.h"
+
 class CExposure;
 class CExposureSeries;
 class CPostProcessing;
@@ -69,6 +71,11 @@ class QPushButton;
 class QShortcut;
 class QToolBar;
 class QUrl;
+struct FIBITMAP;
+
+namespace Helper {
+class CRGB24Buffer;
+}  // namespace Helper
 
 // Why a command is refused while the program works as a host's filter.
 enum EFilterPluginInfo {
@@ -145,6 +152,12 @@ public:
     // tests put their own here.
     std::function<QString(const QString&, const QString&, const QString&)> m_openFileDialog;
     std::function<QString(const QString&, const QString&, const QString&)> m_saveFileDialog;
+
+    // The open dialogs of image and video loading: caption, start folder,
+    // filter list, the selected filter (in: proposed, out: chosen) and
+    // whether several files may be chosen. An empty list is a cancel. Tests
+    // put their own here.
+    std::function<QStringList(const QString&, const QString&, const QString&, QString*, bool)> m_openFilesDialog;
 
     // The five file filter texts of the file dialogs.
     QString m_strVideoFileFilter;
@@ -330,6 +343,50 @@ public:
     void SetUndoLevel(int level);
 
     QString GetVideoFilePath() const { return m_strVideoFilePath; }
+
+    // --- Image loading ---------------------------------------------------
+    // The prepared entries into the series (made when missing), then shown.
+    void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject = true);
+    // One file into a new bitmap the caller frees; null on failure. With a
+    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
+    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
+    // FreeImage by path, for the loader threads too (no state of their own).
+    static FIBITMAP* FiLoad(int format, QString path, int flags);
+    static int FiGetFileType(QString path, int size);
+    static int FiGetFIFFromFilename(QString path);
+    // Takes the bitmap; gives it back or a turned copy, so that it ends upright.
+    static FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
+    // `FileFilter` of "lastfilefilter.ini" / "lastvideofilefilter.ini"; empty
+    // when the file does not exist.
+    static QString LoadLastFileFilter();
+    static void SaveLastFileFilter(QString filter);
+    static QString LoadLastVideoFileFilter();
+    static void SaveLastVideoFileFilter(QString filter);
+    void SetImportApplication(QString application, QString pluginType);
+    QString GetImportApplication() const { return m_strImportApplication; }
+
+
+    // --- Per-frame video step --------------------------------------------
+    // The movie job's frame step: does nothing unless both frames hold data.
+    void ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination);
+    // The frame (may be null: not taken over) becomes the document's master,
+    // goes through the still-image treatment and, enlarged to the
+    // destination size, into `destination` (may be null: nothing written).
+    void ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
+                           int destinationWidth, int destinationHeight);
+    // Artefact reduction at level 1..4 (0: none), then the flips, in place.
+    void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
+    // Re-exposes a 16-bit RGB image in place by the master's exposure value.
+    void ApplyMasterExposure(int width, int height, ushort* image);
+    // One video run into `path` (its extension follows the codec).
+    void ProcessVideo(QString path);
+    // The run of the per-frame step: frames done, the source frame number of
+    // the first, and the last display refresh (time stamp and frame;
+    // -99,999,999 at the start, so the first frame refreshes).
+    int m_iVideoFrameCounter = 0;
+    int m_iVideoFirstFrame = 0;
+    double m_dVideoRefreshTime = 0.0;
+    int m_iVideoRefreshFrame = -99999999;
     void Mirror();
     void Flip();
     void RotateLeft();
@@ -392,19 +449,11 @@ public:
     void ShowLoadedSeries(bool fromProject, bool bPostProcessing);
     // The video dock's frame as the document's picture.
     void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level);
-    // The per-frame video step on a frame in the master's full-size data.
-    void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
-    void ApplyMasterExposure(int width, int height, ushort* image);
     // An image file into a 16-bit RGB buffer of the target size: 0, -1 load
     // failed, -2 no buffer, -7 bad size, -8 empty path.
     int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
                           int* outHeight, bool progress);
 
-    // The video run: frames handled, the counter and time stamp of the last
-    // preview refresh (-99,999,999 at the start, so the first frame refreshes).
-    int m_iVideoFrameCounter = 0;
-    int m_iVideoRefreshFrame = -99999999;
-    double m_dVideoRefreshTime = 0.0;
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
 
 signals:
@@ -432,7 +481,14 @@ public slots:
     void exampleProject();
     void saveProject();
     void saveProjectAs();
-    void loadVideo();
+    // Asks for the file when FilePath is empty.
+    void loadVideo(QString FilePath = QString(), bool bForceNewProject = true);
+    void ResetVideoDock();
+    void ShowVideoDock(bool bState);
+    void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
+    void loadImageFromAction(QString FilePath = QString(), bool bForceNewProject = true);
+    void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void exposureSeriesBrowse();
     void saveResultImage();
     void printResultImage();
@@ -552,6 +608,10 @@ private:
     void FinishRecovery();
 
     void LoadFromArgument(const QString& argument, bool atStartUp);
+    // The open dialog of a load: starts in the options folder when set, else
+    // in "lastDialogPath", else in the system folder `fallback`.
+    QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
+                            QString* selectedFilter, bool multiple, int fallback);
     // The undo levels a project's data folder holds, back into the user
     // folder and the timeline.
     void RestoreUndoLevels(const QString& dataFolder);
@@ -590,6 +650,7 @@ private:
     static void InstallChainHost(bool install);
     // The document actions that need a picture.
     QList<QAction*> DocumentActions() const;
+    QString m_strImportApplication = QStringLiteral("none");
     QString m_strProjectPath;
     int m_iSaveMode = 8;
     bool m_bIsActualProjectUndo = false;

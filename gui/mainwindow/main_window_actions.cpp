@@ -60,7 +60,7 @@ void HDRMainWindow::createActions()
     saveProjectAsAct = makeAction(this, "saveProjectAs", tr("Projekt speichern unter..."), E::Off);
     connect(saveProjectAsAct, &QAction::triggered, this, &HDRMainWindow::saveProjectAs);
     loadVideoAct = makeAction(this, "loadVideo", tr("Video einladen..."), E::On);
-    connect(loadVideoAct, &QAction::triggered, this, &HDRMainWindow::loadVideo);
+    connect(loadVideoAct, &QAction::triggered, this, [this] { loadVideo(); });
     exposureSeriesBrowseAct = makeAction(this, "batchbrowser", tr("Bilddaten-Browser..."), E::On);
     connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
     saveResultImageAct = makeAction(this, "saveResultImage", tr("Videoframe speichern..."), E::Off);

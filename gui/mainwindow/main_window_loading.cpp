@@ -36,12 +36,6 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     }
 }
 
-void HDRMainWindow::loadVideo()
-{
-    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
-        return;
-    MainWindowLogNotAvailable("HDRMainWindow::loadVideo");
-}
 void HDRMainWindow::Mirror() { MainWindowLogNotAvailable("HDRMainWindow::Mirror"); }
 void HDRMainWindow::Flip() { MainWindowLogNotAvailable("HDRMainWindow::Flip"); }
 void HDRMainWindow::RotateLeft() { MainWindowLogNotAvailable("HDRMainWindow::RotateLeft"); }

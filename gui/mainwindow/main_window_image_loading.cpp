@@ -1,0 +1,221 @@
+// Still images into the document: the open dialogs with their remembered
+// filter, the readability check of a list of files, the series' load, the
+// single-bitmap loader and the FreeImage wrappers the loader threads use.
+// The files themselves are read by the model's loader (model/image_loader,
+// model/image_file_access); this file decides what is loaded and when.
+
+#include "gui/mainwindow/main_window.h"
+
+#include "app/statistic.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/docks/post_processing_dock.h"
+#include "gui/mainwindow/last_file_filter.h"
+#include "gui/mainwindow/main_window_log.h"
+#include "gui/options/options_window.h"
+#include "model/exposure_series.h"
+#include "model/image_file_access.h"
+#include "model/image_loader.h"
+#include "model/raw_import_settings.h"
+
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include <FreeImage.h>
+
+namespace {
+
+const char* const kLastFileFilterFile = "lastfilefilter.ini";
+
+// Extensions of files that are never images, whatever FreeImage would guess.
+const char* const kNotImageExtensions[] = {".ini", ".txt", ".log", ".xmp",  ".tmp", ".temp", ".exe", ".dll",
+                                           ".nfo", ".info", ".xml", ".htm", ".html", ".doc", ".docx", ".xmlx"};
+
+bool hasNotImageExtension(const QString& path)
+{
+    for (const char* extension : kNotImageExtensions) {
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// Three categories for load, preparation and calculation, plus one for each
+// RAW development stage that will run.
+int loadCategoryCount()
+{
+    const SRawImportSettings settings = GetRawImportSettings();
+    int count = 3;
+    if (settings.bAlignment &&
+        (settings.bAlignDisplacement || settings.bAlignDetail || settings.bAlignMicroDetails))
+        ++count;
+    if (settings.bOptimize)
+        ++count;
+    if (settings.bDeGhost)
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+QString HDRMainWindow::LoadLastFileFilter() { return ReadLastFileFilter(kLastFileFilterFile); }
+
+void HDRMainWindow::SaveLastFileFilter(QString filter) { WriteLastFileFilter(kLastFileFilterFile, filter); }
+
+QStringList HDRMainWindow::AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
+                                       QString* selectedFilter, bool multiple, int fallback)
+{
+    QString start = GetLastDialogPath("lastDialogPath");
+    if (!optionsFolder.isEmpty())
+        start = optionsFolder;
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(fallback));
+
+    if (m_openFilesDialog)
+        return m_openFilesDialog(caption, start, filter, selectedFilter, multiple);
+    if (multiple)
+        return QFileDialog::getOpenFileNames(this, caption, start, filter, selectedFilter);
+    const QString chosen = QFileDialog::getOpenFileName(this, caption, start, filter, selectedFilter);
+    return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+}
+
+void HDRMainWindow::loadImageFromAction(QString FilePath, bool bForceNewProject)
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    loadImage(FilePath, bForceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeFromAction(QStringList FilePaths, bool bForceNewProject)
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    loadExposureLatitude(FilePaths, bForceNewProject);
+}
+
+void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    if (bForceNewProject && m_pExposureSeries && !newProject())
+        return;
+    if (FilePath.isEmpty()) {
+        const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString();
+        QString filter = LoadLastFileFilter();
+        const QStringList chosen = AskForFiles(tr("quorvel kaltrin Einzelbild laden"), optionsFolder,
+                                               m_strImageFileFilter, &filter, false, QStandardPaths::PicturesLocation);
+        SaveLastFileFilter(filter);
+        FilePath = chosen.value(0);
+        if (!FilePath.isEmpty() && optionsFolder.isEmpty())
+            SetLastDialogPath(FilePath, "lastDialogPath", true);
+    }
+    if (FilePath.isEmpty())
+        return;
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iSingleImagesLoaded", 1);
+    loadExposureLatitude({FilePath}, bForceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject)
+{
+    if (bForceNewProject && m_pExposureSeries && !resetProject())
+        return;
+    if (FilePaths.isEmpty()) {
+        const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSeries() : QString();
+        QString filter = LoadLastFileFilter();
+        FilePaths = AskForFiles(tr("Bildsequenz laden"), optionsFolder, m_strImageFileFilter, &filter, true,
+                                QStandardPaths::PicturesLocation);
+        SaveLastFileFilter(filter);
+        if (!FilePaths.isEmpty()) {
+            if (optionsFolder.isEmpty())
+                SetLastDialogPath(FilePaths.first(), "lastDialogPath", true);
+            if (m_pHDRStatistic) {
+                m_pHDRStatistic->Add("m_iExposureSeriesLoaded", 1);
+                m_pHDRStatistic->Add("m_iExposureSeriesImagesLoaded", int(FilePaths.size()));
+                m_pHDRStatistic->Add("m_iSeriesHighestImageAmount", int(FilePaths.size()));
+            }
+        }
+    }
+    if (FilePaths.isEmpty())
+        return;
+    QStringList candidates;
+    for (const QString& path : std::as_const(FilePaths)) {
+        if (!hasNotImageExtension(path))
+            candidates.append(path);
+    }
+    if (candidates.isEmpty())
+        return;
+
+    VecSExp entries;
+    {
+        HDRProgressThread session(1, 1000);
+        CImageLoader loader;
+        for (const QString& path : std::as_const(candidates))
+            loader.AddFile(path, false);
+        loader.LoadAll();
+        for (qsizetype n = 0; n < candidates.size(); ++n) {
+            if (loader.m_vecBitmaps.value(n) == CLoadThread::kReadableMarker)
+                entries.append(SExp{candidates[n], nullptr, -1.0f});
+        }
+    }
+    if (!entries.isEmpty())
+        loadExposureLatitudeVecSExp(entries, bForceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool)
+{
+    if (!EnsureExposureSeries()) {
+        resetProject();
+        return;
+    }
+    {
+        HDRProgressThread session(loadCategoryCount(), 0);
+        m_pExposureSeries->StoreCalcState();
+        m_pExposureSeries->LoadImages(vSExp);
+    }
+    if (m_pExposureSeries->GetExposureCount() == 0) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+        return;
+    }
+    // The image type of the RAW development: none chosen until it exists.
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iRawDevMotiv0", 1);
+    ShowLoadedSeries(false, false);
+}
+
+FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum)
+{
+    float luminance = -1.0f;
+    FIBITMAP* bitmap = nullptr;
+    const int format = FiGetReadableFormat(FilePath);
+    if (format == FIF_JPEG) {
+        bitmap = FiLoad(format, FilePath, JPEG_ACCURATE | JPEG_EXIFROTATE);
+    } else if (format == FIF_RAW) {
+        if (RAWPrvLum && GetRawImportSettings().bCameraDisplayMatch)
+            luminance = FiRawPreviewLuminance(FilePath);
+        bitmap = FiLoad(format, FilePath, RAW_DEFAULT);
+    } else if (format != FIF_UNKNOWN) {
+        bitmap = FiLoad(format, FilePath, 0);
+    }
+    if (RAWPrvLum)
+        *RAWPrvLum = luminance;
+    return bitmap;
+}
+
+FIBITMAP* HDRMainWindow::FiLoad(int format, QString path, int flags) { return ::FiLoad(format, path, flags); }
+
+int HDRMainWindow::FiGetFileType(QString path, int size) { return ::FiGetFileType(path, size); }
+
+int HDRMainWindow::FiGetFIFFromFilename(QString path) { return ::FiGetFIFFromFilename(path); }
+
+FIBITMAP* HDRMainWindow::RotateByExifOrientation(FIBITMAP* bitmap) { return ::RotateByExifOrientation(bitmap); }
+
+void HDRMainWindow::SetImportApplication(QString application, QString pluginType)
+{
+    // The docks' return buttons and filter plug-in control follow once the
+    // docks have them; the plug-in type itself is kept by the load dispatcher.
+    Q_UNUSED(pluginType);
+    m_strImportApplication = application;
+    MainWindowLog("Set ImportApplication: " + QString::fromLatin1(application.toLatin1()));
+}

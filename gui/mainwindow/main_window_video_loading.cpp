@@ -1,0 +1,108 @@
+// A video into the document: its first frame becomes the document's image,
+// the video dock is prepared for a run and shown, and the main window is in
+// video mode (m_bVideoIsLoaded, m_strVideoFilePath) until the next reset.
+
+#include "gui/mainwindow/main_window.h"
+
+#include "app/statistic.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/docks/video_dock.h"
+#include "gui/mainwindow/last_file_filter.h"
+#include "gui/mainwindow/main_window_log.h"
+#include "gui/options/options_window.h"
+#include "video/movie_handling.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+const char* const kLastVideoFileFilterFile = "lastvideofilefilter.ini";
+constexpr int kProgressCategory = 1;
+constexpr int kLargestFrameTimeReductionMs = 1000;
+
+}  // namespace
+
+QString HDRMainWindow::LoadLastVideoFileFilter() { return ReadLastFileFilter(kLastVideoFileFilterFile); }
+
+void HDRMainWindow::SaveLastVideoFileFilter(QString filter) { WriteLastFileFilter(kLastVideoFileFilterFile, filter); }
+
+void HDRMainWindow::ResetVideoDock()
+{
+    m_pVideoDock->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
+}
+
+void HDRMainWindow::ShowVideoDock(bool bState)
+{
+    m_pVideoDock->setVisible(bState);
+    if (bState)
+        m_pVideoDock->raise();
+}
+
+void HDRMainWindow::loadVideo(QString FilePath, bool bForceNewProject)
+{
+    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    if (bForceNewProject && m_pExposureSeries && !newProject())
+        return;
+    if (FilePath.isEmpty()) {
+        const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString();
+        QString filter = LoadLastVideoFileFilter();
+        FilePath = AskForFiles(tr("Video laden"), optionsFolder, m_strVideoFileFilter, &filter, false,
+                               QStandardPaths::MoviesLocation)
+                       .value(0);
+        SaveLastVideoFileFilter(filter);
+        if (!FilePath.isEmpty() && optionsFolder.isEmpty())
+            SetLastDialogPath(FilePath, "lastDialogPath", true);
+    }
+    if (FilePath.isEmpty())
+        return;
+
+    const bool resetWriteParams =
+        m_pOptionsWindow && m_pOptionsWindow->m_pVideoSettingsResetCheckBox->isChecked();
+    m_pVideoDock->Reset(resetWriteParams);
+
+    QString framePath;
+    {
+        HDRProgressThread session(1, 0);
+        ProgressAddCategory(kProgressCategory, 0);
+        ProgressSetTitle(tr("Videodatei öffnen"));
+        ProgressSetValue(kProgressCategory, 0.0f);
+        m_pVideoDock->m_SrcDesc.m_strPath = FilePath;
+        const CMovieHandling::SJobDesc job =
+            m_pMovieHandling->OpenJob(m_pVideoDock->m_SrcDesc, CMovieHandling::SDstDesc());
+        m_pVideoDock->m_DstDesc.m_fFPS = m_pMovieHandling->SrcFPS(job.m_SrcDesc, true);
+        m_pVideoDock->m_DstDesc.m_bSrcFPS = true;
+        framePath = m_pMovieHandling->ExtractSrcFrame(job, "bmp", 0, kLargestFrameTimeReductionMs, true, QSize(-1, -1));
+        MP_UI_SetVideoDuration(m_pMovieHandling->GetDuration(job.m_SrcDesc));
+        m_pMovieHandling->CloseJob(job);
+        ProgressSetValue(kProgressCategory, 1.0f);
+    }
+
+    setEnabled(false);
+    m_bVideoIsLoaded = true;
+    m_strVideoFilePath = QString(FilePath).replace('\\', '/');
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iVideosLoaded", 1);
+    if (!framePath.isEmpty())
+        loadExposureLatitude({framePath}, bForceNewProject);
+    if (!framePath.isEmpty())
+        QFile::remove(framePath);
+
+    setEnabled(true);
+    if (m_pExposureSeries) {
+        ShowVideoDock(m_bVideoIsLoaded);
+        if (MP_UI_GetDebugOutput())
+            MainWindowLog(QString("Video loaded: %1 - Path: %2").arg(m_bVideoIsLoaded ? 1 : 0).arg(m_strVideoFilePath));
+        return;
+    }
+    // No frame became a document: the reset below ends early without one,
+    // so video mode is left here, or a later still would count as this video.
+    m_bVideoIsLoaded = false;
+    m_strVideoFilePath.clear();
+    newProject();
+}

@@ -1,0 +1,143 @@
+// Videos into the document and out again: loading makes the first frame the
+// document, a run enlarges every frame to the zoom panel's width and writes
+// the movie with its sound. Clips are made by ffmpeg at test time; each test
+// has a TMPDIR of its own, so probe results never carry over.
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include "engine/settings.h"
+#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/video_dock.h"
+#include "model/exposure_series.h"
+#include "tests/video/video_test_support.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+// ffprobe's "codec_type,width,height,nb_read_frames" line of each stream.
+QStringList probeStreams(const QString& path)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                            "stream=codec_type,width,height,nb_read_frames", "-of", "csv=p=0", path});
+    probe.closeWriteChannel();
+    if (!probe.waitForFinished(-1))
+        return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class VideoLoading : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        m_dir = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/videoload-XXXXXX");
+        ASSERT_TRUE(m_dir->isValid());
+        QDir().mkpath(m_dir->path() + "/tmp");
+        m_tmp = std::make_unique<videotest::ScopedEnv>("TMPDIR", QFile::encodeName(m_dir->path() + "/tmp"));
+        Construct();
+    }
+    void TearDown() override
+    {
+        MP_UI_SetDebugOutput(0);
+        MainWindowTest::TearDown();
+        m_tmp.reset();
+        m_dir.reset();
+    }
+
+    QString Work(const QString& name) const { return m_dir->path() + "/" + name; }
+    QString VideoFilterFile() const { return UserFolder() + "lastvideofilefilter.ini"; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<videotest::ScopedEnv> m_tmp;
+};
+
+TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
+{
+    const QString clip = Work("clip.mkv");
+    ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i",
+                                      "sine=frequency=440:sample_rate=48000", "-t", "2", "-c:v", "libx264", "-pix_fmt",
+                                      "yuv420p", "-c:a", "aac", clip}));
+
+    MP_UI_SetDebugOutput(1);
+    const QStringList log = videotest::CaptureLog([&] { Window()->loadVideo(clip); });
+    MP_UI_SetDebugOutput(0);
+    EXPECT_TRUE(log.contains("Video loaded: 1 - Path: " + clip)) << log.join('\n').toStdString();
+    ASSERT_NE(Window()->m_pExposureSeries, nullptr);
+    EXPECT_EQ(Window()->m_pExposureSeries->m_iWidth, 320);
+    EXPECT_EQ(Window()->m_pExposureSeries->m_iHeight, 180);
+    EXPECT_TRUE(Window()->IsVideoLoaded());
+    EXPECT_EQ(Window()->GetVideoFilePath(), clip);
+    EXPECT_TRUE(Window()->isEnabled());
+    EXPECT_FALSE(Window()->m_pVideoDock->isHidden());
+    EXPECT_FLOAT_EQ(Window()->m_pVideoDock->m_DstDesc.m_fFPS, 25.0f);
+
+    {
+        QSpinBox* width = Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
+        const QSignalBlocker blocker(width);
+        width->setValue(640);
+    }
+    Window()->ProcessVideo(Work("enlarged"));
+    EXPECT_TRUE(Window()->isEnabled());
+    const QStringList streams = probeStreams(Work("enlarged.mp4"));
+    // 50 frames; the decoder's fixed output rate may add one where the
+    // Matroska video starts 21 ms after the sound.
+    const QStringList video = streams.filter(QRegularExpression("^video,640,360,(50|51)$"));
+    EXPECT_EQ(video.size(), 1) << streams.join('\n').toStdString();
+    EXPECT_TRUE(streams.filter(QRegularExpression("^audio")).size() == 1) << streams.join('\n').toStdString();
+    // The frames carry the picture: the test pattern's yellow bar, not black.
+    ASSERT_TRUE(videotest::RunFFmpeg({"-ss", "1", "-i", Work("enlarged.mp4"), "-frames:v", "1", Work("frame.png")}));
+    const QColor bar = QImage(Work("frame.png")).pixelColor(270, 100);
+    EXPECT_GT(bar.red(), 180);
+    EXPECT_GT(bar.green(), 180);
+    EXPECT_LT(bar.blue(), 80);
+    // The document holds its first frame again.
+    EXPECT_EQ(Window()->m_pExposureSeries->m_iWidth, 320);
+}
+
+TEST_F(VideoLoading, UnreadableVideoLeavesNoDocumentAndNoVideoMode)
+{
+    QFile broken(Work("broken.mp4"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a movie");
+    broken.close();
+    Window()->loadVideo(Work("broken.mp4"));
+    EXPECT_TRUE(Window()->isEnabled());
+    EXPECT_EQ(Window()->m_pExposureSeries, nullptr);
+    EXPECT_FALSE(Window()->IsVideoLoaded());
+    EXPECT_TRUE(Window()->GetVideoFilePath().isEmpty());
+}
+
+TEST_F(VideoLoading, FilterChoiceIsKeptWhenTheDialogIsCancelled)
+{
+    WriteUserFile("lastvideofilefilter.ini", "[General]\nFileFilter=Matroska (*.mkv)\n");
+    QString offered;
+    Window()->m_openFilesDialog = [&](const QString&, const QString&, const QString& filter, QString* selected,
+                                      bool multiple) {
+        EXPECT_FALSE(multiple);
+        EXPECT_EQ(filter, Window()->m_strVideoFileFilter);
+        offered = *selected;
+        return QStringList();
+    };
+    Window()->loadVideo();
+    EXPECT_EQ(offered, "Matroska (*.mkv)");
+    EXPECT_EQ(HDRMainWindow::LoadLastVideoFileFilter(), "Matroska (*.mkv)");
+
+    // A filter changed in the dialog is kept though nothing was chosen.
+    Window()->m_openFilesDialog = [](const QString&, const QString&, const QString&, QString* selected, bool) {
+        *selected = "AVI (*.avi)";
+        return QStringList();
+    };
+    Window()->loadVideo();
+    EXPECT_EQ(HDRMainWindow::LoadLastVideoFileFilter(), "AVI (*.avi)");
+    EXPECT_EQ(Window()->m_pExposureSeries, nullptr);
+}
