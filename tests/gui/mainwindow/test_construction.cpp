@@ -4,7 +4,9 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "gui/docks/image_preview.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exif_dock.h"
+#include "gui/docks/histogram_dock.h"
+#include "gui/docks/info_dock.h"
 #include "gui/options/options_window.h"
 
 #include <QAction>
