@@ -10,6 +10,7 @@
 #include "tests/gui/docks/one_image_series.h"
 
 #include <QDesktopServices>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
 #include <gtest/gtest.h>

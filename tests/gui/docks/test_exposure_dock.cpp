@@ -52,8 +52,10 @@ protected:
     void SetUp() override
     {
         MP_Init("", 2, 1920, 1080);
+        qRegisterMetaType<CExposure*>("CExposure*");
         series = oneImageSeries();
         exposure = series->GetExposure(0);
+        exposure->m_bMaster = true;
         box = std::make_unique<HDRExposureGroupBox>(nullptr);
     }
 
