@@ -7,6 +7,7 @@
 #include "gui/docks/exif_dock.h"
 #include "gui/widgets/collapsible.h"
 #include "model/exposure.h"
+#include "tests/gui/docks/desktop_url_catcher.h"
 #include "tests/gui/docks/one_image_series.h"
 
 #include <QDesktopServices>
@@ -16,28 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// Catches what would go to the desktop's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlCatcher()
-    {
-        for (const char* scheme : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char* scheme : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 namespace {
 
@@ -126,7 +105,7 @@ TEST(ExifDockMap, AddressesSignTheSouthAndTheWest)
     auto series = oneImageSeries();
     CExposure* exposure = series->GetExposure(0);
     HDRExifDockwidget dock("Exif-Informationen", nullptr, Qt::WindowFlags());
-    UrlCatcher catcher;
+    DesktopUrlCatcher catcher;
     const QString base = HDRExifDockwidget::MapBaseAddress();
     ASSERT_FALSE(base.isEmpty());
 
@@ -157,4 +136,3 @@ TEST(ExifDockMap, AddressesSignTheSouthAndTheWest)
 
 }  // namespace
 
-#include "test_exif_dock.moc"

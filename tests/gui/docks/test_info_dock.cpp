@@ -4,6 +4,7 @@
 
 #include "engine/engine_init.h"
 #include "gui/docks/info_dock.h"
+#include "tests/gui/docks/desktop_url_catcher.h"
 
 #include <QDesktopServices>
 #include <QMainWindow>
@@ -14,27 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    LinkCatcher()
-    {
-        for (const char* scheme : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~LinkCatcher() override
-    {
-        for (const char* scheme : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 namespace {
 
@@ -108,7 +88,7 @@ TEST_F(InfoDockTest, StartPageNeverShowsScrollBars)
 
 TEST_F(InfoDockTest, LinkClickGoesToTheDesktop)
 {
-    LinkCatcher catcher;
+    DesktopUrlCatcher catcher;
     dock->setHtml("<p>Mehr dazu in der <a href=\"https://127.0.0.1/hilfe\">Hilfe</a> und im "
                   "<a href=\"file:///tmp/handbuch.html\">Handbuch</a>.</p>");
     Dock(Qt::RightDockWidgetArea);
@@ -129,4 +109,5 @@ TEST_F(InfoDockTest, LinkClickGoesToTheDesktop)
 
 }  // namespace
 
-#include "test_info_dock.moc"
+// The catcher is declared in a header of this folder; its meta-object is built here.
+#include "moc_desktop_url_catcher.cpp"

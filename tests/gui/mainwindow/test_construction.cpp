@@ -22,7 +22,10 @@ const QStringList kPhases = {
     " ms - LoadAllLinkIniInformation",  " ms - AddonLoadAllInformation",
     " ms - Create m_pHDRStatistic",     " ms - setStyleSheetFromCSS",
     " ms - createOptionsWindow",        " ms - createToolBars",
-    " ms - createExposureDock",         " ms - createHDROperatorDock",
+    // The exposure dock logs its own phases inside its creation phase.
+    " ms - HDRWeightPresets",           " ms - HDRGroupBoxes",
+    " ms - spacerItem",                 " ms - createExposureDock",
+    " ms - createHDROperatorDock",
     " ms - createExifDock",             " ms - createHistogramDock",
     " ms - createPostProcessingDock",   " ms - createPresetDock",
     " ms - createStartScreen",          " ms - createInfoDock",
