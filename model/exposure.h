@@ -116,6 +116,9 @@ public:
     // The position in decimal degrees without sign; empty when unknown.
     QString GetGPSLatitudeDecimal() const;
     QString GetGPSLongitudeDecimal() const;
+    // "N"/"S" and "E"/"W"; empty when the file carries none.
+    QString GetGPSLatitudeRef() const { return m_strGPSLatitudeRef; }
+    QString GetGPSLongitudeRef() const { return m_strGPSLongitudeRef; }
     // m_iCaptureTime from the bitmap's "DateTime"; -1 when it has none.
     void ReadCaptureTime(FIBITMAP* bitmap);
     void SetDestDpi(int dpi) { m_iDestDpi = dpi; }

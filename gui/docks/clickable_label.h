@@ -1,7 +1,8 @@
 #pragma once
 
-// Least form of the label that reports a mouse press as clicked(); the full
-// small-window widgets replace it here.
+// A label that reports a mouse press as clicked(), after the label's own
+// press handling: the histogram dock's picture and the captions of the
+// super-resolution panel.
 
 #include <QLabel>
 

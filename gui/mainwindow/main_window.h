@@ -99,6 +99,8 @@ public:
 
     // Home folder + "/Quorvel 1/".
     static QString GetUserFolder();
+    // "settings/link_quorvel.ini" of the program folder.
+    static QString LinkSettingsPath();
     // Writes the document as the recovery project at path; false when there
     // is no document to save.
     bool SaveProjectForRecovery(const QString& path);
@@ -568,8 +570,6 @@ private:
     // Construction phases, in the order the constructor runs them.
     void LoadAllProductSeriesIniInformation();
     void LoadAllLinkIniInformation();
-    // "settings/link_quorvel.ini" of the program folder.
-    static QString LinkSettingsPath();
     void AddonLoadAllInformation();
     void RecordStartTime();
     void ReadStyleSettings();

@@ -18,8 +18,9 @@
 #include "gui/docks/timeline_dock.h"
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/presets_dock.h"
-#include "gui/docks/series_docks.h"
 #include "gui/docks/shortcut_window.h"
+#include "gui/docks/exif_dock.h"
+#include "gui/docks/info_dock.h"
 #include "gui/docks/small_windows.h"
 #include "gui/docks/video_dock.h"
 #include "gui/mainwindow/style_tokens.h"
@@ -136,6 +137,8 @@ bool HDRMainWindow::resetProject()
     frameColorAct->setEnabled(false);
 
     stamp = MP_GetTimeStamp();
+    if (m_pExifDock)
+        m_pExifDock->ResetGroups();
     if (m_pTimelineDock)
         m_pTimelineDock->RemoveAllEntries();
     printStepTime(stamp, "Reset SubWindows");

@@ -15,7 +15,7 @@
 #include "engine/settings.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/docks/presets_dock.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exposure_dock.h"
 #include "gui/docks/video_dock.h"
 #include "gui/widgets/message_box.h"
 #include "model/exposure_series.h"

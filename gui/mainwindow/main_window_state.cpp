@@ -12,7 +12,10 @@
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/presets_dock.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exposure_dock.h"
+#include "gui/docks/exif_dock.h"
+#include "gui/docks/histogram_dock.h"
+#include "gui/docks/info_dock.h"
 #include "gui/docks/small_windows.h"
 #include "gui/docks/video_dock.h"
 

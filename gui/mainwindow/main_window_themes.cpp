@@ -11,7 +11,7 @@
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/presets_dock.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/info_dock.h"
 #include "gui/docks/small_windows.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/mainwindow/style_presets.h"

@@ -19,7 +19,7 @@
 #include "engine/statistics/image_flip.h"
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/post_processing_dock.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exposure_dock.h"
 #include "gui/docks/video_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
 #include "gui/mainwindow/main_window_log.h"

@@ -14,7 +14,7 @@
 #include "engine/superresolution/sr_patch_memory.h"
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/post_processing_dock.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exposure_dock.h"
 #include "gui/docks/video_dock.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "model/exposure_series.h"

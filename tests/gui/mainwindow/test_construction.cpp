@@ -4,7 +4,9 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "gui/docks/image_preview.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exif_dock.h"
+#include "gui/docks/histogram_dock.h"
+#include "gui/docks/info_dock.h"
 #include "gui/options/options_window.h"
 
 #include <QAction>
@@ -20,7 +22,10 @@ const QStringList kPhases = {
     " ms - LoadAllLinkIniInformation",  " ms - AddonLoadAllInformation",
     " ms - Create m_pHDRStatistic",     " ms - setStyleSheetFromCSS",
     " ms - createOptionsWindow",        " ms - createToolBars",
-    " ms - createExposureDock",         " ms - createHDROperatorDock",
+    // The exposure dock logs its own phases inside its creation phase.
+    " ms - HDRWeightPresets",           " ms - HDRGroupBoxes",
+    " ms - spacerItem",                 " ms - createExposureDock",
+    " ms - createHDROperatorDock",
     " ms - createExifDock",             " ms - createHistogramDock",
     " ms - createPostProcessingDock",   " ms - createPresetDock",
     " ms - createStartScreen",          " ms - createInfoDock",

@@ -11,7 +11,7 @@
 #include "gui/docks/preset_preview_pause.h"
 #include "gui/docks/presets_dock.h"
 #include "gui/docks/preview/preview_label.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exposure_dock.h"
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

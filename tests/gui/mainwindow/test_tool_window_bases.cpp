@@ -6,7 +6,7 @@
 
 #include "engine/settings.h"
 #include "gui/docks/presets_dock.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/info_dock.h"
 #include "gui/options/options_window.h"
 
 #include <QAction>

@@ -6,7 +6,10 @@
 #include "app/statistic.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/presets_dock.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exposure_dock.h"
+#include "gui/docks/exif_dock.h"
+#include "gui/docks/histogram_dock.h"
+#include "gui/docks/info_dock.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QAction>
