@@ -6,7 +6,7 @@
 
 #include "app/statistic.h"
 #include "engine/settings.h"
-#include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/operator_dock.h"
