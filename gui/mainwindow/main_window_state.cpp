@@ -99,6 +99,7 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
     m_pCompareDock->move(x() + 40, y() + 120);
+    m_pCompareDock->AdjustToFloatingState(true);
 
     m_pVideoDock->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);

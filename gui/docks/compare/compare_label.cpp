@@ -1,18 +1,15 @@
 #include "gui/docks/compare/compare_label.h"
 
-#include "app/thread_safe_pixmap.h"
 #include "engine/helper/bounded_values.h"
 #include "engine/render/compare_split.h"
 #include "engine/render/letterbox.h"
 #include "gui/docks/compare/compare_split.h"
+#include "gui/docks/compare/label_picture.h"
 #include "gui/docks/compare/luminance_label.h"
-#include "gui/widgets/pixmap_button_checks.h"
 #include "model/view_options.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <new>
 
 namespace {
 
@@ -62,14 +59,9 @@ void CCompareLabel::Render(int luminanceMode, bool swap, bool grey, const CLumin
     label.Maximize();
     m_pSplit->SetImageRect(BoundedRect::FromRelative(label, fit));
 
-    if (W <= 0 || H <= 0)
+    unsigned int* pixels = GrowLabelPixels(m_Buffer, W, H);
+    if (!pixels)
         return;
-    try {
-        m_Buffer.tCreate(static_cast<unsigned>(W) * static_cast<unsigned>(H), Helper::eCP_NO_CLEAR);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    unsigned int* pixels = m_Buffer.HandleClearPolicy();
 
     float line[4];
     m_pSplit->GetRelativeLine(line);
@@ -80,20 +72,12 @@ void CCompareLabel::Render(int luminanceMode, bool swap, bool grey, const CLumin
                                   line[2], line[3], swap, luminanceBar->GetLower(), luminanceBar->GetUpper(),
                                   luminanceMode, !grey))
         return;
-    const QImage image(reinterpret_cast<const uchar*>(pixels), W, H, 4 * W, QImage::Format_ARGB32);
-    CThreadSafePixmap request(&image);
-    setPixmap(request.pixmap);
-}
-
-bool CCompareLabel::HasPicture() const
-{
-    const QPixmap picture = pixmap();
-    return GUI::IsValidPixmap(&picture);
+    SetLabelPixels(this, pixels, W, H);
 }
 
 void CCompareLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (HasPicture()) {
+    if (HasLabelPicture(this)) {
         if (!m_pSplit->IsImageRectEmpty())
             m_pSplit->OnMouseMove(event->position().toPoint(), event->buttons() == Qt::NoButton);
         emit SigUpdate();
@@ -103,7 +87,7 @@ void CCompareLabel::mouseMoveEvent(QMouseEvent* event)
 
 void CCompareLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (HasPicture()) {
+    if (HasLabelPicture(this)) {
         m_pSplit->OnMousePress(event);
         emit SigUpdate();
     }
@@ -112,7 +96,7 @@ void CCompareLabel::mousePressEvent(QMouseEvent* event)
 
 void CCompareLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (HasPicture()) {
+    if (HasLabelPicture(this)) {
         m_pSplit->OnMouseRelease(event);
         emit SigUpdate();
     }
@@ -121,7 +105,7 @@ void CCompareLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void CCompareLabel::leaveEvent(QEvent* event)
 {
-    if (HasPicture()) {
+    if (HasLabelPicture(this)) {
         if (!m_pSplit->IsImageRectEmpty()) {
             m_pSplit->m_bHovered = false;
             m_pSplit->m_bDragging = false;
@@ -134,7 +118,7 @@ void CCompareLabel::leaveEvent(QEvent* event)
 
 void CCompareLabel::paintEvent(QPaintEvent*)
 {
-    if (!HasPicture())
+    if (!HasLabelPicture(this))
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

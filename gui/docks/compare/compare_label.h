@@ -38,8 +38,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool HasPicture() const;
-
     SCompareImageSource m_Source;
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
 };

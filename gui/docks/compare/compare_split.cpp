@@ -1,6 +1,6 @@
 #include "gui/docks/compare/compare_split.h"
 
-#include "engine/settings.h"
+#include "gui/docks/compare/label_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,11 +47,6 @@ QPoint clipAlongLine(QPoint p, float slope, float inverseSlope, const BoundedRec
 QPoint roundPoint(const QPointF& p)
 {
     return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
-}
-
-QColor lineColor(int shade)
-{
-    return QColor(QRgb(MP_UI_GetLineColor(shade)));
 }
 
 }  // namespace
@@ -245,17 +240,17 @@ void CCompareSplit::Paint(QPainter* painter) const
     painter->setClipRect(m_rImage.ToRect());
     painter->setRenderHint(QPainter::Antialiasing, true);
     const QLine line = GetSplitLine();
-    painter->setPen(QPen(lineColor(m_bHovered ? 1 : 0), 3, Qt::SolidLine, Qt::FlatCap));
+    painter->setPen(QPen(LineColor(m_bHovered ? 1 : 0), 3, Qt::SolidLine, Qt::FlatCap));
     painter->drawLine(line);
-    painter->setPen(QPen(lineColor(m_bHovered ? 2 : 1), 1, Qt::SolidLine, Qt::FlatCap));
+    painter->setPen(QPen(LineColor(m_bHovered ? 2 : 1), 1, Qt::SolidLine, Qt::FlatCap));
     painter->drawLine(line);
 
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setBrush(Qt::NoBrush);
     const int l = m_rImage.Left(), t = m_rImage.Top(), r = m_rImage.Right(), b = m_rImage.Bottom();
-    painter->setPen(QPen(lineColor(0), 1, Qt::SolidLine));
+    painter->setPen(QPen(LineColor(0), 1, Qt::SolidLine));
     painter->drawRect(QRect(QPoint(l + 1, t + 1), QPoint(r - 2, b - 2)));
-    painter->setPen(QPen(lineColor(1), 1, Qt::SolidLine));
+    painter->setPen(QPen(LineColor(1), 1, Qt::SolidLine));
     painter->drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
     painter->restore();
 }

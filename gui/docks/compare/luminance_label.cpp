@@ -1,10 +1,8 @@
 #include "gui/docks/compare/luminance_label.h"
 
-#include "app/thread_safe_pixmap.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/render/compare_split.h"
-#include "engine/settings.h"
-#include "gui/widgets/pixmap_button_checks.h"
+#include "gui/docks/compare/label_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -25,11 +22,6 @@ const int kRampHeightLoss = 15;
 const int kHoverDistance = 9;
 // The hatch phase of the bar's marked levels.
 const int kHatchPhase = 2;
-
-QColor lineColor(int shade)
-{
-    return QColor(QRgb(MP_UI_GetLineColor(shade)));
-}
 
 }  // namespace
 
@@ -57,8 +49,8 @@ void CLuminanceMarker::Paint(QPainter* painter) const
     painter->setRenderHint(QPainter::Antialiasing, true);
     const QPolygon triangles[2] = {QPolygon({QPoint(x, h - 8), QPoint(x - 4, h - 1), QPoint(x + 4, h - 1)}),
                                    QPolygon({QPoint(x, 7), QPoint(x - 4, 0), QPoint(x + 4, 0)})};
-    const QPen outline(lineColor(m_bHovered ? 1 : 0), 1, Qt::SolidLine);
-    const QBrush fill(lineColor(m_bHovered ? 2 : 1), Qt::SolidPattern);
+    const QPen outline(LineColor(m_bHovered ? 1 : 0), 1, Qt::SolidLine);
+    const QBrush fill(LineColor(m_bHovered ? 2 : 1), Qt::SolidPattern);
     for (const QPolygon& triangle : triangles) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(fill);
@@ -119,25 +111,10 @@ void CLuminanceLabel::Render(int luminanceMode)
     const int bh = height() - kRampHeightLoss;
     // A bar too small for a ramp keeps its picture; the size is never handed
     // to the buffer as a negative count.
-    if (bw <= 0 || bh <= 0)
+    unsigned int* pixels = GrowLabelPixels(m_Buffer, bw, bh);
+    if (!pixels || !MP_RenderLuminanceScale(bw, bh, pixels, GetLower(), GetUpper(), luminanceMode, kHatchPhase))
         return;
-    try {
-        m_Buffer.tCreate(static_cast<unsigned>(bw) * static_cast<unsigned>(bh), Helper::eCP_NO_CLEAR);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    unsigned int* pixels = m_Buffer.HandleClearPolicy();
-    if (!MP_RenderLuminanceScale(bw, bh, pixels, GetLower(), GetUpper(), luminanceMode, kHatchPhase))
-        return;
-    const QImage image(reinterpret_cast<const uchar*>(pixels), bw, bh, 4 * bw, QImage::Format_ARGB32);
-    CThreadSafePixmap request(&image);
-    setPixmap(request.pixmap);
-}
-
-bool CLuminanceLabel::HasPicture() const
-{
-    const QPixmap picture = pixmap();
-    return GUI::IsValidPixmap(&picture);
+    SetLabelPixels(this, pixels, bw, bh);
 }
 
 void CLuminanceLabel::UpdateHover(int x)
@@ -148,7 +125,7 @@ void CLuminanceLabel::UpdateHover(int x)
 
 void CLuminanceLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (HasPicture()) {
+    if (HasLabelPicture(this)) {
         const int x = event->position().toPoint().x();
         CLuminanceMarker* dragged = m_pMarkers[eLOWER]->m_bDragging   ? m_pMarkers[eLOWER]
                                     : m_pMarkers[eUPPER]->m_bDragging ? m_pMarkers[eUPPER]
@@ -170,7 +147,7 @@ void CLuminanceLabel::mouseMoveEvent(QMouseEvent* event)
 
 void CLuminanceLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (HasPicture() && event->button() == Qt::LeftButton) {
+    if (HasLabelPicture(this) && event->button() == Qt::LeftButton) {
         const int x = event->position().toPoint().x();
         for (CLuminanceMarker* marker : m_pMarkers) {
             if (marker->m_bHovered) {
@@ -185,7 +162,7 @@ void CLuminanceLabel::mousePressEvent(QMouseEvent* event)
 
 void CLuminanceLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (HasPicture() && event->button() == Qt::LeftButton) {
+    if (HasLabelPicture(this) && event->button() == Qt::LeftButton) {
         for (CLuminanceMarker* marker : m_pMarkers) {
             marker->m_bDragging = false;
             marker->m_iDragOffset = 0;
@@ -198,7 +175,7 @@ void CLuminanceLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (HasPicture()) {
+    if (HasLabelPicture(this)) {
         if (m_pMarkers[eLOWER]->m_bHovered) {
             SetThreshold(eLOWER, kDefaultLower);
             emit SigUpdate();
@@ -212,7 +189,7 @@ void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CLuminanceLabel::leaveEvent(QEvent* event)
 {
-    if (HasPicture()) {
+    if (HasLabelPicture(this)) {
         for (CLuminanceMarker* marker : m_pMarkers)
             marker->ClearPointerState();
         emit SigUpdate();
@@ -222,7 +199,7 @@ void CLuminanceLabel::leaveEvent(QEvent* event)
 
 void CLuminanceLabel::paintEvent(QPaintEvent*)
 {
-    if (!HasPicture())
+    if (!HasLabelPicture(this))
         return;
     const int w = width(), h = height();
     QPainter painter(this);
@@ -239,7 +216,7 @@ void CLuminanceLabel::paintEvent(QPaintEvent*)
         const int upperDefault = ColumnOf(kDefaultUpper);
         painter.drawLine(upperDefault, kRampTop, upperDefault, h - 8);
     }
-    const QColor frame = enabled ? lineColor(1) : lineColor(1).darker(255);
+    const QColor frame = enabled ? LineColor(1) : LineColor(1).darker(255);
     painter.setPen(QPen(frame, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(kRampLeft, kRampTop), QPoint(w - 6, h - 9)));

@@ -71,7 +71,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool HasPicture() const;
     void UpdateHover(int x);
 
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
