@@ -34,9 +34,10 @@ QPushButton* squareButton(QWidget* parent, const QString& toolTip, bool checkabl
     return button;
 }
 
+// Grows sideways only, so that the picture takes every extra row.
 QSpacerItem* expandingSpacer()
 {
-    return new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    return new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 // The docked size and the floating minimum: 332, 382 or 432 pixels square by

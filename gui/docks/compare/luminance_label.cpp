@@ -184,7 +184,9 @@ void CLuminanceLabel::mouseDoubleClickEvent(QMouseEvent* event)
             emit SigUpdate();
         }
     }
-    GUI::CBaseLabel::mouseDoubleClickEvent(event);
+    // Not handed on: the base would treat the double click as a second press
+    // and start a drag.
+    event->accept();
 }
 
 void CLuminanceLabel::leaveEvent(QEvent* event)
