@@ -5,7 +5,7 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "gui/batch/batch_windows.h"
-#include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/operator_dock.h"
@@ -181,6 +181,11 @@ void HDRMainWindow::createToolWindows()
         m_pCompareDock->setObjectName("compare_window");
         m_pCompareDock->setVisible(false);
         connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+        // The pictures come from the image accessors once they exist; until
+        // then the dock finds none and stays empty.
+        SCompareImageSource compareSource;
+        compareSource.isPostProcessing = [this] { return postProcessingAct && postProcessingAct->isChecked(); };
+        m_pCompareDock->SetImageSource(compareSource);
     }
     {
         CPhaseTimer phase(" ms - createTimelineDock");

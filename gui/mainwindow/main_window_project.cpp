@@ -14,7 +14,7 @@
 #include "engine/filters/mask_curve_blend.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
-#include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/presets_dock.h"

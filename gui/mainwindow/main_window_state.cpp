@@ -6,7 +6,7 @@
 
 #include "app/statistic.h"
 #include "engine/settings.h"
-#include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/operator_dock.h"
@@ -102,6 +102,7 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
     m_pCompareDock->move(x() + 40, y() + 120);
+    m_pCompareDock->AdjustToFloatingState(true);
 
     m_pVideoDock->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);

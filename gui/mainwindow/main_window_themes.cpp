@@ -6,7 +6,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
-#include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/post_processing_dock.h"

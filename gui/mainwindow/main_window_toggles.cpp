@@ -7,7 +7,7 @@
 
 #include "app/statistic.h"
 #include "gui/batch/batch_windows.h"
-#include "gui/docks/compare_timeline_docks.h"
+#include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/post_processing_dock.h"

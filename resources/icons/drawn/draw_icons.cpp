@@ -1,6 +1,7 @@
 // Draws the icons of the theme "silk" that the installed set lacks: the theme
 // swatches, the font sizes, the undo counters, the video dock's position and
-// range steps, the publisher logos, and the start-page picture. Not part of the build: the PNGs it writes are
+// range steps, the compare dock's split and marking modes, the publisher
+// logos, and the start-page picture. Not part of the build: the PNGs it writes are
 // committed. Run it again after changing a drawing:
 //
 //   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
@@ -121,6 +122,77 @@ QImage navigationStep(const QString& glyphs, bool range, bool enabled)
     return image;
 }
 
+// A split orientation of the compare dock: the first picture (warm) on one
+// side of the line, the second (cool) on the other; flipped swaps them.
+// Orientation 0 vertical, 1 horizontal, 2 first diagonal (first picture upper
+// left), 3 second diagonal (first picture lower left).
+QImage compareSplit(int orientation, bool flipped)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor first(230, 140, 40), second(60, 120, 210);
+    const QRectF box(1.5, 1.5, 13, 13);
+    p.setPen(Qt::NoPen);
+    p.setBrush(flipped ? first : second);
+    p.drawRect(box);
+    QPolygonF firstSide;
+    QLineF line;
+    switch (orientation) {
+    case 0:
+        firstSide = QPolygonF(QRectF(1.5, 1.5, 6.5, 13));
+        line = QLineF(8, 1.5, 8, 14.5);
+        break;
+    case 1:
+        firstSide = QPolygonF(QRectF(1.5, 1.5, 13, 6.5));
+        line = QLineF(1.5, 8, 14.5, 8);
+        break;
+    case 2:
+        firstSide = QPolygonF({QPointF(1.5, 1.5), QPointF(14.5, 1.5), QPointF(1.5, 14.5)});
+        line = QLineF(14.5, 1.5, 1.5, 14.5);
+        break;
+    default:
+        firstSide = QPolygonF({QPointF(1.5, 1.5), QPointF(14.5, 14.5), QPointF(1.5, 14.5)});
+        line = QLineF(1.5, 1.5, 14.5, 14.5);
+        break;
+    }
+    p.setBrush(flipped ? second : first);
+    p.drawPolygon(firstSide);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.drawLine(line);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    return image;
+}
+
+// A marking mode of the compare dock: a grey ramp with the marked levels
+// cross-hatched: 1 bands at both thresholds, 2 between them, 3 outside them.
+QImage luminanceMode(int mode)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    QLinearGradient ramp(1, 0, 15, 0);
+    ramp.setColorAt(0, Qt::black);
+    ramp.setColorAt(1, Qt::white);
+    p.fillRect(QRectF(1, 3, 14, 10), ramp);
+    auto hatch = [&p](qreal from, qreal to) {
+        p.fillRect(QRectF(from, 3, to - from, 10), QBrush(QColor(230, 40, 40), Qt::DiagCrossPattern));
+    };
+    if (mode == 1) {
+        hatch(3, 6);
+        hatch(10, 13);
+    } else if (mode == 2) {
+        hatch(4.5, 11.5);
+    } else {
+        hatch(1, 4.5);
+        hatch(11.5, 15);
+    }
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.drawRect(QRectF(0.5, 2.5, 15, 11));
+    return image;
+}
+
 // The publisher logo: a plain word mark on a dark pill; the news variant
 // carries a red dot.
 QImage logo(bool news)
@@ -210,6 +282,13 @@ int main(int argc, char** argv)
         save(navigationStep(step.glyphs, step.range, true), icons, step.name);
         save(navigationStep(step.glyphs, step.range, false), icons, QString(step.name) + "_disabled");
     }
+    const char* const splits[4] = {"CompareVertikal", "CompareHorizontal", "CompareDiagonal1", "CompareDiagonal2"};
+    for (int i = 0; i < 4; ++i) {
+        save(compareSplit(i, false), icons, splits[i]);
+        save(compareSplit(i, true), icons, QString(splits[i]) + "Flipped");
+    }
+    for (int mode = 1; mode <= 3; ++mode)
+        save(luminanceMode(mode), icons, QString("CompareLuminanceSelect%1").arg(mode));
     save(logo(false), icons, "NeutralLogo");
     save(logo(true), icons, "NeutralLogoNews");
     save(startPicture(), images, "quorvelback");
