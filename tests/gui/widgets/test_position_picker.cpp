@@ -244,10 +244,10 @@ TEST_F(PositionPicker, FileButtonsUseTheDialogsAnswer)
 
     // Cancelled: nothing is written, loaded or reported.
     curve.curveButton(4)->click();
+    EXPECT_TRUE(startPath.endsWith("/My Curve"));
     curve.curveButton(5)->click();
     EXPECT_EQ(updates.count(), 0);
     EXPECT_EQ(curve.presetComboBox()->currentIndex(), 3);
-    EXPECT_TRUE(startPath.endsWith("/My Curve"));
 
     answer = testsupport::tempDir() + "/saved.ini";
     curve.curveButton(4)->click();

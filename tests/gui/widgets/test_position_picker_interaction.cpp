@@ -95,8 +95,9 @@ TEST_F(PickerMouse, DragsFollowTheKindsRules)
         dragTo(label, c.toX, c.toY);
         dragTo(label, c.toX, c.toY);
         EXPECT_EQ(updates.count(), 0);
-        if (c.kind == HDRPositionPicker::Curve)
+        if (c.kind == HDRPositionPicker::Curve) {
             EXPECT_EQ(picker.presetComboBox()->currentIndex(), 0);
+        }
         release(label, c.toX, c.toY);
         EXPECT_EQ(updates.count(), 1);
         // The label reports pixels: allow one pixel of the 283 px picture.
