@@ -4,40 +4,31 @@
 
 #include <algorithm>
 
-void HDRPositionPickerLabel::relativePosition(const QMouseEvent* event, float* fx, float* fy) const
+void HDRPositionPickerLabel::emitRelative(const QMouseEvent* event, void (HDRPositionPickerLabel::*signal)(float, float))
 {
     const QPointF position = event->position();
-    *fx = width() > 0 ? std::clamp(static_cast<float>(position.x()) / static_cast<float>(width()), 0.0f, 1.0f) : 0.0f;
-    *fy = height() > 0 ? std::clamp(static_cast<float>(position.y()) / static_cast<float>(height()), 0.0f, 1.0f)
-                       : 0.0f;
+    const float fx =
+        width() > 0 ? std::clamp(static_cast<float>(position.x()) / static_cast<float>(width()), 0.0f, 1.0f) : 0.0f;
+    const float fy =
+        height() > 0 ? std::clamp(static_cast<float>(position.y()) / static_cast<float>(height()), 0.0f, 1.0f) : 0.0f;
+    emit(this->*signal)(fx, fy);
 }
 
 void HDRPositionPickerLabel::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
-    float fx = 0.0f;
-    float fy = 0.0f;
-    relativePosition(event, &fx, &fy);
-    emit mousePress(fx, fy);
+    emitRelative(event, &HDRPositionPickerLabel::mousePress);
 }
 
 void HDRPositionPickerLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    float fx = 0.0f;
-    float fy = 0.0f;
-    relativePosition(event, &fx, &fy);
-    emit mouseRelease(fx, fy);
+    emitRelative(event, &HDRPositionPickerLabel::mouseRelease);
 }
 
 void HDRPositionPickerLabel::mouseMoveEvent(QMouseEvent* event)
 {
     QLabel::mouseMoveEvent(event);
-    float fx = 0.0f;
-    float fy = 0.0f;
-    relativePosition(event, &fx, &fy);
-    if (event->buttons() & Qt::LeftButton)
-        emit mouseDrag(fx, fy);
-    else
-        emit mouseMove(fx, fy);
+    emitRelative(event, event->buttons() & Qt::LeftButton ? &HDRPositionPickerLabel::mouseDrag
+                                                          : &HDRPositionPickerLabel::mouseMove);
 }

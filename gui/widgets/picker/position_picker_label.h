@@ -26,6 +26,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // The event position relative to the label, clamped to 0..1.
-    void relativePosition(const QMouseEvent* event, float* fx, float* fy) const;
+    // Emits the signal with the event position relative to the label.
+    void emitRelative(const QMouseEvent* event, void (HDRPositionPickerLabel::*signal)(float, float));
 };
