@@ -40,13 +40,25 @@ void CGlobalState::Release()
     g_pGlobalState = nullptr;
 }
 
+bool CGlobalState::ReleaseFor(const IGlobalStateReceiver* receiver)
+{
+    if (!g_pGlobalState || g_pGlobalState->m_pReceiver != receiver)
+        return false;
+    const bool running = g_pGlobalState->m_bRunning;
+    Release();
+    return running;
+}
+
 bool CGlobalState::eventFilter(QObject* target, QEvent* event)
 {
-    if (!isPickInput(event->type()))
+    // Qt hands input to the window first and then to the widget; the pick
+    // decides on the widget's delivery only.
+    if (!isPickInput(event->type()) || target->isWindowType())
         return QObject::eventFilter(target, event);
     if (!m_pReceiver->OnGlobalStateEvent(target, event))
         return true;
     if (g_pGlobalState) {
+        g_pGlobalState->m_bRunning = false;
         g_pGlobalState->m_pReceiver->OnGlobalStateEnd();
         QCoreApplication::instance()->removeEventFilter(g_pGlobalState);
     }

@@ -30,6 +30,10 @@ public:
     static void Start(IGlobalStateReceiver* receiver);
     // Deletes the current pick mode, running or ended, if any.
     static void Release();
+    // Release, but only when the current pick mode is the receiver's, which
+    // must never be called once destroyed. True when that mode was still
+    // running (its end was not told).
+    static bool ReleaseFor(const IGlobalStateReceiver* receiver);
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
@@ -38,4 +42,5 @@ private:
     explicit CGlobalState(IGlobalStateReceiver* receiver) : m_pReceiver(receiver) {}
 
     IGlobalStateReceiver* m_pReceiver;
+    bool m_bRunning = true;
 };

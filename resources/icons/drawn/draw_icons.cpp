@@ -1,7 +1,7 @@
 // Draws the icons of the theme "silk" that the installed set lacks: the theme
 // swatches, the font sizes, the undo counters, the video dock's position and
-// range steps, the compare dock's split and marking modes, the publisher
-// logos, and the start-page picture. Not part of the build: the PNGs it writes are
+// range steps, the compare dock's split and marking modes, the pipette, the
+// publisher logos, and the start-page picture. Not part of the build: the PNGs it writes are
 // committed. Run it again after changing a drawing:
 //
 //   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
@@ -221,6 +221,29 @@ QImage logo(bool news)
     return image;
 }
 
+// The colour picker's pipette: a rubber bulb at the top right and a glass
+// tube down to the tip at the bottom left.
+QImage pipette()
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 48), 1.0));
+    p.setBrush(QColor(200, 225, 240));
+    QPainterPath tube;
+    tube.moveTo(1.5, 14.5);
+    tube.lineTo(2.5, 11.5);
+    tube.lineTo(9.0, 5.0);
+    tube.lineTo(11.0, 7.0);
+    tube.lineTo(4.5, 13.5);
+    tube.closeSubpath();
+    p.drawPath(tube);
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(QRectF(9.0, 1.0, 6.0, 6.0));
+    p.drawRect(QRectF(8.0, 5.5, 3.0, 2.5));
+    return image;
+}
+
 // The start page's picture: the program's word mark on a transparent
 // ground, so it sits on every theme's background.
 QImage startPicture()
@@ -289,6 +312,7 @@ int main(int argc, char** argv)
     }
     for (int mode = 1; mode <= 3; ++mode)
         save(luminanceMode(mode), icons, QString("CompareLuminanceSelect%1").arg(mode));
+    save(pipette(), icons, "Pipette");
     save(logo(false), icons, "NeutralLogo");
     save(logo(true), icons, "NeutralLogoNews");
     save(startPicture(), images, "quorvelback");
