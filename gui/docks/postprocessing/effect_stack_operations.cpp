@@ -89,6 +89,21 @@ void forEachParameterWithControl(QVector<SPPParameter>& parameters, const SPPEff
     }
 }
 
+// Runs action(desc, kind, n, parameter) over the parameters of the row's
+// operator that have a control on the effect's page; false when the row has
+// no operator or the effect no page.
+template <class Action>
+bool forEachPageParameter(const std::vector<SPPEffectDesc>& descs, CPostProcessing* chain, int effect, int row,
+                          Action action)
+{
+    if (effect < 0 || !chain || row < 0 || row >= chain->m_Operators.size())
+        return false;
+    const SPPEffectDesc& desc = descs[static_cast<size_t>(effect)];
+    forEachParameterWithControl(chain->m_Operators[row].Parameters, desc,
+                                [&](SPPParameter& parameter, int kind, int n) { action(desc, kind, n, parameter); });
+    return true;
+}
+
 // Position of the n-th parameter of a kind, or -1 when the operator has none.
 int parameterIndex(const QVector<SPPParameter>& parameters, int kind, int n)
 {
@@ -357,14 +372,7 @@ void HDRPostProcessingDockWidget::rebuildStackActive()
 
 void HDRPostProcessingDockWidget::showOperatorValues(int row)
 {
-    const int effect = effectIndexOfRow(row);
-    if (effect < 0 || !m_pCurrentPostProcessing || row >= m_pCurrentPostProcessing->m_Operators.size())
-        return;
-    const SPPEffectDesc& desc = m_aEffectDescs[static_cast<size_t>(effect)];
-    forEachParameterWithControl(m_pCurrentPostProcessing->m_Operators[row].Parameters, desc,
-                                [&desc](SPPParameter& parameter, int kind, int n) {
-                                    showParameter(desc, kind, n, parameter);
-                                });
+    forEachPageParameter(m_aEffectDescs, m_pCurrentPostProcessing, effectIndexOfRow(row), row, showParameter);
 }
 
 void HDRPostProcessingDockWidget::selectOperator(int row)
@@ -461,14 +469,8 @@ void HDRPostProcessingDockWidget::choosenFilterButtonClicked()
 void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* pListWidgetItem)
 {
     const int row = pListWidgetItem ? m_pStackList->row(pListWidgetItem) : -1;
-    const int effect = effectIndexOfRow(row);
-    if (effect < 0 || !m_pCurrentPostProcessing || row >= m_pCurrentPostProcessing->m_Operators.size())
+    if (!forEachPageParameter(m_aEffectDescs, m_pCurrentPostProcessing, effectIndexOfRow(row), row, resetParameter))
         return;
-    const SPPEffectDesc& desc = m_aEffectDescs[static_cast<size_t>(effect)];
-    forEachParameterWithControl(m_pCurrentPostProcessing->m_Operators[row].Parameters, desc,
-                                [&desc](SPPParameter& parameter, int kind, int n) {
-                                    resetParameter(desc, kind, n, parameter);
-                                });
     if (pListWidgetItem->checkState() == Qt::Checked)
         recomputeChain();
     UpdateStackItemStates();
