@@ -6,6 +6,7 @@
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/mainwindow/icon_theme.h"
+#include "gui/widgets/collapsible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,24 +220,22 @@ TEST_F(EffectListsTest, PostProcessingMenuFiltersByTheDocksCategoryButtons)
     dock->show();
     dock->m_pFilterGeometryButton->setChecked(false);
 
-    const SMenuSeen empty = openContextMenu(list, emptySpace(list));
     const QStringList filters = {"m_pFilterAllAct",        "m_pFilterNoneAct",     "-",
                                  "m_pFilterMaskAct",       "m_pFilterEnhanceAct",  "m_pFilterGeometryAct",
                                  "m_pFilterExposureAct",   "m_pFilterColorizeAct", "m_pFilterSmoothAct",
                                  "m_pFilterArtisticAct"};
-    EXPECT_EQ(empty.texts, filters);
-    EXPECT_EQ(empty.icons[filters.indexOf("m_pFilterGeometryAct")], "FilterListGeometryInActive");
-    EXPECT_EQ(empty.icons[filters.indexOf("m_pFilterMaskAct")], "FilterListMaskActive");
-
     ASSERT_GT(list->count(), 0);
-    const QStringList overRow = openContextMenu(list, rowPosition(list, 0)).texts;
-    EXPECT_EQ(overRow.mid(0, 2), QStringList({"hinzufügen", "-"}));
-    EXPECT_EQ(overRow.mid(2), filters);
+    const SMenuSeen overRow = openContextMenu(list, rowPosition(list, 0));
+    EXPECT_EQ(overRow.texts, QStringList({"hinzufügen", "-"}) + filters);
+    EXPECT_EQ(overRow.icons[2 + filters.indexOf("m_pFilterGeometryAct")], "FilterListGeometryInActive");
+    EXPECT_EQ(overRow.icons[2 + filters.indexOf("m_pFilterMaskAct")], "FilterListMaskActive");
 
-    // A filter entry clicks the dock's category button of the same name.
-    openContextMenu(list, emptySpace(list), "m_pFilterNoneAct");
+    // A filter entry clicks the dock's category button of the same name;
+    // with every type off the list has empty space.
+    openContextMenu(list, rowPosition(list, 0), "m_pFilterNoneAct");
     EXPECT_FALSE(dock->m_pFilterMaskButton->isChecked());
     EXPECT_FALSE(dock->m_pFilterEnhanceButton->isChecked());
+    EXPECT_EQ(openContextMenu(list, emptySpace(list)).texts, filters);
     openContextMenu(list, emptySpace(list), "m_pFilterGeometryAct");
     EXPECT_TRUE(dock->m_pFilterGeometryButton->isChecked());
     openContextMenu(list, emptySpace(list), "m_pFilterAllAct");
