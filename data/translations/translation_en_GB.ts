@@ -1692,4 +1692,116 @@
         <translation>Lower and upper brightness threshold; double-click a marker to reset it</translation>
     </message>
 </context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Show all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>360 degree panorama filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Hide all filters</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>activate</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>deactivate</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activate all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activate all up to this one</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activate only this one</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Deactivate all filters</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>to the top</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>to the bottom</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>remove all</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>reset</translation>
+    </message>
+</context>
 </TS>

@@ -1692,4 +1692,116 @@
         <translation>Seuils de luminosité inférieur et supérieur ; double-cliquez sur un repère pour le réinitialiser</translation>
     </message>
 </context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Filtres panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer tous les filtres</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>activer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activer tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activer tous jusqu'à celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activer seulement celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Désactiver tous les filtres</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>copier</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>en haut de la liste</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>en bas de la liste</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>supprimer</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>tout supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
 </TS>

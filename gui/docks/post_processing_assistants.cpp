@@ -1,7 +1,6 @@
 // Least forms of the post-processing dock's assistant panels, editing-mode
-// and export rows, and of its stack operations: they build the members the
-// other parts of the dock read and switch the two layouts. The assistant
-// panels and the stack operations replace them here.
+// and export rows: they build the members the other parts of the dock read and
+// switch the two layouts. The assistant panels replace them here.
 
 #include "gui/docks/post_processing_dock.h"
 
@@ -125,15 +124,3 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
 
 // The tone-mapping list shows every tone-mapping effect.
 void HDRPostProcessingDockWidget::updateFilterTMList() {}
-
-// Stack operations: the stack is filled from a chain by the full form.
-void HDRPostProcessingDockWidget::choosenFilterButtonClicked() {}
-void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem*) {}
-QListWidgetItem* HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem*) { return nullptr; }
-QListWidgetItem* HDRPostProcessingDockWidget::copyOperator(QListWidgetItem*) { return nullptr; }
-void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::removeAllOperators() {}
-void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::selectOperator(int) {}
-void HDRPostProcessingDockWidget::operatorOrderChanged() {}

@@ -71,6 +71,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
         m_pContentLayout->setSpacing(5);
         m_pContentLayout->setContentsMargins(9, 11, 7, 11);
         g_pPostProcessingDockWidget = this;
+        // Presets read from now on are checked against this catalogue.
+        CPostProcessing::SetEffectKernelCheck([this](const QString& kernel) { return HasEffectKernel(kernel); });
         for (SOptimizerTrend& trend : m_aOptimizerTrends)
             trend.fBase = 0.5f;
     }
@@ -157,8 +159,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 {
     // The preset loader tests the pointer; it must not outlive the dock.
-    if (g_pPostProcessingDockWidget == this)
+    if (g_pPostProcessingDockWidget == this) {
         g_pPostProcessingDockWidget = nullptr;
+        CPostProcessing::SetEffectKernelCheck(nullptr);
+    }
 }
 
 void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event) { HDRDockWidget::paintEvent(event); }

@@ -7,9 +7,8 @@
 // through g_pPostProcessingDockWidget. Construction runs in fixed, timed
 // phases (one " <ms> ms - <phase>" line each on standard output).
 //
-// The stack operations beyond the category filter, the project keys and the
-// assistant panels are least forms here: they build the members the finished
-// parts read and nothing more.
+// The project keys and the assistant panels are least forms here: they build
+// the members the finished parts read and nothing more.
 
 #include "gui/docks/postprocessing/effect_desc.h"
 #include "gui/widgets/dock_widget.h"
@@ -81,9 +80,15 @@ public:
     void ResetAllFilterButtons();
     void SetupDockWidgetByMode();
     void updateListHeader();
-    // Only stores the chain for now; the stack operations show it.
-    void SetCurrentPostProcessing(CPostProcessing* chain) { m_pCurrentPostProcessing = chain; }
+    // Shows the chain as the stack: one row per operator, unchecked where the
+    // operator is inactive, row 0 current with its page. The chain stays its
+    // owner's; the dock edits it in place from now on. Null empties the stack.
+    // Computes nothing; the caller does.
+    void SetCurrentPostProcessing(CPostProcessing* chain);
     CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // Whether the catalogue has an effect of exactly this kernel name; the
+    // preset reader asks it, so a name that differs only in case is refused.
+    bool HasEffectKernel(const QString& name) const;
 
     // The catalogue's entry points: read a catalogue document into effects
     // (default operator, list entry, control page, control table each), then
@@ -421,6 +426,9 @@ public slots:
     void removeFilterButtonMargins();
     void choosenFilterButtonClicked();
     void listItemEntered(QListWidgetItem* item);
+    // A checked copy of the catalogue row at the end of the stack; the chain
+    // already holds its operator.
+    QListWidgetItem* addOperator(QListWidgetItem* pListWidgetItem, bool bSelect = true);
     QListWidgetItem* addNewOperator(QListWidgetItem* item);
     QListWidgetItem* copyOperator(QListWidgetItem* item);
     void removeOperator(QListWidgetItem* item);
@@ -429,10 +437,12 @@ public slots:
     void operatorItemChanged(QListWidgetItem* item);
     void selectOperator(int row);
     void operatorOrderChanged();
-    // Receivers of the page controls; least forms until the stack operations,
-    // the geometry tools and the browsers fill them.
+    // Write the sending page control into its parameter of the current row's
+    // operator; an opacity change while a calculation runs is dropped.
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
+    // Receivers of the page controls; least forms until the geometry tools and
+    // the browsers fill them.
     void layermodeTypBrowserButtonClicked();
     void geometryButtonPressed();
     void textureButtonPressed();
@@ -461,6 +471,17 @@ private:
     void InitializeSRQualityPresetAreas();
     void InitializeSRFotoSettingsArea();
     SSRValues readSRValues() const;
+    // Stack operations: the page and control table of a stack row's effect
+    // (-1 when the catalogue has none), the recorded check states, one control
+    // change, and the request to the main window.
+    int effectIndexOfRow(int row) const;
+    void rebuildStackActive();
+    void showOperatorValues(int row);
+    void storeControlChange(QObject* control);
+    // Sets the chain's recalculation flag and asks the main window; nothing
+    // without a chain.
+    void recomputeChain();
+    void askMainWindowToUpdate();
     // A hidden row clicked by hand: the sender alone checked, the quality
     // level back on "User".
     void SRExclusiveRowClicked(std::span<QPushButton* const> row);

@@ -501,10 +501,7 @@ void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* box)
     }
 }
 
-// Least forms: the stack operations, the geometry tools and the browsers
-// give these their work.
-void HDRPostProcessingDockWidget::parameterValueChanged() {}
-void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged() {}
+// Least forms: the geometry tools and the browsers give these their work.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 void HDRPostProcessingDockWidget::geometryButtonPressed() {}
 void HDRPostProcessingDockWidget::textureButtonPressed() {}

@@ -3,8 +3,6 @@
 #include "gui/docks/post_processing_dock.h"
 
 #include "gui/docks/postprocessing/effect_lists.h"
-#include "gui/mainwindow/main_window.h"
-#include "gui/mainwindow/main_window_instance.h"
 
 #include <QIcon>
 #include <QStackedWidget>
@@ -16,7 +14,7 @@ void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
     for (const QString& type : m_slCategories) {
         QList<QListWidgetItem*> group = m_mapCategoryItems.value(type);
         std::stable_sort(group.begin(), group.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
-            return a->text().toLower() < b->text().toLower();
+            return CaseInsensitiveLessThan(a->text(), b->text());
         });
         QListWidget* list = type == QLatin1String("tonemapping") ? static_cast<QListWidget*>(m_pTonemappingList)
                                                                  : static_cast<QListWidget*>(m_pPostProcessList);
@@ -64,13 +62,7 @@ void HDRPostProcessingDockWidget::ClearOperatorStack()
         if (m_pExpertModeButton && m_pExpertModeButton->isChecked())
             m_pEffectPages->setVisible(m_pStackList->count() > 0);
     }
-    if (m_pCurrentPostProcessing) {
-        m_pCurrentPostProcessing->m_bChanged = true;
-        if (auto* window = qobject_cast<HDRMainWindow*>(MainWindowInstance()))
-            window->updateCurrentPostProcessing();
-    }
-    m_aStackActive.clear();
-    for (int row = 0; row < m_pStackList->count(); ++row)
-        m_aStackActive.push_back(m_pStackList->item(row)->checkState() == Qt::Checked);
+    recomputeChain();
+    rebuildStackActive();
     updateListHeader();
 }
