@@ -354,6 +354,7 @@ public:
     // 4 post-processing; 0 none).
     int GetDockMode() const { return m_iDockMode; }
     void SetProjectState(const QString& projectPath, bool videoLoaded, const QString& videoPath);
+    void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level);
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
 
 signals:
