@@ -1,9 +1,13 @@
 #include "gui/docks/video_dock.h"
 
+#include "engine/helper/disable_widget_guard.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/helper/helper_time_text.h"
+#include "engine/settings.h"
 #include "gui/docks/timeline_label.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/push_buttons.h"
@@ -473,6 +477,7 @@ void CVideoDockWidget::Update()
             m_iFPS = rate;
     }
 
+    m_pTimeline->Update(false);
     UpdateRangeLabels();
 
     const float p = clampRel(m_pTimeline->m_fXPosRel);
@@ -499,11 +504,58 @@ void CVideoDockWidget::Update()
 
 void CVideoDockWidget::UpdateRangeLabels()
 {
-    // The least timeline has no thumbnail stages to expand.
-    m_pExpandTimelineButton->setEnabled(false);
+    m_pExpandTimelineButton->setEnabled(m_pTimeline->m_iActiveStage
+                                            < m_pTimeline->CalcHighestActiveStage(m_pTimeline->width())
+                                        && m_pTimeline->IsStageComplete());
     const auto timeAt = [this](float rel) { return Helper::MsecToTimeString(Helper::Round(m_iLengthMs * clampRel(rel))); };
     m_pRangeMinLabel->setText(tr("Start: %1").arg(timeAt(m_SrcDesc.m_fPosRangeMinRel)));
     m_pRangeMaxLabel->setText(tr("Ende: %1").arg(timeAt(m_SrcDesc.m_fPosRangeMaxRel)));
+}
+
+int CVideoDockWidget::GetFrameNr(CMovieHandling::SJobDesc job)
+{
+    const float duration = m_pMovieHandling->GetDuration(job.m_SrcDesc);
+    const float rate = m_pMovieHandling->SrcFPS(job.m_SrcDesc);
+    if (duration < 0.0f || rate < 0.0f)
+        return -1;
+    const int frame = Helper::Round((rate * duration) * clampRel(m_pTimeline->m_fXPosRel));
+    if (frame >= 0) {
+        Log(QString("CVideoDockWidget::GetFrameNr() -> Frame: %1").arg(frame));
+        MP_SetFrameNumber(frame);
+    }
+    return frame;
+}
+
+void CVideoDockWidget::UpdateMainImage()
+{
+    const float p = clampRel(m_pTimeline->m_fXPosRel);
+    Log(QString("CVideoDockWidget::UpdateMainImage(): %1").arg(p));
+    // A job that is already open (the video run) is someone else's: the open
+    // below is refused then, and that job must stay open with its files.
+    if (m_pMovieHandling->IsJobOpen())
+        return;
+    const CMovieHandling::SJobDesc job = m_pMovieHandling->OpenJob(m_SrcDesc, m_DstDesc);
+    // A job opened for an invalid source is closed at once, so that no later
+    // open is refused because of it.
+    if (job.IsValid(true, false)) {
+        const int frame = GetFrameNr(job);
+        if (frame < 0) {
+            Log("CVideoDockWidget::UpdateMainImage() -> Skipped.");
+        } else {
+            Helper::CDisableWidgetGuard guard(MainWindowInstance(), false, true);
+            const int ms = int(m_pMovieHandling->GetDuration(job.m_SrcDesc) * 1000.0f * p);
+            const QString path = m_pMovieHandling->ExtractSrcFrame(job, "jpg", ms, 5000, true, QSize(-1, -1));
+            if (Helper::FileExists(path)) {
+                const int level = m_DstDesc.ArtefactLevel();
+                if (m_FrameImageViewer)
+                    m_FrameImageViewer(path, m_DstDesc.m_bFlipX, m_DstDesc.m_bFlipY, level);
+                else if (g_pMainWindow)
+                    g_pMainWindow->LoadVideoFrameImage(path, m_DstDesc.m_bFlipX, m_DstDesc.m_bFlipY, level);
+                Log(QString("CVideoDockWidget::UpdateMainImage() -> Frame: %1").arg(frame));
+            }
+        }
+    }
+    m_pMovieHandling->CloseJob(job);
 }
 
 void CVideoDockWidget::ReleaseSaveButton()
@@ -522,6 +574,7 @@ void CVideoDockWidget::showEvent(QShowEvent* event)
         setMinimumSize(hint);
         Log(QString("CVideoDockWidget::showEvent() -> SizeHint -> w: %1 - h: %2").arg(hint.width()).arg(hint.height()));
     }
+    UpdateMainImage();
     Update();
     QDockWidget::showEvent(event);
 }
@@ -567,6 +620,7 @@ void CVideoDockWidget::OnArtefactSelected(int iIdx)
         return;
     m_DstDesc.m_PersistentSettings.eArtefact = kArtefactByIndex[iIdx];
     ClearDstPath();
+    UpdateMainImage();
     Update();
 }
 
@@ -575,6 +629,7 @@ void CVideoDockWidget::OnFlipX(bool bState)
     Log(QString("CVideoDockWidget::OnFlipX(): %1").arg(bState));
     m_DstDesc.m_bFlipX = bState;
     ClearDstPath();
+    UpdateMainImage();
     Update();
 }
 
@@ -583,6 +638,7 @@ void CVideoDockWidget::OnFlipY(bool bState)
     Log(QString("CVideoDockWidget::OnFlipY(): %1").arg(bState));
     m_DstDesc.m_bFlipY = bState;
     ClearDstPath();
+    UpdateMainImage();
     Update();
 }
 
@@ -637,25 +693,172 @@ void CVideoDockWidget::OnResetDstSettings()
                             true, true))
         return;
     m_DstDesc.m_PersistentSettings.Reset();
+    UpdateMainImage();
     Update();
 }
 
-// The timeline's position and range setters come with the full timeline.
-void CVideoDockWidget::OnExpandTimeline() { Log("CVideoDockWidget::OnExpandTimeline()"); }
-void CVideoDockWidget::OnPosStart() { Log("CVideoDockWidget::OnPosStart()"); }
-void CVideoDockWidget::OnPosLeft() { Log("CVideoDockWidget::OnPosLeft()"); }
-void CVideoDockWidget::OnPosStepLeft() { Log("CVideoDockWidget::OnPosStepLeft()"); }
-void CVideoDockWidget::OnPosCenter() { Log("CVideoDockWidget::OnPosCenter()"); }
-void CVideoDockWidget::OnPosStepRight() { Log("CVideoDockWidget::OnPosStepRight()"); }
-void CVideoDockWidget::OnPosRight() { Log("CVideoDockWidget::OnPosRight()"); }
-void CVideoDockWidget::OnPosEnd() { Log("CVideoDockWidget::OnPosEnd()"); }
-void CVideoDockWidget::OnRangeMinStart() { Log("CVideoDockWidget::OnRangeMinStart()"); }
-void CVideoDockWidget::OnRangeMinLeft() { Log("CVideoDockWidget::OnRangeMinLeft()"); }
-void CVideoDockWidget::OnRangeMinStepLeft() { Log("CVideoDockWidget::OnRangeMinStepLeft()"); }
-void CVideoDockWidget::OnRangeMinStepRight() { Log("CVideoDockWidget::OnRangeMinStepRight()"); }
-void CVideoDockWidget::OnRangeMinRight() { Log("CVideoDockWidget::OnRangeMinRight()"); }
-void CVideoDockWidget::OnRangeMaxLeft() { Log("CVideoDockWidget::OnRangeMaxLeft()"); }
-void CVideoDockWidget::OnRangeMaxStepLeft() { Log("CVideoDockWidget::OnRangeMaxStepLeft()"); }
-void CVideoDockWidget::OnRangeMaxStepRight() { Log("CVideoDockWidget::OnRangeMaxStepRight()"); }
-void CVideoDockWidget::OnRangeMaxRight() { Log("CVideoDockWidget::OnRangeMaxRight()"); }
-void CVideoDockWidget::OnRangeMaxEnd() { Log("CVideoDockWidget::OnRangeMaxEnd()"); }
+void CVideoDockWidget::OnExpandTimeline()
+{
+    Log("CVideoDockWidget::OnExpandTimeline()");
+    if (m_pTimeline->m_iActiveStage < m_pTimeline->CalcHighestActiveStage(m_pTimeline->width())) {
+        m_pTimeline->SetImageActiveState(m_pTimeline->m_iActiveStage + 1);
+        Update();
+    }
+}
+
+// --- Position and range ---------------------------------------------------
+
+float CVideoDockWidget::SecondStep() const
+{
+    const float seconds = m_iLengthMs / 1000.0f;
+    return seconds > 0.0f ? 1.0f / seconds : 0.0f;
+}
+
+float CVideoDockWidget::FrameStep() const
+{
+    // Rates the probe could not give, or gave as implausible, step at 29.97.
+    const float rate = m_iFPS > 0 ? float(m_iFPS) : 29.97f;
+    return SecondStep() * (1.0f / rate);
+}
+
+namespace {
+
+// Moves by the step unless it is 0 (unknown length): then nothing moves.
+template <class Setter>
+void stepBy(float from, float step, Setter set)
+{
+    if (step != 0.0f)
+        set(from + step);
+}
+
+}  // namespace
+
+void CVideoDockWidget::OnPosStart()
+{
+    Log("CVideoDockWidget::OnPosStart()");
+    m_pTimeline->SetPosVideoRel(0.0f);
+    UpdateMainImage();
+}
+
+void CVideoDockWidget::OnPosLeft()
+{
+    Log("CVideoDockWidget::OnPosLeft()");
+    stepBy(clampRel(m_pTimeline->m_fXPosRel), -SecondStep(), [this](float x) { m_pTimeline->SetPosVideoRel(x); });
+    UpdateMainImage();
+}
+
+void CVideoDockWidget::OnPosStepLeft()
+{
+    Log("CVideoDockWidget::OnPosStepLeft()");
+    stepBy(clampRel(m_pTimeline->m_fXPosRel), -FrameStep(), [this](float x) { m_pTimeline->SetPosVideoRel(x); });
+    UpdateMainImage();
+}
+
+void CVideoDockWidget::OnPosCenter()
+{
+    Log("CVideoDockWidget::OnPosCenter()");
+    m_pTimeline->SetPosVideoRel(0.5f);
+    UpdateMainImage();
+}
+
+void CVideoDockWidget::OnPosStepRight()
+{
+    Log("CVideoDockWidget::OnPosStepRight()");
+    stepBy(clampRel(m_pTimeline->m_fXPosRel), FrameStep(), [this](float x) { m_pTimeline->SetPosVideoRel(x); });
+    UpdateMainImage();
+}
+
+void CVideoDockWidget::OnPosRight()
+{
+    Log("CVideoDockWidget::OnPosRight()");
+    stepBy(clampRel(m_pTimeline->m_fXPosRel), SecondStep(), [this](float x) { m_pTimeline->SetPosVideoRel(x); });
+    UpdateMainImage();
+}
+
+void CVideoDockWidget::OnPosEnd()
+{
+    Log("CVideoDockWidget::OnPosEnd()");
+    m_pTimeline->SetPosVideoRel(1.0f);
+    UpdateMainImage();
+}
+
+namespace {
+
+// The range buttons set the strip to be redrawn with its new shading; they
+// leave the frame shown as it is.
+void setRangeEnd(CTimelineLabel* timeline, bool bStart, float x)
+{
+    timeline->m_bUpdateImages = true;
+    if (bStart)
+        timeline->SetRangeMinVideoRel(x);
+    else
+        timeline->SetRangeMaxVideoRel(x);
+}
+
+void stepRangeEnd(CTimelineLabel* timeline, bool bStart, float from, float step)
+{
+    timeline->m_bUpdateImages = true;
+    stepBy(clampRel(from), step, [&](float x) { setRangeEnd(timeline, bStart, x); });
+}
+
+}  // namespace
+
+void CVideoDockWidget::OnRangeMinLeft()
+{
+    Log("CVideoDockWidget::OnRangeMinLeft()");
+    stepRangeEnd(m_pTimeline, true, m_SrcDesc.m_fPosRangeMinRel, -SecondStep());
+}
+
+void CVideoDockWidget::OnRangeMinStepLeft()
+{
+    Log("CVideoDockWidget::OnRangeMinStepLeft()");
+    stepRangeEnd(m_pTimeline, true, m_SrcDesc.m_fPosRangeMinRel, -FrameStep());
+}
+
+void CVideoDockWidget::OnRangeMinStepRight()
+{
+    Log("CVideoDockWidget::OnRangeMinStepRight()");
+    stepRangeEnd(m_pTimeline, true, m_SrcDesc.m_fPosRangeMinRel, FrameStep());
+}
+
+void CVideoDockWidget::OnRangeMinRight()
+{
+    Log("CVideoDockWidget::OnRangeMinRight()");
+    stepRangeEnd(m_pTimeline, true, m_SrcDesc.m_fPosRangeMinRel, SecondStep());
+}
+
+void CVideoDockWidget::OnRangeMaxLeft()
+{
+    Log("CVideoDockWidget::OnRangeMaxLeft()");
+    stepRangeEnd(m_pTimeline, false, m_SrcDesc.m_fPosRangeMaxRel, -SecondStep());
+}
+
+void CVideoDockWidget::OnRangeMaxStepLeft()
+{
+    Log("CVideoDockWidget::OnRangeMaxStepLeft()");
+    stepRangeEnd(m_pTimeline, false, m_SrcDesc.m_fPosRangeMaxRel, -FrameStep());
+}
+
+void CVideoDockWidget::OnRangeMaxStepRight()
+{
+    Log("CVideoDockWidget::OnRangeMaxStepRight()");
+    stepRangeEnd(m_pTimeline, false, m_SrcDesc.m_fPosRangeMaxRel, FrameStep());
+}
+
+void CVideoDockWidget::OnRangeMaxRight()
+{
+    Log("CVideoDockWidget::OnRangeMaxRight()");
+    stepRangeEnd(m_pTimeline, false, m_SrcDesc.m_fPosRangeMaxRel, SecondStep());
+}
+
+void CVideoDockWidget::OnRangeMinStart()
+{
+    Log("CVideoDockWidget::OnRangeMinStart()");
+    setRangeEnd(m_pTimeline, true, 0.0f);
+}
+
+void CVideoDockWidget::OnRangeMaxEnd()
+{
+    Log("CVideoDockWidget::OnRangeMaxEnd()");
+    setRangeEnd(m_pTimeline, false, 1.0f);
+}

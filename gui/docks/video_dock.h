@@ -6,15 +6,14 @@
 // position and range buttons and the save button. It owns the job's source
 // and destination descriptions, which the main window's video loading and
 // video run read and fill directly, and keeps them in a project.
-//
-// Least parts until the timeline grows its full form: the position, range
-// and expand slots only log, and the frame preview is not drawn.
 
 #include "model/project_participant.h"
 #include "video/movie_descriptors.h"
 
 #include <QDockWidget>
 #include <QSize>
+
+#include <functional>
 
 class CTimelineLabel;
 class QComboBox;
@@ -47,7 +46,24 @@ public:
 
     // Brings the title, labels and controls in line with the descriptions.
     void Update();
+    // Shows the source frame at the timeline's position as the document.
+    void UpdateMainImage();
+    // The frame at the timeline's position, handed to the engine too; -1
+    // when duration or frame rate are unknown.
+    int GetFrameNr(CMovieHandling::SJobDesc job);
     void ReleaseSaveButton();
+
+    // Where UpdateMainImage sends the extracted frame (path, flip x, flip y,
+    // artefact level); the main window's frame loading unless replaced.
+    using FrameImageViewer = std::function<void(const QString&, bool, bool, int)>;
+    void SetFrameImageViewer(FrameImageViewer viewer) { m_FrameImageViewer = std::move(viewer); }
+
+    // What the timeline reads of the dock.
+    QSize GetSrcResolution() const { return m_SrcResolution; }
+    int GetLengthMs() const { return m_iLengthMs; }
+    int GetFPS() const { return m_iFPS; }
+    CMovieHandling* MovieHandling() const { return m_pMovieHandling; }
+    CTimelineLabel* Timeline() const { return m_pTimeline; }
 
     // Index of the first item of the matching box that carries the value; -1 without one.
     int FindComboItem(ECodec value) const;
@@ -116,6 +132,10 @@ private:
     GUI::CComboBox* AddComboBox(QHBoxLayout* row, const QString& name, const char* tooltipKey);
     void UpdateRangeLabels();
     void ClearDstPath();
+    // One second and one frame on the timeline's relative scale; 0 when the
+    // length is unknown.
+    float SecondStep() const;
+    float FrameStep() const;
     void Log(const QString& line) const;
 
     QString m_strTitle;
@@ -123,6 +143,7 @@ private:
     CMovieHandling* m_pMovieHandling;
     int m_iLengthMs = 0;
     int m_iFPS = 0;
+    FrameImageViewer m_FrameImageViewer;
 
     GUI::CPushButton* m_pSrcPlayButton = nullptr;
     GUI::CPushButton* m_pDstPlayButton = nullptr;
