@@ -16,6 +16,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -212,13 +213,57 @@ int ResultJpegFlags(int quality, const SResultWriterSettings& settings)
     return flags;
 }
 
+namespace {
+
+// FreeImage's plugins do not all check their writes; this handle notes every
+// short write so a file cut off part-way (full disk, size limit) is a failure.
+struct SCheckedFile {
+    FILE* file = nullptr;
+    bool failed = false;
+};
+
+unsigned DLL_CALLCONV checkedWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* checked = static_cast<SCheckedFile*>(handle);
+    const size_t written = std::fwrite(buffer, size, count, checked->file);
+    if (written != count)
+        checked->failed = true;
+    return unsigned(written);
+}
+
+unsigned DLL_CALLCONV checkedRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    return unsigned(std::fread(buffer, size, count, static_cast<SCheckedFile*>(handle)->file));
+}
+
+int DLL_CALLCONV checkedSeek(fi_handle handle, long offset, int origin)
+{
+    return std::fseek(static_cast<SCheckedFile*>(handle)->file, offset, origin);
+}
+
+long DLL_CALLCONV checkedTell(fi_handle handle) { return std::ftell(static_cast<SCheckedFile*>(handle)->file); }
+
+bool saveChecked(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const char* name, int flags)
+{
+    SCheckedFile checked;
+    checked.file = std::fopen(name, "w+b");
+    if (!checked.file)
+        return false;
+    FreeImageIO io{checkedRead, checkedWrite, checkedSeek, checkedTell};
+    const bool saved = FreeImage_SaveToHandle(format, bitmap, &io, &checked, flags) != FALSE;
+    const bool flushed = std::fflush(checked.file) == 0;
+    const bool closed = std::fclose(checked.file) == 0;
+    return saved && flushed && closed && !checked.failed;
+}
+
+}  // namespace
+
 bool FiSaveReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags)
 {
     if (!bitmap)
         return false;
     return Helper::ReplaceFileThroughTemporary(path, [&](const QByteArray& temporaryName) {
-               return FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, temporaryName.constData(),
-                                     flags) != FALSE;
+               return saveChecked(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, temporaryName.constData(), flags);
            }) == Helper::EReplaceResult::eWritten;
 }
 

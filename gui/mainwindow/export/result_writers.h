@@ -77,6 +77,6 @@ void WriteResultImage(const QString& path, const uint16_t* image, int width, int
 void WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings);
 
 // FreeImage's save on a path (through QFile::encodeName) by way of a
-// temporary file in the target folder; true when the file is complete under
-// its name.
+// temporary file in the target folder; true when every byte was written and
+// the file is complete under its name.
 bool FiSaveReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags);

@@ -31,8 +31,9 @@
 
 namespace {
 
-constexpr int kWidth = 16;
-constexpr int kHeight = 16;
+// JPEG 2000 needs some size for its resolution levels.
+constexpr int kWidth = 64;
+constexpr int kHeight = 64;
 
 // Top half 0x12FF, bottom half 32768: JPEG blocks stay flat, and the halves
 // show which way up the file is.
@@ -167,8 +168,8 @@ TEST_F(ResultWritersTest, EveryEndingReadsBackUprightAtItsDepth)
         FIBITMAP* bitmap = load(path(c.written));
         ASSERT_NE(bitmap, nullptr);
         EXPECT_EQ(FreeImage_GetImageType(bitmap), c.type);
-        EXPECT_NEAR(redAt(bitmap, 4), c.top, c.tolerance * std::max(1.0, c.top));
-        EXPECT_NEAR(redAt(bitmap, 12), c.bottom, c.tolerance * std::max(1.0, c.bottom));
+        EXPECT_NEAR(redAt(bitmap, 16), c.top, c.tolerance * std::max(1.0, c.top));
+        EXPECT_NEAR(redAt(bitmap, 48), c.bottom, c.tolerance * std::max(1.0, c.bottom));
         FreeImage_Unload(bitmap);
     }
 }
@@ -342,8 +343,8 @@ TEST_F(ResultWritersTest, SeriesMergeRunsOnlyAtTheBitmapSize)
     FIBITMAP* bitmap = load(path("m.pfm"));
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(bitmap), unsigned(kWidth));
-    EXPECT_NEAR(redAt(bitmap, 4), floatOf(0x12FF), 1e-6);
-    EXPECT_NEAR(redAt(bitmap, 12), floatOf(32768), 1e-6);
+    EXPECT_NEAR(redAt(bitmap, 16), floatOf(0x12FF), 1e-6);
+    EXPECT_NEAR(redAt(bitmap, 48), floatOf(32768), 1e-6);
     FreeImage_Unload(bitmap);
 }
 
