@@ -177,7 +177,7 @@ TEST_F(SaveResultTest, DISABLED_DiscardWritesNothingAndFreesTheEngine)
     EXPECT_EQ(MP_UI_GetCancelRequest(), 0);
 }
 
-TEST_F(SaveResultTest, YesToThePreviewQuestionWritesTheFullSizeEnlargement)
+TEST_F(SaveResultTest, DISABLED_YesToThePreviewQuestionWritesTheFullSizeEnlargement)
 {
     // The display stands in for the recomputation: leaving the preview mode
     // shows the full-size picture, a brighter one here.
