@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 #include <iostream>
 
@@ -96,6 +99,26 @@ int RemoveFilesInDir(const QDir& dir, const QStringList& nameFilters)
     if (!dir.exists() || nameFilters.isEmpty())
         return 0;
     return RemoveFileList(dir, dir.entryList(nameFilters));
+}
+
+EReplaceResult ReplaceFileThroughTemporary(const QString& path,
+                                           const std::function<bool(const QByteArray& temporaryName)>& write)
+{
+    const QFileInfo target(path);
+    QTemporaryFile temp(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+    if (!temp.open())
+        return EReplaceResult::eNoTemporary;
+    temp.close();
+    const QByteArray tempName = QFile::encodeName(temp.fileName());
+    if (!write(tempName))
+        return EReplaceResult::eWriteFailed;
+    // A temporary file is private; the finished file is an ordinary one.
+    QFile::setPermissions(temp.fileName(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
+        return EReplaceResult::eRenameFailed;
+    temp.setAutoRemove(false);
+    return EReplaceResult::eWritten;
 }
 
 }  // namespace Helper

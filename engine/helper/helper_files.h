@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Helper {
 
 // The per-user folder every INI file and log of the program lives in: the
@@ -51,5 +53,19 @@ int RemoveFileList(const QDir& dir, const QStringList& names);
 // Removes the folder's entries that match any wildcard filter ("*", "?").
 // 0 for a missing folder or an empty filter list.
 int RemoveFilesInDir(const QDir& dir, const QStringList& nameFilters);
+
+// Writes a file under a temporary name in the target's folder and renames it
+// over the target only after `write` succeeded, so a failed save leaves no
+// partial file and keeps an older one. `write` gets the temporary name in the
+// file system's encoding; the finished file gets ordinary permissions
+// (owner read/write, others read).
+enum class EReplaceResult {
+    eWritten,
+    eNoTemporary,   // the folder is missing or cannot be written
+    eWriteFailed,   // `write` returned false
+    eRenameFailed,
+};
+EReplaceResult ReplaceFileThroughTemporary(const QString& path,
+                                           const std::function<bool(const QByteArray& temporaryName)>& write);
 
 }  // namespace Helper

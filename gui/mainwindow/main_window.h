@@ -76,6 +76,7 @@ struct FIBITMAP;
 namespace Helper {
 class CRGB24Buffer;
 }  // namespace Helper
+struct SCropData;
 
 // Why a command is refused while the program works as a host's filter.
 enum EFilterPluginInfo {
@@ -458,6 +459,21 @@ public:
 
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
 
+    // Result writers (gui/mainwindow/export/): they report on progress
+    // category 4 of the caller's session and return nothing. SaveImage takes
+    // a 16-bit RGB image; fromSeries marks the document's own working image,
+    // whose float files come from floatBuffer or the series merge. The batch
+    // thread calls SaveImage, SaveFloatBitmap and SaveBatchResultImage.
+    void SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
+                   const float* floatBuffer, int width, int height, const SCropData* crop);
+    void SaveFloatBitmap(const QString& path, FIBITMAP* bitmap);
+    static bool FiSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
+    // The crop of the document's full size; nothing without a document.
+    void GetCropSize(const SCropData& crop, int* width, int* height) const;
+    void SaveDepthMap();
+    void SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR, int width,
+                              int height, const QString& sourcePath, const SCropData* crop);
+
 signals:
     void CreatePixmapThreadSafeSignal();
 
@@ -493,6 +509,10 @@ public slots:
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void exposureSeriesBrowse();
     void saveResultImage();
+    void saveResultImage(QString FilePath);
+    // An empty path asks through the compare window and the file dialog;
+    // bSendTo leaves the remembered format and folder alone.
+    void saveResultImage(QString FilePath, bool bSendTo);
     void printResultImage();
     void clipboardResultImage();
     void sendResultImageToKaltrin();

@@ -64,7 +64,7 @@ void HDRMainWindow::createActions()
     exposureSeriesBrowseAct = makeAction(this, "batchbrowser", tr("Bilddaten-Browser..."), E::On);
     connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
     saveResultImageAct = makeAction(this, "saveResultImage", tr("Videoframe speichern..."), E::Off);
-    connect(saveResultImageAct, &QAction::triggered, this, &HDRMainWindow::saveResultImage);
+    connect(saveResultImageAct, &QAction::triggered, this, qOverload<>(&HDRMainWindow::saveResultImage));
     saveResultVideoAct = makeAction(this, "saveVideo", tr("Video speichern..."), E::Off);
     connect(saveResultVideoAct, &QAction::triggered, this, &HDRMainWindow::saveVideo);
     printResultImageAct = makeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), E::Off);

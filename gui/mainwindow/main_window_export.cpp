@@ -1,11 +1,233 @@
-// Least form of the result exports (save, print, clipboard): no result image
-// exists yet, so the commands say so. The export handling replaces this
-// file's content.
+// Saving the enlarged result: one super-resolution run on the current image
+// with the zoom panel's values, the compare window, the file dialog with the
+// remembered format, and the writer. Print and clipboard stay least forms
+// until their handling exists.
 
 #include "gui/mainwindow/main_window.h"
 
+#include "app/application_state.h"
+#include "app/statistic.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "engine/superresolution/sr_state.h"
+#include "gui/docks/image_preview.h"
+#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/presets_dock.h"
+#include "gui/docks/series_docks.h"
+#include "gui/docks/sr_compare_window.h"
+#include "gui/docks/zoom/sr_engine_values.h"
+#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/export/result_writers.h"
+#include "gui/mainwindow/export/sr_compare_title.h"
 #include "gui/mainwindow/main_window_log.h"
+#include "gui/options/options_window.h"
+#include "gui/widgets/file_names.h"
+#include "gui/widgets/message_box.h"
+#include "model/exposure_series.h"
 
-void HDRMainWindow::saveResultImage() { MainWindowLogNotAvailable("HDRMainWindow::saveResultImage"); }
+#include <QAction>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+// lastSavedFormat: the filter a dialog preselects and the ending that stores
+// the index after a save.
+struct SSavedFormat {
+    const char* filter;
+    const char* ending;
+};
+const SSavedFormat kSavedFormats[] = {
+    {"TIF 8-Bit (*.tif)", ".tif"},
+    {"Jpeg 8-Bit (*.jpg)", ".jpg"},
+    {"TIFF 16-Bit (*.tiff)", ".tiff"},
+    {"Radiance RGBE (*.hdr)", ".hdr"},
+    {"Open EXR (*.exr)", ".exr"},
+    {"TIFF 32-Bit (*.tif32 *.tif)", ".tif32"},
+    {"Portable Floatmap 32-Bit (*.pfm)", ".pfm"},
+    {"PNG 16-Bit (*.png)", ".png"},
+    {"Jpeg 16-Bit (*.jp2)", ".jp2"},
+    {"PPM 16-Bit (*.ppm)", ".ppm"},
+};
+constexpr int kSavedFormatCount = int(sizeof(kSavedFormats) / sizeof(kSavedFormats[0]));
+
+QString lastSaveFormatPath() { return HDRMainWindow::GetUserFolder() + "lastsaveformat.ini"; }
+
+// The index stored for a path, -1 for an ending of none of them.
+int savedFormatIndex(const QString& path)
+{
+    const QString lower = path.toLower();
+    for (int i = 0; i < kSavedFormatCount; ++i)
+        if (lower.endsWith(QLatin1String(kSavedFormats[i].ending)))
+            return i;
+    return -1;
+}
+
+// The image the save enlarges.
+struct SSaveSource {
+    const uint16_t* pImage = nullptr;
+    int iWidth = 0;
+    int iHeight = 0;
+    bool bFromSeries = false;
+};
+
+}  // namespace
+
+void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
+
+void HDRMainWindow::saveResultImage(QString FilePath) { saveResultImage(FilePath, false); }
+
+void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
+{
+    const bool refreshPresets = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    if (refreshPresets)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+    if (!m_pPostProcessingDockWidget || !ConfirmSRMemory(this, m_pPostProcessingDockWidget->EstimateSRMemory()))
+        return;
+
+    // The series' working image while the exposure dock shows, else the
+    // displayed result, at the size the preview mode gives.
+    const auto takeSource = [this] {
+        SSaveSource source;
+        const bool preview = CApplicationState::Instance()->m_bPreviewMode;
+        if (m_pExposureDock && m_pExposureDock->isVisible() && m_pExposureSeries) {
+            source.pImage = preview ? m_pExposureSeries->m_pPreviewRGB : m_pExposureSeries->m_pRGB;
+            source.iWidth = preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth;
+            source.iHeight = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
+            source.bFromSeries = true;
+        } else {
+            source.pImage = GetCurrentImage(&source.iWidth, &source.iHeight);
+        }
+        return source;
+    };
+    // One run with the panel's values; the enlargement stays the engine's.
+    const SSRValues values = m_pPostProcessingDockWidget->GetSRValues();
+    double seconds = 0.0;
+    const auto enlarge = [&values, &seconds](const SSaveSource& source) {
+        HDRProgressThread progress(1, 0);
+        ProgressAddCategory(28, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Super-Resolution berechnen"));
+        MP_UI_SetCalcRunning(1);
+        MP_UI_SetCancelRequest(0);
+        const double stamp = MP_GetTimeStamp();
+        SRCalcStill(values, {source.pImage, source.iWidth, source.iHeight});
+        seconds = MP_GetElapsedMs(stamp) / 1000.0;
+        MP_UI_SetCalcRunning(0);
+    };
+
+    SSaveSource source = takeSource();
+    if (!source.pImage || source.iWidth < 1 || source.iHeight < 1) {
+        MainWindowLog("HDRMainWindow::saveResultImage() -> No image to save.");
+        return;
+    }
+    enlarge(source);
+    int enlargedWidth = 0;
+    int enlargedHeight = 0;
+    const uint16_t* enlarged = MP_SR_getFinalImage(&enlargedWidth, &enlargedHeight);
+    // A failed run leaves nothing to compare or write.
+    if (!enlarged || enlargedWidth < 1 || enlargedHeight < 1)
+        MP_UI_SetCancelRequest(1);
+
+    if (!MP_UI_GetCancelRequest() && FilePath.isEmpty() && m_pSRCompareWindow) {
+        const float zoom = static_cast<float>(values.iDestWidth) / static_cast<float>(source.iWidth);
+        const QString title = BuildSRCompareTitle(m_pPostProcessingDockWidget->GetSRQualityLevelText(), seconds, zoom,
+                                                  enlargedWidth, enlargedHeight);
+        SSRCompareData request{};
+        request.pTitle = reinterpret_cast<const char16_t*>(title.utf16());
+        request.pOriginal = source.pImage;
+        request.iOriginalWidth = source.iWidth;
+        request.iOriginalHeight = source.iHeight;
+        request.pProcessed = enlarged;
+        request.iProcessedWidth = enlargedWidth;
+        request.iProcessedHeight = enlargedHeight;
+        request.fCenterX = request.fCenterY = 0.5f;
+        if (m_pImagePreview)
+            m_pImagePreview->GetViewCenter(&request.fCenterX, &request.fCenterY);
+        if (m_pSRCompareWindow->Show(&request) == GUI::CDialog::eREJECTED)
+            MP_UI_SetCancelRequest(1);
+    }
+
+    QSettings saveFormat(lastSaveFormatPath(), QSettings::IniFormat);
+    const uint lastFormat = saveFormat.value("lastSavedFormat", 1).toUInt();
+
+    QStringList sources;
+    if (m_pExposureSeries)
+        for (const CExposure* exposure : m_pExposureSeries->GetExposures())
+            if (exposure)
+                sources << exposure->GetFilePath();
+
+    if (!MP_UI_GetCancelRequest() && FilePath.isEmpty()) {
+        QString filter = lastFormat < uint(kSavedFormatCount) ? kSavedFormats[lastFormat].filter : "";
+        const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathResults() : QString();
+        const QString folder = resultsFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : resultsFolder;
+        QString name = m_pExposureSeries ? m_pExposureSeries->GetDefaultFileName(30, true) : QString();
+        if (!m_strVideoFilePath.isEmpty())
+            name = "Videoframe" + QString::asprintf("_%d", MP_UI_GetVideoFrameNumber());
+        if (name.isEmpty())
+            name = tr("MyImage");
+        FilePath = GUI::GetSaveFileNameForFilters(this, tr("Ergebnisbild speichern"), folder + "/" + name,
+                                                  m_strSaveFileFilter, &filter, ResultEndings(), sources, {});
+        if (!FilePath.isEmpty() && resultsFolder.isEmpty() && !bSendTo)
+            SetLastDialogPath(FilePath, "lastDialogPath", true);
+    }
+
+    if (FilePath.isEmpty()) {
+        MP_SR_freeImageMemory();
+        MP_UI_SetCancelRequest(0);
+        if (refreshPresets)
+            m_pPresetsDockWidget->updateAllPreviews(true);
+        return;
+    }
+
+    if (!bSendTo && savedFormatIndex(FilePath) >= 0)
+        saveFormat.setValue("lastSavedFormat", savedFormatIndex(FilePath));
+
+    bool previewLeft = false;
+    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->GetPreviewModeButton() : nullptr;
+    if (CApplicationState::Instance()->m_bPreviewMode && MP_UI_GetScalingFactor() < 1.0f && previewButton) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                          bSendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setYesDefault();
+        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eTWO_BUTTONS));
+        box.exec();
+        if (box.isYes()) {
+            previewButton->toggle();
+            previewLeft = true;
+            // The user asked for the full size: the file gets its enlargement,
+            // not the preview's.
+            if (!MP_UI_GetCancelRequest()) {
+                MP_SR_freeImageMemory();
+                source = takeSource();
+                if (source.pImage && source.iWidth > 0 && source.iHeight > 0)
+                    enlarge(source);
+                enlarged = MP_SR_getFinalImage(&enlargedWidth, &enlargedHeight);
+                if (!source.pImage || !enlarged || enlargedWidth < 1 || enlargedHeight < 1)
+                    MP_UI_SetCancelRequest(1);
+            }
+        }
+    }
+    if (refreshPresets)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iImagesSaved", 1);
+
+    if (!MP_UI_GetCancelRequest()) {
+        HDRProgressThread progress(1, 0);
+        ProgressAddCategory(4, 0);
+        ProgressSendMessage(4, tr("Speichern wird vorbereitet."), 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        SaveImage(FilePath, enlarged, 100, source.bFromSeries, nullptr, enlargedWidth, enlargedHeight, nullptr);
+    }
+
+    MP_UI_SetCancelRequest(0);
+    MP_SR_freeImageMemory();
+    if (previewLeft)
+        previewButton->toggle();
+    if (refreshPresets)
+        m_pPresetsDockWidget->updateAllPreviews(true);
+}
+
 void HDRMainWindow::printResultImage() { MainWindowLogNotAvailable("HDRMainWindow::printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { MainWindowLogNotAvailable("HDRMainWindow::clipboardResultImage"); }

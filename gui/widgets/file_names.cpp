@@ -37,7 +37,28 @@ QString withSuffix(const QString& path, const QString& suffix)
     return (hasExtension ? path.left(dot) : path) + "." + suffix;
 }
 
-bool isSameFile(const QString& a, const QString& b)
+SaveFileFilterDialog& saveFileFilterDialog()
+{
+    static SaveFileFilterDialog dialog;
+    return dialog;
+}
+
+// "TIFF 32-Bit (*.tif32 *.tif)" -> "tif32"; "" when the filter names none.
+QString firstExtensionOfFilter(const QString& filter)
+{
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0)
+        return QString();
+    qsizetype end = star + 2;
+    while (end < filter.size() && filter.at(end) != QLatin1Char(' ') && filter.at(end) != QLatin1Char(')') &&
+           filter.at(end) != QLatin1Char(';'))
+        ++end;
+    return filter.mid(star + 2, end - star - 2);
+}
+
+}  // namespace
+
+bool IsSameFile(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
@@ -48,9 +69,9 @@ bool isSameFile(const QString& a, const QString& b)
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
-}  // namespace
-
 void SetSaveFileDialog(SaveFileDialog dialog) { saveFileDialog() = std::move(dialog); }
+
+void SetSaveFileFilterDialog(SaveFileFilterDialog dialog) { saveFileFilterDialog() = std::move(dialog); }
 
 QString BuildNumberedFileName(const QString& folder, const QString& baseName, const QString& suffix, unsigned n)
 {
@@ -78,15 +99,44 @@ QString GetSaveFileNameNotSource(QWidget* parent, const QString& caption, const 
                                  QFileDialog::Options options)
 {
     const QString candidate = proposal + "." + suffix;
-    const QString startPath = isSameFile(candidate, sourcePath) ? NumberedFileName(candidate, false) : proposal;
+    const QString startPath = IsSameFile(candidate, sourcePath) ? NumberedFileName(candidate, false) : proposal;
     if (startPath.isEmpty())
         return QString();
     const QString chosen = runSaveFileDialog(parent, caption, startPath, filter, options);
     if (chosen.isEmpty())
         return QString();
     const QString written = withSuffix(QDir::cleanPath(chosen), suffix);
-    if (isSameFile(written, sourcePath))
+    if (IsSameFile(written, sourcePath))
         return NumberedFileName(written, true);
+    return written;
+}
+
+QString GetSaveFileNameForFilters(QWidget* parent, const QString& caption, const QString& startPath,
+                                  const QString& filters, QString* selectedFilter, const QStringList& knownSuffixes,
+                                  const QStringList& sourcePaths, QFileDialog::Options options)
+{
+    QString chosenFilter = selectedFilter ? *selectedFilter : QString();
+    const QString chosen =
+        saveFileFilterDialog()
+            ? saveFileFilterDialog()(parent, caption, startPath, filters, &chosenFilter, options)
+            : QFileDialog::getSaveFileName(parent, caption, startPath, filters, &chosenFilter, options);
+    if (selectedFilter)
+        *selectedFilter = chosenFilter;
+    if (chosen.isEmpty())
+        return QString();
+
+    QString written = QDir::cleanPath(chosen);
+    const qsizetype slash = written.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = written.lastIndexOf(QLatin1Char('.'));
+    const QString typed = dot > slash + 1 ? written.mid(dot + 1) : QString();
+    if (!knownSuffixes.contains(typed, Qt::CaseInsensitive)) {
+        const QString extension = firstExtensionOfFilter(chosenFilter);
+        if (!extension.isEmpty())
+            written += "." + extension;
+    }
+    for (const QString& source : sourcePaths)
+        if (IsSameFile(written, source))
+            return NumberedFileName(written, true);
     return written;
 }
 

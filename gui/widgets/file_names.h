@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +28,28 @@ QString NumberedFileName(const QString& path, bool findFree);
 QString GetSaveFileNameNotSource(QWidget* parent, const QString& caption, const QString& proposal,
                                  const QString& filter, const QString& suffix, const QString& sourcePath,
                                  QFileDialog::Options options);
+
+// True when both name the same file (also through a link or ".."); false
+// when either is empty.
+bool IsSameFile(const QString& a, const QString& b);
+
+// A save dialog over a list of filters ("A (*.a);;B (*.b *.c)"), for writers
+// that pick the format by the name's ending. The chosen filter comes back in
+// selectedFilter (its value going in is preselected). A typed name whose
+// extension is not one of knownSuffixes gets the chosen filter's first
+// extension added (Linux dialogs do not add it). A name that would write one
+// of the source files becomes the first free numbered name beside it. "" when
+// cancelled.
+QString GetSaveFileNameForFilters(QWidget* parent, const QString& caption, const QString& startPath,
+                                  const QString& filters, QString* selectedFilter, const QStringList& knownSuffixes,
+                                  const QStringList& sourcePaths, QFileDialog::Options options);
+
+// The dialog GetSaveFileNameForFilters runs: (parent, caption, start path,
+// filters, selected filter in and out, options) -> chosen path or "". An
+// empty function brings back the file dialog.
+using SaveFileFilterDialog = std::function<QString(QWidget*, const QString&, const QString&, const QString&,
+                                                   QString*, QFileDialog::Options)>;
+void SetSaveFileFilterDialog(SaveFileFilterDialog dialog);
 
 // The dialog GetSaveFileNameNotSource runs: (parent, caption, start path,
 // filter, options) -> chosen path or "". Tests put their own in; an empty

@@ -5,6 +5,7 @@
 
 #include "gui/docks/post_processing_dock.h"
 
+#include "engine/helper/helper_files.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_patch_cache.h"
@@ -16,11 +17,9 @@
 #include "gui/widgets/file_names.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <array>
@@ -39,32 +38,20 @@ void logSaveFailure(const QString& path, const char* why)
     std::fflush(stdout);
 }
 
-// Writes the engine's cache under a temporary name beside the target and
-// renames it over the target only when every byte is on disk, so a failed
-// save leaves no partial file and keeps an older one.
+// Writes the engine's cache under a temporary name beside the target, so a
+// failed save leaves no partial file and keeps an older one.
 bool writePatchCacheFile(const QString& path)
 {
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-    if (!temp.open()) {
+    using Helper::EReplaceResult;
+    const EReplaceResult result = Helper::ReplaceFileThroughTemporary(
+        path, [](const QByteArray& tempName) { return MP_SR_savePatchCache(tempName.constData()) == MP_SUCCESS; });
+    if (result == EReplaceResult::eNoTemporary)
         logSaveFailure(path, "the folder cannot be written");
-        return false;
-    }
-    temp.close();
-    const QByteArray tempName = QFile::encodeName(temp.fileName());
-    if (MP_SR_savePatchCache(tempName.constData()) != MP_SUCCESS) {
+    else if (result == EReplaceResult::eWriteFailed)
         logSaveFailure(path, "the file could not be written completely");
-        return false;
-    }
-    // A temporary file is private; the cache file is an ordinary one.
-    QFile::setPermissions(temp.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                               QFile::ReadOther);
-    if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0) {
+    else if (result == EReplaceResult::eRenameFailed)
         logSaveFailure(path, "the file could not be renamed");
-        return false;
-    }
-    temp.setAutoRemove(false);
-    return true;
+    return result == EReplaceResult::eWritten;
 }
 
 }  // namespace
