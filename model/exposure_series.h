@@ -34,6 +34,15 @@ public:
 
     void SaveProject(QSettings* settings, QString dataFolder) override;
     void LoadProject(QSettings* settings, QString dataFolder) override;
+    // Set by the project writer and reader before the participants run: the
+    // project's save mode (the packing of the stored image) and whether the
+    // data files are written by several threads.
+    void SetProjectOptions(int saveMode, bool parallelWrite);
+    // After LoadProject: a data file was missing, short or broken; the part
+    // not read is zeroed.
+    bool IsProjectDataBroken() const { return m_bProjectDataBroken; }
+    // After SaveProject: a data file was not written whole.
+    bool IsProjectSaveFailed() const { return m_bProjectSaveFailed; }
 
     // Takes the entry's image as the series' exposure. The bitmap stays with
     // the caller when the image is refused before its preparation.
@@ -131,6 +140,10 @@ public:
     int m_iDepthMapHeight = 0;
     uint16_t* m_pDepthMap = nullptr;
     SCalcState m_CalcState;
+    int m_iProjectSaveMode = 8;
+    bool m_bParallelProjectWrite = false;
+    bool m_bProjectDataBroken = false;
+    bool m_bProjectSaveFailed = false;
 
 protected:
     // Where the series gets its new exposures; tests refuse memory here.

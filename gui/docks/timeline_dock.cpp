@@ -252,15 +252,25 @@ void HDRTimelineDockWidget::RefreshToolTips()
 QString HDRTimelineDockWidget::BuildEntryToolTip(int undoIndex, const QString& title) const
 {
     const QString folder = UndoFolder(undoIndex) + "/";
-    const QString path = QFileInfo::exists(folder + "undo.png") ? folder + "undo.png" : folder + "undo.jpg";
+    // The point's picture is "undo.pn8"; points of older projects have a PNG
+    // or JPEG picture.
+    QString path = folder + "undo.jpg";
+    for (const char* name : {"undo.pn8", "undo.png"}) {
+        if (QFileInfo::exists(folder + name)) {
+            path = folder + name;
+            break;
+        }
+    }
     return "<H3>" + title + "<br/>" + "</H3>" + "<img src = '" + path + "'" + ">";
 }
 
 // ---------------------------------------------------------------------------
 // Title and limits
 
-double HDRTimelineDockWidget::FreeSpaceGB()
+double HDRTimelineDockWidget::FreeSpaceGB() const
 {
+    if (m_measureFreeGB)
+        return m_measureFreeGB();
     double total = 0.0;
     double free = -1.0;
     MP_GetDiskSpace(HDRMainWindow::GetUserFolder().toLocal8Bit().constData(), &total, &free);
@@ -287,6 +297,8 @@ double HDRTimelineDockWidget::GetUndoDiskUsage() const
 {
     if (m_iNewestIndex < 0)
         return -1.0 / kBytesPerGB;
+    if (m_measureUsageGB)
+        return m_measureUsageGB();
     qint64 bytes = 0;
     for (int n = 0; n <= m_iNewestIndex; ++n) {
         QDirIterator files(UndoFolder(n), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);

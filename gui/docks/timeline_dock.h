@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class HDRExposureLabel;
 class QGroupBox;
@@ -61,6 +62,11 @@ public:
     // "temp<n>" of the user folder, without a trailing slash.
     static QString UndoFolder(int undoIndex);
 
+    // The drive's free space and the points' disk use in GB, measured unless
+    // replaced (tests give figures no test drive could).
+    std::function<double()> m_measureFreeGB;
+    std::function<double()> m_measureUsageGB;
+
 signals:
     void SigClosed();
 
@@ -80,7 +86,7 @@ private:
     void LoadEntry(int index);
     void HighlightOnly(int index);
     void DeleteEntryWidgets(int index);
-    static double FreeSpaceGB();
+    double FreeSpaceGB() const;
     bool LimitsExceeded(int maximum, double reserveGB, double usage, double freeGB) const;
 
     QString m_strBaseTitle;

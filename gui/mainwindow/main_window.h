@@ -133,8 +133,9 @@ public:
     static void SetLastDialogPath(const QString& path, const QString& key, bool cut);
     static QString GetLastDialogPath(const QString& key);
 
-    // The project file: written and read at m_strProjectPath.
-    void SaveProjectFiles();
+    // The project file: written and read at m_strProjectPath. A failed
+    // write has shown its message and returns false.
+    bool SaveProjectFiles();
     void LoadProjectFiles();
     // The document reset; false when the user keeps changed work.
     bool resetProject();
@@ -142,7 +143,8 @@ public:
     void openProject(QString FilePath = QString());
     // 1 discard, -1 keep (also for a box closed without a button), 0 not asked.
     int AskDiscardCurrentWork();
-    // Least form until the undo levels exist: the space check does nothing.
+    // Removes the oldest undo levels while the options' count or disk
+    // reserve is exceeded; with ask, after the safety question.
     void CheckUndoSpace(bool ask);
     int GetUndoLevel() const { return m_iUndoLevel; }
     int GetSaveMode() const { return m_iSaveMode; }
@@ -155,6 +157,9 @@ public:
     // tests put their own here.
     std::function<QString(const QString&, const QString&, const QString&)> m_openFileDialog;
     std::function<QString(const QString&, const QString&, const QString&)> m_saveFileDialog;
+    // The clock of the run-time lines (UTC seconds); tests set their own.
+    std::function<uint32_t()> m_utcSeconds;
+    void SetStartTime(uint32_t utcSeconds) { m_uiStartTime = utcSeconds; }
 
     // The open dialogs of image and video loading: caption, start folder,
     // filter list, the selected filter (in: proposed, out: chosen) and
@@ -650,6 +655,7 @@ private:
     QString m_strOpenCLVersion;
     QString m_strArguments;
     uint32_t m_uiStartTime = 0;
+    uint32_t m_uiClosingTime = 0;
     double m_dInitDoneStamp = 0.0;
     QString m_strPluginType;
     bool m_bVideoIsLoaded = false;

@@ -17,11 +17,13 @@
 #include "gui/docks/presets_dock.h"
 #include "gui/docks/exposure_dock.h"
 #include "gui/docks/video_dock.h"
+#include "gui/options/options_window.h"
 #include "gui/widgets/message_box.h"
 #include "model/exposure_series.h"
 #include "model/project_participant.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -64,6 +66,12 @@ SProjectNames projectNames(const QString& path)
 }
 
 QString undoFolderName(int index) { return QString::asprintf("temp%d", index); }
+
+// The options' "alle Prozessorkerne nutzen" of the project compression.
+bool parallelProjectWrite(const HDROptionsWindow* options)
+{
+    return options && options->m_pMultithreadCompressionCheckBox->isChecked();
+}
 
 // A real folder or file: a link does not count, its target is not ours, and
 // a pipe or device would block the reader.
@@ -151,7 +159,7 @@ void showIncompatible(QWidget* parent, const QString& text)
 
 }  // namespace
 
-void HDRMainWindow::SaveProjectFiles()
+bool HDRMainWindow::SaveProjectFiles()
 {
     m_iSaveMode = 8;
     const QString path = m_strProjectPath;
@@ -166,21 +174,21 @@ void HDRMainWindow::SaveProjectFiles()
     const QFileInfo fileInfo(path);
     if (!QDir().mkpath(names.folder) || (fileInfo.exists() && !fileInfo.isFile())) {
         fail(path);
-        return;
+        return false;
     }
     const QFileInfo dataInfo(names.dataFolder);
     const bool dataExists = dataInfo.exists() || dataInfo.isSymLink();
     // A data folder that is a file or a link is nothing this save may replace.
     if (dataExists && !isRealFolder(names.dataFolder)) {
         fail(names.folder);
-        return;
+        return false;
     }
     QTemporaryDir staging(names.folder + "/." + names.baseName + ".quorvelsave-XXXXXX");
     const QString stagedFile = staging.path() + "/project.ini";
     const QString stagedData = staging.path() + "/data";
     if (!staging.isValid() || !QDir().mkdir(stagedData)) {
         fail(path);
-        return;
+        return false;
     }
 
     {
@@ -197,11 +205,16 @@ void HDRMainWindow::SaveProjectFiles()
         settings.setValue("VideoFilePath", m_strVideoFilePath);
         settings.setValue("VideoFrameNr", MP_UI_GetVideoFrameNumber());
         settings.setValue("VideoDuration", MP_UI_GetVideoDuration());
+        if (m_pExposureSeries)
+            m_pExposureSeries->SetProjectOptions(m_iSaveMode, parallelProjectWrite(m_pOptionsWindow));
         SaveAllProjectParticipants(&settings, stagedData);
+        // The series has said which file failed; the earlier project stays.
+        if (m_pExposureSeries && m_pExposureSeries->IsProjectSaveFailed())
+            return false;
         settings.sync();
         if (settings.status() != QSettings::NoError || !writtenCompletely(settings)) {
             fail(path);
-            return;
+            return false;
         }
     }
 
@@ -213,7 +226,7 @@ void HDRMainWindow::SaveProjectFiles()
             printf("copyDir: %s -> %s\n", qPrintable(from), qPrintable(names.dataFolder + "/" + undoFolderName(i)));
             if (!copyDir(from, to, true)) {
                 fail(names.dataFolder + "/" + undoFolderName(i));
-                return;
+                return false;
             }
             ProgressSetValue(kCategorySave, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
         }
@@ -222,7 +235,7 @@ void HDRMainWindow::SaveProjectFiles()
         timeline.sync();
         if (timeline.status() != QSettings::NoError || !writtenCompletely(timeline)) {
             fail(names.dataFolder + "/timeline.ini");
-            return;
+            return false;
         }
     }
 
@@ -239,14 +252,14 @@ void HDRMainWindow::SaveProjectFiles()
         }
         if (!moveSubfolders(names.dataFolder, stagedData, kept)) {
             fail(names.folder);
-            return;
+            return false;
         }
     }
     const QString replacedData = staging.path() + "/replaced";
     if (dataExists && !QDir().rename(names.dataFolder, replacedData)) {
         moveSubfolders(stagedData, names.dataFolder, kept);
         fail(names.folder);
-        return;
+        return false;
     }
     if (!QDir().rename(stagedData, names.dataFolder)) {
         if (dataExists) {
@@ -254,7 +267,7 @@ void HDRMainWindow::SaveProjectFiles()
             moveSubfolders(stagedData, names.dataFolder, kept);
         }
         fail(names.folder);
-        return;
+        return false;
     }
     // rename(2) replaces the earlier file in one step.
     if (std::rename(QFile::encodeName(stagedFile).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -264,12 +277,13 @@ void HDRMainWindow::SaveProjectFiles()
             moveSubfolders(stagedData, names.dataFolder, kept);
         }
         fail(path);
-        return;
+        return false;
     }
 
     ProgressSetValue(kCategorySave, 1.0f);
     saveProjectAct->setEnabled(false);
     UpdateWindowTitle();
+    return true;
 }
 
 void HDRMainWindow::LoadProjectFiles()
@@ -317,6 +331,7 @@ void HDRMainWindow::LoadProjectFiles()
     MP_UI_SetVideoDuration(settings.value("VideoDuration", 1.0f).toFloat());
 
     m_pExposureSeries = new CExposureSeries();
+    m_pExposureSeries->SetProjectOptions(m_iSaveMode, parallelProjectWrite(m_pOptionsWindow));
     {
         HDRProgressThread session(1, 0);
         ProgressAddCategory(kCategoryLoad, 0);

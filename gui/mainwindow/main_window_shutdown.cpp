@@ -1,21 +1,56 @@
-// Least form of the shutdown: the menu's "Beenden" closes the window, and
-// closing leaves the interface-hidden mode and stores the window state (so
-// the stored geometry is never the full-screen one). The shutdown handling,
-// with its questions, replaces this file's content.
+// The end of the main window: "Beenden", the close handling that may refuse
+// (a calculation or the real-time preview running, changed work kept) and
+// otherwise stores the window state on the way out.
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/docks/presets_dock.h"
+
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 
-void HDRMainWindow::exit() { close(); }
+#include <cstdio>
+
+void HDRMainWindow::exit()
+{
+    printf("HDRMainWindow::exit()\n");
+    fflush(stdout);
+    close();
+}
 
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (showFullscreenAct->isChecked()) {
-        showFullscreenAct->setChecked(false);
-        showFullscreenClicked();
+    if (MP_UI_GetRealtimePreview() == 1 || MP_UI_GetCalcRunning() == 1) {
+        event->ignore();
+        return;
     }
-    SaveRestoreWindowState(true);
+    m_uiClosingTime = m_utcSeconds ? m_utcSeconds()
+                                   : static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
+    // A clock set back gives no negative run time.
+    const uint32_t duration = m_uiStartTime < m_uiClosingTime ? m_uiClosingTime - m_uiStartTime : 0;
+    printf("Starting Time: %u\n", m_uiStartTime);
+    printf("Closing  Time: %u\n", m_uiClosingTime);
+    printf("Difference   : %u sec\n", duration);
+    fflush(stdout);
+
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+    // Stored below is the normal geometry, never the full-screen one.
+    if (showFullscreenAct->isChecked())
+        showFullscreenAct->activate(QAction::Trigger);
+
+    if (!IsFilterPluginMode() && MP_UI_GetSaveQuery() != 0 && saveProjectAct->isEnabled() &&
+        AskDiscardCurrentWork() == -1) {
+        event->ignore();
+        return;
+    }
+
+    if (HDRProgressThread* session = HDRProgressThread::Current())
+        session->Finish();
     event->accept();
+    SaveRestoreWindowState(true);
+    QMainWindow::closeEvent(event);
 }

@@ -1,21 +1,26 @@
-// Least form of the undo levels. A level stores its picture ("undo.png"),
-// thumbnail ("undo.dat") and time ("datetime.ini") in "temp<n>" of the user
-// folder and gets its timeline entry; the project itself cannot be written
-// or read yet, so storing says so, loading only keeps the indices, and
-// "Undopunkt holen" stays unavailable rather than delete a level it cannot
-// bring back. The undo handling replaces this file's content.
+// Undo levels: a level is the whole document written as a project into
+// "temp<n>" of the user folder, with its picture ("undo.pn8"), thumbnail
+// ("undo.dat") and time ("datetime.ini"). Levels are numbered 0 (oldest) to
+// the newest index without gaps; the timeline dock shows one entry each.
 
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
 #include "engine/convert/rgb8_conversion.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
 #include "engine/settings.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/main_window_log.h"
+#include "gui/options/options_window.h"
+#include "gui/widgets/message_box.h"
+#include "gui/widgets/spin_boxes.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -32,6 +37,7 @@ namespace {
 
 constexpr int kThumbnailWidth = 160;
 constexpr int kThumbnailHeight = 120;
+constexpr uint32_t kCleanUpCategory = 17;
 
 QString undoIconName(int level)
 {
@@ -40,6 +46,11 @@ QString undoIconName(int level)
     if (level >= 10)
         return "UndoLaden10p";
     return QString("UndoLaden%1").arg(level + 1, 2, 10, QChar('0'));
+}
+
+QString undoTimeText()
+{
+    return QDate::currentDate().toString() + " - " + QTime::currentTime().toString();
 }
 
 // The current picture fitted and centred on a canvas of the view background.
@@ -76,6 +87,30 @@ std::vector<uint16_t> undoCanvas(int canvasWidth, int canvasHeight)
     return canvas;
 }
 
+// The canvas as an 8-bit PNG; the ".pn8" ending names that form.
+bool writeUndoPicture(const std::vector<uint16_t>& canvas, int width, int height, const QString& path)
+{
+    std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
+    MP_MT_ConvertRGB48ToARGB32(width, height, canvas.data(), argb.data());
+    const QImage picture(reinterpret_cast<const uchar*>(argb.data()), width, height, width * 4,
+                         QImage::Format_ARGB32);
+    return picture.convertToFormat(QImage::Format_RGB888).save(path, "PNG");
+}
+
+// Engine flags changed for the length of one undo operation.
+class CEngineFlagScope
+{
+public:
+    CEngineFlagScope(int (*get)(), void (*set)(int), int value) : m_set(set), m_old(get()) { set(value); }
+    ~CEngineFlagScope() { m_set(m_old); }
+    CEngineFlagScope(const CEngineFlagScope&) = delete;
+    CEngineFlagScope& operator=(const CEngineFlagScope&) = delete;
+
+private:
+    void (*m_set)(int);
+    int m_old;
+};
+
 }  // namespace
 
 void HDRMainWindow::SetUndoLevel(int level)
@@ -87,33 +122,43 @@ void HDRMainWindow::SetUndoLevel(int level)
     }
 }
 
-// Least form: the space question comes with the undo limits.
-void HDRMainWindow::CheckUndoSpace(bool) {}
-
 void HDRMainWindow::SaveUndoLevel()
 {
-    SetUndoLevel(m_iUndoLevel + 1);
-    const int level = m_iUndoLevel;
-    m_iChangesSinceUndo = 2;
+    const QString projectPath = m_strProjectPath;
+    const bool saveEnabled = saveProjectAct->isEnabled();
+    // A level's project never carries copies of other levels.
+    CEngineFlagScope noUndoCopies(MP_UI_GetUndoCopyFlag, MP_UI_SetUndoCopyFlag, 0);
+
+    const int level = m_iUndoLevel + 1;
     const QString folder = HDRTimelineDockWidget::UndoFolder(level) + "/";
-    if (!QDir().mkpath(folder)) {
-        MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Cannot create " + folder);
+    m_bIsActualProjectUndo = true;
+    m_strProjectPath = folder + "undo" + ".quorvelProject";
+    bool written = false;
+    {
+        CEngineFlagScope compressed(MP_UI_GetProjectCompression, MP_UI_SetProjectCompression, 1);
+        CEngineFlagScope threaded(MP_UI_GetMultiThreading, MP_UI_SetMultiThreading, 1);
+        written = SaveProjectFiles();
+    }
+    m_bIsActualProjectUndo = false;
+    m_strProjectPath = projectPath;
+    saveProjectAct->setEnabled(saveEnabled);
+    if (!written) {
+        // The writer has shown its message; a level that cannot be brought
+        // back is not listed.
+        MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Cannot store undo level " + folder);
+        UpdateWindowTitle();
         return;
     }
-    MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Cannot store the project yet.");
+    SetUndoLevel(level);
+    m_iChangesSinceUndo = 2;
 
     int canvasWidth = 0;
     int canvasHeight = 0;
     GetThirdScreenSize(canvasWidth, canvasHeight);
-    const QString stamp = QDate::currentDate().toString() + " - " + QTime::currentTime().toString();
     try {
         const std::vector<uint16_t> canvas = undoCanvas(canvasWidth, canvasHeight);
-        std::vector<uint32_t> argb(static_cast<size_t>(canvasWidth) * canvasHeight);
-        MP_MT_ConvertRGB48ToARGB32(canvasWidth, canvasHeight, canvas.data(), argb.data());
-        const QImage picture(reinterpret_cast<const uchar*>(argb.data()), canvasWidth, canvasHeight,
-                             canvasWidth * 4, QImage::Format_ARGB32);
-        if (!picture.convertToFormat(QImage::Format_RGB888).save(folder + "undo.png", "PNG"))
-            MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Cannot write " + folder + "undo.png");
+        if (!writeUndoPicture(canvas, canvasWidth, canvasHeight, folder + "undo.pn8"))
+            MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Cannot write " + folder + "undo.pn8");
 
         std::vector<uint16_t> thumbnail(kThumbnailWidth * kThumbnailHeight * 3);
         MP_MT_ResampleImage(kThumbnailWidth, kThumbnailHeight, kThumbnailWidth, static_cast<float>(canvasWidth),
@@ -124,9 +169,9 @@ void HDRMainWindow::SaveUndoLevel()
             data.write(reinterpret_cast<const char*>(thumbnail.data()),
                        static_cast<qint64>(thumbnail.size() * sizeof(uint16_t)));
         if (m_pTimelineDock)
-            m_pTimelineDock->AddEntry(thumbnail.data(), level, stamp, true);
+            m_pTimelineDock->AddEntry(thumbnail.data(), level, undoTimeText(), true);
         QSettings times(folder + "datetime.ini", QSettings::IniFormat);
-        times.setValue("datetime", stamp);
+        times.setValue("datetime", undoTimeText());
     } catch (const std::bad_alloc&) {
         MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Out of memory for the undo picture.");
     }
@@ -137,21 +182,80 @@ void HDRMainWindow::SaveUndoLevel()
 
 void HDRMainWindow::LoadUndoLevel(int level)
 {
-    const int newest = m_iUndoLevel;
-    const int timelineNewest = m_pTimelineDock ? m_pTimelineDock->GetNewestIndex() : -1;
-    MainWindowLog(QString("HDRMainWindow::LoadUndoLevel() -> Cannot load the project of undo level %1 yet.")
-                      .arg(level));
-    if (m_pTimelineDock) {
-        // Nothing was reset, so the entries stay; the flag the caller set
-        // for the reset is spent all the same.
-        m_pTimelineDock->SetKeepEntries(false);
-        m_pTimelineDock->SetNewestIndex(timelineNewest);
+    const bool saveEnabled = saveProjectAct->isEnabled();
+    const QString projectPath = m_strProjectPath;
+    const QString levelProject = HDRTimelineDockWidget::UndoFolder(level) + "/undo" + ".quorvelProject";
+    {
+        // The reset below asks nothing: the level replaces the document.
+        CEngineFlagScope noQuestion(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 0);
+        CEngineFlagScope compressed(MP_UI_GetProjectCompression, MP_UI_SetProjectCompression, 1);
+        const int newest = m_iUndoLevel;
+        const int timelineNewest = m_pTimelineDock ? m_pTimelineDock->GetNewestIndex() : -1;
+        const QString pluginType = m_strPluginType;
+
+        resetProject();
+        m_strPluginType = pluginType;
+        openProject(levelProject);
+
+        if (m_pTimelineDock) {
+            m_pTimelineDock->SetKeepEntries(false);
+            m_pTimelineDock->SetNewestIndex(timelineNewest);
+        }
+        SetUndoLevel(newest);
     }
-    SetUndoLevel(newest);
+    getUndoAct->setEnabled(true);
+    saveProjectAct->setEnabled(saveEnabled);
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iUndoLoaded", 1);
+    // The restored document keeps the project path of the one it replaced.
+    m_strProjectPath = projectPath;
     UpdateWindowTitle();
     if (m_pTimelineDock)
         m_pTimelineDock->UpdateTitle();
 }
 
-void HDRMainWindow::setUndo() { SaveUndoLevel(); }
-void HDRMainWindow::getUndo() { MainWindowLogNotAvailable("HDRMainWindow::getUndo"); }
+void HDRMainWindow::setUndo()
+{
+    SaveUndoLevel();
+    CheckUndoSpace(true);
+}
+
+void HDRMainWindow::getUndo()
+{
+    if (m_iUndoLevel < 0)
+        return;
+    if (m_pTimelineDock)
+        m_pTimelineDock->SetKeepEntries(true);
+    LoadUndoLevel(m_iUndoLevel);
+    if (m_pTimelineDock)
+        m_pTimelineDock->RemoveEntry(m_iUndoLevel);
+}
+
+void HDRMainWindow::CheckUndoSpace(bool ask)
+{
+    if (!m_pTimelineDock || !m_pOptionsWindow)
+        return;
+    const double reserveGB = m_pOptionsWindow->m_pUndoSafetyMemSpinBox->value();
+    const int maximum = m_pOptionsWindow->GetMaxUndoLevels();
+    const int count = m_pTimelineDock->CountEntriesToRemove(maximum, reserveGB);
+    if (count <= 0)
+        return;
+
+    if (ask && m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"),
+                          tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
+                             "Undo-Punkte automatisch bereinigen lassen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:80px; min-height: 20px}"
+                                                        : "QPushButton{min-width:110px; min-height: 30px}");
+        box.setYesDefault();
+        box.exec();
+        if (!box.isYes())
+            return;
+    }
+
+    HDRProgressThread session(1, 0);
+    ProgressAddCategory(kCleanUpCategory, 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
+    m_pTimelineDock->RemoveOldestEntries(maximum, reserveGB, count);
+}

@@ -2,6 +2,7 @@
 // small participant of the test's own and injected file dialogs.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/continue_clicker.h"
 
 #include "engine/progress/progress_thread.h"
 #include "engine/progress/progress_window.h"
@@ -39,8 +40,7 @@ FIBITMAP* smallImage()
     return bitmap;
 }
 
-// Writes one group and one data file; reads the group back and, standing in
-// for the series' own persistence, gives the loaded series an image.
+// Writes one group and one data file; reads the group back.
 class SmallParticipant : public IProject
 {
 public:
@@ -58,10 +58,6 @@ public:
     void LoadProject(QSettings* settings, QString) override
     {
         value = settings->value("Small/value", -1).toInt();
-        if (g_pExposureSeries && value >= 0) {
-            SExp entry{"/photos/IMG_0001.png", smallImage(), -1.0f};
-            g_pExposureSeries->AddImage(entry);
-        }
     }
     int value = 7;
     QString padding;
@@ -80,29 +76,6 @@ void writeFile(const QString& path, const QByteArray& content)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(content);
 }
-
-// Clicks "Fortfahren" of the session that waits after an error, keeping its log.
-class ContinueClicker
-{
-public:
-    ContinueClicker()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            HDRProgressThread* session = HDRProgressThread::Current();
-            HDRProgressWindow* window = session ? session->GetWindow() : nullptr;
-            if (!window || !window->ContinueButton()->isVisible())
-                return;
-            log += window->MessageLog()->toPlainText();
-            window->ContinueButton()->click();
-        });
-        m_timer.start();
-    }
-    QString log;
-
-private:
-    QTimer m_timer;
-};
 
 QStringList entriesOf(const QString& folder)
 {
@@ -237,7 +210,7 @@ TEST_F(ProjectTest, AFailedSaveLeavesTheEarlierProject)
         fflush(stdout);
         std::cout.flush();
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        ContinueClicker clicker;
+        testsupport::ContinueClicker clicker;
         Window()->saveProject();
         setrlimit(RLIMIT_FSIZE, &previous);
         clearerr(stdout);
@@ -254,7 +227,7 @@ TEST_F(ProjectTest, AFailedSaveLeavesTheEarlierProject)
     writeFile(m_folder + "/blocked.quorvelProject", "[General]\nVersion=200\n");
     writeFile(m_folder + "/blocked.quorveldata", "a file");
     {
-        ContinueClicker clicker;
+        testsupport::ContinueClicker clicker;
         SaveAs("blocked");
         EXPECT_TRUE(clicker.log.contains("Dateifehler: " + m_folder + " konnte nicht erstellt werden"));
     }
