@@ -10,7 +10,7 @@
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/post_processing_dock.h"
-#include "gui/docks/series_docks.h"
+#include "gui/docks/exposure_dock.h"
 #include "gui/docks/sr_compare_window.h"
 #include "gui/docks/zoom/sr_engine_values.h"
 #include "gui/mainwindow/current_image.h"
