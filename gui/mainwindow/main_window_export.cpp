@@ -97,7 +97,8 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
             source.iHeight = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
             source.bFromSeries = true;
         } else {
-            source.pImage = GetCurrentImage(&source.iWidth, &source.iHeight);
+            // The shown picture, or the one a test or benchmark registered.
+            source.pImage = ::GetCurrentImage(&source.iWidth, &source.iHeight);
         }
         return source;
     };

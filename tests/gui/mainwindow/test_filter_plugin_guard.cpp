@@ -95,6 +95,9 @@ TEST_F(MainWindowTest, OtherPluginTypesAndUnknownKindsShowNothing)
     Construct();
     Window()->SetPluginType("filter");
     Window()->m_openFileDialog = [](const QString&, const QString&, const QString&) { return QString(); };
+    Window()->m_openFilesDialog = [](const QString&, const QString&, const QString&, QString*, bool) {
+        return QStringList();
+    };
     for (const Command& command : refusingCommands()) {
         // Not refused, the example opens; a build without examples warns that it is missing.
         if (command.name == std::string("exampleProject"))
