@@ -85,8 +85,8 @@ void HDRExposureDockWidget::connectToMainWindow(QWidget* mainWindow)
     static const char* const kSignatures[] = {
         "activateExposure(CExposure*,bool)",     "syntheticExposure(CExposure*)",
         "deleteExposure(CExposure*)",            "displayExposureColour(CExposure*)",
-        "displayExposureWeightmap(CExposure*)",  "globalWeightChanged(CExposure*,f32)",
-        "synExposureValueChanged(CExposure*,f32)",
+        "displayExposureWeightmap(CExposure*)",  "globalWeightChanged(CExposure*,float)",
+        "synExposureValueChanged(CExposure*,float)",
     };
     const QMetaObject* boxMeta = m_pGroupBox->metaObject();
     const QMetaObject* windowMeta = mainWindow->metaObject();

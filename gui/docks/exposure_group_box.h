@@ -50,8 +50,8 @@ signals:
     void displayExposureColour(CExposure* pExposure);
     void displayExposureWeightmap(CExposure* pExposure);
     void selectWeightColor();
-    void globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight);
-    void synExposureValueChanged(CExposure* pExposure, f32 fExposureValue);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
 
 public slots:
     // The only active image cannot be switched off.

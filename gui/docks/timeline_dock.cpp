@@ -252,15 +252,7 @@ void HDRTimelineDockWidget::RefreshToolTips()
 QString HDRTimelineDockWidget::BuildEntryToolTip(int undoIndex, const QString& title) const
 {
     const QString folder = UndoFolder(undoIndex) + "/";
-    // The point's picture is "undo.pn8"; points of older projects have a PNG
-    // or JPEG picture.
-    QString path = folder + "undo.jpg";
-    for (const char* name : {"undo.pn8", "undo.png"}) {
-        if (QFileInfo::exists(folder + name)) {
-            path = folder + name;
-            break;
-        }
-    }
+    const QString path = QFileInfo::exists(folder + "undo.png") ? folder + "undo.png" : folder + "undo.jpg";
     return "<H3>" + title + "<br/>" + "</H3>" + "<img src = '" + path + "'" + ">";
 }
 

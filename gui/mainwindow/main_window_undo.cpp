@@ -1,16 +1,16 @@
 // Undo levels: a level is the whole document written as a project into
-// "temp<n>" of the user folder, with its picture ("undo.pn8"), thumbnail
+// "temp<n>" of the user folder, with its picture ("undo.png"), thumbnail
 // ("undo.dat") and time ("datetime.ini"). Levels are numbered 0 (oldest) to
 // the newest index without gaps; the timeline dock shows one entry each.
 
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
-#include "engine/convert/rgb8_conversion.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
 #include "engine/settings.h"
+#include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/main_window_log.h"
@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
-#include <QImage>
 #include <QSettings>
 #include <QTime>
 
@@ -85,16 +84,6 @@ std::vector<uint16_t> undoCanvas(int canvasWidth, int canvasHeight)
                         static_cast<float>(sourceHeight), 0.0f, 0.0f, static_cast<float>(sourceWidth),
                         static_cast<float>(sourceHeight), source, corner);
     return canvas;
-}
-
-// The canvas as an 8-bit PNG; the ".pn8" ending names that form.
-bool writeUndoPicture(const std::vector<uint16_t>& canvas, int width, int height, const QString& path)
-{
-    std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
-    MP_MT_ConvertRGB48ToARGB32(width, height, canvas.data(), argb.data());
-    const QImage picture(reinterpret_cast<const uchar*>(argb.data()), width, height, width * 4,
-                         QImage::Format_ARGB32);
-    return picture.convertToFormat(QImage::Format_RGB888).save(path, "PNG");
 }
 
 // Engine flags changed for the length of one undo operation.
@@ -157,8 +146,9 @@ void HDRMainWindow::SaveUndoLevel()
     GetThirdScreenSize(canvasWidth, canvasHeight);
     try {
         const std::vector<uint16_t> canvas = undoCanvas(canvasWidth, canvasHeight);
-        if (!writeUndoPicture(canvas, canvasWidth, canvasHeight, folder + "undo.pn8"))
-            MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Cannot write " + folder + "undo.pn8");
+        // The ".pn8" ending asks the writer for an 8-bit PNG; it is stored
+        // as "undo.png".
+        SaveImage(folder + "undo.pn8", canvas.data(), 98, false, nullptr, canvasWidth, canvasHeight, nullptr);
 
         std::vector<uint16_t> thumbnail(kThumbnailWidth * kThumbnailHeight * 3);
         MP_MT_ResampleImage(kThumbnailWidth, kThumbnailHeight, kThumbnailWidth, static_cast<float>(canvasWidth),
@@ -193,7 +183,11 @@ void HDRMainWindow::LoadUndoLevel(int level)
         const int timelineNewest = m_pTimelineDock ? m_pTimelineDock->GetNewestIndex() : -1;
         const QString pluginType = m_strPluginType;
 
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(true, false);
         resetProject();
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(false, false);
         m_strPluginType = pluginType;
         openProject(levelProject);
 

@@ -17,6 +17,10 @@ using ModalBoxInspector = std::function<void(QWidget* box)>;
 
 // Clicks the button with this text on the next modal box that appears.
 void AnswerNextModalBox(const QString& buttonText, ModalBoxInspector inspect = {});
+// The same for the next modal window of that class (by QObject::inherits);
+// modal windows of other classes that come first, such as progress
+// windows, are left alone.
+void AnswerNextModalWindowOf(const char* className, const QString& buttonText, ModalBoxInspector inspect = {});
 // Presses Escape on the next modal box that appears.
 void EscapeNextModalBox(ModalBoxInspector inspect = {});
 // Stops every answer still waiting for its box.

@@ -35,7 +35,7 @@ public:
     QList<float> received;
 
 public slots:
-    void globalWeightChanged(CExposure* exposure, f32 weight)
+    void globalWeightChanged(CExposure* exposure, float weight)
     {
         if (exposure->m_fGlobalWeight != -1.0f)
             dock->ResetPresetToIndex(0);

@@ -122,7 +122,7 @@ TEST_F(PreviewInWindowTest, AStoredUndoPointKeepsItsHighlightUntilTheSecondChang
     setSource(640, 480);
     Window()->SaveUndoLevel();
     const QString folder = UserFolder() + "temp0/";
-    EXPECT_TRUE(QFile::exists(folder + "undo.pn8"));
+    EXPECT_TRUE(QFile::exists(folder + "undo.png"));
     EXPECT_EQ(QFile(folder + "undo.dat").size(), 160 * 120 * 3 * 2);
     EXPECT_TRUE(QFile::exists(folder + "datetime.ini"));
     EXPECT_EQ(Window()->m_iUndoLevel, 0);

@@ -139,10 +139,10 @@ TEST_F(SaveResultTest, GivenPathWritesTheEnlargementWithoutAsking)
     EXPECT_EQ(MP_SR_getFinalImage(nullptr, nullptr), nullptr);
 }
 
-TEST_F(SaveResultTest, DISABLED_DialogPreselectsTheRememberedFormatAndAddsTheFilterExtension)
+TEST_F(SaveResultTest, DialogPreselectsTheRememberedFormatAndAddsTheFilterExtension)
 {
     QString title;
-    testsupport::AnswerNextModalBox(compareButton(true), [&title](QWidget* box) {
+    testsupport::AnswerNextModalWindowOf("CSRCompareWindow", compareButton(true), [&title](QWidget* box) {
         if (auto* window = qobject_cast<CSRCompareWindow*>(box))
             title = QString::fromUtf16(window->m_sData.pTitle);
     });
@@ -153,22 +153,22 @@ TEST_F(SaveResultTest, DISABLED_DialogPreselectsTheRememberedFormatAndAddsTheFil
     EXPECT_EQ(m_preselected.value(0), "Jpeg 8-Bit (*.jpg)");
     EXPECT_EQ(readBack(path("photo.jpg")).width, 128);
 
-    testsupport::AnswerNextModalBox(compareButton(true));
+    testsupport::AnswerNextModalWindowOf("CSRCompareWindow", compareButton(true));
     m_answers << "a.tiff";
     Window()->saveResultImage();
     EXPECT_EQ(readBack(path("a.tiff")).width, 128);
     // The folder is remembered for the next dialog.
     EXPECT_TRUE(m_starts.value(1).startsWith(m_dir.path() + "/"));
 
-    testsupport::AnswerNextModalBox(compareButton(true));
+    testsupport::AnswerNextModalWindowOf("CSRCompareWindow", compareButton(true));
     Window()->saveResultImage();  // dialog cancelled
     EXPECT_EQ(m_preselected.value(2), "TIFF 16-Bit (*.tiff)");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"a.tiff", "photo.jpg"}));
 }
 
-TEST_F(SaveResultTest, DISABLED_DiscardWritesNothingAndFreesTheEngine)
+TEST_F(SaveResultTest, DiscardWritesNothingAndFreesTheEngine)
 {
-    testsupport::AnswerNextModalBox(compareButton(false));
+    testsupport::AnswerNextModalWindowOf("CSRCompareWindow", compareButton(false));
     m_answers << "never";
     Window()->saveResultImage();
     EXPECT_TRUE(m_starts.isEmpty());
@@ -177,7 +177,7 @@ TEST_F(SaveResultTest, DISABLED_DiscardWritesNothingAndFreesTheEngine)
     EXPECT_EQ(MP_UI_GetCancelRequest(), 0);
 }
 
-TEST_F(SaveResultTest, DISABLED_YesToThePreviewQuestionWritesTheFullSizeEnlargement)
+TEST_F(SaveResultTest, YesToThePreviewQuestionWritesTheFullSizeEnlargement)
 {
     // The display stands in for the recomputation: leaving the preview mode
     // shows the full-size picture, a brighter one here.
@@ -191,7 +191,7 @@ TEST_F(SaveResultTest, DISABLED_YesToThePreviewQuestionWritesTheFullSizeEnlargem
     });
     button->setChecked(true);
     QString text;
-    testsupport::AnswerNextModalBox("Ja", [&text](QWidget* box) {
+    testsupport::AnswerNextModalWindowOf("QMessageBox", "Ja", [&text](QWidget* box) {
         if (auto* message = qobject_cast<QMessageBox*>(box))
             text = message->text();
     });

@@ -96,7 +96,7 @@ TEST_F(UndoLevelTest, SetStoresTheDocumentAndGetBringsItBack)
     EXPECT_TRUE(QFileInfo(level + "undo.quorveldata/CMap0000.dat").size() > 0);
     EXPECT_EQ(QFileInfo(level + "undo.dat").size(), 115200);
     EXPECT_TRUE(QSettings(level + "datetime.ini", QSettings::IniFormat).contains("datetime"));
-    FIBITMAP* picture = FreeImage_Load(FIF_PNG, (level + "undo.pn8").toUtf8().constData());
+    FIBITMAP* picture = FreeImage_Load(FIF_PNG, (level + "undo.png").toUtf8().constData());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(FreeImage_GetBPP(picture), 24u);
     FreeImage_Unload(picture);
@@ -140,7 +140,7 @@ TEST_F(UndoLevelTest, PictureIsFittedAndCentredOnAThirdOfTheScreen)
             m_pixels[i] = 0xFFFF;
         SetCurrentImage(m_pixels.data(), c.width, c.height);
         Window()->SaveUndoLevel();
-        const QImage picture(UserFolder() + QString("temp%1/undo.pn8").arg(Window()->GetUndoLevel()), "PNG");
+        const QImage picture(UserFolder() + QString("temp%1/undo.png").arg(Window()->GetUndoLevel()), "PNG");
         ASSERT_EQ(picture.size(), QSize(640, 480)) << c.width;
         const QPoint inside = c.fitted.center();
         EXPECT_EQ(picture.pixel(inside), qRgb(255, 0, 0)) << c.width;
