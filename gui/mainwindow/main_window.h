@@ -513,6 +513,8 @@ public slots:
     void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void exposureSeriesBrowse();
+    // The batch button of the zoom panel.
+    void batchProcessing();
     void saveResultImage();
     void saveResultImage(QString FilePath);
     // An empty path asks through the compare window and the file dialog;
@@ -688,6 +690,12 @@ private:
     QString m_strHomepageCode;
     QString m_strCaptionSuffix;
     int m_iDockMode = 0;
+
+    // The batch window's result into the document: its prepared entries, else
+    // its files, else an empty project.
+    void LoadBatchResult();
+    // The batch information box shows on the first batch run of a program run.
+    bool m_bBatchInfoPending = true;
 
     // What the interface-hidden mode saved on entering, for leaving.
     struct SInterfaceHiddenState {

@@ -181,10 +181,13 @@ void HDRMainWindow::createToolWindows()
         m_pCompareDock->setObjectName("compare_window");
         m_pCompareDock->setVisible(false);
         connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
-        // The pictures come from the image accessors once they exist; until
-        // then the dock finds none and stays empty.
         SCompareImageSource compareSource;
         compareSource.isPostProcessing = [this] { return postProcessingAct && postProcessingAct->isChecked(); };
+        compareSource.hdrImage = [this](int* width, int* height) { return GetHDRImage(width, height); };
+        compareSource.postProcessingImage = [this](int* width, int* height) {
+            return GetPostProcessingImage(width, height);
+        };
+        compareSource.masterImage = [this](int* width, int* height) { return GetMasterImage(width, height); };
         m_pCompareDock->SetImageSource(compareSource);
     }
     {

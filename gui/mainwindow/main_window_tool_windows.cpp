@@ -1,15 +1,131 @@
-// Least form of the tool-window commands of the main window: the windows
-// exist, their commands are not wired yet. The tool-window commands replace
-// this file's content.
+// The options window and the batch window in its two uses (batch processing
+// and image browser), run modally, and what they bring into the document.
 
 #include "gui/mainwindow/main_window.h"
 
-#include "gui/mainwindow/main_window_log.h"
+#include "app/statistic.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+#include "gui/batch/batch_windows.h"
+#include "gui/docks/compare/compare_dock.h"
+#include "gui/docks/exposure_dock.h"
+#include "gui/docks/image_preview.h"
+#include "gui/docks/presets_dock.h"
+#include "gui/mainwindow/style_tokens.h"
+#include "gui/options/options_window.h"
+#include "gui/widgets/button_styles.h"
+#include "model/exposure_series.h"
+#include "postprocessing/post_processing.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+void count(HDRStatistic* statistic, const char* counter)
+{
+    if (statistic)
+        statistic->Add(counter, 1);
+}
+
+}  // namespace
+
+void HDRMainWindow::LoadBatchResult()
+{
+    MP_ClearBuffer();
+    if (!m_pBatchWindow->m_vResultEntries.isEmpty()) {
+        loadExposureLatitudeVecSExp(m_pBatchWindow->m_vResultEntries, true);
+    } else if (!m_pBatchWindow->m_listResultFiles.isEmpty()) {
+        loadExposureLatitude(QStringList(m_pBatchWindow->m_listResultFiles), true);
+    } else {
+        saveProjectAct->setEnabled(false);
+        newProject();
+    }
+}
+
+void HDRMainWindow::batchProcessing()
+{
+    if (MP_UI_GetDebugOutput())
+        printf("HDRMainWindow::batchProcessing()\n");
+    if (RefuseInFilterPluginMode(eFPI_BATCH_PROCESSING))
+        return;
+    // Once a run, and only for a call that got past the refusal.
+    if (m_bBatchInfoPending) {
+        m_bBatchInfoPending = false;
+        QMessageBox box;
+        QPushButton* next = box.addButton(tr("Weiter"), QMessageBox::AcceptRole);
+        SetGreenButtonStyle(next);
+        box.setIcon(QMessageBox::Information);
+        box.setText(tr("Stapelverarbeitung Infobox Überschrift"));
+        box.setInformativeText(tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
+        box.setStyleSheet(ExpandStyleTokens(
+            "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
+            "QPushButton { min-width:180px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: "
+            "0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
+            "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); "
+            "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { "
+            "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 "
+            "#STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }"));
+        box.exec();
+    }
+    if (m_pExposureSeries && !newProject())
+        return;
+    count(m_pHDRStatistic, "m_iBatchProcessingOpened");
+    m_pBatchWindow->SetBrowserMode(false);
+    m_pBatchWindow->SetHDR32Mode(false);
+    m_pBatchWindow->exec();
+    LoadBatchResult();
+}
 
 void HDRMainWindow::exposureSeriesBrowse()
 {
     if (RefuseInFilterPluginMode(eFPI_IMAGE_BROWSER))
         return;
-    MainWindowLogNotAvailable("HDRMainWindow::exposureSeriesBrowse");
+    if (m_pExposureSeries) {
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(true, false);
+        const bool reset = resetProject();
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(false, false);
+        if (!reset)
+            return;
+    }
+    count(m_pHDRStatistic, "m_iImageBrowserOpened");
+    m_pBatchWindow->SetBrowserMode(true);
+    m_pBatchWindow->SetHDR32Mode(false);
+    m_pBatchWindow->exec();
+    LoadBatchResult();
 }
-void HDRMainWindow::properties() { MainWindowLogNotAvailable("HDRMainWindow::properties"); }
+
+void HDRMainWindow::properties()
+{
+    count(m_pHDRStatistic, "m_iOptionsOpened");
+    const bool previews = m_pExposureSeries && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    if (previews)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+    m_pOptionsWindow->exec();
+    if (m_pExposureSeries && m_pOptionsWindow->m_bApplied) {
+        CheckUndoSpace(false);
+        {
+            HDRProgressThread session(1, GetProgressDelay());
+            // Forced, since new options change the result without changing the series.
+            m_pExposureSeries->CalcHDR(true, false);
+        }
+        if (m_pExposureDock && m_pExposureDock->isVisible()) {
+            updateExposureDisplay(true, true, false);
+        } else {
+            if (CPostProcessing* chain = m_pCurrentPostProcessing) {
+                chain->m_bForceUpdate = true;
+                updateCurrentPostProcessing();
+                chain->m_bForceUpdate = false;
+            }
+            m_pImagePreview->MarkProjectModified(false);
+        }
+    }
+    if (previews)
+        m_pPresetsDockWidget->updateAllPreviews(true);
+}

@@ -497,7 +497,11 @@ void HDRPostProcessingDockWidget::SRSaveButtonClicked()
 }
 
 void HDRPostProcessingDockWidget::SRCropButtonClicked() {}
-void HDRPostProcessingDockWidget::SRBatchButtonClicked() {}
+void HDRPostProcessingDockWidget::SRBatchButtonClicked()
+{
+    if (QWidget* mainWindow = MainWindowInstance())
+        QMetaObject::invokeMethod(mainWindow, "batchProcessing");
+}
 
 // ---------------------------------------------------------------------------
 // Getters and styles

@@ -144,10 +144,12 @@ TEST_F(UndoLevelTest, PictureIsFittedAndCentredOnAThirdOfTheScreen)
         ASSERT_EQ(picture.size(), QSize(640, 480)) << c.width;
         const QPoint inside = c.fitted.center();
         EXPECT_EQ(picture.pixel(inside), qRgb(255, 0, 0)) << c.width;
-        if (c.fitted.left() > 0)
+        if (c.fitted.left() > 0) {
             EXPECT_EQ(picture.pixel(c.fitted.left() - 1, inside.y()), backgroundRgb) << c.width;
-        if (c.fitted.top() > 0)
+        }
+        if (c.fitted.top() > 0) {
             EXPECT_EQ(picture.pixel(inside.x(), c.fitted.top() - 1), backgroundRgb) << c.width;
+        }
         EXPECT_EQ(picture.pixel(c.fitted.right() - 1, c.fitted.bottom() - 1), qRgb(255, 0, 0)) << c.width;
     }
 }
