@@ -99,8 +99,9 @@ TEST_F(MainWindowTest, OtherPluginTypesAndUnknownKindsShowNothing)
         return QStringList();
     };
     for (const Command& command : refusingCommands()) {
-        // Not refused, the example opens; a build without examples warns that it is missing.
-        if (command.name == std::string("exampleProject"))
+        // Not refused, the example and the image browser open; a build
+        // without examples warns that it is missing.
+        if (command.name == std::string("exampleProject") || command.name == std::string("exposureSeriesBrowse"))
             continue;
         SCOPED_TRACE(command.name);
         EXPECT_TRUE(boxesOf(Window(), command).isEmpty());
