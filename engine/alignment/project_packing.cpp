@@ -241,22 +241,26 @@ std::unique_ptr<uint16_t[]> workBuffer(int width, int height, int saveMode)
 
 }  // namespace
 
-void MP_ForwardDCT8x8(const uint16_t* plane, uint16_t* coefficients, int width, int height)
+// Runs the block transform on every full 8 x 8 block, source and
+// destination at the same place.
+static void forEachFullBlock(const uint16_t* from, uint16_t* to, int width, int height,
+                             void (*transform)(const uint16_t*, uint16_t*, int))
 {
     for (int by = 0; by + 8 <= height; by += 8)
         for (int bx = 0; bx + 8 <= width; bx += 8) {
             const size_t corner = static_cast<size_t>(by) * width + bx;
-            forwardBlock(plane + corner, coefficients + corner, width);
+            transform(from + corner, to + corner, width);
         }
+}
+
+void MP_ForwardDCT8x8(const uint16_t* plane, uint16_t* coefficients, int width, int height)
+{
+    forEachFullBlock(plane, coefficients, width, height, forwardBlock);
 }
 
 void MP_InverseDCT8x8(const uint16_t* coefficients, uint16_t* plane, int width, int height)
 {
-    for (int by = 0; by + 8 <= height; by += 8)
-        for (int bx = 0; bx + 8 <= width; bx += 8) {
-            const size_t corner = static_cast<size_t>(by) * width + bx;
-            inverseBlock(coefficients + corner, plane + corner, width);
-        }
+    forEachFullBlock(coefficients, plane, width, height, inverseBlock);
 }
 
 int MP_PackExposureData(uint16_t* image, int width, int height, int saveMode)

@@ -24,16 +24,6 @@
 
 #include <cstdio>
 
-namespace {
-
-void count(HDRStatistic* statistic, const char* counter)
-{
-    if (statistic)
-        statistic->Add(counter, 1);
-}
-
-}  // namespace
-
 void HDRMainWindow::LoadBatchResult()
 {
     MP_ClearBuffer();
@@ -74,7 +64,8 @@ void HDRMainWindow::batchProcessing()
     }
     if (m_pExposureSeries && !newProject())
         return;
-    count(m_pHDRStatistic, "m_iBatchProcessingOpened");
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iBatchProcessingOpened", 1);
     m_pBatchWindow->SetBrowserMode(false);
     m_pBatchWindow->SetHDR32Mode(false);
     m_pBatchWindow->exec();
@@ -94,7 +85,8 @@ void HDRMainWindow::exposureSeriesBrowse()
         if (!reset)
             return;
     }
-    count(m_pHDRStatistic, "m_iImageBrowserOpened");
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iImageBrowserOpened", 1);
     m_pBatchWindow->SetBrowserMode(true);
     m_pBatchWindow->SetHDR32Mode(false);
     m_pBatchWindow->exec();
@@ -103,7 +95,8 @@ void HDRMainWindow::exposureSeriesBrowse()
 
 void HDRMainWindow::properties()
 {
-    count(m_pHDRStatistic, "m_iOptionsOpened");
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iOptionsOpened", 1);
     const bool previews = m_pExposureSeries && postProcessingAct->isChecked() && m_pPresetsDockWidget;
     if (previews)
         m_pPresetsDockWidget->waitForPreviewCreation();
