@@ -45,6 +45,20 @@ HDRPresetGroupBox* HDRPresetsDockWidget::highlightedPresetGroupBox() const
     return nullptr;
 }
 
+void HDRPresetsDockWidget::setGreyScale(float hue, float intensity)
+{
+    for (qsizetype i = m_listPresetGroupBoxes.size() - 1; i >= 0; --i) {
+        m_listPresetGroupBoxes[i]->m_pPostProcessing->SetGreyScaleHue(hue);
+        m_listPresetGroupBoxes[i]->m_pPostProcessing->SetGreyScaleIntensity(intensity);
+    }
+}
+
+void HDRPresetsDockWidget::setFilmType(int id)
+{
+    for (qsizetype i = m_listPresetGroupBoxes.size() - 1; i >= 0; --i)
+        m_listPresetGroupBoxes[i]->m_pPostProcessing->SetFilmType(id);
+}
+
 void HDRPresetsDockWidget::resetLabelHighlights()
 {
     for (HDRPresetGroupBox* box : std::as_const(m_listPresetGroupBoxes))

@@ -43,6 +43,10 @@ public:
     void updateAllPreviews(bool) {}
     // The first highlighted tile, or null.
     HDRPresetGroupBox* highlightedPresetGroupBox() const;
+    // Hand the grey conversion (relative hue, intensity) and the film type
+    // to every tile's chain, last tile first.
+    void setGreyScale(float hue, float intensity);
+    void setFilmType(int id);
 
     QList<HDRPresetGroupBox*> m_listPresetGroupBoxes;
     QTimer m_PreviewTimer;
