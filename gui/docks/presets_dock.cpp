@@ -72,8 +72,3 @@ void HDRPresetsDockWidget::resetCalculatedStates()
 }
 
 void HDRPresetsDockWidget::getInfoText(QString& text) { text = tr("HDRPresetsDockWidget quorvel VERSION_NORMAL"); }
-
-HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock)
-    : QDialog(parent), m_pPresetsDock(presetsDock)
-{
-}

@@ -1,9 +1,7 @@
 #pragma once
 
-// Least forms of the presets dock and the preset-combine window; the full
-// classes replace them here.
+// Least form of the presets dock; the full dock replaces it here.
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QList>
 #include <QTimer>
@@ -59,14 +57,4 @@ signals:
     void combineClicked();
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
-};
-
-class HDRPresetCombineWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock);
-
-private:
-    HDRPresetsDockWidget* m_pPresetsDock;
 };

@@ -11,6 +11,7 @@
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/preset_combine_window.h"
 #include "gui/docks/shortcut_window.h"
 #include "gui/docks/exposure_dock.h"
 #include "gui/docks/exif_dock.h"

@@ -41,7 +41,6 @@ void HDRMainWindow::Flip() { MainWindowLogNotAvailable("HDRMainWindow::Flip"); }
 void HDRMainWindow::RotateLeft() { MainWindowLogNotAvailable("HDRMainWindow::RotateLeft"); }
 void HDRMainWindow::RotateRight() { MainWindowLogNotAvailable("HDRMainWindow::RotateRight"); }
 
-void HDRMainWindow::saveVideo() {}
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}

@@ -111,3 +111,5 @@ void HDRMainWindow::ProcessVideo(QString path)
     MP_SR_freeImageMemory();
     state->m_bPreviewMode = previewMode;
 }
+
+void HDRMainWindow::saveVideo() {}
