@@ -1,6 +1,7 @@
 // Least forms of the post-processing dock's assistant panels, editing-mode
-// and export rows: they build the members the other parts of the dock read and
-// switch the two layouts. The assistant panels replace them here.
+// and export rows: they build the members the other parts of the dock read
+// (the stack operations and the project state) and switch the two layouts.
+// The assistant panels replace them here.
 
 #include "gui/docks/post_processing_dock.h"
 
@@ -10,11 +11,14 @@
 #include "gui/widgets/hdr_slider.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 void HDRPostProcessingDockWidget::InitializeEditingMode()
 {
@@ -48,14 +52,41 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
     }
 }
 
+namespace {
+
+QPushButton* hiddenCheckableButton(QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setCheckable(true);
+    button->hide();
+    return button;
+}
+
+HDRSlider* hiddenPercentSlider(QWidget* parent, const QString& title)
+{
+    auto* slider = new HDRSlider(parent, title, "-", "+", false);
+    slider->hide();
+    return slider;
+}
+
+}  // namespace
+
 void HDRPostProcessingDockWidget::InitializeGreyConversion()
 {
-    m_pGreyScaleColorSlider = new HDRSlider(this, tr("Farbe"), tr("-"), tr("+"), false);
-    m_pGreyScaleSaturationSlider = new HDRSlider(this, tr("Sättigung"), tr("-"), tr("+"), false);
+    m_pGreyScaleColorSlider = hiddenPercentSlider(this, tr("Farbe"));
+    m_pGreyScaleSaturationSlider = hiddenPercentSlider(this, tr("Sättigung"));
     m_pGreyScaleColorSlider->setRelativeValue(0.5f);
     m_pGreyScaleSaturationSlider->setRelativeValue(0.0f);
-    m_pGreyScaleColorSlider->hide();
-    m_pGreyScaleSaturationSlider->hide();
+    m_pGreyScaleResetButton = new QPushButton(this);
+    m_pGreyScaleResetButton->hide();
+    UpdateGreyScaleResetState();
+}
+
+void HDRPostProcessingDockWidget::UpdateGreyScaleResetState()
+{
+    const bool neutral = std::fabs(m_pGreyScaleColorSlider->getRelativeValue() - 0.5f) < 0.001f &&
+                         std::fabs(m_pGreyScaleSaturationSlider->getRelativeValue()) < 0.001f;
+    m_pGreyScaleResetButton->setEnabled(!neutral);
 }
 
 void HDRPostProcessingDockWidget::InitializeFilmtypes()
@@ -63,10 +94,70 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypComboBox = new QComboBox(this);
     m_pFilmTypComboBox->addItem(tr("Kein Filmtyp"), 0);
     m_pFilmTypComboBox->hide();
+    m_aFilmTypes.assign(1, SFilmType());
+    m_pFilmTypSettingsWidget = new QWidget(this);
+    m_pFilmTypSettingsWidget->setEnabled(false);
+    m_pFilmTypSettingsWidget->hide();
+    m_pFilmTypIntensitySlider = hiddenPercentSlider(m_pFilmTypSettingsWidget, tr("Intensität"));
+    m_pFilmTypGrainingSlider = hiddenPercentSlider(m_pFilmTypSettingsWidget, tr("Körnung"));
+    m_pFilmTypIntensitySlider->setRelativeDefaultValue(1.0f);
+    m_pFilmTypIntensitySlider->resetToDefault();
+    m_pFilmTypGrainingSlider->setRelativeDefaultValue(0.0f);
+    m_pFilmTypGrainingSlider->resetToDefault();
+    m_pFilmTypPreButton = hiddenCheckableButton(this);
+    m_pFilmTypPostButton = hiddenCheckableButton(this);
+    m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypPrePost() == 0);
+    m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypPrePost() != 0);
 }
 
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
-void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
+{
+    for (QPushButton*& button : m_pTonemappingMultipleButtons)
+        button = hiddenCheckableButton(this);
+    m_pTonemappingEdgeProtectSlider = hiddenPercentSlider(this, tr("Detailschutz"));
+    m_pTonemappingEdgeProtectSlider->setRelativeDefaultValue(0.0f);
+    m_pTonemappingEdgeProtectSlider->resetToDefault();
+    UpdateTonemappingMultipleButtons();
+}
+
+void HDRPostProcessingDockWidget::UpdateTonemappingMultipleButtons()
+{
+    const int mode = MP_UI_GetTonemappingMultipleMode();
+    for (QPushButton* button : m_pTonemappingMultipleButtons)
+        button->setChecked(false);
+    m_pTonemappingMultipleButtons[mode == 1 || mode == 2 ? mode : 0]->setChecked(true);
+}
+
+void HDRPostProcessingDockWidget::InitializeStructureDetection()
+{
+    for (QPushButton*& button : m_pStructureTypButtons)
+        button = hiddenCheckableButton(this);
+    m_pStructureSmoothSlider = hiddenPercentSlider(this, tr("Glättung"));
+    for (HDRSlider*& slider : m_pStructureValueSliders)
+        slider = hiddenPercentSlider(this, QString());
+    SetStructureTyp(0);
+    SetStructureValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void HDRPostProcessingDockWidget::SetStructureTyp(int type)
+{
+    for (int button = 0; button < 11; ++button)
+        m_pStructureTypButtons[button]->setChecked(button == type);
+}
+
+void HDRPostProcessingDockWidget::SetStructureValues(float smooth, float value1, float value2, float value3,
+                                                     float value4)
+{
+    const std::pair<HDRSlider*, float> values[] = {{m_pStructureSmoothSlider, smooth},
+                                                   {m_pStructureValueSliders[0], value1},
+                                                   {m_pStructureValueSliders[1], value2},
+                                                   {m_pStructureValueSliders[2], value3},
+                                                   {m_pStructureValueSliders[3], value4}};
+    for (const auto& [slider, value] : values) {
+        const QSignalBlocker blocker(slider);
+        slider->setRelativeValue(value);
+    }
+}
 
 void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {

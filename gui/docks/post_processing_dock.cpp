@@ -450,7 +450,3 @@ void HDRPostProcessingDockWidget::ResetOptimizerTrends()
 }
 
 void HDRPostProcessingDockWidget::ResetAllFilterButtons() { m_pFilterAllButton->click(); }
-
-// Least form of the project state: nothing is stored yet.
-void HDRPostProcessingDockWidget::SaveProject(QSettings*, QString) {}
-void HDRPostProcessingDockWidget::LoadProject(QSettings*, QString) {}

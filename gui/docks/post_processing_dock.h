@@ -7,8 +7,8 @@
 // through g_pPostProcessingDockWidget. Construction runs in fixed, timed
 // phases (one " <ms> ms - <phase>" line each on standard output).
 //
-// The project keys and the assistant panels are least forms here: they build
-// the members the finished parts read and nothing more.
+// The assistant panels are least forms here: they build the members the
+// finished parts read and nothing more.
 
 #include "gui/docks/postprocessing/effect_desc.h"
 #include "gui/widgets/dock_widget.h"
@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,12 @@ struct SOptimizerTrend {
     float fSavedTrend = 0.0f;
 };
 
+// One entry of the film-type table. Least form: only the value the project
+// load reads; the film-type panel brings the others.
+struct SFilmType {
+    float fGrainStrength = 0.0f;
+};
+
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
@@ -64,7 +71,14 @@ public:
     ~HDRPostProcessingDockWidget() override;
 
     void getInfoText(QString& text) override;
+    // Writes the dock's keys under "PostProcessingDock/" and changes nothing;
+    // the data folder is not used.
     void SaveProject(QSettings* settings, QString dataFolder) override;
+    // Restores the groups, category filters, switches, grey conversion and
+    // film-type position from the keys and puts film type, multiple tone
+    // mapping and structure detection back to neutral. Expects the category
+    // buttons checked (the project reset does that). Missing keys, values that
+    // do not convert and non-finite floats take the defaults.
     void LoadProject(QSettings* settings, QString dataFolder) override;
 
     void SetUserFolder(const QString& path) { m_strUserFolder = path; }
@@ -78,6 +92,14 @@ public:
     int FindEffectIndexById(unsigned int id) const;
     void ResetOptimizerTrends();
     void ResetAllFilterButtons();
+    // Assistant panels (least forms): the reset control of the grey
+    // conversion, the multiple tone-mapping buttons by the engine's mode, the
+    // structure type (0..10; any other value leaves every type button off)
+    // and the structure sliders, set silently.
+    void UpdateGreyScaleResetState();
+    void UpdateTonemappingMultipleButtons();
+    void SetStructureTyp(int type);
+    void SetStructureValues(float smooth, float value1, float value2, float value3, float value4);
     void SetupDockWidgetByMode();
     void updateListHeader();
     // Shows the chain as the stack: one row per operator, unchecked where the
@@ -332,15 +354,33 @@ public:
     QStringList m_slCategories;
     QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
 
-    // Assistant groups (least forms): the members the stack operations read.
+    // Assistant groups (least forms): the members the stack operations and
+    // the project state read.
     HDRSlider* m_pGreyScaleColorSlider = nullptr;
     HDRSlider* m_pGreyScaleSaturationSlider = nullptr;
+    QPushButton* m_pGreyScaleResetButton = nullptr;
     QComboBox* m_pFilmTypComboBox = nullptr;
+    QWidget* m_pFilmTypSettingsWidget = nullptr;
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    // Indexed by the film-type combo's item data.
+    std::vector<SFilmType> m_aFilmTypes;
+    QPushButton* m_pTonemappingMultipleButtons[3] = {};
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+    QPushButton* m_pStructureTypButtons[11] = {};
+    HDRSlider* m_pStructureSmoothSlider = nullptr;
+    HDRSlider* m_pStructureValueSliders[4] = {};
     HDRSlider* m_pOptimizeOpacitySlider = nullptr;
     SOptimizerTrend m_aOptimizerTrends[5];
     QWidget* m_pVideoSplitControls[4] = {};
     float m_afStructureRecover[11][4] = {};
+    // Point groups 0..31 of the last copied geometry, four points x, y each.
     float m_aGeometryClipboard[32][8] = {};
+    // The slider sweep's clock in milliseconds; null uses the engine's
+    // performance counter. Tests put their own here.
+    std::function<double()> m_sweepMilliseconds;
 
 signals:
     void updateCurrentPostProcessing();
@@ -441,11 +481,15 @@ public slots:
     // operator; an opacity change while a calculation runs is dropped.
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
-    // Receivers of the page controls; least forms until the geometry tools and
-    // the browsers fill them.
+    // Receivers of the page controls; the browsers are least forms.
     void layermodeTypBrowserButtonClicked();
-    void geometryButtonPressed();
     void textureButtonPressed();
+    // Edit, copy, paste or clear the geometry picker whose button sent this.
+    void geometryButtonPressed();
+    // Plays the slider of the sending texture button once through its range,
+    // recomputing the chain live (skipping steps while it lags behind); the
+    // real-time preview flag holds the user's input off meanwhile.
+    void sliderButtonPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -482,6 +526,9 @@ private:
     // without a chain.
     void recomputeChain();
     void askMainWindowToUpdate();
+    // Toggles the central preview's preview-mode button, which switches the
+    // program's preview mode; nothing without the preview.
+    void TogglePreviewMode();
     // A hidden row clicked by hand: the sender alone checked, the quality
     // level back on "User".
     void SRExclusiveRowClicked(std::span<QPushButton* const> row);

@@ -4,10 +4,13 @@
 // and crop window. The full tools replace them here. The crop record and the
 // subtitle painter are real already: the result writers burn them in.
 
+#include "gui/widgets/dialog.h"
+
 #include <QDialog>
 #include <QString>
 
 class CShortcutReader;
+class HDRPositionPicker;
 class QPainter;
 
 // The crop window's record: the rectangle as relative edges (0..1 of the
@@ -31,13 +34,20 @@ struct SCropData {
     bool bBackground;
 };
 
-class CGeometryPainter : public QDialog
+class CGeometryPainter : public GUI::CDialog
 {
     Q_OBJECT
 public:
     explicit CGeometryPainter(QWidget* parent);
     // Least form: the painter draws no view yet.
     void RefreshIfVisible() {}
+    // Runs the painter modally on the picker's point groups under the title;
+    // false without a picker or when the program closed it, else true.
+    // Least form: the window only shows the title and an "OK" button.
+    bool Show(HDRPositionPicker* picker, const QString& title);
+
+private:
+    HDRPositionPicker* m_pPicker = nullptr;
 };
 
 class CStencilPainter : public QDialog

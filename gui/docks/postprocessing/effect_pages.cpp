@@ -501,7 +501,6 @@ void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* box)
     }
 }
 
-// Least forms: the geometry tools and the browsers give these their work.
+// Least forms: the browsers give these their work.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
-void HDRPostProcessingDockWidget::geometryButtonPressed() {}
 void HDRPostProcessingDockWidget::textureButtonPressed() {}
