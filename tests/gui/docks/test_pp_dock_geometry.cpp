@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -86,10 +87,8 @@ protected:
 TEST_F(GeometryButtonsTest, CopyEnablesEveryPasteButtonAndPasteStoresAndRecomputes)
 {
     for (const SPPEffectDesc& desc : Dock()->m_aEffectDescs)
-        for (const QPushButton* paste : desc.m_aGeometryPasteButtons) {
-            if (paste)
-                ASSERT_FALSE(paste->isEnabled());
-        }
+        for (const QPushButton* paste : desc.m_aGeometryPasteButtons)
+            ASSERT_TRUE(!paste || !paste->isEnabled());
     drawShapes(Picker(kGeometryOne));
     const Groups drawn = groupsOf(Picker(kGeometryOne));
 
@@ -114,6 +113,8 @@ TEST_F(GeometryButtonsTest, CopyEnablesEveryPasteButtonAndPasteStoresAndRecomput
     SetAlwaysShowSecurityQueries(false);
     for (const bool checked : {false, true}) {
         Picker(kGeometryTwo)->resetValues(false);
+        float* stored = m_chain.m_Operators[kGeometryTwo].Parameters[0].pfValues;
+        std::fill(stored, stored + 256, 0.0f);
         Row(kGeometryTwo)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
         m_standIn.m_iUpdates = 0;
         m_chain.m_bChanged = false;
@@ -121,9 +122,9 @@ TEST_F(GeometryButtonsTest, CopyEnablesEveryPasteButtonAndPasteStoresAndRecomput
         Press(kGeometryTwo, &SPPEffectDesc::m_aGeometryPasteButtons);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(groupsOf(Picker(kGeometryTwo)), drawn);
-        float stored[256];
-        Picker(kGeometryTwo)->getValues(stored);
-        EXPECT_TRUE(std::equal(stored, stored + 256, m_chain.m_Operators[kGeometryTwo].Parameters[0].pfValues));
+        float shown[256];
+        Picker(kGeometryTwo)->getValues(shown);
+        EXPECT_TRUE(std::equal(shown, shown + 256, stored));
         EXPECT_EQ(m_standIn.m_iUpdates, checked ? 1 : 0);
         EXPECT_EQ(m_chain.m_bChanged, checked);
     }

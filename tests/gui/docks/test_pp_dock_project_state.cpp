@@ -160,6 +160,7 @@ TEST_F(DockProjectStateTest, ARoundTripRestoresFiltersSwitchesGreyAndFilmTypePos
     dock->m_pFilterPanoramaButton->click();
     dock->m_pPanoramaModeCheckBox->click();
     dock->m_pRadiusDisplayButton->click();
+    dock->m_pTonemappingBox->setExpanded(false);
     dock->m_pPostProcessBox->setExpanded(true);
     dock->m_pGreyScaleColorSlider->setRelativeValue(0.3f);
     dock->m_pGreyScaleSaturationSlider->setRelativeValue(0.7f);

@@ -30,12 +30,15 @@ protected:
         MP_UI_SetLoopstepMultiplier(0.65f);
         MP_UI_SetKernelExponent(3.0f);
         Select(kTexture);
+        // Nothing starts a sweep in the program; here the texture button does.
+        QObject::connect(TextureButton(), &QPushButton::clicked, Dock(),
+                         &HDRPostProcessingDockWidget::sliderButtonPressed);
         Dock()->m_sweepMilliseconds = [this] { return m_dNowMs; };
         // Every recomputation records the parameter and the engine state.
         m_standIn.m_onUpdate = [this] {
             m_values.push_back(m_chain.m_Operators[kTexture].Parameters[0].pfValues[0]);
-            m_bEngineCheap = m_bEngineCheap && MP_UI_GetLoopstepMultiplier() == 0.45f &&
-                             MP_UI_GetKernelExponent() == 3.5f && MP_UI_GetRealtimePreview() == 1;
+            m_cheapEngine.push_back(MP_UI_GetLoopstepMultiplier() == 0.45f && MP_UI_GetKernelExponent() == 3.5f &&
+                                    MP_UI_GetRealtimePreview() == 1);
             m_dNowMs += m_dRecomputeMs;
             if (m_iEscapeAtUpdate == m_standIn.m_iUpdates)
                 MP_UI_SetEscapePressed(1);
@@ -64,7 +67,8 @@ protected:
     double m_dNowMs = 1000.0;
     double m_dRecomputeMs = 0.0;
     int m_iEscapeAtUpdate = -1;
-    bool m_bEngineCheap = true;
+    // Per recomputation: the engine ran cheaply and held the input off.
+    std::vector<bool> m_cheapEngine;
     std::vector<float> m_values;
 };
 
@@ -75,7 +79,9 @@ TEST_F(SliderSweepTest, TheSliderClimbsFallsAndReturnsWithEveryStepComputed)
     TextureButton()->click();
 
     ASSERT_EQ(m_values.size(), 1500u);
-    EXPECT_TRUE(m_bEngineCheap);
+    // The last step computes with the settings already restored.
+    EXPECT_EQ(std::count(m_cheapEngine.begin(), m_cheapEngine.end(), true), 1499);
+    EXPECT_FALSE(m_cheapEngine.back());
     EXPECT_EQ(*std::max_element(m_values.begin(), m_values.end()), 1.0f);
     EXPECT_EQ(*std::min_element(m_values.begin(), m_values.end()), 0.0f);
     const auto top = std::max_element(m_values.begin(), m_values.end());
