@@ -125,14 +125,10 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, QString)
     if (readBool(settings, key("PanoramaButton")))
         m_pFilterPanoramaButton->click();
 
-    m_pPanoramaModeCheckBox->setChecked(false);
-    if (settings->contains(key("ParnoramaMode")) && readBool(settings, key("ParnoramaMode")))
-        m_pPanoramaModeCheckBox->setChecked(true);
+    // Set without a click: the switches' slots would recompute the chain.
+    m_pPanoramaModeCheckBox->setChecked(readBool(settings, key("ParnoramaMode")));
     MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
-
-    m_pRadiusDisplayButton->setChecked(false);
-    if (settings->contains(key("RadiusDisplay")) && readBool(settings, key("RadiusDisplay")))
-        m_pRadiusDisplayButton->setChecked(true);
+    m_pRadiusDisplayButton->setChecked(readBool(settings, key("RadiusDisplay")));
     MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
 
     {
