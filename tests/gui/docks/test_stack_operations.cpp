@@ -13,6 +13,7 @@
 #include "gui/options/dialog_options.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"
+#include "tests/support/main_window_stand_in.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/test_support.h"
 
@@ -52,18 +53,6 @@ const QByteArray kCatalogue =
     "</operators>";
 
 enum { kOne, kTwo, kThree };
-
-// Counts what the dock asks of the main window.
-class CMainWindowStandIn : public QWidget
-{
-    Q_OBJECT
-
-public:
-    int m_iUpdates = 0;
-
-public slots:
-    void updateCurrentPostProcessing() { ++m_iUpdates; }
-};
 
 struct SBlock {
     int kind;
@@ -445,5 +434,3 @@ TEST_F(StackOperationsTest, RemovingAllAsksWhileTheOptionsSaySo)
 }
 
 }  // namespace
-
-#include "test_stack_operations.moc"

@@ -13,6 +13,7 @@
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"
 #include "tests/gui/docks/zoom_dock_fixture.h"
+#include "tests/support/main_window_stand_in.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QCoreApplication>
@@ -57,18 +58,6 @@ void recordCall(float zoom, float contrast, float tone, float saturation, float 
                        double(SRbpty), pointer, double(width), double(height), double(progressCategory),
                        double(sequenceMem), double(recalcTable), double(splitFlags)});
 }
-
-// Counts what the dock asks of the main window.
-class CMainWindowStandIn : public QWidget
-{
-    Q_OBJECT
-
-public:
-    int m_iUpdates = 0;
-
-public slots:
-    void updateCurrentPostProcessing() { ++m_iUpdates; }
-};
 
 class ZoomEngineValuesTest : public ZoomDockTest
 {
@@ -371,5 +360,3 @@ TEST_F(ZoomEngineValuesTest, VideoJobFlushesThePatchCacheOnlyWhenAsked)
     StartSRVideoJob(*dock, 1920);
     EXPECT_NE(MP_SR_getPatchCacheEntries(), nullptr);
 }
-
-#include "test_zoom_engine_values.moc"
