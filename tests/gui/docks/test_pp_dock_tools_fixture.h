@@ -12,23 +12,22 @@
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "postprocessing/post_processing.h"
-
-#include <QWidget>
+#include "tests/support/main_window_stand_in.h"
 
 #include <functional>
 
-class CRecomputeStandIn : public QWidget
+// The counting stand-in with a hook that runs inside every request.
+class CRecomputeStandIn : public CMainWindowStandIn
 {
     Q_OBJECT
 
 public:
     std::function<void()> m_onUpdate;
-    int m_iUpdates = 0;
 
 public slots:
     void updateCurrentPostProcessing()
     {
-        ++m_iUpdates;
+        CMainWindowStandIn::updateCurrentPostProcessing();
         if (m_onUpdate)
             m_onUpdate();
     }
