@@ -60,6 +60,8 @@ float sweepPosition(float x)
 
 void HDRPostProcessingDockWidget::sliderButtonPressed()
 {
+    // Taken before the question box and the event processing below.
+    auto* const button = qobject_cast<QPushButton*>(sender());
     if (!CApplicationState::Instance()->m_bPreviewMode) {
         if (!GUI::SecurityQuery(this, tr("Titel Echtzeit-Wiedergabe"),
                                 tr("Message Echtzeit-Wiedergabe nur im Preview Mode"), tr("Ja"), tr("Nein"), true,
@@ -82,7 +84,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     int parameter = -1;
     if (effect >= 0) {
         const SPPEffectDesc& desc = m_aEffectDescs[static_cast<size_t>(effect)];
-        const qsizetype k = desc.m_aTextureButtons.indexOf(qobject_cast<QPushButton*>(sender()));
+        const qsizetype k = desc.m_aTextureButtons.indexOf(button);
         if (k >= 0 && k < desc.m_aSliders.size()) {
             slider = desc.m_aSliders[k];
             parameter = static_cast<int>(k);
