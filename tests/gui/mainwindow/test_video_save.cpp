@@ -22,7 +22,6 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -97,6 +96,7 @@ protected:
         SetSRCalcEntry(nullptr);
         ForgetDialogOptions();
         MP_UI_SetDebugOutput(0);
+        CApplicationState::Instance()->m_bPreviewMode = true;
         MainWindowTest::TearDown();
         m_tmp.reset();
         m_dir.reset();
@@ -111,12 +111,19 @@ protected:
         ASSERT_NE(Window()->m_pExposureSeries, nullptr);
     }
 
-    void SetDestinationWidth(int width)
+    // As the user types it: the zoom follows, and with it the width the
+    // full-size document gets when the run leaves preview mode.
+    // Leaving preview mode recomputes the destination width from the zoom
+    // slider, so a width set by a test is kept only outside that mode.
+    void LeavePreviewMode()
     {
-        QSpinBox* box = Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
-        const QSignalBlocker blocker(box);
-        box->setValue(width);
+        QPushButton* button = Window()->m_pImagePreview->GetPreviewModeButton();
+        if (button->isChecked())
+            CaptureLog([&] { button->toggle(); });
+        ASSERT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
     }
+
+    void SetDestinationWidth(int width) { Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox->setValue(width); }
 
     // Runs `run` and returns its log; every message box is answered `answer`
     // and its text kept in `boxTexts`.
@@ -143,6 +150,7 @@ private:
 TEST_F(VideoSave, DestinationSizeFollowsTheZoomDownToTheModuloAndWarnsOnceAboveUltraHd)
 {
     Load(MakeClip(Work("hd.mp4"), {}, "25", "0.04", "1920x1080"));
+    LeavePreviewMode();
     SetSRCalcEntry(blankResultEntry(&MP_SR_CalcSuperResolution));
     ASSERT_EQ(MP_UI_GetVideoResolutionModulo(), 2);
 
@@ -187,9 +195,9 @@ TEST_F(VideoSave, DestinationSizeFollowsTheZoomDownToTheModuloAndWarnsOnceAboveU
 TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
 {
     Load(makeClipWithSound(Work("clip.mp4"), "320x180", "25", "2"));
+    LeavePreviewMode();
     SetDestinationWidth(640);
     const std::vector<uint8_t> frame = masterBytes(Window()->m_pExposureSeries);
-    ASSERT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
     MP_UI_SetDebugOutput(1);
     MP_SetFrameNumber(7);
     MP_UI_SetProgressBarUpdateDelayTime(400);
@@ -214,8 +222,8 @@ TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
     EXPECT_EQ(StreamsOf(probe, "audio").size(), 1);
 
     EXPECT_EQ(masterBytes(Window()->m_pExposureSeries), frame);
-    EXPECT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
-    EXPECT_TRUE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
+    EXPECT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
+    EXPECT_FALSE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
     EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
     EXPECT_EQ(MP_UI_GetVideoFrameNumber(), 7);
     EXPECT_EQ(MP_UI_GetProgressBarUpdateDelayTime(), 250);
@@ -233,6 +241,8 @@ TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
     Load(makeClipWithSound(Work("clip.mp4"), "160x90", "25", "3"));
     SetDestinationWidth(320);
     const std::vector<uint8_t> frame = masterBytes(Window()->m_pExposureSeries);
+    // Preview mode is on: the run leaves it and comes back to it.
+    ASSERT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
 
     // The stop button, pressed once a few frames are done, and confirmed.
     QTimer stopper;
@@ -270,6 +280,7 @@ TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
         EXPECT_TRUE(log.contains("MP: Recover Original Frame"));
         EXPECT_EQ(masterBytes(Window()->m_pExposureSeries), frame);
         EXPECT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
+        EXPECT_TRUE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
         EXPECT_EQ(MP_UI_GetDebugOutput(), 0);
         EXPECT_EQ(MP_UI_GetVideoFrameNumber(), 3);
         EXPECT_EQ(MP_UI_GetProgressBarUpdateDelayTime(), 250);
@@ -282,27 +293,31 @@ TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
 {
     struct SCase {
         const char* name;
-        QStringList format;  // ffmpeg's output arguments before the path
         float rangeStart;
+        bool liveAfterLoading;
         int firstFrame;
     };
     const SCase cases[] = {
         // 30 fps for 4 s: a range from a quarter on starts at frame 30.
-        {"thirty.mp4", {}, 0.25f, 30},
-        // A raw stream has no duration: the run starts at frame 0.
-        {"raw.h264", {"-f", "h264"}, 0.0f, 0},
+        {"thirty.mkv", 0.25f, false, 30},
+        // Replaced after loading by a live stream, which states no duration:
+        // the run starts at frame 0.
+        {"live.mkv", 0.0f, true, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         Construct();
         const QString clip = Work(c.name);
-        ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=30", "-t", "4", "-c:v",
-                                          "libx264", "-pix_fmt", "yuv420p"} +
-                              c.format + QStringList{clip}));
+        MakeClip(clip, {}, "30", "4", "64x36");
         Load(clip);
+        if (c.liveAfterLoading) {
+            ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=30", "-t", "4", "-c:v",
+                                              "libx264", "-pix_fmt", "yuv420p", "-live", "1", clip}));
+        }
         SetDestinationWidth(128);
         Window()->m_pVideoDock->m_SrcDesc.SetPosRangeMinRel(c.rangeStart);
         MP_UI_SetVideoFPS(12.0f);
+        Window()->m_iVideoFirstFrame = 99;
         const QString output = Work(QString(c.name).replace('.', '_'));
         Logged([&] { Window()->saveVideo(output); });
         EXPECT_EQ(Window()->m_iVideoFirstFrame, c.firstFrame);
