@@ -45,6 +45,21 @@ bool g_memoryNoticeAllowed = true;
 
 QString addressText(const void* pointer) { return QString::asprintf("%p", pointer); }
 
+// Switching preview mode shows the picture at 1:1, and the enlargement's
+// zoom follows the view's: the view comes back as it was, so the run (and the
+// document after it) keeps the zoom the user chose.
+void switchPreviewMode(HDRImagePreview* preview)
+{
+    QPushButton* button = preview ? preview->GetPreviewModeButton() : nullptr;
+    if (!button) {
+        CApplicationState::Instance()->m_bPreviewMode = !CApplicationState::Instance()->m_bPreviewMode;
+        return;
+    }
+    preview->SaveViewState();
+    button->toggle();
+    preview->RestoreViewState();
+}
+
 }  // namespace
 
 void HDRMainWindow::saveVideo() { saveVideo(QString()); }
@@ -93,14 +108,9 @@ void HDRMainWindow::ProcessVideo(QString path)
         m_pPresetsDockWidget->waitForPreviewCreation();
 
     CApplicationState* state = CApplicationState::Instance();
-    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->GetPreviewModeButton() : nullptr;
     const bool previewMode = state->m_bPreviewMode;
-    if (previewMode) {
-        if (previewButton)
-            previewButton->toggle();
-        else
-            state->m_bPreviewMode = false;
-    }
+    if (previewMode)
+        switchPreviewMode(m_pImagePreview);
     const int frameNumber = MP_UI_GetVideoFrameNumber();
     MP_SetFrameNumber(0);
     QCoreApplication::processEvents();
@@ -203,12 +213,8 @@ void HDRMainWindow::ProcessVideo(QString path)
     QCoreApplication::processEvents();
     MP_UI_SetDebugOutput(debugOutput);
     MP_SR_freeImageMemory();
-    if (state->m_bPreviewMode != previewMode) {
-        if (previewButton)
-            previewButton->toggle();
-        else
-            state->m_bPreviewMode = previewMode;
-    }
+    if (state->m_bPreviewMode != previewMode)
+        switchPreviewMode(m_pImagePreview);
     if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
         m_pPresetsDockWidget->updateAllPreviews(true);
 }

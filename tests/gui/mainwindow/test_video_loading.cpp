@@ -5,7 +5,9 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
+#include "app/application_state.h"
 #include "engine/settings.h"
+#include "gui/docks/image_preview.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/video_dock.h"
 #include "model/exposure_series.h"
@@ -13,6 +15,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -48,6 +51,7 @@ protected:
     void TearDown() override
     {
         MP_UI_SetDebugOutput(0);
+        CApplicationState::Instance()->m_bPreviewMode = true;
         MainWindowTest::TearDown();
         m_tmp.reset();
         m_dir.reset();
@@ -81,6 +85,9 @@ TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
     EXPECT_FALSE(Window()->m_pVideoDock->isHidden());
     EXPECT_FLOAT_EQ(Window()->m_pVideoDock->m_DstDesc.m_fFPS, 25.0f);
 
+    // Leaving preview mode, as the run does, recomputes the width from the
+    // zoom slider; outside that mode the width set here stays.
+    Window()->m_pImagePreview->GetPreviewModeButton()->setChecked(false);
     {
         QSpinBox* width = Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
         const QSignalBlocker blocker(width);

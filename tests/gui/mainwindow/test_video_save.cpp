@@ -113,8 +113,8 @@ protected:
 
     // As the user types it: the zoom follows, and with it the width the
     // full-size document gets when the run leaves preview mode.
-    // Leaving preview mode recomputes the destination width from the zoom
-    // slider, so a width set by a test is kept only outside that mode.
+    // In preview mode a full-HD document is worked on at a smaller size, and
+    // the width typed is relative to that; outside it the width is exact.
     void LeavePreviewMode()
     {
         QPushButton* button = Window()->m_pImagePreview->GetPreviewModeButton();
@@ -195,7 +195,8 @@ TEST_F(VideoSave, DestinationSizeFollowsTheZoomDownToTheModuloAndWarnsOnceAboveU
 TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
 {
     Load(makeClipWithSound(Work("clip.mp4"), "320x180", "25", "2"));
-    LeavePreviewMode();
+    // In preview mode: the run leaves it, keeping the zoom, and comes back.
+    ASSERT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
     SetDestinationWidth(640);
     const std::vector<uint8_t> frame = masterBytes(Window()->m_pExposureSeries);
     MP_UI_SetDebugOutput(1);
@@ -222,8 +223,9 @@ TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
     EXPECT_EQ(StreamsOf(probe, "audio").size(), 1);
 
     EXPECT_EQ(masterBytes(Window()->m_pExposureSeries), frame);
-    EXPECT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
-    EXPECT_FALSE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
+    EXPECT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
+    EXPECT_TRUE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
+    EXPECT_EQ(Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox->value(), 640);
     EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
     EXPECT_EQ(MP_UI_GetVideoFrameNumber(), 7);
     EXPECT_EQ(MP_UI_GetProgressBarUpdateDelayTime(), 250);
@@ -241,7 +243,6 @@ TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
     Load(makeClipWithSound(Work("clip.mp4"), "160x90", "25", "3"));
     SetDestinationWidth(320);
     const std::vector<uint8_t> frame = masterBytes(Window()->m_pExposureSeries);
-    // Preview mode is on: the run leaves it and comes back to it.
     ASSERT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
 
     // The stop button, pressed once a few frames are done, and confirmed.
