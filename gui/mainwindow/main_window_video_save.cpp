@@ -103,8 +103,7 @@ void HDRMainWindow::ProcessVideo(QString path)
     if (!m_pExposureSeries || !m_pExposureSeries->GetMaster() || !m_pExposureSeries->GetMaster()->m_pRGB ||
         !m_pPostProcessingDockWidget || !m_pVideoDock || !m_pMovieHandling)
         return;
-    const bool presetsShown = m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible();
-    if (presetsShown)
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
         m_pPresetsDockWidget->waitForPreviewCreation();
 
     CApplicationState* state = CApplicationState::Instance();

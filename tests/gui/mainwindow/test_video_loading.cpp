@@ -3,15 +3,12 @@
 // the movie with its sound. Clips are made by ffmpeg at test time; each test
 // has a TMPDIR of its own, so probe results never carry over.
 
-#include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/video_window_fixture.h"
 
-#include "app/application_state.h"
-#include "engine/settings.h"
 #include "gui/docks/image_preview.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/video_dock.h"
 #include "model/exposure_series.h"
-#include "tests/video/video_test_support.h"
 
 #include <QImage>
 #include <QProcess>
@@ -36,33 +33,10 @@ QStringList probeStreams(const QString& path)
 
 }  // namespace
 
-class VideoLoading : public MainWindowTest
+class VideoLoading : public VideoWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        m_dir = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/videoload-XXXXXX");
-        ASSERT_TRUE(m_dir->isValid());
-        QDir().mkpath(m_dir->path() + "/tmp");
-        m_tmp = std::make_unique<videotest::ScopedEnv>("TMPDIR", QFile::encodeName(m_dir->path() + "/tmp"));
-        Construct();
-    }
-    void TearDown() override
-    {
-        MP_UI_SetDebugOutput(0);
-        CApplicationState::Instance()->m_bPreviewMode = true;
-        MainWindowTest::TearDown();
-        m_tmp.reset();
-        m_dir.reset();
-    }
-
-    QString Work(const QString& name) const { return m_dir->path() + "/" + name; }
     QString VideoFilterFile() const { return UserFolder() + "lastvideofilefilter.ini"; }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<videotest::ScopedEnv> m_tmp;
 };
 
 TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)

@@ -4,7 +4,7 @@
 // after a run, whether it succeeded, failed or was stopped. Clips are made by
 // ffmpeg at test time in a TMPDIR of the test's own.
 
-#include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/video_window_fixture.h"
 
 #include "app/application_state.h"
 #include "engine/progress/progress_thread.h"
@@ -70,17 +70,12 @@ SRCalcEntry blankResultEntry(void (*)(A...))
 
 }  // namespace
 
-class VideoSave : public MainWindowTest
+class VideoSave : public VideoWindowTest
 {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        m_dir = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/videosave-XXXXXX");
-        ASSERT_TRUE(m_dir->isValid());
-        QDir().mkpath(m_dir->path() + "/tmp");
-        m_tmp = std::make_unique<ScopedEnv>("TMPDIR", QFile::encodeName(m_dir->path() + "/tmp"));
-        Construct();
+        VideoWindowTest::SetUp();
         GUI::SetSaveFileDialog([this](QWidget*, const QString& caption, const QString& start, const QString& filter,
                                       QFileDialog::Options) {
             ++m_dialogs;
@@ -95,14 +90,8 @@ protected:
         GUI::SetSaveFileDialog({});
         SetSRCalcEntry(nullptr);
         ForgetDialogOptions();
-        MP_UI_SetDebugOutput(0);
-        CApplicationState::Instance()->m_bPreviewMode = true;
-        MainWindowTest::TearDown();
-        m_tmp.reset();
-        m_dir.reset();
+        VideoWindowTest::TearDown();
     }
-
-    QString Work(const QString& name) const { return m_dir->path() + "/" + name; }
 
     void Load(const QString& clip)
     {
@@ -141,10 +130,6 @@ protected:
     QString m_dialogStart;
     QString m_dialogFilter;
     QStringList m_boxTexts;
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScopedEnv> m_tmp;
 };
 
 TEST_F(VideoSave, DestinationSizeFollowsTheZoomDownToTheModuloAndWarnsOnceAboveUltraHd)
