@@ -574,7 +574,10 @@ public slots:
     void previewModeToggled(bool bEnabled);
     void realTimeModeToggled(bool bEnabled);
     void refreshClicked();
+    // The target file from the save dialog, or `path` as given; either way
+    // its final name is never the source video.
     void saveVideo();
+    void saveVideo(QString path);
     void showLimitsClicked();
     void showHeatmapClicked();
     void geometryClicked();

@@ -66,7 +66,7 @@ void HDRMainWindow::createActions()
     saveResultImageAct = makeAction(this, "saveResultImage", tr("Videoframe speichern..."), E::Off);
     connect(saveResultImageAct, &QAction::triggered, this, qOverload<>(&HDRMainWindow::saveResultImage));
     saveResultVideoAct = makeAction(this, "saveVideo", tr("Video speichern..."), E::Off);
-    connect(saveResultVideoAct, &QAction::triggered, this, &HDRMainWindow::saveVideo);
+    connect(saveResultVideoAct, &QAction::triggered, this, qOverload<>(&HDRMainWindow::saveVideo));
     printResultImageAct = makeAction(this, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), E::Off);
     connect(printResultImageAct, &QAction::triggered, this, &HDRMainWindow::printResultImage);
     clipboardResultImageAct =

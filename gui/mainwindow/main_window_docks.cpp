@@ -227,7 +227,7 @@ void HDRMainWindow::createVideoDock()
     CPhaseTimer phase(" ms - createVideoDock");
     m_pVideoDock = new CVideoDockWidget(tr("Videoeinstellungen"), this, m_pMovieHandling, {});
     m_pVideoDock->setObjectName("video_window");
-    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, &HDRMainWindow::saveVideo);
+    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, qOverload<>(&HDRMainWindow::saveVideo));
     m_pVideoDock->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
     m_pVideoDock->setVisible(false);

@@ -1,8 +1,9 @@
-// Least form of the video run; the video save issue completes it (save
-// dialog, memory notice, preview-mode button, preset previews). What is here
-// is the run itself: the destination size from the zoom panel and the
-// engine's modulo, the movie job with the per-frame step, and the document
-// put back as it was before the run.
+// Saving the enlarged video: the target file (never the source video), then
+// one run of the movie job with the per-frame step. For the run the document
+// leaves preview mode, the engine keeps its buffers between frames and stays
+// quiet, and the main window is disabled; afterwards the document holds its
+// own frame again and every setting is as it was, whether the job succeeded,
+// failed or was stopped.
 
 #include "gui/mainwindow/main_window.h"
 
@@ -13,60 +14,145 @@
 #include "engine/superresolution/sr_patch_cache.h"
 #include "engine/superresolution/sr_patch_memory.h"
 #include "engine/superresolution/sr_state.h"
-#include "gui/docks/post_processing_dock.h"
 #include "gui/docks/exposure_dock.h"
+#include "gui/docks/image_preview.h"
+#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/presets_dock.h"
 #include "gui/docks/video_dock.h"
 #include "gui/mainwindow/main_window_log.h"
+#include "gui/options/dialog_options.h"
+#include "gui/options/options_window.h"
+#include "gui/widgets/file_names.h"
+#include "gui/widgets/message_box.h"
 #include "model/exposure_series.h"
 #include "video/movie_handling.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <new>
+
+namespace {
+
+// Above 3840 x 2160 a run needs a lot of memory; the user hears it once.
+constexpr int64_t kLargestQuietVideoPixels = int64_t(3840) * 2160;
+bool g_memoryNoticeAllowed = true;
+
+QString addressText(const void* pointer) { return QString::asprintf("%p", pointer); }
+
+// Switching preview mode shows the picture at 1:1, and the enlargement's
+// zoom follows the view's: the view comes back as it was, so the run (and the
+// document after it) keeps the zoom the user chose.
+void switchPreviewMode(HDRImagePreview* preview)
+{
+    QPushButton* button = preview ? preview->GetPreviewModeButton() : nullptr;
+    if (!button) {
+        CApplicationState::Instance()->m_bPreviewMode = !CApplicationState::Instance()->m_bPreviewMode;
+        return;
+    }
+    preview->SaveViewState();
+    button->toggle();
+    preview->RestoreViewState();
+}
+
+}  // namespace
+
+void HDRMainWindow::saveVideo() { saveVideo(QString()); }
+
+void HDRMainWindow::saveVideo(QString path)
+{
+    if (!m_bVideoIsLoaded)
+        return;
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+
+    CMovieHandling::SJobDesc job(m_pVideoDock->m_SrcDesc, m_pVideoDock->m_DstDesc);
+    job.m_SrcDesc.m_strPath = m_strVideoFilePath;  // what the run reads
+    const QString extension = CMovieHandling::DstExtension(job);
+    if (path.isEmpty()) {
+        QString folder = GetLastDialogPath("lastDialogPath");
+        if (folder.isEmpty() && m_pOptionsWindow)
+            folder = m_pOptionsWindow->GetPathResults();
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        path = GUI::GetSaveFileNameNotSource(this, tr("Video speichern"), folder + "/" + tr("Mein Video"),
+                                             "*." + extension, extension, job.m_SrcDesc.m_strPath, {});
+        if (!path.isEmpty() && !(m_pOptionsWindow && !m_pOptionsWindow->GetPathSingle().isEmpty()))
+            SetLastDialogPath(path, "lastDialogPath", true);
+    } else {
+        // A handed-over name obeys the dialog's rule: the run removes an
+        // existing output first, and that must never be the source.
+        path = GUI::SaveFileNameNotSource(path, extension, job.m_SrcDesc.m_strPath);
+    }
+
+    if (path.isEmpty())
+        m_pVideoDock->ReleaseSaveButton();
+    else
+        ProcessVideo(path);
+}
 
 void HDRMainWindow::ProcessVideo(QString path)
 {
     MainWindowLog("MP: HDRMainWindow::ProcessVideo(" + path + ")");
     // A run needs a frame to work on; a failed video load leaves none.
-    if (!m_pExposureSeries || !m_pExposureSeries->GetMaster() || !m_pPostProcessingDockWidget)
+    if (!m_pExposureSeries || !m_pExposureSeries->GetMaster() || !m_pExposureSeries->GetMaster()->m_pRGB ||
+        !m_pPostProcessingDockWidget || !m_pVideoDock || !m_pMovieHandling)
         return;
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
+        m_pPresetsDockWidget->waitForPreviewCreation();
 
     CApplicationState* state = CApplicationState::Instance();
     const bool previewMode = state->m_bPreviewMode;
-    state->m_bPreviewMode = false;
+    if (previewMode)
+        switchPreviewMode(m_pImagePreview);
     const int frameNumber = MP_UI_GetVideoFrameNumber();
     MP_SetFrameNumber(0);
     QCoreApplication::processEvents();
 
+    // The frames of the run pass through the master buffer; its own picture
+    // waits here as 8-bit RGB.
     const int w = m_pExposureSeries->m_iWidth;
     const int h = m_pExposureSeries->m_iHeight;
     uint16_t* master = m_pExposureSeries->GetMaster()->m_pRGB;
     std::unique_ptr<uint8_t[]> savedFrame(new (std::nothrow) uint8_t[size_t(w) * size_t(h) * 3]);
-    if (savedFrame && master)
+    if (savedFrame)
         MP_MT_ConvertRGB48ToRGB24(w, h, w, h, master, savedFrame.get());
+    MainWindowLog("MP: MasterBuffer: " + addressText(master) + " - FrameBufferRGB888: " +
+                  addressText(savedFrame.get()));
 
     m_iVideoFrameCounter = 0;
     m_dVideoRefreshTime = MP_GetTimeStamp();
     m_iVideoRefreshFrame = -99999999;
     MP_UI_SetProgressBarUpdateDelayTime(1000);
     MP_ClearBufferForced();
+    float totalMB = 0.0f;
+    float availableMB = 0.0f;
+    MP_GetMemoryStatus(&totalMB, &availableMB);
+    if (MP_UI_GetDebugOutput())
+        MainWindowLog(QString::asprintf("MP: RAM Available %8.2f MB of %8.2f MB ", availableMB, totalMB));
     const int debugOutput = MP_UI_GetDebugOutput();
     MP_UI_SetDebugOutput(0);
     MP_UI_SetVideoProcessing(1);
 
     m_pVideoDock->m_SrcDesc.m_strPath = m_strVideoFilePath;
     m_pVideoDock->m_DstDesc.SetPath(path);
+
     const float zoom = m_pPostProcessingDockWidget->GetSRZoom(w);
     const QSize zoomed(int(float(w) * zoom + 0.5f), int(float(h) * zoom + 0.5f));
-    m_pVideoDock->m_DstDesc.SetResolution(zoomed);
-    const QSize resolution = m_pVideoDock->m_DstDesc.m_iResolution;
+    const int modulo = MP_UI_GetVideoResolutionModulo();
+    QSize resolution = zoomed;
+    if (modulo > 0)
+        resolution = QSize(zoomed.width() - zoomed.width() % modulo, zoomed.height() - zoomed.height() % modulo);
+    m_pVideoDock->m_DstDesc.SetResolution(resolution);
     MainWindowLog(QString("MP: DstDesc.SetResolution(%1,%2) by Modulo %3 to (%4,%5)")
                       .arg(zoomed.width())
                       .arg(zoomed.height())
-                      .arg(MP_UI_GetVideoResolutionModulo())
+                      .arg(modulo)
                       .arg(resolution.width())
                       .arg(resolution.height()));
     // The frames keep their patch memory from one to the next (freed below).
@@ -74,7 +160,18 @@ void HDRMainWindow::ProcessVideo(QString path)
     MP_SR_AllocPatchMemory();
     if (m_pPostProcessingDockWidget->GetSRPatchCacheMemoryFlushButtonActive())
         MP_SR_freePatchCache();
+    resolution = m_pVideoDock->m_DstDesc.m_iResolution;
     MainWindowLog(QString("RESOLUTION: %1/%2").arg(resolution.width()).arg(resolution.height()));
+
+    if (AlwaysShowInformation() && g_memoryNoticeAllowed &&
+        int64_t(resolution.width()) * resolution.height() > kLargestQuietVideoPixels) {
+        g_memoryNoticeAllowed = false;
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Speicher Information"),
+                          tr("Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt."), QString(),
+                          tr("Ok"));
+        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        box.exec();
+    }
 
     setEnabled(false);
     const CMovieHandling::SJobDesc job = m_pMovieHandling->OpenJob(m_pVideoDock->m_SrcDesc, m_pVideoDock->m_DstDesc);
@@ -87,6 +184,9 @@ void HDRMainWindow::ProcessVideo(QString path)
     }
     MP_UI_SetVideoFPS(fps > 0.0f ? fps : 30.0f);
     m_pMovieHandling->ProcessJob(job);
+    // A job refused before any work opens no box of its own.
+    if (m_pMovieHandling->LastRefusal() != CMovieHandling::eREFUSAL_NONE)
+        GUI::CriticalMessage(this, tr("Video speichern"), m_pMovieHandling->LastRefusalMessage(), tr("Ok"), true);
     m_pVideoDock->Update();
     m_pMovieHandling->CloseJob(job);
     setEnabled(true);
@@ -95,21 +195,25 @@ void HDRMainWindow::ProcessVideo(QString path)
     MP_UI_SetProgressBarUpdateDelayTime(250);
     MP_SetFrameNumber(frameNumber);
     QCoreApplication::processEvents();
-    // The job may have ended the document's life (a reset from its events).
-    if (savedFrame && m_pExposureSeries && m_pExposureSeries->GetMaster() &&
-        m_pExposureSeries->GetMaster()->m_pRGB == master && master) {
+    // The frames went through the master buffer of this document; restore
+    // into whatever buffer holds it now, as long as it still has this size.
+    CExposure* masterNow = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    if (savedFrame && masterNow && masterNow->m_pRGB && m_pExposureSeries->m_iWidth == w &&
+        m_pExposureSeries->m_iHeight == h) {
         MainWindowLog("MP: Recover Original Frame");
-        MP_MT_ConvertRGB24ToRGB48(w, h, master, savedFrame.get(), 0, 0);
+        MP_MT_ConvertRGB24ToRGB48(w, h, masterNow->m_pRGB, savedFrame.get(), 0, 0);
         m_pExposureSeries->UpdateSyntheticExposures();
         m_pExposureSeries->UpdatePreviews();
-        m_pExposureSeries->CalcHDR(true, false);
+        RecalcExposureSeries(false, false);
         if (!(m_pExposureDock && m_pExposureDock->isVisible()))
             m_pPostProcessingDockWidget->ForcePostProcessingUpdate(true, true);
     }
+    savedFrame.reset();
     QCoreApplication::processEvents();
     MP_UI_SetDebugOutput(debugOutput);
     MP_SR_freeImageMemory();
-    state->m_bPreviewMode = previewMode;
+    if (state->m_bPreviewMode != previewMode)
+        switchPreviewMode(m_pImagePreview);
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
+        m_pPresetsDockWidget->updateAllPreviews(true);
 }
-
-void HDRMainWindow::saveVideo() {}

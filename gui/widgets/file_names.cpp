@@ -105,7 +105,12 @@ QString GetSaveFileNameNotSource(QWidget* parent, const QString& caption, const 
     const QString chosen = runSaveFileDialog(parent, caption, startPath, filter, options);
     if (chosen.isEmpty())
         return QString();
-    const QString written = withSuffix(QDir::cleanPath(chosen), suffix);
+    return SaveFileNameNotSource(chosen, suffix, sourcePath);
+}
+
+QString SaveFileNameNotSource(const QString& path, const QString& suffix, const QString& sourcePath)
+{
+    const QString written = withSuffix(QDir::cleanPath(path), suffix);
     if (IsSameFile(written, sourcePath))
         return NumberedFileName(written, true);
     return written;

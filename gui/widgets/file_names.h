@@ -29,6 +29,11 @@ QString GetSaveFileNameNotSource(QWidget* parent, const QString& caption, const 
                                  const QString& filter, const QString& suffix, const QString& sourcePath,
                                  QFileDialog::Options options);
 
+// The name a save writes for a path that was typed or handed over: the
+// caller's suffix in place of any extension, never the source (a name that
+// would be the source becomes the first free numbered name beside it).
+QString SaveFileNameNotSource(const QString& path, const QString& suffix, const QString& sourcePath);
+
 // True when both name the same file (also through a link or ".."); false
 // when either is empty.
 bool IsSameFile(const QString& a, const QString& b);

@@ -307,7 +307,7 @@ TEST_F(VideoDockInMainWindowTest, TheSaveButtonReachesSaveVideo)
     EXPECT_EQ(spy.count(), 1);
     EXPECT_TRUE(log.contains("CVideoDockWidget::OnSave()"));
     // Disconnecting succeeds only where the connection was made.
-    EXPECT_TRUE(QObject::disconnect(dock, &CVideoDockWidget::SigSave, Window(), &HDRMainWindow::saveVideo));
+    EXPECT_TRUE(QObject::disconnect(dock, &CVideoDockWidget::SigSave, Window(), qOverload<>(&HDRMainWindow::saveVideo)));
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 // the movie with its sound. Clips are made by ffmpeg at test time; each test
 // has a TMPDIR of its own, so probe results never carry over.
 
-#include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/video_window_fixture.h"
 
-#include "engine/settings.h"
+#include "gui/docks/image_preview.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/video_dock.h"
 #include "model/exposure_series.h"
-#include "tests/video/video_test_support.h"
 
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -33,32 +33,10 @@ QStringList probeStreams(const QString& path)
 
 }  // namespace
 
-class VideoLoading : public MainWindowTest
+class VideoLoading : public VideoWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        m_dir = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/videoload-XXXXXX");
-        ASSERT_TRUE(m_dir->isValid());
-        QDir().mkpath(m_dir->path() + "/tmp");
-        m_tmp = std::make_unique<videotest::ScopedEnv>("TMPDIR", QFile::encodeName(m_dir->path() + "/tmp"));
-        Construct();
-    }
-    void TearDown() override
-    {
-        MP_UI_SetDebugOutput(0);
-        MainWindowTest::TearDown();
-        m_tmp.reset();
-        m_dir.reset();
-    }
-
-    QString Work(const QString& name) const { return m_dir->path() + "/" + name; }
     QString VideoFilterFile() const { return UserFolder() + "lastvideofilefilter.ini"; }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<videotest::ScopedEnv> m_tmp;
 };
 
 TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
@@ -81,6 +59,9 @@ TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
     EXPECT_FALSE(Window()->m_pVideoDock->isHidden());
     EXPECT_FLOAT_EQ(Window()->m_pVideoDock->m_DstDesc.m_fFPS, 25.0f);
 
+    // Leaving preview mode, as the run does, recomputes the width from the
+    // zoom slider; outside that mode the width set here stays.
+    Window()->m_pImagePreview->GetPreviewModeButton()->setChecked(false);
     {
         QSpinBox* width = Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
         const QSignalBlocker blocker(width);

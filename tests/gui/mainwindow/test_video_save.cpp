@@ -1,0 +1,370 @@
+// Saving the enlarged video from the real main window: the target name never
+// the source, the destination size rounded to the engine's modulo, the
+// one-time memory notice, and the document and engine settings as they were
+// after a run, whether it succeeded, failed or was stopped. Clips are made by
+// ffmpeg at test time in a TMPDIR of the test's own.
+
+#include "tests/gui/mainwindow/video_window_fixture.h"
+
+#include "app/application_state.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/progress/progress_window.h"
+#include "engine/settings.h"
+#include "engine/superresolution/sr_state.h"
+#include "gui/docks/image_preview.h"
+#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/video_dock.h"
+#include "gui/docks/zoom/sr_engine_values.h"
+#include "gui/options/dialog_options.h"
+#include "gui/widgets/file_names.h"
+#include "model/exposure_series.h"
+#include "tests/video/video_job_support.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+using namespace videotest;
+
+namespace {
+
+const char* const kMemoryNotice = "Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.";
+
+// A clip with sound: testsrc2 plus a sine, H.264 and AAC.
+QString makeClipWithSound(const QString& path, const QString& size, const QString& rate, const QString& seconds)
+{
+    EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", QString("testsrc2=size=%1:rate=%2").arg(size, rate), "-f", "lavfi",
+                           "-i", "sine=frequency=440:sample_rate=48000", "-t", seconds, "-c:v", "libx264", "-pix_fmt",
+                           "yuv420p", "-c:a", "aac", "-shortest", path}));
+    return path;
+}
+
+// The high bytes of the master buffer: what a run keeps of the document.
+std::vector<uint8_t> masterBytes(const CExposureSeries* series)
+{
+    const size_t count = size_t(series->m_iWidth) * series->m_iHeight * 3;
+    const uint16_t* master = series->GetMaster()->m_pRGB;
+    std::vector<uint8_t> bytes(count);
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = uint8_t(master[i] >> 8);
+    return bytes;
+}
+
+// Stands in for super-resolution on full-HD frames, which would take most of
+// a minute a frame here: a blank result of the destination size.
+QSize g_blankResult;
+template <typename... A>
+SRCalcEntry blankResultEntry(void (*)(A...))
+{
+    return +[](A...) {
+        MP_SR_AllocImageMemory((g_blankResult.width() + 1) / 2, (g_blankResult.height() + 1) / 2, 1);
+        MP_SR_SRimage.width = g_blankResult.width();
+        MP_SR_SRimage.height = g_blankResult.height();
+    };
+}
+
+}  // namespace
+
+class VideoSave : public VideoWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        VideoWindowTest::SetUp();
+        GUI::SetSaveFileDialog([this](QWidget*, const QString& caption, const QString& start, const QString& filter,
+                                      QFileDialog::Options) {
+            ++m_dialogs;
+            m_dialogCaption = caption;
+            m_dialogStart = start;
+            m_dialogFilter = filter;
+            return m_choice;
+        });
+    }
+    void TearDown() override
+    {
+        GUI::SetSaveFileDialog({});
+        SetSRCalcEntry(nullptr);
+        ForgetDialogOptions();
+        VideoWindowTest::TearDown();
+    }
+
+    void Load(const QString& clip)
+    {
+        CaptureLog([&] { Window()->loadVideo(clip); });
+        ASSERT_TRUE(Window()->IsVideoLoaded());
+        ASSERT_NE(Window()->m_pExposureSeries, nullptr);
+    }
+
+    // As the user types it: the zoom follows, and with it the width the
+    // full-size document gets when the run leaves preview mode.
+    // In preview mode a full-HD document is worked on at a smaller size, and
+    // the width typed is relative to that; outside it the width is exact.
+    void LeavePreviewMode()
+    {
+        QPushButton* button = Window()->m_pImagePreview->GetPreviewModeButton();
+        if (button->isChecked())
+            CaptureLog([&] { button->toggle(); });
+        ASSERT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
+    }
+
+    void SetDestinationWidth(int width) { Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox->setValue(width); }
+
+    // Runs `run` and returns its log; every message box is answered `answer`
+    // and its text kept in `boxTexts`.
+    QStringList Logged(const std::function<void()>& run, const QString& answer = "Ok")
+    {
+        BoxWatcher boxes(answer);
+        const QStringList log = CaptureLog(run);
+        m_boxTexts = boxes.Texts();
+        return log;
+    }
+
+    QString m_choice;
+    int m_dialogs = 0;
+    QString m_dialogCaption;
+    QString m_dialogStart;
+    QString m_dialogFilter;
+    QStringList m_boxTexts;
+};
+
+TEST_F(VideoSave, DestinationSizeFollowsTheZoomDownToTheModuloAndWarnsOnceAboveUltraHd)
+{
+    Load(MakeClip(Work("hd.mp4"), {}, "25", "0.04", "1920x1080"));
+    LeavePreviewMode();
+    SetSRCalcEntry(blankResultEntry(&MP_SR_CalcSuperResolution));
+    ASSERT_EQ(MP_UI_GetVideoResolutionModulo(), 2);
+
+    struct SCase {
+        int destinationWidth;
+        bool alwaysShowInformation;
+        const char* logLine;
+        QSize written;
+        bool notice;
+    };
+    const SCase cases[] = {
+        // Without "Informationsdialoge immer anzeigen" no notice, and the one
+        // notice of the program run is still to come.
+        {3842, false, "MP: DstDesc.SetResolution(3842,2161) by Modulo 2 to (3842,2160)", {3842, 2160}, false},
+        {1921, true, "MP: DstDesc.SetResolution(1921,1081) by Modulo 2 to (1920,1080)", {1920, 1080}, false},
+        // Exactly 3840 x 2160 is no reason to warn.
+        {3840, true, "MP: DstDesc.SetResolution(3840,2160) by Modulo 2 to (3840,2160)", {3840, 2160}, false},
+        {3842, true, "MP: DstDesc.SetResolution(3842,2161) by Modulo 2 to (3842,2160)", {3842, 2160}, true},
+        // Once per program run.
+        {3842, true, "MP: DstDesc.SetResolution(3842,2161) by Modulo 2 to (3842,2160)", {3842, 2160}, false},
+    };
+    int run = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "run " << run << ": width " << c.destinationWidth);
+        SetAlwaysShowInformation(c.alwaysShowInformation);
+        SetDestinationWidth(c.destinationWidth);
+        g_blankResult = c.written;
+        const QString output = Work(QString("big%1").arg(run++));
+        const QStringList log = Logged([&] { Window()->saveVideo(output); });
+        EXPECT_TRUE(log.contains(c.logLine)) << log.join('\n').toStdString();
+        EXPECT_TRUE(log.contains(QString("RESOLUTION: %1/%2").arg(c.written.width()).arg(c.written.height())));
+        // The descriptor took the rounded size as it was: no second rounding.
+        EXPECT_TRUE(log.filter("SetResolution -> Resolution has been normalised").isEmpty());
+        EXPECT_EQ(m_boxTexts.contains(kMemoryNotice), c.notice) << m_boxTexts.join('\n').toStdString();
+        const QList<QJsonObject> video = StreamsOf(Probe(output + ".mp4"), "video");
+        ASSERT_EQ(video.size(), 1);
+        EXPECT_EQ(video[0].value("width").toInt(), c.written.width());
+        EXPECT_EQ(video[0].value("height").toInt(), c.written.height());
+    }
+}
+
+TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
+{
+    Load(makeClipWithSound(Work("clip.mp4"), "320x180", "25", "2"));
+    // In preview mode: the run leaves it, keeping the zoom, and comes back.
+    ASSERT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
+    SetDestinationWidth(640);
+    const std::vector<uint8_t> frame = masterBytes(Window()->m_pExposureSeries);
+    MP_UI_SetDebugOutput(1);
+    MP_SetFrameNumber(7);
+    MP_UI_SetProgressBarUpdateDelayTime(400);
+    m_choice = Work("enlarged");
+
+    const QStringList log = Logged([&] { Window()->saveVideo(); });
+    EXPECT_EQ(m_dialogs, 1);
+    EXPECT_EQ(m_dialogCaption, "Video speichern");
+    EXPECT_EQ(m_dialogStart, QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + "/Mein Video");
+    EXPECT_EQ(m_dialogFilter, "*.mp4");
+    EXPECT_EQ(HDRMainWindow::GetLastDialogPath("lastDialogPath"), Work("").chopped(1));
+    EXPECT_TRUE(log.contains("MP: HDRMainWindow::ProcessVideo(" + Work("enlarged.mp4") + ")"));
+    EXPECT_FALSE(log.filter(QRegularExpression("^MP: RAM Available +[0-9.]+ MB of +[0-9.]+ MB $")).isEmpty());
+    EXPECT_TRUE(log.contains("MP: Recover Original Frame"));
+    EXPECT_TRUE(m_boxTexts.isEmpty()) << m_boxTexts.join('\n').toStdString();
+
+    const QJsonObject probe = Probe(Work("enlarged.mp4"));
+    const QList<QJsonObject> video = StreamsOf(probe, "video");
+    ASSERT_EQ(video.size(), 1);
+    EXPECT_EQ(video[0].value("width").toInt(), 640);
+    EXPECT_EQ(video[0].value("height").toInt(), 360);
+    EXPECT_EQ(StreamsOf(probe, "audio").size(), 1);
+
+    EXPECT_EQ(masterBytes(Window()->m_pExposureSeries), frame);
+    EXPECT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
+    EXPECT_TRUE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
+    EXPECT_EQ(Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox->value(), 640);
+    EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
+    EXPECT_EQ(MP_UI_GetVideoFrameNumber(), 7);
+    EXPECT_EQ(MP_UI_GetProgressBarUpdateDelayTime(), 250);
+    EXPECT_EQ(MP_UI_GetVideoProcessing(), 0);
+    EXPECT_TRUE(Window()->isEnabled());
+
+    // The next dialog starts where this one ended.
+    m_choice.clear();
+    CaptureLog([&] { Window()->saveVideo(); });
+    EXPECT_EQ(m_dialogStart, Work("Mein Video"));
+}
+
+TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
+{
+    Load(makeClipWithSound(Work("clip.mp4"), "160x90", "25", "3"));
+    SetDestinationWidth(320);
+    const std::vector<uint8_t> frame = masterBytes(Window()->m_pExposureSeries);
+    ASSERT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
+
+    // The stop button, pressed once a few frames are done, and confirmed.
+    QTimer stopper;
+    stopper.setInterval(10);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        HDRProgressThread* session = HDRProgressThread::Current();
+        if (Window()->m_iVideoFrameCounter >= 3 && session && session->GetWindow() &&
+            session->GetWindow()->StopButton()) {
+            stopper.stop();
+            session->GetWindow()->StopButton()->click();
+        }
+    });
+    struct SCase {
+        const char* name;
+        QString output;
+        bool stop;
+        QString answer;
+        QString box;
+    };
+    const SCase cases[] = {
+        {"stopped", Work("stopped"), true, "Ja", "Soll die Videobearbeitung wirklich abgebrochen werden?"},
+        // The encoder cannot write into a folder that does not exist.
+        {"failed", Work("missing/failed"), false, "Ok", "An unexpected error has occurred. Code: 0130"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_UI_SetDebugOutput(0);
+        MP_SetFrameNumber(3);
+        if (c.stop)
+            stopper.start();
+        const QStringList log = Logged([&] { Window()->saveVideo(c.output); }, c.answer);
+        stopper.stop();
+        EXPECT_TRUE(m_boxTexts.contains(c.box)) << m_boxTexts.join('\n').toStdString();
+        EXPECT_FALSE(QFile::exists(c.output + ".mp4"));
+        EXPECT_TRUE(log.contains("MP: Recover Original Frame"));
+        EXPECT_EQ(masterBytes(Window()->m_pExposureSeries), frame);
+        EXPECT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
+        EXPECT_TRUE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
+        EXPECT_EQ(MP_UI_GetDebugOutput(), 0);
+        EXPECT_EQ(MP_UI_GetVideoFrameNumber(), 3);
+        EXPECT_EQ(MP_UI_GetProgressBarUpdateDelayTime(), 250);
+        EXPECT_EQ(MP_UI_GetVideoProcessing(), 0);
+        EXPECT_TRUE(Window()->isEnabled());
+    }
+}
+
+TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
+{
+    struct SCase {
+        const char* name;
+        float rangeStart;
+        bool liveAfterLoading;
+        int firstFrame;
+    };
+    const SCase cases[] = {
+        // 30 fps for 4 s: a range from a quarter on starts at frame 30.
+        {"thirty.mkv", 0.25f, false, 30},
+        // Replaced after loading by a live stream, which states no duration:
+        // the run starts at frame 0.
+        {"live.mkv", 0.0f, true, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Construct();
+        const QString clip = Work(c.name);
+        MakeClip(clip, {}, "30", "4", "64x36");
+        Load(clip);
+        if (c.liveAfterLoading) {
+            ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=30", "-t", "4", "-c:v",
+                                              "libx264", "-pix_fmt", "yuv420p", "-live", "1", clip}));
+        }
+        SetDestinationWidth(128);
+        Window()->m_pVideoDock->m_SrcDesc.SetPosRangeMinRel(c.rangeStart);
+        MP_UI_SetVideoFPS(12.0f);
+        Window()->m_iVideoFirstFrame = 99;
+        const QString output = Work(QString(c.name).replace('.', '_'));
+        Logged([&] { Window()->saveVideo(output); });
+        EXPECT_EQ(Window()->m_iVideoFirstFrame, c.firstFrame);
+        EXPECT_FLOAT_EQ(MP_UI_GetVideoFPS(), 30.0f);
+        EXPECT_EQ(StreamsOf(Probe(output + ".mp4"), "video").size(), 1);
+    }
+}
+
+TEST_F(VideoSave, TheSourceIsNeverTouchedWhateverNameIsChosenOrGiven)
+{
+    const QString source = MakeClip(Work("holiday.mp4"), {}, "25", "0.4", "64x36");
+    const QByteArray hash = FileHash(source);
+    Load(source);
+    SetDestinationWidth(128);
+
+    struct SCase {
+        QString choice;  // from the dialog; empty: handed to saveVideo
+        QString given;
+        QString written;
+    };
+    const SCase cases[] = {
+        {source, "", Work("holiday 2.mp4")},
+        // Another extension, which the codec's replaces.
+        {Work("holiday.mov"), "", Work("holiday 3.mp4")},
+        {"", Work("holiday.mov"), Work("holiday 4.mp4")},
+        {"", Work("holiday"), Work("holiday 5.mp4")},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        m_choice = c.choice;
+        const int dialogs = m_dialogs;
+        const QStringList log = Logged([&] { Window()->saveVideo(c.given); });
+        EXPECT_EQ(m_dialogs, dialogs + (c.given.isEmpty() ? 1 : 0));
+        EXPECT_TRUE(log.contains("MP: HDRMainWindow::ProcessVideo(" + c.written + ")")) << log.join('\n').toStdString();
+        EXPECT_EQ(StreamsOf(Probe(c.written), "video").size(), 1);
+        EXPECT_EQ(FileHash(source), hash);
+        EXPECT_TRUE(m_boxTexts.isEmpty()) << m_boxTexts.join('\n').toStdString();
+    }
+}
+
+TEST_F(VideoSave, NothingRunsWithoutAVideoOrAfterACancelledDialog)
+{
+    // No video loaded: no dialog, no run.
+    QStringList log = CaptureLog([&] { Window()->saveVideo(); });
+    EXPECT_EQ(m_dialogs, 0);
+    EXPECT_TRUE(log.filter("ProcessVideo").isEmpty());
+    // A run asked for without a document returns before touching anything.
+    log = CaptureLog([&] { Window()->ProcessVideo(Work("nothing")); });
+    EXPECT_TRUE(log.filter("MP: MasterBuffer").isEmpty());
+    EXPECT_EQ(MP_UI_GetVideoProcessing(), 0);
+    EXPECT_TRUE(Window()->isEnabled());
+
+    Load(MakeClip(Work("clip.mp4"), {}, "25", "0.4", "64x36"));
+    auto* save = Window()->m_pVideoDock->findChild<QPushButton*>("Save");
+    ASSERT_NE(save, nullptr);
+    save->setDown(true);
+    m_choice.clear();
+    log = CaptureLog([&] { Window()->saveVideo(); });
+    EXPECT_EQ(m_dialogs, 1);
+    EXPECT_TRUE(log.filter("ProcessVideo").isEmpty());
+    EXPECT_FALSE(save->isDown());
+    EXPECT_EQ(QDir(Work("")).entryList({"*.mp4"}, QDir::Files), QStringList{"clip.mp4"});
+    EXPECT_EQ(HDRMainWindow::GetLastDialogPath("lastDialogPath"), "");
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The main window for video tests: a folder of the test's own for clips and
+// outputs, and TMPDIR below it, so probe results never carry over between
+// tests. The engine's debug output and preview mode are put back afterwards.
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include "app/application_state.h"
+#include "engine/settings.h"
+#include "tests/video/video_test_support.h"
+
+class VideoWindowTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        m_dir = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/video-XXXXXX");
+        ASSERT_TRUE(m_dir->isValid());
+        QDir().mkpath(m_dir->path() + "/tmp");
+        m_tmp = std::make_unique<videotest::ScopedEnv>("TMPDIR", QFile::encodeName(m_dir->path() + "/tmp"));
+        Construct();
+    }
+    void TearDown() override
+    {
+        MP_UI_SetDebugOutput(0);
+        CApplicationState::Instance()->m_bPreviewMode = true;
+        MainWindowTest::TearDown();
+        m_tmp.reset();
+        m_dir.reset();
+    }
+
+    QString Work(const QString& name) const { return m_dir->path() + "/" + name; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<videotest::ScopedEnv> m_tmp;
+};
