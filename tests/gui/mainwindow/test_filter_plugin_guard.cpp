@@ -72,7 +72,7 @@ QStringList boxesOf(HDRMainWindow* window, const Command& command)
     testsupport::CancelModalBoxAnswers();
     // A refused command goes no further than the box.
     if (!texts.isEmpty()) {
-        EXPECT_FALSE(output.contains("Not available yet") || output.contains("Cannot load yet"))
+        EXPECT_FALSE(output.contains("Not available yet") || output.contains("Command Line Load"))
             << output.toStdString();
     }
     return texts;
