@@ -2,6 +2,7 @@
 
 #include "app/application_state.h"
 #include "app/calculation_methods.h"
+#include "app/command_line.h"
 #include "app/family_registration.h"
 #include "app/global_state.h"
 #include "app/hdr_application.h"
@@ -37,15 +38,6 @@
 namespace {
 
 constexpr int kSplashDelayMs = 2500;
-
-// The arguments after the program name, joined by single blanks.
-QString JoinedArguments(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments.join(QLatin1Char(' '));
-}
 
 // "-InitializeAndExit" with an optional language switch: stores the locale.
 void RunInstallMode(int argc, char** argv)
@@ -108,7 +100,7 @@ int main(int argc, char** argv)
     LogLine(QStringLiteral("Programm-ID: ") + programId);
     LogLine(QStringLiteral("Programm-Version: ") + ProgramVersionText());
 
-    const QString arguments = JoinedArguments(argc, argv);
+    const QString arguments = JoinedArguments(QCoreApplication::arguments().mid(1));
     if (app.isRunning()) {
         LogLine(QStringLiteral("Application already running: terminating"));
         LogLine(QStringLiteral("SendMessage: ") + arguments);

@@ -165,7 +165,7 @@ QString HDRMainWindow::GetVersionStamp() const { return QString::asprintf("%03d%
 
 void HDRMainWindow::receiveMessage(QString message)
 {
-    MainWindowLog("HDRMainWindow::receiveMessage() -> Message received: " + message);
+    MainWindowLog("HDRMainWindow::receiveMessage() -> Message received: " + QString::fromLatin1(message.toLatin1()));
     LoadFromArgument(message, false);
 }
 

@@ -329,6 +329,11 @@ public:
     // command starts with it.
     bool RefuseInFilterPluginMode(EFilterPluginInfo kind);
     void SetPluginType(const QString& type) { m_strPluginType = type; }
+    // What the last accepted interchange file named; empty after a reset.
+    QString GetSourcePath() const { return m_strSourcePath; }
+    QString GetExportImage() const { return m_strExportImage; }
+    QString GetImportPath() const { return m_strImportPath; }
+    QString GetExportPath() const { return m_strExportPath; }
 
     // A third of the screen width and 3:4 of that; the timeline's hover
     // picture and the undo picture use this size.
@@ -637,7 +642,15 @@ private:
     void AskForRecovery();
     void FinishRecovery();
 
+    // The start argument (atStartUp) or a second start's message: a
+    // project, an interchange file, one image or several images.
     void LoadFromArgument(const QString& argument, bool atStartUp);
+    void LoadArgument(QString argument, bool atStartUp);
+    void ImportInterchangeFile(const QString& path, bool atStartUp);
+    // The options' "Bildvorbereitung bei Import anzeigen".
+    bool IsRawDevelopmentOnImport() const;
+    void BringToFront();
+    void ShowDropWarning(const QString& text);
     // The open dialog of a load: starts in the options folder when set, else
     // in "lastDialogPath", else in the system folder `fallback`.
     QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
@@ -663,6 +676,11 @@ private:
     uint32_t m_uiClosingTime = 0;
     double m_dInitDoneStamp = 0.0;
     QString m_strPluginType;
+    // Where the last accepted interchange file said the result goes.
+    QString m_strSourcePath;
+    QString m_strExportImage;
+    QString m_strImportPath;
+    QString m_strExportPath;
     bool m_bVideoIsLoaded = false;
     QString m_strVideoFilePath;
     // The exposure whose colour (true) or weight map the preview shows; null

@@ -1,23 +1,179 @@
-// Least form of loading and of the preview's commands: no document type can
-// be loaded yet, so a named file is reported and left as it is. The loading
-// and processing slots replace this file's content.
+// Files that reach the running program besides its menus: the start
+// argument, a second start's message, the host's interchange file and a drop
+// onto the window. The preview's mirror, flip and rotate commands are least
+// forms here until the document tools replace them.
 
 #include "gui/mainwindow/main_window.h"
 
+#include "app/statistic.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/mainwindow/argument_paths.h"
+#include "gui/mainwindow/engine_flag_scope.h"
+#include "gui/mainwindow/interchange_file.h"
 #include "gui/mainwindow/main_window_log.h"
+#include "gui/options/options_window.h"
+#include "gui/raw/raw_windows.h"
+#include "gui/widgets/message_box.h"
 
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
-void HDRMainWindow::LoadFromArgument(const QString& argument, bool)
+namespace {
+
+const QString kProjectExtension = QStringLiteral(".quorvelProject");
+const QString kInterchangeExtension = QStringLiteral(".lif");
+const QString kRawDevelopmentSwitch = QStringLiteral("-rawdevelopment ");
+
+void logLoad(const QString& message) { MainWindowLog("HDRMainWindow::LoadFromArgument() -> " + message); }
+
+QString latin1(const QString& text) { return QString::fromLatin1(text.toLatin1()); }
+
+}  // namespace
+
+bool HDRMainWindow::IsRawDevelopmentOnImport() const
 {
-    if (argument.isEmpty())
+    return m_pOptionsWindow && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+}
+
+void HDRMainWindow::BringToFront()
+{
+    activateWindow();
+    raise();
+}
+
+void HDRMainWindow::LoadFromArgument(const QString& argument, bool atStartUp)
+{
+    const double stamp = MP_GetTimeStamp();
+    if (HDRProgressThread::Current()) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
+                          tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(),
+                          tr("Ok"));
+        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        box.exec();
         return;
+    }
     if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    MainWindowLog("HDRMainWindow::LoadFromArgument() -> Cannot load yet: " + argument);
+
+    {
+        // A reset during this load asks nothing; the RAW flag holds for this
+        // load only.
+        CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 0);
+        CEngineFlagScope rawFlag(MP_UI_GetRawDevelopmentMode, MP_UI_SetRawDevelopmentMode,
+                                 MP_UI_GetRawDevelopmentMode());
+        if (!argument.isEmpty())
+            LoadArgument(argument, atStartUp);
+    }
+    logLoad(QString("InterpretReceivedMessage: %1 ms").arg(MP_GetElapsedMs(stamp)));
+}
+
+void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
+{
+    const bool rawOnImport = IsRawDevelopmentOnImport();
+    HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
+    const auto restoreGroups = [&] {
+        if (!rawOnImport && raw)
+            raw->RestoreGroupStates();
+    };
+    if (!rawOnImport && raw)
+        raw->SaveGroupStates();
+
+    const bool rawRequested = argument.contains(kRawDevelopmentSwitch);
+    if (rawRequested) {
+        MP_UI_SetRawDevelopmentMode(1);
+        argument.remove(kRawDevelopmentSwitch);
+    } else if (rawOnImport) {
+        MP_UI_SetRawDevelopmentMode(1);
+    } else {
+        MP_UI_SetRawDevelopmentMode(0);
+        if (raw)
+            raw->ClearGroupStates();
+    }
+    logLoad(latin1(argument));
+
+    if (argument.endsWith(kProjectExtension)) {
+        MP_UI_SetSaveQuery(1);
+        argument.replace('\\', '/');
+        logLoad("OpenProject: " + argument);
+        BringToFront();
+        m_bWelcomeShown = true;
+        openProject(argument);
+        argument.clear();
+    }
+
+    logLoad("Command Line Load:" + argument);
+    logLoad("Command Line Lower:" + argument.toLower());
+
+    if (argument.endsWith(kInterchangeExtension)) {
+        restoreGroups();
+        ImportInterchangeFile(argument, atStartUp);
+    } else if (!argument.isEmpty()) {
+        argument.replace('\\', '/');
+        const QStringList paths = SplitImagePaths(argument);
+        if (paths.size() == 1 && paths.first() == argument) {
+            BringToFront();
+            m_bWelcomeShown = true;
+            loadImage(argument, true);
+            if (m_pHDRStatistic && (argument.endsWith(".ppm", Qt::CaseInsensitive) ||
+                                    argument.endsWith(".pfm", Qt::CaseInsensitive)))
+                m_pHDRStatistic->Add("m_iImagesFromPlugin", 1);
+        } else if (paths.size() > 1) {
+            restoreGroups();
+            BringToFront();
+            m_bWelcomeShown = true;
+            loadExposureLatitude(paths, true);
+        }
+    }
+
+    if (!rawRequested)
+        restoreGroups();
+}
+
+void HDRMainWindow::ImportInterchangeFile(const QString& path, bool atStartUp)
+{
+    const QString rule(63, '-');
+    logLoad(rule);
+    logLoad("Open .lif File: " + path);
+    const SInterchangeFile lif = ParseInterchangeText(ReadInterchangeText(path));
+
+    logLoad("SourceApplication: " + lif.sourceApplication);
+    logLoad(QString("ImageCount: %1").arg(lif.imageCount));
+    logLoad("ImportPath: " + lif.importPath);
+    logLoad("ExportPath: " + lif.exportPath);
+    logLoad("SourcePath: " + lif.sourcePath);
+    logLoad("PluginType: " + lif.pluginType);
+    logLoad("ExportFile: " + lif.exportImage);
+    for (qsizetype i = 0; i < lif.images.size(); ++i)
+        logLoad(QString("Path of Image %1: ").arg(i) + lif.images[i]);
+    logLoad(rule);
+
+    BringToFront();
+    // A filter plug-in hands its image to a program it started itself; a
+    // running program keeps its own work.
+    if (lif.pluginType == "FILTER" && !atStartUp) {
+        ShowFilterPluginModeInfo(this, eFPI_PLUGIN_DATA_STANDALONE);
+        return;
+    }
+
+    m_bWelcomeShown = true;
+    if (m_pHDRStatistic) {
+        m_pHDRStatistic->Add("m_iLIFImports", 1);
+        m_pHDRStatistic->Add("m_iLIFImagesLoaded", int(lif.images.size()));
+    }
+    m_strPluginType = lif.pluginType;
+    loadExposureLatitude(lif.images, true);
+    m_strSourcePath = lif.sourcePath;
+    m_strExportImage = lif.exportImage;
+    m_strImportPath = lif.importPath;
+    m_strExportPath = lif.exportPath;
+    SetImportApplication(lif.sourceApplication, lif.pluginType);
+    UpdateWindowTitle();
 }
 
 void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -30,10 +186,43 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
 {
     if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            LoadFromArgument(url.toLocalFile(), false);
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    BringToFront();
+
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() > 1) {
+        ShowDropWarning(tr("Bitte nur eine Video-Datei einladen."));
+        return;
     }
+    if (urls.isEmpty())
+        return;
+
+    const QString path = urls.first().toLocalFile();
+    MainWindowLog("HDRMainWindow::dropEvent() -> " + path);
+    if (path.endsWith(kProjectExtension)) {
+        if (m_pHDRStatistic)
+            m_pHDRStatistic->Add("m_iDragDropLoadProject", 1);
+        openProject(path);
+    } else if (path.endsWith(kInterchangeExtension)) {
+        LoadFromArgument(path, false);
+    } else if (HasVideoExtension(path)) {
+        if (m_pHDRStatistic)
+            m_pHDRStatistic->Add("m_iDragDropLoadVideo", 1);
+        loadVideo(path, true);
+    } else {
+        if (m_pHDRStatistic)
+            m_pHDRStatistic->Add(QFileInfo(path).isDir() ? "m_iDragDropLoadFolder" : "m_iDragDropLoadImage", 1);
+        ShowDropWarning(tr("Bitte laden Sie nur Videodateien ein."));
+    }
+}
+
+void HDRMainWindow::ShowDropWarning(const QString& text)
+{
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    box.exec();
 }
 
 void HDRMainWindow::Mirror() { MainWindowLogNotAvailable("HDRMainWindow::Mirror"); }

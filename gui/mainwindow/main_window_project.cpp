@@ -107,6 +107,11 @@ bool HDRMainWindow::resetProject()
     stamp = MP_GetTimeStamp();
     m_bExampleProject = false;
     m_strPluginType.clear();
+    m_strSourcePath.clear();
+    m_strExportImage.clear();
+    m_strImportPath.clear();
+    m_strExportPath.clear();
+    SetImportApplication("none", QString());
     printStepTime(stamp, "Reset Areas");
 
     stamp = MP_GetTimeStamp();

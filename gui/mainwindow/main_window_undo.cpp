@@ -13,6 +13,7 @@
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/message_box.h"
@@ -85,20 +86,6 @@ std::vector<uint16_t> undoCanvas(int canvasWidth, int canvasHeight)
                         static_cast<float>(sourceHeight), source, corner);
     return canvas;
 }
-
-// Engine flags changed for the length of one undo operation.
-class CEngineFlagScope
-{
-public:
-    CEngineFlagScope(int (*get)(), void (*set)(int), int value) : m_set(set), m_old(get()) { set(value); }
-    ~CEngineFlagScope() { m_set(m_old); }
-    CEngineFlagScope(const CEngineFlagScope&) = delete;
-    CEngineFlagScope& operator=(const CEngineFlagScope&) = delete;
-
-private:
-    void (*m_set)(int);
-    int m_old;
-};
 
 }  // namespace
 

@@ -43,7 +43,7 @@ std::vector<Command> refusingCommands()
         {"openProjectFromAction", [](HDRMainWindow* w) { w->openProjectFromAction(); }, kNewImageData},
         {"newProjectFromAction", [](HDRMainWindow* w) { w->newProjectFromAction(); }, kNewImageData},
         {"exampleProject", [](HDRMainWindow* w) { w->exampleProject(); }, kNewImageData},
-        {"second start", [](HDRMainWindow* w) { w->receiveMessage("/pictures/a.png"); }, kNewImageData},
+        {"second start", [](HDRMainWindow* w) { w->receiveMessage("/pictures/a.mp4"); }, kNewImageData},
         {"drop", [](HDRMainWindow* w) { dropFile(w, "/pictures/b.png"); }, kNewImageData},
         {"exposureSeriesBrowse", [](HDRMainWindow* w) { w->exposureSeriesBrowse(); },
          "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."},
@@ -72,7 +72,7 @@ QStringList boxesOf(HDRMainWindow* window, const Command& command)
     testsupport::CancelModalBoxAnswers();
     // A refused command goes no further than the box.
     if (!texts.isEmpty()) {
-        EXPECT_FALSE(output.contains("Not available yet") || output.contains("Cannot load yet"))
+        EXPECT_FALSE(output.contains("Not available yet") || output.contains("Command Line Load"))
             << output.toStdString();
     }
     return texts;
@@ -100,8 +100,10 @@ TEST_F(MainWindowTest, OtherPluginTypesAndUnknownKindsShowNothing)
     };
     for (const Command& command : refusingCommands()) {
         // Not refused, the example and the image browser open; a build
-        // without examples warns that it is missing.
-        if (command.name == std::string("exampleProject") || command.name == std::string("exposureSeriesBrowse"))
+        // without examples warns that it is missing; a dropped image is
+        // answered with the drop's own warning.
+        if (command.name == std::string("exampleProject") || command.name == std::string("exposureSeriesBrowse") ||
+            command.name == std::string("drop"))
             continue;
         SCOPED_TRACE(command.name);
         EXPECT_TRUE(boxesOf(Window(), command).isEmpty());

@@ -45,19 +45,19 @@ TEST_F(RecoveryTest, AFileArgumentAsksNothingAndKeepsTheRecoveryProject)
 {
     bool asked = false;
     testsupport::EscapeNextModalBox([&asked](QWidget*) { asked = true; });
-    const QStringList lines = Construct("/nowhere/picture.png");
+    const QStringList lines = Construct("/nowhere/clip.mp4");
     testsupport::CancelModalBoxAnswers();
     EXPECT_FALSE(asked);
     EXPECT_TRUE(QFileInfo::exists(UserFolder() + "Recover.quorvelProject"));
     EXPECT_TRUE(QFileInfo::exists(UserFolder() + "Recover.quorveldata/CMap0000.dat"));
-    EXPECT_TRUE(lines.contains("HDRMainWindow::LoadFromArgument() -> Cannot load yet: /nowhere/picture.png"));
+    EXPECT_TRUE(lines.contains("HDRMainWindow::LoadFromArgument() -> Command Line Load:/nowhere/clip.mp4"));
 }
 
 TEST_F(RecoveryTest, YesRestoresAnUnnamedChangedDocumentAndRemovesTheFiles)
 {
     testsupport::AnswerNextModalBox("Ja", expectRecoveryQuestion);
     const QStringList lines = Construct();
-    EXPECT_TRUE(lines.contains("HDRMainWindow::LoadFromArgument() -> Cannot load yet: " + UserFolder() +
+    EXPECT_TRUE(lines.contains("HDRMainWindow::LoadFromArgument() -> OpenProject: " + UserFolder() +
                                "Recover.quorvelProject"));
     EXPECT_FALSE(RecoveryFilesRemain());
     EXPECT_TRUE(Window()->GetProjectPath().isEmpty());
@@ -75,7 +75,7 @@ TEST_F(RecoveryTest, NoOrEscapeRemovesTheFilesAndLeavesTheDocumentEmpty)
             testsupport::AnswerNextModalBox("Nein", expectRecoveryQuestion);
         }
         const QStringList lines = Construct();
-        EXPECT_TRUE(lines.filter("LoadFromArgument").isEmpty());
+        EXPECT_TRUE(lines.filter("Command Line Load").isEmpty());
         EXPECT_FALSE(RecoveryFilesRemain());
         EXPECT_FALSE(Window()->saveProjectAct->isEnabled());
     }

@@ -1,0 +1,389 @@
+// Files that reach the window besides its menus: the start argument, a
+// second start's message, a host's interchange file and a drop. Images are
+// real files written by FreeImage, the video a clip made by ffmpeg.
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include "app/command_line.h"
+#include "app/statistic.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/mainwindow/argument_paths.h"
+#include "gui/options/options_window.h"
+#include "gui/raw/raw_windows.h"
+#include "gui/widgets/message_box.h"
+#include "model/exposure.h"
+#include "model/exposure_series.h"
+#include "model/user_messages.h"
+#include "tests/support/continue_clicker.h"
+#include "tests/support/modal_box_answerer.h"
+#include "tests/video/video_test_support.h"
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QMimeData>
+#include <QMutex>
+#include <QUrl>
+
+#include <FreeImage.h>
+
+namespace {
+
+const QString kNewImageData = "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.";
+const QString kPluginDataStandalone = "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen "
+                                      "werden. Bitte schließen Sie den Stand-Alone-Modus.";
+const QString kOnlyVideos = "Bitte laden Sie nur Videodateien ein.";
+const QString kOnlyOneVideo = "Bitte nur eine Video-Datei einladen.";
+
+// What the loader reported while it checked each file, with the engine flags
+// and the RAW dialog's colour-space group as they were at that moment.
+class LoadRecorder : public IUserMessages
+{
+public:
+    explicit LoadRecorder(HDRRAWDevelopmentWindow* raw) : m_raw(raw), m_previous(SetUserMessages(this)) {}
+    ~LoadRecorder() override { SetUserMessages(m_previous); }
+    void SendMessage(uint32_t, const QString& text, int) override
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!text.startsWith("Prüfe Datei: "))
+            return;
+        checked.append(text.mid(13));
+        rawFlags.append(MP_UI_GetRawDevelopmentMode());
+        saveQueries.append(MP_UI_GetSaveQuery());
+        colourGroupChecked.append(m_raw->m_pColorspaceGroupBox->isChecked());
+    }
+    QStringList checked;
+    QList<int> rawFlags;
+    QList<int> saveQueries;
+    QList<bool> colourGroupChecked;
+
+private:
+    HDRRAWDevelopmentWindow* m_raw;
+    IUserMessages* m_previous;
+    QMutex m_mutex;
+};
+
+void writeImage(const QString& path, FREE_IMAGE_FORMAT format)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(64, 48, 24);
+    const BYTE colour[4] = {40, 120, 200, 0};
+    FreeImage_FillBackground(bitmap, colour);
+    ASSERT_TRUE(FreeImage_Save(format, bitmap, QFile::encodeName(path).constData())) << path.toStdString();
+    FreeImage_Unload(bitmap);
+}
+
+struct DropAccess : HDRMainWindow {
+    using HDRMainWindow::dragEnterEvent;
+    using HDRMainWindow::dropEvent;
+};
+
+void dropUrls(HDRMainWindow* window, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    void (HDRMainWindow::*handler)(QDropEvent*) = &DropAccess::dropEvent;
+    (window->*handler)(&drop);
+}
+
+void dropFiles(HDRMainWindow* window, const QStringList& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    dropUrls(window, urls);
+}
+
+// Runs `run` with answers ready for message boxes (progress windows are left
+// alone); returns the titles and texts of the boxes shown, as "title|text".
+QStringList boxesDuring(const std::function<void()>& run)
+{
+    QStringList boxes;
+    for (int i = 0; i < 3; ++i) {
+        testsupport::AnswerNextModalWindowOf("QMessageBox", "Ok", [&boxes](QWidget* widget) {
+            auto* box = static_cast<HDRMessageBox*>(widget);
+            boxes.append(box->windowTitle() + "|" + box->text());
+        });
+    }
+    run();
+    testsupport::CancelModalBoxAnswers();
+    return boxes;
+}
+
+}  // namespace
+
+class ArgumentsDrop : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        m_folder = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/args-XXXXXX");
+        ASSERT_TRUE(m_folder->isValid());
+    }
+
+    // The window of a start with this argument; dialogs answer "cancel".
+    void Start(const QString& argument = QString())
+    {
+        Construct(argument);
+        Window()->m_openFilesDialog = [this](const QString&, const QString&, const QString&, QString*, bool) {
+            ++m_dialogs;
+            return QStringList();
+        };
+        Window()->m_openFileDialog = [this](const QString&, const QString&, const QString&) {
+            ++m_dialogs;
+            return QString();
+        };
+    }
+
+    QString File(const QString& name) const { return m_folder->filePath(name); }
+    CExposureSeries* Series() const { return Window()->m_pExposureSeries; }
+    QStringList LoadedPaths() const
+    {
+        QStringList paths;
+        for (int i = 0; Series() && i < Series()->GetExposureCount(); ++i)
+            paths.append(Series()->GetExposure(i)->GetFilePath());
+        return paths;
+    }
+    int Counter(const char* key) const { return Window()->m_pHDRStatistic->Value(key); }
+
+    // An interchange file naming a.png and b.png of the test folder.
+    QString WriteLif(const QString& name, const QString& pluginType, const QString& sourcePath)
+    {
+        writeImage(File("a.png"), FIF_PNG);
+        writeImage(File("b.png"), FIF_PNG);
+        const QString xml = "<Lif><SourceApplication>Lightroom</SourceApplication><ImageCount>2</ImageCount>"
+                            "<ImportPath>" + m_folder->path() + "</ImportPath><ExportPath>/out</ExportPath>"
+                            "<PluginType>" + pluginType + "</PluginType><ExportImage>/out/r.tif</ExportImage>"
+                            "<SourcePath>" + sourcePath + "</SourcePath>"
+                            "<Image0000>a.png</Image0000><Image0001>b.png</Image0001><Image0002>c.png</Image0002>"
+                            "</Lif>";
+        QFile file(File(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8());
+        return File(name);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    int m_dialogs = 0;
+};
+
+TEST_F(ArgumentsDrop, StartArgumentLoadsThePhotoInItsOwnCase)
+{
+    writeImage(File("Photo.JPG"), FIF_JPEG);
+    Start(File("Photo.JPG"));
+    EXPECT_EQ(LoadedPaths(), QStringList{File("Photo.JPG")});
+    EXPECT_EQ(m_dialogs, 0);
+}
+
+TEST_F(ArgumentsDrop, RawSwitchHoldsForOneLoadOnly)
+{
+    struct Case {
+        const char* name;
+        QString argument;
+        bool rawOnImport;
+        int rawFlag;
+        bool groupsKept;
+    };
+    const Case cases[] = {
+        {"switch", "-rawdevelopment /img/a.cr2", false, 1, true},
+        {"no switch, option off: groups unchecked", "/img/a.cr2", false, 0, false},
+        {"no switch, option on", "/img/a.cr2", true, 1, true},
+    };
+    Start();
+    HDRRAWDevelopmentWindow* raw = Window()->m_pRAWDevelopmentWindow;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window()->m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->setChecked(c.rawOnImport);
+        raw->m_pColorspaceGroupBox->setChecked(true);
+        MP_UI_SetRawDevelopmentMode(0);
+        MP_UI_SetSaveQuery(1);
+        LoadRecorder recorder(raw);
+        Window()->receiveMessage(c.argument);
+
+        EXPECT_EQ(recorder.checked, QStringList{"a.cr2"});
+        EXPECT_EQ(recorder.rawFlags, QList<int>{c.rawFlag});
+        EXPECT_EQ(recorder.saveQueries, QList<int>{0});
+        EXPECT_EQ(recorder.colourGroupChecked, QList<bool>{c.groupsKept});
+        EXPECT_EQ(MP_UI_GetRawDevelopmentMode(), 0);
+        EXPECT_EQ(MP_UI_GetSaveQuery(), 1);
+        EXPECT_TRUE(raw->m_pColorspaceGroupBox->isChecked());
+    }
+}
+
+TEST_F(ArgumentsDrop, SeveralPathsBecomeOneSeries)
+{
+    writeImage(File("a.jpg"), FIF_JPEG);
+    writeImage(File("b.jpg"), FIF_JPEG);
+    Start();
+    LoadRecorder recorder(Window()->m_pRAWDevelopmentWindow);
+    testsupport::ContinueClicker clicker;
+    Window()->receiveMessage(File("a.jpg") + " " + File("b.jpg"));
+    EXPECT_EQ(recorder.checked, QStringList({"a.jpg", "b.jpg"}));
+    // The series keeps the first image: one picture is enlarged at a time.
+    EXPECT_EQ(LoadedPaths(), QStringList{File("a.jpg")});
+}
+
+TEST(ArgumentPaths, SplitAtEveryBlankAfterAnImageExtension)
+{
+    struct Case {
+        QString argument;
+        QStringList paths;
+    };
+    const Case cases[] = {
+        {"/x/a.jpg /x/b.jpg", {"/x/a.jpg", "/x/b.jpg"}},
+        {"/my photos/a.jpeg /my photos/b.jpeg", {"/my photos/a.jpeg", "/my photos/b.jpeg"}},
+        {"/x/a.tif32 /x/b.TIF /x/c.png", {"/x/a.tif32", "/x/b.TIF", "/x/c.png"}},
+        {"/x/a.jpg.png", {"/x/a.jpg.png"}},
+        {"/x/a.srw", {"/x/a.srw"}},
+        {"/x/a.jpg notes", {"/x/a.jpg"}},
+        {"/x/clip.mp4", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitImagePaths(c.argument), c.paths) << c.argument.toStdString();
+}
+
+TEST_F(ArgumentsDrop, ArgumentsThatNameNoImageLoadNothing)
+{
+    const QString clip = videotest::MakeClip(File("clip.mp4"), {}, "25", "1");
+    QDir().mkpath(File("folder.jpg.d"));
+    Start();
+    for (const QString& argument : {clip, File("p.QUORVELPROJECT"), File("folder.jpg.d"), File("a.txt")}) {
+        SCOPED_TRACE(argument.toStdString());
+        QStringList boxes;
+        const QStringList log =
+            videotest::CaptureLog([&] { boxes = boxesDuring([&] { Window()->receiveMessage(argument); }); });
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+        EXPECT_TRUE(log.contains("HDRMainWindow::LoadFromArgument() -> Command Line Load:" + argument));
+        EXPECT_EQ(Series(), nullptr);
+        EXPECT_FALSE(Window()->IsVideoLoaded());
+    }
+    EXPECT_EQ(m_dialogs, 0);
+}
+
+TEST_F(ArgumentsDrop, MessageDuringACalculationIsRefused)
+{
+    writeImage(File("a.png"), FIF_PNG);
+    Start();
+    QStringList boxes;
+    {
+        HDRProgressThread session(1, 3600000);
+        ASSERT_TRUE(HDRProgressThread::Current());
+        boxes = boxesDuring([&] { Window()->receiveMessage(File("a.png")); });
+    }
+    EXPECT_EQ(boxes, QStringList{"Ladevorgang abgelehnt|Während einer Berechnung können keine neue Bilddaten "
+                                 "geladen werden."});
+    EXPECT_EQ(Series(), nullptr);
+}
+
+TEST_F(ArgumentsDrop, FilterInterchangeFileAtStartEntersFilterMode)
+{
+    const QString lif = WriteLif("in.lif", "FILTER", "NA");
+    testsupport::ContinueClicker clicker;
+    Start(lif);
+    EXPECT_TRUE(Window()->IsFilterPluginMode());
+    EXPECT_EQ(LoadedPaths().value(0), File("a.png"));
+    EXPECT_EQ(Window()->GetSourcePath(), "");
+    EXPECT_EQ(Window()->GetImportApplication(), "Lightroom");
+    EXPECT_EQ(Counter("m_iLIFImports"), 1);
+    EXPECT_EQ(Counter("m_iLIFImagesLoaded"), 2);
+
+    const QString info = "Info|" + kNewImageData;
+    EXPECT_EQ(boxesDuring([&] { dropFiles(Window(), {lif}); }), QStringList{info});
+    EXPECT_EQ(boxesDuring([&] { Window()->receiveMessage(File("b.png")); }), QStringList{info});
+    EXPECT_EQ(LoadedPaths().value(0), File("a.png"));
+}
+
+TEST_F(ArgumentsDrop, FilterInterchangeFileLaterIsRefused)
+{
+    const QString lif = WriteLif("in.lif", "FILTER", "NA");
+    Start();
+    EXPECT_EQ(boxesDuring([&] { dropFiles(Window(), {lif}); }), QStringList{"Info|" + kPluginDataStandalone});
+    EXPECT_EQ(boxesDuring([&] { Window()->receiveMessage(lif); }), QStringList{"Info|" + kPluginDataStandalone});
+    EXPECT_FALSE(Window()->IsFilterPluginMode());
+    EXPECT_EQ(Series(), nullptr);
+    EXPECT_EQ(Counter("m_iLIFImports"), 0);
+}
+
+TEST_F(ArgumentsDrop, OtherInterchangeFileSetsThePluginStateUntilAReset)
+{
+    const QString lif = WriteLif("in.lif", "EXPORT", "/src");
+    Start();
+    testsupport::ContinueClicker clicker;
+    Window()->receiveMessage(lif);
+    EXPECT_EQ(LoadedPaths().value(0), File("a.png"));
+    EXPECT_FALSE(Window()->IsFilterPluginMode());
+    EXPECT_EQ(Window()->GetSourcePath(), "/src/");
+    EXPECT_EQ(Window()->GetExportImage(), "/out/r.tif");
+    EXPECT_EQ(Window()->GetExportPath(), "/out");
+    EXPECT_EQ(Window()->GetImportPath(), m_folder->path());
+    EXPECT_EQ(Window()->GetImportApplication(), "Lightroom");
+
+    ASSERT_TRUE(Window()->resetProject());
+    EXPECT_EQ(Window()->GetSourcePath(), "");
+    EXPECT_EQ(Window()->GetExportImage(), "");
+    EXPECT_EQ(Window()->GetImportApplication(), "none");
+}
+
+TEST_F(ArgumentsDrop, DropsOtherThanOneVideoAreAnsweredWithAWarning)
+{
+    writeImage(File("a.png"), FIF_PNG);
+    const QString clip = videotest::MakeClip(File("clip.MP4"), {}, "25", "1");
+    QDir().mkpath(File("folder"));
+    Start();
+    struct Case {
+        const char* name;
+        QStringList paths;
+        QString text;
+        const char* counter;
+    };
+    const Case cases[] = {
+        {"two videos", {clip, clip}, kOnlyOneVideo, nullptr},
+        {"folder", {File("folder")}, kOnlyVideos, "m_iDragDropLoadFolder"},
+        {"image", {File("a.png")}, kOnlyVideos, "m_iDragDropLoadImage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.counter ? Counter(c.counter) : 0;
+        EXPECT_EQ(boxesDuring([&] { dropFiles(Window(), c.paths); }), QStringList{"Warnung|" + c.text});
+        if (c.counter) {
+            EXPECT_EQ(Counter(c.counter), before + 1);
+        }
+        EXPECT_EQ(Series(), nullptr);
+        EXPECT_FALSE(Window()->IsVideoLoaded());
+    }
+
+    EXPECT_TRUE(boxesDuring([&] { dropFiles(Window(), {clip}); }).isEmpty());
+    EXPECT_TRUE(Window()->IsVideoLoaded());
+    EXPECT_EQ(Window()->GetVideoFilePath(), clip);
+    EXPECT_EQ(Counter("m_iDragDropLoadVideo"), 1);
+}
+
+TEST_F(ArgumentsDrop, DragIsAcceptedOnlyWithUrls)
+{
+    Start();
+    void (HDRMainWindow::*handler)(QDragEnterEvent*) = &DropAccess::dragEnterEvent;
+    QMimeData urls;
+    urls.setUrls({QUrl::fromLocalFile(File("a.png"))});
+    QMimeData text;
+    text.setText("a.png");
+    for (auto [data, accepted] : {std::pair{&urls, true}, std::pair{&text, false}}) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        (Window()->*handler)(&enter);
+        EXPECT_EQ(enter.isAccepted(), accepted);
+    }
+}
+
+TEST_F(ArgumentsDrop, RelativePathsOnTheCommandLineBecomeAbsolute)
+{
+    writeImage(File("a.png"), FIF_PNG);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_folder->path()));
+    const QString joined = JoinedArguments({"-rawdevelopment", "a.png", "missing.png"});
+    QDir::setCurrent(previous);
+    EXPECT_EQ(joined, "-rawdevelopment " + File("a.png") + " missing.png");
+}
