@@ -121,6 +121,9 @@ private:
     void addSystemPresets();
     void addAddonPresets();
     void addUserPresets();
+    // Exchanges two adjacent tiles and the contents of their files; false,
+    // with files and order unchanged, when a file could not be written.
+    bool exchangePresets(qsizetype first, qsizetype second);
     // The first setAllVisibleStates only sets the flags: the dock has no size yet.
     bool m_bVisibleStatesSet = false;
     QElapsedTimer m_PhaseClock;
