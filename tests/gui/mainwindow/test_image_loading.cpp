@@ -4,6 +4,7 @@
 // JPEGs written by ffmpeg with an orientation tag put in by hand.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/modal_box_answerer.h"
 
 #include "app/application_state.h"
 #include "model/bitmap_conversion.h"
@@ -183,8 +184,11 @@ TEST_F(ImageLoading, ExifOrientationEndsUpright)
         const QString tagged = File(QString("tagged%1.jpg").arg(test.orientation));
         writeWithOrientation(plain, tagged, test.orientation);
 
-        // Through the document, as the user loads it.
+        // Through the document, as the user loads it. Loading applies the
+        // highlighted preset, so a second new project asks before discarding.
+        testsupport::AnswerNextModalBox("Ja");
         ASSERT_TRUE(Window()->newProject());
+        testsupport::CancelModalBoxAnswers();
         Window()->loadExposureLatitude({tagged});
         ASSERT_NE(Series(), nullptr);
         const CExposure* master = Series()->GetMaster();

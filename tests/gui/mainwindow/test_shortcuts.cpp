@@ -19,6 +19,10 @@ protected:
         m_program = std::make_unique<QTemporaryDir>(testsupport::tempDir() + "/program-XXXXXX");
         m_oldCurrent = QDir::currentPath();
         QDir::setCurrent(m_program->path());
+        // The presets dock needs a system preset in the program folder.
+        QDir().mkpath(m_program->path() + "/settings");
+        QFile::copy(ProgramFolder() + "settings/quorvelpp_v2_plain.ini",
+                    m_program->path() + "/settings/quorvelpp_v2_plain.ini");
     }
     void TearDown() override
     {
