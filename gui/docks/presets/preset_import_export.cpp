@@ -1,0 +1,143 @@
+#include "gui/docks/presets/preset_import_export.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+// The header keys of a preset file, found regardless of letter case.
+class PresetHeader
+{
+public:
+    explicit PresetHeader(const QString& path) : m_settings(path, QSettings::IniFormat)
+    {
+        for (const QString& key : m_settings.childKeys())
+            m_keys.insert(key.toLower(), key);
+    }
+    bool contains(const char* key) const { return m_keys.contains(QString::fromLatin1(key).toLower()); }
+    QString text(const char* key) const
+    {
+        const QString stored = m_keys.value(QString::fromLatin1(key).toLower());
+        return stored.isNull() ? QString("") : m_settings.value(stored).toString();
+    }
+    int64_t number(const char* key) const { return text(key).trimmed().toLongLong(); }
+
+private:
+    QSettings m_settings;
+    QHash<QString, QString> m_keys;
+};
+
+bool isIncompatible(const PresetHeader& header)
+{
+    for (const char* key : {"VersionFamily", "VersionMajor", "VersionMinor", "VersionBuild"}) {
+        if (!header.contains(key))
+            return false;
+    }
+    if (header.number("VersionFamily") != kPresetVersionFamily)
+        return true;
+    return PresetVersionNumber(header.number("VersionMajor"), header.number("VersionMinor"),
+                               header.number("VersionBuild")) > kPresetVersionNumber;
+}
+
+// True when a preset of the folder has the same time stamp, display name and
+// category as the candidate.
+bool existsIn(const QString& folder, const QString& pattern, const PresetHeader& candidate)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name)) {
+        const PresetHeader other(dir.filePath(name));
+        if (other.text("TimeStamp") == candidate.text("TimeStamp") &&
+            other.text("DisplayName") == candidate.text("DisplayName") &&
+            other.text("Category") == candidate.text("Category"))
+            return true;
+    }
+    return false;
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRPresetsDockWidget", text); }
+
+}  // namespace
+
+int64_t PresetVersionNumber(int64_t major, int64_t minor, int64_t build)
+{
+    // Values past what a file can mean are clamped so that the sum never
+    // leaves 64 bits.
+    const auto clampPart = [](int64_t v) { return std::clamp<int64_t>(v, -1'000'000'000, 1'000'000'000); };
+    return clampPart(major) * 10'000'000 + clampPart(minor) * 100'000 + clampPart(build);
+}
+
+EImportPresetCode CheckImportPresetFile(const QString& path, const QString& systemFolder, const QString& userFolder)
+{
+    const PresetHeader header(path);
+    EImportPresetCode code = eIMPORT_OK;
+    if (!header.contains("TimeStamp"))
+        code = eIMPORT_NO_TIMESTAMP;
+    if (!header.contains("DisplayName"))
+        code = eIMPORT_NO_DISPLAYNAME;
+    if (!header.contains("Category"))
+        code = eIMPORT_NO_CATEGORY;
+    if (isIncompatible(header))
+        code = eIMPORT_INCOMPATIBLE;
+    if (code != eIMPORT_OK)
+        return code;
+    if (path.contains("pp_va_", Qt::CaseSensitive))
+        return eIMPORT_ADDON;
+    if (existsIn(systemFolder, "quorvelpp_v2_*.ini", header) || existsIn(userFolder, "quorvelpp_vu_*.ini", header))
+        return eIMPORT_EXISTS;
+    return eIMPORT_OK;
+}
+
+CPresetImportReport::CPresetImportReport()
+{
+    const QString green = "<font color=\"#5fbf5f\">";
+    const QString red = "<font color=\"#bf5f5f\">";
+    m_groups[0].text = green + tr("Importierte Presets:");
+    m_groups[1].text = red + tr("Bereits vorhandene Presets:");
+    m_groups[2].text = red + tr("Inkompatible Presets:");
+    m_groups[3].text = red + tr("Fehlerhafte Presets:");
+    m_groups[4].text = red + tr("Zu Addons gehörende Presets:");
+}
+
+void CPresetImportReport::append(int group, const QString& item)
+{
+    m_groups[group].text += item;
+    ++m_groups[group].count;
+}
+
+void CPresetImportReport::Add(EImportPresetCode code, const QString& fileName)
+{
+    const QString name = fileName.toHtmlEscaped();
+    switch (code) {
+    case eIMPORT_OK:
+        append(0, "<br/> - " + name);
+        break;
+    case eIMPORT_EXISTS:
+        append(1, "<br/> - " + name);
+        break;
+    case eIMPORT_INCOMPATIBLE:
+        append(2, "<br/> -  " + name);
+        break;
+    case eIMPORT_ADDON:
+        append(4, "<br/> - " + name);
+        break;
+    default:
+        append(3, "<br/> - " + name);
+        break;
+    }
+}
+
+void CPresetImportReport::AddCopyFailed(const QString& fileName) { append(3, "<br/> - " + fileName.toHtmlEscaped()); }
+
+QString CPresetImportReport::Text() const
+{
+    QStringList parts;
+    for (const SGroup& group : m_groups) {
+        if (group.count > 0)
+            parts << group.text + "</font>";
+    }
+    return parts.join("<br/><br/>");
+}
