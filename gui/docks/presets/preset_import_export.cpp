@@ -110,24 +110,25 @@ void CPresetImportReport::append(int group, const QString& item)
 
 void CPresetImportReport::Add(EImportPresetCode code, const QString& fileName)
 {
-    const QString name = fileName.toHtmlEscaped();
+    int group = 3;  // faulty
     switch (code) {
     case eIMPORT_OK:
-        append(0, "<br/> - " + name);
+        group = 0;
         break;
     case eIMPORT_EXISTS:
-        append(1, "<br/> - " + name);
+        group = 1;
         break;
     case eIMPORT_INCOMPATIBLE:
-        append(2, "<br/> -  " + name);
+        group = 2;
         break;
     case eIMPORT_ADDON:
-        append(4, "<br/> - " + name);
+        group = 4;
         break;
     default:
-        append(3, "<br/> - " + name);
         break;
     }
+    // The incompatible group's items carry two blanks.
+    append(group, (group == 2 ? "<br/> -  " : "<br/> - ") + fileName.toHtmlEscaped());
 }
 
 void CPresetImportReport::AddCopyFailed(const QString& fileName) { append(3, "<br/> - " + fileName.toHtmlEscaped()); }
