@@ -1,11 +1,13 @@
 #include "gui/docks/presets/preset_import_export.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QDir>
 #include <QHash>
 #include <QSettings>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -142,3 +144,117 @@ QString CPresetImportReport::Text() const
     }
     return parts.join("<br/><br/>");
 }
+
+// ---------------------------------------------------------------------------
+// The dock's commands, built once the presets dock with its tiles is in the tree.
+#if __has_include("gui/docks/presets/preset_group_box.h")
+
+#include "gui/docks/presets/preset_dialogs.h"
+#include "gui/docks/presets/preset_folders.h"
+#include "gui/docks/presets/preset_usage.h"
+#include "gui/docks/presets_dock.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/options/options_window.h"
+#include "gui/widgets/file_names.h"
+#include "gui/widgets/message_box.h"
+#include "postprocessing/post_processing.h"
+
+QString HDRPresetsDockWidget::presetDialogStartFolder() const
+{
+    QString folder = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+    if (g_pMainWindow && g_pMainWindow->m_pOptionsWindow &&
+        !g_pMainWindow->m_pOptionsWindow->GetPathResults().isEmpty())
+        folder = g_pMainWindow->m_pOptionsWindow->GetPathPresets();
+    return folder;
+}
+
+int HDRPresetsDockWidget::checkImportPreset(const QString& path)
+{
+    return CheckImportPresetFile(path, SystemPresetFolder(), UserPresetFolder());
+}
+
+void HDRPresetsDockWidget::importButtonClicked()
+{
+    const QStringList paths =
+        PresetOpenFiles(this, tr("Presets importieren"), presetDialogStartFolder(), "ini (*.ini)");
+    if (paths.isEmpty())
+        return;
+
+    CPresetImportReport report;
+    for (const QString& path : paths) {
+        const QString fileName = QFileInfo(path).fileName();
+        const auto code = EImportPresetCode(checkImportPreset(path));
+        if (code != eIMPORT_OK) {
+            report.Add(code, fileName);
+            continue;
+        }
+        const QString target = createNewPresetFilePath();
+        if (!QFile::copy(path, target)) {
+            printf("HDRPresetsDockWidget::importButtonClicked() -> %s could not be copied to %s\n", qPrintable(path),
+                   qPrintable(target));
+            report.AddCopyFailed(fileName);
+            continue;
+        }
+        // A read-only source must not make the user's own preset unsavable.
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        CountPresetUsage("m_iPresetsImported");
+        createNewPresetFromFilePath(target);
+        report.Add(eIMPORT_OK, fileName);
+    }
+
+    HDRMessageBox box(this, QMessageBox::Information, tr("Preset Import Messagetitle"), report.Text(), QString(),
+                      tr("Ok"));
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    PresetRunModal(box);
+}
+
+void HDRPresetsDockWidget::exportButtonClicked()
+{
+    HDRPresetGroupBox* tile = nullptr;
+    for (HDRPresetGroupBox* candidate : std::as_const(m_PresetGroupBoxes)) {
+        if (candidate->m_pLabel->m_bHighlighted)
+            tile = candidate;
+    }
+    if (!tile)
+        return;
+    CPostProcessing* chain = tile->m_pPostProcessing;
+    QString name = chain->GetTitle();
+    if (name.isEmpty())
+        name = tr("MyPreset");
+
+    QString path =
+        PresetSaveFile(this, tr("Preset exportieren"), presetDialogStartFolder() + "/" + name, "ini (*.ini)");
+    if (path.isEmpty())
+        return;
+    // The dialogs of this platform leave a typed name as it is.
+    if (!path.endsWith(".ini", Qt::CaseInsensitive))
+        path += ".ini";
+    if (GUI::IsSameFile(path, chain->GetFilePath())) {
+        HDRMessageBox error(this, QMessageBox::Critical, tr("Preset exportieren"),
+                            tr("Ein Preset kann nicht in seine eigene Datei exportiert werden."), QString(), tr("Ok"));
+        error.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        PresetRunModal(error);
+        return;
+    }
+    if (QFileInfo::exists(path)) {
+        HDRMessageBox question(this, QMessageBox::Question, tr("Preset exportieren"),
+                               tr("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
+                                   .arg(QFileInfo(path).fileName()),
+                               tr("Ja"), tr("Nein"));
+        question.setTextFormat(Qt::PlainText);
+        question.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eTWO_BUTTONS));
+        PresetRunModal(question);
+        if (!question.isYes())
+            return;
+    }
+    CountPresetUsage("m_iPresetsExported");
+    if (!chain->SavePresetAs(path, true)) {
+        HDRMessageBox error(this, QMessageBox::Critical, tr("Preset exportieren"),
+                            tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path), QString(), tr("Ok"));
+        error.setTextFormat(Qt::PlainText);
+        error.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        PresetRunModal(error);
+    }
+}
+
+#endif
