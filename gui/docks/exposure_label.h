@@ -16,6 +16,8 @@ public:
 
     // Does nothing unless the label is highlightable.
     void SetHighlighted(bool highlighted);
+    // The style of that state without storing it.
+    void ApplyHighlightStyle(bool highlighted);
 
     bool m_bHighlighted = false;
     bool m_bHighlightable = true;
@@ -38,7 +40,4 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-
-private:
-    void ApplyHighlightStyle(bool highlighted);
 };

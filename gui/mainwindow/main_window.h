@@ -102,6 +102,11 @@ public:
     static QString GetUserFolder();
     // "settings/link_quorvel.ini" of the program folder.
     static QString LinkSettingsPath();
+    // The add-on table (gui/mainwindow/addon_table.h): accepted flag, presets
+    // prefix and effect catalogue name of record i; false or empty outside 0..127.
+    static bool IsAddonAccepted(int i);
+    static QString GetAddonPresets(int i);
+    static QString GetAddonPPXml(int i);
     // Writes the document as the recovery project at path; false when there
     // is no document to save.
     bool SaveProjectForRecovery(const QString& path);

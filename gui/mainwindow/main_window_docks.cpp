@@ -108,12 +108,6 @@ void HDRMainWindow::createPresetDock()
         connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
         connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
                 &HDRMainWindow::presetCombineClicked);
-        connect(m_pPresetsDockWidget,
-                qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing), this,
-                qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
-        connect(m_pPresetsDockWidget,
-                qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
-                this, qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing));
     }
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);

@@ -55,7 +55,7 @@ bool realTimeMode() { return CApplicationState::Instance()->m_bRealTimeMode; }
 
 void enableBoxButtons(HDRPresetGroupBox* box)
 {
-    box->m_pReloadButton->setEnabled(true);
+    box->m_pResetButton->setEnabled(true);
     if (box->m_pSaveButton)
         box->m_pSaveButton->setEnabled(true);
 }
@@ -113,8 +113,8 @@ void HDRMainWindow::updateCurrentPostProcessing()
     if (MP_UI_GetRealtimePreview() == 0 && box) {
         if (changedOrForced && !video) {
             chain->SetExposureSeries(m_pExposureSeries);
-            if (!CPostProcessing::PrepareDisplayBuffer(source, width, height, box->m_pPreviewLabel->width(),
-                                                       box->m_pPreviewLabel->height(), true))
+            if (!CPostProcessing::PrepareDisplayBuffer(source, width, height, box->m_pLabel->width(),
+                                                       box->m_pLabel->height(), true))
                 return;
             chain->Process(fullWidth, fullHeight, true);
             box->showPreview();
@@ -175,8 +175,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     const bool forced = pPostProcessing->m_bForceUpdate;
 
     if (bPreview || forced) {
-        const int boxWidth = pPresetGroupBox ? pPresetGroupBox->m_pPreviewLabel->width() : 0;
-        const int boxHeight = pPresetGroupBox ? pPresetGroupBox->m_pPreviewLabel->height() : 0;
+        const int boxWidth = pPresetGroupBox ? pPresetGroupBox->m_pLabel->width() : 0;
+        const int boxHeight = pPresetGroupBox ? pPresetGroupBox->m_pLabel->height() : 0;
         pPostProcessing->SetExposureSeries(series);
         if (!CPostProcessing::PrepareDisplayBuffer(source, width, height, boxWidth, boxHeight, true))
             return;

@@ -154,6 +154,11 @@ TEST_P(OpenCLProbe, AFailedProbeLeavesTheCpuForced)
     const QString folder = env.root() + "/program";
     QDir().mkpath(folder);
     ASSERT_TRUE(QFile::copy(kProgram, folder + "/quorvel"));
+    // Without a system preset the program would stop at its critical box.
+    QDir().mkpath(folder + "/settings");
+    const QString presets = QString(QUORVEL_PROGRAM_DIR) + "/settings/";
+    for (const QString& name : QDir(presets).entryList({"quorvelpp_v2_*.ini"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(presets + name, folder + "/settings/" + name));
     if (!GetParam().probeScript.isEmpty()) {
         QFile probe(folder + "/OpenCLCheck");
         ASSERT_TRUE(probe.open(QIODevice::WriteOnly));

@@ -3,9 +3,6 @@
 // one selected before) applied afterwards. Also the step both this and the
 // gallery use to apply one preset.
 
-// Built once the presets dock with its tiles is in the tree.
-#if __has_include("gui/docks/presets/preset_group_box.h")
-
 #include "gui/docks/presets_dock.h"
 
 #include "engine/settings.h"
@@ -126,5 +123,3 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     if (isVisible())
         updateAllPreviews(true);
 }
-
-#endif

@@ -34,9 +34,6 @@ bool SaveCombinedPreset(const QString& pathA, const QString& pathB, const QStrin
     return combined.SavePresetAs(resultPath, false);
 }
 
-// The window, built once the presets dock with its tiles is in the tree.
-#if __has_include("gui/docks/presets/preset_group_box.h")
-
 #include "gui/docks/presets/preset_group_box.h"
 #include "gui/docks/presets/preset_usage.h"
 #include "gui/docks/presets_dock.h"
@@ -258,25 +255,3 @@ void HDRPresetCombineWindow::done(int r)
         QFile::remove(m_strResultFilePath);
     HDRInfoDialog::done(r);
 }
-
-#else
-
-// Least form until the presets dock with its tiles is in the tree: an empty
-// window that combines nothing.
-HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock)
-    : HDRInfoDialog(parent), m_pPresetsDock(presetsDock)
-{
-    setWindowTitle(tr("Voreinstellungen kombinieren"));
-}
-
-HDRPresetCombineWindow::~HDRPresetCombineWindow() = default;
-QString HDRPresetCombineWindow::TempPathA() { return HDRMainWindow::GetUserFolder() + "_tempA.ini"; }
-QString HDRPresetCombineWindow::TempPathB() { return HDRMainWindow::GetUserFolder() + "_tempB.ini"; }
-void HDRPresetCombineWindow::showEvent(QShowEvent* event) { HDRInfoDialog::showEvent(event); }
-void HDRPresetCombineWindow::presetSelected(int) {}
-void HDRPresetCombineWindow::tabChanged(int) {}
-void HDRPresetCombineWindow::confirmClicked() {}
-void HDRPresetCombineWindow::cancelClicked() { close(); }
-void HDRPresetCombineWindow::done(int r) { HDRInfoDialog::done(r); }
-
-#endif

@@ -2,9 +2,6 @@
 // written as a JPEG beside the unprocessed image, with an HTML page that the
 // desktop's browser opens.
 
-// Built once the presets dock with its tiles is in the tree.
-#if __has_include("gui/docks/presets/preset_group_box.h")
-
 #include "gui/docks/presets_dock.h"
 
 #include "engine/settings.h"
@@ -138,5 +135,3 @@ void HDRPresetsDockWidget::galleryButtonClicked()
         printf("HDRPresetsDockWidget::galleryButtonClicked() -> %s could not be written\n", qPrintable(pagePath));
     PresetOpenUrl(QUrl::fromLocalFile(pagePath));
 }
-
-#endif

@@ -146,8 +146,7 @@ QString CPresetImportReport::Text() const
 }
 
 // ---------------------------------------------------------------------------
-// The dock's commands, built once the presets dock with its tiles is in the tree.
-#if __has_include("gui/docks/presets/preset_group_box.h")
+// The dock's commands
 
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_folders.h"
@@ -256,5 +255,3 @@ void HDRPresetsDockWidget::exportButtonClicked()
         PresetRunModal(error);
     }
 }
-
-#endif

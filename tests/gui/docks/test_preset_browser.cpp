@@ -2,9 +2,6 @@
 // question, the cap of 512 pictures, the preset applied after the browser
 // closes, and preview mode during the run.
 
-// Built once the presets dock with its tiles is in the tree.
-#if __has_include("tests/gui/docks/presets_dock_fixture.h")
-
 #include "app/application_state.h"
 #include "gui/docks/algorithm_browser.h"
 #include "gui/docks/image_preview.h"
@@ -138,5 +135,3 @@ TEST_F(PresetBrowserTest, NoVisiblePresetGivesTheEmptySelectionBox)
 }
 
 }  // namespace
-
-#endif

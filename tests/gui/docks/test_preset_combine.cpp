@@ -2,9 +2,6 @@
 // a name box cancelled and then the window closed, and a confirmed
 // combination that becomes a user preset with its tile.
 
-// Built once the presets dock with its tiles is in the tree.
-#if __has_include("tests/gui/docks/presets_dock_fixture.h")
-
 #include "gui/docks/presets/preset_combine_window.h"
 #include "gui/widgets/input_dialogs.h"
 #include "tests/gui/docks/preset_commands_fixture.h"
@@ -115,5 +112,3 @@ TEST_F(PresetCombineTest, AConfirmedCombinationBecomesAUserPresetTile)
 }
 
 }  // namespace
-
-#endif

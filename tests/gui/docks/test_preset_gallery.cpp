@@ -2,9 +2,6 @@
 // JPEG files it writes, the page it opens, its progress, titles from preset
 // files, and the Escape question.
 
-// Built once the presets dock with its tiles is in the tree.
-#if __has_include("tests/gui/docks/presets_dock_fixture.h")
-
 #include "engine/settings.h"
 #include "gui/options/dialog_options.h"
 #include "postprocessing/post_processing.h"
@@ -144,5 +141,3 @@ TEST_F(PresetGalleryTest, CancellingTheFolderWritesNothing)
 }
 
 }  // namespace
-
-#endif

@@ -3,9 +3,6 @@
 // in its group, a copy that fails is reported as faulty, and the export
 // writes the highlighted preset as a user preset under a name with ".ini".
 
-// Built once the presets dock with its tiles is in the tree.
-#if __has_include("tests/gui/docks/presets_dock_fixture.h")
-
 #include "gui/docks/presets/preset_combine_window.h"
 #include "tests/gui/docks/preset_commands_fixture.h"
 
@@ -165,5 +162,3 @@ TEST_F(PresetImportExportTest, ExportWritesTheHighlightedPresetAsAUserPreset)
 }
 
 }  // namespace
-
-#endif

@@ -29,13 +29,26 @@ protected:
         m_oldHome = qgetenv("HOME");
         setenv("HOME", m_home->path().toLocal8Bit().constData(), 1);
         QDir().mkpath(UserFolder());
+        // The program folder is the current one; the presets dock needs a
+        // system preset there.
+        m_oldCurrent = QDir::currentPath();
+        const QString program = m_home->path() + "/program";
+        QDir().mkpath(program + "/settings");
+        QFile preset(program + "/settings/quorvelpp_v2_plain.ini");
+        ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+        preset.write("[General]\nDisplayName=Plain\nCategory=natural\n");
+        preset.close();
+        QDir::setCurrent(program);
     }
 
     void TearDown() override
     {
         m_window.reset();
+        QDir::setCurrent(m_oldCurrent);
         setenv("HOME", m_oldHome.constData(), 1);
     }
+
+    QString ProgramFolder() const { return m_home->path() + "/program/"; }
 
     QString UserFolder() const { return m_home->path() + "/Quorvel 1/"; }
 
@@ -64,5 +77,6 @@ protected:
 private:
     std::unique_ptr<QTemporaryDir> m_home;
     QByteArray m_oldHome;
+    QString m_oldCurrent;
     std::unique_ptr<HDRMainWindow> m_window;
 };

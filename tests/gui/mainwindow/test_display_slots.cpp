@@ -207,9 +207,10 @@ TEST_F(DisplaySlotsTest, WithRealTimeOffAChangeOnlyMarksTheProjectUntilRefresh)
     LoadDocument();
     PickChain();
     HDRMainWindow* window = Window();
-    auto* box = new HDRPresetGroupBox(&chain, true, window->m_pPresetsDockWidget);
-    box->m_bHighlighted = true;
-    window->m_pPresetsDockWidget->m_listPresetGroupBoxes.append(box);
+    HDRPresetGroupBox* box =
+        window->m_pPresetsDockWidget->createPresetGroupBox(ProgramFolder() + "settings/quorvelpp_v2_plain.ini", true);
+    window->m_pPresetsDockWidget->resetLabelHighlights();
+    box->setHighlighted(true);
 
     window->realTimeModeToggled(false);
     window->saveProjectAct->setEnabled(false);
@@ -217,7 +218,7 @@ TEST_F(DisplaySlotsTest, WithRealTimeOffAChangeOnlyMarksTheProjectUntilRefresh)
     emit window->m_pPostProcessingDockWidget->updateCurrentPostProcessing();
     EXPECT_TRUE(chain.m_bChanged) << "nothing computed";
     EXPECT_TRUE(window->saveProjectAct->isEnabled());
-    EXPECT_TRUE(box->m_pReloadButton->isEnabled());
+    EXPECT_TRUE(box->m_pResetButton->isEnabled());
     EXPECT_TRUE(box->m_pSaveButton->isEnabled());
     EXPECT_EQ(CPresetPreviewPause::Depth(), 0);
     EXPECT_TRUE(window->m_pPresetsDockWidget->m_PreviewTimer.isActive()) << "the pause ended on the early return";

@@ -1,0 +1,197 @@
+// The presets dock on the real main window: which files become tiles and in
+// which order, the construction phases, a click on a tile, the grid, sizes by
+// screen class and the start without any system preset.
+
+#include "engine/settings.h"
+#include "tests/gui/docks/presets_dock_fixture.h"
+#include "tests/support/modal_box_answerer.h"
+
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+class PresetsDockConstructionTest : public PresetsDockTest
+{
+protected:
+    void WriteThreeOrigins()
+    {
+        WritePreset(SystemFolder() + "quorvelpp_v2_b.ini", "natural", "B");
+        WritePreset(SystemFolder() + "quorvelpp_v2_a.ini", "landscape", "A");
+        WritePreset(SystemFolder() + "quorvelpp_v3_a.ini", "natural", "other version");
+        WritePreset(SystemFolder() + "QUORVELPP_V2_c.ini", "natural", "wrong case");
+        WritePreset(AddonFolder() + "pack_2.ini", "surreal", "Pack 2");
+        WritePreset(AddonFolder() + "pack_1.ini", "surreal", "Pack 1");
+        WritePreset(AddonFolder() + "other_1.ini", "surreal", "Other");
+        WritePreset(UserFolder() + "quorvelpp_vu_000002.ini", "user", "Mine 2");
+        WritePreset(UserFolder() + "quorvelpp_vu_000001.ini", "user", "Mine 1");
+        QDir().mkpath(UserFolder() + "quorvelpp_vu_000003.ini");  // a folder is no preset
+    }
+
+    static void AcceptAddon(int i, const QString& prefix, const QString& ppxml, bool accepted = true)
+    {
+        SAddonRecord* record = AddonRecord(i);
+        record->bAccepted = accepted;
+        record->strPresets = prefix;
+        record->strPPXml = ppxml;
+    }
+};
+
+TEST_F(PresetsDockConstructionTest, TilesComeInOriginAndNameOrderWithPhasesLoggedAndNoPreview)
+{
+    WriteThreeOrigins();
+    AcceptAddon(0, "pack_", "pack.xml");
+    AcceptAddon(3, "pack_", "again.xml");    // the same prefix: no second tile
+    AcceptAddon(4, "other_", "off.xml", false);
+    AcceptAddon(5, "../", "escape.xml");     // leaves the add-on folder: nothing
+    AcceptAddon(6, "", "empty.xml");
+    const QStringList lines = Construct();
+
+    EXPECT_EQ(TileFiles(), (QStringList{"quorvelpp_v2_a.ini", "quorvelpp_v2_b.ini", "pack_1.ini", "pack_2.ini",
+                                        "quorvelpp_vu_000001.ini", "quorvelpp_vu_000002.ini"}));
+    const QList<bool> editable{false, false, true, true, true, true};
+    const QList<bool> user{false, false, false, false, true, true};
+    for (int i = 0; i < Tiles().size(); ++i) {
+        EXPECT_EQ(Tiles()[i]->m_bEditable, editable[i]) << i;
+        EXPECT_EQ(Tiles()[i]->m_bUserPreset, user[i]) << i;
+        EXPECT_FALSE(Tiles()[i]->m_bPreviewCreated) << i;
+        EXPECT_TRUE(Tiles()[i]->m_pLabel->pixmap().isNull()) << "no preview while building";
+    }
+    EXPECT_EQ(Tiles()[0]->title(), "A");
+
+    QStringList phases;
+    for (const QString& line : lines) {
+        const QString text = line.section(" ms - ", 1);
+        if (line.startsWith(' ') && !text.isEmpty())
+            phases << text;
+    }
+    const QStringList expected{"System getPresetsFromFolder",
+                               "System CreatePresetGroupBoxes",
+                               "Addon pack.xml CreatePresetGroupBoxes",
+                               "Addon again.xml CreatePresetGroupBoxes",
+                               "Addon escape.xml CreatePresetGroupBoxes",
+                               "User getPresetsFromFolder",
+                               "User CreatePresetGroupBoxes",
+                               "Connect",
+                               "FillFilterTagComboBoxFromPresets",
+                               "resetLabelHighlights",
+                               "EnableFilterButtons",
+                               "ActivateFirstPresetInCategory"};
+    const qsizetype first = phases.indexOf(expected.first());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(phases.mid(first, expected.size()), expected);
+    EXPECT_EQ(g_pPresetsDockWidget, Dock());
+}
+
+TEST_F(PresetsDockConstructionTest, UserMarkerIsCaseSensitive)
+{
+    WritePreset(SystemFolder() + "quorvelpp_v2_a.ini", "natural", "A");
+    Construct();
+    const struct {
+        const char* file;
+        bool user;
+    } cases[] = {{"quorvelpp_vu_000001.ini", true}, {"x_VU_1.ini", false}, {"quorvelpp_v2_x.ini", false}};
+    for (const auto& c : cases) {
+        WritePreset(UserFolder() + c.file, "user", "U");
+        HDRPresetGroupBox* box = Dock()->createPresetGroupBox(UserFolder() + c.file, true);
+        EXPECT_EQ(box->m_bUserPreset, c.user) << c.file;
+    }
+}
+
+TEST_F(PresetsDockConstructionTest, AClickAppliesTheTilesChainAndLeavesOnlyItHighlighted)
+{
+    WritePreset(SystemFolder() + "quorvelpp_v2_a.ini", "natural", "A");
+    WritePreset(SystemFolder() + "quorvelpp_v2_b.ini", "natural", "B");
+    Construct();
+    Window()->resize(1200, 900);
+    Window()->show();
+    LoadDocument();
+    Dock()->show();
+    QApplication::processEvents();
+
+    for (int target : {0, 1}) {
+        HDRPresetGroupBox* box = Tiles()[target];
+        QTest::mouseClick(box->m_pLabel, Qt::LeftButton);
+        EXPECT_EQ(Window()->GetCurrentPostProcessing(), box->m_pPostProcessing);
+        EXPECT_EQ(HighlightedTiles(), QList<int>{target});
+        EXPECT_TRUE(box->m_bCalculated);
+    }
+}
+
+TEST_F(PresetsDockConstructionTest, FloatingGridColumnsFollowTheWidthDockedIsOneColumn)
+{
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        WritePreset(SystemFolder() + QString("quorvelpp_v2_%1.ini").arg(name), "natural", name);
+    Construct();
+    HDRPresetsDockWidget* dock = Dock();
+    dock->setFloating(true);
+    dock->show();
+    QApplication::processEvents();
+    const int tile = Tiles().first()->width();
+    const struct {
+        int width;
+        int columns;
+    } cases[] = {{tile + 7, 1}, {3 * (tile + 8), 3}, {2 * (tile + 8) + 5, 2}};
+    for (const auto& c : cases) {
+        dock->setMinimumWidth(0);
+        dock->resize(c.width, 700);
+        dock->arrangePresetGroupBoxes();
+        int maxColumn = 0;
+        for (int i = 0; i < dock->m_pPresetLayout->count(); ++i) {
+            int row, column, rows, columns;
+            dock->m_pPresetLayout->getItemPosition(i, &row, &column, &rows, &columns);
+            maxColumn = qMax(maxColumn, column);
+        }
+        EXPECT_EQ(maxColumn + 1, c.columns) << c.width;
+    }
+    dock->setFloating(false);
+    dock->arrangePresetGroupBoxes();
+    for (int i = 0; i < dock->m_pPresetLayout->count(); ++i) {
+        int row, column, rows, columns;
+        dock->m_pPresetLayout->getItemPosition(i, &row, &column, &rows, &columns);
+        EXPECT_EQ(column, 0);
+        EXPECT_EQ(row, i);
+    }
+}
+
+TEST_F(PresetsDockConstructionTest, VeryLargeScreenSizesAndHiddenButtons)
+{
+    WritePreset(SystemFolder() + "quorvelpp_v2_a.ini", "natural", "A");
+    WritePreset(UserFolder() + "quorvelpp_vu_000001.ini", "user", "U");
+    MP_InitSettings(2, 3840, 2160);
+    Construct();
+    HDRPresetGroupBox* system = Tiles()[0];
+    HDRPresetGroupBox* user = Tiles()[1];
+    EXPECT_EQ(system->m_pLabel->size(), QSize(384, 282));
+    EXPECT_TRUE(system->styleSheet().contains("padding-top: 13px"));
+    EXPECT_FALSE(system->m_pRenameButton);
+    EXPECT_FALSE(system->m_pSaveButton);
+    EXPECT_FALSE(system->m_pDeleteButton);
+    EXPECT_TRUE(system->m_pCopyButton && system->m_pResetButton);
+    EXPECT_TRUE(user->m_pRenameButton && user->m_pSaveButton && user->m_pDeleteButton);
+    EXPECT_EQ(user->m_pSaveButton->maximumSize(), QSize(18, 26));
+    EXPECT_TRUE(user->m_pSaveButton->isHidden());
+    MP_InitSettings(2, 1920, 1080);
+}
+
+// The child process runs the same test; its box is answered and the exit ends it.
+TEST_F(PresetsDockConstructionTest, WithoutSystemPresetTheProgramEndsEvenWithUserPresets)
+{
+    WritePreset(SystemFolder() + "quorvelpp_v3_a.ini", "natural", "other version");
+    WritePreset(UserFolder() + "quorvelpp_vu_000001.ini", "user", "Mine");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testsupport::AnswerNextModalBox("OK", [](QWidget* box) {
+                std::fprintf(stderr, "%s | %s\n", qPrintable(box->windowTitle()),
+                             qPrintable(static_cast<QMessageBox*>(box)->text()));
+            });
+            Construct();
+        },
+        testing::ExitedWithCode(255), "Critical error \\| No post-processing presets found! Please reinstall");
+}
+
+}  // namespace
