@@ -1,7 +1,5 @@
 #include "gui/docks/operator_dock.h"
 
-#include "app/shortcut_reader.h"
-
 #include <algorithm>
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -11,16 +9,13 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
 
 void HDROperatorDockWidget::getInfoText(QString& text) { text = tr("HDROperatorDockWidget quorvel VERSION_NORMAL"); }
 
-HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : QDialog(parent) {}
-
 HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent) : QDialog(parent) {}
 
 HDRGradientWindow::HDRGradientWindow(QWidget* parent) : QDialog(parent) {}
 
-// Least forms: the dock and the browser carry no own style sheets or keys yet.
+// Least forms: the dock carries no own style sheets yet.
 void HDROperatorDockWidget::SetDynamicStyleSheets() {}
 void HDROperatorDockWidget::SetExportButtonStyles() {}
-void HDRAlgorithmBrowser::CreateShortcuts(CShortcutReader& reader) { reader.SetGroup("HDRAlgorithmBrowser"); }
 
 void HDROperatorDockWidget::GetOperatorParameters(float (&parameters)[11][256]) const
 {

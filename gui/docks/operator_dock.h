@@ -1,12 +1,10 @@
 #pragma once
 
-// Least forms of the fusion dock and its tool windows (variant browser, grain
-// defaults, gradients). The full classes replace them here.
+// Least forms of the fusion dock and its tool windows (grain defaults,
+// gradients). The full classes replace them here.
 
 #include <QDialog>
 #include "gui/widgets/dock_widget.h"
-
-class CShortcutReader;
 
 class HDROperatorDockWidget : public HDRDockWidget
 {
@@ -22,16 +20,6 @@ public:
     QString GetCurrentOperatorKernel() const { return QString(); }
     void GetOperatorParameters(float (&parameters)[11][256]) const;
     void UpdateDynamicRangeLabel() {}
-};
-
-class HDRAlgorithmBrowser : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRAlgorithmBrowser(QWidget* parent);
-    // Takes the browser's keys from the reader's group "HDRAlgorithmBrowser";
-    // keeps no reference to the reader.
-    void CreateShortcuts(CShortcutReader& reader);
 };
 
 class HDRGrainDefaultWindow : public QDialog

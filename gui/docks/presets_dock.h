@@ -127,6 +127,30 @@ private:
     // The first setAllVisibleStates only sets the flags: the dock has no size yet.
     bool m_bVisibleStatesSet = false;
     QElapsedTimer m_PhaseClock;
+
+    // ---- Preset files, browser and gallery: gui/docks/presets/
+    // preset_import_export.cpp, preset_browser.cpp, preset_gallery.cpp ----
+public slots:
+    void importButtonClicked();
+    void exportButtonClicked();
+    void presetBrowserButtonClicked();
+    void galleryButtonClicked();
+
+public:
+    // The import code (EImportPresetCode) of the preset file at path.
+    int checkImportPreset(const QString& path);
+
+private:
+    // As a click on the tile: its preset computed and shown, only this tile
+    // highlighted and scrolled into view.
+    void applyPresetOfTile(HDRPresetGroupBox* tile);
+    // The last highlighted tile, or null.
+    HDRPresetGroupBox* referencePresetGroupBox() const;
+    // A yes/no question box of the commands; true only for "Ja".
+    bool askPresetQuestion(const QString& title, const QString& text);
+    // The last dialog folder, or the options' presets folder when the
+    // options name a results folder.
+    QString presetDialogStartFolder() const;
 };
 
 // The one presets dock, set by its constructor; null before and after.

@@ -8,6 +8,7 @@
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline_dock.h"
 #include "gui/docks/image_preview.h"
+#include "gui/docks/algorithm_browser.h"
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/presets_dock.h"

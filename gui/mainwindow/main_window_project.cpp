@@ -16,6 +16,7 @@
 #include "engine/settings.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline_dock.h"
+#include "gui/docks/algorithm_browser.h"
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/presets_dock.h"
 #include "gui/docks/shortcut_window.h"

@@ -6,6 +6,7 @@
 
 #include "app/shortcut_reader.h"
 #include "gui/docks/image_preview.h"
+#include "gui/docks/algorithm_browser.h"
 #include "gui/docks/operator_dock.h"
 #include "gui/docks/shortcut_window.h"
 #include "gui/docks/sr_compare_window.h"

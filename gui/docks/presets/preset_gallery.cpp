@@ -1,0 +1,137 @@
+// The presets dock's gallery: every visible preset computed on the image and
+// written as a JPEG beside the unprocessed image, with an HTML page that the
+// desktop's browser opens.
+
+#include "gui/docks/presets_dock.h"
+
+#include "engine/settings.h"
+#include "gui/docks/presets/preset_dialogs.h"
+#include "gui/docks/presets/preset_gallery_page.h"
+#include "gui/docks/presets/preset_run_view.h"
+#include "gui/docks/presets/preset_usage.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/options/dialog_options.h"
+#include "model/exposure.h"
+#include "model/exposure_series.h"
+#include "postprocessing/post_processing.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QUrl>
+
+namespace {
+
+// The product name, " Gallery " and the time of the run.
+QString galleryFolderName(const QDateTime& now)
+{
+    return QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL") + " Gallery " +
+           now.toString("yyyyMMdd") + "_" + now.toString("HHmmss");
+}
+
+QString siteAddress()
+{
+    QString address = QCoreApplication::translate("HDRMainWindow", "Homepage URL");
+    return address.replace("CODE_HOMEPAGEURL", QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL"));
+}
+
+void saveGalleryImage(const QString& path, const uint16_t* image, int width, int height)
+{
+    if (image)
+        g_pMainWindow->SaveImage(path, image, 100, false, nullptr, width, height, nullptr);
+}
+
+}  // namespace
+
+void HDRPresetsDockWidget::galleryButtonClicked()
+{
+    if (!g_pMainWindow)
+        return;
+    CountPresetUsage("m_iPresetGalleryCreated");
+    const CPresetRunView view;
+    if (AlwaysShowSecurityQueries() && !view.WasPreviewMode() &&
+        askPresetQuestion(tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?")) &&
+        !CPresetRunView::PreviewMode())
+        CPresetRunView::TogglePreviewMode();
+
+    const QString base = PresetExistingDirectory(this, tr("Speicherpfad auswählen"),
+                                                 HDRMainWindow::GetLastDialogPath("lastDialogPath"));
+    if (base.isEmpty()) {
+        view.RestorePreviewMode();
+        return;
+    }
+    const QString galleryFolder = base + "/" + galleryFolderName(QDateTime::currentDateTime()) + "/";
+
+    waitForPreviewCreation();
+    MP_UI_SetPreviewCreation(2);
+    MP_UI_SetEscapePressed(0);
+    HDRPresetGroupBox* reference = referencePresetGroupBox();
+    int total = 0;
+    for (HDRPresetGroupBox* tile : std::as_const(m_PresetGroupBoxes))
+        total += tile->m_bVisible ? 1 : 0;
+
+    SPresetGalleryPage page;
+    page.galleryName = checkedCategoryCaption();
+    if (page.galleryName.size() < 2)
+        page.galleryName = "gallery";
+    page.galleryName = PresetGalleryFileNamePart(page.galleryName);
+    page.imageFolder = "images/" + page.galleryName + "/";
+    const QString imageFolder = galleryFolder + page.imageFolder;
+    QDir().mkpath(imageFolder);
+
+    int width = 0;
+    int height = 0;
+    page.fileNames << PresetGalleryFileName(0, tr("Originalbild"));
+    const uint16_t* master = g_pMainWindow->GetMasterImage(&width, &height);
+    saveGalleryImage(imageFolder + page.fileNames.last(), master, width, height);
+
+    QElapsedTimer timer;
+    timer.start();
+    qint64 paused = 0;
+    int count = 0;
+    MP_UI_SetPreviewCreationTime(0.0f);
+    for (HDRPresetGroupBox* tile : std::as_const(m_PresetGroupBoxes)) {
+        if (!tile->m_bVisible)
+            continue;
+        MP_UI_SetPreviewCreationProgress(float(count) / float(total));
+        ++count;
+        applyPresetOfTile(tile);
+        page.fileNames << PresetGalleryFileName(count, tile->m_pPostProcessing->GetTitle());
+        const uint16_t* image = g_pMainWindow->GetCurrentImage(&width, &height);
+        saveGalleryImage(imageFolder + page.fileNames.last(), image, width, height);
+
+        QApplication::processEvents();
+        MP_UI_SetPreviewCreationTime(float(timer.elapsed() - paused));
+        if (MP_UI_GetEscapePressed()) {
+            QElapsedTimer question;
+            question.start();
+            MP_UI_SetPreviewCreation(0);
+            if (askPresetQuestion(tr("Berechnung abbrechen?"),
+                                  tr("Soll die Berechnung der Galerie wirklich abgebrochen werden?")))
+                break;
+            MP_UI_SetEscapePressed(0);
+            MP_UI_SetPreviewCreation(2);
+            paused += question.elapsed();
+        }
+    }
+    MP_UI_SetPreviewCreation(0);
+    if (reference)
+        applyPresetOfTile(reference);
+    view.RestorePreviewMode();
+    view.RestoreViewState();
+    updateAllPreviews(true);
+
+    if (const CExposureSeries* series = g_pMainWindow->m_pExposureSeries) {
+        if (const CExposure* exposure = series->GetMaster()) {
+            page.cameraModel = exposure->GetModel();
+            page.iso = exposure->m_iISO;
+        }
+    }
+    page.siteAddress = siteAddress();
+    page.date = QDate::currentDate().toString(Qt::TextDate);
+    const QString pagePath = galleryFolder + page.galleryName + ".html";
+    if (!WritePresetGalleryPage(pagePath, page))
+        printf("HDRPresetsDockWidget::galleryButtonClicked() -> %s could not be written\n", qPrintable(pagePath));
+    PresetOpenUrl(QUrl::fromLocalFile(pagePath));
+}

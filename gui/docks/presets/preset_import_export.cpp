@@ -1,0 +1,257 @@
+#include "gui/docks/presets/preset_import_export.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QDir>
+#include <QHash>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The header keys of a preset file, found regardless of letter case.
+class PresetHeader
+{
+public:
+    explicit PresetHeader(const QString& path) : m_settings(path, QSettings::IniFormat)
+    {
+        for (const QString& key : m_settings.childKeys())
+            m_keys.insert(key.toLower(), key);
+    }
+    bool contains(const char* key) const { return m_keys.contains(QString::fromLatin1(key).toLower()); }
+    QString text(const char* key) const
+    {
+        const QString stored = m_keys.value(QString::fromLatin1(key).toLower());
+        return stored.isNull() ? QString("") : m_settings.value(stored).toString();
+    }
+    int64_t number(const char* key) const { return text(key).trimmed().toLongLong(); }
+
+private:
+    QSettings m_settings;
+    QHash<QString, QString> m_keys;
+};
+
+bool isIncompatible(const PresetHeader& header)
+{
+    for (const char* key : {"VersionFamily", "VersionMajor", "VersionMinor", "VersionBuild"}) {
+        if (!header.contains(key))
+            return false;
+    }
+    if (header.number("VersionFamily") != kPresetVersionFamily)
+        return true;
+    return PresetVersionNumber(header.number("VersionMajor"), header.number("VersionMinor"),
+                               header.number("VersionBuild")) > kPresetVersionNumber;
+}
+
+// True when a preset of the folder has the same time stamp, display name and
+// category as the candidate.
+bool existsIn(const QString& folder, const QString& pattern, const PresetHeader& candidate)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name)) {
+        const PresetHeader other(dir.filePath(name));
+        if (other.text("TimeStamp") == candidate.text("TimeStamp") &&
+            other.text("DisplayName") == candidate.text("DisplayName") &&
+            other.text("Category") == candidate.text("Category"))
+            return true;
+    }
+    return false;
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRPresetsDockWidget", text); }
+
+}  // namespace
+
+int64_t PresetVersionNumber(int64_t major, int64_t minor, int64_t build)
+{
+    // Values past what a file can mean are clamped so that the sum never
+    // leaves 64 bits.
+    const auto clampPart = [](int64_t v) { return std::clamp<int64_t>(v, -1'000'000'000, 1'000'000'000); };
+    return clampPart(major) * 10'000'000 + clampPart(minor) * 100'000 + clampPart(build);
+}
+
+EImportPresetCode CheckImportPresetFile(const QString& path, const QString& systemFolder, const QString& userFolder)
+{
+    const PresetHeader header(path);
+    EImportPresetCode code = eIMPORT_OK;
+    if (!header.contains("TimeStamp"))
+        code = eIMPORT_NO_TIMESTAMP;
+    if (!header.contains("DisplayName"))
+        code = eIMPORT_NO_DISPLAYNAME;
+    if (!header.contains("Category"))
+        code = eIMPORT_NO_CATEGORY;
+    if (isIncompatible(header))
+        code = eIMPORT_INCOMPATIBLE;
+    if (code != eIMPORT_OK)
+        return code;
+    if (path.contains("pp_va_", Qt::CaseSensitive))
+        return eIMPORT_ADDON;
+    if (existsIn(systemFolder, "quorvelpp_v2_*.ini", header) || existsIn(userFolder, "quorvelpp_vu_*.ini", header))
+        return eIMPORT_EXISTS;
+    return eIMPORT_OK;
+}
+
+CPresetImportReport::CPresetImportReport()
+{
+    const QString green = "<font color=\"#5fbf5f\">";
+    const QString red = "<font color=\"#bf5f5f\">";
+    m_groups[0].text = green + tr("Importierte Presets:");
+    m_groups[1].text = red + tr("Bereits vorhandene Presets:");
+    m_groups[2].text = red + tr("Inkompatible Presets:");
+    m_groups[3].text = red + tr("Fehlerhafte Presets:");
+    m_groups[4].text = red + tr("Zu Addons gehörende Presets:");
+}
+
+void CPresetImportReport::append(int group, const QString& item)
+{
+    m_groups[group].text += item;
+    ++m_groups[group].count;
+}
+
+void CPresetImportReport::Add(EImportPresetCode code, const QString& fileName)
+{
+    int group = 3;  // faulty
+    switch (code) {
+    case eIMPORT_OK:
+        group = 0;
+        break;
+    case eIMPORT_EXISTS:
+        group = 1;
+        break;
+    case eIMPORT_INCOMPATIBLE:
+        group = 2;
+        break;
+    case eIMPORT_ADDON:
+        group = 4;
+        break;
+    default:
+        break;
+    }
+    // The incompatible group's items carry two blanks.
+    append(group, (group == 2 ? "<br/> -  " : "<br/> - ") + fileName.toHtmlEscaped());
+}
+
+void CPresetImportReport::AddCopyFailed(const QString& fileName) { append(3, "<br/> - " + fileName.toHtmlEscaped()); }
+
+QString CPresetImportReport::Text() const
+{
+    QStringList parts;
+    for (const SGroup& group : m_groups) {
+        if (group.count > 0)
+            parts << group.text + "</font>";
+    }
+    return parts.join("<br/><br/>");
+}
+
+// ---------------------------------------------------------------------------
+// The dock's commands
+
+#include "gui/docks/presets/preset_dialogs.h"
+#include "gui/docks/presets/preset_folders.h"
+#include "gui/docks/presets/preset_usage.h"
+#include "gui/docks/presets_dock.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/options/options_window.h"
+#include "gui/widgets/file_names.h"
+#include "gui/widgets/message_box.h"
+#include "postprocessing/post_processing.h"
+
+QString HDRPresetsDockWidget::presetDialogStartFolder() const
+{
+    QString folder = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+    if (g_pMainWindow && g_pMainWindow->m_pOptionsWindow &&
+        !g_pMainWindow->m_pOptionsWindow->GetPathResults().isEmpty())
+        folder = g_pMainWindow->m_pOptionsWindow->GetPathPresets();
+    return folder;
+}
+
+int HDRPresetsDockWidget::checkImportPreset(const QString& path)
+{
+    return CheckImportPresetFile(path, SystemPresetFolder(), UserPresetFolder());
+}
+
+void HDRPresetsDockWidget::importButtonClicked()
+{
+    const QStringList paths =
+        PresetOpenFiles(this, tr("Presets importieren"), presetDialogStartFolder(), "ini (*.ini)");
+    if (paths.isEmpty())
+        return;
+
+    CPresetImportReport report;
+    for (const QString& path : paths) {
+        const QString fileName = QFileInfo(path).fileName();
+        const auto code = EImportPresetCode(checkImportPreset(path));
+        if (code != eIMPORT_OK) {
+            report.Add(code, fileName);
+            continue;
+        }
+        const QString target = createNewPresetFilePath();
+        if (!QFile::copy(path, target)) {
+            printf("HDRPresetsDockWidget::importButtonClicked() -> %s could not be copied to %s\n", qPrintable(path),
+                   qPrintable(target));
+            report.AddCopyFailed(fileName);
+            continue;
+        }
+        // A read-only source must not make the user's own preset unsavable.
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        CountPresetUsage("m_iPresetsImported");
+        createNewPresetFromFilePath(target);
+        report.Add(eIMPORT_OK, fileName);
+    }
+
+    HDRMessageBox box(this, QMessageBox::Information, tr("Preset Import Messagetitle"), report.Text(), QString(),
+                      tr("Ok"));
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    PresetRunModal(box);
+}
+
+void HDRPresetsDockWidget::exportButtonClicked()
+{
+    HDRPresetGroupBox* tile = nullptr;
+    for (HDRPresetGroupBox* candidate : std::as_const(m_PresetGroupBoxes)) {
+        if (candidate->m_pLabel->m_bHighlighted)
+            tile = candidate;
+    }
+    if (!tile)
+        return;
+    CPostProcessing* chain = tile->m_pPostProcessing;
+    QString name = chain->GetTitle();
+    if (name.isEmpty())
+        name = tr("MyPreset");
+
+    QString path =
+        PresetSaveFile(this, tr("Preset exportieren"), presetDialogStartFolder() + "/" + name, "ini (*.ini)");
+    if (path.isEmpty())
+        return;
+    // The dialogs of this platform leave a typed name as it is.
+    if (!path.endsWith(".ini", Qt::CaseInsensitive))
+        path += ".ini";
+    if (GUI::IsSameFile(path, chain->GetFilePath())) {
+        HDRMessageBox error(this, QMessageBox::Critical, tr("Preset exportieren"),
+                            tr("Ein Preset kann nicht in seine eigene Datei exportiert werden."), QString(), tr("Ok"));
+        error.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        PresetRunModal(error);
+        return;
+    }
+    if (QFileInfo::exists(path)) {
+        HDRMessageBox question(this, QMessageBox::Question, tr("Preset exportieren"),
+                               tr("Die Datei \"%1\" existiert bereits. Soll sie ersetzt werden?")
+                                   .arg(QFileInfo(path).fileName()),
+                               tr("Ja"), tr("Nein"));
+        question.setTextFormat(Qt::PlainText);
+        question.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eTWO_BUTTONS));
+        PresetRunModal(question);
+        if (!question.isYes())
+            return;
+    }
+    CountPresetUsage("m_iPresetsExported");
+    if (!chain->SavePresetAs(path, true)) {
+        HDRMessageBox error(this, QMessageBox::Critical, tr("Preset exportieren"),
+                            tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path), QString(), tr("Ok"));
+        error.setTextFormat(Qt::PlainText);
+        error.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        PresetRunModal(error);
+    }
+}

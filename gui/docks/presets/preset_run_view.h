@@ -1,0 +1,23 @@
+#pragma once
+
+// The main window's view around a run that computes many presets one after
+// the other (preset browser, gallery): the run may switch preview mode on,
+// and the image preview's scale and scroll positions come back afterwards.
+
+class CPresetRunView
+{
+public:
+    // Remembers the preview-mode flag and the image preview's view state.
+    CPresetRunView();
+
+    bool WasPreviewMode() const { return m_bPreviewMode; }
+    static bool PreviewMode();
+    // As a click on the preview's "Vorschaumodus an/aus" toggle.
+    static void TogglePreviewMode();
+    // Toggles back when the flag differs from the remembered one.
+    void RestorePreviewMode() const;
+    void RestoreViewState() const;
+
+private:
+    bool m_bPreviewMode;
+};
