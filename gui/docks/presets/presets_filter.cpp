@@ -74,6 +74,7 @@ QWidget* HDRPresetsDockWidget::createCategoryArea()
     m_pBrowserButton->setText("  " + tr("Browser öffnen"));
     m_pBrowserButton->setFixedHeight(veryLargeScreen() ? 34 : 26);
     browserRow->addWidget(m_pBrowserButton);
+    connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
     return area;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 #include "gui/docks/post_processing_dock.h"
 #include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/preset_group_box.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/hdr_slider.h"
 #include "postprocessing/post_processing.h"
@@ -86,17 +87,25 @@ protected:
         file.write(text);
     }
 
-    // Two preset tiles with chains of their own on the presets dock.
+    // Two more preset tiles whose chains hold other values than the file.
     void AddPresetTiles()
     {
+        HDRPresetsDockWidget* presets = Window()->m_pPresetsDockWidget;
         for (int i = 0; i < 2; ++i) {
-            m_chains.push_back(std::make_unique<CPostProcessing>());
-            m_chains.back()->SetGreyScaleHue(0.9f);
-            m_chains.back()->SetGreyScaleIntensity(0.9f);
-            m_chains.back()->SetFilmType(5);
-            HDRPresetsDockWidget* presets = Window()->m_pPresetsDockWidget;
-            presets->m_listPresetGroupBoxes.append(new HDRPresetGroupBox(m_chains.back().get(), false, presets));
+            auto* tile = new HDRPresetGroupBox(presets, false);
+            tile->m_pPostProcessing->SetGreyScaleHue(0.9f);
+            tile->m_pPostProcessing->SetGreyScaleIntensity(0.9f);
+            tile->m_pPostProcessing->SetFilmType(5);
+            presets->m_PresetGroupBoxes.append(tile);
         }
+    }
+
+    std::vector<const CPostProcessing*> PresetChains() const
+    {
+        std::vector<const CPostProcessing*> chains;
+        for (const HDRPresetGroupBox* tile : Window()->m_pPresetsDockWidget->m_PresetGroupBoxes)
+            chains.push_back(tile->m_pPostProcessing);
+        return chains;
     }
 
     std::vector<QPushButton*> CategoryButtons() const
@@ -116,7 +125,6 @@ protected:
     }
 
     QTemporaryDir m_folder{testsupport::tempDir() + "/project-XXXXXX"};
-    std::vector<std::unique_ptr<CPostProcessing>> m_chains;
 };
 
 TEST_F(DockProjectStateTest, AFreshDockWritesItsKeysWithFloatsAsFloats)
@@ -185,7 +193,7 @@ TEST_F(DockProjectStateTest, ARoundTripRestoresFiltersSwitchesGreyAndFilmTypePos
     EXPECT_EQ(dock->m_pGreyScaleColorSlider->getRelativeValue(), 0.3f);
     EXPECT_EQ(dock->m_pGreyScaleSaturationSlider->getRelativeValue(), 0.7f);
     EXPECT_TRUE(dock->m_pGreyScaleResetButton->isEnabled());
-    for (const auto& chain : m_chains) {
+    for (const CPostProcessing* chain : PresetChains()) {
         EXPECT_EQ(chain->m_fGreyScaleHue, 0.3f);
         EXPECT_EQ(chain->m_fGreyScaleIntensity, 0.7f);
         EXPECT_EQ(chain->m_iFilmType, 0);

@@ -322,7 +322,10 @@ TEST_F(ArgumentsDrop, OtherInterchangeFileSetsThePluginStateUntilAReset)
     EXPECT_EQ(Window()->GetImportPath(), m_folder->path());
     EXPECT_EQ(Window()->GetImportApplication(), "Lightroom");
 
+    // The loaded picture is work of its own: the reset asks before it goes.
+    testsupport::AnswerNextModalBox("Ja");
     ASSERT_TRUE(Window()->resetProject());
+    testsupport::CancelModalBoxAnswers();
     EXPECT_EQ(Window()->GetSourcePath(), "");
     EXPECT_EQ(Window()->GetExportImage(), "");
     EXPECT_EQ(Window()->GetImportApplication(), "none");
