@@ -23,8 +23,6 @@ protected:
         WritePreset(SystemFolder() + "quorvelpp_v2_kaputt.ini", "natural", "Kaputt", 101, true);
         Construct();
         LoadDocument();
-        if (Dock()->createNewPresetFilePath().isEmpty())
-            GTEST_SKIP() << "the dock makes no user-preset paths yet";
     }
 
     HDRPresetCombineWindow* Combine() const { return Window()->m_pPresetCombineWindow; }

@@ -52,8 +52,6 @@ TEST_F(PresetImportExportTest, ImportsBecomeTheNextUserPresetsAndTheReportListsE
     WritePreset(UserFolder() + "quorvelpp_vu_000007.ini", "user", "Sieben", 7);
     Construct();
     LoadDocument();
-    if (Dock()->createNewPresetFilePath().isEmpty())
-        GTEST_SKIP() << "the dock makes no user-preset paths yet";
     WritePreset(Outside("<b>x.ini"), "user", "Fremd", 11);
     WritePreset(Outside("zweites.ini"), "user", "Zweites", 12);
     WritePreset(Outside("neuer.ini"), "user", "Neuer", 13);
@@ -86,8 +84,6 @@ TEST_F(PresetImportExportTest, AFailedCopyIsReportedAsFaultyNotAsImported)
 {
     Construct();
     LoadDocument();
-    if (Dock()->createNewPresetFilePath().isEmpty())
-        GTEST_SKIP() << "the dock makes no user-preset paths yet";
     // A file larger than the process may write: the copy fails as on a full disk.
     WritePreset(Outside("gross.ini"), "user", "Gross", 21);
     {
