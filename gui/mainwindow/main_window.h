@@ -657,9 +657,11 @@ private:
     void BringToFront();
     void ShowDropWarning(const QString& text);
     // The open dialog of a load: starts in the options folder when set, else
-    // in "lastDialogPath", else in the system folder `fallback`.
+    // in "lastDialogPath", else in the system folder `fallback`. The chosen
+    // type filter is kept in `filterFile`; without an options folder the
+    // first choice becomes "lastDialogPath".
     QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
-                            QString* selectedFilter, bool multiple, int fallback);
+                            const char* filterFile, bool multiple, int fallback);
     // The undo levels a project's data folder holds, back into the user
     // folder and the timeline.
     void RestoreUndoLevels(const QString& dataFolder);

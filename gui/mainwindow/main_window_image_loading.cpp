@@ -63,7 +63,7 @@ QString HDRMainWindow::LoadLastFileFilter() { return ReadLastFileFilter(kLastFil
 void HDRMainWindow::SaveLastFileFilter(QString filter) { WriteLastFileFilter(kLastFileFilterFile, filter); }
 
 QStringList HDRMainWindow::AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
-                                       QString* selectedFilter, bool multiple, int fallback)
+                                       const char* filterFile, bool multiple, int fallback)
 {
     QString start = GetLastDialogPath("lastDialogPath");
     if (!optionsFolder.isEmpty())
@@ -71,12 +71,21 @@ QStringList HDRMainWindow::AskForFiles(const QString& caption, const QString& op
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(fallback));
 
-    if (m_openFilesDialog)
-        return m_openFilesDialog(caption, start, filter, selectedFilter, multiple);
-    if (multiple)
-        return QFileDialog::getOpenFileNames(this, caption, start, filter, selectedFilter);
-    const QString chosen = QFileDialog::getOpenFileName(this, caption, start, filter, selectedFilter);
-    return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+    QString selectedFilter = ReadLastFileFilter(filterFile);
+    QStringList chosen;
+    if (m_openFilesDialog) {
+        chosen = m_openFilesDialog(caption, start, filter, &selectedFilter, multiple);
+    } else if (multiple) {
+        chosen = QFileDialog::getOpenFileNames(this, caption, start, filter, &selectedFilter);
+    } else {
+        const QString one = QFileDialog::getOpenFileName(this, caption, start, filter, &selectedFilter);
+        if (!one.isEmpty())
+            chosen = {one};
+    }
+    WriteLastFileFilter(filterFile, selectedFilter);
+    if (!chosen.isEmpty() && optionsFolder.isEmpty())
+        SetLastDialogPath(chosen.first(), "lastDialogPath", true);
+    return chosen;
 }
 
 void HDRMainWindow::loadImageFromAction(QString FilePath, bool bForceNewProject)
@@ -101,13 +110,9 @@ void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
         return;
     if (FilePath.isEmpty()) {
         const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString();
-        QString filter = LoadLastFileFilter();
-        const QStringList chosen = AskForFiles(tr("quorvel kaltrin Einzelbild laden"), optionsFolder,
-                                               m_strImageFileFilter, &filter, false, QStandardPaths::PicturesLocation);
-        SaveLastFileFilter(filter);
-        FilePath = chosen.value(0);
-        if (!FilePath.isEmpty() && optionsFolder.isEmpty())
-            SetLastDialogPath(FilePath, "lastDialogPath", true);
+        FilePath = AskForFiles(tr("quorvel kaltrin Einzelbild laden"), optionsFolder, m_strImageFileFilter,
+                               kLastFileFilterFile, false, QStandardPaths::PicturesLocation)
+                       .value(0);
     }
     if (FilePath.isEmpty())
         return;
@@ -122,18 +127,12 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         return;
     if (FilePaths.isEmpty()) {
         const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSeries() : QString();
-        QString filter = LoadLastFileFilter();
-        FilePaths = AskForFiles(tr("Bildsequenz laden"), optionsFolder, m_strImageFileFilter, &filter, true,
-                                QStandardPaths::PicturesLocation);
-        SaveLastFileFilter(filter);
-        if (!FilePaths.isEmpty()) {
-            if (optionsFolder.isEmpty())
-                SetLastDialogPath(FilePaths.first(), "lastDialogPath", true);
-            if (m_pHDRStatistic) {
-                m_pHDRStatistic->Add("m_iExposureSeriesLoaded", 1);
-                m_pHDRStatistic->Add("m_iExposureSeriesImagesLoaded", int(FilePaths.size()));
-                m_pHDRStatistic->Add("m_iSeriesHighestImageAmount", int(FilePaths.size()));
-            }
+        FilePaths = AskForFiles(tr("Bildsequenz laden"), optionsFolder, m_strImageFileFilter, kLastFileFilterFile,
+                                true, QStandardPaths::PicturesLocation);
+        if (!FilePaths.isEmpty() && m_pHDRStatistic) {
+            m_pHDRStatistic->Add("m_iExposureSeriesLoaded", 1);
+            m_pHDRStatistic->Add("m_iExposureSeriesImagesLoaded", int(FilePaths.size()));
+            m_pHDRStatistic->Add("m_iSeriesHighestImageAmount", int(FilePaths.size()));
         }
     }
     if (FilePaths.isEmpty())

@@ -51,13 +51,9 @@ void HDRMainWindow::loadVideo(QString FilePath, bool bForceNewProject)
         return;
     if (FilePath.isEmpty()) {
         const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString();
-        QString filter = LoadLastVideoFileFilter();
-        FilePath = AskForFiles(tr("Video laden"), optionsFolder, m_strVideoFileFilter, &filter, false,
-                               QStandardPaths::MoviesLocation)
+        FilePath = AskForFiles(tr("Video laden"), optionsFolder, m_strVideoFileFilter, kLastVideoFileFilterFile,
+                               false, QStandardPaths::MoviesLocation)
                        .value(0);
-        SaveLastVideoFileFilter(filter);
-        if (!FilePath.isEmpty() && optionsFolder.isEmpty())
-            SetLastDialogPath(FilePath, "lastDialogPath", true);
     }
     if (FilePath.isEmpty())
         return;
