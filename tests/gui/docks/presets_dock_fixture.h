@@ -13,6 +13,7 @@
 
 #include <FreeImage.h>
 
+#include <QApplication>
 #include <QSettings>
 
 class PresetsDockTest : public MainWindowTest
@@ -104,5 +105,16 @@ protected:
         ASSERT_EQ(series->GetExposureCount(), 1);
         Window()->m_pExposureSeries = series;
         Window()->ShowLoadedSeries(false, false);
+    }
+
+    // The window built, shown with a document and the presets dock visible.
+    void ConstructShowingADocument()
+    {
+        Construct();
+        Window()->resize(1200, 900);
+        Window()->show();
+        LoadDocument();
+        Dock()->show();
+        QApplication::processEvents();
     }
 };

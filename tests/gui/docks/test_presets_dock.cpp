@@ -105,12 +105,7 @@ TEST_F(PresetsDockConstructionTest, AClickAppliesTheTilesChainAndLeavesOnlyItHig
 {
     WritePreset(SystemFolder() + "quorvelpp_v2_a.ini", "natural", "A");
     WritePreset(SystemFolder() + "quorvelpp_v2_b.ini", "natural", "B");
-    Construct();
-    Window()->resize(1200, 900);
-    Window()->show();
-    LoadDocument();
-    Dock()->show();
-    QApplication::processEvents();
+    ConstructShowingADocument();
 
     for (int target : {0, 1}) {
         HDRPresetGroupBox* box = Tiles()[target];

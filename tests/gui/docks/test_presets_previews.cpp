@@ -25,12 +25,7 @@ protected:
         WritePreset(SystemFolder() + "quorvelpp_v2_f.ini", "natural", "F broken", 1, true);
         WritePreset(UserFolder() + "quorvelpp_vu_000001.ini", "user", "U1", 101);
         WritePreset(UserFolder() + "quorvelpp_vu_000002.ini", "user", "U2", 102);
-        Construct();
-        Window()->resize(1200, 900);
-        Window()->show();
-        LoadDocument();
-        Dock()->show();
-        QApplication::processEvents();
+        ConstructShowingADocument();
     }
 
     QList<int> Created() const
