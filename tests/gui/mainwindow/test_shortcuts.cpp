@@ -89,10 +89,9 @@ TEST_F(ShortcutTest, WithoutTheFileNothingHasAKey)
 
 TEST_F(ShortcutTest, TheShippedFileIsReadable)
 {
-    // This file sits three folders below the tree's root; a relative name is
-    // relative to the build folder, the test program's parent.
-    const QString source = QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath(__FILE__);
-    QFile shipped(QFileInfo(source).absolutePath() + "/../../../data/settings/shortcuts.ini");
+    // The build stages the shipped file unchanged into the program folder,
+    // beside the test programs' folder.
+    QFile shipped(QCoreApplication::applicationDirPath() + "/../program/settings/shortcuts.ini");
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     WriteShortcuts(shipped.readAll());
     Construct();
