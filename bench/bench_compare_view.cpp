@@ -2,8 +2,8 @@
 // repaint, with the window at 85 % of a 1920 x 1080 screen over a 3840 x 2160
 // enlargement. Argument: engine thread count.
 #include "engine/engine_init.h"
-#include "gui/docks/sr_compare_image.h"
-#include "gui/docks/sr_compare_window.h"
+#include "gui/windows/sr_compare/sr_compare_image.h"
+#include "gui/windows/sr_compare/sr_compare_window.h"
 
 #include <QApplication>
 #include <QMouseEvent>

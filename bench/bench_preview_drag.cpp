@@ -7,9 +7,9 @@
 #include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
-#include "gui/docks/image_preview.h"
-#include "gui/docks/preview/preview_label.h"
-#include "gui/docks/preview/preview_scroll_area.h"
+#include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
+#include "gui/preview/preview_scroll_area.h"
 #include "gui/widgets/hdr_slider.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 
 #include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
-#include "gui/docks/timeline_label.h"
-#include "gui/docks/video_dock.h"
+#include "gui/docks/timeline/timeline_label.h"
+#include "gui/docks/video/video_dock.h"
 
 #include <QApplication>
 #include <QMouseEvent>

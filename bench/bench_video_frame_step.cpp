@@ -18,7 +18,7 @@
 #include "engine/resample/region_resample.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_state.h"
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/exposure_series.h"

@@ -1,13 +1,17 @@
-# One test executable per source folder: every *.cpp in DIR (not recursive),
-# linked with the shared test main and the libraries that follow, its tests
-# discovered by CTest. "LOCK name" lets no two tests holding that lock run at
-# once (tests that need a lot of memory).
+# One test executable per source folder: every *.cpp in DIR (with RECURSE also
+# those of its sub-folders), linked with the shared test main and the libraries
+# that follow, its tests discovered by CTest. "LOCK name" lets no two tests
+# holding that lock run at once (tests that need a lot of memory).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(quorvel_test NAME DIR)
-  cmake_parse_arguments(PARSE_ARGV 2 _test "" "LOCK" "")
-  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 2 _test "RECURSE" "LOCK" "")
+  if(_test_RECURSE)
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*.cpp)
+  else()
+    file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*.cpp)
+  endif()
   # A folder whose tests have not arrived yet makes no executable.
   if(NOT _sources)
     return()

@@ -10,7 +10,7 @@
 #include "app/statistic.h"
 #include "app/thread_safe_pixmap.h"
 #include "engine/settings.h"
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/widgets/cursors.h"

@@ -9,7 +9,7 @@
 #include "app/statistic.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/mainwindow/last_file_filter.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"

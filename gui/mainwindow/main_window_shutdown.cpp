@@ -6,7 +6,7 @@
 
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 
 #include <QAction>
 #include <QCloseEvent>

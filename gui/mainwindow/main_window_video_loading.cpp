@@ -8,7 +8,7 @@
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
-#include "gui/docks/video_dock.h"
+#include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/last_file_filter.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"

@@ -9,7 +9,7 @@
 #include "engine/pixel_math.h"
 #include "engine/render/option_icons.h"
 #include "engine/settings.h"
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/input_dialogs.h"

@@ -2,7 +2,7 @@
 // position in full-size image pixels and the colour there. The row stays
 // hidden; its texts are kept current all the same.
 
-#include "gui/docks/image_preview.h"
+#include "gui/preview/image_preview.h"
 
 #include "app/application_state.h"
 #include "engine/settings.h"

@@ -1,10 +1,10 @@
-#include "gui/docks/preview/preview_label.h"
+#include "gui/preview/preview_label.h"
 
 #include "app/thread_safe_pixmap.h"
 #include "engine/render/magnifier.h"
 #include "engine/settings.h"
-#include "gui/docks/preview/preview_progress_texts.h"
-#include "gui/docks/preview/preview_scroll_area.h"
+#include "gui/preview/preview_progress_texts.h"
+#include "gui/preview/preview_scroll_area.h"
 #include "gui/widgets/position_picker.h"
 #include "model/image_pixmaps.h"
 

@@ -1,4 +1,4 @@
-#include "gui/docks/preview/preview_progress_texts.h"
+#include "gui/preview/preview_progress_texts.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "gui/docks/preview/preview_scroll_area.h"
+#include "gui/preview/preview_scroll_area.h"
 
 #include "gui/widgets/cursors.h"
 

@@ -1,7 +1,7 @@
 #include "gui/widgets/dock_widget.h"
 
 #include "engine/settings.h"
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/widgets/screen_scaling.h"
 
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "gui/widgets/info_dialog.h"
 
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/widgets/text_helpers.h"
 

@@ -1,4 +1,4 @@
-#include "gui/docks/algorithm_browser.h"
+#include "gui/windows/algorithm_browser.h"
 
 #include "app/shortcut_reader.h"
 

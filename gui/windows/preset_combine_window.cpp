@@ -1,7 +1,7 @@
-#include "gui/docks/presets/preset_combine_window.h"
+#include "gui/windows/preset_combine_window.h"
 
 #include "engine/settings.h"
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/style_tokens.h"
@@ -36,7 +36,7 @@ bool SaveCombinedPreset(const QString& pathA, const QString& pathB, const QStrin
 
 #include "gui/docks/presets/preset_group_box.h"
 #include "gui/docks/presets/preset_usage.h"
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 
 namespace {
 

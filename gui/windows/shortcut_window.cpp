@@ -1,4 +1,4 @@
-#include "gui/docks/shortcut_window.h"
+#include "gui/windows/shortcut_window.h"
 
 #include "app/program_identity.h"
 #include "app/shortcut_reader.h"

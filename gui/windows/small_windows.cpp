@@ -1,4 +1,4 @@
-#include "gui/docks/small_windows.h"
+#include "gui/windows/small_windows.h"
 
 #include <QSettings>
 

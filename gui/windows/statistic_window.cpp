@@ -1,4 +1,4 @@
-#include "gui/docks/statistic_window.h"
+#include "gui/windows/statistic_window.h"
 
 #include "app/statistic.h"
 #include "engine/settings.h"

@@ -1,4 +1,4 @@
-#include "gui/docks/exif_dock.h"
+#include "gui/docks/exif/exif_dock.h"
 
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window.h"

@@ -1,8 +1,8 @@
-#include "gui/docks/exposure_dock.h"
+#include "gui/docks/exposure/exposure_dock.h"
 
 #include "app/statistic.h"
 #include "engine/settings.h"
-#include "gui/docks/exposure_group_box.h"
+#include "gui/docks/exposure/exposure_group_box.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/widgets/combo_box.h"

@@ -1,7 +1,7 @@
-#include "gui/docks/exposure_group_box.h"
+#include "gui/docks/exposure/exposure_group_box.h"
 
-#include "gui/docks/exposure_dock.h"
-#include "gui/docks/exposure_label.h"
+#include "gui/docks/exposure/exposure_dock.h"
+#include "gui/docks/exposure/exposure_label.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/hdr_slider.h"

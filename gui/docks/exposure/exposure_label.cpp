@@ -1,4 +1,4 @@
-#include "gui/docks/exposure_label.h"
+#include "gui/docks/exposure/exposure_label.h"
 
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/screen_scaling.h"

@@ -1,6 +1,6 @@
-#include "gui/docks/histogram_dock.h"
+#include "gui/docks/histogram/histogram_dock.h"
 
-#include "gui/docks/clickable_label.h"
+#include "gui/widgets/clickable_label.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/text_helpers.h"
 

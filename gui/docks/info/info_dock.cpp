@@ -1,4 +1,4 @@
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 
 #include <QDesktopServices>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "gui/docks/operator_dock.h"
+#include "gui/docks/operator/operator_dock.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 // detection go back to neutral. Everything else that is saved (film-type
 // sliders, tone-mapping and structure values, optimizer) is written for the
 // record and left as it is on loading.
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/hdr_slider.h"

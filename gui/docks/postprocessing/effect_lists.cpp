@@ -1,6 +1,6 @@
 #include "gui/docks/postprocessing/effect_lists.h"
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 // Reading the effect catalogues into the dock: every accepted operator
 // element becomes a default operator, a list entry, a control page and the
 // table of that page's controls.
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
 #include "engine/texture_store.h"

@@ -7,7 +7,7 @@
 // page. A preset may carry more or fewer parameters of a kind than the page
 // has controls; then only the pairs that exist are used, so nothing beyond
 // either list (or beyond 256 parameters) is read or written.
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/float_to_int.h"
 #include "engine/settings.h"

@@ -1,6 +1,6 @@
 // The catalogue's entries in the two effect lists, and the stack rows' layer
 // state and clearing.
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "gui/docks/postprocessing/effect_lists.h"
 

@@ -3,10 +3,10 @@
 // into another effect's picker, or clear them. Paste and clear write through
 // the picker's own valueUpdated(), so the chain is stored and recomputed like
 // after any edit on the page.
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "app/application_state.h"
-#include "gui/docks/image_preview.h"
+#include "gui/preview/image_preview.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/options/dialog_options.h"

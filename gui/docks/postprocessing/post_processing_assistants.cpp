@@ -3,7 +3,7 @@
 // (the stack operations and the project state) and switch the two layouts.
 // The assistant panels replace them here.
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/effect_lists.h"

@@ -1,4 +1,4 @@
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"

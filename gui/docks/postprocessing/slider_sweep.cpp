@@ -4,12 +4,12 @@
 // runs cheaper meanwhile (loop-step multiplier 0.45, kernel exponent at least
 // 3.5) and the real-time preview flag keeps user input out; Esc ends the sweep
 // where it stands.
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "app/application_state.h"
 #include "app/statistic.h"
 #include "engine/settings.h"
-#include "gui/docks/image_preview.h"
+#include "gui/preview/image_preview.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/widgets/hdr_slider.h"

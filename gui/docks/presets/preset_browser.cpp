@@ -3,10 +3,10 @@
 // one selected before) applied afterwards. Also the step both this and the
 // gallery use to apply one preset.
 
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 
 #include "engine/settings.h"
-#include "gui/docks/algorithm_browser.h"
+#include "gui/windows/algorithm_browser.h"
 #include "gui/docks/presets/preset_browser_pictures.h"
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_run_view.h"

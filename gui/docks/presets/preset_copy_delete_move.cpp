@@ -6,7 +6,7 @@
 // learns of a failure.
 
 #include "gui/docks/presets/preset_folders.h"
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "gui/widgets/message_box.h"
 #include "postprocessing/post_processing.h"
 

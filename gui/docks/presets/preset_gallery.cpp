@@ -2,7 +2,7 @@
 // written as a JPEG beside the unprocessed image, with an HTML page that the
 // desktop's browser opens.
 
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 
 #include "engine/settings.h"
 #include "gui/docks/presets/preset_dialogs.h"

@@ -1,6 +1,6 @@
 #include "gui/docks/presets/preset_group_box.h"
 
-#include "gui/docks/exposure_label.h"
+#include "gui/docks/exposure/exposure_label.h"
 #include "gui/docks/presets/preset_usage.h"
 #include "gui/widgets/input_dialogs.h"
 #include "gui/widgets/message_box.h"

@@ -9,7 +9,7 @@
 // Saving (save, rename) reports a file that could not be written: the tile
 // then keeps its modified mark (reset and save enabled) and tells the user.
 
-#include "gui/docks/exposure_label.h"
+#include "gui/docks/exposure/exposure_label.h"
 
 #include <QGroupBox>
 #include <QString>

@@ -151,7 +151,7 @@ QString CPresetImportReport::Text() const
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_folders.h"
 #include "gui/docks/presets/preset_usage.h"
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/file_names.h"

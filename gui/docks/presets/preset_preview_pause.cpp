@@ -1,4 +1,4 @@
-#include "gui/docks/preset_preview_pause.h"
+#include "gui/docks/presets/preset_preview_pause.h"
 
 #include <QTimer>
 

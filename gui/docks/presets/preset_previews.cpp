@@ -2,8 +2,8 @@
 // view at once, every other tile one or two a tick of a 20-ms timer of the
 // GUI thread, so the event loop stays responsive between ticks.
 
-#include "gui/docks/exposure_label.h"
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/exposure/exposure_label.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
 
 #include <QScrollArea>

@@ -1,7 +1,7 @@
 #include "gui/docks/presets/preset_run_view.h"
 
 #include "app/application_state.h"
-#include "gui/docks/image_preview.h"
+#include "gui/preview/image_preview.h"
 #include "gui/mainwindow/main_window.h"
 
 #include <QPushButton>

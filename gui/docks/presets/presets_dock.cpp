@@ -1,8 +1,8 @@
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 
 #include "app/critical_box.h"
-#include "gui/docks/exposure_label.h"
-#include "gui/docks/preset_preview_pause.h"
+#include "gui/docks/exposure/exposure_label.h"
+#include "gui/docks/presets/preset_preview_pause.h"
 #include "gui/docks/presets/preset_folders.h"
 #include "gui/docks/presets/preset_usage.h"
 #include "gui/mainwindow/addon_table.h"

@@ -5,9 +5,9 @@
 // file name.
 
 #include "engine/progress/progress_functions.h"
-#include "gui/docks/exposure_label.h"
+#include "gui/docks/exposure/exposure_label.h"
 #include "gui/docks/presets/preset_folders.h"
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "postprocessing/post_processing.h"
 
 #include <QDir>

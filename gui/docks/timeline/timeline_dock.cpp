@@ -1,10 +1,10 @@
-#include "gui/docks/timeline_dock.h"
+#include "gui/docks/timeline/timeline_dock.h"
 
 #include "app/thread_safe_pixmap.h"
 #include "engine/convert/rgb8_conversion.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
-#include "gui/docks/exposure_label.h"
+#include "gui/docks/exposure/exposure_label.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/text_helpers.h"

@@ -1,4 +1,4 @@
-#include "gui/docks/timeline_label.h"
+#include "gui/docks/timeline/timeline_label.h"
 
 #include "app/thread_safe_pixmap.h"
 #include "engine/helper/disable_widget_guard.h"
@@ -7,7 +7,7 @@
 #include "engine/helper/helper_geometry.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/settings.h"
-#include "gui/docks/video_dock.h"
+#include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/screen_scaling.h"

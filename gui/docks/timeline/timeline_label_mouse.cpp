@@ -3,11 +3,11 @@
 // button drags it or moves the marker to a click, the right button asks for
 // an exact time.
 
-#include "gui/docks/timeline_label.h"
+#include "gui/docks/timeline/timeline_label.h"
 
 #include "engine/helper/helper_numbers.h"
 #include "engine/helper/helper_time_text.h"
-#include "gui/docks/video_dock.h"
+#include "gui/docks/video/video_dock.h"
 #include "gui/widgets/drawing_helpers.h"
 #include "gui/widgets/input_dialogs.h"
 #include "gui/widgets/pixmap_button_checks.h"

@@ -1,11 +1,11 @@
-#include "gui/docks/video_dock.h"
+#include "gui/docks/video/video_dock.h"
 
 #include "engine/helper/disable_widget_guard.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/helper/helper_time_text.h"
 #include "engine/settings.h"
-#include "gui/docks/timeline_label.h"
+#include "gui/docks/timeline/timeline_label.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/combo_box.h"

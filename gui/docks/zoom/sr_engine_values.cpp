@@ -2,7 +2,7 @@
 
 #include "engine/settings.h"
 #include "engine/superresolution/sr_patch_cache.h"
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/widgets/message_box.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "gui/docks/zoom/zoom_button_rows.h"
 
 #include "engine/settings.h"
-#include "gui/docks/clickable_label.h"
+#include "gui/widgets/clickable_label.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

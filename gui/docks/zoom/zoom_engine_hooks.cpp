@@ -3,7 +3,7 @@
 // recomputation of the chain when a new frame arrives, the fixed video-split
 // values and the size reset after a new chain or working size.
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "app/application_state.h"
 #include "engine/superresolution/sr_memory_estimate.h"

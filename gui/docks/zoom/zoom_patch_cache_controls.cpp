@@ -3,13 +3,13 @@
 // video job reads, and the save and clear actions on the engine's cache. The
 // whole area is built hidden; its defaults are what every run receives.
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/helper/helper_files.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_patch_cache.h"
-#include "gui/docks/clickable_label.h"
+#include "gui/widgets/clickable_label.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/options/options_window.h"

@@ -3,7 +3,7 @@
 // levels set the six patch-search groups and "mod2 skip"; the eight
 // big-pattern groups keep their construction state.
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
 #include "gui/docks/zoom/zoom_button_rows.h"

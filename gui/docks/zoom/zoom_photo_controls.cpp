@@ -4,10 +4,10 @@
 // space). A preset is found by its key, never by its index; a change by
 // hand puts the combo back on "SR fotopreset Benutzer".
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
-#include "gui/docks/clickable_label.h"
+#include "gui/widgets/clickable_label.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
 #include "gui/docks/zoom/zoom_preset_slider.h"
 #include "gui/widgets/button_styles.h"

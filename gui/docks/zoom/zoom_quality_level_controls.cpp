@@ -4,10 +4,10 @@
 // with setChecked, so no row handler runs and the combo keeps the level. A
 // click on a row by hand puts the combo back on "User".
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
-#include "gui/docks/clickable_label.h"
+#include "gui/widgets/clickable_label.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/combo_box.h"

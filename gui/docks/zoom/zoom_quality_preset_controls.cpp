@@ -5,10 +5,10 @@
 // computed from the sliders' relative positions in single precision and
 // truncated.
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
-#include "gui/docks/clickable_label.h"
+#include "gui/widgets/clickable_label.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
 #include "gui/docks/zoom/zoom_preset_slider.h"
 #include "gui/mainwindow/style_tokens.h"

@@ -7,11 +7,11 @@
 // are the first values at or below the limits that these steps reach, and a
 // closed form can land one pixel off.
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
-#include "gui/docks/clickable_label.h"
-#include "gui/docks/image_preview.h"
+#include "gui/widgets/clickable_label.h"
+#include "gui/preview/image_preview.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/style_tokens.h"

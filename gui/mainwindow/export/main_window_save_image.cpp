@@ -9,7 +9,7 @@
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_state.h"
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
 #include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/mainwindow/export/result_writers.h"

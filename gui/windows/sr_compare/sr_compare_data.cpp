@@ -1,4 +1,4 @@
-#include "gui/docks/sr_compare_data.h"
+#include "gui/windows/sr_compare/sr_compare_data.h"
 
 #include "engine/render/compare_view.h"
 

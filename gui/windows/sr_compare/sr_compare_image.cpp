@@ -1,11 +1,11 @@
-#include "gui/docks/sr_compare_image.h"
+#include "gui/windows/sr_compare/sr_compare_image.h"
 
 #include "engine/convert/rgb8_conversion.h"
 #include "engine/helper/helper_geometry.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/resample/region_resample.h"
 #include "engine/settings.h"
-#include "gui/docks/sr_compare_window.h"
+#include "gui/windows/sr_compare/sr_compare_window.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "gui/docks/sr_compare_window.h"
+#include "gui/windows/sr_compare/sr_compare_window.h"
 
 #include "app/shortcut_reader.h"
-#include "gui/docks/sr_compare_image.h"
+#include "gui/windows/sr_compare/sr_compare_image.h"
 #include "gui/options/options_layout.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/combo_box.h"

@@ -3,7 +3,7 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
-#include "gui/docks/image_preview.h"
+#include "gui/preview/image_preview.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/progress/progress_window.h"
 #include "engine/settings.h"
-#include "gui/docks/timeline_dock.h"
+#include "gui/docks/timeline/timeline_dock.h"
 #include "gui/options/options_window.h"
 #include "model/exposure_series.h"
 #include "model/project_participant.h"

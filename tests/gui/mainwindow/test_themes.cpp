@@ -4,7 +4,7 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "engine/settings.h"
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "tests/support/modal_box_answerer.h"
 

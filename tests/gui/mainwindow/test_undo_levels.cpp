@@ -7,7 +7,7 @@
 #include "tests/support/modal_box_answerer.h"
 
 #include "engine/settings.h"
-#include "gui/docks/timeline_dock.h"
+#include "gui/docks/timeline/timeline_dock.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/combo_box.h"

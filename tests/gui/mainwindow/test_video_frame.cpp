@@ -10,7 +10,7 @@
 #include "engine/resample/region_resample.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_state.h"
-#include "gui/docks/video_dock.h"
+#include "gui/docks/video/video_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
 #include "model/exposure_series.h"
 #include "tests/video/video_test_support.h"

@@ -4,12 +4,12 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "app/statistic.h"
-#include "gui/docks/image_preview.h"
-#include "gui/docks/presets_dock.h"
-#include "gui/docks/exposure_dock.h"
-#include "gui/docks/exif_dock.h"
-#include "gui/docks/histogram_dock.h"
-#include "gui/docks/info_dock.h"
+#include "gui/preview/image_preview.h"
+#include "gui/docks/presets/presets_dock.h"
+#include "gui/docks/exposure/exposure_dock.h"
+#include "gui/docks/exif/exif_dock.h"
+#include "gui/docks/histogram/histogram_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "tests/gui/options/options_fixture.h"
 
 #include "engine/pixel_math.h"
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/line_edit.h"

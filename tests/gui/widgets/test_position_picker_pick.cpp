@@ -3,8 +3,8 @@
 // and widget routing is part of the test.
 
 #include "engine/engine_init.h"
-#include "gui/docks/image_preview.h"
-#include "gui/docks/preview/preview_label.h"
+#include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
 #include "gui/widgets/cursors.h"
 #include "gui/widgets/position_picker.h"
 #include "gui/widgets/spin_boxes.h"

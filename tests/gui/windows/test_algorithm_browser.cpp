@@ -3,7 +3,7 @@
 // and the results of closing and of a project reset.
 
 #include "engine/engine_init.h"
-#include "gui/docks/algorithm_browser.h"
+#include "gui/windows/algorithm_browser.h"
 
 #include <QListWidget>
 #include <QPushButton>

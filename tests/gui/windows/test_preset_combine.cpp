@@ -2,9 +2,9 @@
 // a name box cancelled and then the window closed, and a confirmed
 // combination that becomes a user preset with its tile.
 
-#include "gui/docks/presets/preset_combine_window.h"
+#include "gui/windows/preset_combine_window.h"
 #include "gui/widgets/input_dialogs.h"
-#include "tests/gui/docks/preset_commands_fixture.h"
+#include "tests/gui/docks/presets/preset_commands_fixture.h"
 
 #include <QComboBox>
 #include <QInputDialog>

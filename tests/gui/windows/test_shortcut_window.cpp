@@ -3,7 +3,7 @@
 
 #include "app/shortcut_reader.h"
 #include "engine/helper/helper_files.h"
-#include "gui/docks/shortcut_window.h"
+#include "gui/windows/shortcut_window.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "app/statistic.h"
-#include "gui/docks/statistic_window.h"
+#include "gui/windows/statistic_window.h"
 
 #include <QPushButton>
 #include <QTextBrowser>

@@ -4,7 +4,7 @@
 
 #include "engine/engine_init.h"
 #include "engine/settings.h"
-#include "gui/docks/exif_dock.h"
+#include "gui/docks/exif/exif_dock.h"
 #include "gui/widgets/collapsible.h"
 #include "model/exposure.h"
 #include "tests/gui/docks/desktop_url_catcher.h"

@@ -4,9 +4,9 @@
 // to the main window's weight slot.
 
 #include "engine/engine_init.h"
-#include "gui/docks/exposure_dock.h"
-#include "gui/docks/exposure_group_box.h"
-#include "gui/docks/exposure_label.h"
+#include "gui/docks/exposure/exposure_dock.h"
+#include "gui/docks/exposure/exposure_group_box.h"
+#include "gui/docks/exposure/exposure_label.h"
 #include "gui/widgets/hdr_slider.h"
 #include "model/exposure.h"
 #include "tests/gui/docks/one_image_series.h"

@@ -3,7 +3,7 @@
 // link click that reaches the desktop handler.
 
 #include "engine/engine_init.h"
-#include "gui/docks/info_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "tests/gui/docks/desktop_url_catcher.h"
 
 #include <QDesktopServices>

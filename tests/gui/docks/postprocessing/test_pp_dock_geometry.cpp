@@ -2,10 +2,10 @@
 // clipboard, paste into another effect, clear, the safety questions, and the
 // painter run with the preview mode switched on for it.
 
-#include "tests/gui/docks/test_pp_dock_tools_fixture.h"
+#include "tests/gui/docks/postprocessing/test_pp_dock_tools_fixture.h"
 
 #include "app/application_state.h"
-#include "gui/docks/image_preview.h"
+#include "gui/preview/image_preview.h"
 #include "gui/options/dialog_options.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/widgets/position_picker.h"

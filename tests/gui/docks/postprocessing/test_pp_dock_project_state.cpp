@@ -5,8 +5,8 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "engine/settings.h"
-#include "gui/docks/post_processing_dock.h"
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/presets/preset_group_box.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/hdr_slider.h"

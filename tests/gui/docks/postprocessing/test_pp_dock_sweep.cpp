@@ -3,12 +3,12 @@
 // recomputations (their duration comes from the test's clock), the preview
 // question, and a sender that is no texture button.
 
-#include "tests/gui/docks/test_pp_dock_tools_fixture.h"
+#include "tests/gui/docks/postprocessing/test_pp_dock_tools_fixture.h"
 
 #include "app/application_state.h"
 #include "app/statistic.h"
 #include "engine/settings.h"
-#include "gui/docks/image_preview.h"
+#include "gui/preview/image_preview.h"
 #include "gui/widgets/hdr_slider.h"
 #include "tests/support/modal_box_answerer.h"
 

@@ -7,7 +7,7 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/mainwindow/main_window_instance.h"

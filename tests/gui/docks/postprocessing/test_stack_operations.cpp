@@ -5,7 +5,7 @@
 
 #include "engine/engine_init.h"
 #include "engine/settings.h"
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/mainwindow/icon_theme.h"

@@ -6,7 +6,7 @@
 
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/widgets/message_box.h"
-#include "tests/gui/docks/presets_dock_fixture.h"
+#include "tests/gui/docks/presets/presets_dock_fixture.h"
 
 #include <QDialog>
 #include <QUrl>

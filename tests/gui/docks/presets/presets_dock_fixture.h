@@ -4,7 +4,7 @@
 // user folder that the test fills with preset files of the exposure and
 // colour operators first; the presets dock is the window's own.
 
-#include "gui/docks/presets_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/addon_table.h"
 #include "gui/options/dialog_options.h"
 #include "model/exposure_series.h"

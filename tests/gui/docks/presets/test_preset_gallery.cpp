@@ -5,7 +5,7 @@
 #include "engine/settings.h"
 #include "gui/options/dialog_options.h"
 #include "postprocessing/post_processing.h"
-#include "tests/gui/docks/preset_commands_fixture.h"
+#include "tests/gui/docks/presets/preset_commands_fixture.h"
 
 #include <FreeImage.h>
 

@@ -3,8 +3,8 @@
 // in its group, a copy that fails is reported as faulty, and the export
 // writes the highlighted preset as a user preset under a name with ".ini".
 
-#include "gui/docks/presets/preset_combine_window.h"
-#include "tests/gui/docks/preset_commands_fixture.h"
+#include "gui/windows/preset_combine_window.h"
+#include "tests/gui/docks/presets/preset_commands_fixture.h"
 
 #include <QMessageBox>
 #include <QSettings>

@@ -3,7 +3,7 @@
 // screen class and the start without any system preset.
 
 #include "engine/settings.h"
-#include "tests/gui/docks/presets_dock_fixture.h"
+#include "tests/gui/docks/presets/presets_dock_fixture.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QGridLayout>

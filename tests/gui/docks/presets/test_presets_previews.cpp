@@ -1,8 +1,8 @@
 // Preview ticks, the pause of the preview timer, the deferred refresh, the
 // category filter and the new-preset names, copy, delete and move.
 
-#include "gui/docks/preset_preview_pause.h"
-#include "tests/gui/docks/presets_dock_fixture.h"
+#include "gui/docks/presets/preset_preview_pause.h"
+#include "tests/gui/docks/presets/presets_dock_fixture.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The presets dock's project state: keys, the modified presets written into
 // the data folder, and how a load finds their tiles again.
 
-#include "tests/gui/docks/presets_dock_fixture.h"
+#include "tests/gui/docks/presets/presets_dock_fixture.h"
 
 #include <QScrollArea>
 

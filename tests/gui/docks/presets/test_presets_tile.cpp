@@ -2,7 +2,7 @@
 // copying through the input box, and saves that cannot reach their file.
 
 #include "app/statistic.h"
-#include "tests/gui/docks/presets_dock_fixture.h"
+#include "tests/gui/docks/presets/presets_dock_fixture.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QInputDialog>

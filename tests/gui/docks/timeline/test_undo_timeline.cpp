@@ -4,8 +4,8 @@
 // rename that leaves list and folders matching.
 
 #include "engine/engine_init.h"
-#include "gui/docks/exposure_label.h"
-#include "gui/docks/timeline_dock.h"
+#include "gui/docks/exposure/exposure_label.h"
+#include "gui/docks/timeline/timeline_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/options/dialog_options.h"
 #include "tests/support/modal_box_answerer.h"

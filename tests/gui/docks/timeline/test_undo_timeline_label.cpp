@@ -2,7 +2,7 @@
 // highlight styles and the fixed size by screen class.
 
 #include "engine/engine_init.h"
-#include "gui/docks/exposure_label.h"
+#include "gui/docks/exposure/exposure_label.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "engine/engine_init.h"
 #include "engine/settings.h"
-#include "gui/docks/video_dock.h"
+#include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/icon_theme.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/video/video_test_support.h"

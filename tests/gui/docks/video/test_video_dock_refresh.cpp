@@ -1,4 +1,4 @@
-#include "tests/gui/docks/test_video_timeline_fixture.h"
+#include "tests/gui/docks/video/test_video_timeline_fixture.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "engine/helper/helper_colors.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/screen_scaling.h"
-#include "tests/gui/docks/test_video_timeline_fixture.h"
+#include "tests/gui/docks/video/test_video_timeline_fixture.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 
 #include "engine/engine_init.h"
 #include "engine/settings.h"
-#include "gui/docks/timeline_label.h"
-#include "gui/docks/video_dock.h"
+#include "gui/docks/timeline/timeline_label.h"
+#include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/icon_theme.h"
 #include "tests/video/video_test_support.h"
 

@@ -12,7 +12,7 @@
 #include "gui/widgets/hdr_slider.h"
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"
-#include "tests/gui/docks/zoom_dock_fixture.h"
+#include "tests/gui/docks/zoom/zoom_dock_fixture.h"
 #include "tests/support/main_window_stand_in.h"
 #include "tests/support/modal_box_answerer.h"
 

@@ -5,7 +5,7 @@
 #include "engine/superresolution/sr_patch_cache.h"
 #include "engine/superresolution/sr_state.h"
 #include "gui/widgets/file_names.h"
-#include "tests/gui/docks/zoom_dock_fixture.h"
+#include "tests/gui/docks/zoom/zoom_dock_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>

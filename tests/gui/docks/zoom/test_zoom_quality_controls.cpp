@@ -5,7 +5,7 @@
 #include "engine/settings.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
-#include "tests/gui/docks/zoom_dock_fixture.h"
+#include "tests/gui/docks/zoom/zoom_dock_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // 1920-pixel screen, for the zoom panel's tests.
 
 #include "engine/engine_init.h"
-#include "gui/docks/post_processing_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/gui/docks/compare_window_fixture.h"
+#include "tests/gui/windows/sr_compare/compare_window_fixture.h"
 
 #include "gui/widgets/combo_box.h"
 #include "tests/support/modal_box_answerer.h"
