@@ -161,8 +161,8 @@ int runColourDriver(int width, int height, uint16_t* source, uint16_t* destinati
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const float s = params->p[0][0];
-    if (!MP_AllFinite({s}) || !MP_CurveRowFinite(params, 1))
-        return MP_KeepSourceImage(width, height, source, destination);
+    if (!MP_SettingsFinite({s}) || !MP_CurveRowFinite(params, 1))
+        return MP_KeepInput(width, height, source, destination);
 
     ColourJob job;
     job.width = width;
