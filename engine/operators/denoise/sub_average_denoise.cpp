@@ -2,9 +2,12 @@
 
 #include "engine/filters/geometry_sets.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/row_ring.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -18,6 +21,7 @@ namespace {
 struct SubAverageJob : MP_OperatorJob {
     float amount = 0.0f;     // a
     float meanShare = 0.0f;  // b
+    int32_t* columnSums = nullptr;  // per band: three rows of width sums, one per channel
 };
 
 // The window of one row: up to three rows and three columns, counted in n.
@@ -98,6 +102,80 @@ struct SubAverage {
     }
 };
 
+// The plain rows from the sums of each column's window rows: a pixel adds
+// three column sums a channel instead of reading nine pixels. The sums are
+// integers, so they equal the window loop's.
+struct SubAverageRow {
+    static constexpr int kReach = 1;
+    const SubAverage* subAverage;
+    const Window* win;
+    const int32_t* sums[3];
+    int width;
+
+    void plain(int x, const uint16_t* s, uint16_t* d) const
+    {
+        int64_t sum[3];
+        int64_t colCount = 3;
+        if (x > 0 && x < width - 1) {
+            for (int c = 0; c < 3; ++c)
+                sum[c] = (int64_t)sums[c][x - 1] + sums[c][x] + sums[c][x + 1];
+        } else {
+            colCount = 0;
+            sum[0] = sum[1] = sum[2] = 0;
+            for (int i = -1; i <= 1; ++i) {
+                int col = x + i;
+                if (win->wrap)
+                    col = MP_WrapIndex(col, width);
+                else if (col < 0 || col >= width)
+                    continue;
+                ++colCount;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += sums[c][col];
+            }
+        }
+        const int64_t n = (int64_t)win->rowCount * colCount;
+        if (n == 9)
+            subAverage->mix<9>(9, sum, s, d);
+        else
+            subAverage->mix<0>(n, sum, s, d);
+    }
+
+    float3 operator()(int, float3 c) const { return c; }  // plain rows only
+};
+
+struct SubAverageRows {
+    const SubAverageJob& job;
+    SubAverage subAverage;
+    bool wrap;
+    int32_t* sums;
+    mutable Window win{};
+
+    SubAverageRow at(int y) const
+    {
+        win = window(job, y, wrap);
+        SubAverageRow row{&subAverage, &win, {}, job.width};
+        for (int c = 0; c < 3; ++c) {
+            int32_t* plane = sums + (int64_t)c * job.width;
+            for (int x = 0; x < job.width; ++x) {
+                int32_t v = 0;
+                for (int j = 0; j < win.rowCount; ++j)
+                    v += win.rows[j][3 * (int64_t)x + c];
+                plane[x] = v;
+            }
+            row.sums[c] = plane;
+        }
+        return row;
+    }
+};
+
+void subAverageSumsWorker(TaskFuncParams task)
+{
+    const SubAverageJob& job = MP_JobOf<SubAverageJob>(task);
+    const SubAverageRows rows{job, SubAverage(job, task.params), MP_UI_GetPanoramaMode() != 0,
+                              MP_BandStorage(job.columnSums, task, 3 * (int64_t)job.width)};
+    MP_PlainRows(task, rows);
+}
+
 template <bool Masked>
 void subAverageWorker(TaskFuncParams task)
 {
@@ -154,10 +232,18 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
     job.amount = params->p[0][0];
     job.meanShare = params->p[1][0];
     job.masked = params->geometry_needed != 0;
+    const int bands = MP_OperatorBands();
+    MP_OperatorPlane columnSums(!job.masked && MP_OperatorFastPath()
+                                    ? (uint64_t)bands * 3 * MP_ImageBytes(width, 1, sizeof(int32_t))
+                                    : 0);
+    job.columnSums = columnSums.as<int32_t>();
+    TaskFunc worker = job.masked ? subAverageWorker<true> : subAverageWorker<false>;
+    if (job.columnSums)
+        worker = subAverageSumsWorker;
 
     const int threads = MP_UI_GetIdealThreadCount();
-    MP_RunMainPass(job.masked ? subAverageWorker<true> : subAverageWorker<false>, &job, params, height,
-                   MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), MP_PROGRESS_EVERY_8TH_ROUND);
+    MP_RunMainPass(worker, &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)), bands,
+                   MP_PROGRESS_EVERY_8TH_ROUND);
     MP_CopyScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

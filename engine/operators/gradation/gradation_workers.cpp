@@ -1,6 +1,7 @@
 #include "engine/operators/gradation/gradation_workers.h"
 
 #include "engine/filters/masked_worker.h"
+#include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/gradation/gradation_gains.h"
 #include "engine/params.h"
 
@@ -71,6 +72,58 @@ void plainWorker(TaskFuncParams task)
     }
 }
 
+// The raw-sum curve with the fixed weights as a row worker of the frame, so
+// that its plain rows take the vector span.
+struct RawSumRow {
+    static constexpr int kReach = 0;
+    const float* gains;
+    float r, g, b;
+
+    void plain(int, const uint16_t* s, uint16_t* d) const
+    {
+        const float gain = gains[tableIndex(r * (float)s[0] + g * (float)s[1] + b * (float)s[2])];
+        d[0] = clampedProduct(gain, s[0]);
+        d[1] = clampedProduct(gain, s[1]);
+        d[2] = clampedProduct(gain, s[2]);
+    }
+
+    float3 operator()(int, float3 c) const { return c; }  // plain rows only
+
+    // min(65535, g x X) with the scalar's conversion: truncation, then the low
+    // 16 bits; NaN and 65535 or more give 65535.
+    MP_AVX2 static __m256i product(__m256 gain, __m256i X)
+    {
+        const __m256 v = _mm256_mul_ps(gain, _mm256_cvtepi32_ps(X));
+        const __m256i t = _mm256_and_si256(_mm256_cvttps_epi32(v), _mm256_set1_epi32(0xFFFF));
+        const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(65535.0f), _CMP_LT_OQ));
+        return _mm256_blendv_epi8(_mm256_set1_epi32(65535), t, below);
+    }
+
+    MP_AVX2 void vector8(int, const uint16_t* s, uint16_t* d) const
+    {
+        const mp_avx2::Channels8 X = mp_avx2::loadPixels8(s);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(r), _mm256_cvtepi32_ps(X.r)),
+                                                       _mm256_mul_ps(_mm256_set1_ps(g), _mm256_cvtepi32_ps(X.g))),
+                                         _mm256_mul_ps(_mm256_set1_ps(b), _mm256_cvtepi32_ps(X.b)));
+        const __m256 bounded = mp_avx2::stdMax(_mm256_setzero_ps(), mp_avx2::stdMin(_mm256_set1_ps(2.0e9f), sum));
+        const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(bounded), _mm256_set1_epi32(0xFFFF));
+        const __m256 gain = _mm256_i32gather_ps(gains, index, 4);
+        mp_avx2::storePixels8(d, product(gain, X.r), product(gain, X.g), product(gain, X.b));
+    }
+};
+
+struct RawSumRows {
+    RawSumRow row;
+    const RawSumRow& at(int) const { return row; }
+};
+
+void rawSumWorker(TaskFuncParams task)
+{
+    const MP_GradationJob& job = MP_JobOf<MP_GradationJob>(task);
+    const MP_Params* params = task.params;
+    MP_PlainRows(task, RawSumRows{RawSumRow{job.table, params->lumr, params->lumg, params->lumb}});
+}
+
 // Effect colour min(1, g x x) per channel, with one table or one per channel.
 template <bool PerChannel>
 void maskedWorker(TaskFuncParams task)
@@ -103,7 +156,7 @@ TaskFunc MP_GradationWorker(const MP_GradationJob& job, MP_GradationPlain plain)
     const bool pre = job.weights != nullptr;
     switch (plain) {
     case P::RawSums:
-        return pre ? plainWorker<P::RawSums, true> : plainWorker<P::RawSums, false>;
+        return pre ? plainWorker<P::RawSums, true> : rawSumWorker;
     case P::FloatLuminance:
         return pre ? plainWorker<P::FloatLuminance, true> : plainWorker<P::FloatLuminance, false>;
     case P::Channels:
