@@ -21,6 +21,7 @@ namespace {
 struct GradientJob : MP_OperatorJob {
     const uint16_t* blurred = nullptr;  // Lb
     const uint32_t* rowSums = nullptr;  // running sums of Lb's rows, width + 1 a row; null: the window loop
+    bool fast = false;                   // the fast forms (MP_OperatorFastPath)
     int half = 1;          // h, the gradient window's half-size
     float amount = 0.0f;   // d
     float contrast = 0.0f; // m
@@ -126,9 +127,19 @@ float3 sharpened(const GradientJob& job, int x, int y, float3 v)
     // Contrast mix by the mean absolute difference of the 5 x 5 neighbourhood.
     const int centre = L[(int64_t)y * W + x];
     int mad = 0, count = 0;
-    for (int j = std::max(0, y - 2); j <= std::min(H - 1, y + 2); ++j)
-        for (int i = std::max(0, x - 2); i <= std::min(W - 1, x + 2); ++i, ++count)
-            mad += std::abs(centre - (int)L[(int64_t)j * W + i]);
+    if (job.fast && x >= 2 && x < W - 2 && y >= 2 && y < H - 2) {
+        // The whole 5 x 5 window: fixed bounds the compiler unrolls.
+        count = 25;
+        for (int j = -2; j <= 2; ++j) {
+            const uint16_t* row = L + (int64_t)(y + j) * W + x - 2;
+            for (int i = 0; i < 5; ++i)
+                mad += std::abs(centre - (int)row[i]);
+        }
+    } else {
+        for (int j = std::max(0, y - 2); j <= std::min(H - 1, y + 2); ++j)
+            for (int i = std::max(0, x - 2); i <= std::min(W - 1, x + 2); ++i, ++count)
+                mad += std::abs(centre - (int)L[(int64_t)j * W + i]);
+    }
     const float t = sqrtf((float)mad / (float)count * MP_FLOAT_PIXEL_UNIT);
     const float mix = (t - 1.0f) * job.contrast + 1.0f;
     const float3 w{(1.0f - mix) * v.x + mix * s[0], (1.0f - mix) * v.y + mix * s[1], (1.0f - mix) * v.z + mix * s[2]};
@@ -221,7 +232,8 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
         return MP_OUTOFMEMORY;
     // The running sums spare the window loop; a window of 65,537 columns or
     // more would outgrow their 32 bits, and the reference form takes it.
-    MP_OperatorPlane rowSums(MP_OperatorFastPath() && job.half < 32768
+    job.fast = MP_OperatorFastPath();
+    MP_OperatorPlane rowSums(job.fast && job.half < 32768
                                  ? MP_ImageBytes(width + 1, height, sizeof(uint32_t))
                                  : 0);
     if (rowSums) {
