@@ -135,6 +135,19 @@ const Case kCases[] = {
          const float y[6] = {0.0f, 0.3f, 0.5f, 0.6f, 0.9f, 1.0f};
          curve(p, 0, y);
      }},
+    {"ColorGradation", MP_calcPixelColorGradation, 3, 4,
+     [](MP_Params* p) {
+         const float r[6] = {0.0f, 0.4f, 0.5f, 0.7f, 0.9f, 1.0f};
+         const float g[6] = {0.1f, 0.2f, 0.5f, 0.6f, 0.8f, 0.9f};
+         curve(p, 0, r);
+         curve(p, 1, g);
+         curve(p, 2, kRamp);
+     }},
+    {"AdjustLuminance", MP_calcPixelAdjustLuminance, 8, 9,
+     [](MP_Params* p) {
+         for (int k = 0; k < 8; ++k)
+             p->p[k][0] = 0.15f * (float)k;
+     }},
 };
 
 // Variations of the block that every case runs with: the weights and
