@@ -1,6 +1,7 @@
 #include "engine/operators/denoise/average_denoise.h"
 
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/column_sums.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
@@ -173,12 +174,8 @@ struct AverageRows {
                     out[x] = weights.of(s + 3 * (int64_t)x);
             },
             row.lum);
-        int32_t* plane[3] = {sums, sums + job.width, sums + 2 * (int64_t)job.width};
-        for (int x = 0; x < job.width; ++x)
-            for (int ch = 0; ch < 3; ++ch) {
-                const int64_t i = 3 * (int64_t)x + ch;
-                plane[ch][x] = (int32_t)rows[0][i] + rows[1][i] + rows[2][i];
-            }
+        int32_t* const plane[3] = {sums, sums + job.width, sums + 2 * (int64_t)job.width};
+        MP_ColumnSums(rows, 3, job.width, plane);
         for (int ch = 0; ch < 3; ++ch)
             row.sums[ch] = plane[ch];
         return row;

@@ -2,6 +2,7 @@
 
 #include "engine/filters/geometry_sets.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/column_sums.h"
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
@@ -249,16 +250,10 @@ struct SubAverageRows {
         row.subAverage = &subAverage;
         row.win = &win;
         row.width = job.width;
-        for (int c = 0; c < 3; ++c) {
-            int32_t* plane = sums + (int64_t)c * job.width;
-            for (int x = 0; x < job.width; ++x) {
-                int32_t v = 0;
-                for (int j = 0; j < win.rowCount; ++j)
-                    v += win.rows[j][3 * (int64_t)x + c];
-                plane[x] = v;
-            }
-            row.sums[c] = plane;
-        }
+        int32_t* const planes[3] = {sums, sums + job.width, sums + 2 * (int64_t)job.width};
+        MP_ColumnSums(win.rows, win.rowCount, job.width, planes);
+        for (int c = 0; c < 3; ++c)
+            row.sums[c] = planes[c];
         return row;
     }
 };
