@@ -239,3 +239,29 @@ TEST(FastForms, GiveTheReferenceBits)
     MP_SetOperatorFastPath(true);
     MP_Release();
 }
+
+// The fast forms keep per-band rows (luminance, column sums): the bytes must
+// not depend on how the rows are cut into bands.
+TEST(FastForms, SameBytesAtOneThreeAndEightThreads)
+{
+    const int width = 61;
+    const int height = 45;
+    const Image source = awkwardImage(width * height, 4242);
+    std::vector<Image> first;
+    for (int threads : {1, 3, 8}) {
+        MP_Init("", threads, 1920, 1080);
+        for (size_t i = 0; i < std::size(kCases); ++i) {
+            const Case& test = kCases[i];
+            auto params = blankParams();
+            test.settings(params.get());
+            if (test.blendRow >= 0)
+                params->p[test.blendRow][1] = 100.0f;
+            const Image out = run(test, *params, source, width, height, false);
+            if (threads == 1)
+                first.push_back(out);
+            else
+                EXPECT_EQ(out, first[i]) << test.name << " at " << threads << " threads";
+        }
+        MP_Release();
+    }
+}
