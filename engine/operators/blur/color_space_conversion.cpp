@@ -2,6 +2,7 @@
 
 #include "engine/operators/band_rounds.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/operator_job.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
@@ -12,15 +13,10 @@
 
 namespace {
 
-struct ColorSpaceJob {
-    int width;
-    const unsigned short* source;
-    unsigned short* destination;
+struct ColorSpaceJob : MP_OperatorJob {
     int32_t m1[9];
     int32_t m2[9];
 };
-
-ColorSpaceJob g_colorSpaceJob;
 
 // Sums wrap at 32 bits (unsigned arithmetic), as the device kernel's do;
 // the shifts are arithmetic.
@@ -31,7 +27,7 @@ inline int32_t rowSum(const int32_t* c, uint32_t a, uint32_t b, uint32_t d)
 
 void colorSpaceRows(TaskFuncParams band)
 {
-    const ColorSpaceJob& job = *static_cast<const ColorSpaceJob*>(band.job);
+    const ColorSpaceJob& job = MP_JobOf<ColorSpaceJob>(band);
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         const size_t begin = (size_t)y * (size_t)job.width * 3;
         const size_t end = begin + (size_t)job.width * 3;
@@ -66,7 +62,7 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* sour
     unsigned short* result = (unsigned short*)MP_GetBuffer(imageBytes);
     if (!result)
         return MP_OUTOFMEMORY;
-    ColorSpaceJob& job = g_colorSpaceJob;
+    ColorSpaceJob job{};
     job.width = width;
     job.source = source;
     job.destination = result;

@@ -6,6 +6,7 @@
 #include "engine/operators/colour/colour_params.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using Look = ColourLook;
-
-bool g_vectorPath = __builtin_cpu_supports("avx2");
 
 struct ColourJob : MP_OperatorJob {
     float strength = 0.5f;
@@ -104,7 +103,7 @@ void colourWorker(TaskFuncParams task)
     const ColourJob& job = MP_JobOf<ColourJob>(task);
     const ColourPixel<L> pixel(job, task.params);
     const colour_avx2::Constants constants = vectorConstants(job, task.params);
-    const bool vector = g_vectorPath;
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* s = job.source + (int64_t)y * job.width * 3;
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;
@@ -123,7 +122,7 @@ void colourMaskedWorker(TaskFuncParams task)
     const MP_MaskedTail& tail = job.tail;
     const ColourPixel<L> pixel(job, task.params);
     const colour_avx2::Constants constants = vectorConstants(job, task.params);
-    const bool vector = g_vectorPath;
+    const bool vector = MP_OperatorVectorPath();
     float3 o[MP_MASKED_RUN];
     float3 e[MP_MASKED_RUN];
     float w[MP_MASKED_RUN];
@@ -161,8 +160,8 @@ int runColourDriver(int width, int height, uint16_t* source, uint16_t* destinati
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const float s = params->p[0][0];
-    if (!MP_AllFinite({s}) || !MP_CurveRowFinite(params, 1))
-        return MP_KeepSourceImage(width, height, source, destination);
+    if (!MP_SettingsFinite({s}) || !MP_CurveRowFinite(params, 1))
+        return MP_KeepInput(width, height, source, destination);
 
     ColourJob job;
     job.width = width;
@@ -199,11 +198,6 @@ float MP_ColourCurveExponent(float strength)
 {
     const float s = strength < 0.5f ? strength * 0.25f : strength;
     return s >= 0.5f ? (s - 0.375f) * 10.0f : s * 10.0f;
-}
-
-void MP_SetColourVectorPath(bool enabled)
-{
-    g_vectorPath = enabled && __builtin_cpu_supports("avx2");
 }
 
 void MP_MT_CalcVibranceLUTs(TaskFuncParams task)

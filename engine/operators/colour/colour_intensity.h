@@ -28,10 +28,6 @@ int MP_calcPixelColorVibrance(int width, int height, unsigned short* source, uns
 int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
                                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 
-// The vector path (AVX2, eight pixels at a time, same results as the scalar
-// path) is on where the processor has it; tests switch it off to compare.
-void MP_SetColourVectorPath(bool enabled);
-
 // Entries [rowBegin, rowEnd) of both tables of the vibrance drivers: the
 // log-power curve with the job's exponent and factor, then the mask curve of row 1.
 void MP_MT_CalcVibranceLUTs(TaskFuncParams task);

@@ -8,9 +8,8 @@
 // and the selects replace the scalar branches. Included by
 // colour_intensity.cpp only.
 
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/pixel_math.h"
-
-#include <immintrin.h>
 
 #include <cstdint>
 
@@ -18,7 +17,9 @@ enum class ColourLook { Intensity, Vibrance, SmartVibrance };
 
 namespace colour_avx2 {
 
-#define MP_AVX2 __attribute__((target("avx2")))
+using mp_avx2::select;
+using mp_avx2::stdMax;
+using mp_avx2::stdMin;
 
 struct Constants {
     float lumr, lumg, lumb;
@@ -31,15 +32,6 @@ struct Pixels8 {
     __m256 r, g, b;
 };
 
-// std::min(a, b) is b < a ? b : a, which minps gives with the operands swapped.
-MP_AVX2 inline __m256 stdMin(__m256 a, __m256 b) { return _mm256_min_ps(b, a); }
-MP_AVX2 inline __m256 stdMax(__m256 a, __m256 b) { return _mm256_max_ps(b, a); }
-
-MP_AVX2 inline __m256 select(__m256 mask, __m256 whenTrue, __m256 whenFalse)
-{
-    return _mm256_blendv_ps(whenFalse, whenTrue, mask);
-}
-
 // The 16-bit channel to float, times 0.999 plus 0.001.
 MP_AVX2 inline __m256 lift(__m256i v)
 {
@@ -47,58 +39,11 @@ MP_AVX2 inline __m256 lift(__m256i v)
     return _mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(0.999f)), _mm256_set1_ps(0.001f));
 }
 
-// Table read at the truncated index of v x 65535 (NaN and below 0 read 0).
-MP_AVX2 inline __m256 lookup(const float* table, __m256 v)
-{
-    __m256 x = _mm256_mul_ps(v, _mm256_set1_ps(65535.0f));
-    x = _mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
-    return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(x), 4);
-}
-
-// Byte shuffles between eight interleaved RGB pixels (three 16-byte blocks)
-// and the three channels. kToPlanes[c][k] moves the values of block k that
-// belong to channel c into place; -1 bytes are zero, so the three parts are
-// joined by an or. kToPixels[k][c] is the way back: channel c's values of
-// block k.
-alignas(16) inline constexpr int8_t kToPlanes[3][3][16] = {
-    {{0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11}},
-    {{2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13}},
-    {{4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}}};
-alignas(16) inline constexpr int8_t kToPixels[3][3][16] = {
-    {{0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, 4, 5, -1, -1},
-     {-1, -1, 0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, 4, 5},
-     {-1, -1, -1, -1, 0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1}},
-    {{-1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1, -1, -1, 10, 11},
-     {-1, -1, -1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1, -1, -1},
-     {4, 5, -1, -1, -1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1}},
-    {{-1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15, -1, -1, -1, -1},
-     {10, 11, -1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15, -1, -1},
-     {-1, -1, 10, 11, -1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15}}};
-
-MP_AVX2 inline __m128i shuffle(__m128i v, const int8_t* mask)
-{
-    return _mm_shuffle_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(mask)));
-}
-
 // Eight interleaved 16-bit RGB pixels, lifted.
 MP_AVX2 inline Pixels8 load8(const uint16_t* s)
 {
-    __m128i block[3];
-    for (int k = 0; k < 3; ++k)
-        block[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8 * k));
-    __m256 plane[3];
-    for (int c = 0; c < 3; ++c) {
-        const __m128i v = _mm_or_si128(_mm_or_si128(shuffle(block[0], kToPlanes[c][0]), shuffle(block[1], kToPlanes[c][1])),
-                                       shuffle(block[2], kToPlanes[c][2]));
-        plane[c] = lift(_mm256_cvtepu16_epi32(v));
-    }
-    return Pixels8{plane[0], plane[1], plane[2]};
+    const mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
+    return Pixels8{lift(c.r), lift(c.g), lift(c.b)};
 }
 
 // How much of the intensity change a pixel takes (ColourPixel::keep).
@@ -156,13 +101,13 @@ MP_AVX2 inline Pixels8 effect8(const Pixels8& c, const Constants& k)
     const __m256 l = _mm256_add_ps(
         _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(k.lumr), c.r), _mm256_mul_ps(_mm256_set1_ps(k.lumg), c.g)),
         _mm256_mul_ps(_mm256_set1_ps(k.lumb), c.b));
-    const __m256 Lr = lookup(k.curve, c.r);
-    const __m256 Lg = lookup(k.curve, c.g);
-    const __m256 Lb = lookup(k.curve, c.b);
+    const __m256 Lr = mp_avx2::lookupUnit(k.curve, c.r);
+    const __m256 Lg = mp_avx2::lookupUnit(k.curve, c.g);
+    const __m256 Lb = mp_avx2::lookupUnit(k.curve, c.b);
     const __m256 sum = _mm256_add_ps(_mm256_add_ps(Lr, Lg), Lb);
     const __m256 ratio = _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c.r, c.g), c.b), sum);
     const __m256 scale = select(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ), ratio, one);
-    const __m256 w = lookup(k.mask, l);
+    const __m256 w = mp_avx2::lookupUnit(k.mask, l);
     const __m256 rest = _mm256_sub_ps(one, w);
     Pixels8 i{mix(c.r, Lr, w, rest, scale), mix(c.g, Lg, w, rest, scale), mix(c.b, Lb, w, rest, scale)};
     if constexpr (L != ColourLook::Intensity) {
@@ -175,13 +120,6 @@ MP_AVX2 inline Pixels8 effect8(const Pixels8& c, const Constants& k)
     return i;
 }
 
-// Clamped to [0, 1] (NaN gives 0), times 65535, truncated.
-MP_AVX2 inline __m256i toChannel(__m256 v)
-{
-    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
-    return _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
-}
-
 // Plain pass over n pixels: returns how many it wrote (a multiple of 8);
 // the caller finishes the rest. Each group is read before it is written.
 template <ColourLook L>
@@ -190,18 +128,7 @@ MP_AVX2 int plainRun(const uint16_t* s, uint16_t* d, int n, const Constants& k)
     int x = 0;
     for (; x + 8 <= n; x += 8, s += 24, d += 24) {
         const Pixels8 result = effect8<L>(load8(s), k);
-        const __m256 channel[3] = {result.r, result.g, result.b};
-        __m128i plane[3];
-        for (int c = 0; c < 3; ++c) {
-            const __m256i v = toChannel(channel[c]);
-            plane[c] = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-        }
-        for (int k = 0; k < 3; ++k) {
-            const __m128i block = _mm_or_si128(
-                _mm_or_si128(shuffle(plane[0], kToPixels[k][0]), shuffle(plane[1], kToPixels[k][1])),
-                shuffle(plane[2], kToPixels[k][2]));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8 * k), block);
-        }
+        mp_avx2::storeFloatPixels8(d, result.r, result.g, result.b);
     }
     return x;
 }

@@ -103,8 +103,8 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
         return MP_SUCCESS;
     const float E = params->p[0][0];
     const float F = params->p[1][0];
-    if (!MP_AllFinite({E, F}))
-        return MP_KeepSourceImage(width, height, source, destination);
+    if (!MP_SettingsFinite({E, F}))
+        return MP_KeepInput(width, height, source, destination);
 
     const int64_t pixels = (int64_t)width * height;
     float* work = static_cast<float*>(MP_GetBuffer((uint64_t)pixels * 3 * sizeof(float)));

@@ -49,8 +49,8 @@ int MP_calcPixelReExposePicture(int width, int height, unsigned short* source, u
     const float gOld = powf(1.5f - a, 1.3f);
     const float gNew = powf(1.5f - b, 1.3f);
     const float g = gNew * (1.0f / gOld);
-    if (!MP_AllFinite({a, b, g}) || !(g > 0.0f))
-        return MP_KeepSourceImage(width, height, source, destination);
+    if (!MP_SettingsFinite({a, b, g}) || !(g > 0.0f))
+        return MP_KeepInput(width, height, source, destination);
 
     const uint64_t tableBytes = 65536 * sizeof(uint16_t);
     uint16_t* lut = MP_AllocationAllowed(tableBytes) ? static_cast<uint16_t*>(std::malloc(tableBytes)) : nullptr;

@@ -60,8 +60,8 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* so
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const float v = params->p[0][0];
-    if (!MP_AllFinite({v}))
-        return MP_KeepSourceImage(width, height, source, destination);
+    if (!MP_SettingsFinite({v}))
+        return MP_KeepInput(width, height, source, destination);
 
     SyntheticExposeJob job;
     job.width = width;

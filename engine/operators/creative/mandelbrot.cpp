@@ -2,6 +2,7 @@
 
 #include "engine/filters/masked_worker.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/operator_job.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
@@ -15,26 +16,19 @@
 
 namespace {
 
-struct MandelbrotJob {
-    int width;
-    int height;
-    const uint16_t* source;
-    uint16_t* destination;
-    MP_MaskedTail tail;
-    int maxiter;
-    int alias;
-    float offset;
-    float spread;
-    float twirl;
+struct MandelbrotJob : MP_OperatorJob {
+    int maxiter = 0;
+    int alias = 1;
+    float offset = 0.0f;
+    float spread = 0.0f;
+    float twirl = 0.0f;
     // View and palette, derived once per run.
-    float cxMin;
-    float cyMin;
-    float pixelWidth;
-    float pixelHeight;
-    float cR, cG, cB;
+    float cxMin = 0.0f;
+    float cyMin = 0.0f;
+    float pixelWidth = 0.0f;
+    float pixelHeight = 0.0f;
+    float cR = 0.0f, cG = 0.0f, cB = 0.0f;
 };
-
-MandelbrotJob g_job;
 
 inline float triangle(float n, float period, float offset)
 {
@@ -94,7 +88,7 @@ float3 fractalColour(const MandelbrotJob& job, int x, int y)
 
 void MP_MandelbrotWorker(TaskFuncParams band)
 {
-    const MandelbrotJob& job = *(const MandelbrotJob*)band.job;
+    const MandelbrotJob& job = MP_JobOf<MandelbrotJob>(band);
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;
         for (int x = 0; x < job.width; ++x, d += 3) {
@@ -108,7 +102,7 @@ void MP_MandelbrotWorker(TaskFuncParams band)
 
 void MP_MandelbrotMaskedWorker(TaskFuncParams band)
 {
-    const MandelbrotJob& job = *(const MandelbrotJob*)band.job;
+    const MandelbrotJob& job = MP_JobOf<MandelbrotJob>(band);
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         const int64_t row = (int64_t)y * job.width * 3;
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3,
@@ -131,7 +125,7 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
     if (!MP_SettingsFinite({p[0][0], p[1][0], p[2][0], p[3][0], p[4][0], p[5][0], p[6][0], p[6][1], p[7][2],
                             p[7][3], p[7][4]}))
         return MP_KeepInput(width, height, source, destination);
-    MandelbrotJob& job = g_job;
+    MandelbrotJob job;
     job.maxiter = MP_TruncToInt(p[0][0] * 9984.0f + 16.0f);
     const float mag = (std::pow(p[1][0], 3.0f) * 649900.0f + 100.0f) / 100.0f;
     job.offset = p[2][0] * 2.0f;

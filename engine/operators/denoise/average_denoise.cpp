@@ -1,10 +1,13 @@
 #include "engine/operators/denoise/average_denoise.h"
 
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/column_sums.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/row_ring.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
@@ -19,7 +22,7 @@
 namespace {
 
 struct AverageJob : MP_OperatorJob {
-    int32_t* luminanceRows = nullptr;  // three rows of width values per band of a wave
+    int32_t* bandRows = nullptr;  // per band: three luminance rows, then three column-sum rows
 };
 
 // D[i] = (i / 65535)^exponent and the row-1 curve.
@@ -43,77 +46,149 @@ struct Weights {
     int32_t of(const uint16_t* s) const { return (int32_t)((g * s[1] + b * s[2] + r * s[0]) >> 14); }
 };
 
-// One pixel row with its window: the three source rows, their luminances and
-// the neighbour column of every pixel.
-struct Window {
-    const uint16_t* rows[3];
+// Luminance weights within [0, 1] keep every luminance and difference of the
+// formula inside 32 bits, which the vector form needs.
+bool vectorWeights(const MP_Params* params)
+{
+    for (float w : {params->lumr, params->lumg, params->lumb})
+        if (!(w >= 0.0f && w <= 1.0f))
+            return false;
+    return true;
+}
+
+// One output row: the three source rows, their luminances and the sums of
+// each column's three pixels, per channel.
+struct AverageRow {
+    static constexpr int kReach = 1;
+    const MP_Params* params;
     const int32_t* lum[3];
+    const int32_t* sums[3];  // channel planes
+    int width;
+    int panorama;
+
+    // The pixel's result, unclamped, in the float convention. The eight
+    // neighbours are summed row by row, left to right.
+    float3 operator()(int x, float3 c) const
+    {
+        const int xl = MP_NeighbourColumn(x - 1, width, panorama);
+        const int xr = MP_NeighbourColumn(x + 1, width, panorama);
+        const int64_t N =
+            MP_TruncToInt((c.y * params->lumg + c.x * params->lumr + c.z * params->lumb) * 65535.0f);
+        auto D = [&](const int32_t* l, int col) { return MP_PowerLUT[(uint16_t)std::abs(N - l[col])]; };
+        const float Wd = D(lum[0], xl) + D(lum[0], x) + D(lum[0], xr) + D(lum[1], xl) + D(lum[1], xr) +
+                         D(lum[2], xl) + D(lum[2], x) + D(lum[2], xr);
+        const float a = Wd * 0.11111111f;
+        const float k = MP_CurveLUT[(uint16_t)N];
+        auto mix = [&](const int32_t* sum, float v) {
+            const int32_t S = sum[xl] + sum[x] + sum[xr];
+            return (1.0f - k) * v + ((float)S * (1.0f - a) * kMeanFactor + a * v) * k;
+        };
+        return float3{mix(sums[0], c.x), mix(sums[1], c.y), mix(sums[2], c.z)};
+    }
+
+    // Weight of the neighbours in `row` at column offset `col`.
+    MP_AVX2 static __m256 neighbourWeight(__m256i N, const int32_t* row, int x, int col)
+    {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x + col));
+        const __m256i i = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(N, v)), _mm256_set1_epi32(0xFFFF));
+        return _mm256_i32gather_ps(MP_PowerLUT, i, 4);
+    }
+
+    MP_AVX2 static __m256 mixed(const int32_t* sum, int x, __m256 v, __m256 a, __m256 k)
+    {
+        const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sum + x - 1));
+        const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sum + x));
+        const __m256i right = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sum + x + 1));
+        const __m256 S = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(left, centre), right));
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 mean = _mm256_mul_ps(_mm256_mul_ps(S, _mm256_sub_ps(one, a)), _mm256_set1_ps(kMeanFactor));
+        return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, k), v),
+                             _mm256_mul_ps(_mm256_add_ps(mean, _mm256_mul_ps(a, v)), k));
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    {
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        const __m256 cr = mp_avx2::channelToFloat(p.r);
+        const __m256 cg = mp_avx2::channelToFloat(p.g);
+        const __m256 cb = mp_avx2::channelToFloat(p.b);
+        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(cg, _mm256_set1_ps(params->lumg)),
+                                                     _mm256_mul_ps(cr, _mm256_set1_ps(params->lumr))),
+                                       _mm256_mul_ps(cb, _mm256_set1_ps(params->lumb)));
+        const __m256i N = mp_avx2::truncToInt(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f)));
+        __m256 Wd = _mm256_add_ps(neighbourWeight(N, lum[0], x, -1), neighbourWeight(N, lum[0], x, 0));
+        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[0], x, 1));
+        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[1], x, -1));
+        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[1], x, 1));
+        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, -1));
+        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, 0));
+        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, 1));
+        const __m256 a = _mm256_mul_ps(Wd, _mm256_set1_ps(0.11111111f));
+        const __m256 k = _mm256_i32gather_ps(MP_CurveLUT, _mm256_and_si256(N, _mm256_set1_epi32(0xFFFF)), 4);
+        mp_avx2::storeFloatPixels8(d, mixed(sums[0], x, cr, a, k), mixed(sums[1], x, cg, a, k),
+                                   mixed(sums[2], x, cb, a, k));
+    }
+
+    static constexpr float kMeanFactor = 1.0f / (9.0f * 65535.0f);
 };
 
-Window window(const AverageJob& job, const TaskFuncParams& task, const Weights& w, int y)
-{
-    const int64_t stride = (int64_t)job.width * 3;
-    int32_t* lum = job.luminanceRows + (int64_t)task.taskIndex * 3 * job.width;
-    Window win{};
-    for (int j = 0; j < 3; ++j) {
-        win.rows[j] = job.source + MP_NeighbourRow(y - 1 + j, job.height) * stride;
-        int32_t* l = lum + (int64_t)j * job.width;
-        for (int x = 0; x < job.width; ++x)
-            l[x] = w.of(win.rows[j] + 3 * (int64_t)x);
-        win.lum[j] = l;
-    }
-    return win;
-}
+// The scalar form alone, for luminance weights outside [0, 1].
+struct ScalarAverageRow : AverageRow {
+    void vector8(int, const uint16_t*, uint16_t*) const = delete;
+};
 
-// The pixel's result, unclamped, in the float convention. The eight
-// neighbours are summed row by row, left to right.
-__attribute__((always_inline)) inline float3 averaged(const Window& win, const MP_Params* params, int x, int xl,
-                                                      int xr)
-{
-    const uint16_t* s = win.rows[1] + 3 * (int64_t)x;
-    const float3 c = MP_PixelToFloat(s);
-    const int64_t N = MP_TruncToInt((c.y * params->lumg + c.x * params->lumr + c.z * params->lumb) * 65535.0f);
-    auto D = [&](const int32_t* lum, int col) { return MP_PowerLUT[(uint16_t)std::abs(N - lum[col])]; };
-    const float Wd = D(win.lum[0], xl) + D(win.lum[0], x) + D(win.lum[0], xr) + D(win.lum[1], xl) +
-                     D(win.lum[1], xr) + D(win.lum[2], xl) + D(win.lum[2], x) + D(win.lum[2], xr);
-    int32_t S[3];
-    for (int ch = 0; ch < 3; ++ch) {
-        auto column = [&](int col) {
-            const int64_t i = 3 * (int64_t)col + ch;
-            return (int32_t)win.rows[0][i] + win.rows[1][i] + win.rows[2][i];
-        };
-        S[ch] = column(xl) + column(x) + column(xr);
-    }
-    const float a = Wd * 0.11111111f;
-    const float k = MP_CurveLUT[(uint16_t)N];
-    const float meanFactor = 1.0f / (9.0f * 65535.0f);
-    auto mix = [&](int32_t sum, float v) {
-        return (1.0f - k) * v + ((float)sum * (1.0f - a) * meanFactor + a * v) * k;
-    };
-    return float3{mix(S[0], c.x), mix(S[1], c.y), mix(S[2], c.z)};
-}
+template <class Row>
+struct AverageRows {
+    const AverageJob& job;
+    const MP_Params* params;
+    Weights weights;
+    int panorama;
+    mutable MP_RowRing3<int32_t> ring;
+    int32_t* sums;
 
-template <bool Masked>
+    AverageRows(const AverageJob& j, const TaskFuncParams& task)
+        : job(j),
+          params(task.params),
+          weights(task.params),
+          panorama(MP_UI_GetPanoramaMode()),
+          ring(MP_BandStorage(j.bandRows, task, 6 * (int64_t)j.width), j.width, j.height),
+          sums(MP_BandStorage(j.bandRows, task, 6 * (int64_t)j.width) + 3 * (int64_t)j.width)
+    {
+    }
+
+    Row at(int y) const
+    {
+        const int64_t stride = (int64_t)job.width * 3;
+        const uint16_t* rows[3];
+        for (int j = 0; j < 3; ++j)
+            rows[j] = job.source + MP_NeighbourRow(y - 1 + j, job.height) * stride;
+        Row row{};
+        row.params = params;
+        row.width = job.width;
+        row.panorama = panorama;
+        ring.rows(
+            y,
+            [&](int r, int32_t* out) {
+                const uint16_t* s = job.source + r * stride;
+                for (int x = 0; x < job.width; ++x)
+                    out[x] = weights.of(s + 3 * (int64_t)x);
+            },
+            row.lum);
+        int32_t* const plane[3] = {sums, sums + job.width, sums + 2 * (int64_t)job.width};
+        MP_ColumnSums(rows, 3, job.width, plane);
+        for (int ch = 0; ch < 3; ++ch)
+            row.sums[ch] = plane[ch];
+        return row;
+    }
+};
+
 void averageWorker(TaskFuncParams task)
 {
     const AverageJob& job = MP_JobOf<AverageJob>(task);
-    const MP_Params* params = task.params;
-    const Weights w(params);
-    const int panorama = MP_UI_GetPanoramaMode();
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const Window win = window(job, task, w, y);
-        uint16_t* d = job.destination + (int64_t)y * job.width * 3;
-        auto effect = [&](int x, float3) {
-            return averaged(win, params, x, MP_NeighbourColumn(x - 1, job.width, panorama),
-                            MP_NeighbourColumn(x + 1, job.width, panorama));
-        };
-        if constexpr (Masked) {
-            MP_MaskedRow(job.tail, y, 0, job.width, win.rows[1], 3, d, 3, effect);
-        } else {
-            for (int x = 0; x < job.width; ++x)
-                MP_StoreFloatPixel(d + 3 * (int64_t)x, effect(x, float3{}));
-        }
-    }
+    if (vectorWeights(task.params))
+        MP_RunRows(task, AverageRows<AverageRow>(job, task));
+    else
+        MP_RunRows(task, AverageRows<ScalarAverageRow>(job, task));
 }
 
 }  // namespace
@@ -130,15 +205,15 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
     uint16_t* result = (uint16_t*)MP_GetBuffer(imageBytes);
     const int bands = MP_OperatorBands();
-    MP_OperatorPlane luminanceRows((uint64_t)bands * 3 * MP_ImageBytes(width, 1, sizeof(int32_t)));
-    if (!result || !luminanceRows)
+    MP_OperatorPlane bandRows((uint64_t)bands * 6 * MP_ImageBytes(width, 1, sizeof(int32_t)));
+    if (!result || !bandRows)
         return MP_OUTOFMEMORY;
     AverageJob job;
     job.width = width;
     job.height = height;
     job.source = source;
     job.destination = result;
-    job.luminanceRows = luminanceRows.as<int32_t>();
+    job.bandRows = bandRows.as<int32_t>();
     job.exponent = params->p[0][0] + 0.005f;
     job.table = MP_PowerLUT;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
@@ -146,7 +221,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
 
     const int threads = MP_UI_GetIdealThreadCount();
     MP_RunTablePass(averageTableWorker, &job, params, threads);
-    MP_RunMainPass(job.masked ? averageWorker<true> : averageWorker<false>, &job, params, height,
+    MP_RunMainPass(averageWorker, &job, params, height,
                    MP_MainPassWaves(height, (float)(threads * 64)), bands, MP_PROGRESS_EVERY_4TH_ROUND);
     MP_CopyScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;

@@ -1,8 +1,11 @@
 #include "engine/operators/denoise/minmax_denoise.h"
 
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_job.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/shared/plane_neighbourhood_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -32,11 +35,88 @@ void MP_DeNoiseMinMaxTableWorker(TaskFuncParams task)
         MP_PowerLUT[i] = MP_MinMaxMeanRatio(i);
 }
 
+namespace {
+
+// The plain pixel of one row, for the frame's vector spans: the scalar form
+// at the edge columns, eight pixels at a time inside.
+struct MinMaxRow {
+    static constexpr int kReach = 1;
+    MP_PlaneRows3x3 rows;
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+    MP_MinMaxStrength strength;
+
+    void plain(int x, const uint16_t* s, uint16_t* d) const
+    {
+        const int L = rows.centre(x);
+        const float v = MP_MinMaxGain(L, rows.at(x), strength, MP_MinMaxMeanRatio(L));
+        const float k = MP_CurveLUT[L];
+        const float g = k * v + (1.0f - k);
+        d[0] = MP_MinMaxChannel(s[0], g);
+        d[1] = MP_MinMaxChannel(s[1], g);
+        d[2] = MP_MinMaxChannel(s[2], g);
+    }
+
+    float3 operator()(int, float3 c) const { return c; }  // plain rows only
+
+    // MP_MinMaxChannel: NaN and values up to 0 give 0, 65535 or more 65535.
+    MP_AVX2 static __m256i channel(__m256i c, __m256 g)
+    {
+        __m256 v = _mm256_mul_ps(_mm256_cvtepi32_ps(c), g);
+        v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+        return _mm256_cvttps_epi32(v);
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    {
+        const mp_avx2::Neighbourhoods8 n = mp_avx2::neighbourhoods8(up, mid, down, x);
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 L = _mm256_cvtepi32_ps(n.centre);
+        const __m256 meanRatio = _mm256_div_ps(_mm256_set1_ps(0.111111f), _mm256_add_ps(L, _mm256_set1_ps(0.001f)));
+        __m256 J = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(n.hi, n.lo)),
+                                               _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT)),
+                                 _mm256_set1_ps(strength.rangeFactor));
+        J = mp_avx2::select(_mm256_cmp_ps(J, one, _CMP_GT_OQ), one, J);
+        const __m256 b = _mm256_set1_ps(strength.b);
+        const __m256 mean = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(n.sum), meanRatio), _mm256_sub_ps(one, J));
+        __m256 v = _mm256_add_ps(_mm256_sub_ps(one, b), _mm256_mul_ps(_mm256_add_ps(mean, J), b));
+        const __m256i flat = _mm256_or_si256(_mm256_cmpeq_epi32(n.centre, _mm256_setzero_si256()),
+                                             _mm256_xor_si256(_mm256_cmpgt_epi32(n.hi, n.lo), _mm256_set1_epi32(-1)));
+        v = mp_avx2::select(_mm256_castsi256_ps(flat), one, v);
+        const __m256 k = _mm256_i32gather_ps(MP_CurveLUT, n.centre, 4);
+        const __m256 g = _mm256_add_ps(_mm256_mul_ps(k, v), _mm256_sub_ps(one, k));
+        const mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
+        mp_avx2::storePixels8(d, channel(c.r, g), channel(c.g, g), channel(c.b, g));
+    }
+};
+
+struct MinMaxRows {
+    const MP_OperatorJob& job;
+    MP_MinMaxStrength strength;
+    int panorama;
+
+    MinMaxRow at(int y) const
+    {
+        const uint16_t* plane = job.luminancePlane;
+        const int64_t w = job.width;
+        return MinMaxRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
+                         plane + MP_NeighbourRow(y - 1, job.height) * w, plane + y * w,
+                         plane + MP_NeighbourRow(y + 1, job.height) * w, strength};
+    }
+};
+
+}  // namespace
+
 void MP_MinMaxGainRows(const TaskFuncParams& task, float S)
 {
     const MP_OperatorJob& job = MP_JobOf(task);
     const MP_MinMaxStrength strength(S);
     const int panorama = MP_UI_GetPanoramaMode();
+    if (MP_OperatorVectorPath()) {
+        MP_PlainRows(task, MinMaxRows{job, strength, panorama});
+        return;
+    }
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* s = job.source + (int64_t)y * job.width * 3;
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;

@@ -2,9 +2,13 @@
 
 #include "engine/filters/geometry_sets.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/column_sums.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/row_ring.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -18,6 +22,7 @@ namespace {
 struct SubAverageJob : MP_OperatorJob {
     float amount = 0.0f;     // a
     float meanShare = 0.0f;  // b
+    int32_t* columnSums = nullptr;  // per band: three rows of width sums, one per channel
 };
 
 // The window of one row: up to three rows and three columns, counted in n.
@@ -98,6 +103,173 @@ struct SubAverage {
     }
 };
 
+// The plain rows from the sums of each column's window rows: a pixel adds
+// three column sums a channel instead of reading nine pixels. The sums are
+// integers, so they equal the window loop's.
+struct SubAverageRow {
+    static constexpr int kReach = 1;
+    const SubAverage* subAverage;
+    const Window* win;
+    const int32_t* sums[3];
+    int width;
+
+    void plain(int x, const uint16_t* s, uint16_t* d) const
+    {
+        int64_t sum[3];
+        int64_t colCount = 3;
+        if (x > 0 && x < width - 1) {
+            for (int c = 0; c < 3; ++c)
+                sum[c] = (int64_t)sums[c][x - 1] + sums[c][x] + sums[c][x + 1];
+        } else {
+            colCount = 0;
+            sum[0] = sum[1] = sum[2] = 0;
+            for (int i = -1; i <= 1; ++i) {
+                int col = x + i;
+                if (win->wrap)
+                    col = MP_WrapIndex(col, width);
+                else if (col < 0 || col >= width)
+                    continue;
+                ++colCount;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += sums[c][col];
+            }
+        }
+        const int64_t n = (int64_t)win->rowCount * colCount;
+        if (n == 9)
+            subAverage->mix<9>(9, sum, s, d);
+        else
+            subAverage->mix<0>(n, sum, s, d);
+    }
+
+    float3 operator()(int, float3 c) const { return c; }  // plain rows only
+};
+
+// The nine-pixel windows four at a time. The integer steps run in double
+// lanes, where every product and sum of the formula is exact (weights
+// within [0, 1] keep them below 2^53), with the shifts as floor and the
+// divisions by the count as truncation, as the integer code has them; the
+// float steps are the scalar ones.
+struct VectorSubAverageRow : SubAverageRow {
+    MP_AVX2 static __m128i channel(__m128 sum, __m128 s, __m128 Wn, __m128 Wc)
+    {
+        __m128 v = _mm_add_ps(_mm_mul_ps(sum, Wn), _mm_mul_ps(s, Wc));
+        v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(65535.0f));
+        return _mm_cvttps_epi32(v);
+    }
+
+    // Pixels of the 32-bit lanes `c` and the window sums `S` (three channels each).
+    MP_AVX2 void four(const __m128i c[3], const __m128i S[3], __m128i out[3]) const
+    {
+        const SubAverage& k = *subAverage;
+        const __m256d wr = _mm256_set1_pd((double)k.wr), wg = _mm256_set1_pd((double)k.wg),
+                      wb = _mm256_set1_pd((double)k.wb);
+        const __m256d shift = _mm256_set1_pd(1.0 / 16384.0);
+        const __m256d nine = _mm256_set1_pd(9.0);
+        const __m256d pixel = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(wr, _mm256_cvtepi32_pd(c[0])),
+                                                          _mm256_mul_pd(wg, _mm256_cvtepi32_pd(c[1]))),
+                                            _mm256_mul_pd(wb, _mm256_cvtepi32_pd(c[2])));
+        const __m256d Lc = _mm256_floor_pd(_mm256_mul_pd(pixel, shift));
+        const __m256d window = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(wr, _mm256_cvtepi32_pd(S[0])),
+                                                           _mm256_mul_pd(wg, _mm256_cvtepi32_pd(S[1]))),
+                                             _mm256_mul_pd(wb, _mm256_cvtepi32_pd(S[2])));
+        const __m256d m = _mm256_floor_pd(
+            _mm256_mul_pd(_mm256_round_pd(_mm256_div_pd(window, nine), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC), shift));
+        const __m256d kb = _mm256_set1_pd((double)k.kb);
+        const __m256d blend = _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(16384.0), kb), Lc),
+                                            _mm256_mul_pd(kb, m));
+        const __m256d q = _mm256_round_pd(_mm256_div_pd(_mm256_floor_pd(_mm256_mul_pd(blend, shift)), nine),
+                                          _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256d diff = _mm256_sub_pd(Lc, q);
+        const __m256d D = _mm256_max_pd(diff, _mm256_sub_pd(_mm256_setzero_pd(), diff));
+
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 inv = _mm_set1_ps(1.0f / 9.0f);
+        const __m128 a = _mm_set1_ps(k.a), b = _mm_set1_ps(k.b);
+        const __m128 H = _mm_mul_ps(_mm_mul_ps(_mm256_cvtpd_ps(D), inv), _mm_set1_ps(0.000015259022f));
+        const __m128 rest = _mm_sub_ps(one, H);
+        const __m128 Wn = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(inv, b), rest), a);
+        const __m128 Wc = _mm_add_ps(_mm_sub_ps(one, a),
+                                     _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, b), rest), H), a));
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = channel(_mm_cvtepi32_ps(S[ch]), _mm_cvtepi32_ps(c[ch]), Wn, Wc);
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    {
+        // Windows cut at the top or bottom row in panorama mode hold six pixels.
+        if (win->rowCount != 3) {
+            for (int i = 0; i < 8; ++i)
+                plain(x + i, s + 3 * i, d + 3 * i);
+            return;
+        }
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        __m256i S8[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const int32_t* row = sums[ch] + x;
+            S8[ch] = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row - 1)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row))),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 1)));
+        }
+        const __m256i c8[3] = {p.r, p.g, p.b};
+        __m128i lowC[3], highC[3], lowS[3], highS[3], lowOut[3], highOut[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            lowC[ch] = _mm256_castsi256_si128(c8[ch]);
+            highC[ch] = _mm256_extracti128_si256(c8[ch], 1);
+            lowS[ch] = _mm256_castsi256_si128(S8[ch]);
+            highS[ch] = _mm256_extracti128_si256(S8[ch], 1);
+        }
+        four(lowC, lowS, lowOut);
+        four(highC, highS, highOut);
+        mp_avx2::storePixels8(d, _mm256_set_m128i(highOut[0], lowOut[0]), _mm256_set_m128i(highOut[1], lowOut[1]),
+                              _mm256_set_m128i(highOut[2], lowOut[2]));
+    }
+};
+
+// Luminance weights within [0, 1] keep the integer steps exact in double lanes.
+bool vectorWeights(const MP_Params* params)
+{
+    for (float w : {params->lumr, params->lumg, params->lumb})
+        if (!(w >= 0.0f && w <= 1.0f))
+            return false;
+    return true;
+}
+
+template <class Row>
+struct SubAverageRows {
+    const SubAverageJob& job;
+    SubAverage subAverage;
+    bool wrap;
+    int32_t* sums;
+    mutable Window win{};
+
+    Row at(int y) const
+    {
+        win = window(job, y, wrap);
+        Row row{};
+        row.subAverage = &subAverage;
+        row.win = &win;
+        row.width = job.width;
+        int32_t* const planes[3] = {sums, sums + job.width, sums + 2 * (int64_t)job.width};
+        MP_ColumnSums(win.rows, win.rowCount, job.width, planes);
+        for (int c = 0; c < 3; ++c)
+            row.sums[c] = planes[c];
+        return row;
+    }
+};
+
+void subAverageSumsWorker(TaskFuncParams task)
+{
+    const SubAverageJob& job = MP_JobOf<SubAverageJob>(task);
+    const SubAverage subAverage(job, task.params);
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    int32_t* sums = MP_BandStorage(job.columnSums, task, 3 * (int64_t)job.width);
+    if (MP_OperatorVectorPath() && vectorWeights(task.params))
+        MP_PlainRows(task, SubAverageRows<VectorSubAverageRow>{job, subAverage, wrap, sums});
+    else
+        MP_PlainRows(task, SubAverageRows<SubAverageRow>{job, subAverage, wrap, sums});
+}
+
 template <bool Masked>
 void subAverageWorker(TaskFuncParams task)
 {
@@ -154,10 +326,18 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
     job.amount = params->p[0][0];
     job.meanShare = params->p[1][0];
     job.masked = params->geometry_needed != 0;
+    const int bands = MP_OperatorBands();
+    MP_OperatorPlane columnSums(!job.masked && MP_OperatorFastPath()
+                                    ? (uint64_t)bands * 3 * MP_ImageBytes(width, 1, sizeof(int32_t))
+                                    : 0);
+    job.columnSums = columnSums.as<int32_t>();
+    TaskFunc worker = job.masked ? subAverageWorker<true> : subAverageWorker<false>;
+    if (job.columnSums)
+        worker = subAverageSumsWorker;
 
     const int threads = MP_UI_GetIdealThreadCount();
-    MP_RunMainPass(job.masked ? subAverageWorker<true> : subAverageWorker<false>, &job, params, height,
-                   MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), MP_PROGRESS_EVERY_8TH_ROUND);
+    MP_RunMainPass(worker, &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)), bands,
+                   MP_PROGRESS_EVERY_8TH_ROUND);
     MP_CopyScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

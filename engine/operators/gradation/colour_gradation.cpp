@@ -47,7 +47,7 @@ int MP_calcPixelColorGradation(int width, int height, unsigned short* source, un
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     if (!curvesFinite(params))
-        return MP_KeepSourceImage(width, height, source, destination);
+        return MP_KeepInput(width, height, source, destination);
     return runColourGradation(width, height, source, destination, params, params);
 }
 
@@ -57,7 +57,7 @@ int MP_calcPixelLogColorGradation(int width, int height, unsigned short* source,
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     if (!curvesFinite(params))
-        return MP_KeepSourceImage(width, height, source, destination);
+        return MP_KeepInput(width, height, source, destination);
     // Squared on a copy: the caller's points stay as they were.
     MP_Params squared;
     std::memcpy(&squared, params, sizeof(MP_Params));

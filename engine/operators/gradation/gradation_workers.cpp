@@ -1,6 +1,7 @@
 #include "engine/operators/gradation/gradation_workers.h"
 
 #include "engine/filters/masked_worker.h"
+#include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/gradation/gradation_gains.h"
 #include "engine/params.h"
 
@@ -71,6 +72,108 @@ void plainWorker(TaskFuncParams task)
     }
 }
 
+// The plain curves with the fixed weights as row workers of the frame, so
+// that their rows take the vector span. plain() is the scalar form.
+template <MP_GradationPlain Plain>
+struct FixedWeightRow {
+    static constexpr int kReach = 0;
+    const float* gains;
+    float r, g, b;
+
+    void plain(int, const uint16_t* s, uint16_t* d) const
+    {
+        const uint16_t X0 = s[0], X1 = s[1], X2 = s[2];
+        if constexpr (Plain == MP_GradationPlain::RawSums) {
+            const float gain = gains[tableIndex(r * (float)X0 + g * (float)X1 + b * (float)X2)];
+            d[0] = clampedProduct(gain, X0);
+            d[1] = clampedProduct(gain, X1);
+            d[2] = clampedProduct(gain, X2);
+        } else {
+            const float3 c = MP_PixelToFloat(s);
+            const int i = tableIndex((r * c.x + g * c.y + b * c.z) * 65535.0f);
+            if constexpr (Plain == MP_GradationPlain::FloatLuminance) {
+                const float gain = gains[i];
+                d[0] = (uint16_t)(int)(std::min(1.0f, gain * c.x) * 65535.0f);
+                d[1] = (uint16_t)(int)(std::min(1.0f, gain * c.y) * 65535.0f);
+                d[2] = (uint16_t)(int)(std::min(1.0f, gain * c.z) * 65535.0f);
+            } else {
+                d[0] = clampedProduct(gains[i], X0);
+                d[1] = clampedProduct(gains[i + MP_GRADATION_TABLE_SIZE], X1);
+                d[2] = clampedProduct(gains[i + 2 * MP_GRADATION_TABLE_SIZE], X2);
+            }
+        }
+    }
+
+    float3 operator()(int, float3 c) const { return c; }  // plain rows only
+
+    // min(65535, g x X) with the scalar's conversion: truncation, then the low
+    // 16 bits; NaN and 65535 or more give 65535.
+    MP_AVX2 static __m256i product(__m256 gain, __m256i X)
+    {
+        const __m256 v = _mm256_mul_ps(gain, _mm256_cvtepi32_ps(X));
+        const __m256i t = _mm256_and_si256(_mm256_cvttps_epi32(v), _mm256_set1_epi32(0xFFFF));
+        const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(65535.0f), _CMP_LT_OQ));
+        return _mm256_blendv_epi8(_mm256_set1_epi32(65535), t, below);
+    }
+
+    // (uint16_t)(int)(min(1, g x c) x 65535): truncation, then the low 16 bits.
+    MP_AVX2 static __m256i unitProduct(__m256 gain, __m256 c)
+    {
+        const __m256 v = mp_avx2::stdMin(_mm256_set1_ps(1.0f), _mm256_mul_ps(gain, c));
+        return _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f))),
+                                _mm256_set1_epi32(0xFFFF));
+    }
+
+    // tableIndex: bounded to [0, 2e9] (NaN to the top), truncated, low 16 bits.
+    MP_AVX2 static __m256i index(__m256 v)
+    {
+        const __m256 bounded = mp_avx2::stdMax(_mm256_setzero_ps(), mp_avx2::stdMin(_mm256_set1_ps(2.0e9f), v));
+        return _mm256_and_si256(_mm256_cvttps_epi32(bounded), _mm256_set1_epi32(0xFFFF));
+    }
+
+    MP_AVX2 void vector8(int, const uint16_t* s, uint16_t* d) const
+    {
+        const mp_avx2::Channels8 X = mp_avx2::loadPixels8(s);
+        const __m256 wr = _mm256_set1_ps(r), wg = _mm256_set1_ps(g), wb = _mm256_set1_ps(b);
+        if constexpr (Plain == MP_GradationPlain::RawSums) {
+            const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wr, _mm256_cvtepi32_ps(X.r)),
+                                                           _mm256_mul_ps(wg, _mm256_cvtepi32_ps(X.g))),
+                                             _mm256_mul_ps(wb, _mm256_cvtepi32_ps(X.b)));
+            const __m256 gain = _mm256_i32gather_ps(gains, index(sum), 4);
+            mp_avx2::storePixels8(d, product(gain, X.r), product(gain, X.g), product(gain, X.b));
+        } else {
+            const __m256 cr = mp_avx2::channelToFloat(X.r), cg = mp_avx2::channelToFloat(X.g),
+                         cb = mp_avx2::channelToFloat(X.b);
+            const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wr, cr), _mm256_mul_ps(wg, cg)),
+                                           _mm256_mul_ps(wb, cb));
+            const __m256i i = index(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f)));
+            if constexpr (Plain == MP_GradationPlain::FloatLuminance) {
+                const __m256 gain = _mm256_i32gather_ps(gains, i, 4);
+                mp_avx2::storePixels8(d, unitProduct(gain, cr), unitProduct(gain, cg), unitProduct(gain, cb));
+            } else {
+                const __m256 gr = _mm256_i32gather_ps(gains, i, 4);
+                const __m256 gg = _mm256_i32gather_ps(gains + MP_GRADATION_TABLE_SIZE, i, 4);
+                const __m256 gb = _mm256_i32gather_ps(gains + 2 * MP_GRADATION_TABLE_SIZE, i, 4);
+                mp_avx2::storePixels8(d, product(gr, X.r), product(gg, X.g), product(gb, X.b));
+            }
+        }
+    }
+};
+
+template <MP_GradationPlain Plain>
+struct FixedWeightRows {
+    FixedWeightRow<Plain> row;
+    const FixedWeightRow<Plain>& at(int) const { return row; }
+};
+
+template <MP_GradationPlain Plain>
+void fixedWeightWorker(TaskFuncParams task)
+{
+    const MP_GradationJob& job = MP_JobOf<MP_GradationJob>(task);
+    const MP_Params* params = task.params;
+    MP_PlainRows(task, FixedWeightRows<Plain>{FixedWeightRow<Plain>{job.table, params->lumr, params->lumg, params->lumb}});
+}
+
 // Effect colour min(1, g x x) per channel, with one table or one per channel.
 template <bool PerChannel>
 void maskedWorker(TaskFuncParams task)
@@ -103,11 +206,11 @@ TaskFunc MP_GradationWorker(const MP_GradationJob& job, MP_GradationPlain plain)
     const bool pre = job.weights != nullptr;
     switch (plain) {
     case P::RawSums:
-        return pre ? plainWorker<P::RawSums, true> : plainWorker<P::RawSums, false>;
+        return pre ? plainWorker<P::RawSums, true> : fixedWeightWorker<P::RawSums>;
     case P::FloatLuminance:
-        return pre ? plainWorker<P::FloatLuminance, true> : plainWorker<P::FloatLuminance, false>;
+        return pre ? plainWorker<P::FloatLuminance, true> : fixedWeightWorker<P::FloatLuminance>;
     case P::Channels:
         break;
     }
-    return plainWorker<P::Channels, false>;
+    return fixedWeightWorker<P::Channels>;
 }

@@ -73,7 +73,7 @@ int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source,
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     if (!MP_CurveRowFinite(params, 0))
-        return MP_KeepSourceImage(width, height, source, destination);
+        return MP_KeepInput(width, height, source, destination);
 
     MP_GradationJob job = jobFor(width, height, source, destination);
     // Without its image the prefilter is left out: the fixed weights serve.
@@ -94,7 +94,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* sour
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     if (!MP_CurveRowFinite(params, 0))
-        return MP_KeepSourceImage(width, height, source, destination);
+        return MP_KeepInput(width, height, source, destination);
 
     // The squares go into a copy that only the table job reads, so the
     // caller's block keeps its points for the next run.
@@ -124,7 +124,7 @@ int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* source, u
     for (int k = 0; k < 8; ++k)
         ys[k + 1] = params->p[k][0];
     if (!MP_SettingsFinite({ys[1], ys[2], ys[3], ys[4], ys[5], ys[6], ys[7], ys[8]}))
-        return MP_KeepSourceImage(width, height, source, destination);
+        return MP_KeepInput(width, height, source, destination);
 
     return runScratchTableDriver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                                  params, 8, MP_GradationPlain::FloatLuminance,

@@ -16,23 +16,18 @@ namespace {
 
 using Classifier = float (*)(float h, float s, float v, float d);
 
-struct ColourJob {
-    int width;
-    int height;
-    const uint16_t* source;
+struct ColourJob : MP_OperatorJob {
     uint16_t* work;
     Classifier weight;
     float tolerance;
     float horizon;  // sky only; 0 for none
 };
 
-ColourJob g_job;
-
 inline float unit(uint16_t v) { return (float)v / 65535.0f; }
 
 void classifyWorker(TaskFuncParams t)
 {
-    const ColourJob& job = *static_cast<const ColourJob*>(t.job);
+    const ColourJob& job = MP_JobOf<ColourJob>(t);
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         // Sky fades out towards the horizon and is 0 below it.
         float fade = 1.0f;
@@ -68,15 +63,15 @@ int classifyMask(int width, int height, const uint16_t* source, uint16_t* destin
     // The median of the finish needs the scratch buffer.
     if (!reserveFilterScratch(width, height))
         return MP_OUTOFMEMORY;
-    g_job = ColourJob{};
-    g_job.width = width;
-    g_job.height = height;
-    g_job.source = source;
-    g_job.work = planes.work;
-    g_job.weight = weight;
-    g_job.tolerance = powf(params->p[0][0], 0.75f);
-    g_job.horizon = sky ? fmaxf(0.001f, params->p[4][1]) : 0.0f;
-    runPortions(classifyWorker, &g_job, params, height);
+    ColourJob job{};
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.work = planes.work;
+    job.weight = weight;
+    job.tolerance = powf(params->p[0][0], 0.75f);
+    job.horizon = sky ? fmaxf(0.001f, params->p[4][1]) : 0.0f;
+    runPortions(classifyWorker, &job, params, height);
     if (complement)
         MP_MT_InvertMaskPlane(planes.work, width, height, 1, params);
     return finishE(width, height, destination, params, planes, params->p[1][0], params->p[2][0], params->p[3][0]);

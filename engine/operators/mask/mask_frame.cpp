@@ -78,7 +78,7 @@ uint32_t addCoupling(uint32_t v, uint32_t luminance, float c)
     return sum > 65535u ? 65535u : sum;
 }
 
-void runRows(TaskFunc worker, void* job, MP_Params* params, int height)
+void runRows(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height)
 {
     TaskFuncParams t{};
     t.job = job;
@@ -86,7 +86,7 @@ void runRows(TaskFunc worker, void* job, MP_Params* params, int height)
     MP_RunBands(worker, &t, height, bandCount());
 }
 
-void runPortions(TaskFunc worker, void* job, MP_Params* params, int height)
+void runPortions(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height)
 {
     const int threads = MP_UI_GetIdealThreadCount();
     int portions = (int)((int64_t)height / (64 * (int64_t)threads));

@@ -4,6 +4,7 @@
 // launches and the finishing sequences that merge a work plane into the
 // accumulated mask.
 
+#include "engine/operators/frame/operator_job.h"
 #include "engine/task_runner.h"
 
 #include <cstdint>
@@ -41,10 +42,10 @@ uint32_t applyCurve(const Curve& curve, float v);
 uint32_t addCoupling(uint32_t v, uint32_t luminance, float c);
 
 // Rows in engine threads x jobs per thread bands, then wait.
-void runRows(TaskFunc worker, void* job, MP_Params* params, int height);
+void runRows(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height);
 // Rows in max(1, height / (64 x threads)) successive portions, each in
 // threads x jobs bands; waits after every portion.
-void runPortions(TaskFunc worker, void* job, MP_Params* params, int height);
+void runPortions(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height);
 
 // The step after the work plane is ready; each returns the driver's result.
 // A: normalise, blur (luminance plane as temporary), normalise, invert,

@@ -17,9 +17,7 @@ using namespace maskop;
 
 namespace {
 
-struct ValueJob {
-    int width;
-    const uint16_t* source;
+struct ValueJob : MP_OperatorJob {
     const uint16_t* luminance;
     uint16_t* work;
     Curve curve;
@@ -27,8 +25,6 @@ struct ValueJob {
     float target[3];  // colour mask
     float low, high;  // bounds mask
 };
-
-ValueJob g_job;
 
 inline float unit(uint16_t v) { return (float)v / 65535.0f; }
 
@@ -94,7 +90,7 @@ struct ChannelValue {
 template <class V>
 void curveWorker(TaskFuncParams t)
 {
-    const ValueJob& job = *static_cast<const ValueJob*>(t.job);
+    const ValueJob& job = MP_JobOf<ValueJob>(t);
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         const size_t row = (size_t)y * job.width;
         const uint16_t* px = job.source + row * 3;
@@ -109,7 +105,7 @@ void curveWorker(TaskFuncParams t)
 
 void boundsWorker(TaskFuncParams t)
 {
-    const ValueJob& job = *static_cast<const ValueJob*>(t.job);
+    const ValueJob& job = MP_JobOf<ValueJob>(t);
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         const size_t row = (size_t)y * job.width;
         const uint16_t* lum = job.luminance + row;
@@ -124,7 +120,7 @@ void boundsWorker(TaskFuncParams t)
 
 void gradationWorker(TaskFuncParams t)
 {
-    const ValueJob& job = *static_cast<const ValueJob*>(t.job);
+    const ValueJob& job = MP_JobOf<ValueJob>(t);
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         const size_t row = (size_t)y * job.width;
         const uint16_t* lum = job.luminance + row;
@@ -160,17 +156,17 @@ int curveMask(int width, int height, uint16_t* source, uint16_t* destination, MP
     const int prepared = prepare(width, height, source, params, &planes, &luminance);
     if (prepared != MP_SUCCESS)
         return prepared;
-    g_job = ValueJob{};
-    g_job.width = width;
-    g_job.source = source;
-    g_job.luminance = luminance;
-    g_job.work = planes.work;
-    g_job.curve = curveOf(params->p[0][0]);
-    g_job.coupling = coupling(params->p[2][0]);
+    ValueJob job{};
+    job.width = width;
+    job.source = source;
+    job.luminance = luminance;
+    job.work = planes.work;
+    job.curve = curveOf(params->p[0][0]);
+    job.coupling = coupling(params->p[2][0]);
     if (target)
         for (int c = 0; c < 3; ++c)
-            g_job.target[c] = target[c];
-    runRows(curveWorker<V>, &g_job, params, height);
+            job.target[c] = target[c];
+    runRows(curveWorker<V>, &job, params, height);
     const int result = finishA(width, height, destination, params, planes, luminance, params->p[1][0],
                                params->p[3][0], params->p[4][0]);
     std::free(luminance);
@@ -283,16 +279,16 @@ int MP_calcPixelMaskMinMax(int width, int height, unsigned short* source, unsign
     const int prepared = prepare(width, height, source, params, &planes, &luminance);
     if (prepared != MP_SUCCESS)
         return prepared;
-    g_job = ValueJob{};
-    g_job.width = width;
-    g_job.luminance = luminance;
-    g_job.work = planes.work;
-    g_job.coupling = coupling(params->p[3][0]);
-    g_job.low = params->p[0][0] * 0.999f;
-    g_job.high = params->p[1][0] * 0.999f + 0.001f;
-    if (!(g_job.high > g_job.low))
-        g_job.high = g_job.low + 0.001f;
-    runRows(boundsWorker, &g_job, params, height);
+    ValueJob job{};
+    job.width = width;
+    job.luminance = luminance;
+    job.work = planes.work;
+    job.coupling = coupling(params->p[3][0]);
+    job.low = params->p[0][0] * 0.999f;
+    job.high = params->p[1][0] * 0.999f + 0.001f;
+    if (!(job.high > job.low))
+        job.high = job.low + 0.001f;
+    runRows(boundsWorker, &job, params, height);
     const int result = finishA(width, height, destination, params, planes, luminance, params->p[2][0],
                                params->p[4][0], params->p[5][0]);
     std::free(luminance);
@@ -312,12 +308,12 @@ int MP_calcPixelMaskGradation(int width, int height, unsigned short* source, uns
     const float* k = params->p[4];
     MP_splineToFloatLUT(0, 65536, MP_SharedFloatTable1, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
                         k[9], k[11]);
-    g_job = ValueJob{};
-    g_job.width = width;
-    g_job.luminance = luminance;
-    g_job.work = planes.work;
-    g_job.coupling = coupling(params->p[1][0]);
-    runRows(gradationWorker, &g_job, params, height);
+    ValueJob job{};
+    job.width = width;
+    job.luminance = luminance;
+    job.work = planes.work;
+    job.coupling = coupling(params->p[1][0]);
+    runRows(gradationWorker, &job, params, height);
     const int result = finishA(width, height, destination, params, planes, luminance, params->p[0][0],
                                params->p[2][0], params->p[3][0]);
     std::free(luminance);

@@ -12,24 +12,19 @@ using namespace maskop;
 
 namespace {
 
-struct ShapeJob {
-    int width;
-    int height;
+struct ShapeJob : MP_OperatorJob {
     uint16_t* work;
     float p0x, p0y;    // first point, or the centre
     float dx, dy;      // second point minus first
     float lengthSq;    // |D|^2, at least 0.001
-    float exponent;    // gradient: e
     float floor;       // gradient: g
     float falloff;     // vignette: f
 };
 
-ShapeJob g_job;
-
 // A bright band along the whole line through the two points.
 void gradientWorker(TaskFuncParams t)
 {
-    const ShapeJob& job = *static_cast<const ShapeJob*>(t.job);
+    const ShapeJob& job = MP_JobOf<ShapeJob>(t);
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         const float ry = (float)y / (float)job.height - job.p0y;
         uint16_t* out = job.work + (size_t)y * job.width;
@@ -48,7 +43,7 @@ void gradientWorker(TaskFuncParams t)
 // Bright at the centre, 0 from the distance 1 / f on.
 void vignetteWorker(TaskFuncParams t)
 {
-    const ShapeJob& job = *static_cast<const ShapeJob*>(t.job);
+    const ShapeJob& job = MP_JobOf<ShapeJob>(t);
     const float f2 = job.falloff * job.falloff;
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         const float ry = (float)y / (float)job.height - job.p0y;
@@ -71,20 +66,20 @@ int MP_calcPixelMaskGradient(int width, int height, unsigned short*, unsigned sh
     Planes planes;
     if (!fetchPlanes(width, height, &planes))
         return MP_ZEROPOINTER;
-    g_job = ShapeJob{};
-    g_job.width = width;
-    g_job.height = height;
-    g_job.work = planes.work;
-    g_job.p0x = params->p[3][0];
-    g_job.p0y = params->p[3][1];
-    g_job.dx = params->p[3][2] - params->p[3][0];
-    g_job.dy = params->p[3][3] - params->p[3][1];
-    g_job.lengthSq = g_job.dx * g_job.dx + g_job.dy * g_job.dy;
-    if (!(g_job.lengthSq > 0.0f))
-        g_job.lengthSq = 0.001f;
-    g_job.exponent = 0.25f + 0.75f * params->p[0][0];
-    g_job.floor = 0.99f - 0.99f * params->p[0][0];
-    runPortions(gradientWorker, &g_job, params, height);
+    ShapeJob job{};
+    job.width = width;
+    job.height = height;
+    job.work = planes.work;
+    job.p0x = params->p[3][0];
+    job.p0y = params->p[3][1];
+    job.dx = params->p[3][2] - params->p[3][0];
+    job.dy = params->p[3][3] - params->p[3][1];
+    job.lengthSq = job.dx * job.dx + job.dy * job.dy;
+    if (!(job.lengthSq > 0.0f))
+        job.lengthSq = 0.001f;
+    job.exponent = 0.25f + 0.75f * params->p[0][0];
+    job.floor = 0.99f - 0.99f * params->p[0][0];
+    runPortions(gradientWorker, &job, params, height);
     return finishD(width, height, destination, params, planes, params->p[1][0], params->p[2][0]);
 }
 
@@ -95,13 +90,13 @@ int MP_calcPixelMaskVignette(int width, int height, unsigned short*, unsigned sh
     Planes planes;
     if (!fetchPlanes(width, height, &planes))
         return MP_ZEROPOINTER;
-    g_job = ShapeJob{};
-    g_job.width = width;
-    g_job.height = height;
-    g_job.work = planes.work;
-    g_job.p0x = params->p[3][0];
-    g_job.p0y = params->p[3][1];
-    g_job.falloff = 1.0f / (sqrtf(2.0f) * params->p[0][0] + 0.01f);
-    runPortions(vignetteWorker, &g_job, params, height);
+    ShapeJob job{};
+    job.width = width;
+    job.height = height;
+    job.work = planes.work;
+    job.p0x = params->p[3][0];
+    job.p0y = params->p[3][1];
+    job.falloff = 1.0f / (sqrtf(2.0f) * params->p[0][0] + 0.01f);
+    runPortions(vignetteWorker, &job, params, height);
     return finishD(width, height, destination, params, planes, params->p[1][0], params->p[2][0]);
 }

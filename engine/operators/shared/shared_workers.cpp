@@ -2,12 +2,35 @@
 
 #include "engine/filters/spline_curve.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_job.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
 
 #include <cmath>
+
+namespace {
+
+// Eight luminances at a time for weights within [0, 16384]: every product
+// and sum then fits 32 unsigned bits, and no value falls below 0.
+MP_AVX2 int64_t luminanceRun8(const uint16_t* s, uint16_t* plane, int64_t width, int wr, int wg, int wb)
+{
+    const __m256i r = _mm256_set1_epi32(wr), g = _mm256_set1_epi32(wg), b = _mm256_set1_epi32(wb);
+    int64_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s + 3 * x);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, p.r), _mm256_mullo_epi32(g, p.g)),
+                                             _mm256_mullo_epi32(b, p.b));
+        const __m256i v = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), _mm256_set1_epi32(65535));
+        const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + x), packed);
+    }
+    return x;
+}
+
+}  // namespace
 
 void MP_LuminancePlaneWorker(TaskFuncParams task)
 {
@@ -17,10 +40,13 @@ void MP_LuminancePlaneWorker(TaskFuncParams task)
     const int wg = MP_TruncToInt(params->lumg * 16384.0f);
     const int wb = MP_TruncToInt(params->lumb * 16384.0f);
     const int64_t width = job.width;
+    auto inRange = [](int w) { return w >= 0 && w <= 16384; };
+    const bool vector = MP_OperatorVectorPath() && inRange(wr) && inRange(wg) && inRange(wb);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const uint16_t* s = job.source + (int64_t)y * width * 3;
+        const uint16_t* row = job.source + (int64_t)y * width * 3;
         uint16_t* plane = job.luminancePlane + (int64_t)y * width;
-        for (int64_t x = 0; x < width; ++x, s += 3) {
+        int64_t x = vector ? luminanceRun8(row, plane, width, wr, wg, wb) : 0;
+        for (const uint16_t* s = row + 3 * x; x < width; ++x, s += 3) {
             const int v = (int)(((int64_t)wr * s[0] + (int64_t)wg * s[1] + (int64_t)wb * s[2]) >> 14);
             plane[x] = (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
         }

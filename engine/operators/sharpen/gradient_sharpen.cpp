@@ -3,6 +3,7 @@
 #include "engine/filters/box_blur.h"
 #include "engine/filters/pixel_samplers.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
@@ -19,6 +20,8 @@ namespace {
 
 struct GradientJob : MP_OperatorJob {
     const uint16_t* blurred = nullptr;  // Lb
+    const uint32_t* rowSums = nullptr;  // running sums of Lb's rows, width + 1 a row; null: the window loop
+    bool fast = false;                   // the fast forms (MP_OperatorFastPath)
     int half = 1;          // h, the gradient window's half-size
     float amount = 0.0f;   // d
     float contrast = 0.0f; // m
@@ -32,6 +35,59 @@ inline float luminanceOf(const GradientJob& job, float3 c)
     return job.lum[0] * c.x + job.lum[1] * c.y + job.lum[2] * c.z;
 }
 
+// The gradient sums of the window, one row at a time in the order j0 .. j1:
+// gx adds each row's differences right of the centre minus those left of it,
+// gy each row's differences, negated above the centre row.
+void windowGradient(const GradientJob& job, int x, int y, int I, int i0, int i1, int j0, int j1, float& gx,
+                    float& gy)
+{
+    for (int j = j0; j <= j1; ++j) {
+        const uint16_t* row = job.blurred + (int64_t)(y + j) * job.width + x;
+        int rx = 0, ry = 0;
+        for (int i = i0; i <= i1; ++i) {
+            const int diff = row[i] - I;
+            rx += i > 0 ? diff : (i < 0 ? -diff : 0);
+            ry += j > 0 ? diff : (j < 0 ? -diff : 0);
+        }
+        gx += (float)rx;
+        gy += (float)ry;
+    }
+}
+
+// The same integer row sums from the running sums, three reads a row. The
+// sums wrap at 32 bits, and a difference of two is exact while the range
+// holds fewer than 65,537 values (the driver ensures it).
+void windowGradientBySums(const GradientJob& job, int x, int y, int I, int i0, int i1, int j0, int j1, float& gx,
+                          float& gy)
+{
+    const int64_t stride = (int64_t)job.width + 1;
+    for (int j = j0; j <= j1; ++j) {
+        const uint32_t* sums = job.rowSums + (int64_t)(y + j) * stride + x;
+        const int64_t left = (int64_t)(uint32_t)(sums[0] - sums[i0]) - (int64_t)(-i0) * I;
+        const int64_t right = (int64_t)(uint32_t)(sums[i1 + 1] - sums[1]) - (int64_t)i1 * I;
+        const int64_t all = left + right + ((int64_t)job.blurred[(int64_t)(y + j) * job.width + x] - I);
+        const int rx = (int)(right - left);
+        const int ry = j > 0 ? (int)all : (j < 0 ? (int)-all : 0);
+        gx += (float)rx;
+        gy += (float)ry;
+    }
+}
+
+// Running sums of every row of the blurred plane: sums[k] = Lb[0] + .. + Lb[k - 1].
+void rowSumWorker(TaskFuncParams task)
+{
+    const GradientJob& job = MP_JobOf<GradientJob>(task);
+    uint32_t* out = const_cast<uint32_t*>(job.rowSums);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* row = job.blurred + (int64_t)y * job.width;
+        uint32_t* sums = out + (int64_t)y * (job.width + 1);
+        uint32_t total = 0;
+        sums[0] = 0;
+        for (int x = 0; x < job.width; ++x)
+            sums[x + 1] = total += row[x];
+    }
+}
+
 float3 sharpened(const GradientJob& job, int x, int y, float3 v)
 {
     const int W = job.width, H = job.height;
@@ -43,17 +99,10 @@ float3 sharpened(const GradientJob& job, int x, int y, float3 v)
     const int j0 = std::max(-job.half, -y), j1 = std::min(job.half, H - 1 - y);
     const int A = (i1 - i0 + 1) * (j1 - j0 + 1);
     float gx = 0.0f, gy = 0.0f;
-    for (int j = j0; j <= j1; ++j) {
-        const uint16_t* row = job.blurred + (int64_t)(y + j) * W + x;
-        int rx = 0, ry = 0;
-        for (int i = i0; i <= i1; ++i) {
-            const int diff = row[i] - I;
-            rx += i > 0 ? diff : (i < 0 ? -diff : 0);
-            ry += j > 0 ? diff : (j < 0 ? -diff : 0);
-        }
-        gx += (float)rx;
-        gy += (float)ry;
-    }
+    if (job.rowSums)
+        windowGradientBySums(job, x, y, I, i0, i1, j0, j1, gx, gy);
+    else
+        windowGradient(job, x, y, I, i0, i1, j0, j1, gx, gy);
     const float q = 0.0030518044f / (float)A * ((float)job.radius * job.amount);
     const float ux = q * gx, uy = q * gy;
 
@@ -78,9 +127,19 @@ float3 sharpened(const GradientJob& job, int x, int y, float3 v)
     // Contrast mix by the mean absolute difference of the 5 x 5 neighbourhood.
     const int centre = L[(int64_t)y * W + x];
     int mad = 0, count = 0;
-    for (int j = std::max(0, y - 2); j <= std::min(H - 1, y + 2); ++j)
-        for (int i = std::max(0, x - 2); i <= std::min(W - 1, x + 2); ++i, ++count)
-            mad += std::abs(centre - (int)L[(int64_t)j * W + i]);
+    if (job.fast && x >= 2 && x < W - 2 && y >= 2 && y < H - 2) {
+        // The whole 5 x 5 window: fixed bounds the compiler unrolls.
+        count = 25;
+        for (int j = -2; j <= 2; ++j) {
+            const uint16_t* row = L + (int64_t)(y + j) * W + x - 2;
+            for (int i = 0; i < 5; ++i)
+                mad += std::abs(centre - (int)row[i]);
+        }
+    } else {
+        for (int j = std::max(0, y - 2); j <= std::min(H - 1, y + 2); ++j)
+            for (int i = std::max(0, x - 2); i <= std::min(W - 1, x + 2); ++i, ++count)
+                mad += std::abs(centre - (int)L[(int64_t)j * W + i]);
+    }
     const float t = sqrtf((float)mad / (float)count * MP_FLOAT_PIXEL_UNIT);
     const float mix = (t - 1.0f) * job.contrast + 1.0f;
     const float3 w{(1.0f - mix) * v.x + mix * s[0], (1.0f - mix) * v.y + mix * s[1], (1.0f - mix) * v.z + mix * s[2]};
@@ -171,6 +230,16 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     // An unblurred plane would point the cross along noise: refuse instead.
     if (MP_MT_BoxBlurGrey16(blurRadius, 3, width, height, blurred, blurred, 2, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    // The running sums spare the window loop; a window of 65,537 columns or
+    // more would outgrow their 32 bits, and the reference form takes it.
+    job.fast = MP_OperatorFastPath();
+    MP_OperatorPlane rowSums(job.fast && job.half < 32768
+                                 ? MP_ImageBytes(width + 1, height, sizeof(uint32_t))
+                                 : 0);
+    if (rowSums) {
+        job.rowSums = rowSums.as<uint32_t>();
+        MP_RunRowPass(rowSumWorker, &job, params, height);
+    }
     MP_RunRounds(job.masked ? MP_GradientSharpenMaskedWorker : MP_GradientSharpenWorker, &job, params, height,
                  MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
     MP_CopyScratchToDestination(scratch, destination, MP_ImageBytes(width, height, 6));

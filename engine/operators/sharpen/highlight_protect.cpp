@@ -1,6 +1,7 @@
 #include "engine/operators/sharpen/highlight_operators.h"
 
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
@@ -18,35 +19,78 @@ struct ProtectJob : MP_OperatorJob {
     float lum[3] = {};
 };
 
-float3 protectedPixel(const ProtectJob& job, float3 c)
-{
-    const float Y = c.x * job.lum[0] + c.y * job.lum[1] + c.z * job.lum[2];
-    if (Y <= 0.0f || Y >= 1.0f)
-        return c;
-    const float S = (1.0f - c.x) + (1.0f - c.y) + (1.0f - c.z);
-    // Luminance weights summing below 1 let white through the test above.
-    if (!(S > 0.0f))
-        return c;
-    const float Y3 = Y * Y * Y;
-    const float I = job.midtones * Y3;
-    const float gain = (c.x * (1.0f - c.x) / S + c.y * (1.0f - c.y) / S + c.z * (1.0f - c.z) / S) * I / Y + (1.0f - I);
-    const float t[3] = {MP_PowerLUT[(int)(c.x * 65535.0f)], MP_PowerLUT[(int)(c.y * 65535.0f)],
-                        MP_PowerLUT[(int)(c.z * 65535.0f)]};
-    const float sum = t[0] + t[1] + t[2];
-    const float L = sum > 0.0f ? (c.x + c.y + c.z) / sum : 1.0f;
-    return float3{(1.0f - Y3) * gain * c.x + Y3 * std::min(1.0f, t[0] * L),
-                  (1.0f - Y3) * gain * c.y + Y3 * std::min(1.0f, t[1] * L),
-                  (1.0f - Y3) * gain * c.z + Y3 * std::min(1.0f, t[2] * L)};
-}
+// The operator's pixel: compresses a bright pixel towards the log-power
+// curve of itself by the cube of its luminance.
+struct Protect {
+    float midtones;
+    float lum[3];
+
+    float3 operator()(float3 c) const
+    {
+        const float Y = c.x * lum[0] + c.y * lum[1] + c.z * lum[2];
+        if (Y <= 0.0f || Y >= 1.0f)
+            return c;
+        const float S = (1.0f - c.x) + (1.0f - c.y) + (1.0f - c.z);
+        // Luminance weights summing below 1 let white through the test above.
+        if (!(S > 0.0f))
+            return c;
+        const float Y3 = Y * Y * Y;
+        const float I = midtones * Y3;
+        const float gain =
+            (c.x * (1.0f - c.x) / S + c.y * (1.0f - c.y) / S + c.z * (1.0f - c.z) / S) * I / Y + (1.0f - I);
+        const float t[3] = {MP_PowerLUT[(int)(c.x * 65535.0f)], MP_PowerLUT[(int)(c.y * 65535.0f)],
+                            MP_PowerLUT[(int)(c.z * 65535.0f)]};
+        const float sum = t[0] + t[1] + t[2];
+        const float L = sum > 0.0f ? (c.x + c.y + c.z) / sum : 1.0f;
+        return float3{(1.0f - Y3) * gain * c.x + Y3 * std::min(1.0f, t[0] * L),
+                      (1.0f - Y3) * gain * c.y + Y3 * std::min(1.0f, t[1] * L),
+                      (1.0f - Y3) * gain * c.z + Y3 * std::min(1.0f, t[2] * L)};
+    }
+
+    // The same steps eight pixels at a time; the early returns become selects.
+    MP_AVX2 void vector8(const uint16_t* s, uint16_t* d) const
+    {
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        const __m256 c[3] = {mp_avx2::channelToFloat(p.r), mp_avx2::channelToFloat(p.g),
+                             mp_avx2::channelToFloat(p.b)};
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 Y = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(lum[0])), _mm256_mul_ps(c[1], _mm256_set1_ps(lum[1]))),
+            _mm256_mul_ps(c[2], _mm256_set1_ps(lum[2])));
+        const __m256 rest[3] = {_mm256_sub_ps(one, c[0]), _mm256_sub_ps(one, c[1]), _mm256_sub_ps(one, c[2])};
+        const __m256 S = _mm256_add_ps(_mm256_add_ps(rest[0], rest[1]), rest[2]);
+        const __m256 unchanged =
+            _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(Y, zero, _CMP_LE_OQ), _mm256_cmp_ps(Y, one, _CMP_GE_OQ)),
+                         _mm256_cmp_ps(S, zero, _CMP_NGT_UQ));
+        const __m256 Y3 = _mm256_mul_ps(_mm256_mul_ps(Y, Y), Y);
+        const __m256 I = _mm256_mul_ps(_mm256_set1_ps(midtones), Y3);
+        __m256 share = _mm256_div_ps(_mm256_mul_ps(c[0], rest[0]), S);
+        share = _mm256_add_ps(share, _mm256_div_ps(_mm256_mul_ps(c[1], rest[1]), S));
+        share = _mm256_add_ps(share, _mm256_div_ps(_mm256_mul_ps(c[2], rest[2]), S));
+        const __m256 gain = _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(share, I), Y), _mm256_sub_ps(one, I));
+        __m256 t[3];
+        for (int k = 0; k < 3; ++k)
+            t[k] = _mm256_i32gather_ps(MP_PowerLUT,
+                                       _mm256_cvttps_epi32(_mm256_mul_ps(c[k], _mm256_set1_ps(65535.0f))), 4);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(t[0], t[1]), t[2]);
+        const __m256 L = mp_avx2::select(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ),
+                                         _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sum), one);
+        const __m256 keep = _mm256_mul_ps(_mm256_sub_ps(one, Y3), gain);
+        __m256 out[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 v = _mm256_add_ps(_mm256_mul_ps(keep, c[k]),
+                                           _mm256_mul_ps(Y3, mp_avx2::stdMin(one, _mm256_mul_ps(t[k], L))));
+            out[k] = mp_avx2::select(unchanged, c[k], v);
+        }
+        mp_avx2::storeFloatPixels8(d, out[0], out[1], out[2]);
+    }
+};
 
 void MP_HighlightProtectWorker(TaskFuncParams task)
 {
     const ProtectJob& job = MP_JobOf<ProtectJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t row = (int64_t)y * job.width * 3;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3,
-                     [&](int, float3 c) { return protectedPixel(job, c); });
-    }
+    MP_RunPixelRows(task, Protect{job.midtones, {job.lum[0], job.lum[1], job.lum[2]}});
 }
 
 }  // namespace
@@ -78,7 +122,10 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, 
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunTablePass(MP_MT_CalcLogPowerLUT, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
-    for (int n = 0; n < passes; ++n)
+    // With two buffers every pass reads the same source and writes the same
+    // result; only in place does each pass work on the one before.
+    const int runs = source == destination ? passes : 1;
+    for (int n = 0; n < runs; ++n)
         MP_RunRounds(MP_HighlightProtectWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
     return MP_SUCCESS;
 }

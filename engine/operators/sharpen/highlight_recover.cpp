@@ -5,6 +5,7 @@
 #include "engine/lookup_tables.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -71,12 +72,71 @@ inline void recoverPixel(const RecoverJob& job, int m, const uint16_t* in, uint1
         out[k] = (uint16_t)(int)std::min(65535.0f, (float)c[k] * scale + (float)c2[k] * H);
 }
 
+// One recovery step of a row, for the frame's vector spans.
+struct RecoverRow {
+    static constexpr int kReach = 0;
+    const RecoverJob* job;
+    const uint16_t* map;  // the row's map values
+
+    void plain(int x, const uint16_t* s, uint16_t* d) const { recoverPixel(*job, map[x], s, d); }
+
+    float3 operator()(int, float3 c) const { return c; }  // plain rows only
+
+    // c2 of one channel: (v x ((S[c] x d + a x c) >> 14) + w x c) >> 14.
+    MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w)
+    {
+        const __m256i square = _mm256_i32gather_epi32(kSquareLUT, c, 4);
+        const __m256i mixed =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(square, d), _mm256_mullo_epi32(a, c)), 14);
+        return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, mixed), _mm256_mullo_epi32(w, c)), 14);
+    }
+
+    MP_AVX2 static __m256i channel(__m256i c, __m256i c2, __m256 scale, __m256 H)
+    {
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c), scale), _mm256_mul_ps(_mm256_cvtepi32_ps(c2), H));
+        const __m256i t = _mm256_cvttps_epi32(mp_avx2::stdMin(_mm256_set1_ps(65535.0f), v));
+        return _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    {
+        const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + x)));
+        const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(job->strength), m), 16);
+        const __m256i one = _mm256_set1_epi32(16384);
+        const __m256i a = _mm256_sub_epi32(one, d);
+        const mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
+        const __m256i index =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(c.r, _mm256_slli_epi32(c.g, 1)), c.b), 2);
+        const __m256i v = _mm256_cvttps_epi32(
+            _mm256_mul_ps(_mm256_i32gather_ps(MP_SqrtLUT, index, 4), _mm256_set1_ps(16384.0f)));
+        const __m256i w = _mm256_sub_epi32(one, v);
+        const __m256i r2 = lifted(c.r, d, a, v, w);
+        const __m256i g2 = lifted(c.g, d, a, v, w);
+        const __m256i b2 = lifted(c.b, d, a, v, w);
+        const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(r2, g2), b2);
+        const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(r2, g2), b2);
+        const __m256 H = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
+                                                      _mm256_cvtepi32_ps(_mm256_max_epi32(hi, _mm256_set1_epi32(1)))));
+        const __m256 I = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(r2, g2), b2)),
+                                       _mm256_set1_ps(0.3333f));
+        const __m256 u = mp_avx2::stdMax(
+            _mm256_set1_ps(0.001f),
+            _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c.r, c.g), c.b)), _mm256_set1_ps(0.3333f)));
+        const __m256 scale = _mm256_mul_ps(_mm256_div_ps(I, u), _mm256_sub_ps(_mm256_set1_ps(1.0f), H));
+        mp_avx2::storePixels8(out, channel(c.r, r2, scale, H), channel(c.g, g2, scale, H), channel(c.b, b2, scale, H));
+    }
+};
+
+struct RecoverRows {
+    const RecoverJob& job;
+    RecoverRow at(int y) const { return RecoverRow{&job, job.map + (int64_t)y * job.width}; }
+};
+
 // job.source -> job.destination, pixel by pixel.
 void MP_HighlightRecoverWorker(TaskFuncParams task)
 {
     const RecoverJob& job = MP_JobOf<RecoverJob>(task);
-    for (int64_t i = (int64_t)task.rowBegin * job.width; i < (int64_t)task.rowEnd * job.width; ++i)
-        recoverPixel(job, job.map[i], job.source + i * 3, job.destination + i * 3);
+    MP_PlainRows(task, RecoverRows{job});
 }
 
 // The tail: the destination's pixel is the source, the working image's the result.

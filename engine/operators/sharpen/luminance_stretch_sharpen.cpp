@@ -2,10 +2,13 @@
 
 #include "engine/filters/geometry_sets.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_job.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/shared/plane_neighbourhood_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/plane_neighbourhood.h"
 #include "engine/operators/shared/shared_workers.h"
@@ -71,12 +74,75 @@ inline float subSharpened(uint16_t c, float gain)
     return std::min(65535.0f, (float)c * gain);
 }
 
+// The plain pixel of one row, for the frame's vector spans: the scalar form
+// at the edge columns, eight pixels at a time inside.
+struct SharpenRow {
+    static constexpr int kReach = 1;
+    MP_PlaneRows3x3 rows;
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+    float strength;
+
+    float3 operator()(int x, float3 c) const { return sharpened(c, rows.centre(x), rows.at(x), strength); }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    {
+        const mp_avx2::Neighbourhoods8 n = mp_avx2::neighbourhoods8(up, mid, down, x);
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        const __m256 c[3] = {mp_avx2::channelToFloat(p.r), mp_avx2::channelToFloat(p.g),
+                             mp_avx2::channelToFloat(p.b)};
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256i range = _mm256_sub_epi32(n.hi, n.lo);
+        const __m256 varied = _mm256_castsi256_ps(_mm256_cmpgt_epi32(range, _mm256_setzero_si256()));
+        const __m256 black = _mm256_castsi256_ps(_mm256_cmpeq_epi32(n.centre, _mm256_setzero_si256()));
+        const __m256 q = mp_avx2::stdMin(one, _mm256_mul_ps(_mm256_cvtepi32_ps(range), _mm256_set1_ps(0.00030518044f)));
+        const __m256i loHalf = _mm256_srai_epi32(n.lo, 1);
+        const __m256i hiHalf = _mm256_srai_epi32(n.hi, 1);
+        const __m256 A = _mm256_cvtepi32_ps(n.centre);
+        const __m256 num = _mm256_cvtepi32_ps(_mm256_sub_epi32(n.centre, loHalf));
+        const __m256 span = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_sub_epi32(hiHalf, loHalf), _mm256_set1_epi32(32768)));
+        const __m256 v = _mm256_div_ps(num, _mm256_mul_ps(span, _mm256_mul_ps(A, _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT))));
+        const __m256 sv = _mm256_set1_ps(strength);
+        const __m256 gain = _mm256_add_ps(_mm256_sub_ps(one, sv),
+                                          _mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(one, q), _mm256_mul_ps(v, q)), sv));
+        const __m256 W = _mm256_i32gather_ps(MP_CurveLUT, n.centre, 4);
+        const __m256 rest = _mm256_sub_ps(one, W);
+        __m256 out[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 stretched = mp_avx2::select(varied, _mm256_mul_ps(gain, c[k]), c[k]);
+            const __m256 r = _mm256_add_ps(_mm256_mul_ps(rest, c[k]), _mm256_mul_ps(W, stretched));
+            out[k] = mp_avx2::select(_mm256_and_ps(varied, black), zero, r);
+        }
+        mp_avx2::storeFloatPixels8(d, out[0], out[1], out[2]);
+    }
+};
+
+struct SharpenRows {
+    const StretchJob& job;
+    int panorama;
+
+    SharpenRow at(int y) const
+    {
+        const uint16_t* plane = job.luminancePlane;
+        const int64_t w = job.width;
+        return SharpenRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
+                          plane + MP_NeighbourRow(y - 1, job.height) * w, plane + y * w,
+                          plane + MP_NeighbourRow(y + 1, job.height) * w, job.strength};
+    }
+};
+
 }  // namespace
 
 void MP_SharpenWorker(TaskFuncParams task)
 {
     const StretchJob& job = MP_JobOf<StretchJob>(task);
     const int panorama = MP_UI_GetPanoramaMode();
+    if (MP_OperatorVectorPath()) {
+        MP_PlainRows(task, SharpenRows{job, panorama});
+        return;
+    }
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* s = job.source + (int64_t)y * job.width * 3;
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;

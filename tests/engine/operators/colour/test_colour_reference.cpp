@@ -6,6 +6,7 @@
 #include "tests/engine/operators/colour/colour_test_support.h"
 
 #include "engine/operators/colour/colour_intensity.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/shared/operator_tables.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ TEST(ColourReference, PlainPassEqualsTheFormulaOnBothPaths)
     const float strengths[] = {0.7f, 0.5f, 0.499f, 0.3f, 2.0f, -0.5f, 1e30f};
     const float curve[12] = {0.0f, 0.2f, 0.2f, 0.9f, 0.4f, 1.0f, 0.6f, 0.7f, 0.8f, 0.4f, 1.0f, 0.1f};
     for (bool vector : {true, false}) {
-        MP_SetColourVectorPath(vector);
+        MP_SetOperatorFastPath(vector);
         uint32_t seed = 1;
         for (const Case& test : kCases)
             for (const Size& size : sizes)
@@ -153,7 +154,7 @@ TEST(ColourReference, PlainPassEqualsTheFormulaOnBothPaths)
                                              << size.height << " vector " << vector;
                 }
     }
-    MP_SetColourVectorPath(true);
+    MP_SetOperatorFastPath(true);
 }
 
 TEST(ColourReference, MaskedPassIsTheSameOnBothPaths)
@@ -169,10 +170,10 @@ TEST(ColourReference, MaskedPassIsTheSameOnBothPaths)
             params->p[2][0] = 5.0f;
             params->p[2][1] = 70.0f;
             addGeometrySet(params.get(), 3);
-            MP_SetColourVectorPath(false);
+            MP_SetOperatorFastPath(false);
             const Image reference = runDriver(test, 2, *params, source, width, height);
             MP_Release();
-            MP_SetColourVectorPath(true);
+            MP_SetOperatorFastPath(true);
             const Image out = runDriver(test, 2, *params, source, width, height);
             MP_Release();
             EXPECT_EQ(out, reference) << test.name << " strength " << s;

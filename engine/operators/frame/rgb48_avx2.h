@@ -1,0 +1,128 @@
+#pragma once
+
+// AVX2 building blocks of the vector worker forms: eight interleaved 16-bit
+// RGB pixels in and out of three channel registers, the float convention's
+// store, table reads, and min, max and select in the forms that give the
+// scalar code's results bit for bit. Only code compiled for AVX2 (functions
+// marked MP_AVX2) may call these, and only after MP_OperatorVectorPath().
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+#define MP_AVX2 __attribute__((target("avx2")))
+
+namespace mp_avx2 {
+
+// std::min(a, b) is b < a ? b : a, which minps gives with the operands swapped.
+MP_AVX2 inline __m256 stdMin(__m256 a, __m256 b) { return _mm256_min_ps(b, a); }
+MP_AVX2 inline __m256 stdMax(__m256 a, __m256 b) { return _mm256_max_ps(b, a); }
+
+MP_AVX2 inline __m256 select(__m256 mask, __m256 whenTrue, __m256 whenFalse)
+{
+    return _mm256_blendv_ps(whenFalse, whenTrue, mask);
+}
+
+// Clamped to [0, 1] (NaN gives 0), times 65535, truncated: MP_FloatToChannel.
+MP_AVX2 inline __m256i toChannel(__m256 v)
+{
+    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    return _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+}
+
+// MP_TruncToInt: NaN gives 0, values from 2^31 saturate (cvtt already gives
+// INT_MIN below -2^31).
+MP_AVX2 inline __m256i truncToInt(__m256 v)
+{
+    const __m256i t = _mm256_cvttps_epi32(_mm256_and_ps(v, _mm256_cmp_ps(v, v, _CMP_ORD_Q)));
+    const __m256i high = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_GE_OQ));
+    return _mm256_blendv_epi8(t, _mm256_set1_epi32(0x7FFFFFFF), high);
+}
+
+// Table read at the truncated index of v x 65535, clamped to the table (NaN
+// and values below 0 read entry 0).
+MP_AVX2 inline __m256 lookupUnit(const float* table, __m256 v)
+{
+    __m256 x = _mm256_mul_ps(v, _mm256_set1_ps(65535.0f));
+    x = _mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+    return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(x), 4);
+}
+
+// Byte shuffles between eight interleaved RGB pixels (three 16-byte blocks)
+// and the three channels. kToPlanes[c][k] moves the values of block k that
+// belong to channel c into place; -1 bytes are zero, so the three parts are
+// joined by an or. kToPixels[k][c] is the way back: channel c's values of
+// block k.
+alignas(16) inline constexpr int8_t kToPlanes[3][3][16] = {
+    {{0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11}},
+    {{2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13}},
+    {{4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
+     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}}};
+alignas(16) inline constexpr int8_t kToPixels[3][3][16] = {
+    {{0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, 4, 5, -1, -1},
+     {-1, -1, 0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, 4, 5},
+     {-1, -1, -1, -1, 0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1}},
+    {{-1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1, -1, -1, 10, 11},
+     {-1, -1, -1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1, -1, -1},
+     {4, 5, -1, -1, -1, -1, 6, 7, -1, -1, -1, -1, 8, 9, -1, -1}},
+    {{-1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15, -1, -1, -1, -1},
+     {10, 11, -1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15, -1, -1},
+     {-1, -1, 10, 11, -1, -1, -1, -1, 12, 13, -1, -1, -1, -1, 14, 15}}};
+
+MP_AVX2 inline __m128i shuffle(__m128i v, const int8_t* mask)
+{
+    return _mm_shuffle_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(mask)));
+}
+
+// The channels of eight interleaved 16-bit RGB pixels, as 32-bit integers.
+struct Channels8 {
+    __m256i r, g, b;
+};
+
+MP_AVX2 inline Channels8 loadPixels8(const uint16_t* s)
+{
+    __m128i block[3];
+    for (int k = 0; k < 3; ++k)
+        block[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8 * k));
+    __m256i plane[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m128i v = _mm_or_si128(_mm_or_si128(shuffle(block[0], kToPlanes[c][0]), shuffle(block[1], kToPlanes[c][1])),
+                                       shuffle(block[2], kToPlanes[c][2]));
+        plane[c] = _mm256_cvtepu16_epi32(v);
+    }
+    return Channels8{plane[0], plane[1], plane[2]};
+}
+
+// Stores eight pixels from three channel registers of values 0 .. 65535.
+MP_AVX2 inline void storePixels8(uint16_t* d, __m256i r, __m256i g, __m256i b)
+{
+    const __m256i channel[3] = {r, g, b};
+    __m128i plane[3];
+    for (int c = 0; c < 3; ++c)
+        plane[c] = _mm_packus_epi32(_mm256_castsi256_si128(channel[c]), _mm256_extracti128_si256(channel[c], 1));
+    for (int k = 0; k < 3; ++k) {
+        const __m128i block =
+            _mm_or_si128(_mm_or_si128(shuffle(plane[0], kToPixels[k][0]), shuffle(plane[1], kToPixels[k][1])),
+                         shuffle(plane[2], kToPixels[k][2]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8 * k), block);
+    }
+}
+
+// A 16-bit channel in the float convention (x MP_FLOAT_PIXEL_UNIT).
+MP_AVX2 inline __m256 channelToFloat(__m256i v)
+{
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_set1_ps(0.000015259022f));
+}
+
+// Eight float-convention results stored as pixels (MP_StoreFloatPixel).
+MP_AVX2 inline void storeFloatPixels8(uint16_t* d, __m256 r, __m256 g, __m256 b)
+{
+    storePixels8(d, toChannel(r), toChannel(g), toChannel(b));
+}
+
+}  // namespace mp_avx2

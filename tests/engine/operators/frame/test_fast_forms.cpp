@@ -1,0 +1,267 @@
+// Every worker with a fast form (AVX2 spans, running sums) against its
+// reference form, on images full of the awkward values, at widths that leave
+// edge columns and ragged ends for the spans, with and without panorama
+// wrap, plain and masked, and with settings a preset may hold (NaN, out of
+// range). Both forms must give the same bits.
+#include "engine/engine_init.h"
+#include "engine/operators/denoise/average_denoise.h"
+#include "engine/operators/denoise/minmax_denoise.h"
+#include "engine/operators/denoise/sub_average_denoise.h"
+#include "engine/operators/frame/fast_path.h"
+#include "engine/operators/gradation/gradation_curves.h"
+#include "engine/operators/sharpen/gradient_sharpen.h"
+#include "engine/operators/sharpen/highlight_operators.h"
+#include "engine/operators/sharpen/luminance_stretch_sharpen.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Image = std::vector<uint16_t>;
+using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+
+const float kNaN = std::nanf("");
+
+std::unique_ptr<MP_Params> blankParams()
+{
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    params->lumr = 0.299f;
+    params->lumg = 0.587f;
+    params->lumb = 0.114f;
+    params->previewscalingfactor = 1.0f;
+    return params;
+}
+
+void curve(MP_Params* params, int row, const float (&y)[6])
+{
+    for (int k = 0; k < 6; ++k) {
+        params->p[row][2 * k] = 0.2f * (float)k;
+        params->p[row][2 * k + 1] = y[k];
+    }
+}
+
+// One additive geometry set in row `row` around the image centre.
+void geometrySet(MP_Params* params, int row)
+{
+    float* set = params->p[row];
+    set[0] = 1.0f;
+    set[1] = set[2] = 0.3f;
+    set[3] = 1.0f;
+    set[5] = 1.0f;
+    set[6] = set[7] = 0.5f;
+}
+
+Image awkwardImage(int pixels, uint32_t seed)
+{
+    static const uint16_t awkward[] = {0, 1, 32767, 32768, 65534, 65535};
+    std::mt19937 random(seed);
+    Image image((size_t)pixels * 3);
+    for (uint16_t& v : image) {
+        const uint32_t pick = random() % 10;
+        v = pick < 6 ? awkward[pick] : (uint16_t)(random() & 0xFFFF);
+    }
+    // Runs of one grey and of black give flat neighbourhoods and zero luminance.
+    for (int i = 0; i + 12 < pixels; i += 29)
+        for (int k = 0; k < 12 && i + k < pixels; ++k)
+            for (int c = 0; c < 3; ++c)
+                image[3 * (size_t)(i + k) + c] = (i / 29) % 2 ? 0 : 40000;
+    return image;
+}
+
+struct Case {
+    const char* name;
+    Driver driver;
+    int blendRow;     // layer method and opacity row
+    int geometryRow;  // -1: the operator has none
+    void (*settings)(MP_Params*);
+};
+
+const float kRamp[6] = {0.0f, 0.3f, 0.9f, 1.0f, 0.6f, 0.2f};
+
+const Case kCases[] = {
+    {"DeNoiseAverage", MP_calcPixelDeNoiseAverage, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         curve(p, 1, kRamp);
+     }},
+    {"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, -1, 2,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.9f;
+         p->p[1][0] = 0.6f;
+     }},
+    {"Sharpen", MP_calcPixelSharpen, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.7f;
+         curve(p, 1, kRamp);
+     }},
+    {"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.6f;
+         curve(p, 1, kRamp);
+     }},
+    {"HighlightProtect", MP_calcPixelHighlightProtect, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.2f;
+         p->p[1][0] = 0.5f;
+         p->p[2][0] = 0.7f;
+     }},
+    {"HighlightRecover", MP_calcPixelHighlightRecover, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         p->p[1][0] = 0.5f;
+         p->p[2][0] = 1.0f;
+     }},
+    {"GradientSharpen", MP_calcPixelGradientSharpen, 6, 7,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.5f;
+         p->p[1][0] = 0.25f;
+         p->p[2][0] = 0.05f;
+         p->p[3][0] = 0.5f;
+         p->p[4][0] = 0.3f;
+         p->p[5][0] = 0.4f;
+     }},
+    {"GradationLagrange", MP_calcPixelGradationLagrange, 1, 2,
+     [](MP_Params* p) {
+         const float y[6] = {0.0f, 0.3f, 0.5f, 0.6f, 0.9f, 1.0f};
+         curve(p, 0, y);
+     }},
+    {"ColorGradation", MP_calcPixelColorGradation, 3, 4,
+     [](MP_Params* p) {
+         const float r[6] = {0.0f, 0.4f, 0.5f, 0.7f, 0.9f, 1.0f};
+         const float g[6] = {0.1f, 0.2f, 0.5f, 0.6f, 0.8f, 0.9f};
+         curve(p, 0, r);
+         curve(p, 1, g);
+         curve(p, 2, kRamp);
+     }},
+    {"AdjustLuminance", MP_calcPixelAdjustLuminance, 8, 9,
+     [](MP_Params* p) {
+         for (int k = 0; k < 8; ++k)
+             p->p[k][0] = 0.15f * (float)k;
+     }},
+};
+
+// Variations of the block that every case runs with: the weights and
+// settings a preset may hold, the masked tail, panorama wrap.
+struct Variant {
+    const char* name;
+    void (*apply)(MP_Params*, const Case&);
+    bool panorama;
+};
+
+const Variant kVariants[] = {
+    {"plain", [](MP_Params*, const Case&) {}, false},
+    {"panorama", [](MP_Params*, const Case&) {}, true},
+    {"weights summing above 1",
+     [](MP_Params* p, const Case&) {
+         p->lumr = 1.0f;
+         p->lumg = 1.0f;
+         p->lumb = 0.5f;
+     },
+     false},
+    {"weights outside 0 to 1",
+     [](MP_Params* p, const Case&) {
+         p->lumr = -0.5f;
+         p->lumg = 3.0f;
+     },
+     false},
+    {"NaN weight", [](MP_Params* p, const Case&) { p->lumg = kNaN; }, false},
+    {"NaN first setting", [](MP_Params* p, const Case&) { p->p[0][0] = kNaN; }, false},
+    {"NaN second setting", [](MP_Params* p, const Case&) { p->p[1][0] = kNaN; }, false},
+    {"settings out of range",
+     [](MP_Params* p, const Case&) {
+         p->p[0][0] = 7.0f;
+         p->p[1][0] = -3.0f;
+     },
+     false},
+    {"layer method and opacity",
+     [](MP_Params* p, const Case& c) {
+         if (c.blendRow >= 0) {
+             p->p[c.blendRow][0] = 5.0f;
+             p->p[c.blendRow][1] = 60.0f;
+         }
+     },
+     false},
+    {"geometry set",
+     [](MP_Params* p, const Case& c) {
+         if (c.geometryRow >= 0)
+             geometrySet(p, c.geometryRow);
+     },
+     true},
+};
+
+Image run(const Case& test, const MP_Params& base, const Image& source, int width, int height, bool panorama)
+{
+    MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+    MP_Params params = base;
+    Image out(source.size(), 7);
+    Image in = source;
+    EXPECT_EQ(test.driver(width, height, in.data(), out.data(), 6, 6, &params), MP_SUCCESS) << test.name;
+    MP_UI_SetPanoramaMode(0);
+    return out;
+}
+
+}  // namespace
+
+TEST(FastForms, GiveTheReferenceBits)
+{
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}};
+    MP_Init("", 3, 1920, 1080);
+    uint32_t seed = 1;
+    for (const Case& test : kCases)
+        for (const Variant& variant : kVariants)
+            for (const Size& size : sizes) {
+                auto params = blankParams();
+                test.settings(params.get());
+                if (test.blendRow >= 0)
+                    params->p[test.blendRow][1] = 100.0f;
+                variant.apply(params.get(), test);
+                const Image source = awkwardImage(size.width * size.height, seed++);
+                MP_SetOperatorFastPath(false);
+                const Image reference = run(test, *params, source, size.width, size.height, variant.panorama);
+                MP_SetOperatorFastPath(true);
+                const Image fast = run(test, *params, source, size.width, size.height, variant.panorama);
+                EXPECT_EQ(fast, reference) << test.name << ", " << variant.name << ", " << size.width << " x "
+                                           << size.height;
+            }
+    MP_SetOperatorFastPath(true);
+    MP_Release();
+}
+
+// The fast forms keep per-band rows (luminance, column sums): the bytes must
+// not depend on how the rows are cut into bands.
+TEST(FastForms, SameBytesAtOneThreeAndEightThreads)
+{
+    const int width = 61;
+    const int height = 45;
+    const Image source = awkwardImage(width * height, 4242);
+    std::vector<Image> first;
+    for (int threads : {1, 3, 8}) {
+        MP_Init("", threads, 1920, 1080);
+        for (size_t i = 0; i < std::size(kCases); ++i) {
+            const Case& test = kCases[i];
+            auto params = blankParams();
+            test.settings(params.get());
+            if (test.blendRow >= 0)
+                params->p[test.blendRow][1] = 100.0f;
+            const Image out = run(test, *params, source, width, height, false);
+            if (threads == 1)
+                first.push_back(out);
+            else
+                EXPECT_EQ(out, first[i]) << test.name << " at " << threads << " threads";
+        }
+        MP_Release();
+    }
+}
