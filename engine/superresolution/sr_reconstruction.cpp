@@ -89,7 +89,8 @@ std::unique_ptr<uint32_t[]> packKeys()
     for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)
         if (MP_SR_classCount[k] > 0)
             members = std::max<int64_t>(members, (int64_t)MP_SR_classStart[k] + MP_SR_classCount[k]);
-    std::unique_ptr<uint32_t[]> packed(new (std::nothrow) uint32_t[std::max<int64_t>(members, 1)]);
+    // Eight spare entries: the walk reads whole groups of eight.
+    std::unique_ptr<uint32_t[]> packed(new (std::nothrow) uint32_t[members + 8]());
     if (!packed)
         return nullptr;
     const uint16_t* keys = MP_SR_patchList.keys;
@@ -99,6 +100,16 @@ std::unique_ptr<uint32_t[]> packKeys()
                     (uint32_t)(key[3] & 0xFF) << 24;
     }
     return packed;
+}
+
+// Whether a cost table is that of the exponent 2, 256 d^2 at 256 + d: the
+// vector walk then computes its entries instead of gathering them.
+bool holdsSquares(const int32_t* table)
+{
+    for (int d = -256; d < 256; ++d)
+        if (table[256 + d] != 256 * d * d)
+            return false;
+    return true;
 }
 
 // Probes and good-enough cost depend on the deviation alone: one table per
@@ -149,6 +160,10 @@ void fillContext(bool gammaSet, Context& cx)
         cx.costTables[v] = MP_SR_costTables[v];
     cx.keys = MP_SR_patchList.keys;
     cx.packedKeys = nullptr;
+    cx.squareCostTable = nullptr;
+    for (int v = 0; v < cx.variants && !cx.squareCostTable; ++v)
+        if (holdsSquares(cx.costTables[v]))
+            cx.squareCostTable = cx.costTables[v];
     cx.details = MP_SR_patchList.details;
     cx.classStart = MP_SR_classStart;
     cx.classCount = MP_SR_classCount;
