@@ -22,7 +22,17 @@ constexpr float kLargestSize = 2147483520.0f;
 
 struct Region {
     float dstWidth, dstHeight, dstStride, srcWidth, srcHeight, left, top, right, bottom;
+    bool centred = false;  // pixel centres meet: samples at (j + 0.5) * sx - 0.5
 };
+
+// Where destination column or row j samples the source.
+inline float samplePosition(const Region& r, int j, float step, float origin)
+{
+    if (!r.centred)
+        return (float)j * step + origin;
+    const float x = ((float)j + 0.5f) * step + origin - 0.5f;
+    return x > 0.0f ? x : 0.0f;  // before the first centre the first pixel holds
+}
 
 float clampEdge(float value, float low, float high)
 {
@@ -131,7 +141,7 @@ bool buildBilinearPlan(const Region& r, int bands, BilinearPlan& plan)
     int lowest = srcWidth - 1;
     int highest = 0;
     for (int j = 0; j < dstWidth; ++j) {
-        const float x = (float)j * sx + r.left;
+        const float x = samplePosition(r, j, sx, r.left);
         const int xi = (int)x;
         int L = xi > 0 ? xi : 0;
         if (L >= srcWidth)
@@ -246,7 +256,7 @@ void bilinearRows(const Region& r, const BilinearPlan& plan, const uint16_t* src
     const float sy = (r.bottom - r.top) / r.dstHeight;
     int lastTop = -1, lastBottom = -1, lastFy = -1;
     for (int i = rowBegin; i < rowEnd; ++i) {
-        const float y = (float)i * sy + r.top;
+        const float y = samplePosition(r, i, sy, r.top);
         const int yi = (int)y;
         int T = yi > 0 ? yi : 0;
         if (T >= srcHeight)
@@ -471,6 +481,16 @@ int MP_MT_ResampleImageBilinear(float dstWidth, float dstHeight, float dstStride
                                 float left, float top, float right, float bottom, const uint16_t* src, uint16_t* dst)
 {
     Region r{dstWidth, dstHeight, dstStride, srcWidth, srcHeight, left, top, right, bottom};
+    if (!prepareRegion(r, src, dst))
+        return MP_SUCCESS;
+    return bilinearThreaded<3>(r, src, dst);
+}
+
+int MP_MT_ResampleImageBilinearCentred(float dstWidth, float dstHeight, float dstStride, float srcWidth,
+                                       float srcHeight, float left, float top, float right, float bottom,
+                                       const uint16_t* src, uint16_t* dst)
+{
+    Region r{dstWidth, dstHeight, dstStride, srcWidth, srcHeight, left, top, right, bottom, true};
     if (!prepareRegion(r, src, dst))
         return MP_SUCCESS;
     return bilinearThreaded<3>(r, src, dst);

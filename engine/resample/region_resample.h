@@ -43,6 +43,13 @@ int MP_ResampleImageBilinear(float dstWidth, float dstHeight, float dstStride, f
 int MP_MT_ResampleImageBilinear(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
                                 float left, float top, float right, float bottom, const uint16_t* src, uint16_t* dst);
 
+// The same with pixel centres meeting: destination pixel (j, i) samples the
+// source at ((j + 0.5) * sx + left - 0.5, (i + 0.5) * sy + top - 0.5), the
+// first pixel holding before the first centre.
+int MP_MT_ResampleImageBilinearCentred(float dstWidth, float dstHeight, float dstStride, float srcWidth,
+                                       float srcHeight, float left, float top, float right, float bottom,
+                                       const uint16_t* src, uint16_t* dst);
+
 // Area average with fractional edge weights, summed in single precision.
 int MP_ResampleImageArea(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
                          float left, float top, float right, float bottom, const uint16_t* src, uint16_t* dst);

@@ -33,7 +33,6 @@ struct PassJob {
     uint64_t* valueSums;
     uint32_t* weightSums;
 };
-PassJob g_job;
 std::atomic<int64_t> g_candidates{0};
 std::atomic<int64_t> g_costed{0};
 
@@ -204,12 +203,12 @@ void MP_SR_taskBigPatternMatching(TaskFuncParams band)
 }
 
 // Band b of bands = T x g over `rows`: g groups of T bands each.
-void runPassBands(int rows, int n)
+void runPassBands(PassJob& job, int rows, int n)
 {
     const int T = std::max(1, MP_UI_GetIdealThreadCount());
     const int g = std::max(1, (int)((float)rows / (float)(4 * n * T)));
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     int begin = 0;
     for (int j = 0; j < g; ++j)
         for (int i = 0; i < T; ++i) {
@@ -264,12 +263,12 @@ void MP_SR_CalcBigPatternMatching(int n, const uint16_t* pattern, int patternWid
     planes.deviation.reset(new (std::nothrow) uint16_t[elements]);
     if (!planes.bytes || !planes.minimum || !planes.maximum || !planes.deviation)
         return;
-    g_job = PassJob{pattern, patternWidth, patternHeight, n, s.SRibpgs, &planes, image.data, image.width,
-                    image.height, valueSums, weightSums};
+    PassJob job{pattern, patternWidth, patternHeight, n, s.SRibpgs, &planes, image.data, image.width,
+                image.height, valueSums, weightSums};
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     MP_RunBands(MP_SR_taskPatternPlanes, &templ, patternHeight, std::max(1, MP_UI_GetIdealThreadCount()));
-    runPassBands(image.height, n);
+    runPassBands(job, image.height, n);
     if (MP_UI_GetDebugOutput())
         printf("%11.4f ms MP_SR_CalcBigPatternMatching - SRbps:%d, SRbpgs:%d \r\n", MP_GetElapsedMs(stamp), n,
                s.SRibpgs);

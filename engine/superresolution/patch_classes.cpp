@@ -18,7 +18,6 @@ struct FinalizeJob {
     int firstColumn;  // column group of a solid-patch task: 0 tag, 1..4 keys, 5..8 details
     int lastColumn;
 };
-FinalizeJob g_job;
 
 void logStep(const char* format, double stamp, int total)
 {
@@ -28,12 +27,12 @@ void logStep(const char* format, double stamp, int total)
         printf(format, ms);
 }
 
-void solidColumns(int first, int last)
+void solidColumns(const FinalizeJob& job, int first, int last)
 {
     const MP_SR_PatchList& list = MP_SR_patchList;
     const int32_t* used = MP_SR_usedSlots;
     for (int column = first; column <= last; ++column) {
-        for (int32_t i = 0; i < g_job.patches; ++i) {
+        for (int32_t i = 0; i < job.patches; ++i) {
             const int64_t s = used[i];
             if (column == 0) {
                 list.tag[i] = list.tag[s];
@@ -41,7 +40,7 @@ void solidColumns(int first, int last)
                 list.keys[(int64_t)i * 4 + column - 1] = (uint16_t)(list.keys[s * 4 + column - 1] >> 8);
             } else {
                 const int j = column - 5;
-                const int64_t divisor = (int64_t)list.count[s] << g_job.shift;
+                const int64_t divisor = (int64_t)list.count[s] << job.shift;
                 list.details[(int64_t)i * 4 + j] = (uint16_t)((int64_t)list.details[s * 4 + j] * 256 / divisor);
             }
         }
@@ -53,25 +52,27 @@ void MP_SR_taskSolidPatches(TaskFuncParams task)
     // Column groups of 2, 5 or 9 tasks: every task writes only its own columns.
     static const int groups2[2][2] = {{0, 4}, {5, 8}};
     static const int groups5[5][2] = {{0, 0}, {1, 2}, {3, 4}, {5, 6}, {7, 8}};
+    const FinalizeJob& job = *static_cast<const FinalizeJob*>(task.job);
     const int k = task.taskIndex;
     if (task.taskCount == 2)
-        solidColumns(groups2[k][0], groups2[k][1]);
+        solidColumns(job, groups2[k][0], groups2[k][1]);
     else if (task.taskCount == 5)
-        solidColumns(groups5[k][0], groups5[k][1]);
+        solidColumns(job, groups5[k][0], groups5[k][1]);
     else
-        solidColumns(k, k);
+        solidColumns(job, k, k);
 }
 
 void MP_SR_taskCreatePatchclasses(TaskFuncParams range)
 {
+    const FinalizeJob& job = *static_cast<const FinalizeJob*>(range.job);
     const int32_t* tags = MP_SR_patchList.tag;
-    for (int32_t i = 0; i < g_job.patches; ++i) {
+    for (int32_t i = 0; i < job.patches; ++i) {
         const int c = (tags[i] & 0xFFFF) >> 2;
         if (c < range.rowBegin || c >= range.rowEnd)
             continue;
         int32_t& n = MP_SR_classCount[c];
-        if (n < g_job.limit - 1)
-            MP_SR_classMembers[(int64_t)c * g_job.limit + n++] = i;
+        if (n < job.limit - 1)
+            MP_SR_classMembers[(int64_t)c * job.limit + n++] = i;
     }
 }
 
@@ -125,11 +126,11 @@ void FinalizePatches(int totalShift)
     for (int64_t s = 0; s < slots; ++s)
         if (list.count[s] > 0)
             MP_SR_usedSlots[patches++] = (int32_t)s;
-    g_job = FinalizeJob{patches, std::clamp(totalShift, 0, 30), MP_SR_maxPerClass, 0, 8};
+    FinalizeJob job{patches, std::clamp(totalShift, 0, 30), MP_SR_maxPerClass, 0, 8};
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     if (threads == 1) {
-        solidColumns(0, 8);
+        solidColumns(job, 0, 8);
     } else {
         const int tasks = threads < 4 ? 2 : (threads < 8 ? 5 : 9);
         for (int k = 0; k < tasks; ++k) {

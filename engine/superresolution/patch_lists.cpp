@@ -55,7 +55,6 @@ struct SlotJob {
     int list;  // thread list of a preparation wave
     int lists;
 };
-SlotJob g_slotJob;
 
 void logTime(const char* format, double stamp, int total, int index = 0)
 {
@@ -100,10 +99,10 @@ int usableThreadLists()
 }
 
 // Cuts [0, n) into `tasks` ranges in single precision and runs them all.
-void runSlotRanges(TaskFunc worker, int64_t n, int tasks)
+void runSlotRanges(TaskFunc worker, SlotJob job, int64_t n, int tasks)
 {
     TaskFuncParams templ{};
-    templ.job = &g_slotJob;
+    templ.job = &job;
     for (int j = 0; j < tasks; ++j) {
         templ.rowBegin = std::max(0, (int)((float)j * (float)n / (float)tasks));
         templ.rowEnd = std::min((int)n, (int)((float)(j + 1) * (float)n / (float)tasks));
@@ -450,9 +449,8 @@ void clearEngineCounts()
 void mergeThreadedLists(int lists)
 {
     const double stamp = MP_GetTimeStamp();
-    g_slotJob = SlotJob{0, lists};
     const int threads = engineThreads();
-    runSlotRanges(MP_SR_taskMergeThreadedPatchLists, MP_SR_patchSlotCount, threads);
+    runSlotRanges(MP_SR_taskMergeThreadedPatchLists, SlotJob{0, lists}, MP_SR_patchSlotCount, threads);
     const double ms = MP_GetElapsedMs(stamp);
     MP_SR_timing[MP_SR_T_MERGE_THREADED_PATCHLISTS] += ms;
     if (MP_UI_GetDebugOutput())
@@ -520,8 +518,7 @@ void MP_SR_MT_PreparePatchlist()
         return;
     const double stamp = MP_GetTimeStamp();
     for (int t = 0; t < lists; ++t) {
-        g_slotJob = SlotJob{t, lists};
-        runSlotRanges(MP_SR_taskPreparePatchlist, MP_SR_patchSlotCount, engineThreads());
+        runSlotRanges(MP_SR_taskPreparePatchlist, SlotJob{t, lists}, MP_SR_patchSlotCount, engineThreads());
     }
     logTime("%11.4f ms Prepare Patchlist \r\n", stamp, MP_SR_T_PREPARE_PATCHLIST);
 }

@@ -62,8 +62,8 @@ int MP_SR_MT_zoomPreviewPictureInterpolate(float dstWidth, float dstHeight, floa
                                            float srcHeight, float left, float top, float right, float bottom,
                                            const uint16_t* src, uint16_t* dst)
 {
-    return MP_MT_ResampleImageBilinear(dstWidth, dstHeight, dstStride, srcWidth, srcHeight, left, top, right,
-                                       bottom, src, dst);
+    return MP_MT_ResampleImageBilinearCentred(dstWidth, dstHeight, dstStride, srcWidth, srcHeight, left, top,
+                                              right, bottom, src, dst);
 }
 
 int MP_SR_MT_zoomPreviewPictureAreaQuantize(float dstWidth, float dstHeight, float dstStride, float srcWidth,

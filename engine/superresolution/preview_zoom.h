@@ -8,7 +8,8 @@
 // engine/resample/region_resample.h): target width, height and row length,
 // source width and height, window x0, y0, x1, y1, source, target. The work is
 // done by the engine's region resamplers, whose arithmetic is this engine's:
-// row copy, 14-bit bilinear (vertical first), exact area average. A target of
+// row copy, 14-bit bilinear (vertical first) with the pixel centres of window
+// and target meeting, exact area average. A target of
 // width or height 0 or less, or a missing buffer, writes nothing.
 // Return MP_SUCCESS, or MP_OUTOFMEMORY when the bilinear column table cannot
 // be had (nothing written).

@@ -25,7 +25,6 @@ struct DownscaleJob {
     float y0;
     float y1;
 };
-DownscaleJob g_job;
 
 void MP_SR_taskAreaDownscale(TaskFuncParams band)
 {
@@ -148,10 +147,10 @@ void MP_SR_MT_AreaDownscale(float targetWidth, float targetHeight, float targetR
         columns[2 * i] = std::max(0, (int)x0 - hx + offset);
         columns[2 * i + 1] = std::min((int)sourceWidth, offset + (int)x0 + hx);
     }
-    g_job = DownscaleJob{source,          target,       columns, targetWidth, targetHeight,
-                         targetRowLength, sourceWidth, sourceHeight, y0, y1};
+    DownscaleJob job{source,          target,       columns, targetWidth, targetHeight,
+                     targetRowLength, sourceWidth, sourceHeight, y0, y1};
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     const int tasks = downscaleTasks((int64_t)(int)sourceWidth * (int)sourceHeight);
     int begin = 0;
     for (int k = 0; k < tasks; ++k) {

@@ -18,7 +18,6 @@ struct SplitJob {
     int flags;
     int split;  // half overlay's split column
 };
-SplitJob g_job;
 
 // A light divider that keeps a trace of the picture.
 inline void brighten(uint16_t* p)
@@ -89,22 +88,22 @@ void MP_SR_taskSplitScreenInset(TaskFuncParams band)
 }
 
 // Fills the job from the engine state; false when an image is missing.
-bool prepare(int flags)
+bool prepare(int flags, SplitJob& job)
 {
     const MP_SR_Image& result = MP_SR_SRimage;
     const MP_SR_BaseImage& base = MP_SR_base;
     if (!result.data || !base.SRbaseImage || result.width <= 0 || result.height <= 0 || base.SRbaseWidth <= 0 ||
         base.SRbaseHeight <= 0)
         return false;
-    g_job = SplitJob{result.data, base.SRbaseImage, result.width, result.height, base.SRbaseWidth,
+    job = SplitJob{result.data, base.SRbaseImage, result.width, result.height, base.SRbaseWidth,
                      base.SRbaseHeight, flags, 0};
     return true;
 }
 
-void run(TaskFunc worker, int rows)
+void run(TaskFunc worker, SplitJob& job, int rows)
 {
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     MP_RunBands(worker, &templ, rows, std::max(1, MP_UI_GetIdealThreadCount()));
 }
 
@@ -135,26 +134,29 @@ float3 MP_getPixelBilinearRGBF(float x, float y, int width, int height, const ui
 
 void MP_SR_MT_SplitScreenHalf(int flags)
 {
-    if (!prepare(flags))
+    SplitJob job;
+    if (!prepare(flags, job))
         return;
-    g_job.split = (int)(g_job.W * 0.5);
+    job.split = (int)(job.W * 0.5);
     if ((flags & 16) != 0) {
         const float frame = (float)MP_UI_GetVideoFrameNumber();
         const float sine = sinf(frame / std::max(0.001f, MP_UI_GetVideoFPS()) * 1.5f / 6.2831855f);
-        g_job.split = (int)((0.3 * (double)sine + 0.5) * g_job.W);
+        job.split = (int)((0.3 * (double)sine + 0.5) * job.W);
     }
-    g_job.split = std::clamp(g_job.split, 0, g_job.W);
-    run(MP_SR_taskSplitScreenHalf, g_job.H);
+    job.split = std::clamp(job.split, 0, job.W);
+    run(MP_SR_taskSplitScreenHalf, job, job.H);
 }
 
 void MP_SR_MT_SplitScreenSideBySide(int flags)
 {
-    if (prepare(flags))
-        run(MP_SR_taskSplitScreenSideBySide, g_job.H);
+    SplitJob job;
+    if (prepare(flags, job))
+        run(MP_SR_taskSplitScreenSideBySide, job, job.H);
 }
 
 void MP_SR_MT_SplitScreenInset(int flags)
 {
-    if (prepare(flags) && g_job.w <= g_job.W && g_job.h <= g_job.H)
-        run(MP_SR_taskSplitScreenInset, g_job.h);
+    SplitJob job;
+    if (prepare(flags, job) && job.w <= job.W && job.h <= job.H)
+        run(MP_SR_taskSplitScreenInset, job, job.h);
 }

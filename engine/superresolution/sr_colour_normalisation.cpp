@@ -18,7 +18,13 @@ struct NormalisationJob {
     int referenceWidth;
     int referenceHeight;
 };
-NormalisationJob g_job;
+
+// Position in the reference of output pixel i: pixel centres meet, so
+// (i + 0.5) x step - 0.5; before the first centre the first pixel holds.
+inline float referencePosition(float centred)
+{
+    return centred > 0.0f ? centred : 0.0f;
+}
 
 void MP_SR_taskColorNormalization(TaskFuncParams band)
 {
@@ -27,15 +33,16 @@ void MP_SR_taskColorNormalization(TaskFuncParams band)
     const int h = job.referenceHeight;
     const float stepX = (1.0f / (float)job.width) * (float)w;
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
-        const float fy = (float)y * (1.0f / (float)job.height) * (float)h;
+        const float fy = referencePosition(((float)y + 0.5f) * (1.0f / (float)job.height) * (float)h - 0.5f);
         const int y0 = std::min((int)fy, h - 1);
         const int y1 = std::min(y0 + 1, h - 1);
         const int wy = (int)((fy - (float)(int)fy) * 16384.0f);
         const uint16_t* top = job.reference + (int64_t)y0 * w * 3;
         const uint16_t* bottom = job.reference + (int64_t)y1 * w * 3;
         uint16_t* pixel = job.image + (int64_t)y * job.width * 3;
-        float fx = 0.0f;
-        for (int x = 0; x < job.width; ++x, pixel += 3, fx += stepX) {
+        float centred = 0.5f * stepX - 0.5f;
+        for (int x = 0; x < job.width; ++x, pixel += 3, centred += stepX) {
+            const float fx = referencePosition(centred);
             const int x0 = std::min((int)fx, w - 1);
             const int x1 = std::min(x0 + 1, w - 1);
             const int64_t wx = (int64_t)((fx - (float)(int)fx) * 16384.0f);
@@ -68,9 +75,9 @@ void MP_SR_MT_ColorNormalization(const uint16_t* reference, int referenceWidth, 
             bands *= 3;
         else if (pixels >= 4000001)
             bands *= 2;
-        g_job = NormalisationJob{image.data, reference, image.width, image.height, referenceWidth, referenceHeight};
+        NormalisationJob job{image.data, reference, image.width, image.height, referenceWidth, referenceHeight};
         TaskFuncParams templ{};
-        templ.job = &g_job;
+        templ.job = &job;
         MP_RunBands(MP_SR_taskColorNormalization, &templ, image.height, bands);
         const double ms = MP_GetElapsedMs(stamp);
         MP_SR_timing[MP_SR_T_COLOR_NORMALIZATION] += ms;

@@ -813,14 +813,15 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
     if (MP_SR_AllocWorkImage(width, height))
         MP_SR_MT_CopyImage(source, MP_SR_workImage.data, width, height);
 
-    // 10. Patch memory, unless a video keeps it.
-    if (sequenceMem == 0) {
+    // 10. Patch memory. A still keeps it for the next call as a video does:
+    // first touching some 300 MB costs more than many a reconstruction.
+    if (sequenceMem == 0 || !MP_SR_patchList.keys) {
         double stamp = MP_GetTimeStamp();
-        MP_SR_allocThreadedPatchMemory();
+        MP_SR_keepThreadedPatchMemory();
         if (debug())
             printf("%11.4f ms Alloc Threaded Patch Memory\r\n", MP_GetElapsedMs(stamp));
         stamp = MP_GetTimeStamp();
-        MP_SR_AllocPatchMemory();
+        MP_SR_keepPatchMemory();
         const double ms = finishStage(stamp, MP_SR_T_ALLOC_PATCH_MEMORY);
         if (debug())
             printf("%11.4f ms Alloc Patch Memory\r\n", ms);
@@ -937,13 +938,6 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
 
     // 14. Free the step memory.
     freeScaledTrainImages();
-    if (sequenceMem == 0) {
-        const double stamp = MP_GetTimeStamp();
-        MP_SR_freePatchMemory();
-        MP_SR_freeThreadedPatchMemory();
-        if (debug())
-            printf("%11.4f ms Free Memory patch/threadedpatch\r\n", MP_GetElapsedMs(stamp));
-    }
     ProgressSetEngineValue(call.category, padd + 0.005f);
     if (debug()) {
         printf("%s", kRule);

@@ -17,7 +17,6 @@ struct GrainJob {
     int frame;
     float strength;
 };
-GrainJob g_job;
 
 struct Counter {
     uint32_t a, b, d;
@@ -118,9 +117,9 @@ void MP_SR_MT_AddGrain(uint16_t* image, float strength, int space, int width, in
         return;
     const double stamp = MP_GetTimeStamp();
     if (const TaskFunc task = grainTask(space)) {
-        g_job = GrainJob{image, width, space, MP_UI_GetVideoFrameNumber(), strength};
+        GrainJob job{image, width, space, MP_UI_GetVideoFrameNumber(), strength};
         TaskFuncParams templ{};
-        templ.job = &g_job;
+        templ.job = &job;
         MP_RunBands(task, &templ, height, 2 * std::max(1, MP_UI_GetIdealThreadCount()));
     }
     const double ms = MP_GetElapsedMs(stamp);

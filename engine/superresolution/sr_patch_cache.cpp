@@ -1,4 +1,5 @@
 #include "engine/superresolution/sr_patch_cache.h"
+#include "engine/superresolution/sr_patch_memory.h"
 
 #include "engine/result_codes.h"
 #include "engine/settings.h"
@@ -34,6 +35,14 @@ void startEmpty(uint64_t keys)
     MP_SR_patchCacheGeneration = 0;
 }
 
+void freeCache()
+{
+    MP_SR_settings.allocatedGammaaliasps = -1;
+    free(g_cache.stamps);
+    free(g_cache.entries);
+    g_cache = PatchCache{};
+}
+
 }  // namespace
 
 void MP_SR_AllocPatchCacheMemory(int passCount)
@@ -41,7 +50,7 @@ void MP_SR_AllocPatchCacheMemory(int passCount)
     MP_SR_Settings& s = MP_SR_settings;
     if (s.SRpcbit != g_cache.bits || passCount != g_cache.passCount ||
         s.gammaaliasps != s.allocatedGammaaliasps) {
-        MP_SR_freePatchCache();
+        freeCache();
     }
     if (s.SRpclen < 0)
         return;
@@ -57,7 +66,7 @@ void MP_SR_AllocPatchCacheMemory(int passCount)
             startEmpty(keys);
     }
     if (!g_cache.stamps || !g_cache.entries) {
-        MP_SR_freePatchCache();
+        freeCache();
         return;
     }
     g_cache.bits = s.SRpcbit;
@@ -69,10 +78,8 @@ void MP_SR_AllocPatchCacheMemory(int passCount)
 
 void MP_SR_freePatchCache()
 {
-    MP_SR_settings.allocatedGammaaliasps = -1;
-    free(g_cache.stamps);
-    free(g_cache.entries);
-    g_cache = PatchCache{};
+    freeCache();
+    MP_SR_freeKeptPatchMemory();
 }
 
 int32_t* MP_SR_getPatchCacheStamps()

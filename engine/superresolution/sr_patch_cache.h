@@ -20,6 +20,7 @@ extern int32_t MP_SR_patchCacheGeneration;
 // missing (stamps all never-stored, generation 0). When either allocation
 // fails both arrays are freed: no cache rather than half a cache.
 void MP_SR_AllocPatchCacheMemory(int passCount);
+// The flush: frees the cache and the patch memory kept between calls.
 void MP_SR_freePatchCache();
 
 int32_t* MP_SR_getPatchCacheStamps();

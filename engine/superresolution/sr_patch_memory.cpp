@@ -134,6 +134,28 @@ void MP_SR_freeThreadedPatchMemory()
     MP_SR_threadSlotCount = 0;
 }
 
+int MP_SR_keepThreadedPatchMemory()
+{
+    if (MP_SR_threadedPatchMemory && MP_SR_threadSlotCount == MP_SR_patchSlotCount) {
+        MP_SR_patchThreads = MP_SR_PATCH_LIST_THREADS;
+        return 1;
+    }
+    return MP_SR_allocThreadedPatchMemory();
+}
+
+int MP_SR_keepPatchMemory()
+{
+    if (MP_SR_patchList.keys && MP_SR_patchEntryCount == MP_SR_patchSlotCount)
+        return 1;
+    return MP_SR_AllocPatchMemory();
+}
+
+void MP_SR_freeKeptPatchMemory()
+{
+    MP_SR_freePatchMemory();
+    MP_SR_freeThreadedPatchMemory();
+}
+
 void MP_SR_MT_ClearThreadedPatchlists()
 {
     if (!MP_SR_threadedPatchMemory)

@@ -65,5 +65,13 @@ void MP_SR_freePatchMemory();
 int MP_SR_allocThreadedPatchMemory();
 void MP_SR_freeThreadedPatchMemory();
 
+// Keep the patch memory and the thread lists from call to call: each is
+// allocated only when it is missing or was made for another slot count. The
+// engine's release and the patch-cache flush free them. Return 1 when the
+// memory exists afterwards.
+int MP_SR_keepThreadedPatchMemory();
+int MP_SR_keepPatchMemory();
+void MP_SR_freeKeptPatchMemory();
+
 // Zeroes the slot counts of every thread list, one task a list.
 void MP_SR_MT_ClearThreadedPatchlists();

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -67,6 +69,49 @@ struct SearchType0 {
     }
 };
 
+// Family 0 with the vector walk; averaging and applying as the scalar form.
+struct SearchType0Packed : SearchType0 {
+    static int32_t single(const BlockQuery& q, const int32_t* table, int32_t& bestCost)
+    {
+        return singleBestPacked(q, table, bestCost);
+    }
+};
+
+bool g_vectorSearch = true;
+
+// Key levels of the class members packed one byte a level, in table order.
+// Null when the vector walk is off or memory is short (the scalar walk runs).
+std::unique_ptr<uint32_t[]> packKeys()
+{
+    if (!g_vectorSearch || !vectorWalkAvailable())
+        return nullptr;
+    int64_t members = 0;
+    for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)
+        if (MP_SR_classCount[k] > 0)
+            members = std::max<int64_t>(members, (int64_t)MP_SR_classStart[k] + MP_SR_classCount[k]);
+    // Eight spare entries: the walk reads whole groups of eight.
+    std::unique_ptr<uint32_t[]> packed(new (std::nothrow) uint32_t[members + 8]());
+    if (!packed)
+        return nullptr;
+    const uint16_t* keys = MP_SR_patchList.keys;
+    for (int64_t i = 0; i < members; ++i) {
+        const uint16_t* key = keys + i * 4;
+        packed[i] = (uint32_t)(key[0] & 0xFF) | (uint32_t)(key[1] & 0xFF) << 8 | (uint32_t)(key[2] & 0xFF) << 16 |
+                    (uint32_t)(key[3] & 0xFF) << 24;
+    }
+    return packed;
+}
+
+// Whether a cost table is that of the exponent 2, 256 d^2 at 256 + d: the
+// vector walk then computes its entries instead of gathering them.
+bool holdsSquares(const int32_t* table)
+{
+    for (int d = -256; d < 256; ++d)
+        if (table[256 + d] != 256 * d * d)
+            return false;
+    return true;
+}
+
 // Probes and good-enough cost depend on the deviation alone: one table per
 // (SRbc, SRmse), filled with the same single-precision formula.
 struct DeviationTables {
@@ -93,13 +138,10 @@ void prepareDeviationTables()
     g_deviation.srmse = srmse;
 }
 
-Context g_context;
-
-void fillContext(bool gammaSet)
+void fillContext(bool gammaSet, Context& cx)
 {
     const MP_SR_Settings& set = MP_SR_settings;
     const MP_SR_Job& job = MP_SR_job;
-    Context& cx = g_context;
     cx.source = job.source;
     cx.out = MP_SR_SRimage.data;
     cx.sourceWidth = job.sourceWidth;
@@ -117,6 +159,11 @@ void fillContext(bool gammaSet)
     for (int v = 0; v < MP_SR_COST_TABLES; ++v)
         cx.costTables[v] = MP_SR_costTables[v];
     cx.keys = MP_SR_patchList.keys;
+    cx.packedKeys = nullptr;
+    cx.squareCostTable = nullptr;
+    for (int v = 0; v < cx.variants && !cx.squareCostTable; ++v)
+        if (holdsSquares(cx.costTables[v]))
+            cx.squareCostTable = cx.costTables[v];
     cx.details = MP_SR_patchList.details;
     cx.classStart = MP_SR_classStart;
     cx.classCount = MP_SR_classCount;
@@ -220,13 +267,19 @@ void runDriver(bool gammaSet, int trainSelect, int variantCount, int firstGamma,
         job.lastGammaIndex = lastGamma;
     }
     prepareDeviationTables();
-    fillContext(gammaSet);
+    Context context;
+    fillContext(gammaSet, context);
+    const std::unique_ptr<uint32_t[]> packed =
+        searchType == 0 && MP_SR_values.SRpds == 0 ? packKeys() : nullptr;
+    context.packedKeys = packed.get();
 
     const int packs = std::max(1, (int)((float)outHeight / (float)(threads * 64)));
     const int pixels = (int)((uint32_t)sourceWidth * (uint32_t)sourceHeight);
     const int tasks = gammaSet ? gammaSetTasks(threads, pixels, packs) : oneImageTasks(threads, pixels);
     const TaskFunc worker = workerFor(searchType, MP_SR_values.SRpds != 0, gammaSet);
+    // The workers read the context; the job block stays filled for its readers.
     TaskFuncParams templ = MP_SR_TaskTemplate();
+    templ.job = &context;
     for (int p = 0; p < packs; ++p) {
         if (p == 0)
             ProgressSetEngineValue(progressId, progressBase + progressSpan * 0.25f);
@@ -259,11 +312,6 @@ void runDriver(bool gammaSet, int trainSelect, int variantCount, int firstGamma,
 
 }  // namespace
 
-const MP_SR_search::Context& MP_SR_search::searchContext()
-{
-    return g_context;
-}
-
 void MP_SR_MT_SuperResolution(int trainSelect, int variantCount, int buildPatchLists, int searchType, int listArg1,
                               int listArg2, int listArg3, const uint16_t* source, int sourceWidth, int sourceHeight,
                               int totalShift, int progressId, float progressBase, float progressSpan)
@@ -282,22 +330,35 @@ void MP_SR_MT_SuperResolutionGammaSet(int trainSelect, int variantCount, int fir
               progressSpan);
 }
 
+void MP_SR_setVectorSearch(int on)
+{
+    g_vectorSearch = on != 0;
+}
+
 void MP_SR_taskSearchType0(TaskFuncParams task)
 {
-    runWorker<SearchType0, false, false>(g_context, task);
+    const Context& cx = contextOf(task);
+    if (cx.packedKeys)
+        runWorker<SearchType0Packed, false, false>(cx, task);
+    else
+        runWorker<SearchType0, false, false>(cx, task);
 }
 
 void MP_SR_taskSearchType0Average(TaskFuncParams task)
 {
-    runWorker<SearchType0, true, false>(g_context, task);
+    runWorker<SearchType0, true, false>(contextOf(task), task);
 }
 
 void MP_SR_taskSearchType0GammaSet(TaskFuncParams task)
 {
-    runWorker<SearchType0, false, true>(g_context, task);
+    const Context& cx = contextOf(task);
+    if (cx.packedKeys)
+        runWorker<SearchType0Packed, false, true>(cx, task);
+    else
+        runWorker<SearchType0, false, true>(cx, task);
 }
 
 void MP_SR_taskSearchType0AverageGammaSet(TaskFuncParams task)
 {
-    runWorker<SearchType0, true, true>(g_context, task);
+    runWorker<SearchType0, true, true>(contextOf(task), task);
 }

@@ -48,3 +48,8 @@ void MP_SR_taskSearchType2(TaskFuncParams task);
 void MP_SR_taskSearchType2Average(TaskFuncParams task);
 void MP_SR_taskSearchType2GammaSet(TaskFuncParams task);
 void MP_SR_taskSearchType2AverageGammaSet(TaskFuncParams task);
+
+// The family-0 single-best search walks eight patches at a time where the
+// processor allows it (the default); 0 makes it walk one at a time, the
+// reference form. Both give the same bytes.
+void MP_SR_setVectorSearch(int on);

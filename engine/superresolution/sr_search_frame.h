@@ -39,6 +39,8 @@ struct Context {
     const uint16_t* bucketMap;
     const int32_t* costTables[MP_SR_COST_TABLES];
     const uint16_t* keys;
+    const uint32_t* packedKeys;  // one byte a key level; null: the scalar walk
+    const int32_t* squareCostTable;  // the cost table that holds 256 d^2, if one does
     const uint16_t* details;
     const int32_t* classStart;
     const int32_t* classCount;
@@ -104,14 +106,16 @@ inline void measure(int a, int b, int d, int e, int& mean, int& deviation)
     deviation = (int)sqrtf((float)squares * 0.25f);
 }
 
-// The bilinear fill of a block, each term times `weight` (16-bit).
-inline void addFill(uint16_t* const out[4], int a, int b, int d, int e, int mean, int shift, int weight = 1)
+// The bilinear fill of a block, each term times `weight` (16-bit). Its four
+// values sit where the patch output puts them, a quarter source pixel in from
+// the block's corners, so flat areas line up with the reconstructed ones.
+inline void addFill(uint16_t* const out[4], int a, int b, int d, int e, int shift, int weight = 1)
 {
     const int s = shiftCount(shift);
-    *out[0] = (uint16_t)(*out[0] + (a >> s) * weight);
-    *out[1] = (uint16_t)(*out[1] + (((a + b) >> 1) >> s) * weight);
-    *out[2] = (uint16_t)(*out[2] + (((a + d) >> 1) >> s) * weight);
-    *out[3] = (uint16_t)(*out[3] + (mean >> s) * weight);
+    *out[0] = (uint16_t)(*out[0] + (((9 * a + 3 * b + 3 * d + e + 8) >> 4) >> s) * weight);
+    *out[1] = (uint16_t)(*out[1] + (((3 * a + 9 * b + d + 3 * e + 8) >> 4) >> s) * weight);
+    *out[2] = (uint16_t)(*out[2] + (((3 * a + b + 9 * d + 3 * e + 8) >> 4) >> s) * weight);
+    *out[3] = (uint16_t)(*out[3] + (((a + 3 * b + 3 * d + 9 * e + 8) >> 4) >> s) * weight);
 }
 
 // Adds four details (times 2^boost), or moves them onto the block's mean
@@ -168,8 +172,16 @@ inline void walkClasses(const BlockQuery& q, const int32_t& bestCost, Visit&& vi
     }
 }
 
-// The frame's one context, filled by the driver before the first pack.
-const Context& searchContext();
+// The family-0 single-best walk over packed keys, eight patches at a time;
+// it finds what SearchType0::single finds. Only where vectorWalkAvailable().
+bool vectorWalkAvailable();
+int32_t singleBestPacked(const BlockQuery& q, const int32_t* table, int32_t& bestCost);
+
+// The context of a task: the driver's record, on its stack for the call.
+inline const Context& contextOf(const TaskFuncParams& task)
+{
+    return *static_cast<const Context*>(task.job);
+}
 
 // Details of patch `index` placed through an arrangement: corner q (top
 // left, top right, bottom left, bottom right) takes detail row[q].
@@ -209,7 +221,7 @@ void searchBlock(const Context& cx, int a, int b, int d, int e, int mean, int de
         for (int v = 0; v < cx.variants; ++v) {
             Search::average(q, cx.costTables[v], st);
             if (st.accepted <= 0)
-                addFill(out, a, b, d, e, mean, shift);
+                addFill(out, a, b, d, e, shift);
             else
                 applyAverage(st, mean, out, shift, boost);
         }
@@ -218,7 +230,7 @@ void searchBlock(const Context& cx, int a, int b, int d, int e, int mean, int de
             int32_t bestCost = 2147483647;
             const int32_t best = Search::single(q, cx.costTables[v], bestCost);
             if (best < 0)
-                addFill(out, a, b, d, e, mean, shift);
+                addFill(out, a, b, d, e, shift);
             else
                 Search::applyBest(q, best, out, shift, boost);
         }
@@ -232,7 +244,7 @@ bool reconstructOne(const Context& cx, int a, int b, int d, int e, uint16_t* con
     int mean, deviation;
     measure(a, b, d, e, mean, deviation);
     if (deviation < cx.flatLimit)
-        addFill(out, a, b, d, e, mean, cx.flatShift);
+        addFill(out, a, b, d, e, cx.flatShift);
     else
         searchBlock<Search, Average>(cx, a, b, d, e, mean, deviation, out, cx.shift, 0);
     return deviation >= cx.storeLimit;
@@ -272,10 +284,10 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
             vote = true;
         if (deviation < cx.flatLimit) {
             if ((g & 1) == 0) {
-                addFill(out, a, b, d, e, (a + b + d + e) >> 2, flatShift, last - g + 1);
+                addFill(out, a, b, d, e, flatShift, last - g + 1);
                 break;
             }
-            addFill(out, ag, bg, dg, eg, mean, flatShift);
+            addFill(out, ag, bg, dg, eg, flatShift);
             continue;
         }
         searchBlock<Search, Average>(cx, ag, bg, dg, eg, mean, deviation, out, shift, reduction);
@@ -345,6 +357,11 @@ union CacheEntry {
     int16_t delta[4];
 };
 
+// Tasks take runs of this many columns in turn: a block writes only its own
+// output pixels, so the split changes no value, and runs keep every task
+// out of the cache lines of the others.
+constexpr int kColumnRun = 16;
+
 template <class Search, bool Average, bool GammaSet>
 void runWorker(const Context& cx, TaskFuncParams task)
 {
@@ -354,7 +371,11 @@ void runWorker(const Context& cx, TaskFuncParams task)
         const uint16_t* row0 = cx.source + (int64_t)y * width * 3;
         const uint16_t* row1 = row0 + (int64_t)width * 3;
         uint16_t* outTop = cx.out + (int64_t)(2 * y + 1) * outRow;
-        for (int x = task.taskIndex; x < width - 1; x += task.taskCount) {
+        for (int x = task.taskIndex * kColumnRun; x < width - 1; ++x) {
+            if (x % kColumnRun == 0 && x / kColumnRun % task.taskCount != task.taskIndex) {
+                x += (task.taskCount - 1) * kColumnRun - 1;  // past the runs of the other tasks
+                continue;
+            }
             const uint16_t* const src[4] = {row0 + x * 3, row0 + x * 3 + 3, row1 + x * 3, row1 + x * 3 + 3};
             uint16_t* const pix[4] = {outTop + (int64_t)(2 * x + 1) * 3, outTop + (int64_t)(2 * x + 2) * 3,
                                       outTop + outRow + (int64_t)(2 * x + 1) * 3,

@@ -188,40 +188,40 @@ struct SearchType2 {
 
 void MP_SR_taskSearchType1(TaskFuncParams task)
 {
-    runWorker<SearchType1, false, false>(searchContext(), task);
+    runWorker<SearchType1, false, false>(contextOf(task), task);
 }
 
 void MP_SR_taskSearchType1Average(TaskFuncParams task)
 {
-    runWorker<SearchType1, true, false>(searchContext(), task);
+    runWorker<SearchType1, true, false>(contextOf(task), task);
 }
 
 void MP_SR_taskSearchType1GammaSet(TaskFuncParams task)
 {
-    runWorker<SearchType1, false, true>(searchContext(), task);
+    runWorker<SearchType1, false, true>(contextOf(task), task);
 }
 
 void MP_SR_taskSearchType1AverageGammaSet(TaskFuncParams task)
 {
-    runWorker<SearchType1, true, true>(searchContext(), task);
+    runWorker<SearchType1, true, true>(contextOf(task), task);
 }
 
 void MP_SR_taskSearchType2(TaskFuncParams task)
 {
-    runWorker<SearchType2, false, false>(searchContext(), task);
+    runWorker<SearchType2, false, false>(contextOf(task), task);
 }
 
 void MP_SR_taskSearchType2Average(TaskFuncParams task)
 {
-    runWorker<SearchType2, true, false>(searchContext(), task);
+    runWorker<SearchType2, true, false>(contextOf(task), task);
 }
 
 void MP_SR_taskSearchType2GammaSet(TaskFuncParams task)
 {
-    runWorker<SearchType2, false, true>(searchContext(), task);
+    runWorker<SearchType2, false, true>(contextOf(task), task);
 }
 
 void MP_SR_taskSearchType2AverageGammaSet(TaskFuncParams task)
 {
-    runWorker<SearchType2, true, true>(searchContext(), task);
+    runWorker<SearchType2, true, true>(contextOf(task), task);
 }

@@ -17,7 +17,6 @@ struct StackJob {
     int width;
     uint32_t divisor;
 };
-StackJob g_job;
 
 int threads()
 {
@@ -71,11 +70,11 @@ void MP_SR_taskStackToFinalImage(TaskFuncParams band)
         job.image[i] = (uint16_t)std::min<uint32_t>(65535, job.stack[i] / job.divisor);
 }
 
-void runStackPass(TaskFunc worker, int height, const char* format)
+void runStackPass(TaskFunc worker, StackJob job, int height, const char* format)
 {
     const double stamp = MP_GetTimeStamp();
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     MP_RunBands(worker, &templ, height, threads());
     const double ms = MP_GetElapsedMs(stamp);
     MP_SR_timing[MP_SR_T_STACKING] += ms;
@@ -90,9 +89,9 @@ void MP_SR_MT_GammaImage(uint16_t* image, int width, int height, int index)
     if (!image || width <= 0 || height <= 0 || index < 0 || index >= MP_SR_GAMMA_TABLES || MP_UI_GetCancelRequest())
         return;
     const double stamp = MP_GetTimeStamp();
-    g_job = StackJob{image, nullptr, MP_SR_gammaTables[index], width, 0};
+    StackJob job{image, nullptr, MP_SR_gammaTables[index], width, 0};
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     const int bands = gammaBands((int64_t)width * height);
     MP_RunBands(MP_SR_taskGammaImage, &templ, height, bands);
     const double ms = MP_GetElapsedMs(stamp);
@@ -105,14 +104,12 @@ void AddToSRstack(uint16_t* image, uint32_t* stack, int width, int height)
 {
     if (!image || !stack || width <= 0 || height <= 0)
         return;
-    g_job = StackJob{image, stack, nullptr, width, 0};
-    runStackPass(MP_SR_taskAddToSRstack, height, "%11.4f ms AddToSRstack \r\n");
+    runStackPass(MP_SR_taskAddToSRstack, StackJob{image, stack, nullptr, width, 0}, height, "%11.4f ms AddToSRstack \r\n");
 }
 
 void SRstackToFinalImage(uint16_t* image, const uint32_t* stack, int divisor, int width, int height)
 {
     if (!image || !stack || divisor <= 0 || width <= 0 || height <= 0)
         return;
-    g_job = StackJob{image, const_cast<uint32_t*>(stack), nullptr, width, (uint32_t)divisor};
-    runStackPass(MP_SR_taskStackToFinalImage, height, "%11.4f ms SRstackToFinalImage \r\n");
+    runStackPass(MP_SR_taskStackToFinalImage, StackJob{image, const_cast<uint32_t*>(stack), nullptr, width, (uint32_t)divisor}, height, "%11.4f ms SRstackToFinalImage \r\n");
 }

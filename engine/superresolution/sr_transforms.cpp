@@ -23,8 +23,6 @@ struct TransformJob {
     bool left;  // rotation direction
 };
 
-TransformJob g_job;
-
 int threads()
 {
     const int t = MP_UI_GetIdealThreadCount();
@@ -39,10 +37,10 @@ inline void swapPixels(T* a, T* b)
     std::swap(a[2], b[2]);
 }
 
-TaskFuncParams templateFor()
+TaskFuncParams templateFor(TransformJob& job)
 {
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     return templ;
 }
 
@@ -148,8 +146,8 @@ template <typename T>
 void runBands(TaskFunc worker, void* image, const void* source, int width, int height, int rows, int bands,
               bool toCompletion)
 {
-    g_job = TransformJob{image, source, nullptr, width, height, false};
-    const TaskFuncParams templ = templateFor();
+    TransformJob job{image, source, nullptr, width, height, false};
+    const TaskFuncParams templ = templateFor(job);
     if (toCompletion)
         MP_RunBandsToCompletion(worker, &templ, rows, bands);
     else
@@ -204,8 +202,8 @@ bool rotate(T* image, int width, int height, bool left)
     if (!temp)
         return false;
     if (!MP_UI_GetCancelRequest()) {
-        g_job = TransformJob{image, nullptr, temp, width, height, left};
-        TaskFuncParams templ = templateFor();
+        TransformJob job{image, nullptr, temp, width, height, left};
+        TaskFuncParams templ = templateFor(job);
         const int bands = threads();
         int begin = 0;
         for (int k = 1; k <= bands && height >= kTile; ++k) {
@@ -229,7 +227,7 @@ bool rotate(T* image, int width, int height, bool left)
             const int tiledWidth = tiledRows > 0 ? tiledExtent(width) : 0;
             for (int y = 0; y < height; ++y)
                 for (int x = y < tiledRows ? tiledWidth : 0; x < width; ++x)
-                    movePixel<T>(g_job, x, y);
+                    movePixel<T>(job, x, y);
             runBands<T>(MP_SR_taskCopy<T, false>, image, temp, height, width, width, threads(), true);
         }
     }

@@ -62,7 +62,7 @@ TEST_F(SrPreviewZoom, PathsMatchTheEngineResamplers)
     const Image src = noiseImage(1000, 20, 2);
     Image ours(600 * 12 * 3), reference(600 * 12 * 3);
     MP_SR_MT_zoomUpscaledPicture(600, 12, 600, 1000, 20, 0, 0, 1000, 20, src.data(), ours.data());
-    MP_ResampleImageBilinear(600, 12, 600, 1000, 20, 0, 0, 1000, 20, src.data(), reference.data());
+    MP_MT_ResampleImageBilinearCentred(600, 12, 600, 1000, 20, 0, 0, 1000, 20, src.data(), reference.data());
     EXPECT_EQ(ours, reference);
     Image ours2(500 * 10 * 3), reference2(500 * 10 * 3);
     MP_SR_MT_zoomUpscaledPicture(500, 10, 500, 1000, 20, 0, 0, 1000, 20, src.data(), ours2.data());

@@ -133,10 +133,12 @@ TEST_F(SrReconstruction, OfEqualCostsTheFirstFoundWins)
 TEST_F(SrReconstruction, FlatBlocksAndEmptyClassesTakeTheBilinearFill)
 {
     addPatch(0, {0, 0, 0, 0}, {1, 1, 1, 1});  // a list whose only class is far away
+    // Each output pixel takes the block bilinearly at its own centre, a
+    // quarter of a source pixel in from the block's corner.
     const Image flat = run({1000, 1040, 1080, 1120}, 2, 2);
-    EXPECT_EQ(block(flat, 4, 0, 0), (Quad{1000, 1020, 1040, 1060}));
+    EXPECT_EQ(block(flat, 4, 0, 0), (Quad{1030, 1050, 1070, 1090}));
     const Image unmatched = run(kBlock, 2, 2);
-    EXPECT_EQ(block(unmatched, 4, 0, 0), (Quad{0x1000, 0x2000, 0x3000, 0x4000}));
+    EXPECT_EQ(block(unmatched, 4, 0, 0), (Quad{0x2800, 0x3800, 0x4800, 0x5800}));
 }
 
 TEST_F(SrReconstruction, AveragingSearchAveragesTheAcceptedPatches)
@@ -254,7 +256,7 @@ TEST_F(SrReconstruction, AveragingThatAcceptsNothingFillsBilinearly)
     MP_SR_values.SRpds = -1;  // reachable through the API only
     addPatch(4096, kBlockKeys, {100, 200, 300, 400});
     for (int type = 0; type < 3; ++type)
-        EXPECT_EQ(block(run(kBlock, 2, 2, type), 4, 0, 0), (Quad{0x1000, 0x2000, 0x3000, 0x4000})) << type;
+        EXPECT_EQ(block(run(kBlock, 2, 2, type), 4, 0, 0), (Quad{0x2800, 0x3800, 0x4800, 0x5800})) << type;
 }
 
 }  // namespace
