@@ -94,8 +94,7 @@ void MP_InitColorWheelTable()
 
 void MP_InitFractalPicture()
 {
-    // The parameter block is large; a static keeps it off the stack.
-    static MP_Params params;
+    MP_Params params;
     std::memset(&params, 0, sizeof(params));
     params.p[0][0] = 0.0241f;  // 256 iterations
     params.p[1][0] = 0.0f;     // magnification 1

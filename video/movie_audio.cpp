@@ -121,7 +121,7 @@ bool CMovieHandling::CombineVideoAudio(const SJobDesc& job)
         return false;
 
     // A slot file holds its stream without timing: a stream that starts
-    // after the video (or before it) gets its offset back here.
+    // after the file's start gets its offset back here.
     const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
     QStringList arguments = {"-threads", threadCount(), "-i", videoStream};
     int present = 0;

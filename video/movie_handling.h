@@ -173,8 +173,8 @@ public:
     // Length of the main video stream in seconds (the container's when the
     // stream has none); -1 when unknown.
     double GetVideoDuration(const QString& path);
-    // Start of the n-th audio stream against the main video stream in
-    // seconds; 0 when either start is unknown.
+    // Start of the n-th audio stream against the file's start, where the
+    // decoded video begins, in seconds; 0 when either start is unknown.
     double GetAudioOffset(const QString& path, int n);
     // Indices (among the subtitle streams) of the subtitles in text form,
     // the only ones an MP4 file can take.

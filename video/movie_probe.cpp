@@ -397,12 +397,17 @@ QString CMovieHandling::GetStreamValue(const QString& path, const QString& type,
 
 double CMovieHandling::GetAudioOffset(const QString& path, int n)
 {
-    const int main = MainVideoStream(path);
-    bool videoKnown = false;
+    // The decoder puts the file's start at time 0 and repeats the first
+    // picture until the video begins, so the pass's first frame stands for
+    // the file's start, not for the video stream's.
+    if (path.isEmpty() || ProbeFormat(path) != 0)
+        return 0.0;
+    const CProbeIni ini(SrcFormatFile());
+    bool startKnown = false;
     bool audioKnown = false;
-    const double video = GetStreamValue(path, "video", main, "start_time").toDouble(&videoKnown);
+    const double start = ini.Value("FORMAT", "start_time").toDouble(&startKnown);
     const double audio = GetStreamValue(path, "audio", n, "start_time").toDouble(&audioKnown);
-    return videoKnown && audioKnown ? audio - video : 0.0;
+    return startKnown && audioKnown ? audio - start : 0.0;
 }
 
 bool CMovieHandling::IsTextSubtitleCodec(const QString& codecName)

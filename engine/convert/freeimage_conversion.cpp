@@ -24,8 +24,6 @@ struct FreeImageJob {
     float gamma;
 };
 
-FreeImageJob g_fiJob;
-
 int engineThreads()
 {
     const int threads = MP_UI_GetIdealThreadCount();
@@ -47,11 +45,11 @@ bool fits(FIBITMAP* bitmap, int width, int height, unsigned pixelBytes)
            FreeImage_GetLine(bitmap) >= (unsigned)width * pixelBytes && FreeImage_GetBits(bitmap) != nullptr;
 }
 
-void run(TaskFunc worker, int bands)
+void run(FreeImageJob& job, TaskFunc worker, int bands)
 {
     TaskFuncParams templ{};
-    templ.job = &g_fiJob;
-    MP_RunBands(worker, &templ, g_fiJob.height, bands);
+    templ.job = &job;
+    MP_RunBands(worker, &templ, job.height, bands);
 }
 
 void rgb16Band(TaskFuncParams band)
@@ -126,25 +124,25 @@ void MP_MT_ConvertFiRGB16ToRGB48(int width, int height, FIBITMAP* bitmap, int pi
 {
     if (!dst || !fits(bitmap, width, height, 6) || pitch < width * 6)
         return;
-    g_fiJob = FreeImageJob{};
-    g_fiJob.width = width;
-    g_fiJob.height = height;
-    g_fiJob.bits = FreeImage_GetBits(bitmap);
-    g_fiJob.pitch = pitch;
-    g_fiJob.dst = dst;
-    run(rgb16Band, engineThreads());
+    FreeImageJob job{};
+    job.width = width;
+    job.height = height;
+    job.bits = FreeImage_GetBits(bitmap);
+    job.pitch = pitch;
+    job.dst = dst;
+    run(job, rgb16Band, engineThreads());
 }
 
 void MP_MT_ConvertFiBitmapToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst)
 {
     if (!dst || !fits(bitmap, width, height, 3) || FreeImage_GetLine(bitmap) / FreeImage_GetWidth(bitmap) < 3)
         return;
-    g_fiJob = FreeImageJob{};
-    g_fiJob.width = width;
-    g_fiJob.height = height;
-    g_fiJob.bitmap = bitmap;
-    g_fiJob.dst = dst;
-    run(bitmapBand, threadsAndJobs());
+    FreeImageJob job{};
+    job.width = width;
+    job.height = height;
+    job.bitmap = bitmap;
+    job.dst = dst;
+    run(job, bitmapBand, threadsAndJobs());
 }
 
 void MP_MT_ConvertFiRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst)
@@ -170,40 +168,40 @@ void MP_MT_ConvertFiRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pit
     const float range = max - min;
     const float add = range <= 1.0f ? 0.0f : (float)log(log((double)range) + 1.0);
     printf("Min: %f | Max: %f -> add: %f\r\n", min, max, add);
-    g_fiJob = FreeImageJob{};
-    g_fiJob.width = width;
-    g_fiJob.height = height;
-    g_fiJob.bits = bits;
-    g_fiJob.pitch = pitch;
-    g_fiJob.dst = dst;
-    g_fiJob.min = min;
-    g_fiJob.range = range;
-    g_fiJob.exponent = 1.0f / (MP_UI_GetFloatGamma() + add);
-    run(rgbfBand, threadsAndJobs());
+    FreeImageJob job{};
+    job.width = width;
+    job.height = height;
+    job.bits = bits;
+    job.pitch = pitch;
+    job.dst = dst;
+    job.min = min;
+    job.range = range;
+    job.exponent = 1.0f / (MP_UI_GetFloatGamma() + add);
+    run(job, rgbfBand, threadsAndJobs());
 }
 
 void MP_MT_ConvertRGB48ToFiRGBF(int width, int height, FIBITMAP* bitmap, const uint16_t* src)
 {
     if (!src || !fits(bitmap, width, height, 12) || FreeImage_GetImageType(bitmap) != FIT_RGBF)
         return;
-    g_fiJob = FreeImageJob{};
-    g_fiJob.width = width;
-    g_fiJob.height = height;
-    g_fiJob.bitmap = bitmap;
-    g_fiJob.src = src;
-    g_fiJob.gamma = MP_UI_GetFloatGamma();
-    run(toRgbfBand, threadsAndJobs());
+    FreeImageJob job{};
+    job.width = width;
+    job.height = height;
+    job.bitmap = bitmap;
+    job.src = src;
+    job.gamma = MP_UI_GetFloatGamma();
+    run(job, toRgbfBand, threadsAndJobs());
 }
 
 void MP_MT_ConvertFloatRGBToFiRGBF(int width, int height, FIBITMAP* bitmap, const float* src)
 {
     if (!src || !fits(bitmap, width, height, 12) || FreeImage_GetImageType(bitmap) != FIT_RGBF)
         return;
-    g_fiJob = FreeImageJob{};
-    g_fiJob.width = width;
-    g_fiJob.height = height;
-    g_fiJob.bitmap = bitmap;
-    g_fiJob.src = src;
-    g_fiJob.gamma = MP_UI_GetFloatGamma();
-    run(floatToRgbfBand, threadsAndJobs());
+    FreeImageJob job{};
+    job.width = width;
+    job.height = height;
+    job.bitmap = bitmap;
+    job.src = src;
+    job.gamma = MP_UI_GetFloatGamma();
+    run(job, floatToRgbfBand, threadsAndJobs());
 }

@@ -12,8 +12,6 @@ struct AccumulateJob {
     const uint16_t* image;
 };
 
-AccumulateJob g_accumulateJob;
-
 void accumulateBand(TaskFuncParams band)
 {
     const AccumulateJob& job = *static_cast<const AccumulateJob*>(band.job);
@@ -29,9 +27,9 @@ int MP_MT_AccumulateRGB48(int width, int height, int32_t* sum, const uint16_t* i
 {
     if (!sum || !image || width < 1 || height < 1)
         return MP_SUCCESS;
-    g_accumulateJob = AccumulateJob{width, sum, image};
+    AccumulateJob job{width, sum, image};
     TaskFuncParams templ{};
-    templ.job = &g_accumulateJob;
+    templ.job = &job;
     const int threads = MP_UI_GetIdealThreadCount();
     MP_RunBands(accumulateBand, &templ, height, threads > 0 ? threads : 1);
     return MP_SUCCESS;

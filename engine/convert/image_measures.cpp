@@ -21,8 +21,6 @@ struct MeasureJob {
     float* shiftSums;  // sharpness: per task, one sum of squares per window shift
 };
 
-MeasureJob g_measureJob;
-
 int measureTasks(bool withJobs)
 {
     int threads = MP_UI_GetIdealThreadCount();
@@ -40,24 +38,22 @@ bool tracing()
     return MP_UI_GetDebugOutput() && MP_UI_GetRealtimePreview() != 1;
 }
 
-float sumPartials(int tasks)
+float sumPartials(const MeasureJob& job, int tasks)
 {
     float sum = 0.0f;
     for (int t = 0; t < tasks; ++t)
-        sum += g_measureJob.partial[t];
+        sum += job.partial[t];
     return sum;
 }
 
-void resetJob(int width, int height, const uint16_t* image, int step)
+MeasureJob makeJob(int width, int height, const uint16_t* image, int step)
 {
-    g_measureJob.width = width;
-    g_measureJob.height = height;
-    g_measureJob.image = image;
-    g_measureJob.step = step;
-    g_measureJob.radius = 0;
-    g_measureJob.shiftSums = nullptr;
-    for (float& p : g_measureJob.partial)
-        p = 0.0f;
+    MeasureJob job{};
+    job.width = width;
+    job.height = height;
+    job.image = image;
+    job.step = step;
+    return job;
 }
 
 // The first sampled row at or after `begin` on the grid origin, origin + step, ...
@@ -139,12 +135,12 @@ float MP_EstimateDeNoise(int width, int height, const uint16_t* image, int step)
     const int64_t down = (int64_t)((height - 2) / s - 2);
     if (!image || width < 3 || height < 3 || across < 1 || down < 1)
         return 0.0f;
-    resetJob(width, height, image, s);
+    MeasureJob job = makeJob(width, height, image, s);
     const int tasks = measureTasks(true);
     TaskFuncParams templ{};
-    templ.job = &g_measureJob;
+    templ.job = &job;
     MP_RunBands(noiseBand, &templ, height, tasks);
-    const float S = sumPartials(tasks);
+    const float S = sumPartials(job, tasks);
     const float sigma = sqrtf(1.5707964f) * (S * 0.33333f * (1.0f / 65535.0f)) / (float)(6 * across * down);
     if (tracing())
         printf("%11.4f ms Estimate DeNoise - %f\r\n", MP_GetElapsedMs(stamp), sigma);
@@ -157,12 +153,12 @@ float MP_EstimateGamma(int width, int height, const uint16_t* image)
     const int64_t samples = ((int64_t)(width / 2) * height) / 2;
     if (!image || width < 1 || height < 1 || samples < 1)
         return 0.0f;
-    resetJob(width, height, image, 2);
+    MeasureJob job = makeJob(width, height, image, 2);
     const int tasks = measureTasks(true);
     TaskFuncParams templ{};
-    templ.job = &g_measureJob;
+    templ.job = &job;
     MP_RunBands(brightnessBand, &templ, height, tasks);
-    const float x = sumPartials(tasks) * 0.33333f * (1.0f / 65535.0f) / (float)samples;
+    const float x = sumPartials(job, tasks) * 0.33333f * (1.0f / 65535.0f) / (float)samples;
     if (tracing())
         printf("%11.4f ms Estimate Gamma - %f\r\n", MP_GetElapsedMs(stamp), x);
     return x;
@@ -178,16 +174,16 @@ float MP_EstimateSharpen(int width, int height, int step, const uint16_t* image,
         return 0.0f;
     const int64_t rows = (height - 2 * r + s - 1) / s;
     const int64_t columns = (width - 2 * r + s - 1) / s;
-    resetJob(width, height, image, s);
-    g_measureJob.radius = r;
+    MeasureJob job = makeJob(width, height, image, s);
+    job.radius = r;
     const int tasks = measureTasks(false);
     const int shifts = (2 * r + 1) * (2 * r + 1);
     // Bands that no task took keep their sums at 0.
     std::vector<float> shiftSums((size_t)tasks * (size_t)shifts, 0.0f);
-    g_measureJob.shiftSums = shiftSums.data();
+    job.shiftSums = shiftSums.data();
     // Bands over the rows inside the border, r .. height - r.
     TaskFuncParams templ{};
-    templ.job = &g_measureJob;
+    templ.job = &job;
     MP_RunBandsRange(sharpnessBand, &templ, r, height - r, tasks);
     // The root is taken of each shift's whole-image sum, never per band, so
     // the measure does not depend on how many bands the rows were cut into.
@@ -199,7 +195,6 @@ float MP_EstimateSharpen(int width, int height, int step, const uint16_t* image,
             A += shiftSums[(size_t)t * shifts + k];
         sum += sqrtf(A) / K;
     }
-    g_measureJob.shiftSums = nullptr;
     const float x = sum / (float)(N * N) * 10000.0f;
     if (tracing())
         printf("%11.4f ms Estimate Sharpen ImageCompare (NxN:%d) - %f\r\n", MP_GetElapsedMs(stamp), N, x);

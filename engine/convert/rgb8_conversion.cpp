@@ -19,8 +19,6 @@ struct Rgb8Job {
     int flipVertical;
 };
 
-Rgb8Job g_rgb8Job;
-
 int engineThreads()
 {
     const int threads = MP_UI_GetIdealThreadCount();
@@ -39,10 +37,10 @@ int frameBandCount(int threads, int64_t pixels)
     return threads;
 }
 
-void run(TaskFunc worker, int rows, int bands)
+void run(Rgb8Job& job, TaskFunc worker, int rows, int bands)
 {
     TaskFuncParams templ{};
-    templ.job = &g_rgb8Job;
+    templ.job = &job;
     MP_RunBands(worker, &templ, rows, bands);
 }
 
@@ -115,8 +113,8 @@ void MP_MT_ConvertRGB48ToARGB32(int width, int height, const uint16_t* src, uint
 {
     if (!src || !dst || width < 1 || height < 1)
         return;
-    g_rgb8Job = Rgb8Job{width, height, (int64_t)width * 3, src, dst, 0, 0};
-    run(toArgb32Band, height, engineThreads());
+    Rgb8Job job{width, height, (int64_t)width * 3, src, dst, 0, 0};
+    run(job, toArgb32Band, height, engineThreads());
 }
 
 void MP_MT_ConvertRGB48ToRGB24(int width, int height, int srcStride, int srcHeight, const uint16_t* src,
@@ -124,8 +122,8 @@ void MP_MT_ConvertRGB48ToRGB24(int width, int height, int srcStride, int srcHeig
 {
     if (!src || !dst || width < 1 || height < 1 || srcStride < width)
         return;
-    g_rgb8Job = Rgb8Job{width, height, (int64_t)srcStride * 3, src, dst, 0, 0};
-    run(toRgb24Band, height, frameBandCount(engineThreads(), (int64_t)width * height));
+    Rgb8Job job{width, height, (int64_t)srcStride * 3, src, dst, 0, 0};
+    run(job, toRgb24Band, height, frameBandCount(engineThreads(), (int64_t)width * height));
 }
 
 void MP_MT_ConvertRGB24ToRGB48(int width, int height, uint16_t* dst, const uint8_t* src, int flipHorizontal,
@@ -133,6 +131,6 @@ void MP_MT_ConvertRGB24ToRGB48(int width, int height, uint16_t* dst, const uint8
 {
     if (!src || !dst || width < 1 || height < 1)
         return;
-    g_rgb8Job = Rgb8Job{width, height, (int64_t)width * 3, src, dst, flipHorizontal, flipVertical};
-    run(fromRgb24Band, height, frameBandCount(engineThreads(), (int64_t)width * height));
+    Rgb8Job job{width, height, (int64_t)width * 3, src, dst, flipHorizontal, flipVertical};
+    run(job, fromRgb24Band, height, frameBandCount(engineThreads(), (int64_t)width * height));
 }

@@ -19,16 +19,12 @@ struct StatisticJob {
     int length;
 };
 
-StatisticJob g_statisticJob;
-
 struct SplitJob {
     const uint16_t* unprocessed;
     uint16_t* processed;
     int width;
     int mode;
 };
-
-SplitJob g_splitJob;
 
 int engineThreads()
 {
@@ -300,9 +296,9 @@ void MP_MT_CalcTemporalStatistic(uint16_t* const* history, uint16_t* dst, int wi
                                       mode == MP_TEMPORAL_MAXIMUM || mode == MP_TEMPORAL_RECENCY_WEIGHTED;
     if (filled == 0 && !definedWithoutFrames)
         return;
-    g_statisticJob = StatisticJob{history, dst, width, current, length};
+    StatisticJob job{history, dst, width, current, length};
     TaskFuncParams templ{};
-    templ.job = &g_statisticJob;
+    templ.job = &job;
     MP_RunBands(worker, &templ, height, engineThreads());
 }
 
@@ -312,8 +308,8 @@ void MP_MT_VideoSplitView(const uint16_t* unprocessed, uint16_t* processed, int 
         return;
     if (mode != MP_SPLITVIEW_SPLIT && mode != MP_SPLITVIEW_SIDE_BY_SIDE)
         return;
-    g_splitJob = SplitJob{unprocessed, processed, width, mode};
+    SplitJob job{unprocessed, processed, width, mode};
     TaskFuncParams templ{};
-    templ.job = &g_splitJob;
+    templ.job = &job;
     MP_RunBands(splitBand, &templ, height, engineThreads());
 }

@@ -437,8 +437,6 @@ struct BlurJob {
     uint32_t* prefix;  // one row of prefix sums per task (AVX2 rows only)
 };
 
-BlurJob g_job;
-
 template <class K>
 void rowsWorker(TaskFuncParams t)
 {
@@ -493,9 +491,9 @@ template <class K>
 void launchRows(const typename K::Elem* in, typename K::Elem* out, void* storage, uint32_t* prefix, int w, int h,
                 int r)
 {
-    g_job = BlurJob{w, h, r, K::norm(2 * r + 1), in, out, nullptr, storage, 0, prefix};
+    BlurJob job{w, h, r, K::norm(2 * r + 1), in, out, nullptr, storage, 0, prefix};
     TaskFuncParams t{};
-    t.job = &g_job;
+    t.job = &job;
     const int n = bandCount();
     t.taskCount = n;
     int previous = 0;
@@ -515,9 +513,9 @@ void launchRows(const typename K::Elem* in, typename K::Elem* out, void* storage
 template <class K>
 void launchColumns(const typename K::Elem* in, typename K::Elem* out, void* sums, void* storage, int w, int h, int r)
 {
-    g_job = BlurJob{w, h, r, K::norm(2 * r + 1), in, out, sums, storage, ringRowsFor(r, h), nullptr};
+    BlurJob job{w, h, r, K::norm(2 * r + 1), in, out, sums, storage, ringRowsFor(r, h), nullptr};
     TaskFuncParams t{};
-    t.job = &g_job;
+    t.job = &job;
     const int n = bandCount();
     t.taskCount = n;
     t.rowBegin = 0;

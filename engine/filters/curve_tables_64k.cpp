@@ -18,8 +18,6 @@ struct CurveTableJob {
     float strength;
 };
 
-CurveTableJob g_curveTableJob;
-
 float g_edgeProtectExponent = -1.0f;
 float g_edgeProtectAmount = -1.0f;
 float g_tonePowerX = -1.0f;
@@ -57,11 +55,11 @@ void signedContrastWorker(TaskFuncParams t)
 // Cuts 0..65,536 into `bands` ranges, one task each, and waits. A table is
 // filled completely even under a cancel request, so a remembered key never
 // stands for a stale table.
-void runTableBands(TaskFunc worker, int bands)
+void runTableBands(CurveTableJob& job, TaskFunc worker, int bands)
 {
     bands = std::clamp(bands, 1, MP_TASK_GROUPS);
     TaskFuncParams templ{};
-    templ.job = &g_curveTableJob;
+    templ.job = &job;
     MP_RunBandsToCompletion(worker, &templ, MP_CURVE_TABLE_SIZE, bands);
 }
 
@@ -72,9 +70,10 @@ void MP_MT_CalcPowerFalloffLUT(float exponent, float amount)
     if (exponent == g_edgeProtectExponent && amount == g_edgeProtectAmount)
         return;
     if (amount >= 0.001f) {
-        g_curveTableJob.exponent = exponent;
-        g_curveTableJob.amount = amount;
-        runTableBands(edgeProtectWorker, std::min(16, MP_UI_GetIdealThreadCount()));
+        CurveTableJob job{};
+        job.exponent = exponent;
+        job.amount = amount;
+        runTableBands(job, edgeProtectWorker, std::min(16, MP_UI_GetIdealThreadCount()));
     }
     g_edgeProtectExponent = exponent;
     g_edgeProtectAmount = amount;
@@ -84,13 +83,15 @@ void MP_MT_CalcTonePowerLUT(float x)
 {
     if (x == g_tonePowerX)
         return;
-    g_curveTableJob.exponent = (x * 0.999f + 1.0f) + 0.001f;
-    runTableBands(tonePowerWorker, std::min(16, MP_UI_GetIdealThreadCount()));
+    CurveTableJob job{};
+    job.exponent = (x * 0.999f + 1.0f) + 0.001f;
+    runTableBands(job, tonePowerWorker, std::min(16, MP_UI_GetIdealThreadCount()));
     g_tonePowerX = x;
 }
 
 void MP_MT_CalcSignedContrastLUT(float x)
 {
-    g_curveTableJob.strength = 2.0f * x;
-    runTableBands(signedContrastWorker, MP_UI_GetIdealThreadCount());
+    CurveTableJob job{};
+    job.strength = 2.0f * x;
+    runTableBands(job, signedContrastWorker, MP_UI_GetIdealThreadCount());
 }

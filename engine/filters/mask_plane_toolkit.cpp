@@ -38,8 +38,6 @@ struct ToolkitJob {
     int bandMax[64];
 };
 
-ToolkitJob g_job;
-
 int engineTasks()
 {
     const int n = MP_UI_GetIdealThreadCount() * MP_UI_GetJobsPerThread();
@@ -52,10 +50,10 @@ int standardBands(int tasks, int width, int height)
     return n > 0 ? n : 1;
 }
 
-void runBands(TaskFunc worker, int rows, int bands)
+void runBands(ToolkitJob& job, TaskFunc worker, int rows, int bands)
 {
     TaskFuncParams t{};
-    t.job = &g_job;
+    t.job = &job;
     MP_RunBands(worker, &t, rows, bands);
 }
 
@@ -104,9 +102,10 @@ void detailTableWorker(TaskFuncParams t)
 void rebuildDetailTable(float strength)
 {
     g_detailStrength = strength;
-    g_job.exponent = 0.8f - sqrtf(0.99f * strength) * 0.799f;
+    ToolkitJob job{};
+    job.exponent = 0.8f - sqrtf(0.99f * strength) * 0.799f;
     const int threads = MP_UI_GetIdealThreadCount();
-    runBands(detailTableWorker, kDetailEntries, threads < 32 ? threads : 32);
+    runBands(job, detailTableWorker, kDetailEntries, threads < 32 ? threads : 32);
 }
 
 constexpr float kSquare65535 = 65535.0f * 65535.0f;
@@ -216,24 +215,24 @@ void buildNormalizeTable(int lo, int hi)
 }
 
 // Returns the band count used.
-int runDetail(float strength, float coupling, float sign, int rebuild, int bands, int width, int height,
-              const unsigned short* luminance, unsigned short* output)
+int runDetail(ToolkitJob& job, float strength, float coupling, float sign, int rebuild, int bands, int width,
+              int height, const unsigned short* luminance, unsigned short* output)
 {
     if (rebuild && strength != g_detailStrength)
         rebuildDetailTable(strength);
-    g_job.width = width;
-    g_job.height = height;
-    g_job.input = luminance;
-    g_job.output = output;
-    g_job.offset = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
-    g_job.coupling = coupling;
-    g_job.sign = sign;
-    g_job.panorama = MP_UI_GetPanoramaMode() != 0;
+    job.width = width;
+    job.height = height;
+    job.input = luminance;
+    job.output = output;
+    job.offset = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
+    job.coupling = coupling;
+    job.sign = sign;
+    job.panorama = MP_UI_GetPanoramaMode() != 0;
     for (int i = 0; i < 64; ++i) {
-        g_job.bandMin[i] = 65535;
-        g_job.bandMax[i] = 0;
+        job.bandMin[i] = 65535;
+        job.bandMax[i] = 0;
     }
-    runBands(detailWorker, height, bands);
+    runBands(job, detailWorker, height, bands);
     return bands;
 }
 
@@ -347,14 +346,15 @@ void blendWorker(TaskFuncParams t)
 void MP_MT_CalcLuminancePlane(const unsigned short* image, const unsigned short*, unsigned short* plane, int width,
                               int height, MP_Params* params)
 {
-    g_job.width = width;
-    g_job.height = height;
-    g_job.input = image;
-    g_job.output = plane;
-    g_job.weights[0] = (int)(params->lumr * 16384.0f);
-    g_job.weights[1] = (int)(params->lumg * 16384.0f);
-    g_job.weights[2] = (int)(params->lumb * 16384.0f);
-    runBands(luminanceWorker, height, standardBands(engineTasks(), width, height));
+    ToolkitJob job{};
+    job.width = width;
+    job.height = height;
+    job.input = image;
+    job.output = plane;
+    job.weights[0] = (int)(params->lumr * 16384.0f);
+    job.weights[1] = (int)(params->lumg * 16384.0f);
+    job.weights[2] = (int)(params->lumb * 16384.0f);
+    runBands(job, luminanceWorker, height, standardBands(engineTasks(), width, height));
 }
 
 void MP_MT_CalcDetailPlane(float strength, float coupling, float sign, int rebuild, int tasks, int width,
@@ -362,7 +362,8 @@ void MP_MT_CalcDetailPlane(float strength, float coupling, float sign, int rebui
 {
     if (!luminance || !output)
         return;
-    runDetail(strength, coupling, sign, rebuild, standardBands(tasks, width, height), width, height, luminance,
+    ToolkitJob job{};
+    runDetail(job, strength, coupling, sign, rebuild, standardBands(tasks, width, height), width, height, luminance,
               output);
 }
 
@@ -373,12 +374,13 @@ void MP_MT_CalcDetailPlaneLocal(float strength, float coupling, float sign, int 
         return;
     int bands = standardBands(tasks, width, height);
     bands = bands > 64 ? 64 : bands;
-    runDetail(strength, coupling, sign, rebuild, bands, width, height, luminance, output);
+    ToolkitJob job{};
+    runDetail(job, strength, coupling, sign, rebuild, bands, width, height, luminance, output);
     int lo = 65535;
     int hi = 0;
     for (int i = 0; i < bands; ++i) {
-        lo = g_job.bandMin[i] < lo ? g_job.bandMin[i] : lo;
-        hi = g_job.bandMax[i] > hi ? g_job.bandMax[i] : hi;
+        lo = job.bandMin[i] < lo ? job.bandMin[i] : lo;
+        hi = job.bandMax[i] > hi ? job.bandMax[i] : hi;
     }
     buildNormalizeTable(lo, hi);
 }
@@ -388,37 +390,39 @@ void MP_MT_CalcBlockGridPlane(float strength, float coupling, float sign, int ta
 {
     if (!luminance || !output)
         return;
-    g_job.width = width;
-    g_job.height = height;
-    g_job.input = luminance;
-    g_job.output = output;
-    g_job.strength = strength;
-    g_job.coupling = coupling;
-    g_job.sign = sign;
-    runBands(blockGridWorker, height, standardBands(tasks, width, height));
+    ToolkitJob job{};
+    job.width = width;
+    job.height = height;
+    job.input = luminance;
+    job.output = output;
+    job.strength = strength;
+    job.coupling = coupling;
+    job.sign = sign;
+    runBands(job, blockGridWorker, height, standardBands(tasks, width, height));
 }
 
 void MP_MT_NormalizeMaskPlane(unsigned short* plane, int width, int height, MP_Params*)
 {
     const int threads = MP_UI_GetIdealThreadCount();
     const int bands = standardBands(threads < 64 ? threads : 64, width, height);
-    g_job.width = width;
-    g_job.height = height;
-    g_job.output = plane;
+    ToolkitJob job{};
+    job.width = width;
+    job.height = height;
+    job.output = plane;
     for (int i = 0; i < 64; ++i) {
-        g_job.bandMin[i] = 65535;
-        g_job.bandMax[i] = 0;
+        job.bandMin[i] = 65535;
+        job.bandMax[i] = 0;
     }
-    runBands(minMaxWorker, height, bands);
+    runBands(job, minMaxWorker, height, bands);
     int lo = 65535;
     int hi = 0;
     for (int i = 0; i < bands && i < 64; ++i) {
-        lo = g_job.bandMin[i] < lo ? g_job.bandMin[i] : lo;
-        hi = g_job.bandMax[i] > hi ? g_job.bandMax[i] : hi;
+        lo = job.bandMin[i] < lo ? job.bandMin[i] : lo;
+        hi = job.bandMax[i] > hi ? job.bandMax[i] : hi;
     }
     buildNormalizeTable(lo, hi);
     if (lo < hi)
-        runBands(applyTableWorker, height, bands);
+        runBands(job, applyTableWorker, height, bands);
 }
 
 namespace {
@@ -430,7 +434,7 @@ void blurMaskPlane(unsigned short* plane, int width, int height, float radius, b
         return;
     const int passes = radius > 1.0f ? 2 : 1;
     if (MP_UI_GetPanoramaMode()) {
-        static MP_Params wrapParams;
+        MP_Params wrapParams;
         std::memset(&wrapParams, 0, sizeof wrapParams);
         wrapParams.p[0][0] = radius;
         wrapParams.p[1][0] = (float)passes;
@@ -461,19 +465,21 @@ void MP_MT_InvertMaskPlane(unsigned short* plane, int width, int height, int fla
 {
     if (!flag)
         return;
-    g_job.width = width;
-    g_job.height = height;
-    g_job.output = plane;
-    runBands(invertWorker, height, standardBands(engineTasks(), width, height));
+    ToolkitJob job{};
+    job.width = width;
+    job.height = height;
+    job.output = plane;
+    runBands(job, invertWorker, height, standardBands(engineTasks(), width, height));
 }
 
 void MP_MT_MinMaskPlanes(unsigned short* target, const unsigned short* other, int width, int height, MP_Params*)
 {
-    g_job.width = width;
-    g_job.height = height;
-    g_job.output = target;
-    g_job.other = other;
-    runBands(minWorker, height, standardBands(engineTasks(), width, height));
+    ToolkitJob job{};
+    job.width = width;
+    job.height = height;
+    job.output = target;
+    job.other = other;
+    runBands(job, minWorker, height, standardBands(engineTasks(), width, height));
 }
 
 void MP_MT_PaintMaskOverImage(unsigned short* image, const unsigned short* plane, int width, int height,
@@ -481,13 +487,14 @@ void MP_MT_PaintMaskOverImage(unsigned short* image, const unsigned short* plane
 {
     if (strength < 3)
         return;
-    g_job.width = width;
-    g_job.height = height;
-    g_job.output = image;
-    g_job.other = plane;
+    ToolkitJob job{};
+    job.width = width;
+    job.height = height;
+    job.output = image;
+    job.other = plane;
     // Above full strength the mix would turn negative.
-    g_job.amount = strength > 16384 ? 16384 : strength;
-    runBands(paintWorker, height, standardBands(engineTasks(), width, height));
+    job.amount = strength > 16384 ? 16384 : strength;
+    runBands(job, paintWorker, height, standardBands(engineTasks(), width, height));
 }
 
 void MP_MT_BlendByMaskPlane(int width, int height, const unsigned short* saved, unsigned short* current,
@@ -495,10 +502,11 @@ void MP_MT_BlendByMaskPlane(int width, int height, const unsigned short* saved, 
 {
     if (!saved || !current || !mask)
         return;
-    g_job.width = width;
-    g_job.height = height;
-    g_job.input = saved;
-    g_job.output = current;
-    g_job.other = mask;
-    runBands(blendWorker, height, engineTasks());
+    ToolkitJob job{};
+    job.width = width;
+    job.height = height;
+    job.input = saved;
+    job.output = current;
+    job.other = mask;
+    runBands(job, blendWorker, height, engineTasks());
 }

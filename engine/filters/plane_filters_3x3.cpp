@@ -18,8 +18,6 @@ struct FilterJob {
     uint16_t* destination;
 };
 
-FilterJob g_job;
-
 inline int imin(int a, int b) { return a < b ? a : b; }
 inline int imax(int a, int b) { return a > b ? a : b; }
 
@@ -89,12 +87,13 @@ int runIterations(TaskFunc worker, int iterations, int width, int height, uint16
         return MP_NORESOLUTION;
     if (!scratch)
         return MP_OUTOFMEMORY;
+    FilterJob job{};
     TaskFuncParams t{};
-    t.job = &g_job;
+    t.job = &job;
     const int bands = MP_UI_GetIdealThreadCount();
     for (int i = 0; i < iterations; ++i) {
         const bool even = i % 2 == 0;
-        g_job = FilterJob{width, height, even ? plane : scratch, even ? scratch : plane};
+        job = FilterJob{width, height, even ? plane : scratch, even ? scratch : plane};
         MP_RunBands(worker, &t, height, bands);
     }
     // A cancelled run may have skipped bands: the scratch buffer is then

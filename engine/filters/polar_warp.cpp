@@ -28,8 +28,6 @@ struct PolarWarpJob {
     int wrap;
 };
 
-PolarWarpJob g_polarWarpJob;
-
 const float kTwoPi = 2.0f * 3.1415927f;
 
 // Table index of a finite angle in table steps: its truncation modulo the
@@ -110,7 +108,8 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t* source, uint16_t* des
     const int threads = std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
     buildSineTable(threads);
 
-    PolarWarpJob* job = &g_polarWarpJob;
+    PolarWarpJob record{};
+    PolarWarpJob* job = &record;
     job->width = width;
     job->height = height;
     job->source = source;

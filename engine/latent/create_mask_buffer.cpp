@@ -25,8 +25,6 @@ struct CreateMaskJob {
     uint16_t* buffer;
 };
 
-CreateMaskJob g_job;
-
 void MP_CreateMaskColorWorker(TaskFuncParams band)
 {
     const CreateMaskJob& job = *(const CreateMaskJob*)band.job;
@@ -106,9 +104,9 @@ uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t* pic
     MP_createMaskBufferKind = kind;
 
     if (kind == 1 || kind == 2) {
-        g_job = CreateMaskJob{width, height, picture, g_buffer};
+        CreateMaskJob job{width, height, picture, g_buffer};
         TaskFuncParams band = {};
-        band.job = &g_job;
+        band.job = &job;
         MP_RunBands(kind == 1 ? MP_CreateMaskColorWorker : MP_CreateMaskDetailWorker, &band, height,
                     MP_UI_GetIdealThreadCount());
     } else {

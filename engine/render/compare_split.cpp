@@ -23,8 +23,6 @@ struct CompareSplitJob {
     int colour;
 };
 
-CompareSplitJob g_splitJob;
-
 void MP_CompareSplitWorker(TaskFuncParams band)
 {
     const CompareSplitJob& job = *(const CompareSplitJob*)band.job;
@@ -98,7 +96,7 @@ int MP_MT_RenderCompareSplit(int W, int H, uint32_t* dst, int sw, int sh, const 
     int* split = (int*)std::malloc((size_t)H * sizeof(int));
     if (!split)
         return 0;
-    CompareSplitJob& job = g_splitJob;
+    CompareSplitJob job{};
     job.box = MP_LetterboxOf(W, H, sw, sh);
     MP_FillOutsideRect(dst, W, H, W, job.box, MP_BackgroundFill());
     const int s = swap ? 1 : 0;

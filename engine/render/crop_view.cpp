@@ -15,8 +15,6 @@ struct CropViewJob {
     int cl, ct, cr, cb;
 };
 
-CropViewJob g_cropJob;
-
 inline int nearestInt(float v) { return v >= 0.0f ? (int)(v + 0.5f) : (int)(v - 0.5f); }
 
 void MP_CropViewWorker(TaskFuncParams band)
@@ -63,7 +61,7 @@ int MP_MT_RenderCropView(int W, int H, uint32_t* dst, int sw, int sh, const uint
         for (int64_t i = 0, n = (int64_t)W * H; i < n; ++i)
             dst[i] = fill;
     }
-    CropViewJob& job = g_cropJob;
+    CropViewJob job{};
     job.box = MP_LetterboxOf(W, H, sw, sh);
     const int lbW = job.box.width();
     const int lbH = job.box.height();

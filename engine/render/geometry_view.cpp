@@ -24,9 +24,6 @@ struct GeometryViewJob {
     const MP_Params* params;
 };
 
-GeometryViewJob g_geometryJob;
-MP_Params g_geometryParams;
-
 void MP_GeometryViewWorker(TaskFuncParams band)
 {
     const GeometryViewJob& job = *(const GeometryViewJob*)band.job;
@@ -67,9 +64,9 @@ int MP_MT_RenderGeometryView(int W, int H, uint32_t* dst, int sw, int sh, const 
 {
     if (MP_UI_GetCalcRunning() || !dst || !src || W <= 0 || H <= 0 || sw <= 0 || sh <= 0)
         return 0;
-    GeometryViewJob& job = g_geometryJob;
+    GeometryViewJob job{};
     job.box = MP_LetterboxOf(W, H, sw, sh);
-    MP_Params& params = g_geometryParams;
+    MP_Params params;
     std::memset(&params, 0, sizeof(params));
     job.mode = 0;
     if (geometryRow) {

@@ -17,8 +17,6 @@ struct OverlayJob {
     uint32_t* dst;
 };
 
-OverlayJob g_overlayJob;
-
 inline int clampInt(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
 
 void MP_MaskOverlayWorker(TaskFuncParams band)
@@ -63,7 +61,7 @@ void MP_MT_RenderMaskOverlay(int maskW, int maskH, int x0, int y0, int x1, int y
     y1 = y1 - y0 > viewH ? y0 + viewH : y1;
     if (x1 <= x0 || y1 <= y0)
         return;
-    OverlayJob& job = g_overlayJob;
+    OverlayJob job{};
     job.maskW = maskW;
     job.x0 = x0;
     job.x1 = x1;

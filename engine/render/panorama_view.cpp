@@ -22,8 +22,6 @@ struct PanoramaJob {
     float u[3], v[3], w[3];
 };
 
-PanoramaJob g_panoramaJob;
-
 const float kPi = 3.14159265f;
 
 inline void sourceAt(const PanoramaJob& job, float x, float y, float* sx, float* sy)
@@ -113,7 +111,7 @@ void MP_MT_RenderPanoramaView(float yaw, float pitch, float zoom, int W, int H, 
         return;
     if (!std::isfinite(yaw) || !std::isfinite(pitch) || !(zoom > 0.0f) || !std::isfinite(zoom))
         return;  // no view direction to draw
-    PanoramaJob& job = g_panoramaJob;
+    PanoramaJob job{};
     const float s1 = std::sin(pitch), c1 = std::cos(pitch);
     const float s2 = std::sin(yaw), c2 = std::cos(yaw);
     job.u[0] = s2 * s1, job.u[1] = -c1, job.u[2] = -c2 * s1;

@@ -22,8 +22,6 @@ struct SequenceJob {
     int key[3];  // background channels, lowest bit cleared, x 256
 };
 
-SequenceJob g_sequenceJob;
-
 inline int weightOf(const SequenceJob& job, int f, int64_t index)
 {
     const int w = (int)job.base[f][index] + 2 * (int)MP_SignedContrastLUT[(int)job.detail[f][index] + 32768];
@@ -83,7 +81,7 @@ int MP_MT_RenderSequenceBlend(int sw, int sh, const uint16_t* frameA, const uint
         blend = blend < 0.5f ? 0.0f : 1.0f;
     blend = !(blend > 0.0f) ? 0.0f : (blend > 1.0f ? 1.0f : blend);
     strength = !(strength > 0.0f) ? 0.0f : (strength > 1.0f ? 1.0f : strength);
-    SequenceJob& job = g_sequenceJob;
+    SequenceJob job{};
     job.sw = sw;
     job.sh = sh;
     job.frame[0] = frameA;

@@ -18,8 +18,6 @@ struct ShadowJob {
     int x1;
 };
 
-ShadowJob g_shadowJob;
-
 inline int clampInt(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
 
 void MP_TextShadowWorker(TaskFuncParams band)
@@ -66,7 +64,7 @@ void MP_MT_PaintTextShadows(uint16_t* image, const uint16_t* mask, int imageWidt
         return;
     const int y0 = clampInt(boxTop - kShadowRadius, maskTop, maskBottom);
     const int y1 = clampInt(boxBottom + kShadowRadius, maskTop, maskBottom);
-    ShadowJob& job = g_shadowJob;
+    ShadowJob job{};
     job.x0 = clampInt(boxLeft - kShadowRadius, maskLeft, maskRight);
     job.x1 = clampInt(boxRight + kShadowRadius, maskLeft, maskRight);
     job.image = image;

@@ -18,8 +18,6 @@ struct ThumbnailJob {
     MP_LetterboxRect box;
 };
 
-ThumbnailJob g_thumbnailJob;
-
 inline uint32_t grey(uint32_t g) { return 0xFF000000u | g * 0x010101u; }
 
 inline void nearest(const ThumbnailJob& job, float x, float y, int* r, int* g, int* b)
@@ -81,7 +79,7 @@ int MP_RenderTextureThumbnail(int W, int H, uint32_t* dst, int slot)
     const int sh = MP_GetTextureHeight(slot);
     if (!data || sw <= 0 || sh <= 0)
         return 0;
-    ThumbnailJob& job = g_thumbnailJob;
+    ThumbnailJob job{};
     job.dst = dst;
     job.W = W;
     job.sw = sw;

@@ -14,8 +14,6 @@ struct CopyJob {
     uint16_t* dst;
 };
 
-CopyJob g_copyJob;
-
 void copyBand(TaskFuncParams band)
 {
     const CopyJob& job = *static_cast<const CopyJob*>(band.job);
@@ -30,9 +28,9 @@ void MP_MT_CopyImage(const uint16_t* src, uint16_t* dst, int width, int height)
 {
     if (!src || !dst || width < 1 || height < 1)
         return;
-    g_copyJob = CopyJob{width, height, src, dst};
+    CopyJob job{width, height, src, dst};
     TaskFuncParams templ{};
-    templ.job = &g_copyJob;
+    templ.job = &job;
     const int threads = MP_UI_GetIdealThreadCount();
     const int bands = MP_BandCountRuleA(threads > 0 ? threads : 1, (int64_t)width * height);
     MP_RunBands(copyBand, &templ, height, bands);

@@ -348,8 +348,6 @@ struct ResampleJob {
     BilinearPlan plan;
 };
 
-ResampleJob g_job;
-
 template <int C>
 void bilinearBand(TaskFuncParams band)
 {
@@ -388,25 +386,26 @@ int bilinearThreaded(const Region& r, const uint16_t* src, uint16_t* dst)
     BilinearPlan plan;
     if (!buildBilinearPlan<C>(r, bands, plan))
         return MP_OUTOFMEMORY;
-    g_job.region = r;
-    g_job.src = src;
-    g_job.dst = dst;
-    g_job.plan = plan;
+    ResampleJob job{};
+    job.region = r;
+    job.src = src;
+    job.dst = dst;
+    job.plan = plan;
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     MP_RunBands(bilinearBand<C>, &templ, (int)r.dstHeight, bands);
-    g_job.plan = BilinearPlan();
     freePlan(plan);
     return MP_SUCCESS;
 }
 
 int areaThreaded(const Region& r, const uint16_t* src, uint16_t* dst)
 {
-    g_job.region = r;
-    g_job.src = src;
-    g_job.dst = dst;
+    ResampleJob job{};
+    job.region = r;
+    job.src = src;
+    job.dst = dst;
     TaskFuncParams templ{};
-    templ.job = &g_job;
+    templ.job = &job;
     MP_RunBands(areaBand, &templ, (int)r.dstHeight, engineThreads());
     return MP_SUCCESS;
 }

@@ -19,8 +19,6 @@ struct SignificanceJob {
     int64_t counts[MP_TASK_GROUPS];
 };
 
-SignificanceJob g_significanceJob;
-
 inline int32_t sum3(const uint16_t* row, int i)
 {
     return (int32_t)row[i - 1] + row[i] + row[i + 1];
@@ -80,7 +78,8 @@ double MP_MT_CalcExposureSignificance(const uint16_t* data, const uint16_t* weig
     else if (pixels < 16000000)
         step = 4;
 
-    SignificanceJob* job = &g_significanceJob;
+    SignificanceJob record{};
+    SignificanceJob* job = &record;
     job->data = data;
     job->weights = weights;
     job->width = width;

@@ -15,8 +15,6 @@ struct FlipJob {
     // are finished by the caller so that no half-flipped image remains.
 };
 
-FlipJob g_flipJob;
-
 void swapPixels(uint16_t* a, uint16_t* b)
 {
     std::swap(a[0], b[0]);
@@ -54,7 +52,8 @@ bool runFlip(TaskFunc worker, uint16_t* data, int width, int height, int rows)
     if (!data || width <= 0 || height <= 0)
         return true;
 
-    FlipJob* job = &g_flipJob;
+    FlipJob record{};
+    FlipJob* job = &record;
     job->data = data;
     job->width = width;
     job->height = height;

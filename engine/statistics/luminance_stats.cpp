@@ -74,8 +74,6 @@ struct LuminanceJob {
     bool ran[MP_TASK_GROUPS];
 };
 
-LuminanceJob g_luminanceJob;
-
 void averageWorker(TaskFuncParams t)
 {
     LuminanceJob* job = static_cast<LuminanceJob*>(t.job);
@@ -162,7 +160,8 @@ float MP_MT_CalcAverageLuminance(float width, float height, const uint16_t* data
     if (!data || w <= 0 || h <= 0)
         return 0.0f;
 
-    LuminanceJob* job = &g_luminanceJob;
+    LuminanceJob record{};
+    LuminanceJob* job = &record;
     job->data = data;
     job->width = w;
     MP_UI_GetLuminanceWeights(&job->wR, &job->wG, &job->wB);
@@ -213,7 +212,8 @@ void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t* data, f
         tasks = 8;
     tasks = std::min(tasks, threads);
 
-    LuminanceJob* job = &g_luminanceJob;
+    LuminanceJob record{};
+    LuminanceJob* job = &record;
     job->data = data;
     job->width = w;
     job->fixed = minMaxWeights();

@@ -357,6 +357,45 @@ TEST_F(VideoJobTest, LateAudioKeepsItsOffsetInEveryOfferedContainer)
     }
 }
 
+TEST_F(VideoJobTest, VideoStartingAfterItsSoundKeepsFlashAndBeepTogether)
+{
+    // One white frame and a beep at 1.5 s of the timeline; the sound starts
+    // at 0, the picture half a second later.
+    const QString source = Work() + "/late_video.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-itsoffset", "0.5", "-f", "lavfi", "-i",
+                           "color=c=black:s=160x90:r=25:d=3,drawbox=c=white:t=fill:enable='eq(n,25)'", "-f", "lavfi",
+                           "-i", "aevalsrc='if(between(t,1.5,1.6),0.8*sin(2*PI*1000*t),0)':s=48000:d=3.5", "-map",
+                           "0:v", "-map", "1:a", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-vsync", "passthrough",
+                           "-c:a", "aac", source}));
+    const QJsonObject probe = Probe(source);
+    ASSERT_GT(StreamsOf(probe, "video").value(0).value("start_time").toString().toDouble(), 0.45);
+    const double sourceFlash = FirstFlash(source);
+    ASSERT_NEAR(sourceFlash, 1.5, 0.05);
+    ASSERT_NEAR(AudibleSpan(source, 0).onset - sourceFlash, 0.0, 0.05);
+
+    const struct
+    {
+        SDstDesc::ECodec codec;
+        float rangeStart;
+        double flash;  // where the flash lies in the output
+    } cases[] = {{SDstDesc::eCODEC0, 0.0f, sourceFlash},
+                 {SDstDesc::eCODEC1, 0.0f, sourceFlash},
+                 {SDstDesc::eCODEC0, 0.25f, sourceFlash - 0.875}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("codec " + std::to_string(c.codec) + " from " + std::to_string(c.rangeStart));
+        SJobDesc job = MakeJob(source, Work() + "/out");
+        job.m_DstDesc.m_PersistentSettings.eCodec = c.codec;
+        job.m_SrcDesc.m_fPosRangeMinRel = c.rangeStart;
+        BoxWatcher boxes("Ja");
+        BoxWatcher notices("Ok");
+        ASSERT_EQ(Run(job, IdentityStep), 0);
+        const QString output = CMovieHandling::AddVideoExtension(Work() + "/out", CMovieHandling::CodecName(job));
+        const double flash = FirstFlash(output);
+        EXPECT_NEAR(flash, c.flash, 0.05);
+        EXPECT_NEAR(AudibleSpan(output, 0).onset - flash, 0.0, 0.05);
+    }
+}
+
 TEST_F(VideoJobTest, AviOutputKeepsEveryTrackAndSaysWhatItCannotHold)
 {
     const QString rich = makeRichClip(Work());

@@ -115,6 +115,31 @@ inline SoundSpan AudibleSpan(const QString& path, int stream)
     return span;
 }
 
+// When the picture first turns bright (mean grey above half), in seconds
+// from the start of the file's timeline, sampled every 10 ms; -1 when it
+// never does.
+inline double FirstFlash(const QString& path)
+{
+    const int rate = 100;
+    const int pixels = 8 * 8;
+    QProcess process;
+    process.start("ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-map", "0:v:0", "-vf", "scale=8:8", "-r",
+                             QString::number(rate), "-pix_fmt", "gray", "-f", "rawvideo", "-",
+                             // Decoding the sound alongside keeps the timeline's start where
+                             // players put it.
+                             "-map", "0:a:0?", "-f", "null", "-"});
+    process.waitForFinished(-1);
+    const QByteArray grey = process.readAllStandardOutput();
+    for (qsizetype frame = 0; (frame + 1) * pixels <= grey.size(); ++frame) {
+        int sum = 0;
+        for (int i = 0; i < pixels; ++i)
+            sum += static_cast<unsigned char>(grey[frame * pixels + i]);
+        if (sum > 128 * pixels)
+            return double(frame) / rate;
+    }
+    return -1.0;
+}
+
 // The lines of the job's own log file in the user folder.
 inline QStringList JobLog()
 {
