@@ -1,5 +1,6 @@
 #include "model/project_data_files.h"
 
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "model/alignment_thread.h"
 
@@ -9,12 +10,39 @@
 #include <algorithm>
 #include <cstring>
 
+#include <zlib.h>
+
 namespace {
 
 int64_t statedSize(const QByteArray& compressed)
 {
     const auto* b = reinterpret_cast<const uint8_t*>(compressed.constData());
     return (int64_t(b[0]) << 24) | (int64_t(b[1]) << 16) | (int64_t(b[2]) << 8) | int64_t(b[3]);
+}
+
+// Inflates one qCompress chunk (a big-endian size, then a zlib stream)
+// straight into the buffer, never more than room bytes: the stated size is
+// only a claim, and a stream that would give more is a broken chunk, however
+// small it claims to be. The byte count, or -1.
+int64_t inflateChunk(const QByteArray& chunk, uint8_t* out, int64_t room)
+{
+    if (chunk.size() < 4)
+        return -1;
+    const int64_t stated = statedSize(chunk);
+    if (stated <= 0 || stated > room)
+        return -1;
+    z_stream stream {};
+    if (inflateInit(&stream) != Z_OK)
+        return -1;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.constData() + 4));
+    stream.avail_in = uInt(chunk.size() - 4);
+    stream.next_out = out;
+    stream.avail_out = uInt(stated);
+    const int status = inflate(&stream, Z_FINISH);
+    const int64_t produced = int64_t(stream.total_out);
+    inflateEnd(&stream);
+    // Z_BUF_ERROR here means the stream wanted more room than it claimed.
+    return status == Z_STREAM_END && produced == stated ? produced : -1;
 }
 
 }  // namespace
@@ -75,32 +103,29 @@ bool ReadDataFile(uint8_t* buffer, int64_t size, const QString& path)
 {
     int64_t offset = 0;
     bool intact = true;
+    const bool compressed = MP_UI_GetProjectCompression();
     for (int chunk = 0; offset < size; ++chunk) {
-        QFile file(DataChunkPath(path, chunk));
-        if (!file.open(QIODevice::ReadOnly))
+        const int64_t left = size - offset;
+        // A chunk holds at most what the data set has left; compressed, at
+        // most zlib's bound for that plus the size header. Anything larger,
+        // and anything that is not a regular file, is not ours.
+        const int64_t limit = compressed ? 4 + int64_t(compressBound(uLong(std::min(left, kMaxDataChunkBytes)))) : left;
+        QByteArray bytes;
+        const Helper::EReadResult read = Helper::ReadRegularFile(DataChunkPath(path, chunk), limit, &bytes);
+        if (read != Helper::EReadResult::eRead) {
+            intact = read == Helper::EReadResult::eMissing;
             break;
-        QByteArray bytes = file.readAll();
-        if (MP_UI_GetProjectCompression() && !bytes.isEmpty()) {
-            // The first four bytes state the chunk's size (big-endian); a
-            // claim beyond what the data set has left is refused before
-            // anything is allocated for it.
-            if (bytes.size() < 4 || statedSize(bytes) > size - offset) {
-                intact = false;
-                break;
-            }
-            bytes = qUncompress(bytes);
-            if (bytes.isEmpty())
-                intact = false;
         }
         if (bytes.isEmpty())
             break;
-        // A chunk stating more than the data set has left is broken.
-        if (bytes.size() > size - offset) {
+        const int64_t produced =
+            compressed ? inflateChunk(bytes, buffer + offset, left)
+                       : (std::memcpy(buffer + offset, bytes.constData(), size_t(bytes.size())), int64_t(bytes.size()));
+        if (produced <= 0) {
             intact = false;
             break;
         }
-        std::memcpy(buffer + offset, bytes.constData(), static_cast<size_t>(bytes.size()));
-        offset += bytes.size();
+        offset += produced;
     }
     if (offset < size) {
         std::memset(buffer + offset, 0, static_cast<size_t>(size - offset));

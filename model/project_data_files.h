@@ -23,6 +23,8 @@ int WriteDataChunk(const uint8_t* data, int64_t offset, int64_t length, const QS
 int WriteDataFile(const uint8_t* data, int64_t size, const QString& path, bool parallel);
 
 // Fills at most size bytes from the chunk files in order; never writes past
-// the buffer. True only when exactly size bytes were read and every chunk
-// decompressed; the rest of the buffer is zeroed otherwise.
+// the buffer. Only regular files are read, none larger than what the data set
+// has left can take, and no chunk decompresses past that either. True only
+// when exactly size bytes were read and every chunk decompressed; the rest of
+// the buffer is zeroed otherwise.
 bool ReadDataFile(uint8_t* buffer, int64_t size, const QString& path);

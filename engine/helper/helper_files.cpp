@@ -4,7 +4,13 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <iostream>
 
@@ -99,6 +105,87 @@ int RemoveFilesInDir(const QDir& dir, const QStringList& nameFilters)
     if (!dir.exists() || nameFilters.isEmpty())
         return 0;
     return RemoveFileList(dir, dir.entryList(nameFilters));
+}
+
+namespace {
+
+// O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
+int openForReading(const QString& path)
+{
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool isRegularDescriptor(int fd, qint64* size)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    if (size)
+        *size = qint64(status.st_size);
+    return true;
+}
+
+}  // namespace
+
+EReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
+{
+    bytes->clear();
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return EReadResult::eMissing;
+    qint64 size = 0;
+    EReadResult result = EReadResult::eRead;
+    if (!isRegularDescriptor(fd, &size))
+        result = EReadResult::eNotRegular;
+    else if (size > maxBytes)
+        result = EReadResult::eTooLarge;
+    if (result != EReadResult::eRead) {
+        ::close(fd);
+        return result;
+    }
+    // The file may grow while it is read: one byte past the bound tells.
+    bytes->resize(qsizetype(size));
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes->size()) {
+            if (got > maxBytes)
+                break;
+            bytes->resize(qsizetype(std::min<qint64>(maxBytes + 1, std::max<qint64>(got * 2, got + 4096))));
+        }
+        const ssize_t n = ::read(fd, bytes->data() + got, size_t(bytes->size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result = EReadResult::eReadFailed;
+            break;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (result == EReadResult::eRead && got > maxBytes)
+        result = EReadResult::eTooLarge;
+    if (result != EReadResult::eRead) {
+        bytes->clear();
+        return result;
+    }
+    bytes->resize(qsizetype(got));
+    return result;
+}
+
+bool IsRegularFile(const QString& path)
+{
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return false;
+    const bool regular = isRegularDescriptor(fd, nullptr);
+    ::close(fd);
+    return regular;
 }
 
 EReplaceResult ReplaceFileThroughTemporary(const QString& path,

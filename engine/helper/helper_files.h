@@ -2,6 +2,7 @@
 
 // Path and file utilities. Paths use "/". Failures show only in the results.
 
+#include <QByteArray>
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,23 @@ int RemoveFileList(const QDir& dir, const QStringList& names);
 // Removes the folder's entries that match any wildcard filter ("*", "?").
 // 0 for a missing folder or an empty filter list.
 int RemoveFilesInDir(const QDir& dir, const QStringList& nameFilters);
+
+// A file from the user's side is read only when it is a regular file (after
+// following links), checked on the open descriptor: a FIFO, a device such as
+// /dev/zero or a folder is refused without blocking, and a file larger than
+// maxBytes is refused before anything is allocated for it.
+enum class EReadResult {
+    eRead,
+    eMissing,      // no such file, or it cannot be opened
+    eNotRegular,   // a FIFO, device, socket or folder
+    eTooLarge,     // more than maxBytes
+    eReadFailed,
+};
+EReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
+
+// True when the path opens as a regular file, checked as ReadRegularFile does.
+// For readers that open the file themselves (decoders, QSettings).
+bool IsRegularFile(const QString& path);
 
 // Writes a file under a temporary name in the target's folder and renames it
 // over the target only after `write` succeeded, so a failed save leaves no

@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "model/exposure_series.h"
 #include "model/project_data_files.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/model_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -21,9 +22,41 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include <zlib.h>
+
 using namespace modeltest;
 
 namespace {
+
+// A qCompress-style chunk whose zlib stream inflates to the given number of
+// MiB of zeros while its header claims `claimed` bytes; built from one
+// repeated block, so a GiB costs about a MiB.
+QByteArray zlibBomb(quint32 claimed, int mebibytes)
+{
+    z_stream stream {};
+    deflateInit(&stream, 9);
+    QByteArray zeros(1 << 20, '\0');
+    const auto deflateOnce = [&](int flush, const QByteArray& in) {
+        QByteArray out(int(deflateBound(&stream, uLong(in.size()))) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        stream.avail_in = uInt(in.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        deflate(&stream, flush);
+        out.resize(out.size() - int(stream.avail_out));
+        return out;
+    };
+    QByteArray chunk;
+    chunk.append(char(claimed >> 24)).append(char(claimed >> 16)).append(char(claimed >> 8)).append(char(claimed));
+    chunk += deflateOnce(Z_FULL_FLUSH, zeros);
+    // After a full flush a block refers to nothing before it: repeatable.
+    const QByteArray block = deflateOnce(Z_FULL_FLUSH, zeros);
+    for (int i = 1; i < mebibytes; ++i)
+        chunk += block;
+    chunk += deflateOnce(Z_FINISH, QByteArray());
+    deflateEnd(&stream);
+    return chunk;
+}
 
 class SeriesProject : public ModelTest
 {
@@ -224,6 +257,7 @@ TEST_F(SeriesProject, HostileProjectsLoadNothingTheyDoNotHold)
         const char* name;
         std::function<void()> spoil;
         bool loadsExposure;
+        bool compressed = false;
     };
     const auto setKey = [this](const char* key, const QVariant& value) {
         QSettings(Ini(), QSettings::IniFormat).setValue(key, value);
@@ -233,6 +267,10 @@ TEST_F(SeriesProject, HostileProjectsLoadNothingTheyDoNotHold)
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(bytes);
     };
+    const auto replaceImage = [this](const std::function<bool(const QString&)>& make) {
+        QFile::remove(Data() + "/CMap0000.dat");
+        EXPECT_TRUE(make(Data() + "/CMap0000.dat"));
+    };
     const SCase cases[] = {
         {"negative size", [&] { setKey("ExposureSeries/Width", -5); setKey("ExposureSeries/Height", -5); }, false},
         {"zero width", [&] { setKey("ExposureSeries/Width", 0); }, false},
@@ -240,13 +278,24 @@ TEST_F(SeriesProject, HostileProjectsLoadNothingTheyDoNotHold)
         {"huge count", [&] { setKey("ExposureSeries/Size", 2000000000); }, true},
         {"missing image", [&] { QFile::remove(Data() + "/CMap0000.dat"); }, true},
         {"short image", [&] { writeImage(image.left(100)); }, true},
-        {"garbage", [&] { writeImage(QByteArray(500, 'x')); }, true},
-        {"chunk claiming 2 GB", [&] { writeImage(QByteArray("\x7f\xff\xff\xff", 4) + QByteArray(64, 'z')); }, true},
+        {"garbage", [&] { writeImage(QByteArray(500, 'x')); }, true, true},
+        {"chunk claiming 2 GB", [&] { writeImage(QByteArray("\x7f\xff\xff\xff", 4) + QByteArray(64, 'z')); }, true,
+         true},
+        // Chunks that never end or are huge are not read whole.
+        {"image linked to /dev/zero", [&] { replaceImage(testsupport::LinkToDevZero); }, true},
+        {"image as a FIFO", [&] { replaceImage(testsupport::MakeFifo); }, true},
+        {"sparse 20 GB image",
+         [&] { replaceImage([](const QString& p) { return testsupport::MakeSparseFile(p, 20LL << 30); }); }, true},
+        {"1 GiB stream claiming 1 byte", [&] { writeImage(zlibBomb(1, 1024)); }, true, true},
+        {"1 GiB stream claiming its size", [&] { writeImage(zlibBomb(1u << 30, 1024)); }, true, true},
+        {"stream longer than it claims", [&] { writeImage(zlibBomb(4608, 1)); }, true, true},
     };
     for (const SCase& hostile : cases) {
+        // The case before may have left a FIFO or a link in its place.
+        QFile::remove(Data() + "/CMap0000.dat");
         Save(*series);
         setKey("ExposureSeries/ScalingFactor", "nan");
-        if (std::strcmp(hostile.name, "chunk claiming 2 GB") == 0 || std::strcmp(hostile.name, "garbage") == 0)
+        if (hostile.compressed)
             MP_UI_SetProjectCompression(1);
         hostile.spoil();
         recorded.messages.clear();
