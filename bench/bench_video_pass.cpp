@@ -10,8 +10,9 @@
 //   BM_RgbPipe     decoder and encoder joined by one pipe of the system, as
 //                  the pass starts them: both conversions and the pipe, but
 //                  nothing of this program;
-//   BM_JobStages   the job's steps run one after another by hand, each one
-//                  timed (probe, pass, audio, metadata), in seconds.
+//   BM_JobStages   the job's steps run by hand in the job's order, each one
+//                  timed (probe, pass with the audio extraction alongside,
+//                  the rest of the audio step, metadata), in seconds.
 // Compare ratios within one run: the machine may be shared.
 //
 // Peak memory: `bench_video_pass --peak-memory SECONDS` runs one whole job on
@@ -186,6 +187,8 @@ void BM_JobStages(benchmark::State& state)
         movie.GetAudioCodecName(source, 0);
         probe += timer.nsecsElapsed() * 1e-9;
         timer.restart();
+        // As the job does: the sound is copied out while the pass runs.
+        movie.StartAudioExtraction(job);
         const bool ok = movie.ProcessVideo(job) == 0;
         pass += timer.nsecsElapsed() * 1e-9;
         timer.restart();

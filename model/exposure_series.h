@@ -106,6 +106,9 @@ public:
     // size stays, else a new one with the old one unloaded; a failed rescale
     // keeps the old one. Null gives null.
     static FIBITMAP* RescaleBitmap(FIBITMAP* bitmap, float scale, int width, int height);
+    // The pixel count of a width x height picture once its smaller side has
+    // grown to the 32.25 pixels the rescale gives it.
+    static double PixelsAfterSmallestSide(unsigned width, unsigned height);
 
     // The working image from the chosen source exposure. Unless forced, it is
     // skipped (false) when the calculation state shows no change, and the

@@ -1,8 +1,11 @@
 #include "model/image_loader.h"
 
+#include "engine/helper/helper_files.h"
 #include "engine/progress/progress_functions.h"
+#include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "model/exposure.h"
+#include "model/exposure_series.h"
 #include "model/image_file_access.h"
 #include "model/raw_import_settings.h"
 #include "model/user_messages.h"
@@ -37,7 +40,8 @@ CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bL
 
 void CLoadThread::run()
 {
-    const int format = FiGetReadableFormat(m_strPath);
+    // A FIFO or device would block the decoder's open for good.
+    const int format = Helper::IsRegularFile(m_strPath) ? FiGetReadableFormat(m_strPath) : int(FIF_UNKNOWN);
     if (format == FIF_UNKNOWN) {
         SendUserMessage(1,
                         GetFileNameFromPath(m_strPath) + ": " +
@@ -75,9 +79,22 @@ bool CLoadThread::headerFits(int format)
     FIBITMAP* header = FiLoad(format, m_strPath, FIF_LOAD_NOPIXELS);
     if (!header)
         return true;  // the full load decides
-    const int64_t pixels = int64_t(FreeImage_GetWidth(header)) * int64_t(FreeImage_GetHeight(header));
+    const unsigned width = FreeImage_GetWidth(header);
+    const unsigned height = FreeImage_GetHeight(header);
+    const int64_t pixels = int64_t(width) * int64_t(height);
     const int64_t bitmapBytes = pixels * int64_t(FreeImage_GetBPP(header)) / 8;
     FreeImage_Unload(header);
+
+    // A thin picture grows to the smallest side the series works with; what
+    // that makes must still fit the largest picture the engine can hold.
+    const double maxMegapixels = MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU);
+    if (maxMegapixels > 0.0 && CExposureSeries::PixelsAfterSmallestSide(width, height) / 1e6 > maxMegapixels) {
+        SendUserMessage(1, GetFileNameFromPath(m_strPath) + ": " +
+                               QCoreApplication::translate("CLoadThread", "Bild ist zu groß"),
+                        2);
+        m_bReported = true;
+        return false;
+    }
 
     if (bitmapBytes + pixels * kPlaneBytesPerPixel > availableMemoryBytes()) {
         SendUserMessage(1,

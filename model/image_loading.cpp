@@ -45,6 +45,13 @@ QString seriesText(const char* text) { return QCoreApplication::translate("CExpo
 
 }  // namespace
 
+double CExposureSeries::PixelsAfterSmallestSide(unsigned width, unsigned height)
+{
+    const double smaller = std::max(1u, std::min(width, height));
+    const double factor = std::max(1.0, double(kSmallestSide) / smaller);
+    return double(width) * factor * double(height) * factor;
+}
+
 FIBITMAP* CExposureSeries::RescaleBitmap(FIBITMAP* bitmap, float scale, int width, int height)
 {
     const SRawImportSettings settings = GetRawImportSettings();

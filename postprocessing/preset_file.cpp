@@ -5,6 +5,7 @@
 #include "postprocessing/post_processing.h"
 
 #include "engine/compute/operator_table.h"
+#include "engine/helper/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -254,44 +255,43 @@ void CPostProcessing::AppendPresetOperators(const QString& path)
 
 bool CPostProcessing::SavePreset(bool asUserPreset)
 {
-    QSettings settings(m_strFilePath, QSettings::IniFormat);
-    settings.clear();
+    // Written whole or not at all: a full disk keeps the earlier preset.
+    const bool saved = Helper::WriteSettingsFile(m_strFilePath, [&](QSettings& settings) {
+        const bool newUserPreset = asUserPreset && m_strCategory != QLatin1String("user");
+        settings.setValue("TimeStamp", newUserPreset ? uint32_t(QDateTime::currentSecsSinceEpoch()) : m_uiTimeStamp);
+        settings.setValue("DisplayName", m_strDisplayName);
+        settings.setValue("Category", asUserPreset ? QString("user") : m_strCategory);
+        settings.setValue("SearchTag", m_strSearchTag);
+        settings.setValue("VersionMajor", 1);
+        settings.setValue("VersionMinor", 16);
+        settings.setValue("VersionBuild", 3734);
+        settings.setValue("VersionFamily", 16);
 
-    const bool newUserPreset = asUserPreset && m_strCategory != QLatin1String("user");
-    settings.setValue("TimeStamp", newUserPreset ? uint32_t(QDateTime::currentSecsSinceEpoch()) : m_uiTimeStamp);
-    settings.setValue("DisplayName", m_strDisplayName);
-    settings.setValue("Category", asUserPreset ? QString("user") : m_strCategory);
-    settings.setValue("SearchTag", m_strSearchTag);
-    settings.setValue("VersionMajor", 1);
-    settings.setValue("VersionMinor", 16);
-    settings.setValue("VersionBuild", 3734);
-    settings.setValue("VersionFamily", 16);
-
-    for (int i = 0; i < m_Operators.size(); ++i) {
-        const SPPOperator& op = m_Operators[i];
-        settings.beginGroup(operatorGroupName(i));
-        settings.setValue("Kernel", op.strKernel);
-        settings.setValue("eType", op.eType);
-        settings.setValue("bActive", op.bActive);
-        settings.setValue("iprecalcSmooth", op.iprecalcSmooth);
-        settings.setValue("bReadBWPoint", op.bReadBWPoint);
-        settings.setValue("bCalcBW", op.bCalcBW);
-        settings.setValue("bCalcGradation", op.bCalcGradation);
-        for (int j = 0; j < op.Parameters.size(); ++j) {
-            const QString group = ParameterGroupName(j);
-            if (group.isEmpty()) {
-                printf("CPostProcessing::SavePreset() -> %s: %s has more parameter blocks than a preset holds\n",
-                       qPrintable(m_strFilePath), qPrintable(op.strKernel));
-                break;
+        for (int i = 0; i < m_Operators.size(); ++i) {
+            const SPPOperator& op = m_Operators[i];
+            settings.beginGroup(operatorGroupName(i));
+            settings.setValue("Kernel", op.strKernel);
+            settings.setValue("eType", op.eType);
+            settings.setValue("bActive", op.bActive);
+            settings.setValue("iprecalcSmooth", op.iprecalcSmooth);
+            settings.setValue("bReadBWPoint", op.bReadBWPoint);
+            settings.setValue("bCalcBW", op.bCalcBW);
+            settings.setValue("bCalcGradation", op.bCalcGradation);
+            for (int j = 0; j < op.Parameters.size(); ++j) {
+                const QString group = ParameterGroupName(j);
+                if (group.isEmpty()) {
+                    printf("CPostProcessing::SavePreset() -> %s: %s has more parameter blocks than a preset holds\n",
+                           qPrintable(m_strFilePath), qPrintable(op.strKernel));
+                    break;
+                }
+                settings.beginGroup(group);
+                writeParameterBlock(settings, op.Parameters[j]);
+                settings.endGroup();
             }
-            settings.beginGroup(group);
-            writeParameterBlock(settings, op.Parameters[j]);
             settings.endGroup();
         }
-        settings.endGroup();
-    }
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    }, true);
+    if (saved)
         return true;
     printf("CPostProcessing::SavePreset() -> %s could not be written\n", qPrintable(m_strFilePath));
     return false;

@@ -63,17 +63,21 @@ int CMovieHandling::ProcessAudio(const SJobDesc& job)
     return result;
 }
 
-bool CMovieHandling::ExtractAudio(const SJobDesc& job)
+bool CMovieHandling::StartAudioExtraction(const SJobDesc& job)
 {
-    VideoLog("CMovieHandling::ExtractAudio()");
+    m_AudioExtraction.Clear();
+    m_iAudioSourceStreams = 0;
     if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
         return false;
     const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
     if (!Helper::FileExists(audioSource))
         return false;
-
     const int streams = CountStreams(audioSource, 2);
-    int written = 0;
+    if (streams < 1)
+        return false;
+
+    VideoLog("CMovieHandling::ExtractAudio()");
+    m_iAudioSourceStreams = streams;
     // Streams past the last slot would never be muxed.
     for (int j = 0; j < streams && j < kAudioSlots; ++j) {
         const QString codec = GetAudioCodecName(audioSource, j);
@@ -101,11 +105,24 @@ bool CMovieHandling::ExtractAudio(const SJobDesc& job)
         if (target == QLatin1String("mp3"))
             arguments << "-write_xing" << "0";
         arguments << "-y" << slot;
-        if (m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk())
+        m_AudioExtraction.Start(j, arguments);
+    }
+    return m_AudioExtraction.Runs() > 0;
+}
+
+bool CMovieHandling::ExtractAudio(const SJobDesc& job)
+{
+    // Started alongside the video pass, or now.
+    if (m_AudioExtraction.Runs() == 0 && !StartAudioExtraction(job) && m_iAudioSourceStreams == 0)
+        return false;
+    int written = 0;
+    for (int run = 0; run < m_AudioExtraction.Runs(); ++run) {
+        if (m_AudioExtraction.Wait(run))
             ++written;
         if (m_pProgressThread)
-            ProgressSetValue(CATEGORY_VIDEOAUDIO, float(written) / float(streams) * 0.5f);
+            ProgressSetValue(CATEGORY_VIDEOAUDIO, float(written) / float(m_iAudioSourceStreams) * 0.5f);
     }
+    m_AudioExtraction.Clear();
     if (m_pProgressThread)
         ProgressSetValue(CATEGORY_VIDEOAUDIO, 0.5f);
     VideoLog(QString("CMovieHandling::ExtractAudio() -> Found %1 Stream(s).").arg(written));

@@ -14,6 +14,8 @@
 //
 // Step results: 0 done, 1 nothing to do, 2 failure, 3 aborted.
 
+#include "video/audio_extraction.h"
+
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -215,6 +217,10 @@ public:
     // raw movie, or moves the video stream there when audio is unwanted,
     // absent or fails: 0, or 2 when a precondition fails.
     int ProcessAudio(const SJobDesc& job);
+    // Starts writing every audio slot file at once, so that they are written
+    // while the video pass runs; ExtractAudio then collects them (and starts
+    // them itself when nobody did). False when nothing was started.
+    bool StartAudioExtraction(const SJobDesc& job);
     bool ExtractAudio(const SJobDesc& job);
     bool CombineVideoAudio(const SJobDesc& job);
 
@@ -270,6 +276,10 @@ private:
     CFFmpegBin* m_pFFmpeg = nullptr;
     // The session of a running job; the steps report into it when set.
     HDRProgressThread* m_pProgressThread = nullptr;
+    // Audio slot files being written, and how many audio streams their
+    // source has (the progress counts against it).
+    CAudioExtraction m_AudioExtraction;
+    int m_iAudioSourceStreams = 0;
     FrameStep m_FrameStep;
 };
 

@@ -146,6 +146,9 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
         if (conversion == 0)
             RemoveProbeFiles();  // the later steps probe the converted movie
         if (succeeded(conversion)) {
+            // The sound is copied out while the frames are worked on.
+            if (job.m_DstDesc.m_PersistentSettings.bCopyAudio)
+                StartAudioExtraction(job);
             video = ProcessVideo(job);
             if (succeeded(video)) {
                 sound = ProcessAudio(job);
@@ -153,6 +156,7 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
             }
         }
 
+        m_AudioExtraction.Clear();  // left running only by an abort or a failed pass
         if (stop)
             disconnect(stop, SIGNAL(clicked()), this, SLOT(OnAbort()));
         delete m_pProgressThread;

@@ -1804,4 +1804,18 @@
         <translation>zurücksetzen</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Bild ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei kann nicht gelesen werden:</source>
+        <translation>Die Datei kann nicht gelesen werden:</translation>
+    </message>
+</context>
 </TS>

@@ -1804,4 +1804,18 @@
         <translation>reset</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Picture is too large</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei kann nicht gelesen werden:</source>
+        <translation>The file cannot be read:</translation>
+    </message>
+</context>
 </TS>

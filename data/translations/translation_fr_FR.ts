@@ -1804,4 +1804,18 @@
         <translation>réinitialiser</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Image trop grande</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei kann nicht gelesen werden:</source>
+        <translation>Impossible de lire le fichier :</translation>
+    </message>
+</context>
 </TS>

@@ -150,8 +150,10 @@ void MP_SR_freeImageMemory()
     freeScaledTrain();
     freeImage(MP_SR_SRimage);
     freeImage(MP_SR_workImage);
-    MP_SR_freePatchMemory();
-    MP_SR_freeThreadedPatchMemory();
+    // The patch memory stays for the next call; only the 24-bit one, several
+    // GB, is not worth holding.
+    if (MP_SR_patchEntryCount > MP_SR_SLOTS_20BIT || MP_SR_threadSlotCount > MP_SR_SLOTS_20BIT)
+        MP_SR_freeKeptPatchMemory();
     MP_ClearBuffer();
 }
 

@@ -219,9 +219,9 @@ int MP_SR_AllocImageMemory(int w, int h, int clear);
 int MP_SR_AllocWorkImage(int w, int h);
 
 // Frees the scaled-image sets, the scaled training images, SRimage and the
-// work image, the patch memory and the threaded patch memory, then the engine
-// scratch buffer. The SRimage width and height stay; the patch cache and the
-// lookup tables stay.
+// work image, then the engine scratch buffer. The SRimage width and height
+// stay; the patch cache, the lookup tables and the patch memory of up to 2^20
+// slots stay (the patch-cache flush and the engine's release free it).
 void MP_SR_freeImageMemory();
 
 // Empties the ten training-image slots and their scaled copies (engine start).

@@ -9,8 +9,13 @@
 
 #include "app/statistic.h"
 #include "app/thread_safe_pixmap.h"
+#include "app/usage_count.h"
 #include "engine/settings.h"
 #include "gui/docks/info/info_dock.h"
+#include "gui/mainwindow/dock_table.h"
+#include "gui/mainwindow/folder_tree.h"
+#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/link_settings.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/widgets/cursors.h"
@@ -79,6 +84,7 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
         CPhaseTimer phase(" ms - Create m_pHDRStatistic");
         m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
         m_pHDRStatistic->Add("m_iProgramStarted", 1);
+        SetUsageStatistic(m_pHDRStatistic);
         RecordStartTime();
     }
     {
@@ -100,17 +106,11 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     }
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    createExposureDock();
-    createHDROperatorDock();
-    createExifDock();
-    createHistogramDock();
-    createPostProcessingDock();
-    createPresetDock();
+    createDocks(EDockStage::Panels);
     createStartScreen();
-    createInfoDock();
-    createInfoDockStart();
+    createDocks(EDockStage::Info);
     createToolWindows();
-    createVideoDock();
+    createDocks(EDockStage::Video);
     createImagePreview();
     {
         CPhaseTimer phase(" ms - createShortCuts");
@@ -150,6 +150,8 @@ HDRMainWindow::~HDRMainWindow()
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeEventFilter(this);
     delete m_pExposureSeries;
+    if (UsageStatistic() == m_pHDRStatistic)
+        SetUsageStatistic(nullptr);
     delete m_pHDRStatistic;
     if (g_pMainWindow == this) {
         SetPixmapServer(nullptr);
@@ -160,6 +162,24 @@ HDRMainWindow::~HDRMainWindow()
 }
 
 QString HDRMainWindow::GetUserFolder() { return Helper::UserFolder(); }
+
+QString HDRMainWindow::LinkSettingsPath() { return LinkSettingsFilePath(); }
+
+bool HDRMainWindow::copyDir(const QString& source, const QString& destination, bool override)
+{
+    return CopyFolderTree(source, destination, override);
+}
+
+bool HDRMainWindow::removeDir(const QString& dirName) { return RemoveFolderTree(dirName); }
+
+bool HDRMainWindow::removeAllFilesInDir(const QString& dirName) { return RemoveFilesInFolder(dirName); }
+
+void HDRMainWindow::SetLastDialogPath(const QString& path, const QString& key, bool cut)
+{
+    StoreLastDialogPath(path, key, cut);
+}
+
+QString HDRMainWindow::GetLastDialogPath(const QString& key) { return LastDialogPath(key); }
 
 QString HDRMainWindow::GetVersionStamp() const { return QString::asprintf("%03d%02d%04d", 16, 1, 200); }
 

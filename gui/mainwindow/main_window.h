@@ -16,7 +16,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
+#include "gui/docks/dock_host.h"
 #include "model/image_load_entry.h"
 
 class CExposure;
@@ -62,6 +64,7 @@ class HDRPresetCombineWindow;
 class CVideoDockWidget;
 class HDRImagePreview;
 class QAction;
+class QDockWidget;
 class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
@@ -77,6 +80,8 @@ namespace Helper {
 class CRGB24Buffer;
 }  // namespace Helper
 struct SCropData;
+struct SDockRow;
+enum class EDockStage : int;
 
 // Why a command is refused while the program works as a host's filter.
 enum EFilterPluginInfo {
@@ -88,7 +93,7 @@ enum EFilterPluginInfo {
     eFPI_SEND_ONLY_TO_PLUGIN = 5,
 };
 
-class HDRMainWindow : public QMainWindow
+class HDRMainWindow : public QMainWindow, public IDockHost
 {
     Q_OBJECT
 
@@ -151,7 +156,7 @@ public:
     // Removes the oldest undo levels while the options' count or disk
     // reserve is exceeded; with ask, after the safety question.
     void CheckUndoSpace(bool ask);
-    int GetUndoLevel() const { return m_iUndoLevel; }
+    int GetUndoLevel() const override { return m_iUndoLevel; }
     int GetSaveMode() const { return m_iSaveMode; }
     bool IsExampleProject() const { return m_bExampleProject; }
     bool IsVideoLoaded() const { return m_bVideoIsLoaded; }
@@ -215,6 +220,16 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     CVideoDockWidget* m_pVideoDock = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
+
+    // What the docks ask of their window.
+    CExposureSeries* GetExposureSeries() const override { return m_pExposureSeries; }
+    QRect GetWindowGeometry() const override { return geometry(); }
+    CGeometryPainter* GetGeometryPainter() const override { return m_pGeometryPainter; }
+    HDRAlgorithmBrowser* GetAlgorithmBrowser() const override { return m_pAlgorithmBrowser; }
+    HDRImagePreview* GetImagePreview() const override { return m_pImagePreview; }
+    HDROptionsWindow* GetOptionsWindow() const override { return m_pOptionsWindow; }
+    HDRPresetsDockWidget* GetPresetsDock() const override { return m_pPresetsDockWidget; }
+    HDRExposureDockWidget* GetExposureDock() const override { return m_pExposureDock; }
 
     // The commands of the menus and the main tool bar, built once.
     QAction* newProjectAct = nullptr;
@@ -355,10 +370,11 @@ public:
     // was stored).
     int m_iUndoLevel = -1;
     int m_iChangesSinceUndo = 0;
-    void SaveUndoLevel();
-    void LoadUndoLevel(int level);
+    void SaveUndoLevel() override;
+    void LoadUndoLevel(int level) override;
+    int GetChangesSinceUndo() const override { return m_iChangesSinceUndo; }
     // Stores the newest index and sets the "Undopunkt holen" action by it.
-    void SetUndoLevel(int level);
+    void SetUndoLevel(int level) override;
 
     QString GetVideoFilePath() const { return m_strVideoFilePath; }
 
@@ -450,8 +466,8 @@ public:
     // The pictures other windows read, at the current mode; null and 0 x 0
     // without a document.
     uint16_t* GetHDRImage(int* width, int* height) const;
-    uint16_t* GetMasterImage(int* width, int* height) const;
-    uint16_t* GetCurrentImage(int* width, int* height) const;
+    uint16_t* GetMasterImage(int* width, int* height) const override;
+    uint16_t* GetCurrentImage(int* width, int* height) const override;
     uint16_t* GetPostProcessingImage(int* width, int* height) const;
     CExposure* GetDisplayedExposure() const { return m_pDisplayedExposure; }
     CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
@@ -466,7 +482,7 @@ public:
     // Arranges the window for a freshly loaded series or project.
     void ShowLoadedSeries(bool fromProject, bool bPostProcessing);
     // The video dock's frame as the document's picture.
-    void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level);
+    void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level) override;
     // An image file into a 16-bit RGB buffer of the target size: 0, -1 load
     // failed, -2 no buffer, -7 bad size, -8 empty path.
     int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
@@ -480,7 +496,7 @@ public:
     // whose float files come from floatBuffer or the series merge. The batch
     // thread calls SaveImage, SaveFloatBitmap and SaveBatchResultImage.
     void SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
-                   const float* floatBuffer, int width, int height, const SCropData* crop);
+                   const float* floatBuffer, int width, int height, const SCropData* crop) override;
     void SaveFloatBitmap(const QString& path, FIBITMAP* bitmap);
     static bool FiSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
     // The crop of the document's full size; nothing without a document.
@@ -619,21 +635,18 @@ private:
     void createFontFamilyMenu();
     void createToolBars();
     void LoadSelectedSibling();
-    void createExposureDock();
-    void createHDROperatorDock();
-    void createExifDock();
-    void createHistogramDock();
-    void createPostProcessingDock();
-    void createPresetDock();
     void createStartScreen();
-    void createInfoDock();
-    void createInfoDockStart();
     void createToolWindows();
-    void createVideoDock();
+    // The docks of one construction step, by the dock table
+    // (gui/mainwindow/dock_table.h).
+    void createDocks(EDockStage stage);
+    static std::span<const SDockRow> DockRows();
     void createImagePreview();
     void createShortCuts();
     void BuildFileFilters();
     void restoreDefaultWindowState();
+    // Floating state and area of every dock the dock table places, in its order.
+    void placeDocksByDefault();
     // The docks and the tool bar that the interface-hidden mode hides.
     QList<QWidget*> InterfaceWidgets() const;
     QList<QAction*> InterfaceActions() const;
@@ -718,6 +731,8 @@ private:
     QString m_strHomepageCode;
     QString m_strCaptionSuffix;
     int m_iDockMode = 0;
+    // The docks in the order of the dock table's rows.
+    QList<QDockWidget*> m_Docks;
 
     // The batch window's result into the document: its prepared entries, else
     // its files, else an empty project.

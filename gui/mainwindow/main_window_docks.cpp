@@ -1,31 +1,32 @@
 // The docks and tool windows of the main window, each created once with its
 // object name (the window-state file stores docks by that name), title,
-// start visibility and connections.
+// start visibility and connections. The docks are the rows of one table.
 
 #include "gui/mainwindow/main_window.h"
 
 #include "gui/batch/batch_windows.h"
 #include "gui/docks/compare/compare_dock.h"
-#include "gui/docks/timeline/timeline_dock.h"
-#include "gui/preview/image_preview.h"
-#include "gui/windows/algorithm_browser.h"
+#include "gui/docks/exif/exif_dock.h"
+#include "gui/docks/exposure/exposure_dock.h"
+#include "gui/docks/histogram/histogram_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/windows/preset_combine_window.h"
-#include "gui/windows/shortcut_window.h"
-#include "gui/docks/exposure/exposure_dock.h"
-#include "gui/docks/exif/exif_dock.h"
-#include "gui/docks/histogram/histogram_dock.h"
-#include "gui/docks/info/info_dock.h"
-#include "gui/windows/small_windows.h"
-#include "gui/windows/statistic_window.h"
-#include "gui/windows/sr_compare/sr_compare_window.h"
+#include "gui/docks/timeline/timeline_dock.h"
 #include "gui/docks/video/video_dock.h"
+#include "gui/mainwindow/dock_table.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
+#include "gui/preview/image_preview.h"
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/editing_tools.h"
+#include "gui/windows/algorithm_browser.h"
+#include "gui/windows/preset_combine_window.h"
+#include "gui/windows/shortcut_window.h"
+#include "gui/windows/small_windows.h"
+#include "gui/windows/sr_compare/sr_compare_window.h"
+#include "gui/windows/statistic_window.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -51,70 +52,6 @@ void HDRMainWindow::createOptionsWindow()
     m_pOptionsWindow->setObjectName("options_window");
 }
 
-void HDRMainWindow::createExposureDock()
-{
-    CPhaseTimer phase(" ms - createExposureDock");
-    m_pExposureDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, {});
-    m_pExposureDock->setObjectName("m_pExposureSeriesDock");
-    m_pExposureDock->setVisible(false);
-    connect(m_pExposureDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-}
-
-void HDRMainWindow::createHDROperatorDock()
-{
-    CPhaseTimer phase(" ms - createHDROperatorDock");
-    m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, {});
-    m_pHDROperatorDock->setObjectName("m_pHDROperatorDock");
-    m_pHDROperatorDock->setVisible(false);
-    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-}
-
-void HDRMainWindow::createExifDock()
-{
-    CPhaseTimer phase(" ms - createExifDock");
-    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, {});
-    m_pExifDock->setObjectName("m_pExifDock");
-    m_pExifDock->setVisible(false);
-    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
-}
-
-void HDRMainWindow::createHistogramDock()
-{
-    CPhaseTimer phase(" ms - createHistogramDock");
-    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, {});
-    m_pHistogramDock->setObjectName("m_pHistogramDock");
-    m_pHistogramDock->setVisible(false);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
-    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
-}
-
-void HDRMainWindow::createPostProcessingDock()
-{
-    CPhaseTimer phase(" ms - createPostProcessingDock");
-    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, {});
-    m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
-    m_pPostProcessingDockWidget->setVisible(false);
-    m_pPostProcessingDockWidget->SetUserFolder(m_strUserFolder);
-}
-
-void HDRMainWindow::createPresetDock()
-{
-    {
-        CPhaseTimer phase(" ms - createPresetDock");
-        m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, {});
-        m_pPresetsDockWidget->setObjectName("m_pPresetsDockWidget");
-        m_pPresetsDockWidget->setVisible(false);
-        connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
-        connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
-                &HDRMainWindow::presetCombineClicked);
-    }
-    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
-            &HDRMainWindow::dockVisibilityChanged);
-    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
-            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
-}
-
 void HDRMainWindow::createStartScreen()
 {
     CPhaseTimer phase(" ms - createStartScreen");
@@ -124,28 +61,6 @@ void HDRMainWindow::createStartScreen()
     m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, this);
     m_pWelcomeWindow->setObjectName("m_pWelcomeWindow");
     BuildStartPageHtml();
-}
-
-void HDRMainWindow::createInfoDock()
-{
-    CPhaseTimer phase(" ms - createInfoDock");
-    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, {});
-    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
-    m_pInfoDockWidget->setVisible(false);
-    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
-    g_pInfoDockWidget = m_pInfoDockWidget;
-}
-
-void HDRMainWindow::createInfoDockStart()
-{
-    CPhaseTimer phase(" ms - createInfoDockStart");
-    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, {});
-    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
-    m_pInfoDockWidgetStart->setVisible(true);
-    m_pInfoDockWidgetStart->SetStartPageMode(true);
-    // An empty title-bar widget: the start page has no title bar.
-    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
-    m_pInfoDockWidgetStart->setSizeConstrained(false);
 }
 
 void HDRMainWindow::createToolWindows()
@@ -171,28 +86,7 @@ void HDRMainWindow::createToolWindows()
         createToolWindow<CStencilPainter>(" ms - createStencilPainterWindow", this, "stencil_painter_window");
     m_pSequencePlayer =
         createToolWindow<CSequencePlayer>(" ms - createSequencePlayerWindow", this, "sequence_player_window");
-    {
-        CPhaseTimer phase(" ms - createCompareDock");
-        m_pCompareDock = new CCompareDockWidget(this, {});
-        m_pCompareDock->setObjectName("compare_window");
-        m_pCompareDock->setVisible(false);
-        connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
-        SCompareImageSource compareSource;
-        compareSource.isPostProcessing = [this] { return postProcessingAct && postProcessingAct->isChecked(); };
-        compareSource.hdrImage = [this](int* width, int* height) { return GetHDRImage(width, height); };
-        compareSource.postProcessingImage = [this](int* width, int* height) {
-            return GetPostProcessingImage(width, height);
-        };
-        compareSource.masterImage = [this](int* width, int* height) { return GetMasterImage(width, height); };
-        m_pCompareDock->SetImageSource(compareSource);
-    }
-    {
-        CPhaseTimer phase(" ms - createTimelineDock");
-        m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this, {});
-        m_pTimelineDock->setObjectName("timeline_window");
-        m_pTimelineDock->setVisible(false);
-        connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
-    }
+    createDocks(EDockStage::Tools);
     m_pRawModule = createToolWindow<CRawModule>(" ms - createRAWModule", this, "raw_adjust_window");
     // The compare window of the super-resolution panel has no phase line of its own.
     m_pSRCompareWindow = new CSRCompareWindow(this);
@@ -217,15 +111,144 @@ void HDRMainWindow::createToolWindows()
     }
 }
 
-void HDRMainWindow::createVideoDock()
+std::span<const SDockRow> HDRMainWindow::DockRows()
 {
-    CPhaseTimer phase(" ms - createVideoDock");
-    m_pVideoDock = new CVideoDockWidget(tr("Videoeinstellungen"), this, m_pMovieHandling, {});
-    m_pVideoDock->setObjectName("video_window");
-    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, qOverload<>(&HDRMainWindow::saveVideo));
-    m_pVideoDock->setFloating(false);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
-    m_pVideoDock->setVisible(false);
+    using W = HDRMainWindow;
+    static const SDockRow rows[] = {
+        {EDockStage::Panels, " ms - createExposureDock", "m_pExposureSeriesDock",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"), Qt::LeftDockWidgetArea, false, 2, false, false, true,
+         1,
+         [](W& w, const QString& title) -> QDockWidget* {
+             w.m_pExposureDock = new HDRExposureDockWidget(title, &w, {});
+             w.m_pExposureDock->SetDockHost(&w);
+             return w.m_pExposureDock;
+         }},
+        {EDockStage::Panels, " ms - createHDROperatorDock", "m_pHDROperatorDock",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "HDR Algorithmen"), Qt::LeftDockWidgetArea, false, 1, false, false, true, 2,
+         [](W& w, const QString& title) -> QDockWidget* {
+             w.m_pHDROperatorDock = new HDROperatorDockWidget(title, &w, {});
+             return w.m_pHDROperatorDock;
+         }},
+        {EDockStage::Panels, " ms - createExifDock", "m_pExifDock",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"), Qt::LeftDockWidgetArea, true, 5, false, false, true,
+         0,
+         [](W& w, const QString& title) -> QDockWidget* {
+             w.m_pExifDock = new HDRExifDockwidget(title, &w, {});
+             connect(w.m_pExifDock, &HDRExifDockwidget::closeClicked, &w, &W::exifDockClosed);
+             return w.m_pExifDock;
+         }},
+        {EDockStage::Panels, " ms - createHistogramDock", "m_pHistogramDock",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"), Qt::LeftDockWidgetArea, true, 6, false, false, true, 0,
+         [](W& w, const QString& title) -> QDockWidget* {
+             w.m_pHistogramDock = new HDRHistogramDockWidget(title, &w, {});
+             connect(w.m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, &w, &W::updateHistogram);
+             connect(w.m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, &w, &W::showHistogram);
+             connect(w.m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, &w, &W::histogramDockClosed);
+             return w.m_pHistogramDock;
+         }},
+        {EDockStage::Panels, " ms - createPostProcessingDock", "m_pPostProcessingDockWidget",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"), Qt::RightDockWidgetArea, false, 4, false, false, true, 4,
+         [](W& w, const QString& title) -> QDockWidget* {
+             w.m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(title, &w, {});
+             w.m_pPostProcessingDockWidget->SetDockHost(&w);
+             w.m_pPostProcessingDockWidget->SetUserFolder(w.m_strUserFolder);
+             connect(w.m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, &w,
+                     &W::updateCurrentPostProcessing, Qt::DirectConnection);
+             return w.m_pPostProcessingDockWidget;
+         }},
+        {EDockStage::Panels, " ms - createPresetDock", "m_pPresetsDockWidget",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen"), Qt::LeftDockWidgetArea, false, 3, false, false, true, 3,
+         [](W& w, const QString& title) -> QDockWidget* {
+             auto* dock = new HDRPresetsDockWidget(title, &w, {});
+             w.m_pPresetsDockWidget = dock;
+             dock->SetDockHost(&w);
+             connect(dock, &HDRPresetsDockWidget::combineClicked, &w, &W::presetCombineClicked);
+             connect(dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+                     &w, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&W::updatePostProcessing));
+             connect(dock,
+                     qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
+                     &w, qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&W::updatePostProcessing));
+             return dock;
+         }},
+        {EDockStage::Info, " ms - createInfoDock", "m_pInfoDockWidget",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"), Qt::BottomDockWidgetArea, false, 7, false, false, false,
+         0,
+         [](W& w, const QString& title) -> QDockWidget* {
+             w.m_pInfoDockWidget = new HDRInfoDockWidget(title, &w, {});
+             connect(w.m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, &w, &W::infoDockClosed);
+             g_pInfoDockWidget = w.m_pInfoDockWidget;
+             return w.m_pInfoDockWidget;
+         }},
+        {EDockStage::Info, " ms - createInfoDockStart", "m_pInfoDockWidgetStart", nullptr, Qt::TopDockWidgetArea, false,
+         8, false, true, false, 0,
+         [](W& w, const QString& title) -> QDockWidget* {
+             auto* dock = new HDRInfoDockWidget(title, &w, {});
+             w.m_pInfoDockWidgetStart = dock;
+             dock->SetStartPageMode(true);
+             // An empty title-bar widget: the start page has no title bar.
+             dock->setTitleBarWidget(new QWidget(dock));
+             dock->setSizeConstrained(false);
+             return dock;
+         }},
+        {EDockStage::Tools, " ms - createCompareDock", "compare_window", nullptr, Qt::LeftDockWidgetArea, true, 9,
+         false, false, true, 0,
+         [](W& w, const QString&) -> QDockWidget* {
+             w.m_pCompareDock = new CCompareDockWidget(&w, {});
+             connect(w.m_pCompareDock, &CCompareDockWidget::SigClosed, &w, &W::OnCompareWindowClosed);
+             SCompareImageSource source;
+             W* window = &w;
+             source.isPostProcessing = [window] {
+                 return window->postProcessingAct && window->postProcessingAct->isChecked();
+             };
+             source.hdrImage = [window](int* width, int* height) { return window->GetHDRImage(width, height); };
+             source.postProcessingImage = [window](int* width, int* height) {
+                 return window->GetPostProcessingImage(width, height);
+             };
+             source.masterImage = [window](int* width, int* height) { return window->GetMasterImage(width, height); };
+             w.m_pCompareDock->SetImageSource(source);
+             return w.m_pCompareDock;
+         }},
+        {EDockStage::Tools, " ms - createTimelineDock", "timeline_window",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"), Qt::NoDockWidgetArea, false, 0, false, false, true, 0,
+         [](W& w, const QString& title) -> QDockWidget* {
+             w.m_pTimelineDock = new HDRTimelineDockWidget(title, &w, {});
+             w.m_pTimelineDock->SetDockHost(&w);
+             connect(w.m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, &w, &W::OnTimelineWindowClosed);
+             return w.m_pTimelineDock;
+         }},
+        {EDockStage::Video, " ms - createVideoDock", "video_window",
+         QT_TRANSLATE_NOOP("HDRMainWindow", "Videoeinstellungen"), Qt::BottomDockWidgetArea, false, 10, true, false,
+         true, 0,
+         [](W& w, const QString& title) -> QDockWidget* {
+             w.m_pVideoDock = new CVideoDockWidget(title, &w, w.m_pMovieHandling, {});
+             w.m_pVideoDock->SetDockHost(&w);
+             connect(w.m_pVideoDock, &CVideoDockWidget::SigSave, &w, qOverload<>(&W::saveVideo));
+             return w.m_pVideoDock;
+         }},
+    };
+    return rows;
+}
+
+void HDRMainWindow::createDocks(EDockStage stage)
+{
+    const std::span<const SDockRow> rows = DockRows();
+    m_Docks.resize(static_cast<qsizetype>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SDockRow& row = rows[i];
+        if (row.stage != stage)
+            continue;
+        CPhaseTimer phase(row.phase);
+        QDockWidget* dock = row.create(*this, row.title ? tr(row.title) : QString());
+        m_Docks[static_cast<qsizetype>(i)] = dock;
+        dock->setObjectName(row.objectName);
+        if (row.dockMode != 0)
+            connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+        if (row.placedWhenCreated) {
+            dock->setFloating(row.floating);
+            addDockWidget(row.area, dock);
+        }
+        dock->setVisible(row.startVisible);
+    }
 }
 
 void HDRMainWindow::createImagePreview()

@@ -1,13 +1,14 @@
 // The link settings of the program folder ("settings/link_quorvel.ini"): the
 // caption suffix of the window title and the homepage code.
 
+#include "gui/mainwindow/link_settings.h"
 #include "gui/mainwindow/main_window.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
-QString HDRMainWindow::LinkSettingsPath()
+QString LinkSettingsFilePath()
 {
     return QCoreApplication::applicationDirPath() + "/settings/" + "link_quorvel.ini";
 }

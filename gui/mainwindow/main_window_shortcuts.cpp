@@ -5,13 +5,13 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "app/shortcut_reader.h"
-#include "gui/preview/image_preview.h"
-#include "gui/windows/algorithm_browser.h"
 #include "gui/docks/operator/operator_dock.h"
-#include "gui/windows/shortcut_window.h"
-#include "gui/windows/sr_compare/sr_compare_window.h"
+#include "gui/preview/image_preview.h"
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/editing_tools.h"
+#include "gui/windows/algorithm_browser.h"
+#include "gui/windows/shortcut_window.h"
+#include "gui/windows/sr_compare/sr_compare_window.h"
 
 #include <QAction>
 #include <QDir>

@@ -7,17 +7,19 @@
 #include "app/statistic.h"
 #include "engine/settings.h"
 #include "gui/docks/compare/compare_dock.h"
-#include "gui/docks/timeline/timeline_dock.h"
-#include "gui/preview/image_preview.h"
+#include "gui/docks/exif/exif_dock.h"
+#include "gui/docks/exposure/exposure_dock.h"
+#include "gui/docks/histogram/histogram_dock.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/docks/exposure/exposure_dock.h"
-#include "gui/docks/exif/exif_dock.h"
-#include "gui/docks/histogram/histogram_dock.h"
-#include "gui/docks/info/info_dock.h"
-#include "gui/windows/small_windows.h"
+#include "gui/docks/timeline/timeline_dock.h"
 #include "gui/docks/video/video_dock.h"
+#include "gui/mainwindow/dock_table.h"
+#include "gui/preview/image_preview.h"
+#include "gui/widgets/screen_scaling.h"
+#include "gui/windows/small_windows.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -56,31 +58,14 @@ void HDRMainWindow::restoreDefaultWindowState()
     addToolBar(Qt::TopToolBarArea, toolBar);
     addToolBar(Qt::TopToolBarArea, toolBarImage);
 
-    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pHDROperatorDock), static_cast<QDockWidget*>(m_pExposureDock),
-                              static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
-        dock->setFloating(false);
-        addDockWidget(Qt::LeftDockWidgetArea, dock);
-    }
-    m_pPostProcessingDockWidget->setFloating(false);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
+    placeDocksByDefault();
 
-    m_pExifDock->setFloating(true);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
     m_pExifDock->setVisible(showExifAct->isChecked());
     m_pExifDock->resize(0, 0);
-
-    m_pHistogramDock->setFloating(true);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
     m_pHistogramDock->setVisible(showHistogramAct->isChecked());
-
-    m_pInfoDockWidget->setFloating(false);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
     showInfoAct->setChecked(false);
     m_pInfoDockWidget->setVisible(false);
     m_pInfoDockWidget->setSizeConstrained(HasDocumentImage());
-
-    m_pInfoDockWidgetStart->setFloating(false);
-    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
 
     // The default frame is the grey card.
@@ -98,14 +83,21 @@ void HDRMainWindow::restoreDefaultWindowState()
     m_pExifDock->move(x() + width() - m_pExifDock->width() - 40, y() + 120);
     m_pHistogramDock->move(x() + width() - m_pHistogramDock->width() - 40, y() + m_pExifDock->height() + 170);
 
-    m_pCompareDock->setFloating(true);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
     m_pCompareDock->move(x() + 40, y() + 120);
     m_pCompareDock->AdjustToFloatingState(true);
+}
 
-    m_pVideoDock->setFloating(false);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
+void HDRMainWindow::placeDocksByDefault()
+{
+    const std::span<const SDockRow> rows = DockRows();
+    for (int place = 1; place <= static_cast<int>(rows.size()); ++place)
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].place == place) {
+                QDockWidget* dock = m_Docks[static_cast<qsizetype>(i)];
+                dock->setFloating(rows[i].floating);
+                addDockWidget(rows[i].area, dock);
+            }
 }
 
 void HDRMainWindow::resetWindowState()
@@ -163,32 +155,24 @@ void HDRMainWindow::SaveRestoreWindowState(bool save)
 
 void HDRMainWindow::HideAllSubWindows()
 {
+    // The exposure and presets docks come to the front of their areas first.
     m_pExposureDock->raise();
-    m_pExposureDock->hide();
-    m_pHDROperatorDock->hide();
     m_pPresetsDockWidget->raise();
-    m_pPresetsDockWidget->hide();
-    m_pPostProcessingDockWidget->hide();
-    for (QWidget* widget : {static_cast<QWidget*>(m_pExifDock), static_cast<QWidget*>(m_pHistogramDock),
-                            static_cast<QWidget*>(m_pImagePreview), static_cast<QWidget*>(toolBarImage),
-                            static_cast<QWidget*>(m_pCompareDock), static_cast<QWidget*>(m_pTimelineDock),
-                            static_cast<QWidget*>(m_pVideoDock)})
-        widget->hide();
+    const std::span<const SDockRow> rows = DockRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].subWindow)
+            m_Docks[static_cast<qsizetype>(i)]->hide();
+    m_pImagePreview->hide();
+    toolBarImage->hide();
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool visible)
 {
     if (!visible)
         return;
-    const QObject* source = sender();
-    if (source == m_pExposureDock)
-        SwitchDockMode(1);
-    else if (source == m_pHDROperatorDock)
-        SwitchDockMode(2);
-    else if (source == m_pPresetsDockWidget)
-        SwitchDockMode(3);
-    else if (source == m_pPostProcessingDockWidget)
-        SwitchDockMode(4);
+    const qsizetype index = m_Docks.indexOf(qobject_cast<QDockWidget*>(sender()));
+    if (index >= 0 && DockRows()[static_cast<size_t>(index)].dockMode != 0)
+        SwitchDockMode(DockRows()[static_cast<size_t>(index)].dockMode);
 }
 
 void HDRMainWindow::highlightPostProcessingDockWidget()
@@ -199,8 +183,4 @@ void HDRMainWindow::highlightPostProcessingDockWidget()
         SwitchDockMode(4);
 }
 
-void HDRMainWindow::GetThirdScreenSize(int& width, int& height)
-{
-    width = MP_UI_GetScreenWidth() / 3;
-    height = width * 3 / 4;
-}
+void HDRMainWindow::GetThirdScreenSize(int& width, int& height) { ThirdScreenSize(width, height); }

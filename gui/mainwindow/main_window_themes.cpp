@@ -7,16 +7,16 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "gui/docks/compare/compare_dock.h"
-#include "gui/preview/image_preview.h"
+#include "gui/docks/info/info_dock.h"
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/docks/info/info_dock.h"
-#include "gui/windows/small_windows.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/mainwindow/style_presets.h"
 #include "gui/mainwindow/style_sheet.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/preview/image_preview.h"
+#include "gui/windows/small_windows.h"
 
 #include <QAction>
 #include <QFileInfo>

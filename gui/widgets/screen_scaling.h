@@ -15,6 +15,10 @@ int ScaledSize(int n, float f);
 // 150 from 3,840 on.
 int ScreenSizeStep();
 
+// A third of the screen width and 3:4 of that: the size of hover and undo
+// pictures.
+void ThirdScreenSize(int& width, int& height);
+
 // n unchanged: distances that stay the same on every screen.
 int UnscaledSize(int n);
 

@@ -1,9 +1,10 @@
 #include "gui/windows/preset_combine_window.h"
 
+#include "app/usage_count.h"
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "gui/docks/info/info_dock.h"
 #include "gui/docks/presets/preset_dialogs.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/input_dialogs.h"
@@ -35,7 +36,6 @@ bool SaveCombinedPreset(const QString& pathA, const QString& pathB, const QStrin
 }
 
 #include "gui/docks/presets/preset_group_box.h"
-#include "gui/docks/presets/preset_usage.h"
 #include "gui/docks/presets/presets_dock.h"
 
 namespace {
@@ -139,8 +139,8 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
 
 HDRPresetCombineWindow::~HDRPresetCombineWindow() = default;
 
-QString HDRPresetCombineWindow::TempPathA() { return HDRMainWindow::GetUserFolder() + "_tempA.ini"; }
-QString HDRPresetCombineWindow::TempPathB() { return HDRMainWindow::GetUserFolder() + "_tempB.ini"; }
+QString HDRPresetCombineWindow::TempPathA() { return Helper::UserFolder() + "_tempA.ini"; }
+QString HDRPresetCombineWindow::TempPathB() { return Helper::UserFolder() + "_tempB.ini"; }
 
 void HDRPresetCombineWindow::showEvent(QShowEvent* event)
 {
@@ -239,7 +239,7 @@ void HDRPresetCombineWindow::confirmClicked()
     }
     m_bConfirmed = true;
     close();
-    CountPresetUsage("m_iPresetCreated");
+    CountUsage("m_iPresetCreated");
     m_pPresetsDock->createNewPresetFromFilePath(m_strResultFilePath);
 }
 

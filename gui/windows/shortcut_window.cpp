@@ -2,8 +2,8 @@
 
 #include "app/program_identity.h"
 #include "app/shortcut_reader.h"
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/widgets/text_helpers.h"
 
 #include <QDesktopServices>
@@ -174,7 +174,7 @@ void HDRShortcutWindow::AppendShortcut(CShortcutReader& reader, const QString& g
 
 void HDRShortcutWindow::browserClicked()
 {
-    const QString path = HDRMainWindow::GetUserFolder() + "shortcuts.html";
+    const QString path = Helper::UserFolder() + "shortcuts.html";
     QFile::remove(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))

@@ -1,8 +1,8 @@
 #include "gui/windows/statistic_window.h"
 
 #include "app/statistic.h"
+#include "app/usage_count.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/widgets/text_helpers.h"
 
 #include <QHBoxLayout>
@@ -37,8 +37,8 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent)
 
 void HDRStatisticWindow::showEvent(QShowEvent* event)
 {
-    if (g_pMainWindow && g_pMainWindow->m_pHDRStatistic)
-        m_pBrowser->setHtml(g_pMainWindow->m_pHDRStatistic->BuildHtml());
+    if (HDRStatistic* statistic = UsageStatistic())
+        m_pBrowser->setHtml(statistic->BuildHtml());
     QDialog::showEvent(event);
 }
 

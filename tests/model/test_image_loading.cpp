@@ -1,12 +1,14 @@
 #include "model/exposure_series.h"
 
 #include "app/statistic.h"
+#include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "model/bitmap_conversion.h"
 #include "model/image_file_access.h"
 #include "model/image_loader.h"
 #include "model/series_host.h"
 #include "model/user_messages.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/model_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -262,8 +264,15 @@ TEST_F(ImageLoading, ABadFileGivesOneErrorNamingItAndAGoodFileAfterItStillLoads)
         {"cut.jpg", jpeg.left(jpeg.size() * 9 / 10), ""},
         {"claims.png", pngHeaderOnly(30000, 30000), ""},
         {"notes.txt", "Notizen\n", "Datei ist kein Bild"},
-        {"huge.png", pngHeaderOnly(1000000, 1000000), "Es steht nicht genug Arbeitsspeicher zur Verfügung."},
+        {"huge.png", pngHeaderOnly(1000000, 1000000), "Bild ist zu groß"},
+        // The smaller side grows to 32.25 pixels: 32 x 3,225,000 is past the
+        // largest picture the engine holds, though the file is tiny.
+        {"thin.png", pngHeaderOnly(1, 100000), "Bild ist zu groß"},
+        {"square.png", pngHeaderOnly(20000, 20000), "Bild ist zu groß"},
     };
+    // The CPU limit the start-up sets: pictures up to about 89.5 megapixels.
+    const double startLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.name);
         const QString path = tempPath(bad.name);
@@ -288,6 +297,27 @@ TEST_F(ImageLoading, ABadFileGivesOneErrorNamingItAndAGoodFileAfterItStillLoads)
         EXPECT_EQ(series.GetExposureCount(), 1);
         EXPECT_EQ(series.m_iWidth, 64);
         EXPECT_EQ(recorded.atLevel(2).size(), 1u);
+    }
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, startLimit);
+}
+
+TEST_F(ImageLoading, AFileThatIsNoRegularFileIsRefusedWithoutBlocking)
+{
+    struct Case {
+        const char* name;
+        bool (*make)(const QString&);
+    };
+    const Case cases[] = {{"pipe.png", testsupport::MakeFifo}, {"zero.png", testsupport::LinkToDevZero}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tempPath(c.name);
+        ASSERT_TRUE(c.make(path));
+        recorded.messages.clear();
+        CExposureSeries series;
+        VecSExp entries = entriesOf({path});
+        series.LoadImages(entries);
+        EXPECT_EQ(series.GetExposureCount(), 0);
+        EXPECT_TRUE(recorded.has(QString(c.name) + ": Datei ist kein Bild", 2));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "postprocessing/post_processing.h"
 
 #include "engine/compute/operator_catalogue.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
@@ -179,6 +180,30 @@ TEST(PresetFile, FailedSaveIsReported)
     EXPECT_FALSE(chain.SavePresetAs(path, true));
     EXPECT_NE(testing::internal::GetCapturedStdout().find("could not be written"), std::string::npos);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(PresetFile, ASaveOverAPresetOnAFullDiskKeepsTheEarlierOne)
+{
+    CPostProcessing chain;
+    chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true, {block(6, {})})};
+    const QString path = presetPath("kept.ini");
+    ASSERT_TRUE(chain.SavePresetAs(path, false));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = file.readAll();
+    file.close();
+
+    chain.m_strDisplayName = QString(8192, 'n');
+    testing::internal::CaptureStdout();
+    bool saved = true;
+    {
+        testsupport::FileSizeLimit fullDisk(4096);
+        saved = chain.SavePresetAs(path, true);
+    }
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("could not be written"), std::string::npos);
+    EXPECT_FALSE(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
 }
 
 TEST(PresetFile, AppendKeepsTheHeaderAndAddsTheOperatorsAfter)

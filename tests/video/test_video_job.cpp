@@ -8,10 +8,12 @@
 #include "engine/progress/progress_window.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 
 using namespace videotest;
 
@@ -107,6 +109,31 @@ TEST_F(VideoJobTest, AudioSubtitlesTitleAndLanguagesAreCarriedOver)
     ASSERT_EQ(subtitles.size(), 1);
     EXPECT_EQ(subtitles[0].value("codec_name").toString(), "mov_text");
     EXPECT_EQ(Tag(subtitles[0], "language"), "fra");
+    EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+}
+
+TEST_F(VideoJobTest, SoundIsCopiedOutWhileTheFramesAreWorkedOn)
+{
+    const QString source = makeRichClip(Work());
+    // The first frame waits until both audio slot files are being written:
+    // a job that copies the sound only after the pass never gets there.
+    bool seenDuringPass = false;
+    int calls = 0;
+    const int result = Run(MakeJob(source, Work() + "/out"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+        IdentityStep(src, dst);
+        if (++calls != 1)
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (!seenDuringPass && !waited.hasExpired(20000)) {
+            const QFileInfoList files = QDir(Work()).entryInfoList({"*_Tmp_AudioStream*"}, QDir::Files);
+            seenDuringPass = files.size() == 2 && files[0].size() > 0 && files[1].size() > 0;
+            QThread::msleep(20);
+        }
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(seenDuringPass);
+    EXPECT_EQ(StreamsOf(Probe(Work() + "/out.mp4"), "audio").size(), 2);
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 

@@ -211,8 +211,98 @@ void subSharpenRows(const TaskFuncParams& task)
 
 }  // namespace
 
+namespace {
+
+// The plain sub-sharpen pixel of one row, for the frame's vector spans. The
+// vector form needs every integer of the formula inside 32 signed bits:
+// luminance weights that are not negative and sum to at most 1 keep Y within
+// 16 bits, and a share within [0, 1] keeps V + P x lo below 2^31.
+struct SubSharpenRow {
+    static constexpr int kReach = 1;
+    MP_PlaneRows3x3 rows;
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+    int wr, wg, wb, P;
+    float strength;
+
+    void plain(int x, const uint16_t* s, uint16_t* d) const
+    {
+        const int Y = (int)(((int64_t)wr * s[0] + (int64_t)wg * s[1] + (int64_t)wb * s[2]) >> 14);
+        const float gain = subSharpenGain(Y, rows.at(x), strength, P);
+        for (int c = 0; c < 3; ++c)
+            d[c] = (uint16_t)MP_TruncToU16(subSharpened(s[c], gain));
+    }
+
+    float3 operator()(int, float3 c) const { return c; }  // plain rows only
+
+    MP_AVX2 static __m256i channel(__m256i c, __m256 gain)
+    {
+        __m256 v = mp_avx2::stdMin(_mm256_set1_ps(65535.0f), _mm256_mul_ps(_mm256_cvtepi32_ps(c), gain));
+        v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+        return _mm256_cvttps_epi32(v);
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    {
+        const mp_avx2::Neighbourhoods8 n = mp_avx2::neighbourhoods8(up, mid, down, x);
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        const __m256i Y = _mm256_srai_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(wr), p.r),
+                                              _mm256_mullo_epi32(_mm256_set1_epi32(wg), p.g)),
+                             _mm256_mullo_epi32(_mm256_set1_epi32(wb), p.b)),
+            14);
+        const __m256i V = _mm256_mullo_epi32(_mm256_set1_epi32(16384 - P), Y);
+        const __m256i share = _mm256_set1_epi32(P);
+        const __m256 scale = _mm256_set1_ps(4.656684e-10f);
+        const __m256 lo = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(V, _mm256_mullo_epi32(share, n.lo))), scale);
+        const __m256 hi = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(V, _mm256_mullo_epi32(share, n.hi))), scale);
+        const __m256 D = _mm256_mul_ps(_mm256_cvtepi32_ps(Y), _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT));
+        const __m256 s8 = _mm256_set1_ps(strength);
+        const __m256 ratio = _mm256_div_ps(_mm256_sub_ps(D, lo),
+                                           _mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(hi, _mm256_set1_ps(0.5f)), lo),
+                                                         _mm256_add_ps(D, _mm256_set1_ps(0.001f))));
+        const __m256 gain = _mm256_add_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), s8), _mm256_mul_ps(ratio, s8));
+        mp_avx2::storePixels8(d, channel(p.r, gain), channel(p.g, gain), channel(p.b, gain));
+    }
+};
+
+struct SubSharpenRows {
+    const StretchJob& job;
+    int panorama;
+    int wr, wg, wb, P;
+
+    SubSharpenRow at(int y) const
+    {
+        const uint16_t* plane = job.luminancePlane;
+        const int64_t w = job.width;
+        return SubSharpenRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
+                             plane + MP_NeighbourRow(y - 1, job.height) * w,
+                             plane + y * w,
+                             plane + MP_NeighbourRow(y + 1, job.height) * w,
+                             wr,
+                             wg,
+                             wb,
+                             P,
+                             job.strength};
+    }
+};
+
+}  // namespace
+
 void MP_SubSharpenWorker(TaskFuncParams task)
 {
+    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const MP_Params* params = task.params;
+    const int wr = MP_TruncToInt(params->lumr * 16384.0f);
+    const int wg = MP_TruncToInt(params->lumg * 16384.0f);
+    const int wb = MP_TruncToInt(params->lumb * 16384.0f);
+    const int P = MP_TruncToInt(job.share * 16384.0f);
+    const bool narrow = wr >= 0 && wg >= 0 && wb >= 0 && wr + wg + wb <= 16384 && P >= 0 && P <= 16384;
+    if (MP_OperatorVectorPath() && narrow) {
+        MP_PlainRows(task, SubSharpenRows{job, MP_UI_GetPanoramaMode(), wr, wg, wb, P});
+        return;
+    }
     subSharpenRows<false>(task);
 }
 

@@ -1,7 +1,7 @@
 #include "gui/docks/exif/exif_dock.h"
 
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/link_settings.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/text_helpers.h"
 #include "model/exposure.h"
@@ -138,7 +138,7 @@ void HDRExifDockwidget::resizeContent()
 
 QString HDRExifDockwidget::MapBaseAddress()
 {
-    const QString path = HDRMainWindow::LinkSettingsPath();
+    const QString path = LinkSettingsFilePath();
     const QString base =
         QFileInfo::exists(path) ? QSettings(path, QSettings::IniFormat).value("mapbase").toString() : QString();
     return base.isEmpty() ? QString(kDefaultMapBase) : base;

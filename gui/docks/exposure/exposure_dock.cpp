@@ -1,9 +1,8 @@
 #include "gui/docks/exposure/exposure_dock.h"
 
-#include "app/statistic.h"
+#include "app/usage_count.h"
 #include "engine/settings.h"
 #include "gui/docks/exposure/exposure_group_box.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
@@ -143,6 +142,13 @@ void HDRExposureDockWidget::UpdateExposures(CExposureSeries* series, bool pixmap
     m_pContentWidget->setFixedHeight((boxHeight + 20) * m_iShownExposures);
 }
 
+void HDRExposureDockWidget::SetDockHost(IDockHost* host)
+{
+    CDockHostHolder::SetDockHost(host);
+    if (m_pGroupBox)
+        m_pGroupBox->SetDockHost(host);
+}
+
 void HDRExposureDockWidget::ResetDisplayState(CExposureSeries* series)
 {
     if (series && series->GetExposureCount() > 0)
@@ -172,8 +178,7 @@ void HDRExposureDockWidget::resetAnalyseExposureSeries()
 
 void HDRExposureDockWidget::analyseExposureSeries()
 {
-    if (g_pMainWindow && g_pMainWindow->m_pHDRStatistic)
-        g_pMainWindow->m_pHDRStatistic->Add("m_iAnalyseExposureSeries", 1);
+    CountUsage("m_iAnalyseExposureSeries");
     MainWindowLogNotAvailable("HDRMainWindow::AnalyseExposureSeries");
 }
 

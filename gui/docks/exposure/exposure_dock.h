@@ -6,6 +6,7 @@
 // straight to the main window's slots of the same names.
 
 #include "engine/progress/progress_message.h"
+#include "gui/docks/dock_host.h"
 #include "gui/widgets/dock_widget.h"
 #include "model/project_participant.h"
 
@@ -14,7 +15,7 @@ class HDRExposureGroupBox;
 class QComboBox;
 class QGroupBox;
 
-class HDRExposureDockWidget : public HDRDockWidget, public IProject
+class HDRExposureDockWidget : public HDRDockWidget, public IProject, public CDockHostHolder
 {
     Q_OBJECT
 
@@ -36,6 +37,8 @@ public:
     // series, or an empty one, the box is emptied and hidden.
     void UpdateExposures(CExposureSeries* series, bool pixmapsOnly);
     void ResetDisplayState(CExposureSeries* series);
+    // Handed on to the exposures' group box.
+    void SetDockHost(IDockHost* host) override;
     void ScrollToTop();
     // 0 for the dock's group box, else -1.
     int IndexOfGroupBox(QObject* object) const;

@@ -2,7 +2,6 @@
 
 #include "gui/docks/exposure/exposure_dock.h"
 #include "gui/docks/exposure/exposure_label.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/message_box.h"
@@ -258,6 +257,6 @@ void HDRExposureGroupBox::sliderSynExposureValueChanged()
 // or weight map is shown.
 void HDRExposureGroupBox::resetExposureDockSelection()
 {
-    if (g_pMainWindow && g_pMainWindow->m_pExposureDock && g_pMainWindow->m_pExposureSeries)
-        g_pMainWindow->m_pExposureDock->ResetDisplayState(g_pMainWindow->m_pExposureSeries);
+    if (m_pHost && m_pHost->GetExposureDock() && m_pHost->GetExposureSeries())
+        m_pHost->GetExposureDock()->ResetDisplayState(m_pHost->GetExposureSeries());
 }

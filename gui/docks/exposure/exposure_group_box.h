@@ -8,6 +8,7 @@
 // leaves as a signal carrying the exposure, and the main window applies it.
 
 #include "engine/progress/progress_message.h"
+#include "gui/docks/dock_host.h"
 
 #include <QGroupBox>
 
@@ -18,7 +19,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class HDRExposureGroupBox : public QGroupBox
+class HDRExposureGroupBox : public QGroupBox, public CDockHostHolder
 {
     Q_OBJECT
 

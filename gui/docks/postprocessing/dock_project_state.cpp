@@ -11,7 +11,6 @@
 
 #include "engine/settings.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/hdr_slider.h"
 
@@ -47,8 +46,6 @@ std::optional<float> readFloat(const QSettings* settings, const QString& name)
 }
 
 bool readBool(const QSettings* settings, const QString& name) { return settings->value(name, false).toBool(); }
-
-HDRPresetsDockWidget* presetsDock() { return g_pMainWindow ? g_pMainWindow->m_pPresetsDockWidget : nullptr; }
 
 const char* const kOptimizerNames[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
 
@@ -139,7 +136,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, QString)
         m_pGreyScaleColorSlider->setRelativeValue(colour && saturation ? *colour : 0.5f);
         m_pGreyScaleSaturationSlider->setRelativeValue(colour && saturation ? *saturation : 0.0f);
         UpdateGreyScaleResetState();
-        if (HDRPresetsDockWidget* presets = presetsDock())
+        if (HDRPresetsDockWidget* presets = m_pHost ? m_pHost->GetPresetsDock() : nullptr)
             presets->setGreyScale(m_pGreyScaleColorSlider->getRelativeValue(),
                                   m_pGreyScaleSaturationSlider->getRelativeValue());
     }
@@ -149,7 +146,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, QString)
         const QSignalBlocker blocker(m_pFilmTypComboBox);
         m_pFilmTypComboBox->setCurrentIndex(0);
         filmType = m_pFilmTypComboBox->itemData(0).toInt();
-        if (HDRPresetsDockWidget* presets = presetsDock())
+        if (HDRPresetsDockWidget* presets = m_pHost ? m_pHost->GetPresetsDock() : nullptr)
             presets->setFilmType(filmType);
         m_pFilmTypSettingsWidget->setEnabled(filmType != 0);
     }

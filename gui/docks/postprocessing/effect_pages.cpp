@@ -3,11 +3,11 @@
 // table of that page's controls.
 #include "gui/docks/postprocessing/post_processing_dock.h"
 
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "engine/texture_store.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/screen_step.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"
@@ -295,7 +295,7 @@ void HDRPostProcessingDockWidget::ReadAddonCatalogues()
         const QString name = GetAddonPPXml(addon);
         if (name.isEmpty() || !IsAddonAccepted(addon))
             continue;
-        const QString path = AddonCataloguePath(HDRMainWindow::GetUserFolder(), name);
+        const QString path = AddonCataloguePath(Helper::UserFolder(), name);
         if (path.isEmpty())
             continue;
         bool opened = false;

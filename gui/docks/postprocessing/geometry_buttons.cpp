@@ -6,10 +6,9 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "app/application_state.h"
-#include "gui/preview/image_preview.h"
 #include "gui/docks/postprocessing/effect_lists.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/options/dialog_options.h"
+#include "gui/preview/image_preview.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/position_picker.h"
@@ -74,7 +73,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         const QString title = m_pCurrentPostProcessing && row < m_pCurrentPostProcessing->m_Operators.size()
                                   ? m_pCurrentPostProcessing->m_Operators[row].strName
                                   : QString();
-        CGeometryPainter* painter = g_pMainWindow ? g_pMainWindow->m_pGeometryPainter : nullptr;
+        CGeometryPainter* painter = m_pHost ? m_pHost->GetGeometryPainter() : nullptr;
         if (!painter || !painter->Show(picker, title))
             return;
         if (state->m_bPreviewMode != previewMode)

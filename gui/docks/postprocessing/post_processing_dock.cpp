@@ -1,10 +1,10 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/docks/postprocessing/screen_step.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/collapsible.h"
@@ -442,7 +442,7 @@ QString HDRPostProcessingDockWidget::AddonCataloguePath(const QString& userFolde
 
 void HDRPostProcessingDockWidget::ResetOptimizerTrends()
 {
-    QFile::remove(HDRMainWindow::GetUserFolder() + "optimizer.ini");
+    QFile::remove(Helper::UserFolder() + "optimizer.ini");
     for (SOptimizerTrend& trend : m_aOptimizerTrends) {
         trend.fTrend = 0.0f;
         trend.fSavedTrend = 0.0f;

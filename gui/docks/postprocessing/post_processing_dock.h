@@ -10,6 +10,7 @@
 // The assistant panels are least forms here: they build the members the
 // finished parts read and nothing more.
 
+#include "gui/docks/dock_host.h"
 #include "gui/docks/postprocessing/effect_desc.h"
 #include "gui/widgets/dock_widget.h"
 #include "model/project_participant.h"
@@ -62,7 +63,7 @@ struct SFilmType {
     float fGrainStrength = 0.0f;
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public CDockHostHolder
 {
     Q_OBJECT
 

@@ -7,11 +7,10 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "app/application_state.h"
-#include "app/statistic.h"
+#include "app/usage_count.h"
 #include "engine/settings.h"
-#include "gui/preview/image_preview.h"
 #include "gui/docks/postprocessing/effect_lists.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/preview/image_preview.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/message_box.h"
 
@@ -69,8 +68,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
             return;
         TogglePreviewMode();
     }
-    if (g_pMainWindow && g_pMainWindow->m_pHDRStatistic)
-        g_pMainWindow->m_pHDRStatistic->Add("m_iAnimModeUsed", 1);
+    CountUsage("m_iAnimModeUsed");
 
     const CSweepEngineState engineState;
     if (g_pImagePreview)

@@ -6,13 +6,12 @@
 #include "gui/docks/presets/presets_dock.h"
 
 #include "engine/settings.h"
-#include "gui/windows/algorithm_browser.h"
 #include "gui/docks/presets/preset_browser_pictures.h"
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_run_view.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/options/dialog_options.h"
 #include "gui/widgets/message_box.h"
+#include "gui/windows/algorithm_browser.h"
 #include "postprocessing/post_processing.h"
 
 #include <QElapsedTimer>
@@ -69,14 +68,14 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
                            tr("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese "
                               "wirklich berechnen lassen?")))
         return;
-    HDRAlgorithmBrowser* browser = g_pMainWindow ? g_pMainWindow->m_pAlgorithmBrowser : nullptr;
+    HDRAlgorithmBrowser* browser = m_pHost ? m_pHost->GetAlgorithmBrowser() : nullptr;
     if (!browser)
         return;
 
-    const CPresetRunView view;
+    const CPresetRunView view(m_pHost->GetImagePreview());
     waitForPreviewCreation();
     if (!view.WasPreviewMode())
-        CPresetRunView::TogglePreviewMode();
+        view.TogglePreviewMode();
     HDRPresetGroupBox* reference = referencePresetGroupBox();
 
     MP_UI_SetPreviewCreation(1);
@@ -91,7 +90,7 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
         MP_UI_SetPreviewCreationTime(float(timer.elapsed()));
         int width = 0;
         int height = 0;
-        const uint16_t* image = g_pMainWindow->GetCurrentImage(&width, &height);
+        const uint16_t* image = m_pHost->GetCurrentImage(&width, &height);
         browser->SetVariantImage(pictures.Add(image, width, height), i, width, height);
         names << listed[i]->m_pPostProcessing->GetTitle();
         if (listed[i] == reference)

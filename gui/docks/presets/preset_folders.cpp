@@ -1,6 +1,6 @@
 #include "gui/docks/presets/preset_folders.h"
 
-#include "gui/mainwindow/main_window.h"
+#include "engine/helper/helper_files.h"
 
 #include <QDir>
 
@@ -8,9 +8,9 @@
 
 QString SystemPresetFolder() { return QDir::currentPath() + "/settings/"; }
 
-QString AddonPresetFolder() { return HDRMainWindow::GetUserFolder() + "Addons/" + "settings/"; }
+QString AddonPresetFolder() { return Helper::UserFolder() + "Addons/" + "settings/"; }
 
-QString UserPresetFolder() { return HDRMainWindow::GetUserFolder(); }
+QString UserPresetFolder() { return Helper::UserFolder(); }
 
 QString SystemPresetPattern() { return QString("quorvelpp_v%1_*.ini").arg(2); }
 

@@ -4,12 +4,12 @@
 
 #include "gui/docks/presets/presets_dock.h"
 
+#include "app/usage_count.h"
 #include "engine/settings.h"
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_gallery_page.h"
 #include "gui/docks/presets/preset_run_view.h"
-#include "gui/docks/presets/preset_usage.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/last_dialog_path.h"
 #include "gui/options/dialog_options.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
@@ -36,27 +36,27 @@ QString siteAddress()
     return address.replace("CODE_HOMEPAGEURL", QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL"));
 }
 
-void saveGalleryImage(const QString& path, const uint16_t* image, int width, int height)
+void saveGalleryImage(IDockHost* host, const QString& path, const uint16_t* image, int width, int height)
 {
     if (image)
-        g_pMainWindow->SaveImage(path, image, 100, false, nullptr, width, height, nullptr);
+        host->SaveImage(path, image, 100, false, nullptr, width, height, nullptr);
 }
 
 }  // namespace
 
 void HDRPresetsDockWidget::galleryButtonClicked()
 {
-    if (!g_pMainWindow)
+    if (!m_pHost)
         return;
-    CountPresetUsage("m_iPresetGalleryCreated");
-    const CPresetRunView view;
+    CountUsage("m_iPresetGalleryCreated");
+    const CPresetRunView view(m_pHost->GetImagePreview());
     if (AlwaysShowSecurityQueries() && !view.WasPreviewMode() &&
         askPresetQuestion(tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?")) &&
         !CPresetRunView::PreviewMode())
-        CPresetRunView::TogglePreviewMode();
+        view.TogglePreviewMode();
 
     const QString base = PresetExistingDirectory(this, tr("Speicherpfad auswählen"),
-                                                 HDRMainWindow::GetLastDialogPath("lastDialogPath"));
+                                                 LastDialogPath("lastDialogPath"));
     if (base.isEmpty()) {
         view.RestorePreviewMode();
         return;
@@ -83,8 +83,8 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     int width = 0;
     int height = 0;
     page.fileNames << PresetGalleryFileName(0, tr("Originalbild"));
-    const uint16_t* master = g_pMainWindow->GetMasterImage(&width, &height);
-    saveGalleryImage(imageFolder + page.fileNames.last(), master, width, height);
+    const uint16_t* master = m_pHost->GetMasterImage(&width, &height);
+    saveGalleryImage(m_pHost, imageFolder + page.fileNames.last(), master, width, height);
 
     QElapsedTimer timer;
     timer.start();
@@ -98,8 +98,8 @@ void HDRPresetsDockWidget::galleryButtonClicked()
         ++count;
         applyPresetOfTile(tile);
         page.fileNames << PresetGalleryFileName(count, tile->m_pPostProcessing->GetTitle());
-        const uint16_t* image = g_pMainWindow->GetCurrentImage(&width, &height);
-        saveGalleryImage(imageFolder + page.fileNames.last(), image, width, height);
+        const uint16_t* image = m_pHost->GetCurrentImage(&width, &height);
+        saveGalleryImage(m_pHost, imageFolder + page.fileNames.last(), image, width, height);
 
         QApplication::processEvents();
         MP_UI_SetPreviewCreationTime(float(timer.elapsed() - paused));
@@ -122,7 +122,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     view.RestoreViewState();
     updateAllPreviews(true);
 
-    if (const CExposureSeries* series = g_pMainWindow->m_pExposureSeries) {
+    if (const CExposureSeries* series = m_pHost->GetExposureSeries()) {
         if (const CExposure* exposure = series->GetMaster()) {
             page.cameraModel = exposure->GetModel();
             page.iso = exposure->m_iISO;

@@ -1,7 +1,7 @@
 #include "gui/docks/presets/preset_group_box.h"
 
+#include "app/usage_count.h"
 #include "gui/docks/exposure/exposure_label.h"
-#include "gui/docks/presets/preset_usage.h"
 #include "gui/widgets/input_dialogs.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/screen_scaling.h"
@@ -160,7 +160,7 @@ void HDRPresetGroupBox::copyClicked()
     box.exec();
     if (box.result() != 1)
         return;
-    CountPresetUsage("m_iPresetCreated");
+    CountUsage("m_iPresetCreated");
     emit copyPresetClicked(this, box.textValue());
 }
 
@@ -172,7 +172,7 @@ void HDRPresetGroupBox::renameClicked()
     box.exec();
     if (box.result() != 1)
         return;
-    CountPresetUsage("m_iPresetRenamed");
+    CountUsage("m_iPresetRenamed");
     m_pPostProcessing->SetDisplayName(box.textValue());
     const bool saved = m_pPostProcessing->SavePreset(false);
     setTitle(m_pPostProcessing->GetTitle());
@@ -186,7 +186,7 @@ void HDRPresetGroupBox::deleteClicked()
                                 .arg(m_pPostProcessing->GetDisplayName()),
                             tr("Ja"), tr("Nein"), true, true))
         return;
-    CountPresetUsage("m_iPresetDeleted");
+    CountUsage("m_iPresetDeleted");
     emit deletePresetClicked(this);
 }
 
@@ -208,12 +208,12 @@ void HDRPresetGroupBox::reloadButtonClicked() { reloadClicked(true, true); }
 
 void HDRPresetGroupBox::moveUpClicked()
 {
-    CountPresetUsage("m_iPresetResorted");
+    CountUsage("m_iPresetResorted");
     emit movePresetUpClicked(this);
 }
 
 void HDRPresetGroupBox::moveDownClicked()
 {
-    CountPresetUsage("m_iPresetResorted");
+    CountUsage("m_iPresetResorted");
     emit movePresetDownClicked(this);
 }

@@ -148,11 +148,11 @@ QString CPresetImportReport::Text() const
 // ---------------------------------------------------------------------------
 // The dock's commands
 
+#include "app/usage_count.h"
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_folders.h"
-#include "gui/docks/presets/preset_usage.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/last_dialog_path.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
@@ -160,10 +160,10 @@ QString CPresetImportReport::Text() const
 
 QString HDRPresetsDockWidget::presetDialogStartFolder() const
 {
-    QString folder = HDRMainWindow::GetLastDialogPath("lastDialogPath");
-    if (g_pMainWindow && g_pMainWindow->m_pOptionsWindow &&
-        !g_pMainWindow->m_pOptionsWindow->GetPathResults().isEmpty())
-        folder = g_pMainWindow->m_pOptionsWindow->GetPathPresets();
+    QString folder = LastDialogPath("lastDialogPath");
+    const HDROptionsWindow* options = m_pHost ? m_pHost->GetOptionsWindow() : nullptr;
+    if (options && !options->GetPathResults().isEmpty())
+        folder = options->GetPathPresets();
     return folder;
 }
 
@@ -196,7 +196,7 @@ void HDRPresetsDockWidget::importButtonClicked()
         }
         // A read-only source must not make the user's own preset unsavable.
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-        CountPresetUsage("m_iPresetsImported");
+        CountUsage("m_iPresetsImported");
         createNewPresetFromFilePath(target);
         report.Add(eIMPORT_OK, fileName);
     }
@@ -246,7 +246,7 @@ void HDRPresetsDockWidget::exportButtonClicked()
         if (!question.isYes())
             return;
     }
-    CountPresetUsage("m_iPresetsExported");
+    CountUsage("m_iPresetsExported");
     if (!chain->SavePresetAs(path, true)) {
         HDRMessageBox error(this, QMessageBox::Critical, tr("Preset exportieren"),
                             tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path), QString(), tr("Ok"));

@@ -2,28 +2,21 @@
 
 #include "app/application_state.h"
 #include "gui/preview/image_preview.h"
-#include "gui/mainwindow/main_window.h"
 
 #include <QPushButton>
 
-namespace {
-
-HDRImagePreview* imagePreview() { return g_pMainWindow ? g_pMainWindow->m_pImagePreview : nullptr; }
-
-}  // namespace
-
-CPresetRunView::CPresetRunView() : m_bPreviewMode(PreviewMode())
+CPresetRunView::CPresetRunView(HDRImagePreview* preview) : m_pPreview(preview), m_bPreviewMode(PreviewMode())
 {
-    if (HDRImagePreview* preview = imagePreview())
-        preview->SaveViewState();
+    if (m_pPreview)
+        m_pPreview->SaveViewState();
 }
 
 bool CPresetRunView::PreviewMode() { return CApplicationState::Instance()->m_bPreviewMode; }
 
-void CPresetRunView::TogglePreviewMode()
+void CPresetRunView::TogglePreviewMode() const
 {
-    if (HDRImagePreview* preview = imagePreview())
-        preview->GetPreviewModeButton()->toggle();
+    if (m_pPreview)
+        m_pPreview->GetPreviewModeButton()->toggle();
 }
 
 void CPresetRunView::RestorePreviewMode() const
@@ -34,6 +27,6 @@ void CPresetRunView::RestorePreviewMode() const
 
 void CPresetRunView::RestoreViewState() const
 {
-    if (HDRImagePreview* preview = imagePreview())
-        preview->RestoreViewState();
+    if (m_pPreview)
+        m_pPreview->RestoreViewState();
 }

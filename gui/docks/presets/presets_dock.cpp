@@ -1,12 +1,11 @@
 #include "gui/docks/presets/presets_dock.h"
 
 #include "app/critical_box.h"
+#include "app/usage_count.h"
 #include "gui/docks/exposure/exposure_label.h"
-#include "gui/docks/presets/preset_preview_pause.h"
 #include "gui/docks/presets/preset_folders.h"
-#include "gui/docks/presets/preset_usage.h"
+#include "gui/docks/presets/preset_preview_pause.h"
 #include "gui/mainwindow/addon_table.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/screen_scaling.h"
 #include "postprocessing/post_processing.h"
@@ -81,13 +80,6 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     addAddonPresets();
     addUserPresets();
 
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
-        connect(this, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
-                window, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
-        connect(this,
-                qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
-                window, qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing));
-    }
     connect(&m_PreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
     CPresetPreviewPause::SetTimer(&m_PreviewTimer);
     logPhase(m_PhaseClock, " ms - Connect");
@@ -140,8 +132,9 @@ void HDRPresetsDockWidget::addAddonPresets()
     QSet<QString> seen;
     const QString folder = AddonPresetFolder();
     for (int i = 0; i < kAddonRecordCount; ++i) {
-        const QString prefix = HDRMainWindow::GetAddonPresets(i);
-        if (!HDRMainWindow::IsAddonAccepted(i) || prefix.isEmpty())
+        const SAddonRecord* record = AddonRecord(i);
+        const QString prefix = record ? record->strPresets : QString();
+        if (!record || !record->bAccepted || prefix.isEmpty())
             continue;
         for (const QString& name : AddonPresetFileNames(prefix)) {
             const QString path = folder + name;
@@ -150,7 +143,7 @@ void HDRPresetsDockWidget::addAddonPresets()
             seen.insert(path);
             createPresetGroupBox(path, true);
         }
-        logPhase(m_PhaseClock, " ms - Addon " + HDRMainWindow::GetAddonPPXml(i) + " CreatePresetGroupBoxes");
+        logPhase(m_PhaseClock, " ms - Addon " + record->strPPXml + " CreatePresetGroupBoxes");
     }
 }
 
@@ -241,7 +234,7 @@ void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* pPresetGroupBox)
 
 void HDRPresetsDockWidget::combineButtonClicked()
 {
-    CountPresetUsage("m_iPresetCombinerOpened");
+    CountUsage("m_iPresetCombinerOpened");
     emit combineClicked();
 }
 

@@ -11,6 +11,7 @@
 // Without any system preset the program cannot work: the constructor says so
 // and ends the process with exit code -1.
 
+#include "gui/docks/dock_host.h"
 #include "gui/docks/presets/category_button.h"
 #include "gui/docks/presets/preset_group_box.h"
 #include "gui/widgets/dock_widget.h"
@@ -26,7 +27,7 @@ class CPostProcessing;
 class QGridLayout;
 class QScrollArea;
 
-class HDRPresetsDockWidget : public HDRDockWidget, public IProject
+class HDRPresetsDockWidget : public HDRDockWidget, public IProject, public CDockHostHolder
 {
     Q_OBJECT
 

@@ -2,9 +2,9 @@
 // their checked states matter, set by projects and by the dock itself), their
 // enabled states and counts, each tile's visible flag, and the browser button.
 
+#include "engine/settings.h"
 #include "gui/docks/exposure/exposure_label.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "engine/settings.h"
 #include "gui/widgets/screen_scaling.h"
 #include "postprocessing/post_processing.h"
 

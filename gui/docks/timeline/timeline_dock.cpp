@@ -2,11 +2,13 @@
 
 #include "app/thread_safe_pixmap.h"
 #include "engine/convert/rgb8_conversion.h"
+#include "engine/helper/helper_files.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
 #include "gui/docks/exposure/exposure_label.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/folder_tree.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/text_helpers.h"
 
 #include <QCloseEvent>
@@ -79,7 +81,7 @@ HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* pare
 
 QString HDRTimelineDockWidget::UndoFolder(int undoIndex)
 {
-    return HDRMainWindow::GetUserFolder() + QString("temp%1").arg(undoIndex);
+    return Helper::UserFolder() + QString("temp%1").arg(undoIndex);
 }
 
 // ---------------------------------------------------------------------------
@@ -174,7 +176,7 @@ bool HDRTimelineDockWidget::RemoveEntry(int undoIndex)
     const bool hadFolder = QFileInfo::exists(folder);
     QString failure;
     if (hadFolder) {
-        HDRMainWindow::removeDir(aside);
+        RemoveFolderTree(aside);
         if (!renameFolder(folder, aside))
             failure = tr("Der Ordner %1 konnte nicht entfernt werden.").arg(QDir::toNativeSeparators(folder));
     }
@@ -201,13 +203,13 @@ bool HDRTimelineDockWidget::RemoveEntry(int undoIndex)
                              tr("Der Undo-Punkt wurde nicht gelöscht.") + "\n" + failure, tr("OK"), true);
         return false;
     }
-    if (hadFolder && !HDRMainWindow::removeDir(aside))
+    if (hadFolder && !RemoveFolderTree(aside))
         std::cout << "HDRTimelineDockWidget::RemoveEntry() -> Could not delete "
                   << aside.toLocal8Bit().constData() << std::endl;
 
     DeleteEntryWidgets(undoIndex);
-    if (g_pMainWindow)
-        g_pMainWindow->SetUndoLevel(g_pMainWindow->m_iUndoLevel - 1);
+    if (m_pHost)
+        m_pHost->SetUndoLevel(m_pHost->GetUndoLevel() - 1);
     --m_iNewestIndex;
     UpdateTitle();
     RefreshToolTips();
@@ -265,7 +267,7 @@ double HDRTimelineDockWidget::FreeSpaceGB() const
         return m_measureFreeGB();
     double total = 0.0;
     double free = -1.0;
-    MP_GetDiskSpace(HDRMainWindow::GetUserFolder().toLocal8Bit().constData(), &total, &free);
+    MP_GetDiskSpace(Helper::UserFolder().toLocal8Bit().constData(), &total, &free);
     return free;
 }
 
@@ -340,12 +342,12 @@ void HDRTimelineDockWidget::RemoveOldestEntries(int maximum, double reserveGB, i
 void HDRTimelineDockWidget::labelEntered()
 {
     const int index = m_listLabels.indexOf(qobject_cast<HDRExposureLabel*>(sender()));
-    if (index < 0 || !g_pMainWindow)
+    if (index < 0 || !m_pHost)
         return;
     int width = 0;
     int height = 0;
-    HDRMainWindow::GetThirdScreenSize(width, height);
-    const QRect frame = g_pMainWindow->geometry();
+    ThirdScreenSize(width, height);
+    const QRect frame = m_pHost->GetWindowGeometry();
     const QPoint position(frame.x() + frame.width() / 2 - (width + 20) / 2,
                           frame.y() + frame.height() / 2 - (height + 30) / 2);
     QToolTip::showText(position, m_listToolTips.value(index), m_listLabels[index]);
@@ -360,24 +362,24 @@ void HDRTimelineDockWidget::LoadEntry(int index)
     if (index < 0)
         return;
     m_bKeepEntries = true;
-    if (g_pMainWindow)
-        g_pMainWindow->LoadUndoLevel(index);
+    if (m_pHost)
+        m_pHost->LoadUndoLevel(index);
     HighlightOnly(index);
 }
 
 void HDRTimelineDockWidget::loadButtonClicked()
 {
     const int index = m_listLoadButtons.indexOf(qobject_cast<QPushButton*>(sender()));
-    if (g_pMainWindow && g_pMainWindow->m_iChangesSinceUndo > 3)
-        g_pMainWindow->SaveUndoLevel();
+    if (m_pHost && m_pHost->GetChangesSinceUndo() > 3)
+        m_pHost->SaveUndoLevel();
     LoadEntry(index);
 }
 
 void HDRTimelineDockWidget::labelDoubleClicked()
 {
     const int index = m_listLabels.indexOf(qobject_cast<HDRExposureLabel*>(sender()));
-    if (g_pMainWindow && g_pMainWindow->m_iChangesSinceUndo > 2)
-        g_pMainWindow->SaveUndoLevel();
+    if (m_pHost && m_pHost->GetChangesSinceUndo() > 2)
+        m_pHost->SaveUndoLevel();
     LoadEntry(index);
 }
 

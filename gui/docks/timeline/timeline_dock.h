@@ -7,6 +7,8 @@
 // the oldest ones when the limits of count and free space are exceeded.
 // Entry n of every list belongs to undo point n.
 
+#include "gui/docks/dock_host.h"
+
 #include <QDockWidget>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@ class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
 
-class HDRTimelineDockWidget : public QDockWidget
+class HDRTimelineDockWidget : public QDockWidget, public CDockHostHolder
 {
     Q_OBJECT
 

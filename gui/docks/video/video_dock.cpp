@@ -6,7 +6,6 @@
 #include "engine/helper/helper_time_text.h"
 #include "engine/settings.h"
 #include "gui/docks/timeline/timeline_label.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/message_box.h"
@@ -549,8 +548,8 @@ void CVideoDockWidget::UpdateMainImage()
                 const int level = m_DstDesc.ArtefactLevel();
                 if (m_FrameImageViewer)
                     m_FrameImageViewer(path, m_DstDesc.m_bFlipX, m_DstDesc.m_bFlipY, level);
-                else if (g_pMainWindow)
-                    g_pMainWindow->LoadVideoFrameImage(path, m_DstDesc.m_bFlipX, m_DstDesc.m_bFlipY, level);
+                else if (m_pHost)
+                    m_pHost->LoadVideoFrameImage(path, m_DstDesc.m_bFlipX, m_DstDesc.m_bFlipY, level);
                 Log(QString("CVideoDockWidget::UpdateMainImage() -> Frame: %1").arg(frame));
             }
         }

@@ -7,6 +7,7 @@
 // and destination descriptions, which the main window's video loading and
 // video run read and fill directly, and keeps them in a project.
 
+#include "gui/docks/dock_host.h"
 #include "model/project_participant.h"
 #include "video/movie_descriptors.h"
 
@@ -27,7 +28,7 @@ class CDoubleSpinBox;
 class CPushButton;
 }  // namespace GUI
 
-class CVideoDockWidget : public QDockWidget, public IProject
+class CVideoDockWidget : public QDockWidget, public IProject, public CDockHostHolder
 {
     Q_OBJECT
 

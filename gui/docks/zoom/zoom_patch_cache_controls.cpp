@@ -9,10 +9,10 @@
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_patch_cache.h"
-#include "gui/widgets/clickable_label.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/last_dialog_path.h"
 #include "gui/options/options_window.h"
+#include "gui/widgets/clickable_label.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/file_names.h"
 
@@ -190,7 +190,7 @@ void HDRPostProcessingDockWidget::SRPatchCacheMemorySaveButtonClicked()
 {
     if (!MP_SR_getPatchCacheEntries() || !MP_SR_getPatchCacheStamps())
         return;
-    QString folder = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+    QString folder = LastDialogPath("lastDialogPath");
     if (g_pOptionsWindow && !g_pOptionsWindow->GetPathResults().isEmpty())
         folder = g_pOptionsWindow->GetPathPresets();
     const QString path = GUI::GetSaveFileNameNotSource(this, "PatchCache speichern", folder + "/PatchCache",

@@ -7,9 +7,9 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
-#include "gui/widgets/clickable_label.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/widgets/clickable_label.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 

@@ -8,11 +8,11 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
-#include "gui/widgets/clickable_label.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
 #include "gui/docks/zoom/zoom_preset_slider.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/button_styles.h"
+#include "gui/widgets/clickable_label.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 

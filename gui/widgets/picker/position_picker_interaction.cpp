@@ -1,12 +1,12 @@
 // How the user edits a position picker: the mouse on its picture (a drag
 // redraws all the way and reports once, at the release), its spin boxes, and
 // the pick mode that takes a colour or a position from the central preview.
+#include "engine/settings.h"
 #include "gui/preview/preview_label.h"
 #include "gui/widgets/cursors.h"
 #include "gui/widgets/picker/position_picker_label.h"
 #include "gui/widgets/position_picker.h"
 #include "gui/widgets/spin_boxes.h"
-#include "engine/settings.h"
 
 #include <QApplication>
 #include <QMouseEvent>

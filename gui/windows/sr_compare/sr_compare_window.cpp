@@ -1,11 +1,11 @@
 #include "gui/windows/sr_compare/sr_compare_window.h"
 
 #include "app/shortcut_reader.h"
-#include "gui/windows/sr_compare/sr_compare_image.h"
 #include "gui/options/options_layout.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/screen_scaling.h"
+#include "gui/windows/sr_compare/sr_compare_image.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

@@ -5,9 +5,9 @@
 // (sr_compare_image.h) and the Discard and Accept buttons. The images travel
 // in the caller's SSRCompareData, which the window copies and the view renders.
 
-#include "gui/windows/sr_compare/sr_compare_data.h"
 #include "gui/widgets/dialog.h"
 #include "gui/widgets/panel_frames.h"
+#include "gui/windows/sr_compare/sr_compare_data.h"
 
 #include <QSize>
 #include <QWidget>

@@ -212,6 +212,8 @@ TEST_F(SrEntry, StillsKeepThePatchMemoryUntilTheFlush)
     enlarge(ZoomSettings(), first.data(), 64, 48);
     EXPECT_EQ(result(w, h), fresh);
     EXPECT_EQ(MP_SR_patchList.keys, keys);
+    MP_SR_freeImageMemory();  // as a save does after taking the result
+    EXPECT_EQ(MP_SR_patchList.keys, keys);
 
     MP_SR_freePatchCache();
     EXPECT_EQ(MP_SR_patchList.keys, nullptr);

@@ -3,11 +3,11 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
-#include "gui/preview/image_preview.h"
 #include "gui/docks/exif/exif_dock.h"
 #include "gui/docks/histogram/histogram_dock.h"
 #include "gui/docks/info/info_dock.h"
 #include "gui/options/options_window.h"
+#include "gui/preview/image_preview.h"
 
 #include <QAction>
 #include <QDateTime>

@@ -5,8 +5,8 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "engine/settings.h"
-#include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/info/info_dock.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "gui/options/options_window.h"
 
 #include <QAction>

@@ -5,9 +5,9 @@
 
 #include "tests/gui/mainwindow/video_window_fixture.h"
 
-#include "gui/preview/image_preview.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/video/video_dock.h"
+#include "gui/preview/image_preview.h"
 #include "model/exposure_series.h"
 
 #include <QImage>

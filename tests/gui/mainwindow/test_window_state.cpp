@@ -4,15 +4,21 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "app/statistic.h"
-#include "gui/preview/image_preview.h"
-#include "gui/docks/presets/presets_dock.h"
-#include "gui/docks/exposure/exposure_dock.h"
+#include "app/usage_count.h"
+#include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"
+#include "gui/docks/exposure/exposure_dock.h"
 #include "gui/docks/histogram/histogram_dock.h"
 #include "gui/docks/info/info_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/presets/presets_dock.h"
+#include "gui/docks/timeline/timeline_dock.h"
+#include "gui/docks/video/video_dock.h"
+#include "gui/preview/image_preview.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -210,4 +216,53 @@ TEST_F(MainWindowTest, HomePageGoesToTheOpenerWithTheCodeFilledIn)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_FALSE(opened[0].toString().contains("CODE_HOMEPAGEURL"));
     EXPECT_EQ(counter(window, "m_iHomepageOpened"), 1);
+}
+
+// The dock table's walk: every dock in its default area and floating state,
+// an arrangement saved under the object names comes back in a new window, and
+// the docks that ask their window were handed it.
+TEST_F(MainWindowTest, DocksArePlacedByDefaultAndTheirSavedPlacesComeBack)
+{
+    Construct();
+    HDRMainWindow* window = Window();
+    struct SPlace {
+        const char* name;
+        Qt::DockWidgetArea area;
+        bool floating;
+    };
+    const SPlace places[] = {
+        {"m_pHDROperatorDock", Qt::LeftDockWidgetArea, false},
+        {"m_pExposureSeriesDock", Qt::LeftDockWidgetArea, false},
+        {"m_pPresetsDockWidget", Qt::LeftDockWidgetArea, false},
+        {"m_pPostProcessingDockWidget", Qt::RightDockWidgetArea, false},
+        {"m_pExifDock", Qt::LeftDockWidgetArea, true},
+        {"m_pHistogramDock", Qt::LeftDockWidgetArea, true},
+        {"m_pInfoDockWidget", Qt::BottomDockWidgetArea, false},
+        {"m_pInfoDockWidgetStart", Qt::TopDockWidgetArea, false},
+        {"compare_window", Qt::LeftDockWidgetArea, true},
+        {"video_window", Qt::BottomDockWidgetArea, false},
+        {"timeline_window", Qt::NoDockWidgetArea, false},
+    };
+    for (const SPlace& place : places) {
+        auto* dock = window->findChild<QDockWidget*>(place.name);
+        ASSERT_NE(dock, nullptr) << place.name;
+        EXPECT_EQ(window->dockWidgetArea(dock), place.area) << place.name;
+        EXPECT_EQ(dock->isFloating(), place.floating) << place.name;
+    }
+
+    window->show();
+    window->m_pPresetsDockWidget->show();
+    window->addDockWidget(Qt::RightDockWidgetArea, window->m_pPresetsDockWidget);
+    window->SaveRestoreWindowState(true);
+    Construct();
+    window = Window();
+    EXPECT_EQ(window->dockWidgetArea(window->m_pPresetsDockWidget), Qt::RightDockWidgetArea);
+    EXPECT_EQ(window->dockWidgetArea(window->m_pHDROperatorDock), Qt::LeftDockWidgetArea);
+
+    for (CDockHostHolder* dock :
+         {static_cast<CDockHostHolder*>(window->m_pExposureDock), static_cast<CDockHostHolder*>(window->m_pPresetsDockWidget),
+          static_cast<CDockHostHolder*>(window->m_pPostProcessingDockWidget),
+          static_cast<CDockHostHolder*>(window->m_pTimelineDock), static_cast<CDockHostHolder*>(window->m_pVideoDock)})
+        EXPECT_EQ(dock->GetDockHost(), static_cast<IDockHost*>(window));
+    EXPECT_EQ(UsageStatistic(), window->m_pHDRStatistic);
 }

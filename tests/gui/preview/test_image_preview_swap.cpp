@@ -4,13 +4,13 @@
 // destination size; a stored undo point and the change marks after it.
 
 #include "app/application_state.h"
-#include "gui/preview/image_preview.h"
-#include "gui/docks/postprocessing/post_processing_dock.h"
-#include "gui/preview/preview_label.h"
-#include "gui/preview/preview_scroll_area.h"
 #include "gui/docks/exposure/exposure_label.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"
 #include "gui/mainwindow/current_image.h"
+#include "gui/preview/image_preview.h"
+#include "gui/preview/preview_label.h"
+#include "gui/preview/preview_scroll_area.h"
 #include "gui/widgets/hdr_slider.h"
 #include "model/exposure_series.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"

@@ -2,8 +2,8 @@
 // a name box cancelled and then the window closed, and a confirmed
 // combination that becomes a user preset with its tile.
 
-#include "gui/windows/preset_combine_window.h"
 #include "gui/widgets/input_dialogs.h"
+#include "gui/windows/preset_combine_window.h"
 #include "tests/gui/docks/presets/preset_commands_fixture.h"
 
 #include <QComboBox>

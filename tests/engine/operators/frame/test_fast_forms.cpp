@@ -104,6 +104,11 @@ const Case kCases[] = {
          p->p[0][0] = 0.7f;
          curve(p, 1, kRamp);
      }},
+    {"SubSharpen", MP_calcPixelSubSharpen, -1, 2,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.7f;
+         p->p[1][0] = 0.4f;
+     }},
     {"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3,
      [](MP_Params* p) {
          p->p[0][0] = 0.6f;

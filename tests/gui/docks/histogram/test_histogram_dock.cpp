@@ -2,8 +2,8 @@
 // click, and the picture size by screen class.
 
 #include "engine/engine_init.h"
-#include "gui/widgets/clickable_label.h"
 #include "gui/docks/histogram/histogram_dock.h"
+#include "gui/widgets/clickable_label.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>

@@ -4,9 +4,9 @@
 
 #include "engine/compute/operator_table.h"
 #include "engine/engine_init.h"
-#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include <QFile>
 #include <QMap>

@@ -3,9 +3,9 @@
 
 #include "engine/engine_init.h"
 #include "engine/texture_store.h"
-#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"
 

@@ -3,8 +3,8 @@
 // and order record, and the text order of the catalogue lists.
 
 #include "engine/engine_init.h"
-#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/mainwindow/icon_theme.h"
 #include "gui/widgets/collapsible.h"
 

@@ -3,9 +3,9 @@
 // and clearing the stack.
 
 #include "engine/engine_init.h"
-#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/mainwindow/icon_theme.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"

@@ -4,10 +4,10 @@
 // coupled with the preview's zoom slider.
 
 #include "engine/engine_init.h"
-#include "gui/preview/image_preview.h"
-#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/mainwindow/current_image.h"
+#include "gui/preview/image_preview.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 

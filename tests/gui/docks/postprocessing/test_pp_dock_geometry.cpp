@@ -5,8 +5,8 @@
 #include "tests/gui/docks/postprocessing/test_pp_dock_tools_fixture.h"
 
 #include "app/application_state.h"
-#include "gui/preview/image_preview.h"
 #include "gui/options/dialog_options.h"
+#include "gui/preview/image_preview.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/widgets/position_picker.h"
 #include "tests/support/modal_box_answerer.h"

@@ -6,8 +6,8 @@
 
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
-#include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/presets/preset_group_box.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/hdr_slider.h"
 #include "postprocessing/post_processing.h"

@@ -7,9 +7,9 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
-#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "postprocessing/post_processing.h"
 #include "tests/support/main_window_stand_in.h"

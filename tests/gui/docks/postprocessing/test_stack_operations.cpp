@@ -5,9 +5,9 @@
 
 #include "engine/engine_init.h"
 #include "engine/settings.h"
-#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/mainwindow/icon_theme.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/options/dialog_options.h"

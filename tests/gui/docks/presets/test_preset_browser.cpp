@@ -3,9 +3,9 @@
 // closes, and preview mode during the run.
 
 #include "app/application_state.h"
-#include "gui/windows/algorithm_browser.h"
-#include "gui/preview/image_preview.h"
 #include "gui/options/dialog_options.h"
+#include "gui/preview/image_preview.h"
+#include "gui/windows/algorithm_browser.h"
 #include "postprocessing/post_processing.h"
 #include "tests/gui/docks/presets/preset_commands_fixture.h"
 

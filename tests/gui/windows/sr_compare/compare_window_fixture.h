@@ -5,9 +5,9 @@
 // events sent straight to the view.
 
 #include "engine/engine_init.h"
+#include "gui/widgets/combo_box.h"
 #include "gui/windows/sr_compare/sr_compare_image.h"
 #include "gui/windows/sr_compare/sr_compare_window.h"
-#include "gui/widgets/combo_box.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>

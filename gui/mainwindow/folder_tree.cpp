@@ -3,7 +3,7 @@
 // removal removes the link and never enters its target, copying skips it, and
 // only regular files are copied (a pipe would block the copy).
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/folder_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ bool entryExists(const QString& path) { return QFileInfo(path).exists() || QFile
 
 }  // namespace
 
-bool HDRMainWindow::copyDir(const QString& source, const QString& destination, bool override)
+bool CopyFolderTree(const QString& source, const QString& destination, bool override)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isDir() || sourceInfo.isSymLink())
@@ -36,7 +36,7 @@ bool HDRMainWindow::copyDir(const QString& source, const QString& destination, b
             continue;
         }
         if (entry.isDir()) {
-            ok = copyDir(entry.filePath(), target, override) && ok;
+            ok = CopyFolderTree(entry.filePath(), target, override) && ok;
             continue;
         }
         if (override && entryExists(target) && !QFileInfo(target).isDir())
@@ -46,7 +46,7 @@ bool HDRMainWindow::copyDir(const QString& source, const QString& destination, b
     return ok;
 }
 
-bool HDRMainWindow::removeDir(const QString& dirName)
+bool RemoveFolderTree(const QString& dirName)
 {
     const QFileInfo info(dirName);
     if (info.isSymLink())
@@ -57,7 +57,7 @@ bool HDRMainWindow::removeDir(const QString& dirName)
         return false;
     QDir dir(dirName);
     for (const QFileInfo& entry : dir.entryInfoList(kAllEntries, QDir::DirsFirst | QDir::Name)) {
-        const bool removed = entry.isDir() && !entry.isSymLink() ? removeDir(entry.absoluteFilePath())
+        const bool removed = entry.isDir() && !entry.isSymLink() ? RemoveFolderTree(entry.absoluteFilePath())
                                                                  : QFile::remove(entry.absoluteFilePath());
         if (!removed)
             return false;
@@ -65,7 +65,7 @@ bool HDRMainWindow::removeDir(const QString& dirName)
     return dir.rmdir(dir.absolutePath());
 }
 
-bool HDRMainWindow::removeAllFilesInDir(const QString& dirName)
+bool RemoveFilesInFolder(const QString& dirName)
 {
     const QFileInfo info(dirName);
     if (!info.exists() && !info.isSymLink())

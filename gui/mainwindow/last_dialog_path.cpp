@@ -1,18 +1,20 @@
 // The folder file dialogs start in, kept across runs in "lastsaveformat.ini"
 // of the user folder.
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/last_dialog_path.h"
+
+#include "engine/helper/helper_files.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
 namespace {
 
-QString lastFolderSettingsPath() { return HDRMainWindow::GetUserFolder() + "lastsaveformat.ini"; }
+QString lastFolderSettingsPath() { return Helper::UserFolder() + "lastsaveformat.ini"; }
 
 }  // namespace
 
-void HDRMainWindow::SetLastDialogPath(const QString& path, const QString& key, bool cut)
+void StoreLastDialogPath(const QString& path, const QString& key, bool cut)
 {
     QString folder = path;
     folder.replace('\\', '/');
@@ -25,7 +27,7 @@ void HDRMainWindow::SetLastDialogPath(const QString& path, const QString& key, b
     settings.setValue(key, folder);
 }
 
-QString HDRMainWindow::GetLastDialogPath(const QString& key)
+QString LastDialogPath(const QString& key)
 {
     if (!QFileInfo::exists(lastFolderSettingsPath()))
         return QString();

@@ -1,0 +1,72 @@
+#include "engine/helper/settings_file.h"
+
+#include "engine/helper/helper_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace Helper {
+
+namespace {
+
+bool sameValue(const QVariant& written, const QVariant& read)
+{
+    if (written == read)
+        return true;
+    bool writtenIsNumber = false;
+    bool readIsNumber = false;
+    const double a = written.toDouble(&writtenIsNumber);
+    const double b = read.toDouble(&readIsNumber);
+    return writtenIsNumber && readIsNumber && std::isnan(a) && std::isnan(b);
+}
+
+}  // namespace
+
+bool SettingsFileHolds(const QSettings& written)
+{
+    const QString copy = written.fileName() + ".verify";
+    QFile::remove(copy);
+    bool holds = QFile::copy(written.fileName(), copy);
+    if (holds) {
+        const QSettings reread(copy, QSettings::IniFormat);
+        const QStringList keys = written.allKeys();
+        holds = reread.status() == QSettings::NoError && reread.allKeys().size() == keys.size();
+        for (qsizetype i = 0; holds && i < keys.size(); ++i)
+            holds = sameValue(written.value(keys[i]), reread.value(keys[i]));
+    }
+    QFile::remove(copy);
+    return holds;
+}
+
+bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, bool fresh)
+{
+    // A folder or device of that name is nothing a settings file replaces.
+    const QFileInfo target(path);
+    if (target.exists() && !IsRegularFile(path))
+        return false;
+    const bool keepEarlier = !fresh && target.exists();
+    // As QSettings does: the folder is made when it is missing.
+    QDir().mkpath(target.absolutePath());
+    const EReplaceResult result = ReplaceFileThroughTemporary(path, [&](const QByteArray& temporaryName) {
+        const QString temporary = QFile::decodeName(temporaryName);
+        QSettings settings(temporary, QSettings::IniFormat);
+        if (keepEarlier) {
+            const QSettings earlier(path, QSettings::IniFormat);
+            for (const QString& key : earlier.allKeys())
+                settings.setValue(key, earlier.value(key));
+        }
+        fill(settings);
+        settings.sync();
+        // QSettings leaves an empty file untouched: an empty one is only
+        // right when nothing was to be written.
+        const bool written = settings.status() == QSettings::NoError &&
+                             (settings.allKeys().isEmpty() || QFileInfo(temporary).size() > 0);
+        return written && SettingsFileHolds(settings);
+    });
+    return result == EReplaceResult::eWritten;
+}
+
+}  // namespace Helper

@@ -1,0 +1,26 @@
+#pragma once
+
+// Writing an INI settings file so that a full disk, a size limit or an
+// unwritable folder never leaves it empty or cut: the values go into a
+// temporary file beside it, which replaces the file only once the writer
+// reported no error and the file read back holds every value written.
+// On failure the earlier file stays as it was.
+
+#include <QSettings>
+#include <QString>
+
+#include <functional>
+
+namespace Helper {
+
+// `fill` sets the values on a QSettings of the temporary file; it starts with
+// the earlier file's values (a regular file only) unless `fresh` is set.
+// True when the file was replaced.
+bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, bool fresh = false);
+
+// True when the file `written` was synced to holds its keys and values, NaN
+// included (which equals nothing); read through a copy, since a second
+// QSettings on the same name would answer from the first one's memory.
+bool SettingsFileHolds(const QSettings& written);
+
+}  // namespace Helper

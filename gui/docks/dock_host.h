@@ -1,0 +1,69 @@
+#pragma once
+
+// What a dock asks of the window that holds it: the document's pictures, the
+// undo levels, and the sibling windows it opens. The window hands itself in
+// when it creates the dock; a dock made on its own has no host and does
+// without.
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+class CExposureSeries;
+class CGeometryPainter;
+class HDRAlgorithmBrowser;
+class HDRExposureDockWidget;
+class HDRImagePreview;
+class HDROptionsWindow;
+class HDRPresetsDockWidget;
+struct SCropData;
+
+class IDockHost
+{
+public:
+    // The document; null without one.
+    virtual CExposureSeries* GetExposureSeries() const = 0;
+    // The pictures at the current mode; null and 0 x 0 without a document.
+    virtual uint16_t* GetCurrentImage(int* width, int* height) const = 0;
+    virtual uint16_t* GetMasterImage(int* width, int* height) const = 0;
+    // Writes a 16-bit RGB image by the path's type.
+    virtual void SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
+                           const float* floatBuffer, int width, int height, const SCropData* crop) = 0;
+    // The video dock's frame as the document's picture.
+    virtual void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level) = 0;
+
+    // Undo levels: the newest index (-1 for none) and the changes counted
+    // since the last level.
+    virtual int GetUndoLevel() const = 0;
+    virtual int GetChangesSinceUndo() const = 0;
+    virtual void SetUndoLevel(int level) = 0;
+    virtual void SaveUndoLevel() = 0;
+    virtual void LoadUndoLevel(int level) = 0;
+    // The window's frame, for pictures placed beside it.
+    virtual QRect GetWindowGeometry() const = 0;
+
+    // Windows and docks made by the same window; null before they exist.
+    virtual CGeometryPainter* GetGeometryPainter() const = 0;
+    virtual HDRAlgorithmBrowser* GetAlgorithmBrowser() const = 0;
+    virtual HDRImagePreview* GetImagePreview() const = 0;
+    virtual HDROptionsWindow* GetOptionsWindow() const = 0;
+    virtual HDRPresetsDockWidget* GetPresetsDock() const = 0;
+    virtual HDRExposureDockWidget* GetExposureDock() const = 0;
+
+protected:
+    ~IDockHost() = default;
+};
+
+// The host a dock was handed; docks (and their parts) that ask their window
+// for anything derive from it.
+class CDockHostHolder
+{
+public:
+    virtual void SetDockHost(IDockHost* host) { m_pHost = host; }
+    IDockHost* GetDockHost() const { return m_pHost; }
+
+protected:
+    ~CDockHostHolder() = default;
+    IDockHost* m_pHost = nullptr;
+};
