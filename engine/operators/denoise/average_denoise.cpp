@@ -137,12 +137,28 @@ struct ScalarAverageRow : AverageRow {
     void vector8(int, const uint16_t*, uint16_t*) const = delete;
 };
 
+// Weights.of eight pixels at a time; with luminance weights within [0, 1]
+// (the vector rows' condition) every product and sum fits 32 unsigned bits.
+MP_AVX2 int luminances8(const Weights& w, const uint16_t* s, int32_t* out, int width)
+{
+    const __m256i r = _mm256_set1_epi32((int)w.r), g = _mm256_set1_epi32((int)w.g), b = _mm256_set1_epi32((int)w.b);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s + 3 * (int64_t)x);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(g, p.g), _mm256_mullo_epi32(b, p.b)),
+                                             _mm256_mullo_epi32(r, p.r));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_srli_epi32(sum, 14));
+    }
+    return x;
+}
+
 template <class Row>
 struct AverageRows {
     const AverageJob& job;
     const MP_Params* params;
     Weights weights;
     int panorama;
+    bool vector;
     mutable MP_RowRing3<int32_t> ring;
     int32_t* sums;
 
@@ -151,6 +167,7 @@ struct AverageRows {
           params(task.params),
           weights(task.params),
           panorama(MP_UI_GetPanoramaMode()),
+          vector(MP_OperatorVectorPath()),
           ring(MP_BandStorage(j.bandRows, task, 6 * (int64_t)j.width), j.width, j.height),
           sums(MP_BandStorage(j.bandRows, task, 6 * (int64_t)j.width) + 3 * (int64_t)j.width)
     {
@@ -170,7 +187,10 @@ struct AverageRows {
             y,
             [&](int r, int32_t* out) {
                 const uint16_t* s = job.source + r * stride;
-                for (int x = 0; x < job.width; ++x)
+                int x = 0;
+                if constexpr (MP_VectorRow<Row>)
+                    x = vector ? luminances8(weights, s, out, job.width) : 0;
+                for (; x < job.width; ++x)
                     out[x] = weights.of(s + 3 * (int64_t)x);
             },
             row.lum);

@@ -58,8 +58,6 @@ struct MinMaxRow {
         d[2] = MP_MinMaxChannel(s[2], g);
     }
 
-    float3 operator()(int, float3 c) const { return c; }  // plain rows only
-
     // MP_MinMaxChannel: NaN and values up to 0 give 0, 65535 or more 65535.
     MP_AVX2 static __m256i channel(__m256i c, __m256 g)
     {

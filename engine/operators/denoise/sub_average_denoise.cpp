@@ -140,8 +140,6 @@ struct SubAverageRow {
         else
             subAverage->mix<0>(n, sum, s, d);
     }
-
-    float3 operator()(int, float3 c) const { return c; }  // plain rows only
 };
 
 // The nine-pixel windows four at a time. The integer steps run in double

@@ -21,7 +21,8 @@
 // A worker whose plain result is not the float convention's store of its
 // effect colour gives
 //   void plain(int x, const uint16_t* s, uint16_t* d) const
-// and the frame calls that instead.
+// and the frame calls that instead; such a worker runs with MP_PlainRows
+// only and needs no effect colour unless it also runs masked.
 //
 // A pixel worker (reach 0, no row state) is shorter still: a struct with
 //   float3 operator()(float3 c) const

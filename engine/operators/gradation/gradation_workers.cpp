@@ -104,8 +104,6 @@ struct FixedWeightRow {
         }
     }
 
-    float3 operator()(int, float3 c) const { return c; }  // plain rows only
-
     // min(65535, g x X) with the scalar's conversion: truncation, then the low
     // 16 bits; NaN and 65535 or more give 65535.
     MP_AVX2 static __m256i product(__m256 gain, __m256i X)

@@ -80,8 +80,6 @@ struct RecoverRow {
 
     void plain(int x, const uint16_t* s, uint16_t* d) const { recoverPixel(*job, map[x], s, d); }
 
-    float3 operator()(int, float3 c) const { return c; }  // plain rows only
-
     // c2 of one channel: (v x ((S[c] x d + a x c) >> 14) + w x c) >> 14.
     MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w)
     {

@@ -234,8 +234,6 @@ struct SubSharpenRow {
             d[c] = (uint16_t)MP_TruncToU16(subSharpened(s[c], gain));
     }
 
-    float3 operator()(int, float3 c) const { return c; }  // plain rows only
-
     MP_AVX2 static __m256i channel(__m256i c, __m256 gain)
     {
         __m256 v = mp_avx2::stdMin(_mm256_set1_ps(65535.0f), _mm256_mul_ps(_mm256_cvtepi32_ps(c), gain));
