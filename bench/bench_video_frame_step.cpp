@@ -1,35 +1,36 @@
-// The main window's per-frame video step on 1080p frames, enlarged x2, with
-// super-resolution replaced by the plain resampler, so that what is measured
-// is the step's own work: the frame into the document, the series, the
-// result into the destination frame.
+// What a user waits for when saving an enlarged video: the main window's
+// video save with real super-resolution at 2x (the zoom panel's start values
+// otherwise, 8 engine threads) on short clips of 640 x 360, 1280 x 720 and
+// 1920 x 1080, beside ffmpeg enlarging the same clip 2x with its lanczos
+// scaler and the same encoder settings, the sound copied.
 //
-//   BM_FrameStep    one 1080p frame through the step, per frame;
-//   BM_Run          a whole run of a 10 s 1080p clip to 3840 x 2160 through
-//                   the main window (decode, step, encode, sound);
-//   BM_FFmpegAlone  ffmpeg decoding the same clip, scaling it to 3840 x 2160
-//                   and encoding it the same way, sound copied.
-// Compare ratios within one run: the machine may be shared.
+//   BM_Save/<height>          the whole save (decode, per-frame step, encode,
+//                             sound, metadata), the clip loaded untimed;
+//   BM_FFmpegLanczos/<height> ffmpeg alone, scale=iw*2:ih*2:flags=lanczos.
+// Both report ms_per_frame. Compare ratios within one run: the machine may
+// be shared.
 //
-// Peak memory: `bench_video_frame_step --peak-memory SECONDS` runs one whole
-// run on a 1080p clip of that length and prints the peak resident size, so
-// that runs of different lengths can be compared.
+// Peak memory: `bench_video_frame_step --peak-memory SECONDS` runs one save
+// of a 1080p clip of that length and prints the peak resident size, so that
+// runs of different lengths can be compared.
 
+#include "app/application_state.h"
 #include "engine/engine_init.h"
-#include "engine/resample/region_resample.h"
 #include "engine/settings.h"
-#include "engine/superresolution/sr_state.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
-#include "gui/docks/zoom/sr_engine_values.h"
+#include "gui/preview/image_preview.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/exposure_series.h"
+#include "video/movie_handling.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSignalBlocker>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -39,14 +40,12 @@
 #include <iostream>
 #include <memory>
 #include <sys/resource.h>
-#include <tuple>
-#include <vector>
 
 namespace {
 
-constexpr int kSeconds = 10;
-constexpr int kDestWidth = 3840;
-constexpr int kDestHeight = 2160;
+constexpr int kEngineThreads = 8;
+constexpr int kFramesPerSecond = 25;
+constexpr int kSeconds = 2;
 
 std::unique_ptr<QTemporaryDir> g_folder;
 HDRMainWindow* g_window = nullptr;
@@ -65,104 +64,124 @@ bool runFFmpeg(const QStringList& arguments)
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// A 25 fps 1080p H.264 clip with AAC sound of that length, made once.
-QString clip(int seconds)
+QSize frameSize(int height)
 {
-    const QString path = folder() + QString("/clip1080p%1s.mp4").arg(seconds);
-    if (!QFile::exists(path) &&
-        !runFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-f", "lavfi", "-i",
-                    "sine=frequency=440:sample_rate=48000", "-t", QString::number(seconds), "-c:v", "libx264",
-                    "-pix_fmt", "yuv420p", "-c:a", "aac", path}))
+    return QSize(height * 16 / 9, height);
+}
+
+// A 25 fps H.264 clip with AAC sound of that height and length, made once.
+QString clip(int height, int seconds = kSeconds)
+{
+    const QSize size = frameSize(height);
+    const QString path = folder() + QString("/clip%1p%2s.mp4").arg(height).arg(seconds);
+    if (!QFile::exists(path)
+        && !runFFmpeg({"-f", "lavfi", "-i",
+                       QString("testsrc2=size=%1x%2:rate=%3")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(kFramesPerSecond),
+                       "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", QString::number(seconds),
+                       "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", path}))
         std::fprintf(stderr, "could not make %s\n", qPrintable(path));
     return path;
 }
 
-// Super-resolution replaced by a plain resize of the image by the zoom.
-template <typename... A>
-SRCalcEntry plainResizeEntry(void (*)(A...))
+// The encoder arguments the save uses at the dock's start values.
+QStringList saveEncoder()
 {
-    return +[](A... arguments) {
-        const auto all = std::forward_as_tuple(arguments...);
-        const float zoom = std::get<0>(all);
-        const uint16_t* image = std::get<52>(all);
-        const int width = std::get<53>(all);
-        const int height = std::get<54>(all);
-        const int zoomedWidth = int(float(width) * zoom + 0.5f);
-        const int zoomedHeight = int(float(height) * zoom + 0.5f);
-        if (!MP_SR_AllocImageMemory((zoomedWidth + 1) / 2, (zoomedHeight + 1) / 2, 0))
-            return;
-        MP_SR_SRimage.width = zoomedWidth;
-        MP_SR_SRimage.height = zoomedHeight;
-        MP_MT_ResampleImage(float(zoomedWidth), float(zoomedHeight), float(zoomedWidth), float(width),
-                            float(height), 0.0f, 0.0f, float(width), float(height), image, MP_SR_SRimage.data);
-    };
+    CMovieHandling::SJobDesc job;
+    QStringList arguments;
+    CMovieHandling::SetWriteParam(arguments, job);
+    return arguments;
 }
 
-void setDestinationWidth(int width)
+// The width of a video's first stream as ffprobe reads it, 0 when unknown.
+int videoWidth(const QString& path)
 {
-    QSpinBox* box = g_window->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
-    const QSignalBlocker blocker(box);
-    box->setValue(width);
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width", "-of",
+                              "csv=p=0", path});
+    process.waitForFinished(-1);
+    return process.readAllStandardOutput().trimmed().toInt();
 }
 
-bool loadClip(const QString& path)
+// Loads the clip as a user would, without the question whether the current
+// work may go, and sets the zoom to 2x by typing the destination width. Out
+// of preview mode the width typed is relative to the full frame.
+bool loadClip(const QString& path, int width)
 {
+    MP_UI_SetSaveQuery(0);
     g_window->loadVideo(path);
-    return g_window->m_pExposureSeries != nullptr;
-}
-
-void BM_FrameStep(benchmark::State& state)
-{
-    if (!loadClip(clip(1))) {
-        state.SkipWithError("the clip did not load");
-        return;
-    }
-    setDestinationWidth(kDestWidth);
-    std::vector<uint8_t> source(size_t(1920) * 1080 * 3);
-    for (size_t i = 0; i < source.size(); ++i)
-        source[i] = uint8_t((i * 7) % 253);
-    std::vector<uint8_t> destination(size_t(kDestWidth) * kDestHeight * 3);
-    MP_UI_SetVideoProcessing(1);
-    g_window->m_iVideoFrameCounter = 0;
-    for (auto _ : state)
-        g_window->ProcessVideoFrame(source.data(), 1920, 1080, destination.data(), kDestWidth, kDestHeight);
-    MP_UI_SetVideoProcessing(0);
-    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-
-bool runWindow(const QString& source)
-{
-    if (!loadClip(source))
+    if (!g_window->IsVideoLoaded() || !g_window->m_pExposureSeries)
         return false;
-    setDestinationWidth(kDestWidth);
-    g_window->ProcessVideo(folder() + "/run");
-    return QFile::exists(folder() + "/run.mp4");
+    QPushButton* previewMode = g_window->m_pImagePreview->GetPreviewModeButton();
+    // A second video can come in preview mode with the button up: pressing
+    // it twice brings button and mode together.
+    if (!previewMode->isChecked() && CApplicationState::Instance()->m_bPreviewMode)
+        previewMode->toggle();
+    if (previewMode->isChecked())
+        previewMode->toggle();
+    g_window->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox->setValue(2 * width);
+    return !CApplicationState::Instance()->m_bPreviewMode;
 }
 
-void BM_Run(benchmark::State& state)
+// One save of the loaded clip; true when it wrote the enlarged video.
+bool save(int width)
 {
-    const QString source = clip(kSeconds);
+    const QString output = folder() + "/saved.mp4";
+    QFile::remove(output);
+    g_window->saveVideo(folder() + "/saved");
+    return videoWidth(output) == 2 * width;
+}
+
+// Milliseconds a frame of the clip, from the time of the timed parts.
+void reportPerFrame(benchmark::State& state, double milliseconds, int seconds)
+{
+    const double frames = double(seconds * kFramesPerSecond) * double(state.iterations());
+    state.counters["ms_per_frame"] = milliseconds / frames;
+}
+
+void BM_Save(benchmark::State& state)
+{
+    const int height = int(state.range(0));
+    const int width = frameSize(height).width();
+    const QString source = clip(height);
+    double milliseconds = 0.0;
     for (auto _ : state) {
-        QFile::remove(folder() + "/run.mp4");
-        if (!runWindow(source))
-            state.SkipWithError("the run wrote nothing");
+        // Loading is not part of saving.
+        state.PauseTiming();
+        const bool loaded = loadClip(source, width);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        if (!loaded || !save(width))
+            state.SkipWithError("the save wrote no video of twice the width");
+        milliseconds += double(timer.nsecsElapsed()) * 1e-6;
     }
+    reportPerFrame(state, milliseconds, kSeconds);
 }
 
-void BM_FFmpegAlone(benchmark::State& state)
+void BM_FFmpegLanczos(benchmark::State& state)
 {
-    const QString source = clip(kSeconds);
+    const QString source = clip(int(state.range(0)));
+    double milliseconds = 0.0;
     for (auto _ : state) {
-        if (!runFFmpeg({"-threads", QString::number(QThread::idealThreadCount()), "-i", source, "-vf",
-                        QString("scale=%1:%2").arg(kDestWidth).arg(kDestHeight), "-c:v", "libx264", "-pix_fmt",
-                        "yuv420p", "-crf", "23", "-c:a", "copy", folder() + "/alone.mp4"}))
+        QElapsedTimer timer;
+        timer.start();
+        if (!runFFmpeg(QStringList{"-threads", QString::number(QThread::idealThreadCount()), "-i", source, "-vf",
+                                   "scale=iw*2:ih*2:flags=lanczos"}
+                       + saveEncoder() + QStringList{"-c:a", "copy", folder() + "/alone.mp4"}))
             state.SkipWithError("ffmpeg failed");
+        milliseconds += double(timer.nsecsElapsed()) * 1e-6;
     }
+    reportPerFrame(state, milliseconds, kSeconds);
 }
 
-BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_FFmpegAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+#define SAVE_BENCHMARK(name) \
+    BENCHMARK(name)->Arg(360)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
+
+SAVE_BENCHMARK(BM_FFmpegLanczos);
+SAVE_BENCHMARK(BM_Save);
 
 // The window's log lines cost nothing while the stream refuses them.
 void quietLog() { std::cout.setstate(std::ios::failbit); }
@@ -177,8 +196,9 @@ int main(int argc, char** argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     QDir().mkpath(home.path() + "/Quorvel 1");
     QApplication app(argc, argv);
-    MP_Init("", QThread::idealThreadCount(), 1920, 1080);
-    SetSRCalcEntry(plainResizeEntry(&MP_SR_CalcSuperResolution));
+    // As the program itself: the program folder is the current folder.
+    QDir::setCurrent(QUORVEL_PROGRAM_DIR);
+    MP_Init("", kEngineThreads, 1920, 1080);
     quietLog();
     auto window = std::make_unique<HDRMainWindow>(0, QString(), "bench");
     g_window = window.get();
@@ -186,10 +206,10 @@ int main(int argc, char** argv)
     int result = 0;
     if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) {
         const int seconds = std::atoi(argv[2]);
-        const bool ok = runWindow(clip(seconds));
+        const bool ok = loadClip(clip(1080, seconds), 1920) && save(1920);
         rusage self{};
         getrusage(RUSAGE_SELF, &self);
-        std::fprintf(stderr, "%d s clip: run %s, peak resident size %ld KB\n", seconds, ok ? "ok" : "FAILED",
+        std::fprintf(stderr, "%d s clip: save %s, peak resident size %ld KB\n", seconds, ok ? "ok" : "FAILED",
                      self.ru_maxrss);
         result = ok ? 0 : 1;
     } else {
