@@ -76,9 +76,10 @@ int64_t PresetVersionNumber(int64_t major, int64_t minor, int64_t build)
 
 EImportPresetCode CheckImportPresetFile(const QString& path, const QString& systemFolder, const QString& userFolder)
 {
-    // A FIFO or device would block or never end the header's reader.
+    // A FIFO or device would block or never end the header's reader; it is
+    // refused as a missing file is.
     if (!Helper::IsRegularFile(path))
-        return eIMPORT_NO_TIMESTAMP;
+        return eIMPORT_NO_CATEGORY;
     const PresetHeader header(path);
     EImportPresetCode code = eIMPORT_OK;
     if (!header.contains("TimeStamp"))
