@@ -1,6 +1,7 @@
 #include "app/application_state.h"
 
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "engine/settings.h"
 
 #include <QDir>
@@ -109,8 +110,11 @@ void CApplicationState::SetLocale(const QString& locale)
 {
     if (!IsKnownLocale(locale))
         return;
-    QSettings settings(LanguageIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("locale"), locale);
+    if (!Helper::WriteSettingsFile(LanguageIniPath(), [&](QSettings& settings) {
+            settings.setValue(QStringLiteral("locale"), locale);
+        }))
+        std::cout << "CApplicationState::SetLocale() -> could not write " << LanguageIniPath().toStdString()
+                  << std::endl;
     m_strLocale = locale;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QSysInfo>
 
 #include <cxxabi.h>
@@ -64,7 +65,7 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& programId)
 {
     installEventFilter(this);
     m_bIsRunning = m_Channel.isRunning();
-    connect(&m_Channel, &SingleInstanceChannel::messageAvailable, this, &HDRApplication::messageAvailable);
+    connect(&m_Channel, &SingleInstanceChannel::messageAvailable, this, &HDRApplication::forwardMessage);
     // No Windows version table here: the line names the system itself.
     m_strSystemName = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
 }
@@ -79,6 +80,29 @@ bool HDRApplication::isRunning() const
 bool HDRApplication::sendMessage(const QString& message)
 {
     return m_bIsRunning && m_Channel.sendMessage(message);
+}
+
+void HDRApplication::forwardMessage(const QString& message)
+{
+    if (m_heldMessages.isEmpty() && isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
+        emit messageAvailable(message);
+    else
+        m_heldMessages.append(message);
+}
+
+void HDRApplication::connectNotify(const QMetaMethod& signal)
+{
+    QApplication::connectNotify(signal);
+    // Delivered from the event loop, once the connecting code has finished.
+    if (signal == QMetaMethod::fromSignal(&HDRApplication::messageAvailable) && !m_heldMessages.isEmpty())
+        QMetaObject::invokeMethod(this, &HDRApplication::deliverHeldMessages, Qt::QueuedConnection);
+}
+
+void HDRApplication::deliverHeldMessages()
+{
+    while (!m_heldMessages.isEmpty() &&
+           isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
+        emit messageAvailable(m_heldMessages.takeFirst());
 }
 
 void HDRApplication::SetRecoverySaver(RecoverySaver saver)

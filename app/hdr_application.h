@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 class HDRApplication : public QApplication
 {
@@ -24,7 +25,8 @@ public:
 
     // True when another instance was running at construction.
     bool isRunning() const;
-    // Hands the message to the running instance; false when none runs.
+    // Hands the message to the running instance; false when none runs or it
+    // did not take the message in time.
     bool sendMessage(const QString& message);
 
     // The operating-system line of the crash message.
@@ -39,9 +41,13 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 signals:
+    // Messages of later starts that arrive before anything is connected here
+    // (while the main window is still being built) are held and delivered
+    // once the first receiver connects.
     void messageAvailable(QString message);
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,7 +55,11 @@ private:
     // Saves the recovery project, tells the user and ends the event loop.
     void ReportEventException(QObject* receiver, QEvent* event, const std::exception* exception, bool outOfMemory);
 
+    void forwardMessage(const QString& message);
+    void deliverHeldMessages();
+
     bool m_bIsRunning = false;
+    QStringList m_heldMessages;
     SingleInstanceChannel m_Channel;
     QString m_strSystemName;
 };

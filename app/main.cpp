@@ -12,6 +12,7 @@
 #include "engine/compute/opencl_manager.h"
 #include "engine/engine_init.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/image_file_access.h"
@@ -51,9 +52,12 @@ void RunInstallMode(int argc, char** argv)
         else if (std::strcmp(argv[2], "-Lang_FR") == 0)
             locale = QStringLiteral("fr_FR");
     }
-    if (!locale.isEmpty())
-        QSettings(Helper::UserFolder() + QStringLiteral("language.ini"), QSettings::IniFormat)
-            .setValue(QStringLiteral("locale"), locale);
+    if (locale.isEmpty())
+        return;
+    QDir().mkpath(Helper::UserFolder());
+    if (!Helper::WriteSettingsFile(Helper::UserFolder() + QStringLiteral("language.ini"),
+                                   [&](QSettings& settings) { settings.setValue(QStringLiteral("locale"), locale); }))
+        std::cerr << "language.ini could not be written" << std::endl;
 }
 
 // The page named in "link_quorvel.ini" opens on the first two starts.
@@ -104,9 +108,15 @@ int main(int argc, char** argv)
     if (app.isRunning()) {
         LogLine(QStringLiteral("Application already running: terminating"));
         LogLine(QStringLiteral("SendMessage: ") + arguments);
-        app.sendMessage(arguments);
+        // A first instance that does not take the message in time has lost
+        // nothing yet: say so rather than end as if it had been handed over.
+        const bool delivered = app.sendMessage(arguments);
+        if (!delivered) {
+            LogLine(QStringLiteral("SendMessage failed: the running instance does not answer"));
+            std::cerr << "The running instance does not answer; nothing was handed over." << std::endl;
+        }
         CloseStartupLog();
-        return 0;
+        return delivered ? 0 : 1;
     }
 
     QDir().mkpath(Helper::UserFolder());

@@ -1,16 +1,21 @@
 #include "app/single_instance_channel.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
 // The first byte of a connection marks a message; a start that only looked
 // for a running instance closes its connection without it.
 constexpr char kMessageMark = '1';
+constexpr char kMessageEnd = '\0';
+constexpr char kAnswer = '1';
 constexpr int kWaitMs = 3000;
 
 }  // namespace
@@ -22,7 +27,8 @@ QString SingleInstanceChannel::socketPath(const QString& programId)
     return runtime.isEmpty() ? programId : runtime + QLatin1Char('/') + programId;
 }
 
-SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* parent) : QObject(parent)
+SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* parent, int answerWaitMs)
+    : QObject(parent), m_iAnswerWaitMs(answerWaitMs)
 {
     const QString path = socketPath(programId);
 
@@ -63,14 +69,26 @@ bool SingleInstanceChannel::sendMessage(const QString& message)
     if (!m_peer)
         return false;
     QByteArray bytes(1, kMessageMark);
-    bytes += message.toUtf8().left(kMessageCapacity);
-    bool written = m_peer->write(bytes) == bytes.size();
-    while (written && m_peer->bytesToWrite() > 0)
-        written = m_peer->waitForBytesWritten(kWaitMs);
+    // A zero byte ends the message, so none may stand inside it.
+    bytes += message.toUtf8().left(kMessageCapacity).replace(kMessageEnd, ' ');
+    bytes += kMessageEnd;
+    bool delivered = m_peer->write(bytes) == bytes.size();
+    while (delivered && m_peer->bytesToWrite() > 0)
+        delivered = m_peer->waitForBytesWritten(kWaitMs);
+    // The kernel takes the bytes even from a first instance that hangs; only
+    // its answer says that it holds them.
+    if (delivered) {
+        QElapsedTimer waited;
+        waited.start();
+        while (m_peer->bytesAvailable() < 1 && m_peer->state() == QLocalSocket::ConnectedState &&
+               waited.elapsed() < m_iAnswerWaitMs)
+            m_peer->waitForReadyRead(int(std::max<qint64>(1, m_iAnswerWaitMs - waited.elapsed())));
+        delivered = m_peer->read(1) == QByteArray(1, kAnswer);
+    }
     m_peer->disconnectFromServer();
     if (m_peer->state() != QLocalSocket::UnconnectedState)
         m_peer->waitForDisconnected(kWaitMs);
-    return written;
+    return delivered;
 }
 
 void SingleInstanceChannel::acceptConnections()
@@ -79,7 +97,7 @@ void SingleInstanceChannel::acceptConnections()
         m_pending.insert(socket, QByteArray());
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receiveFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { finish(socket); });
-        // A start may have sent and gone before this connection was taken.
+        // A start may have sent before this connection was taken.
         receiveFrom(socket);
         if (socket->state() == QLocalSocket::UnconnectedState)
             finish(socket);
@@ -93,20 +111,27 @@ void SingleInstanceChannel::receiveFrom(QLocalSocket* socket)
         return;
     const QByteArray chunk = socket->readAll();
     // A peer that sends more than one message can hold is cut, never stored.
-    const qsizetype room = 1 + kMessageCapacity - pending->size();
+    const qsizetype room = 1 + kMessageCapacity + 1 - pending->size();
     if (room > 0)
         pending->append(chunk.left(room));
+    const qsizetype end = pending->indexOf(kMessageEnd);
+    if (end < 0)
+        return;
+    const QByteArray received = pending->left(end);
+    m_pending.erase(pending);
+    if (received.startsWith(kMessageMark)) {
+        socket->write(QByteArray(1, kAnswer));
+        socket->flush();
+        emit messageAvailable(QString::fromUtf8(received.mid(1)));
+    }
+    socket->disconnectFromServer();
 }
 
 void SingleInstanceChannel::finish(QLocalSocket* socket)
 {
     receiveFrom(socket);
-    const auto pending = m_pending.constFind(socket);
-    if (pending == m_pending.cend())
-        return;
-    const QByteArray received = *pending;
-    m_pending.erase(pending);
+    // A connection that closed without a whole message carried none: the
+    // start that made it was only looking, or gave up waiting.
+    m_pending.remove(socket);
     socket->deleteLater();
-    if (received.startsWith(kMessageMark))
-        emit messageAvailable(QString::fromUtf8(received.mid(1)));
 }

@@ -7,8 +7,12 @@
 //
 // Every message travels on its own connection, so two quick starts both
 // arrive, in order, and nothing can be overwritten between reading and
-// resetting. A socket file left by a killed instance accepts no connection:
-// the next start removes it and becomes the first instance.
+// resetting. A message ends with a zero byte, and the first instance answers
+// it with one byte once it holds it: a later start counts its message as
+// delivered only on that answer, so a first instance that hangs (its socket
+// still takes connections) loses nothing silently. A socket file left by a
+// killed instance accepts no connection: the next start removes it and
+// becomes the first instance.
 
 #include <QByteArray>
 #include <QHash>
@@ -25,7 +29,12 @@ public:
     // Bytes of UTF-8 one message carries; a longer message arrives cut.
     static constexpr int kMessageCapacity = 4095;
 
-    explicit SingleInstanceChannel(const QString& programId, QObject* parent = nullptr);
+    // How long a later start waits for the first instance to take its message;
+    // a starting first instance answers only once its event loop runs.
+    static constexpr int kAnswerWaitMs = 20000;
+
+    explicit SingleInstanceChannel(const QString& programId, QObject* parent = nullptr,
+                                   int answerWaitMs = kAnswerWaitMs);
     ~SingleInstanceChannel() override;
 
     // True when another instance was running at construction.
@@ -35,8 +44,8 @@ public:
     // The socket's path in the runtime folder.
     static QString socketPath(const QString& programId);
 
-    // Hands the message to the running instance: false, without sending, when
-    // none runs or the message could not be written.
+    // Hands the message to the running instance: false when none runs, the
+    // message could not be written or the instance did not answer in time.
     bool sendMessage(const QString& message);
 
 signals:
@@ -44,11 +53,13 @@ signals:
 
 private:
     void acceptConnections();
-    // Collects what a connection sent, up to one message.
+    // Collects what a connection sent, up to one message; a complete message
+    // is answered and handed on.
     void receiveFrom(QLocalSocket* socket);
-    // The connection has closed: hands on its message, if it carried one.
+    // The connection has closed: forgets it.
     void finish(QLocalSocket* socket);
 
+    int m_iAnswerWaitMs;
     QLocalServer* m_server = nullptr;
     QLocalSocket* m_peer = nullptr;
     // What each open connection has sent so far.

@@ -1,6 +1,7 @@
 #include "video/movie_descriptors.h"
 
 #include "engine/helper/helper_files.h"
+#include "engine/helper/helper_numbers.h"
 #include "engine/settings.h"
 #include "video/video_log.h"
 
@@ -290,7 +291,7 @@ void SDstDesc::Load(QSettings& settings)
     m_bFlipX = settings.value("m_bFlipX", m_bFlipX).toBool();
     m_bFlipY = settings.value("m_bFlipY", m_bFlipY).toBool();
     m_bSrcFPS = settings.value("m_bSrcFPS", m_bSrcFPS).toBool();
-    m_fFPS = settings.value("m_fFPS", m_fFPS).toFloat();
+    m_fFPS = Helper::FiniteOr(settings.value("m_fFPS", m_fFPS).toFloat(), m_fFPS);
     m_PersistentSettings.Load(settings);
     settings.endGroup();
 }

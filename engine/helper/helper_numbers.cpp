@@ -6,6 +6,8 @@
 
 namespace Helper {
 
+float FiniteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+
 int Round(float x)
 {
     return x >= 0.0f ? static_cast<int>(x + 0.5f) : static_cast<int>(x - 0.5f);

@@ -5,6 +5,10 @@
 
 namespace Helper {
 
+// value when it is finite, else fallback: a NaN or infinity read from a file
+// counts as missing.
+float FiniteOr(float value, float fallback);
+
 // Rounds halves away from zero: 2.5 gives 3, -2.5 gives -3.
 int Round(float x);
 

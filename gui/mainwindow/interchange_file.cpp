@@ -1,8 +1,8 @@
 #include "gui/mainwindow/interchange_file.h"
 
+#include "engine/helper/helper_files.h"
 #include "gui/mainwindow/main_window_log.h"
 
-#include <QFile>
 #include <QTextDocumentFragment>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -36,14 +36,16 @@ int imageNumber(QStringView name)
 
 }  // namespace
 
-QString ReadInterchangeText(const QString& path)
+bool ReadInterchangeText(const QString& path, QString* text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
+    text->clear();
+    QByteArray bytes;
+    if (Helper::ReadRegularFile(path, kMaxInterchangeBytes, &bytes) != Helper::EReadResult::eRead)
+        return false;
     // Qt reads UTF-8 and follows a byte-order mark when there is one.
-    QTextStream stream(&file);
-    return stream.readAll();
+    QTextStream stream(bytes);
+    *text = stream.readAll();
+    return true;
 }
 
 SInterchangeFile ParseInterchangeText(const QString& text)

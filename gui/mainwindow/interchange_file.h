@@ -22,7 +22,11 @@ struct SInterchangeFile {
     QStringList images;
 };
 
-// The text as written (UTF-8 unless it starts with a byte-order mark); an
-// unreadable file reads as an empty one.
-QString ReadInterchangeText(const QString& path);
+// A host writes a few kilobytes; far more than that is not a ".lif".
+inline constexpr qint64 kMaxInterchangeBytes = 16 * 1024 * 1024;
+
+// The text as written (UTF-8 unless it starts with a byte-order mark). False,
+// with an empty text, for a file that is missing, not a regular file (a FIFO,
+// a device) or larger than kMaxInterchangeBytes.
+bool ReadInterchangeText(const QString& path, QString* text);
 SInterchangeFile ParseInterchangeText(const QString& text);

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -140,7 +141,13 @@ void HDRMainWindow::ImportInterchangeFile(const QString& path, bool atStartUp)
     const QString rule(63, '-');
     logLoad(rule);
     logLoad("Open .lif File: " + path);
-    const SInterchangeFile lif = ParseInterchangeText(ReadInterchangeText(path));
+    QString text;
+    if (!ReadInterchangeText(path, &text)) {
+        logLoad("Refused .lif File: " + path);
+        QMessageBox::warning(this, tr("Warnung"), tr("Die Datei kann nicht gelesen werden:") + " " + path);
+        return;
+    }
+    const SInterchangeFile lif = ParseInterchangeText(text);
 
     logLoad("SourceApplication: " + lif.sourceApplication);
     logLoad(QString("ImageCount: %1").arg(lif.imageCount));

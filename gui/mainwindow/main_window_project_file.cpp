@@ -10,6 +10,8 @@
 
 #include "app/program_identity.h"
 #include "engine/engine_init.h"
+#include "engine/helper/helper_numbers.h"
+#include "engine/helper/settings_file.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
@@ -33,6 +35,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -129,26 +133,6 @@ bool isReplacedUndoFolder(const QString& name, const QString& dataFolder, int un
     return true;
 }
 
-// QSettings reports no error for a file cut short by a full disk or a size
-// limit, and a second QSettings on the same name would answer from the
-// first one's memory. So a copy of the written file is read back and
-// compared key by key.
-bool writtenCompletely(const QSettings& written)
-{
-    const QString copy = written.fileName() + ".verify";
-    QFile::remove(copy);
-    bool complete = QFile::copy(written.fileName(), copy);
-    if (complete) {
-        const QSettings reread(copy, QSettings::IniFormat);
-        const QStringList keys = written.allKeys();
-        complete = reread.status() == QSettings::NoError && reread.allKeys().size() == keys.size();
-        for (qsizetype i = 0; complete && i < keys.size(); ++i)
-            complete = reread.value(keys[i]) == written.value(keys[i]);
-    }
-    QFile::remove(copy);
-    return complete;
-}
-
 void showIncompatible(QWidget* parent, const QString& text)
 {
     HDRMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"), text,
@@ -212,7 +196,7 @@ bool HDRMainWindow::SaveProjectFiles()
         if (m_pExposureSeries && m_pExposureSeries->IsProjectSaveFailed())
             return false;
         settings.sync();
-        if (settings.status() != QSettings::NoError || !writtenCompletely(settings)) {
+        if (settings.status() != QSettings::NoError || !Helper::SettingsFileHolds(settings)) {
             fail(path);
             return false;
         }
@@ -233,7 +217,7 @@ bool HDRMainWindow::SaveProjectFiles()
         QSettings timeline(stagedData + "/timeline.ini", QSettings::IniFormat);
         timeline.setValue("undolevel", m_iUndoLevel);
         timeline.sync();
-        if (timeline.status() != QSettings::NoError || !writtenCompletely(timeline)) {
+        if (timeline.status() != QSettings::NoError || !Helper::SettingsFileHolds(timeline)) {
             fail(names.dataFolder + "/timeline.ini");
             return false;
         }
@@ -328,7 +312,7 @@ void HDRMainWindow::LoadProjectFiles()
     m_bVideoIsLoaded = settings.value("VideoIsLoaded", false).toBool();
     m_strVideoFilePath = settings.value("VideoFilePath", QString()).toString();
     MP_SetFrameNumber(settings.value("VideoFrameNr", 0).toInt());
-    MP_UI_SetVideoDuration(settings.value("VideoDuration", 1.0f).toFloat());
+    MP_UI_SetVideoDuration(Helper::FiniteOr(settings.value("VideoDuration", 1.0f).toFloat(), 1.0f));
 
     m_pExposureSeries = new CExposureSeries();
     m_pExposureSeries->SetProjectOptions(m_iSaveMode, parallelProjectWrite(m_pOptionsWindow));
@@ -367,11 +351,13 @@ void HDRMainWindow::LoadProjectFiles()
 void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
 {
     const QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
-    const int stated = timeline.value("undolevel", 0).toInt();
     int present = 0;
     while (present < kMaxUndoFolders && isRealFolder(dataFolder + "/" + undoFolderName(present)))
         ++present;
-    int level = qBound(-1, stated, present - 1);
+    // What the file states is bounded by the folders there before anything
+    // is counted with it; only the message shows the stated figure.
+    const qint64 stated = std::clamp<qint64>(timeline.value("undolevel", 0).toLongLong(), -1, INT_MAX);
+    int level = int(std::clamp<qint64>(stated, -1, present - 1));
 
     HDRProgressThread session(1, 0);
     ProgressAddCategory(kCategoryUndoRecovery, 0);

@@ -3,6 +3,9 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
+
 #include <QDateTime>
 #include <QSettings>
 
@@ -10,13 +13,19 @@
 
 void HDRMainWindow::RecordStartTime()
 {
-    QSettings settings(m_strUserFolder + "starttime.ini", QSettings::IniFormat);
+    const QString path = m_strUserFolder + "starttime.ini";
     const uint32_t now = static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
-    const uint32_t last = settings.contains("StartTime") ? settings.value("StartTime").toUInt() : now;
+    uint32_t last = now;
+    if (Helper::IsRegularFile(path)) {
+        const QSettings settings(path, QSettings::IniFormat);
+        if (settings.contains("StartTime"))
+            last = settings.value("StartTime").toUInt();
+    }
     // A clock set back gives no negative difference.
     const uint32_t difference = last < now ? now - last : 0;
     std::cout << "Start at Current Time: " << now << std::endl;
     std::cout << "Start at Last Time   : " << last << std::endl;
     std::cout << "Start at Difference  : " << difference << std::endl;
-    settings.setValue("StartTime", now);
+    if (!Helper::WriteSettingsFile(path, [now](QSettings& settings) { settings.setValue("StartTime", now); }))
+        std::cout << "HDRMainWindow::RecordStartTime() -> could not write " << path.toStdString() << std::endl;
 }

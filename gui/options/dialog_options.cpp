@@ -13,7 +13,7 @@ std::optional<bool> g_information;
 
 bool storedOption(const char* key)
 {
-    QSettings settings(OptionsFilePath(), QSettings::IniFormat);
+    QSettings settings(OptionsFileToRead(), QSettings::IniFormat);
     return settings.value(QLatin1String(key), true).toBool();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/application_state.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "engine/pixel_math.h"
 #include "engine/settings.h"
 #include "gui/options/options_file.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QPushButton>
 #include <QSettings>
 
@@ -73,7 +75,11 @@ void loadIndex(const QSettings& settings, const char* key, QComboBox* box)
 
 void HDROptionsWindow::LoadSettings()
 {
-    QSettings settings(OptionsFilePath(), QSettings::IniFormat);
+    const QString readable = OptionsFileToRead();
+    if (readable.isEmpty())
+        std::cout << "HDROptionsWindow::LoadSettings() -> " << OptionsFilePath().toStdString()
+                  << " is no regular file: not read" << std::endl;
+    QSettings settings(readable, QSettings::IniFormat);
 
     for (int i = 0; i < kPathCount; ++i)
         m_pPathLineEdit[i]->setText(settings.value(kPathKeys[i]).toString());
@@ -141,42 +147,42 @@ void HDROptionsWindow::LoadSettings()
 void HDROptionsWindow::applyClicked()
 {
     m_bApplied = true;
-    QSettings settings(OptionsFilePath(), QSettings::IniFormat);
-    settings.clear();
+    // Gathered first, written in one go: a full disk keeps the earlier file.
+    QMap<QString, QVariant> values;
 
     for (int i = 0; i < kPathCount; ++i)
-        settings.setValue(kPathKeys[i], m_pPathLineEdit[i]->text());
-    settings.setValue("external/useoriginalpath", m_pUseOriginalPathCheckBox->isChecked());
-    settings.setValue("external/saveformat", m_pExportFormatComboBox->currentIndex());
+        values.insert(kPathKeys[i], m_pPathLineEdit[i]->text());
+    values.insert("external/useoriginalpath", m_pUseOriginalPathCheckBox->isChecked());
+    values.insert("external/saveformat", m_pExportFormatComboBox->currentIndex());
     for (int i = 0; i < kEditorCount; ++i)
-        settings.setValue(kEditorKeys[i], m_pExternalEditorLineEdit[i]->text());
+        values.insert(kEditorKeys[i], m_pExternalEditorLineEdit[i]->text());
     for (int i = 0; i < kEditorCount; ++i)
-        settings.setValue(kEditorNameKeys[i], m_strExternalEditorName[i]);
+        values.insert(kEditorNameKeys[i], m_strExternalEditorName[i]);
     for (int i = 0; i < kEditorCount; ++i)
         m_pExternalEditorCheckBox[i]->setText(m_strExternalEditorName[i]);
-    settings.setValue("external/index", m_iExternalEditorIndex);
-    settings.setValue("external/exportprefix", m_pExportPrefixLineEdit->text());
-    settings.setValue("external/exportsuffix", m_pExportSuffixLineEdit->text());
+    values.insert("external/index", m_iExternalEditorIndex);
+    values.insert("external/exportprefix", m_pExportPrefixLineEdit->text());
+    values.insert("external/exportsuffix", m_pExportSuffixLineEdit->text());
 
-    settings.setValue("gamma/value", m_pGammaSpinBox->value());
+    values.insert("gamma/value", m_pGammaSpinBox->value());
     MP_UI_SetFloatGamma(float(m_pGammaSpinBox->value()));
-    settings.setValue("gamma/view", m_pGammaViewCheckBox->isChecked());
+    values.insert("gamma/view", m_pGammaViewCheckBox->isChecked());
 
     CApplicationState::Instance()->SetLocale(m_pLanguageComboBox->currentData(Qt::UserRole).toString());
 
     const Qt::CheckState openCL = m_pOpenCLCheckBox->checkState();
     MP_UI_SetCalcForceMode(openCL == Qt::Checked ? 0 : 1);
-    settings.setValue("OpenCL/activated", int(openCL));
+    values.insert("OpenCL/activated", int(openCL));
 
-    settings.setValue("compression/undosave", m_pUndoSaveCheckBox->isChecked());
+    values.insert("compression/undosave", m_pUndoSaveCheckBox->isChecked());
     MP_UI_SetUndoCopyFlag(0);
     anythingChanged();
 
-    settings.setValue("compression/undoamountindex", m_pUndoMaxAmount->currentIndex());
-    settings.setValue("compression/undosafetymem", m_pUndoSafetyMemSpinBox->value());
-    settings.setValue("ToolTips/enabled", int(m_pToolTipsCheckBox->checkState()));
-    settings.setValue("ProgressBar/m_pProgressBarComboBox", m_pProgressBarComboBox->currentIndex());
-    settings.setValue("automatics/m_pAutoFirstImageComboBox", m_pAutoFirstImageComboBox->currentIndex());
+    values.insert("compression/undoamountindex", m_pUndoMaxAmount->currentIndex());
+    values.insert("compression/undosafetymem", m_pUndoSafetyMemSpinBox->value());
+    values.insert("ToolTips/enabled", int(m_pToolTipsCheckBox->checkState()));
+    values.insert("ProgressBar/m_pProgressBarComboBox", m_pProgressBarComboBox->currentIndex());
+    values.insert("automatics/m_pAutoFirstImageComboBox", m_pAutoFirstImageComboBox->currentIndex());
     const std::pair<const char*, QCheckBox*> automatics[] = {
         {"automatics/m_pAutoSafeBoxCheckBox", m_pAutoSafeBoxCheckBox},
         {"automatics/m_pAutoInfoBoxCheckBox", m_pAutoInfoBoxCheckBox},
@@ -190,10 +196,13 @@ void HDROptionsWindow::applyClicked()
         {"automatics/m_pVideoTimelineReducedCheckBox", m_pVideoTimelineReducedCheckBox},
     };
     for (const auto& [key, box] : automatics)
-        settings.setValue(key, box->isChecked());
+        values.insert(key, box->isChecked());
 
-    settings.sync();
-    if (settings.status() == QSettings::NoError) {
+    const bool written = Helper::WriteSettingsFile(OptionsFilePath(), [&values](QSettings& settings) {
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            settings.setValue(value.key(), value.value());
+    }, true);
+    if (written) {
         m_pApplyButton->setEnabled(false);
         return;
     }

@@ -106,6 +106,7 @@ public:
     bool waitForStarted() { return waitForOutput("Startup-Time: "); }
 
     const QString& output() const { return m_output; }
+    qint64 processId() const { return m_process.processId(); }
 
     void kill()
     {

@@ -4,9 +4,14 @@
 
 #include "tests/app/program_process.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -117,6 +122,35 @@ TEST(SecondStart, HandsItsCommandLineToTheFirstAndEnds)
     EXPECT_TRUE(first.waitForOutput("Message received: " + QString(4095, 'x') + "\n"))
         << first.output().toStdString();
     EXPECT_FALSE(first.output().contains(QString(4096, 'x')));
+}
+
+TEST(SecondStart, RightAfterTheFirstStillArrives)
+{
+    ProgramEnvironment env;
+    RunningProgram first(kProgram, {}, env);
+    // The first listens long before its window exists to take messages.
+    QElapsedTimer waited;
+    waited.start();
+    while (QDir(env.root() + "/run").entryList({"QUORVEL_1_2_*"}, QDir::System).isEmpty() &&
+           waited.elapsed() < kProcessTimeoutMs)
+        QThread::msleep(5);
+
+    const FinishedRun second = RunToEnd(kProgram, {"b.png"}, env);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("Message received: b.png\n")) << first.output().toStdString();
+}
+
+TEST(SecondStart, AFirstInstanceThatHangsIsReportedAndTheStartFails)
+{
+    ProgramEnvironment env;
+    RunningProgram first(kProgram, {}, env);
+    ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGSTOP), 0);
+
+    const FinishedRun second = RunToEnd(kProgram, {"c.png"}, env);
+    ::kill(pid_t(first.processId()), SIGCONT);
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_TRUE(ReadFile(env.userFile("startup.log")).contains("SendMessage failed"));
 }
 
 TEST(SecondStart, AfterTheFirstWasKilledIsAFirstInstance)

@@ -1,11 +1,17 @@
 // The channel between the first instance and later starts, both ends in this
-// process.
+// process: a later start runs in a thread of its own, as it would in a process
+// of its own, while the first instance's event loop runs here.
 
 #include "app/single_instance_channel.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocalServer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -16,6 +22,26 @@
 namespace {
 
 const QString kId = "QUORVEL_TEST_CHANNEL";
+
+// A later start: finds the first instance and hands it the message.
+std::future<bool> StartLater(const QString& message, int answerWaitMs = 10000)
+{
+    return std::async(std::launch::async, [message, answerWaitMs] {
+        SingleInstanceChannel later(kId, nullptr, answerWaitMs);
+        return later.isRunning() && later.sendMessage(message);
+    });
+}
+
+// Its result; meanwhile this thread's event loop runs unless the first
+// instance is to hang.
+bool Finished(std::future<bool>& start, bool serve = true)
+{
+    while (start.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        if (serve)
+            QCoreApplication::processEvents();
+    }
+    return start.get();
+}
 
 QStringList ReceivedMessages(QSignalSpy& spy, int count)
 {
@@ -56,34 +82,61 @@ TEST(SingleInstanceChannel, MessagesArriveWholeUpToTheCapacity)
     SingleInstanceChannel first(kId);
     for (const auto& c : cases) {
         QSignalSpy spy(&first, &SingleInstanceChannel::messageAvailable);
-        SingleInstanceChannel second(kId);
-        ASSERT_TRUE(second.sendMessage(c.sent));
+        std::future<bool> start = StartLater(c.sent);
+        ASSERT_TRUE(Finished(start));
         EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{c.received}) << c.sent.left(20).toStdString();
     }
 }
 
-TEST(SingleInstanceChannel, TwoQuickStartsBothArriveInOrder)
+TEST(SingleInstanceChannel, TwoQuickStartsBothArrive)
 {
     SingleInstanceChannel first(kId);
     QSignalSpy spy(&first, &SingleInstanceChannel::messageAvailable);
-    {
-        SingleInstanceChannel second(kId);
-        SingleInstanceChannel third(kId);
-        ASSERT_TRUE(second.sendMessage("one.jpg"));
-        ASSERT_TRUE(third.sendMessage("two.jpg"));
+    std::future<bool> one = StartLater("one.jpg");
+    std::future<bool> two = StartLater("two.jpg");
+    EXPECT_TRUE(Finished(one));
+    EXPECT_TRUE(Finished(two));
+    QStringList received = ReceivedMessages(spy, 2);
+    received.sort();
+    EXPECT_EQ(received, (QStringList{"one.jpg", "two.jpg"}));
+
+    // One after the other, they arrive in order.
+    spy.clear();
+    for (const char* name : {"three.jpg", "four.jpg"}) {
+        std::future<bool> start = StartLater(name);
+        EXPECT_TRUE(Finished(start));
     }
-    EXPECT_EQ(ReceivedMessages(spy, 2), (QStringList{"one.jpg", "two.jpg"}));
+    EXPECT_EQ(ReceivedMessages(spy, 2), (QStringList{"three.jpg", "four.jpg"}));
 }
 
 TEST(SingleInstanceChannel, AStartThatOnlyLooksSendsNothing)
 {
     SingleInstanceChannel first(kId);
     QSignalSpy spy(&first, &SingleInstanceChannel::messageAvailable);
-    { SingleInstanceChannel lookingOnly(kId); }
-    SingleInstanceChannel sender(kId);
-    ASSERT_TRUE(sender.sendMessage("after"));
+    std::async(std::launch::async, [] { SingleInstanceChannel lookingOnly(kId); }).get();
+    std::future<bool> start = StartLater("after");
+    ASSERT_TRUE(Finished(start));
     EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"after"});
     EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(SingleInstanceChannel, AFirstInstanceThatDoesNotAnswerHasNotTakenTheMessage)
+{
+    // Its socket takes connections and bytes, but its event loop never runs:
+    // the kernel holds the message, nobody reads it.
+    SingleInstanceChannel hanging(kId);
+    ASSERT_TRUE(hanging.isListening());
+    QSignalSpy spy(&hanging, &SingleInstanceChannel::messageAvailable);
+    std::future<bool> start = StartLater("lost.jpg", 300);
+    EXPECT_FALSE(Finished(start, false));
+
+    // Once it runs again it serves later starts as before (the message given
+    // up on may still arrive: a duplicate at worst, never a loss).
+    std::future<bool> next = StartLater("next.jpg");
+    EXPECT_TRUE(Finished(next));
+    while (!ReceivedMessages(spy, 0).contains("next.jpg") && spy.wait(10000)) {
+    }
+    EXPECT_TRUE(ReceivedMessages(spy, 0).contains("next.jpg"));
 }
 
 TEST(SingleInstanceChannel, ASocketLeftByAKilledInstanceIsTakenOver)
@@ -104,9 +157,8 @@ TEST(SingleInstanceChannel, ASocketLeftByAKilledInstanceIsTakenOver)
     EXPECT_TRUE(next.isListening());
 
     QSignalSpy spy(&next, &SingleInstanceChannel::messageAvailable);
-    SingleInstanceChannel later(kId);
-    ASSERT_TRUE(later.isRunning());
-    ASSERT_TRUE(later.sendMessage("c"));
+    std::future<bool> later = StartLater("c");
+    ASSERT_TRUE(Finished(later));
     EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"c"});
 }
 

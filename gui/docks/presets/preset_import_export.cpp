@@ -1,5 +1,7 @@
 #include "gui/docks/presets/preset_import_export.h"
 
+#include "engine/helper/helper_files.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QDir>
@@ -74,6 +76,10 @@ int64_t PresetVersionNumber(int64_t major, int64_t minor, int64_t build)
 
 EImportPresetCode CheckImportPresetFile(const QString& path, const QString& systemFolder, const QString& userFolder)
 {
+    // A FIFO or device would block or never end the header's reader; it is
+    // refused as a missing file is.
+    if (!Helper::IsRegularFile(path))
+        return eIMPORT_NO_CATEGORY;
     const PresetHeader header(path);
     EImportPresetCode code = eIMPORT_OK;
     if (!header.contains("TimeStamp"))

@@ -107,7 +107,7 @@ void CTimelineLabel::LoadProject(QSettings* settings)
 {
     Reset();
     settings->beginGroup(kTimelineGroup);
-    m_fXPosRel = settings->value("m_fXPosRel", m_fXPosRel).toFloat();
+    m_fXPosRel = Helper::FiniteOr(settings->value("m_fXPosRel", m_fXPosRel).toFloat(), m_fXPosRel);
     m_bRangeEnabled = settings->value("m_bRangeEnabled", m_bRangeEnabled).toBool();
     settings->endGroup();
 }

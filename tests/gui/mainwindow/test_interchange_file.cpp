@@ -3,11 +3,14 @@
 
 #include "gui/mainwindow/interchange_file.h"
 
+#include "tests/support/hostile_files.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -97,11 +100,37 @@ TEST(InterchangeFile, FileIsUtf8UnlessItStartsWithAByteOrderMark)
     const QString xml = "<Lif><ImportPath>" + folder + "</ImportPath><Image0000>ä.jpg</Image0000></Lif>";
     const QStringList expected{folder + QString::fromUtf8("/ä.jpg")};
 
-    EXPECT_EQ(ParseInterchangeText(ReadInterchangeText(writeFile(dir, xml.toUtf8()))).images, expected);
+    QString text;
+    ASSERT_TRUE(ReadInterchangeText(writeFile(dir, xml.toUtf8()), &text));
+    EXPECT_EQ(ParseInterchangeText(text).images, expected);
 
     QByteArray utf16("\xFF\xFE", 2);
     utf16.append(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
-    EXPECT_EQ(ParseInterchangeText(ReadInterchangeText(writeFile(dir, utf16))).images, expected);
+    ASSERT_TRUE(ReadInterchangeText(writeFile(dir, utf16), &text));
+    EXPECT_EQ(ParseInterchangeText(text).images, expected);
+}
 
-    EXPECT_EQ(ReadInterchangeText(dir.filePath("missing.lif")), "");
+TEST(InterchangeFile, OnlyARegularFileOfSaneSizeIsRead)
+{
+    QTemporaryDir dir(testsupport::tempDir() + "/lif-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"missing", [](const QString&) { return true; }},
+        {"a link to /dev/zero", testsupport::LinkToDevZero},
+        {"a FIFO nobody writes to", testsupport::MakeFifo},
+        {"a sparse file past the bound",
+         [](const QString& p) { return testsupport::MakeSparseFile(p, kMaxInterchangeBytes + 1); }},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString("case%1.lif").arg(index++));
+        ASSERT_TRUE(c.make(path)) << c.name;
+        QString text = "left over";
+        EXPECT_FALSE(ReadInterchangeText(path, &text)) << c.name;
+        EXPECT_TRUE(text.isEmpty()) << c.name;
+    }
 }

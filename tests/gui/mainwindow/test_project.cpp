@@ -25,6 +25,7 @@
 
 #include <FreeImage.h>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -306,6 +307,9 @@ TEST_F(ProjectTest, HostileUndoLevelsAreBoundedByTheFoldersPresent)
     EXPECT_EQ(timeline->GetGroupBox(1)->title(), "13.12.2026");
     EXPECT_EQ(readFile(UserFolder() + "temp1/undo.dat"), "one");
 
+    // Past the int range: bounded before anything is counted with it.
+    for (const QByteArray& huge : {QByteArray("2147483647"), QByteArray("2147483648"), QByteArray("9223372036854775807")})
+        EXPECT_EQ(openWithLevel("[General]\nundolevel=" + huge + "\n"), 1) << huge.constData();
     EXPECT_EQ(openWithLevel("[General]\nundolevel=-7\n"), -1);
     EXPECT_EQ(timeline->GetEntryCount(), 0);
 
@@ -324,6 +328,30 @@ TEST_F(ProjectTest, HostileUndoLevelsAreBoundedByTheFoldersPresent)
     EXPECT_EQ(readFile(outside + "/keep.dat"), "keep");
     EXPECT_EQ(entriesOf(outside), QStringList{"keep.dat"});
     EXPECT_EQ(readFile(UserFolder() + "temp5/mine.dat"), "mine");
+}
+
+TEST_F(ProjectTest, NonFiniteValuesReadAsMissingAndTheProjectSavesAgain)
+{
+    LoadDocument();
+    const QString path = SaveAs("abc");
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue("VideoDuration", "nan");
+        settings.setValue("DstDesc/m_fFPS", "nan");
+        settings.setValue("Timeline/m_fXPosRel", "inf");
+    }
+    Window()->saveProjectAct->setEnabled(false);
+    EXPECT_EQ(Open(path), "");
+    EXPECT_TRUE(std::isfinite(MP_UI_GetVideoDuration()));
+
+    testsupport::ContinueClicker clicker;
+    ASSERT_TRUE(Window()->SaveProjectFiles());
+    EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
+    QSettings saved(path, QSettings::IniFormat);
+    for (const char* key : {"VideoDuration", "DstDesc/m_fFPS", "Timeline/m_fXPosRel"}) {
+        if (saved.contains(key))
+            EXPECT_TRUE(std::isfinite(saved.value(key).toDouble())) << key;
+    }
 }
 
 TEST_F(ProjectTest, CutOrNoisyProjectFilesLoadWithoutHarm)

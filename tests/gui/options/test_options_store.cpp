@@ -2,6 +2,7 @@
 // accessors, sizes and language list.
 
 #include "tests/gui/options/options_fixture.h"
+#include "tests/support/hostile_files.h"
 
 #include "engine/progress/progress_thread.h"
 #include "gui/options/progress_bar_option.h"
@@ -299,4 +300,24 @@ TEST_F(OptionsWindowTest, UnwritableFileIsReportedOnceAndApplyStaysEnabled)
     EXPECT_TRUE(window->m_pApplyButton->isEnabled());
     // The options are in force all the same.
     EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
+}
+
+TEST_F(OptionsWindowTest, AFifoOrDeviceAsTheFileIsNeitherReadNorReplaced)
+{
+    struct Case {
+        const char* name;
+        bool (*make)(const QString&);
+    };
+    for (const Case& c : {Case{"FIFO", testsupport::MakeFifo}, Case{"link to /dev/zero", testsupport::LinkToDevZero}}) {
+        m_window.reset();
+        QDir(UserFolder()).removeRecursively();
+        QDir().mkpath(UserFolder());
+        ASSERT_TRUE(c.make(OptionsFile())) << c.name;
+        int boxes = 0;
+        testsupport::AnswerNextModalBox("Ok", [&boxes](QWidget*) { ++boxes; });
+        Build();
+        EXPECT_EQ(boxes, 1) << c.name;
+        EXPECT_FALSE(QFileInfo(OptionsFile()).isFile()) << c.name;
+        EXPECT_TRUE(QFileInfo(OptionsFile()).exists() || QFileInfo(OptionsFile()).isSymLink()) << c.name;
+    }
 }

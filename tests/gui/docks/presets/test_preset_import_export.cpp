@@ -5,6 +5,7 @@
 
 #include "gui/windows/preset_combine_window.h"
 #include "tests/gui/docks/presets/preset_commands_fixture.h"
+#include "tests/support/hostile_files.h"
 
 #include <QMessageBox>
 #include <QSettings>
@@ -105,6 +106,19 @@ TEST_F(PresetImportExportTest, AFailedCopyIsReportedAsFaultyNotAsImported)
     EXPECT_EQ(report, "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - gross.ini</font>");
     EXPECT_EQ(Tiles().size(), tilesBefore);
     EXPECT_TRUE(QDir(UserFolder()).entryList({"quorvelpp_vu_*.ini"}, QDir::Files).isEmpty());
+}
+
+TEST_F(PresetImportExportTest, AFifoOrDeviceChosenForImportIsFaultyAndNeverRead)
+{
+    Construct();
+    LoadDocument();
+    QDir().mkpath(Outside(""));
+    ASSERT_TRUE(testsupport::MakeFifo(Outside("pipe.ini")));
+    ASSERT_TRUE(testsupport::LinkToDevZero(Outside("zero.ini")));
+    const int tilesBefore = int(Tiles().size());
+    EXPECT_EQ(Import({Outside("pipe.ini"), Outside("zero.ini")}),
+              "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - pipe.ini<br/> - zero.ini</font>");
+    EXPECT_EQ(Tiles().size(), tilesBefore);
 }
 
 TEST_F(PresetImportExportTest, ExportWritesTheHighlightedPresetAsAUserPreset)
