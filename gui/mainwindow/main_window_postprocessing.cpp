@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QThread>
+#include <QToolBar>
 
 #include <cstdio>
 #include <optional>

@@ -37,3 +37,9 @@ QSize GUI::MaxScreenSize()
     }
     return largest;
 }
+
+void ThirdScreenSize(int& width, int& height)
+{
+    width = MP_UI_GetScreenWidth() / 3;
+    height = width * 3 / 4;
+}

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -14,6 +14,7 @@
 #include "postprocessing/post_processing.h"
 
 #include <QMetaObject>
+#include <QSpinBox>
 #include <QThread>
 
 SSRValues HDRPostProcessingDockWidget::GetSRValues() const

@@ -7,7 +7,7 @@
 #include "gui/docks/exif/exif_dock.h"
 #include "gui/widgets/collapsible.h"
 #include "model/exposure.h"
-#include "tests/gui/docks/desktop_url_catcher.h"
+#include "tests/gui/docks/info/desktop_url_catcher.h"
 #include "tests/gui/docks/one_image_series.h"
 
 #include <QDesktopServices>

@@ -4,7 +4,7 @@
 
 #include "engine/engine_init.h"
 #include "gui/docks/info/info_dock.h"
-#include "tests/gui/docks/desktop_url_catcher.h"
+#include "tests/gui/docks/info/desktop_url_catcher.h"
 
 #include <QDesktopServices>
 #include <QMainWindow>
