@@ -130,6 +130,13 @@ void BM_FrameStep(benchmark::State& state)
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// One read of the zoom panel's values, which the step did for every frame.
+void BM_PanelValues(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_window->m_pPostProcessingDockWidget->GetSRValues());
+}
+
 bool runWindow(const QString& source)
 {
     if (!loadClip(source))
@@ -161,6 +168,7 @@ void BM_FFmpegAlone(benchmark::State& state)
 }
 
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PanelValues)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_FFmpegAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
