@@ -124,8 +124,11 @@ void BM_FrameStep(benchmark::State& state)
     std::vector<uint8_t> destination(size_t(kDestWidth) * kDestHeight * 3);
     MP_UI_SetVideoProcessing(1);
     g_window->m_iVideoFrameCounter = 0;
+    // As a run: the panel's values are taken once, before the frames.
+    g_window->StartVideoFrameStep(g_window->m_pPostProcessingDockWidget->GetSRValues());
     for (auto _ : state)
         g_window->ProcessVideoFrame(source.data(), 1920, 1080, destination.data(), kDestWidth, kDestHeight);
+    g_window->EndVideoFrameStep();
     MP_UI_SetVideoProcessing(0);
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
