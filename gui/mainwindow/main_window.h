@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "gui/docks/dock_host.h"
@@ -24,6 +25,10 @@
 class CExposure;
 class CExposureSeries;
 class CPostProcessing;
+class CVideoFrameStep;
+class IVideoFrameObserver;
+struct SSRValues;
+struct SVideoFrameSettings;
 class HDRPresetGroupBox;
 class IExposure;
 class CMovieHandling;
@@ -412,6 +417,14 @@ public:
     void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
     // Re-exposes a 16-bit RGB image in place by the master's exposure value.
     void ApplyMasterExposure(int width, int height, ushort* image);
+    // The settings a run's frames take: the panel's values handed in, the
+    // video dock's artefact and flip choices, the document's modes.
+    SVideoFrameSettings VideoFrameSettings(const SSRValues& values) const;
+    // The run's frame step, made once at its start; null between runs.
+    void StartVideoFrameStep(const SSRValues& values);
+    void EndVideoFrameStep();
+    std::shared_ptr<IVideoFrameObserver> m_pVideoFrameView;
+    std::shared_ptr<CVideoFrameStep> m_pVideoFrameStep;
     // One video run into `path` (its extension follows the codec).
     void ProcessVideo(QString path);
     // The run of the per-frame step: frames done, the source frame number of

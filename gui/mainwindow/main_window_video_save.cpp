@@ -11,10 +11,11 @@
 #include "engine/convert/rgb8_conversion.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
-#include "engine/superresolution/sr_patch_cache.h"
 #include "engine/superresolution/sr_patch_memory.h"
 #include "engine/superresolution/sr_state.h"
+#include "enlargement/sr_calc.h"
 #include "gui/docks/exposure/exposure_dock.h"
+#include "gui/preview/image_preview.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/video/video_dock.h"
@@ -142,7 +143,12 @@ void HDRMainWindow::ProcessVideo(QString path)
     m_pVideoDock->m_SrcDesc.m_strPath = m_strVideoFilePath;
     m_pVideoDock->m_DstDesc.SetPath(path);
 
-    const float zoom = m_pPostProcessingDockWidget->GetSRZoom(w);
+    // The frames keep their patch memory from one to the next (freed below).
+    MP_SR_allocThreadedPatchMemory();
+    MP_SR_AllocPatchMemory();
+    // The panel's values are taken here, once; no frame reads a control.
+    const SSRVideoJob srJob = StartSRVideoJob(m_pPostProcessingDockWidget->GetSRValues(), w);
+    const float zoom = srJob.fZoom;
     const QSize zoomed(int(float(w) * zoom + 0.5f), int(float(h) * zoom + 0.5f));
     const int modulo = MP_UI_GetVideoResolutionModulo();
     QSize resolution = zoomed;
@@ -155,11 +161,6 @@ void HDRMainWindow::ProcessVideo(QString path)
                       .arg(modulo)
                       .arg(resolution.width())
                       .arg(resolution.height()));
-    // The frames keep their patch memory from one to the next (freed below).
-    MP_SR_allocThreadedPatchMemory();
-    MP_SR_AllocPatchMemory();
-    if (m_pPostProcessingDockWidget->GetSRPatchCacheMemoryFlushButtonActive())
-        MP_SR_freePatchCache();
     resolution = m_pVideoDock->m_DstDesc.m_iResolution;
     MainWindowLog(QString("RESOLUTION: %1/%2").arg(resolution.width()).arg(resolution.height()));
 
@@ -183,7 +184,9 @@ void HDRMainWindow::ProcessVideo(QString path)
         m_iVideoFirstFrame = std::max(0, int(fps * duration * start));
     }
     MP_UI_SetVideoFPS(fps > 0.0f ? fps : 30.0f);
+    StartVideoFrameStep(srJob.values);
     m_pMovieHandling->ProcessJob(job);
+    EndVideoFrameStep();
     // A job refused before any work opens no box of its own.
     if (m_pMovieHandling->LastRefusal() != CMovieHandling::eREFUSAL_NONE)
         GUI::CriticalMessage(this, tr("Video speichern"), m_pMovieHandling->LastRefusalMessage(), tr("Ok"), true);

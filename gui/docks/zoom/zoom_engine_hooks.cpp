@@ -88,6 +88,7 @@ SSRValues HDRPostProcessingDockWidget::readSRValues() const
     v.iSRbpbm = GetSRBigPatternBlendMode();
     v.iSRbpty = GetSRBigPatternImageType();
     v.iSplitFlags = GetSRSplitMode();
+    v.bFlushPatchCache = GetSRPatchCacheMemoryFlushButtonActive();
     return v;
 }
 

@@ -1,7 +1,7 @@
-// The zoom panel of the post-processing dock: its frame and the size
-// controls of every enlargement. The destination size follows the central
-// preview's "Zoomfaktor" slider and the other way round, so the preview shows
-// the image at the size the enlargement will produce.
+// The zoom panel's frame and the size controls of every enlargement. The
+// destination size follows the central preview's "Zoomfaktor" slider and the
+// other way round, so the preview shows the image at the size the
+// enlargement will produce.
 //
 // The limit loops step by fixed factors on purpose: the sizes the user sees
 // are the first values at or below the limits that these steps reach, and a
@@ -10,6 +10,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
+#include "enlargement/destination_size.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/style_tokens.h"
@@ -38,9 +39,6 @@ constexpr double kMaxPixels = 250000000.0;
 constexpr double kMaxWidth = 4096.5;
 constexpr double kMaxHeight = 2560.5;
 constexpr int kMinSide = 32;
-// Two slider positions closer than this count as equal, which ends the
-// recursion between the panel and the preview.
-constexpr float kSyncTolerance = 0.000095f;
 
 int tallHeight() { return MP_UI_GetScreenWidth() >= 3840 ? 32 : 24; }
 
@@ -53,7 +51,22 @@ float positionOfZoom(float zoom) { return std::clamp((zoom - 0.01f) / 29.99f, 0.
 // The zoom presets 9, 10 and 11 are 200, 300 and 400 %; 0 for the others.
 int presetPercent(int key) { return key == 9 ? 200 : (key == 10 ? 300 : (key == 11 ? 400 : 0)); }
 
-bool overLimits(double w, double h) { return w * h >= kMaxPixels || w > kMaxWidth || h > kMaxHeight; }
+// True while the panel moves the preview's slider: the preview lays its
+// picture out and calls the panel back, and those calls push nothing.
+bool g_pushingToPreview = false;
+
+// Moves the preview's slider to the panel's position and has the preview lay
+// its picture out (also when it is there already, if asked).
+void pushZoomToPreview(HDRSlider* panel, bool evenWhenEqual)
+{
+    HDRSlider* preview = g_pImagePreview ? g_pImagePreview->GetZoomSlider() : nullptr;
+    if (!preview || g_pushingToPreview || (!evenWhenEqual && preview->getRelativeValue() == panel->getRelativeValue()))
+        return;
+    g_pushingToPreview = true;
+    preview->setRelativeValue(panel->getRelativeValue());
+    g_pImagePreview->sliderValueUpdated();
+    g_pushingToPreview = false;
+}
 
 void setSilently(QSpinBox* box, int value)
 {
@@ -296,29 +309,15 @@ void HDRPostProcessingDockWidget::SRZoomSliderChanged()
     const int H = std::max(1, h0);
     applyGrooveLimit(W, H, true);
 
-    const float z = zoomOfPosition(m_pSRZoomSlider->getRelativeValue());
-    double w = static_cast<double>(z) * W;
-    double h = static_cast<double>(z) * H;
-    while (overLimits(w, h)) {
-        w *= 0.9999999;
-        h *= 0.9999999;
-    }
-    while (w < kMinSide || h < kMinSide) {
-        w *= 1.0000001;
-        h *= 1.0000001;
-    }
+    const SDestinationSize size = SRDestinationSize(zoomOfPosition(m_pSRZoomSlider->getRelativeValue()), W, H);
     if (!m_bSRSizeEditLock) {
-        setSilently(m_pSRDestWidthSpinBox, static_cast<int>(w + 0.5));
-        setSilently(m_pSRDestHeightSpinBox, static_cast<int>(h + 0.5));
+        setSilently(m_pSRDestWidthSpinBox, size.iWidth);
+        setSilently(m_pSRDestHeightSpinBox, size.iHeight);
     }
     m_pSRZoomSlider->setRelativeValue(
         positionOfZoom(static_cast<float>(m_pSRDestWidthSpinBox->value()) / static_cast<float>(W)));
 
-    HDRSlider* preview = previewSlider();
-    if (preview && std::fabs(preview->getRelativeValue() - m_pSRZoomSlider->getRelativeValue()) > kSyncTolerance) {
-        preview->setRelativeValue(m_pSRZoomSlider->getRelativeValue());
-        g_pImagePreview->sliderValueUpdated();
-    }
+    pushZoomToPreview(m_pSRZoomSlider, false);
     m_pSRZoomDefaultButton->setEnabled(
         !(m_pSRDestWidthSpinBox->value() == W && m_pSRDestHeightSpinBox->value() == H));
     SetSRZoomSizeState();
@@ -336,16 +335,11 @@ void HDRPostProcessingDockWidget::SRPreviewZoomChanged()
     const int H = std::max(1, h0);
     applyGrooveLimit(W, H, false);
 
-    const float z = zoomOfPosition(m_pSRZoomSlider->getRelativeValue());
-    double w = static_cast<double>(z) * W;
-    double h = static_cast<double>(z) * H;
-    while (overLimits(w, h)) {
-        w *= 0.9999999;
-        h *= 0.9999999;
-    }
     if (!m_bSRSizeEditLock) {
-        setSilently(m_pSRDestWidthSpinBox, static_cast<int>(std::floor(w)));
-        setSilently(m_pSRDestHeightSpinBox, static_cast<int>(std::floor(h)));
+        const SDestinationSize size =
+            SRDestinationSize(zoomOfPosition(m_pSRZoomSlider->getRelativeValue()), W, H);
+        setSilently(m_pSRDestWidthSpinBox, size.iWidth);
+        setSilently(m_pSRDestHeightSpinBox, size.iHeight);
     }
     if (m_pSRZoomPresetComboBox->currentIndex() != 0 &&
         std::fabs(m_pSRZoomSlider->getRelativeValue() - GetSRZoomPresetSliderValue()) > 0.001f)
@@ -376,7 +370,7 @@ void HDRPostProcessingDockWidget::applyTypedSize(bool byWidth)
     // these steps stop.
     const double shrink = byWidth ? 0.999999 : 0.99999;
     bool changed = false;
-    while (w > 30.0 * W || h > 30.0 * H || overLimits(w, h)) {
+    while (w > 30.0 * W || h > 30.0 * H || SRDestinationOverLimits(w, h)) {
         w *= shrink;
         h *= shrink;
         changed = true;
@@ -395,10 +389,7 @@ void HDRPostProcessingDockWidget::applyTypedSize(bool byWidth)
     m_bSRSizeEditLock = true;
     m_pSRZoomSlider->setRelativeValue(
         positionOfZoom(static_cast<float>(typedValue) / static_cast<float>(typedSource)));
-    if (HDRSlider* preview = previewSlider()) {
-        preview->setRelativeValue(m_pSRZoomSlider->getRelativeValue());
-        g_pImagePreview->sliderValueUpdated();
-    }
+    pushZoomToPreview(m_pSRZoomSlider, true);
     m_bSRSizeEditLock = false;
     SetSRZoomSizeState();
 }

@@ -17,6 +17,7 @@
 #include "gui/options/dialog_options.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/file_names.h"
+#include "gui/widgets/hdr_slider.h"
 #include "model/exposure_series.h"
 #include "tests/video/video_job_support.h"
 
@@ -27,6 +28,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace videotest;
@@ -367,4 +369,51 @@ TEST_F(VideoSave, NothingRunsWithoutAVideoOrAfterACancelledDialog)
     EXPECT_FALSE(save->isDown());
     EXPECT_EQ(QDir(Work("")).entryList({"*.mp4"}, QDir::Files), QStringList{"clip.mp4"});
     EXPECT_EQ(HDRMainWindow::GetLastDialogPath("lastDialogPath"), "");
+}
+
+namespace {
+
+// The zoom and sharpening of every engine run; the first run moves the
+// panel, as a change during a run would.
+std::vector<std::pair<float, float>> g_runValues;
+std::function<void()> g_duringFirstRun;
+template <typename... A>
+SRCalcEntry recordingEntry(void (*)(A...))
+{
+    return +[](A... arguments) {
+        const auto all = std::forward_as_tuple(arguments...);
+        g_runValues.emplace_back(std::get<0>(all), std::get<5>(all));
+        if (g_runValues.size() == 1 && g_duringFirstRun)
+            g_duringFirstRun();
+        MP_SR_AllocImageMemory((g_blankResult.width() + 1) / 2, (g_blankResult.height() + 1) / 2, 1);
+        MP_SR_SRimage.width = g_blankResult.width();
+        MP_SR_SRimage.height = g_blankResult.height();
+    };
+}
+
+}  // namespace
+
+TEST_F(VideoSave, ARunTakesThePanelsValuesOnceAtItsStart)
+{
+    Load(MakeClip(Work("clip.mp4"), {}, "25", "1", "160x90"));
+    LeavePreviewMode();
+    SetDestinationWidth(320);
+    HDRPostProcessingDockWidget* dock = Window()->m_pPostProcessingDockWidget;
+    const float sharpen = dock->GetSRSharpen();
+    g_blankResult = QSize(320, 180);
+    g_runValues.clear();
+    g_duringFirstRun = [dock] {
+        dock->m_pSRDestWidthSpinBox->setValue(480);
+        dock->m_pSRSharpenSlider->setValueSilent(90);
+    };
+    SetSRCalcEntry(recordingEntry(&MP_SR_CalcSuperResolution));
+
+    Logged([&] { Window()->ProcessVideo(Work("enlarged")); });
+    g_duringFirstRun = nullptr;
+    ASSERT_EQ(g_runValues.size(), 25u);
+    EXPECT_NE(dock->GetSRSharpen(), sharpen);
+    for (const auto& [zoom, sharpening] : g_runValues) {
+        EXPECT_FLOAT_EQ(zoom, 2.0f);
+        EXPECT_FLOAT_EQ(sharpening, sharpen);
+    }
 }

@@ -4,6 +4,7 @@
 // coupled with the preview's zoom slider.
 
 #include "engine/engine_init.h"
+#include "enlargement/destination_size.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/mainwindow/current_image.h"
@@ -284,3 +285,20 @@ TEST(PostProcessingDockAddons, CatalogueNamesThatLeaveTheirFolderAreNotOpened)
 }
 
 }  // namespace
+
+TEST_F(PostProcessingDockTest, PreviewAndPanelSettleOnOnePositionAndTheRoundedSize)
+{
+    build(1920);
+    showImage(1000, 563);
+    // Moved on the preview: the panel takes the position and the size is
+    // rounded, as when the panel's own slider moves.
+    for (const float zoom : {1.5f, 0.731f, 2.25f}) {
+        SCOPED_TRACE(zoom);
+        preview->GetZoomSlider()->setRelativeValue(positionOfZoom(zoom));
+        preview->sliderValueUpdated();
+        EXPECT_EQ(dock->m_pSRZoomSlider->getRelativeValue(), preview->GetZoomSlider()->getRelativeValue());
+        const float reached = static_cast<float>(destWidth()) / 1000.0f;
+        EXPECT_EQ(destWidth(), SRDestinationSize(reached, 1000, 563).iWidth);
+        EXPECT_NEAR(destHeight(), reached * 563.0f, 0.5f);
+    }
+}

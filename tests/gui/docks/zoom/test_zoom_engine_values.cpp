@@ -350,13 +350,12 @@ TEST_F(ZoomEngineValuesTest, VideoJobFlushesThePatchCacheOnlyWhenAsked)
     setDestWidth(3840);
     allocate();
     ASSERT_NE(MP_SR_getPatchCacheEntries(), nullptr);
-    const SSRVideoJob job = StartSRVideoJob(*dock, 1920);
+    const SSRVideoJob job = StartSRVideoJob(dock->GetSRValues(), 1920);
     EXPECT_FLOAT_EQ(job.fZoom, 2.0f);
-    EXPECT_EQ(job.iSplitFrameCount, 1);
     EXPECT_EQ(MP_SR_getPatchCacheEntries(), nullptr);
 
     allocate();
     dock->m_pSRPatchCacheMemoryFlushButton->click();
-    StartSRVideoJob(*dock, 1920);
+    StartSRVideoJob(dock->GetSRValues(), 1920);
     EXPECT_NE(MP_SR_getPatchCacheEntries(), nullptr);
 }
