@@ -133,7 +133,6 @@ void HDRMainWindow::createInfoDock()
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->setVisible(false);
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
-    g_pInfoDockWidget = m_pInfoDockWidget;
 }
 
 void HDRMainWindow::createInfoDockStart()

@@ -102,7 +102,7 @@ void HDRMainWindow::ProcessVideoFrame(const uchar* source, int sourceWidth, int 
     MP_SetFrameNumber(m_iVideoFirstFrame + m_iVideoFrameCounter);
 
     if (source && master && w > 0 && h > 0 && sourceWidth > 0 && sourceHeight > 0) {
-        const CMovieHandling::SDstDesc& run = m_pVideoDock->m_DstDesc;
+        const CMovieHandling::SDstDesc& run = m_pVideoDock->GetDstDesc();
         const int level = run.m_PersistentSettings.eArtefact;
         // With a reduction the flips come after it, so it sees the frame as decoded.
         const bool flipDuringConversion = level < 1;

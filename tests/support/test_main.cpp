@@ -1,10 +1,18 @@
 // Shared main of every test executable: each process gets its own HOME, TMPDIR
-// and XDG_RUNTIME_DIR (so single-instance channels never meet), a QApplication
-// on the offscreen platform with a 1920 x 1080 screen, and a message handler
-// that fails the test on any broken signal/slot connection.
+// and XDG_RUNTIME_DIR (so single-instance channels never meet), an application
+// object on the offscreen platform with a 1920 x 1080 screen (a QApplication
+// for window tests, a QGuiApplication for the layers that link no widgets),
+// and a message handler that fails the test on any broken signal/slot
+// connection.
 #include "tests/support/test_support.h"
 
+#ifdef QUORVEL_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,6 +72,6 @@ int main(int argc, char** argv)
 
     qInstallMessageHandler(failOnConnectWarnings);
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -73,8 +73,8 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
         g_pMainWindow->m_pHDRStatistic->Add("m_iAnimModeUsed", 1);
 
     const CSweepEngineState engineState;
-    if (g_pImagePreview)
-        g_pImagePreview->MarkProjectModified(true);
+    if (m_pImagePreview)
+        m_pImagePreview->MarkProjectModified(true);
     QCoreApplication::processEvents();
     MP_UI_SetRealtimePreview(1);
     MP_UI_SetEscapePressed(0);

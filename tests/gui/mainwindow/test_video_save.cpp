@@ -8,7 +8,7 @@
 
 #include "app/application_state.h"
 #include "engine/progress/progress_thread.h"
-#include "engine/progress/progress_window.h"
+#include "gui/progress/progress_window.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/image_preview.h"
@@ -235,10 +235,10 @@ TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
     stopper.setInterval(10);
     QObject::connect(&stopper, &QTimer::timeout, [&] {
         HDRProgressThread* session = HDRProgressThread::Current();
-        if (Window()->m_iVideoFrameCounter >= 3 && session && session->GetWindow() &&
-            session->GetWindow()->StopButton()) {
+        if (Window()->m_iVideoFrameCounter >= 3 && session && HDRProgressWindow::Of(session) &&
+            HDRProgressWindow::Of(session)->StopButton()) {
             stopper.stop();
-            session->GetWindow()->StopButton()->click();
+            HDRProgressWindow::Of(session)->StopButton()->click();
         }
     });
     struct SCase {
@@ -301,7 +301,9 @@ TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
                                               "libx264", "-pix_fmt", "yuv420p", "-live", "1", clip}));
         }
         SetDestinationWidth(128);
-        Window()->m_pVideoDock->m_SrcDesc.SetPosRangeMinRel(c.rangeStart);
+        CMovieHandling::SSrcDesc src = Window()->m_pVideoDock->GetSrcDesc();
+        src.SetPosRangeMinRel(c.rangeStart);
+        Window()->m_pVideoDock->SetSrcDesc(src);
         MP_UI_SetVideoFPS(12.0f);
         Window()->m_iVideoFirstFrame = 99;
         const QString output = Work(QString(c.name).replace('.', '_'));
