@@ -5,13 +5,12 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "gui/mainwindow/main_window.h"
+#include "gui/options/dialog_options.h"
 #include "tests/support/modal_box_answerer.h"
 #include "video/movie_handling.h"
 #include "video/movie_handling_host.h"
 
-#include <QFile>
 #include <QMessageBox>
-#include <QSettings>
 
 namespace {
 
@@ -61,10 +60,8 @@ TEST_F(MovieBoxHostTest, TheWindowsHostShowsTheJobsBoxesOverIt)
 TEST_F(MovieBoxHostTest, WithSecurityQueriesOffAQuestionCountsAsYesWithoutABox)
 {
     Construct();
-    {
-        QSettings settings(UserFolder() + "options.ini", QSettings::IniFormat);
-        settings.setValue("automatics/m_pAutoSafeBoxCheckBox", false);
-    }
+    // What the options window hands over when its switch is off.
+    SetAlwaysShowSecurityQueries(false);
     bool shown = false;
     testsupport::AnswerNextModalBox("Nein", [&](QWidget*) { shown = true; });
     testing::internal::CaptureStdout();
@@ -73,7 +70,7 @@ TEST_F(MovieBoxHostTest, WithSecurityQueriesOffAQuestionCountsAsYesWithoutABox)
         "Ja", "Nein");
     const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
     testsupport::CancelModalBoxAnswers();
-    QFile::remove(UserFolder() + "options.ini");
+    ForgetDialogOptions();
     EXPECT_TRUE(yes);
     EXPECT_FALSE(shown);
     EXPECT_TRUE(log.contains("GUI::SecurityQuery() -> Security query suppressed.")) << log.toStdString();

@@ -283,7 +283,7 @@ TEST_F(ProgressSession, AfterAnErrorTheEndWaitsForFortfahren)
     } seen;
 
     auto session = std::make_unique<HDRProgressThread>(1, kNeverShown);
-    HDRProgressWindow* window = HDRProgressWindow::Of(session);
+    HDRProgressWindow* window = HDRProgressWindow::Of(session.get());
     ProgressAddCategory(0, 0);
     ProgressAddCategory(1, 0);
     ProgressSendMessageValue(1, "Datei fehlt", 2, 0.5f);
