@@ -20,6 +20,8 @@
 #include "model/exposure_series.h"
 #include "tests/video/video_job_support.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -32,6 +34,44 @@
 using namespace videotest;
 
 namespace {
+
+// Answers every message box the window opens with the button of that text
+// and remembers the boxes' texts: the window's own boxes and, through its
+// host, the video job's.
+class WindowBoxWatcher
+{
+public:
+    explicit WindowBoxWatcher(const QString& answer) : m_answer(answer)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Look(); });
+        m_timer.start();
+    }
+
+    QStringList Texts() const { return m_texts; }
+
+private:
+    void Look()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            m_texts << box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == m_answer) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+    }
+
+    QString m_answer;
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
 
 const char* const kMemoryNotice = "Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.";
 
@@ -118,7 +158,7 @@ protected:
     // and its text kept in `boxTexts`.
     QStringList Logged(const std::function<void()>& run, const QString& answer = "Ok")
     {
-        BoxWatcher boxes(answer);
+        WindowBoxWatcher boxes(answer);
         const QStringList log = CaptureLog(run);
         m_boxTexts = boxes.Texts();
         return log;
