@@ -78,7 +78,8 @@ double redAt(FIBITMAP* bitmap, int y)
 class CReports
 {
 public:
-    CReports() : m_session(new HDRProgressThread(1, 0)) { m_session->AddCategory(4); }
+    // The reports reach a real progress window, as under the main window.
+    CReports() : m_session((InstallProgressWindow(), new HDRProgressThread(1, 0))) { m_session->AddCategory(4); }
     ~CReports() { End(); }
 
     QString End()
