@@ -1,5 +1,7 @@
 #include "app/application_state.h"
 
+#include "model/document_state.h"
+
 #include "engine/helper/helper_files.h"
 #include "engine/helper/settings_file.h"
 #include "engine/settings.h"
@@ -63,6 +65,14 @@ QString SystemLocaleCandidate()
 }
 
 }  // namespace
+
+CApplicationState::CApplicationState()
+    : m_bPreviewMode(CDocumentState::Instance().m_bPreviewMode),
+      m_bRealTimeMode(CDocumentState::Instance().m_bRealTimeMode)
+{
+    m_bPreviewMode = true;
+    m_bRealTimeMode = true;
+}
 
 CApplicationState* CApplicationState::Instance()
 {

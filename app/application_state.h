@@ -23,11 +23,13 @@ public:
     // True when "translation_<locale>" in "/translations/" is a valid file.
     static bool IsTranslationAvailable(const QString& locale);
 
-    bool m_bPreviewMode = true;
-    bool m_bRealTimeMode = true;
+    // The document's own flags (CDocumentState), reached from here as well.
+    bool& m_bPreviewMode;
+    bool& m_bRealTimeMode;
     QString m_strLocale;
     QTranslator m_Translator;
 
 private:
-    CApplicationState() = default;
+    // Both flags start true.
+    CApplicationState();
 };

@@ -1,22 +1,30 @@
 #include "app/critical_box.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 
+#include <atomic>
 #include <cstdio>
+
+namespace {
+
+std::atomic<CriticalBoxPresenter> g_presenter{nullptr};
+
+}  // namespace
+
+void SetCriticalBoxPresenter(CriticalBoxPresenter presenter) { g_presenter.store(presenter); }
 
 void ShowCriticalBox(const QString& title, const QString& text)
 {
-    QCoreApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app) {
+    QCoreApplication* app = QCoreApplication::instance();
+    const CriticalBoxPresenter presenter = g_presenter.load();
+    if (!app || !presenter) {
         fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
         return;
     }
-    const auto show = [&] { QMessageBox::critical(nullptr, title, text, QMessageBox::Ok); };
     if (app->thread() == QThread::currentThread())
-        show();
+        presenter(title, text);
     else
-        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(app, [&] { presenter(title, text); }, Qt::BlockingQueuedConnection);
 }

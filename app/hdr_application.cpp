@@ -1,5 +1,6 @@
 #include "app/hdr_application.h"
 
+#include "app/critical_message_box.h"
 #include "app/program_identity.h"
 #include "engine/helper/helper_files.h"
 #include "engine/settings.h"
@@ -64,6 +65,7 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& programId)
     : QApplication(argc, argv), m_Channel(programId)
 {
     installEventFilter(this);
+    InstallCriticalMessageBox();
     m_bIsRunning = m_Channel.isRunning();
     connect(&m_Channel, &SingleInstanceChannel::messageAvailable, this, &HDRApplication::forwardMessage);
     // No Windows version table here: the line names the system itself.

@@ -2,7 +2,7 @@
 // working image, against FreeImage's decode of the same file alone; and the
 // per-frame working-image calculation of a 3840 x 2160 video frame (full
 // size only). Argument: engine thread count.
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
@@ -62,7 +62,7 @@ void BM_LoadImagesToWorkingImage(benchmark::State& state)
 {
     MP_Init("", int(state.range(0)), 1920, 1080);
     MP_UI_SetDebugOutput(0);
-    CApplicationState::Instance()->m_bPreviewMode = false;
+    CDocumentState::Instance().m_bPreviewMode = false;
     const QString path = jpegPath();
     for (auto _ : state) {
         CExposureSeries series;
@@ -77,7 +77,7 @@ void BM_CalcHDRVideoFrame(benchmark::State& state)
 {
     MP_Init("", int(state.range(0)), 1920, 1080);
     MP_UI_SetDebugOutput(0);
-    CApplicationState::Instance()->m_bPreviewMode = false;
+    CDocumentState::Instance().m_bPreviewMode = false;
     CExposureSeries series;
     SExp entry{"frame.png", makeScene(3840, 2160), -1.0f};
     series.AddImage(entry);

@@ -1,7 +1,7 @@
 // The model's hot paths: converting a loaded bitmap into an exposure's plane
 // (against a memcpy of the same output) and the exposure's picture for the
 // screen. Argument: engine thread count.
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "model/bitmap_conversion.h"
@@ -59,7 +59,7 @@ void BM_MemcpyOfOutput(benchmark::State& state)
 void BM_GetPixmap(benchmark::State& state)
 {
     MP_Init("", int(state.range(0)), 1920, 1080);
-    CApplicationState::Instance()->m_bPreviewMode = false;
+    CDocumentState::Instance().m_bPreviewMode = false;
     CExposure exposure;
     exposure.m_iWidth = 3840;
     exposure.m_iHeight = 2160;

@@ -40,7 +40,7 @@ void BM_TimelineMarkerDragStep(benchmark::State& state)
     CMovieHandling movies(nullptr);
     CVideoDockWidget dock("Video", nullptr, &movies, Qt::WindowFlags());
     dock.SetFrameImageViewer([](const QString&, bool, bool, int) {});
-    dock.m_SrcDesc.m_strPath = makeClip(folder.path());
+    dock.SetSrcPath(makeClip(folder.path()));
     dock.Update();
 
     // The dock is no wider than the screen; the timeline alone can be.

@@ -20,7 +20,7 @@
 // (and the largest child's), so that runs of different lengths can be
 // compared.
 
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 #include "engine/helper/image_buffer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,16 +1,14 @@
 # One test executable per source folder: every *.cpp in DIR (with RECURSE also
 # those of its sub-folders), linked with the shared test main and the libraries
 # that follow, its tests discovered by CTest. "LOCK name" lets no two tests
-# holding that lock run at once (tests that need a lot of memory); "MAIN
-# target" links another test main than the one with widgets.
+# holding that lock run at once (tests that need a lot of memory). A test whose
+# libraries link no Qt Widgets gets the test main without widgets, so it cannot
+# come to need them unnoticed.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(quorvel_test NAME DIR)
-  cmake_parse_arguments(PARSE_ARGV 2 _test "RECURSE" "LOCK;MAIN" "")
-  if(NOT _test_MAIN)
-    set(_test_MAIN quorvel_test_main)
-  endif()
+  cmake_parse_arguments(PARSE_ARGV 2 _test "RECURSE" "LOCK" "")
   if(_test_RECURSE)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*.cpp)
   else()
@@ -22,7 +20,16 @@ function(quorvel_test NAME DIR)
   endif()
   add_executable(${NAME} ${_sources})
   set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${NAME} PRIVATE ${_test_MAIN} ${_test_UNPARSED_ARGUMENTS})
+  set(_main quorvel_test_main_core)
+  foreach(_library IN LISTS _test_UNPARSED_ARGUMENTS)
+    if(TARGET ${_library})
+      quorvel_widgets_chain(${_library} _chain)
+      if(_chain)
+        set(_main quorvel_test_main)
+      endif()
+    endif()
+  endforeach()
+  target_link_libraries(${NAME} PRIVATE ${_main} ${_test_UNPARSED_ARGUMENTS})
   set(_properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(_test_LOCK)
     list(APPEND _properties RESOURCE_LOCK ${_test_LOCK})

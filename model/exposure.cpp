@@ -1,7 +1,7 @@
 #include "model/exposure.h"
 #include "model/user_messages.h"
 
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "engine/settings.h"
 #include "engine/statistics/megapixel_fit.h"
 #include "model/display_buffer.h"
@@ -166,7 +166,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 
 bool CExposureBatch::AllocateMemory()
 {
-    const bool preview = CApplicationState::Instance()->m_bPreviewMode;
+    const bool preview = CDocumentState::Instance().m_bPreviewMode;
     const bool mapsAllocated =
         preview ? AllocateWeightMaps(m_pWeightMapPreview, m_pPaintedWeightMapPreview, m_iPaintedPreviewPixels,
                                      pixelCount(m_iPreviewWidth, m_iPreviewHeight))
@@ -181,7 +181,7 @@ bool CExposureBatch::AllocateMemory()
 
 void CExposureBatch::ClearMemory()
 {
-    if (CApplicationState::Instance()->m_bPreviewMode) {
+    if (CDocumentState::Instance().m_bPreviewMode) {
         if (m_pWeightMapPreview)
             std::memset(m_pWeightMapPreview, 0, static_cast<size_t>(m_iPaintedPreviewPixels) * sizeof(uint16_t));
         if (m_pPaintedWeightMapPreview)

@@ -2,7 +2,7 @@
 // and the preview; the re-exposure and shadow/light balance it uses.
 #include "model/exposure.h"
 
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "engine/compute/opencl_manager.h"
 #include "engine/convert/image_measures.h"
 #include "engine/params.h"
@@ -286,7 +286,7 @@ bool CExposureBatch::Process(FIBITMAP*& bitmap, float previewLuminance)
     MP_ResampleImage(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(m_iWidth),
                      float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight), m_pRGB, m_pPreviewRGB);
     // In preview mode the batch item lives on its thumbnail alone.
-    if (CApplicationState::Instance()->m_bPreviewMode) {
+    if (CDocumentState::Instance().m_bPreviewMode) {
         std::free(m_pRGB);
         m_pRGB = nullptr;
     }

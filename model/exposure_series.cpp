@@ -1,6 +1,6 @@
 #include "model/exposure_series.h"
 
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "engine/alignment/median_threshold_bitmap.h"
 #include "engine/resample/region_resample.h"
 #include "engine/settings.h"
@@ -293,7 +293,7 @@ bool CExposureSeries::SyntheticExposure(CExposure* exposure, float exposureValue
         else
             m_vecExposures.prepend(synthetic);
     }
-    if (CApplicationState::Instance()->m_bRealTimeMode && calculate)
+    if (CDocumentState::Instance().m_bRealTimeMode && calculate)
         CalcHDR(false, true);
     return IsFull();
 }
@@ -315,7 +315,7 @@ T* CExposureSeries::pickPlane(int index, T* CExposure::*full, T* CExposure::*pre
     if (m_vecExposures.isEmpty())
         return nullptr;
     const CExposure* exposure = m_vecExposures[std::clamp<qsizetype>(index, 0, m_vecExposures.size() - 1)];
-    return CApplicationState::Instance()->m_bPreviewMode ? exposure->*preview : exposure->*full;
+    return CDocumentState::Instance().m_bPreviewMode ? exposure->*preview : exposure->*full;
 }
 
 uint16_t* CExposureSeries::GetExposureData(int index) const
@@ -433,7 +433,7 @@ float CExposureSeries::GetThumbnailSize(unsigned int width, unsigned int height,
 
 void CExposureSeries::FreeFullImageInPreviewMode()
 {
-    if (!CApplicationState::Instance()->m_bPreviewMode)
+    if (!CDocumentState::Instance().m_bPreviewMode)
         return;
     std::free(m_pRGB);
     m_pRGB = nullptr;

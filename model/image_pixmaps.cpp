@@ -1,6 +1,6 @@
 #include "model/image_pixmaps.h"
 
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "app/thread_safe_pixmap.h"
 #include "engine/render/histogram.h"
 #include "engine/render/image_views.h"
@@ -50,7 +50,7 @@ QPixmap renderPlane(const uint16_t* rgb, int srcWidth, int srcHeight, int wanted
     });
 }
 
-bool previewMode() { return CApplicationState::Instance()->m_bPreviewMode; }
+bool previewMode() { return CDocumentState::Instance().m_bPreviewMode; }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 #include "model/exposure_series.h"
 
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "app/critical_box.h"
 #include "engine/alignment/median_threshold_bitmap.h"
 #include "engine/compute/opencl_manager.h"
@@ -146,9 +146,9 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
         MP_MT_CalcSignedContrastLUT(GetRawImportSettings().fDeGhostBlend);
     }
 
-    CApplicationState* state = CApplicationState::Instance();
+    CDocumentState& state = CDocumentState::Instance();
     std::vector<bool> passes;  // true: the preview pass
-    if (state->m_bPreviewMode)
+    if (state.m_bPreviewMode)
         passes = {true};
     else if (video && fullSizeOnly)
         passes = {false};
@@ -158,7 +158,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         const bool preview = passes[pass];
         const bool report = pass + 1 == passes.size() && !video;
-        state->m_bPreviewMode = preview;
+        state.m_bPreviewMode = preview;
         if (report)
             sendProgress("Berechne HDR-Bild", 0.0f);
         if (debugOutput()) {

@@ -3,7 +3,7 @@
 
 #include "model/exposure.h"
 
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "engine/compute/opencl_manager.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
@@ -39,7 +39,7 @@ bool CExposure::UpdateSynthetic(CExposure* master, float exposureValue)
     }
     m_bSynthetic = true;
     m_fExposureValue = exposureValue < 0.0f ? 0.5f : exposureValue;
-    const bool preview = CApplicationState::Instance()->m_bPreviewMode;
+    const bool preview = CDocumentState::Instance().m_bPreviewMode;
     m_bSyntheticPreviewMode = preview;
 
     auto params = std::make_unique<MP_Params>();

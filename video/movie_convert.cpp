@@ -1,4 +1,4 @@
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 
 #include "engine/helper/helper_events.h"
 #include "engine/helper/helper_files.h"

@@ -13,6 +13,9 @@
 // video it is asked about, until RemoveProbeFiles().
 //
 // Step results: 0 done, 1 nothing to do, 2 failure, 3 aborted.
+//
+// The job descriptors are declared here and defined in movie_descriptors.h;
+// code that reads or builds them includes that header.
 
 #include "video/audio_extraction.h"
 
@@ -28,6 +31,7 @@ class CFFmpegBin;
 class CFFprobeBin;
 class CToolPipe;
 class HDRProgressThread;
+class IMovieHandlingHost;
 class QSettings;
 
 namespace Helper {
@@ -43,7 +47,10 @@ public:
     struct SDstDesc;
     struct SJobDesc;
 
-    explicit CMovieHandling(QObject* parent);
+    // When the parent is the main window, the program id is the main
+    // window's version stamp (HDRMainWindow::GetVersionStamp, handed in by
+    // it) without blanks; with another parent it stays empty.
+    explicit CMovieHandling(QObject* parent, const QString& versionStamp = QString());
     ~CMovieHandling() override;
 
     QString ProgramId() const { return m_strProgramId; }
@@ -60,6 +67,10 @@ public:
     // with a stop button: 0 done, 2 error (its code shown), 3 aborted.
     int ProcessJob(const SJobDesc& job);
     static void ShowErrorCode(const QString& code);
+
+    // Who asks and informs the user for every job (null: nobody).
+    static void SetHost(IMovieHandlingHost* host);
+    static IMovieHandlingHost* Host();
 
     // Why ProcessJob() refused a job before any work (result 2 without an
     // error code), with the message the window shows for it.
@@ -283,4 +294,3 @@ private:
     FrameStep m_FrameStep;
 };
 
-#include "video/movie_descriptors.h"

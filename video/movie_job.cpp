@@ -1,9 +1,9 @@
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_text.h"
 #include "engine/progress/progress_thread.h"
-#include "gui/widgets/message_box.h"
+#include "video/movie_handling_host.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
@@ -37,17 +37,13 @@ bool isSameFile(const QString& a, const QString& b)
 
 }  // namespace
 
-CMovieHandling::CMovieHandling(QObject* parent)
+CMovieHandling::CMovieHandling(QObject* parent, const QString& versionStamp)
     : QObject(parent)
 {
     m_pFFprobe = new CFFprobeBin(this);
     m_pFFmpeg = new CFFmpegBin(this);
-    // The main window hands out its version stamp as an invokable method.
-    if (parent && parent->inherits("HDRMainWindow")) {
-        QString stamp;
-        if (QMetaObject::invokeMethod(parent, "GetVersionStamp", Qt::DirectConnection, Q_RETURN_ARG(QString, stamp)))
-            m_strProgramId = Helper::RemoveWhitespace(stamp);
-    }
+    if (parent && parent->inherits("HDRMainWindow"))
+        m_strProgramId = Helper::RemoveWhitespace(versionStamp);
     VideoLog("CMovieHandling::CMovieHandling() -> ProgrammID: " + m_strProgramId);
 }
 
@@ -255,6 +251,7 @@ bool CMovieHandling::ConfirmAbort()
 
 bool CMovieHandling::AskQuestion(const QString& text)
 {
-    // Asked and suppressible: with security queries switched off it counts as a yes.
-    return GUI::SecurityQuery(qobject_cast<QWidget*>(parent()), "Videobearbeitung", text, "Ja", "Nein", true, true);
+    // With security queries switched off the host counts it as a yes.
+    IMovieHandlingHost* host = Host();
+    return host && host->Ask("Videobearbeitung", text, "Ja", "Nein");
 }

@@ -1,18 +1,17 @@
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 
 #include "engine/helper/helper_keep_awake.h"
 #include "engine/helper/helper_log.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
-#include "engine/progress/progress_window.h"
-#include "gui/widgets/message_box.h"
+#include "video/movie_handling_host.h"
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
-#include <QPushButton>
-
 namespace {
+
+IMovieHandlingHost* g_pHost = nullptr;
 
 bool succeeded(int step)
 {
@@ -20,6 +19,10 @@ bool succeeded(int step)
 }
 
 }  // namespace
+
+void CMovieHandling::SetHost(IMovieHandlingHost* host) { g_pHost = host; }
+
+IMovieHandlingHost* CMovieHandling::Host() { return g_pHost; }
 
 void CMovieHandling::ShowErrorCode(const QString& code)
 {
@@ -40,7 +43,8 @@ void CMovieHandling::ShowErrorCode(const QString& code)
         text = tr("An unexpected error has occurred. Code: %1").arg(code);
     VideoLog("CMovieHandling::ShowErrorCode() -> " + code);
 
-    GUI::CriticalMessage(nullptr, tr("Unexpected error"), text, tr("Ok"), true);
+    if (g_pHost)
+        g_pHost->ShowError(tr("Unexpected error"), text, tr("Ok"));
 }
 
 void CMovieHandling::AddJobNotice(const QString& text)
@@ -54,8 +58,8 @@ void CMovieHandling::ShowJobNotices() const
     if (m_JobNotices.isEmpty())
         return;
     // What a job could not keep is never suppressed: the user must learn it.
-    GUI::Information(qobject_cast<QWidget*>(parent()), "Videobearbeitung", m_JobNotices.join("\n\n"), tr("Ok"), true,
-                     false);
+    if (g_pHost)
+        g_pHost->Inform("Videobearbeitung", m_JobNotices.join("\n\n"), tr("Ok"));
 }
 
 int CMovieHandling::RefuseJob(EJobRefusal refusal, const QString& message)
@@ -133,11 +137,9 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
             VideoLog("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOAUDIO' added.");
         }
         ProgressAddCategory(CATEGORY_VIDEOFINALISATION, 0);
-        QPushButton* stop = nullptr;
-        if (HDRProgressWindow* window = m_pProgressThread->GetWindow()) {
-            stop = window->showStopButton(false);
-            connect(stop, SIGNAL(clicked()), this, SLOT(OnAbort()));
-        }
+        // The window goes with the session below, and the click with it.
+        if (IProgressView* window = m_pProgressThread->GetWindow())
+            window->ShowStop(false, this, [this] { OnAbort(); });
 
         int video = 2;
         int sound = 2;
@@ -157,8 +159,6 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
         }
 
         m_AudioExtraction.Clear();  // left running only by an abort or a failed pass
-        if (stop)
-            disconnect(stop, SIGNAL(clicked()), this, SLOT(OnAbort()));
         delete m_pProgressThread;
         m_pProgressThread = nullptr;
         m_pFFprobe->Kill();

@@ -1,17 +1,13 @@
 #include "engine/progress/progress_thread.h"
 
+#include "engine/progress/progress_bar_option.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
-#include "engine/progress/progress_styles.h"
-#include "engine/progress/progress_window.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/style_tokens.h"
-#include "gui/options/progress_bar_option.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutexLocker>
-#include <QPushButton>
 
 #include <algorithm>
 #include <iostream>
@@ -19,6 +15,7 @@
 namespace {
 
 HDRProgressThread* g_pCurrentSession = nullptr;
+ProgressViewFactory g_ViewFactory = nullptr;
 // Time stamp of the last repaint request, shared by all sessions.
 double g_LastRepaintRequest = 0.0;
 
@@ -37,6 +34,10 @@ void registerQueuedTypes()
 }  // namespace
 
 HDRProgressThread* HDRProgressThread::Current() { return g_pCurrentSession; }
+
+void SetProgressViewFactory(ProgressViewFactory factory) { g_ViewFactory = factory; }
+
+ProgressViewFactory GetProgressViewFactory() { return g_ViewFactory; }
 
 HDRProgressThread::HDRProgressThread(int expectedCategoryCount, int showDelayMs)
 {
@@ -62,18 +63,9 @@ HDRProgressThread::HDRProgressThread(int expectedCategoryCount, int showDelayMs)
             m_iShowDelay = 1000;
     }
 
-    m_pWindow = new HDRProgressWindow();
-    m_pWindow->SetTitle(tr("Fortschritt"));
-    m_pWindow->setStyleSheet(ExpandStyleTokens(progress_styles::kWindow, 2147483647));
-
     registerQueuedTypes();
-    connect(this, SIGNAL(showWindow()), m_pWindow, SLOT(show()), Qt::QueuedConnection);
-    connect(this, SIGNAL(repaintWindow()), m_pWindow, SLOT(update()), Qt::QueuedConnection);
-    connect(this, SIGNAL(sendMessage(SMessage, f32)), m_pWindow, SLOT(receiveMessage(SMessage, f32)),
-            Qt::QueuedConnection);
-    connect(this, SIGNAL(updateWindowTitle(QString)), m_pWindow, SLOT(updateWindowTitle(QString)),
-            Qt::QueuedConnection);
-    connect(m_pWindow->ContinueButton(), SIGNAL(clicked()), this, SLOT(continueClicked()), Qt::QueuedConnection);
+    if (g_ViewFactory)
+        m_pWindow = g_ViewFactory(this);
 
     MP_SetProgressEngineReporter(&reportEngineValue);
 
@@ -186,7 +178,7 @@ void HDRProgressThread::Finish()
     {
         QMutexLocker locker(&m_Mutex);
         m_bFinishRequested = true;
-        if (m_pWindow->HighestLevel() > PROGRESS_LEVEL_WARNING)
+        if (m_pWindow && m_pWindow->HighestLevel() > PROGRESS_LEVEL_WARNING)
             m_bWaitingForContinue = true;
         awaitContinue = m_bWaitingForContinue;
         m_WaitCondition.wakeAll();
@@ -212,10 +204,7 @@ void HDRProgressThread::SetWindowHidden(bool hide)
 {
     if (!m_pWindow)
         return;
-    if (hide && m_pWindow->isVisible())
-        m_pWindow->hide();
-    else if (!hide && m_pWindow->isHidden())
-        m_pWindow->show();
+    m_pWindow->SetHidden(hide);
 }
 
 void HDRProgressThread::continueClicked()

@@ -13,6 +13,7 @@
 // off, is inert: it shows nothing and its end changes nothing.
 
 #include "engine/progress/progress_message.h"
+#include "engine/progress/progress_view.h"
 
 #include <QList>
 #include <QMutex>
@@ -21,8 +22,6 @@
 #include <QWaitCondition>
 
 #include <cstdint>
-
-class HDRProgressWindow;
 
 class HDRProgressThread : public QThread {
     Q_OBJECT
@@ -62,8 +61,9 @@ public:
     // Hides or shows the window (the video job hides it while it asks).
     void SetWindowHidden(bool hide);
 
-    // The session's window; null when the session is inert.
-    HDRProgressWindow* GetWindow() const { return m_pWindow; }
+    // The session's window; null when the session is inert or no window
+    // side has installed a view factory.
+    IProgressView* GetWindow() const { return m_pWindow; }
     bool IsInert() const { return !m_bLive; }
 
 signals:
@@ -87,7 +87,7 @@ private:
     bool m_bWaitingForContinue = false;
     int m_iShowDelay = 0;
     QWaitCondition m_WaitCondition;
-    HDRProgressWindow* m_pWindow = nullptr;
+    IProgressView* m_pWindow = nullptr;
 
     // Whether the progress display was on and this session became current,
     // decided once when it opened: a live session always finishes, whatever

@@ -7,6 +7,7 @@
 
 #include "engine/helper/helper_files.h"
 
+#include "app/critical_message_box.h"
 #include "app/statistic.h"
 #include "app/thread_safe_pixmap.h"
 #include "app/usage_count.h"
@@ -18,7 +19,13 @@
 #include "gui/mainwindow/link_settings.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/main_window_log.h"
+#include "gui/mainwindow/movie_box_host.h"
+#include "gui/progress/progress_window.h"
+#include "gui/docks/image_preview.h"
+#include "gui/docks/post_processing_dock.h"
 #include "gui/widgets/cursors.h"
+#include "gui/widgets/dock_widget.h"
+#include "gui/widgets/info_dialog.h"
 #include "video/movie_handling.h"
 
 #include <QCoreApplication>
@@ -51,6 +58,8 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     g_pMainWindow = this;
     SetMainWindowInstance(this);
     InstallChainHost(true);
+    InstallProgressWindow();
+    InstallCriticalMessageBox();
 
     m_strUserFolder = GetUserFolder();
     m_strHomePath = QDir::homePath();
@@ -58,7 +67,8 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
 
     {
         CPhaseTimer phase(" ms - Create MovieHandling");
-        m_pMovieHandling = new CMovieHandling(this);
+        m_pMovieHandling = new CMovieHandling(this, GetVersionStamp());
+        new CMovieBoxHost(this);
         m_pMovieHandling->SetFrameStep([this](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination) {
             ProcessVideoFrameBuffers(source, destination);
         });
@@ -112,6 +122,12 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     createToolWindows();
     createDocks(EDockStage::Video);
     createImagePreview();
+    // Siblings reach each other through the pointers handed out here.
+    for (HDRDockWidget* dock : findChildren<HDRDockWidget*>())
+        dock->SetInfoDock(m_pInfoDockWidget);
+    for (HDRInfoDialog* window : findChildren<HDRInfoDialog*>())
+        window->SetInfoDock(m_pInfoDockWidget);
+    m_pPostProcessingDockWidget->SetImagePreview(m_pImagePreview);
     {
         CPhaseTimer phase(" ms - createShortCuts");
         createShortCuts();

@@ -12,7 +12,7 @@
 #include "gui/mainwindow/last_file_filter.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -68,11 +68,10 @@ void HDRMainWindow::loadVideo(QString FilePath, bool bForceNewProject)
         ProgressAddCategory(kProgressCategory, 0);
         ProgressSetTitle(tr("Videodatei öffnen"));
         ProgressSetValue(kProgressCategory, 0.0f);
-        m_pVideoDock->m_SrcDesc.m_strPath = FilePath;
+        m_pVideoDock->SetSrcPath(FilePath);
         const CMovieHandling::SJobDesc job =
-            m_pMovieHandling->OpenJob(m_pVideoDock->m_SrcDesc, CMovieHandling::SDstDesc());
-        m_pVideoDock->m_DstDesc.m_fFPS = m_pMovieHandling->SrcFPS(job.m_SrcDesc, true);
-        m_pVideoDock->m_DstDesc.m_bSrcFPS = true;
+            m_pMovieHandling->OpenJob(m_pVideoDock->GetSrcDesc(), CMovieHandling::SDstDesc());
+        m_pVideoDock->SetDstFPS(m_pMovieHandling->SrcFPS(job.m_SrcDesc, true), true);
         framePath = m_pMovieHandling->ExtractSrcFrame(job, "bmp", 0, kLargestFrameTimeReductionMs, true, QSize(-1, -1));
         MP_UI_SetVideoDuration(m_pMovieHandling->GetDuration(job.m_SrcDesc));
         m_pMovieHandling->CloseJob(job);

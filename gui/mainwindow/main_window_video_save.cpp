@@ -26,7 +26,7 @@
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
 #include "model/exposure_series.h"
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -72,7 +72,7 @@ void HDRMainWindow::saveVideo(QString path)
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->waitForPreviewCreation();
 
-    CMovieHandling::SJobDesc job(m_pVideoDock->m_SrcDesc, m_pVideoDock->m_DstDesc);
+    CMovieHandling::SJobDesc job(m_pVideoDock->GetSrcDesc(), m_pVideoDock->GetDstDesc());
     job.m_SrcDesc.m_strPath = m_strVideoFilePath;  // what the run reads
     const QString extension = CMovieHandling::DstExtension(job);
     if (path.isEmpty()) {
@@ -140,8 +140,8 @@ void HDRMainWindow::ProcessVideo(QString path)
     MP_UI_SetDebugOutput(0);
     MP_UI_SetVideoProcessing(1);
 
-    m_pVideoDock->m_SrcDesc.m_strPath = m_strVideoFilePath;
-    m_pVideoDock->m_DstDesc.SetPath(path);
+    m_pVideoDock->SetSrcPath(m_strVideoFilePath);
+    m_pVideoDock->SetDstPath(path);
 
     // The frames keep their patch memory from one to the next (freed below).
     MP_SR_allocThreadedPatchMemory();
@@ -154,14 +154,14 @@ void HDRMainWindow::ProcessVideo(QString path)
     QSize resolution = zoomed;
     if (modulo > 0)
         resolution = QSize(zoomed.width() - zoomed.width() % modulo, zoomed.height() - zoomed.height() % modulo);
-    m_pVideoDock->m_DstDesc.SetResolution(resolution);
+    m_pVideoDock->SetDstResolution(resolution);
     MainWindowLog(QString("MP: DstDesc.SetResolution(%1,%2) by Modulo %3 to (%4,%5)")
                       .arg(zoomed.width())
                       .arg(zoomed.height())
                       .arg(modulo)
                       .arg(resolution.width())
                       .arg(resolution.height()));
-    resolution = m_pVideoDock->m_DstDesc.m_iResolution;
+    resolution = m_pVideoDock->GetDstDesc().m_iResolution;
     MainWindowLog(QString("RESOLUTION: %1/%2").arg(resolution.width()).arg(resolution.height()));
 
     if (AlwaysShowInformation() && g_memoryNoticeAllowed &&
@@ -175,12 +175,12 @@ void HDRMainWindow::ProcessVideo(QString path)
     }
 
     setEnabled(false);
-    const CMovieHandling::SJobDesc job = m_pMovieHandling->OpenJob(m_pVideoDock->m_SrcDesc, m_pVideoDock->m_DstDesc);
+    const CMovieHandling::SJobDesc job = m_pMovieHandling->OpenJob(m_pVideoDock->GetSrcDesc(), m_pVideoDock->GetDstDesc());
     m_iVideoFirstFrame = 0;
     const float duration = m_pMovieHandling->GetDuration(job.m_SrcDesc);
     const float fps = m_pMovieHandling->SrcFPS(job.m_SrcDesc, true);
     if (duration > 0.0f && fps > 0.0f) {
-        const float start = std::clamp(m_pVideoDock->m_SrcDesc.m_fPosRangeMinRel, 0.0f, 1.0f);
+        const float start = std::clamp(m_pVideoDock->GetSrcDesc().m_fPosRangeMinRel, 0.0f, 1.0f);
         m_iVideoFirstFrame = std::max(0, int(fps * duration * start));
     }
     MP_UI_SetVideoFPS(fps > 0.0f ? fps : 30.0f);

@@ -75,8 +75,8 @@ void HDROptionsWindow::showEvent(QShowEvent* event)
     }
     m_bApplied = false;
     m_bWriteFailureReported = false;
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->m_strSavedHtml = g_pInfoDockWidget->getHtml();
+    if (m_pInfoDock)
+        m_pInfoDock->m_strSavedHtml = m_pInfoDock->getHtml();
     if (m_pTabWidget->currentIndex() != 0)
         m_pTabWidget->setCurrentIndex(0);
     else
@@ -88,10 +88,10 @@ void HDROptionsWindow::showEvent(QShowEvent* event)
 void HDROptionsWindow::tabChanged(int)
 {
     const QString help = tr("HDROptionsWindow Programm MAC quorvel") + tr("HDROptionsWindow ToolTips");
-    if (g_pInfoDockWidget) {
-        g_pInfoDockWidget->setHtml(help);
+    if (m_pInfoDock) {
+        m_pInfoDock->setHtml(help);
         if (m_pInfoBrowser)
-            m_pInfoBrowser->setHtml(g_pInfoDockWidget->getHtml());
+            m_pInfoBrowser->setHtml(m_pInfoDock->getHtml());
     } else if (m_pInfoBrowser) {
         m_pInfoBrowser->setHtml(help);
     }
@@ -99,8 +99,8 @@ void HDROptionsWindow::tabChanged(int)
 
 void HDROptionsWindow::done(int r)
 {
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->setHtml(g_pInfoDockWidget->m_strSavedHtml);
+    if (m_pInfoDock)
+        m_pInfoDock->setHtml(m_pInfoDock->m_strSavedHtml);
     HDRInfoDialog::done(r);
 }
 

@@ -8,7 +8,7 @@
 #include "gui/options/dialog_options.h"
 #include "gui/options/options_file.h"
 #include "gui/options/options_layout.h"
-#include "gui/options/progress_bar_option.h"
+#include "engine/progress/progress_bar_option.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/combo_box.h"
 

@@ -42,6 +42,8 @@ int HDRDockWidget::DockWidthForScreen()
     return 282 + ScreenSizeStep();
 }
 
+void HDRDockWidget::SetInfoDock(HDRInfoDockWidget* infoDock) { m_pInfoDock = infoDock; }
+
 void HDRDockWidget::setActive(bool active)
 {
     if (!active) {
@@ -51,6 +53,6 @@ void HDRDockWidget::setActive(bool active)
     setWindowTitle(">> " + m_strTitle + " <<");
     QString text;
     getInfoText(text);
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->setHtml(text);
+    if (m_pInfoDock)
+        m_pInfoDock->setHtml(text);
 }

@@ -6,7 +6,9 @@
 // active dock marks its title and shows its help text in the info dock.
 
 #include <QDockWidget>
+#include <QPointer>
 
+class HDRInfoDockWidget;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -27,6 +29,10 @@ public:
     // 282 plus 50, 100 or 150 pixels by screen class.
     static int DockWidthForScreen();
 
+    // Where setActive shows the help; the window that creates the docks hands
+    // it in. Without one the help is shown nowhere.
+    void SetInfoDock(HDRInfoDockWidget* infoDock);
+
 protected:
     QString m_strTitle;
     QWidget* m_pContentWidget = nullptr;
@@ -34,4 +40,5 @@ protected:
     QVBoxLayout* m_pContentLayout = nullptr;
     // Not installed here; derived docks put it on a widget of their own.
     QVBoxLayout* m_pInnerLayout = nullptr;
+    QPointer<HDRInfoDockWidget> m_pInfoDock;
 };

@@ -63,6 +63,8 @@ void HDRInfoDialog::createInfoArea()
         connect(this, &HDRInfoDialog::showInfo, mainWindow, &HDRMainWindow::showInfoClickedExternal);
 }
 
+void HDRInfoDialog::SetInfoDock(HDRInfoDockWidget* infoDock) { m_pInfoDock = infoDock; }
+
 void HDRInfoDialog::showEvent(QShowEvent* event)
 {
     // The window system's own show event follows the one of show(); the
@@ -70,11 +72,11 @@ void HDRInfoDialog::showEvent(QShowEvent* event)
     if (m_pInfoBrowser && !event->spontaneous()) {
         const bool infoWanted = g_pMainWindow && g_pMainWindow->showInfoAct && g_pMainWindow->showInfoAct->isChecked();
         m_pInfoButton->setChecked(infoWanted);
-        if (g_pInfoDockWidget)
-            m_pInfoBrowser->setHtml(g_pInfoDockWidget->getHtml());
+        if (m_pInfoDock)
+            m_pInfoBrowser->setHtml(m_pInfoDock->getHtml());
         m_pInfoBrowser->setVisible(infoWanted);
-        if (g_pInfoDockWidget)
-            g_pInfoDockWidget->hide();
+        if (m_pInfoDock)
+            m_pInfoDock->hide();
         adjustAndCenter(true);
     }
     QDialog::showEvent(event);

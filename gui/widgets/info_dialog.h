@@ -8,7 +8,9 @@
 // comes back. Windows without a help column leave the info dock alone.
 
 #include <QDialog>
+#include <QPointer>
 
+class HDRInfoDockWidget;
 class QHBoxLayout;
 class QPushButton;
 class QTextBrowser;
@@ -22,6 +24,10 @@ public:
     explicit HDRInfoDialog(QWidget* parent);
 
     QTextBrowser* InfoBrowser() const { return m_pInfoBrowser; }
+
+    // The info dock whose role the help column takes over; the window that
+    // creates this window hands it in. Without one the column starts empty.
+    void SetInfoDock(HDRInfoDockWidget* infoDock);
 
 signals:
     void showInfo(bool show);
@@ -44,6 +50,7 @@ protected:
     QVBoxLayout* m_pInfoColumnLayout = nullptr;
     QPushButton* m_pInfoButton = nullptr;
     QTextBrowser* m_pInfoBrowser = nullptr;
+    QPointer<HDRInfoDockWidget> m_pInfoDock;
 
 private:
     void centerOnMainWindow();

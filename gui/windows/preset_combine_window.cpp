@@ -149,8 +149,8 @@ void HDRPresetCombineWindow::showEvent(QShowEvent* event)
         HDRInfoDialog::showEvent(event);
         return;
     }
-    if (g_pInfoDockWidget)
-        m_strSavedInfoHtml = g_pInfoDockWidget->getHtml();
+    if (m_pInfoDock)
+        m_strSavedInfoHtml = m_pInfoDock->getHtml();
     if (m_pTabWidget->currentIndex() != 0)
         m_pTabWidget->setCurrentIndex(0);
     else
@@ -209,11 +209,11 @@ void HDRPresetCombineWindow::presetSelected(int)
 
 void HDRPresetCombineWindow::tabChanged(int index)
 {
-    if (g_pInfoDockWidget) {
+    if (m_pInfoDock) {
         if (index == 0)
-            g_pInfoDockWidget->setHtml(tr("HDRPresetCombineWindow Addition"));
+            m_pInfoDock->setHtml(tr("HDRPresetCombineWindow Addition"));
         if (m_pInfoBrowser)
-            m_pInfoBrowser->setHtml(g_pInfoDockWidget->getHtml());
+            m_pInfoBrowser->setHtml(m_pInfoDock->getHtml());
     } else if (m_pInfoBrowser && index == 0) {
         m_pInfoBrowser->setHtml(tr("HDRPresetCombineWindow Addition"));
     }
@@ -247,8 +247,8 @@ void HDRPresetCombineWindow::cancelClicked() { close(); }
 
 void HDRPresetCombineWindow::done(int r)
 {
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->setHtml(m_strSavedInfoHtml);
+    if (m_pInfoDock)
+        m_pInfoDock->setHtml(m_strSavedInfoHtml);
     QFile::remove(TempPathA());
     QFile::remove(TempPathB());
     if (!m_bConfirmed && !m_strResultFilePath.isEmpty())

@@ -132,7 +132,7 @@ TEST_F(Exposure, AnImpossibleSizeIsReportedNotFatal)
     CExposureBatch batch;
     batch.m_iWidth = batch.m_iHeight = 2000000;
     batch.m_iPreviewWidth = batch.m_iPreviewHeight = 10;
-    CApplicationState::Instance()->m_bPreviewMode = false;
+    CDocumentState::Instance().m_bPreviewMode = false;
     EXPECT_FALSE(batch.AllocateMemory());
 }
 

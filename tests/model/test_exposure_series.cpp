@@ -193,7 +193,7 @@ TEST_F(Series, IndexGettersClampAndFollowThePreviewMode)
     EXPECT_EQ(series.GetExposureWeightMap(7), last->m_pWeightMapPreview);
     EXPECT_EQ(series.GetExposurePaintedWeightMap(-1), first->m_pPaintedWeightMapPreview);
     EXPECT_EQ(series.GetExposureFileName(9), "b.png");
-    CApplicationState::Instance()->m_bPreviewMode = false;
+    CDocumentState::Instance().m_bPreviewMode = false;
     EXPECT_EQ(series.GetExposureData(-5), first->m_pRGB);
     EXPECT_EQ(series.GetExposurePaintedWeightMap(1), last->m_pPaintedWeightMap);
     EXPECT_EQ(series.CountActiveExposures(), 2);

@@ -194,7 +194,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        CApplicationState::Instance()->m_bPreviewMode = false;
+        CDocumentState::Instance().m_bPreviewMode = false;
     }
     RecordedMessages recorded;
 };
@@ -240,7 +240,7 @@ TEST_F(ImageLoading, EachFormatGivesOneExposureAndAFullSizeWorkingImageOfTheFile
             EXPECT_EQ(pixels, convertedPixels(path, format.format));
         else
             EXPECT_NE(*std::min_element(pixels.begin(), pixels.end()), *std::max_element(pixels.begin(), pixels.end()));
-        EXPECT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
+        EXPECT_FALSE(CDocumentState::Instance().m_bPreviewMode);
         EXPECT_TRUE(recorded.has("Die maximale Anzahl ladbarer Bilddateien ist erreicht.", 1));
         EXPECT_TRUE(recorded.atLevel(2).empty());
     }

@@ -61,7 +61,7 @@ TEST_F(ImagePixmaps, FitSizeKeepAspectFitsOnlyUsableBoxes)
 
 TEST_F(ImagePixmaps, TinyPicturesComeFromThePreview)
 {
-    CApplicationState::Instance()->m_bPreviewMode = false;
+    CDocumentState::Instance().m_bPreviewMode = false;
     CExposure exposure;
     describe(exposure, 4000, 3000, 400, 300);
     ASSERT_TRUE(exposure.AllocateMemory());

@@ -1,14 +1,13 @@
 #include "model/exposure_series.h"
 
+#include "app/critical_box.h"
 #include "engine/settings.h"
 #include "model/user_messages.h"
 #include "tests/support/model_test_support.h"
-#include "tests/support/modal_box_answerer.h"
 #include "tests/support/test_support.h"
 
 #include <QEventLoop>
 #include <QFile>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
 
@@ -50,7 +49,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        CApplicationState::Instance()->m_bPreviewMode = false;
+        CDocumentState::Instance().m_bPreviewMode = false;
         MP_UI_SetVideoProcessing(0);
         // The preview only differs from the full size below the preview megapixels.
         path = writePicture("series.png", 96, 64);
@@ -114,12 +113,12 @@ TEST_F(Calculation, AnyChangeInTheStateComputes)
 
 TEST_F(Calculation, PreviewModeRewritesOnlyThePreview)
 {
-    CApplicationState::Instance()->m_bPreviewMode = true;
+    CDocumentState::Instance().m_bPreviewMode = true;
     markBoth();
     EXPECT_TRUE(series.CalcHDR(true, false));
     EXPECT_FALSE(previewMarked());
     EXPECT_TRUE(fullMarked());
-    EXPECT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
+    EXPECT_TRUE(CDocumentState::Instance().m_bPreviewMode);
 }
 
 TEST_F(Calculation, OutsidePreviewModeBothAreRewrittenAndTheFlagEndsOff)
@@ -128,7 +127,7 @@ TEST_F(Calculation, OutsidePreviewModeBothAreRewrittenAndTheFlagEndsOff)
     EXPECT_TRUE(series.CalcHDR(true, false));
     EXPECT_FALSE(previewMarked());
     EXPECT_FALSE(fullMarked());
-    EXPECT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
+    EXPECT_FALSE(CDocumentState::Instance().m_bPreviewMode);
     EXPECT_EQ(std::vector<uint16_t>(series.m_pRGB, series.m_pRGB + series.m_iWidth * series.m_iHeight * 3),
               std::vector<uint16_t>(exposure->m_pRGB, exposure->m_pRGB + series.m_iWidth * series.m_iHeight * 3));
 }
@@ -160,6 +159,20 @@ public:
     bool AllocateMemory() override { return false; }
 };
 
+// Stands in for the message box the application installs: what it was asked
+// to show and in which thread.
+struct ShownBox {
+    QString title;
+    QString text;
+    QThread* thread = nullptr;
+};
+ShownBox g_shownBox;
+
+void recordCriticalBox(const QString& title, const QString& text)
+{
+    g_shownBox = {title, text, QThread::currentThread()};
+}
+
 TEST_F(Calculation, ARefusedWorkingImageShowsTheBoxInTheGuiThreadAndEndsNothing)
 {
     RefusingSeries refusing;
@@ -168,19 +181,16 @@ TEST_F(Calculation, ARefusedWorkingImageShowsTheBoxInTheGuiThreadAndEndsNothing)
     ASSERT_TRUE(refusing.AddImage(entry));
     refusing.UpdateMaster();
 
-    QString shownText;
-    const auto inspect = [&](QWidget* box) {
-        EXPECT_EQ(box->thread(), QThread::currentThread());
-        shownText = qobject_cast<QMessageBox*>(box)->text();
-    };
-    testsupport::AnswerNextModalBox("OK", inspect);
+    SetCriticalBoxPresenter(&recordCriticalBox);
+    g_shownBox = {};
     EXPECT_FALSE(refusing.CalcHDR(true, false));
-    EXPECT_EQ(shownText, "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    EXPECT_EQ(g_shownBox.title, "Kritischer Fehler");
+    EXPECT_EQ(g_shownBox.text, "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    EXPECT_EQ(g_shownBox.thread, QThread::currentThread());
     EXPECT_EQ(refusing.m_pRGB, nullptr);
 
     // From a worker, as the batch thread calls it: the box still opens here.
-    shownText.clear();
-    testsupport::AnswerNextModalBox("OK", inspect);
+    g_shownBox = {};
     bool result = true;
     QEventLoop loop;
     std::thread worker([&] {
@@ -190,7 +200,9 @@ TEST_F(Calculation, ARefusedWorkingImageShowsTheBoxInTheGuiThreadAndEndsNothing)
     loop.exec();
     worker.join();
     EXPECT_FALSE(result);
-    EXPECT_EQ(shownText, "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    EXPECT_EQ(g_shownBox.text, "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    EXPECT_EQ(g_shownBox.thread, QThread::currentThread());
+    SetCriticalBoxPresenter(nullptr);
 }
 
 TEST_F(Calculation, GlobalWeightsOfAOneImageSeries)
@@ -209,7 +221,7 @@ TEST_F(Calculation, ASyntheticExposureWithoutAValueTakesHalf)
     ASSERT_TRUE(synthetic.UpdateSynthetic(exposure, -1.0f));
     EXPECT_TRUE(synthetic.m_bSynthetic);
     EXPECT_FLOAT_EQ(synthetic.m_fExposureValue, 0.5f);
-    EXPECT_EQ(synthetic.m_bSyntheticPreviewMode, CApplicationState::Instance()->m_bPreviewMode);
+    EXPECT_EQ(synthetic.m_bSyntheticPreviewMode, CDocumentState::Instance().m_bPreviewMode);
 }
 
 TEST_F(Calculation, ReloadReadsTheFileAgainOrSaysWhyNot)

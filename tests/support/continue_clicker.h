@@ -4,7 +4,7 @@
 // report, keeping the message log it showed.
 
 #include "engine/progress/progress_thread.h"
-#include "engine/progress/progress_window.h"
+#include "gui/progress/progress_window.h"
 
 #include <QPushButton>
 #include <QString>
@@ -21,7 +21,7 @@ public:
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             HDRProgressThread* session = HDRProgressThread::Current();
-            HDRProgressWindow* window = session ? session->GetWindow() : nullptr;
+            HDRProgressWindow* window = session ? HDRProgressWindow::Of(session) : nullptr;
             if (!window || !window->ContinueButton()->isVisible())
                 return;
             log += window->MessageLog()->toPlainText();

@@ -4,7 +4,7 @@
 // and EXIF-carrying JPEGs made in the test, RAW import settings handed in as a value, and recording
 // drivers put into operator slots for the length of a test.
 
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "engine/compute/operator_registry.h"
 #include "engine/engine_init.h"
 #include "engine/params.h"
@@ -153,7 +153,7 @@ protected:
     void SetUp() override
     {
         MP_Init("", 2, 1920, 1080);
-        CApplicationState::Instance()->m_bPreviewMode = true;
+        CDocumentState::Instance().m_bPreviewMode = true;
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "tests/video/video_test_support.h"
 
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 
 #include <QSettings>
 

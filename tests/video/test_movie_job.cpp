@@ -1,32 +1,24 @@
 // The movie job: program id, opening and closing, work folder, temporary
 // names in the private folder, clean-up and the abort question.
 
-#include "tests/video/video_test_support.h"
+#include "tests/video/video_job_support.h"
 
-#include "tests/support/modal_box_answerer.h"
-
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 #include "video/tool_bin.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QWidget>
 
 #include <sys/stat.h>
 
 using namespace videotest;
 
-using SSrcDesc = CMovieHandling::SSrcDesc;
-using SDstDesc = CMovieHandling::SDstDesc;
-using SJobDesc = CMovieHandling::SJobDesc;
-
-// Stands in for the main window, which hands out its version stamp.
-class HDRMainWindow : public QWidget
+// Stands in for the main window, which hands its version stamp to the job.
+class HDRMainWindow : public QObject
 {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE QString GetVersionStamp() const { return QString::asprintf("%03d%02d%04d", 16, 1, 200); }
+    QString GetVersionStamp() const { return QString::asprintf("%03d%02d%04d", 16, 1, 200); }
 };
 
 namespace {
@@ -38,16 +30,6 @@ void touch(const QString& path)
     file.write("x");
 }
 
-// Answers the next abort question by clicking the button with this text.
-void answerNextQuestion(const QString& button)
-{
-    testsupport::AnswerNextModalBox(button, [](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        ASSERT_TRUE(box);
-        EXPECT_EQ(box->windowTitle(), "Videobearbeitung");
-        EXPECT_EQ(box->text(), "Soll die Videobearbeitung wirklich abgebrochen werden?");
-    });
-}
 
 }  // namespace
 
@@ -56,16 +38,18 @@ TEST_F(VideoTest, ProgramIdComesFromTheMainWindow)
     HDRMainWindow window;
     QStringList log;
     log = CaptureLog([&] {
-        CMovieHandling movie(&window);
+        CMovieHandling movie(&window, window.GetVersionStamp());
         EXPECT_EQ(movie.ProgramId(), "016010200");
         EXPECT_EQ(movie.SrcFormatFile(), CMovieHandling::TempPath() + "/016010200_SrcFormat.ini");
         EXPECT_EQ(movie.SrcVideoFile(12), CMovieHandling::TempPath() + "/016010200_SrcVideo12.ini");
     });
     EXPECT_TRUE(log.contains("CMovieHandling::CMovieHandling() -> ProgrammID: 016010200"));
 
-    QWidget other;
-    CMovieHandling plain(&other);
+    QObject other;
+    CMovieHandling plain(&other, window.GetVersionStamp());
     EXPECT_EQ(plain.ProgramId(), "");
+    CMovieHandling blanks(&window, " 016 01 0200 ");
+    EXPECT_EQ(blanks.ProgramId(), "016010200");
 }
 
 TEST_F(VideoTest, TemporaryFilesLiveInAPrivateFolder)
@@ -90,7 +74,7 @@ TEST_F(VideoTest, TemporaryFilesLiveInAPrivateFolder)
 TEST_F(VideoTest, OpeningAndClosingJobs)
 {
     HDRMainWindow window;
-    CMovieHandling movie(&window);
+    CMovieHandling movie(&window, window.GetVersionStamp());
     const QString clip = MakeClip(Work() + "/clip.mkv", {}, "25", "0.2", "64x36");
     SSrcDesc src;
     src.m_strPath = clip;
@@ -180,15 +164,22 @@ TEST_F(VideoTest, AbortAsksAndKillsTheTools)
     const QStringList endless = {"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "null", "-"};
     ASSERT_TRUE(movie.FFmpeg()->Start(endless, false, true));
 
-    answerNextQuestion("Nein");
-    QMetaObject::invokeMethod(&movie, "OnAbort", Qt::DirectConnection);
-    EXPECT_FALSE(movie.IsAborted());
-    EXPECT_TRUE(movie.IsWorking());
-
-    answerNextQuestion("Ja");
-    QMetaObject::invokeMethod(&movie, "OnAbort", Qt::DirectConnection);
-    EXPECT_TRUE(movie.IsAborted());
-    EXPECT_FALSE(movie.IsWorking());
+    const QStringList question{"Soll die Videobearbeitung wirklich abgebrochen werden?"};
+    {
+        BoxWatcher no("Nein");
+        QMetaObject::invokeMethod(&movie, "OnAbort", Qt::DirectConnection);
+        EXPECT_EQ(no.Titles(), QStringList{"Videobearbeitung"});
+        EXPECT_EQ(no.Texts(), question);
+        EXPECT_FALSE(movie.IsAborted());
+        EXPECT_TRUE(movie.IsWorking());
+    }
+    {
+        BoxWatcher yes("Ja");
+        QMetaObject::invokeMethod(&movie, "OnAbort", Qt::DirectConnection);
+        EXPECT_EQ(yes.Texts(), question);
+        EXPECT_TRUE(movie.IsAborted());
+        EXPECT_FALSE(movie.IsWorking());
+    }
 }
 
 #include "test_movie_job.moc"

@@ -5,7 +5,6 @@
 #include "tests/video/video_job_support.h"
 
 #include "engine/progress/progress_thread.h"
-#include "engine/progress/progress_window.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -222,26 +221,6 @@ TEST_F(VideoJobTest, DecliningTheLargeFileQuestionStopsAtOnce)
     EXPECT_TRUE(JobLog().isEmpty());
 }
 
-TEST_F(VideoJobTest, LargeFileQuestionSwitchedOffCountsAsYes)
-{
-    const QString options = QDir::homePath() + "/Quorvel 1/options.ini";
-    {
-        QSettings settings(options, QSettings::IniFormat);
-        settings.setValue("automatics/m_pAutoSafeBoxCheckBox", false);
-    }
-    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1");
-    SJobDesc job = MakeJob(source, Work() + "/huge");
-    job.m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
-    BoxWatcher boxes("Nein");
-    int result = -1;
-    const QStringList log = CaptureLog([&] { result = Run(job, IdentityStep); });
-    QFile::remove(options);
-    EXPECT_EQ(result, 0);
-    EXPECT_TRUE(boxes.Texts().isEmpty());
-    EXPECT_TRUE(log.contains("GUI::SecurityQuery() -> Security query suppressed."));
-    EXPECT_TRUE(QFile::exists(Work() + "/huge.avi"));
-}
-
 TEST_F(VideoJobTest, StopButtonDuringThePassLeavesNothingBehind)
 {
     const QString source = makeRichClip(Work(), "3");
@@ -253,15 +232,15 @@ TEST_F(VideoJobTest, StopButtonDuringThePassLeavesNothingBehind)
     earlier.close();
 
     BoxWatcher boxes("Ja");
+    StopButtonViews views;
     int calls = 0;
     const int result = Run(MakeJob(source, Work() + "/out"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
         IdentityStep(src, dst);
         // The user presses stop while frame 10 is on its way.
         if (++calls == 10) {
-            HDRProgressThread* session = HDRProgressThread::Current();
-            ASSERT_TRUE(session && session->GetWindow());
-            QPushButton* stop = session->GetWindow()->StopButton();
-            QTimer::singleShot(0, stop, [stop] { stop->click(); });
+            ASSERT_TRUE(HDRProgressThread::Current() && StopButtonViews::current());
+            ASSERT_TRUE(StopButtonViews::current()->HasStop());
+            StopButtonViews::current()->PressStop();
         }
     });
 

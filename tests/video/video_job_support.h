@@ -1,23 +1,23 @@
 #pragma once
 
 // Pieces of the tests that run whole video jobs: frame steps, what ffprobe
-// says about a result, the job's log file, and a watcher that answers the
-// job's message boxes as a user would.
+// says about a result, the job's log file, and stand-ins for the window's
+// boxes and stop button.
 
 #include "tests/video/video_test_support.h"
 
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 #include "engine/helper/image_buffer.h"
 
-#include <QApplication>
+#include "engine/progress/progress_view.h"
+#include "video/movie_handling_host.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
+#include <QPointer>
 
 #include <cstdlib>
 #include <cstring>
@@ -155,43 +155,98 @@ inline QStringList TmpFilesIn(const QString& folder)
     return QDir(folder).entryList({"*_Tmp_*"}, QDir::Files);
 }
 
-// Answers every message box that opens with the button of that text and
-// remembers the boxes' titles and texts.
-class BoxWatcher
+// Stands in for the window's boxes: answers every question, notice and error
+// of the job with the button of that text and remembers their titles and
+// texts. Watchers nest: a box without that button goes on to the watcher
+// installed before.
+class BoxWatcher : public IMovieHandlingHost
 {
 public:
-    explicit BoxWatcher(const QString& answer) : m_answer(answer)
+    explicit BoxWatcher(const QString& answer) : m_answer(answer), m_previous(CMovieHandling::Host())
     {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Look(); });
-        m_timer.start();
+        CMovieHandling::SetHost(this);
     }
+    ~BoxWatcher() override { CMovieHandling::SetHost(m_previous); }
 
     QStringList Texts() const { return m_texts; }
     QStringList Titles() const { return m_titles; }
 
-private:
-    void Look()
+    bool Ask(const QString& title, const QString& text, const QString& yesText, const QString& noText) override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible())
-                continue;
-            m_titles << box->windowTitle();
-            m_texts << box->text();
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == m_answer) {
-                    button->click();
-                    return;
-                }
-            }
-        }
+        note(title, text);
+        if (m_answer == yesText || m_answer == noText)
+            return m_answer == yesText;
+        return m_previous && m_previous->Ask(title, text, yesText, noText);
+    }
+    void Inform(const QString& title, const QString& text, const QString& buttonText) override
+    {
+        note(title, text);
+        if (m_answer != buttonText && m_previous)
+            m_previous->Inform(title, text, buttonText);
+    }
+    void ShowError(const QString& title, const QString& text, const QString& buttonText) override
+    {
+        note(title, text);
+        if (m_answer != buttonText && m_previous)
+            m_previous->ShowError(title, text, buttonText);
+    }
+
+private:
+    void note(const QString& title, const QString& text)
+    {
+        m_titles << title;
+        m_texts << text;
     }
 
     QString m_answer;
-    QTimer m_timer;
+    IMovieHandlingHost* m_previous;
     QStringList m_texts;
     QStringList m_titles;
+};
+
+// Stands in for the progress window: remembers the stop button's receiver so
+// that a test can press it. Installed while it lives.
+class StopButtonView : public IProgressView
+{
+public:
+    int HighestLevel() const override { return 0; }
+    void showContinueButton() override {}
+    void SetHidden(bool hide) override { hidden = hide; }
+    void ShowStop(bool, QObject* receiver, std::function<void()> onStop) override
+    {
+        m_receiver = receiver;
+        m_onStop = std::move(onStop);
+    }
+    // Presses stop from the event loop, as a click would.
+    void PressStop()
+    {
+        if (m_receiver)
+            QMetaObject::invokeMethod(m_receiver.data(), m_onStop, Qt::QueuedConnection);
+    }
+    bool HasStop() const { return m_onStop != nullptr; }
+    bool hidden = false;
+
+private:
+    QPointer<QObject> m_receiver;
+    std::function<void()> m_onStop;
+};
+
+// The progress sessions of a job get a StopButtonView while this lives; the
+// last one made is current().
+class StopButtonViews
+{
+public:
+    StopButtonViews() : m_previous(GetProgressViewFactory())
+    {
+        s_current = nullptr;
+        SetProgressViewFactory([](HDRProgressThread*) -> IProgressView* { return s_current = new StopButtonView; });
+    }
+    ~StopButtonViews() { SetProgressViewFactory(m_previous); }
+    static StopButtonView* current() { return s_current; }
+
+private:
+    ProgressViewFactory m_previous;
+    static inline StopButtonView* s_current = nullptr;
 };
 
 // A job from a source file to a destination path (extension optional).

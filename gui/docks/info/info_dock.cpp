@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
-
 namespace {
 
 constexpr int kSideWidth = 282;

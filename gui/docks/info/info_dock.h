@@ -2,8 +2,9 @@
 
 // A dock that shows an HTML text read-only; its links open in the desktop's
 // handler. The main window keeps two: the info dock, through which the docks
-// and tool windows show their help (g_pInfoDockWidget), and the start page,
-// which fills its area with the text centred and never shows scroll bars.
+// and tool windows show their help (the main window hands it to them), and
+// the start page, which fills its area with the text centred and never shows
+// scroll bars.
 // With the size constraint on, the dock keeps the sizes of its dock area.
 
 #include "gui/widgets/dock_widget.h"
@@ -51,6 +52,3 @@ private:
     bool m_bSizeConstrained = false;
     bool m_bStartPage = false;
 };
-
-// The info dock the docks and tool windows write their help text into.
-extern HDRInfoDockWidget* g_pInfoDockWidget;

@@ -12,7 +12,6 @@
 #include "engine/float_to_int.h"
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/effect_lists.h"
-#include "gui/mainwindow/main_window_instance.h"
 #include "gui/options/dialog_options.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/message_box.h"
@@ -568,8 +567,4 @@ void HDRPostProcessingDockWidget::recomputeChain()
     askMainWindowToUpdate();
 }
 
-void HDRPostProcessingDockWidget::askMainWindowToUpdate()
-{
-    if (QWidget* mainWindow = MainWindowInstance())
-        QMetaObject::invokeMethod(mainWindow, "updateCurrentPostProcessing", Qt::DirectConnection);
-}
+void HDRPostProcessingDockWidget::askMainWindowToUpdate() { emit updateCurrentPostProcessing(); }

@@ -45,10 +45,12 @@ SGeometryButton findGeometryButton(const SPPEffectDesc& desc, const QObject* sen
 
 }  // namespace
 
+void HDRPostProcessingDockWidget::SetImagePreview(HDRImagePreview* preview) { m_pImagePreview = preview; }
+
 void HDRPostProcessingDockWidget::TogglePreviewMode()
 {
-    if (g_pImagePreview)
-        g_pImagePreview->GetPreviewModeButton()->toggle();
+    if (m_pImagePreview)
+        m_pImagePreview->GetPreviewModeButton()->toggle();
 }
 
 void HDRPostProcessingDockWidget::geometryButtonPressed()

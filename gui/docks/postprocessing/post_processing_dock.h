@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -26,6 +27,7 @@
 
 class CPostProcessing;
 class HDRCollapsible;
+class HDRImagePreview;
 class HDRSlider;
 class QCheckBox;
 class QComboBox;
@@ -83,6 +85,9 @@ public:
     void LoadProject(QSettings* settings, QString dataFolder) override;
 
     void SetUserFolder(const QString& path) { m_strUserFolder = path; }
+    // The preview whose mode button and change count the dock's tools use;
+    // the main window hands it in.
+    void SetImagePreview(HDRImagePreview* preview);
     QString GetUserFolder() const { return m_strUserFolder; }
     // Re-expands the dock's theme-dependent style sheets after a theme change.
     void SetDynamicStyleSheets();
@@ -547,6 +552,7 @@ private:
 
     QString m_strInfoText;
     QString m_strUserFolder;
+    QPointer<HDRImagePreview> m_pImagePreview;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     std::vector<bool> m_aStackActive;
     QVBoxLayout* m_pSRLayout = nullptr;

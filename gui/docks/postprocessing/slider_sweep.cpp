@@ -71,8 +71,8 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     CountUsage("m_iAnimModeUsed");
 
     const CSweepEngineState engineState;
-    if (g_pImagePreview)
-        g_pImagePreview->MarkProjectModified(true);
+    if (m_pImagePreview)
+        m_pImagePreview->MarkProjectModified(true);
     QCoreApplication::processEvents();
     MP_UI_SetRealtimePreview(1);
     MP_UI_SetEscapePressed(0);

@@ -1,7 +1,7 @@
 #include "gui/docks/timeline/timeline_label.h"
 
 #include "app/thread_safe_pixmap.h"
-#include "engine/helper/disable_widget_guard.h"
+#include "gui/widgets/disable_widget_guard.h"
 #include "engine/helper/helper_colors.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_geometry.h"
@@ -121,12 +121,12 @@ CMovieHandling* CTimelineLabel::Movies() const
 
 float CTimelineLabel::RangeMin() const
 {
-    return qBound(0.0f, m_pVideoDock->m_SrcDesc.m_fPosRangeMinRel, 1.0f);
+    return qBound(0.0f, m_pVideoDock->GetSrcDesc().m_fPosRangeMinRel, 1.0f);
 }
 
 float CTimelineLabel::RangeMax() const
 {
-    return qBound(0.0f, m_pVideoDock->m_SrcDesc.m_fPosRangeMaxRel, 1.0f);
+    return qBound(0.0f, m_pVideoDock->GetSrcDesc().m_fPosRangeMaxRel, 1.0f);
 }
 
 QSize CTimelineLabel::FrameSize() const
@@ -161,10 +161,11 @@ void CTimelineLabel::SetRangeMinVideoRel(float x)
         return;
     if (x <= float(kSnapPixels) / width())
         x = 0.0f;
-    CMovieHandling::SSrcDesc& src = m_pVideoDock->m_SrcDesc;
+    CMovieHandling::SSrcDesc src = m_pVideoDock->GetSrcDesc();
     if (x + kMinRange > RangeMax())
         src.SetPosRangeMaxRel(x + kMinRange);
     src.SetPosRangeMinRel(x);
+    m_pVideoDock->SetSrcDesc(src);
     m_pVideoDock->Update();
 }
 
@@ -174,10 +175,11 @@ void CTimelineLabel::SetRangeMaxVideoRel(float x)
         return;
     if (x >= 1.0f - float(kSnapPixels) / width())
         x = 1.0f;
-    CMovieHandling::SSrcDesc& src = m_pVideoDock->m_SrcDesc;
+    CMovieHandling::SSrcDesc src = m_pVideoDock->GetSrcDesc();
     if (x - kMinRange < RangeMin())
         src.SetPosRangeMinRel(x - kMinRange);
     src.SetPosRangeMaxRel(x);
+    m_pVideoDock->SetSrcDesc(src);
     m_pVideoDock->Update();
 }
 
@@ -254,7 +256,7 @@ int CTimelineLabel::GetRangeMaxPixel() const
 
 void CTimelineLabel::Update(bool bResized)
 {
-    const CMovieHandling::SSrcDesc src = m_pVideoDock->m_SrcDesc;
+    const CMovieHandling::SSrcDesc src = m_pVideoDock->GetSrcDesc();
     if (!src.IsValid())
         return;
     m_iDurationMs = m_pVideoDock->GetLengthMs();
@@ -302,7 +304,7 @@ bool CTimelineLabel::UpdateImage(const CMovieHandling::SSrcDesc& src, const QSiz
     // (the video run) belongs to someone else and keeps its files.
     CMovieHandling* movies = Movies();
     const bool jobWasOpen = movies->IsJobOpen();
-    const CMovieHandling::SJobDesc job = movies->OpenJob(src, m_pVideoDock->m_DstDesc);
+    const CMovieHandling::SJobDesc job = movies->OpenJob(src, m_pVideoDock->GetDstDesc());
     const auto closeOwnJob = [&] {
         if (!jobWasOpen)
             movies->CloseJob(job);

@@ -9,7 +9,7 @@
 
 #include "engine/helper/growing_buffer.h"
 #include "gui/widgets/base_label.h"
-#include "video/movie_handling.h"
+#include "video/movie_descriptors.h"
 
 #include <QImage>
 #include <QSize>

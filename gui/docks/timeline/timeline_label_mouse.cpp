@@ -41,8 +41,8 @@ void CTimelineLabel::paintEvent(QPaintEvent* /*event*/)
 
     const int w = width();
     const int h = height();
-    const float start = m_pVideoDock->m_SrcDesc.m_fPosRangeMinRel;
-    const float end = m_pVideoDock->m_SrcDesc.m_fPosRangeMaxRel;
+    const float start = m_pVideoDock->GetSrcDesc().m_fPosRangeMinRel;
+    const float end = m_pVideoDock->GetSrcDesc().m_fPosRangeMaxRel;
     if (w <= 0 || h <= 0 || std::isnan(m_fXPosRel) || std::isnan(start) || std::isnan(end))
         return;
     DrawRangeHandle(painter, true, GetRangeMinPixel());

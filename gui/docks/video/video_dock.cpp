@@ -1,6 +1,6 @@
 #include "gui/docks/video/video_dock.h"
 
-#include "engine/helper/disable_widget_guard.h"
+#include "gui/widgets/disable_widget_guard.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/helper/helper_time_text.h"

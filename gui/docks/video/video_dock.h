@@ -5,7 +5,8 @@
 // artefact reduction, mirroring, audio and metadata copy, the timeline, the
 // position and range buttons and the save button. It owns the job's source
 // and destination descriptions, which the main window's video loading and
-// video run read and fill directly, and keeps them in a project.
+// video run read and fill through the setters below, and keeps them in a
+// project.
 
 #include "gui/docks/dock_host.h"
 #include "model/project_participant.h"
@@ -71,8 +72,23 @@ public:
     int FindComboItem(EQuality value) const;
     int FindComboItem(EArtefact value) const;
 
-    CMovieHandling::SSrcDesc m_SrcDesc;
-    CMovieHandling::SDstDesc m_DstDesc;
+    // The job's descriptions. A setter changes the description only; the
+    // controls follow at the next Update, as after Reset.
+    const CMovieHandling::SSrcDesc& GetSrcDesc() const { return m_SrcDesc; }
+    const CMovieHandling::SDstDesc& GetDstDesc() const { return m_DstDesc; }
+    void SetSrcDesc(const CMovieHandling::SSrcDesc& src) { m_SrcDesc = src; }
+    void SetDstDesc(const CMovieHandling::SDstDesc& dst) { m_DstDesc = dst; }
+    void SetSrcPath(const QString& path) { m_SrcDesc.m_strPath = path; }
+    // The destination path without its extension (SDstDesc::SetPath).
+    void SetDstPath(const QString& path) { m_DstDesc.SetPath(path); }
+    // The output size, normalised by SDstDesc::SetResolution.
+    void SetDstResolution(QSize resolution) { m_DstDesc.SetResolution(resolution); }
+    // The output frame rate and whether it is the source's.
+    void SetDstFPS(float fps, bool bSrcFPS)
+    {
+        m_DstDesc.m_fFPS = fps;
+        m_DstDesc.m_bSrcFPS = bSrcFPS;
+    }
 
 signals:
     void SigSave();
@@ -115,6 +131,9 @@ private slots:
 
 private:
     using Slot = void (CVideoDockWidget::*)();
+
+    CMovieHandling::SSrcDesc m_SrcDesc;
+    CMovieHandling::SDstDesc m_DstDesc;
 
     void CreateContent(QVBoxLayout* layout);
     QHBoxLayout* AddRow(QVBoxLayout* layout);

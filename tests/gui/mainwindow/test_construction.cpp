@@ -102,9 +102,23 @@ TEST_F(MainWindowTest, WindowSettingsAndEveryWindowBuiltOnce)
     // Only the start page shows; the preview and its tool bar wait for a document.
     EXPECT_FALSE(window->m_pInfoDockWidgetStart->isHidden());
     EXPECT_TRUE(window->m_pInfoDockWidgetStart->windowTitle().isEmpty());
-    EXPECT_EQ(g_pInfoDockWidget, window->m_pInfoDockWidget);
     EXPECT_FALSE(window->m_pInfoDockWidgetStart->getHtml().isEmpty());
     EXPECT_EQ(window->m_pInfoDockWidget->getHtml(), window->m_pInfoDockWidgetStart->getHtml());
+    // Every dock got the info dock for its help.
+    const QString startHtml = window->m_pInfoDockWidget->getHtml();
+    int docksWithHelp = 0;
+    for (HDRDockWidget* dock : window->findChildren<HDRDockWidget*>()) {
+        QString help;
+        dock->getInfoText(help);
+        if (help.isEmpty() || dock == window->m_pInfoDockWidget || dock == window->m_pInfoDockWidgetStart)
+            continue;
+        ++docksWithHelp;
+        dock->setActive(true);
+        EXPECT_EQ(window->m_pInfoDockWidget->getHtml(), help) << dock->objectName().toStdString();
+        dock->setActive(false);
+    }
+    EXPECT_GT(docksWithHelp, 0);
+    window->m_pInfoDockWidget->setHtml(startHtml);
     EXPECT_EQ(window->centralWidget(), window->m_pImagePreview);
     EXPECT_TRUE(window->m_pImagePreview->isHidden());
     EXPECT_TRUE(window->toolBarImage->isHidden());

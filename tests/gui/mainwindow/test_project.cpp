@@ -5,7 +5,7 @@
 #include "tests/support/continue_clicker.h"
 
 #include "engine/progress/progress_thread.h"
-#include "engine/progress/progress_window.h"
+#include "gui/progress/progress_window.h"
 #include "engine/settings.h"
 #include "gui/docks/timeline/timeline_dock.h"
 #include "gui/options/options_window.h"

@@ -5,7 +5,7 @@
 #include "engine/convert/float_merge.h"
 #include "engine/engine_init.h"
 #include "engine/progress/progress_thread.h"
-#include "engine/progress/progress_window.h"
+#include "gui/progress/progress_window.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/mainwindow/export/result_writers.h"
@@ -78,7 +78,8 @@ double redAt(FIBITMAP* bitmap, int y)
 class CReports
 {
 public:
-    CReports() : m_session(new HDRProgressThread(1, 0)) { m_session->AddCategory(4); }
+    // The reports reach a real progress window, as under the main window.
+    CReports() : m_session((InstallProgressWindow(), new HDRProgressThread(1, 0))) { m_session->AddCategory(4); }
     ~CReports() { End(); }
 
     QString End()
@@ -86,12 +87,12 @@ public:
         if (!m_session)
             return m_text;
         QCoreApplication::processEvents();
-        if (HDRProgressWindow* window = m_session->GetWindow())
+        if (HDRProgressWindow* window = HDRProgressWindow::Of(m_session))
             m_text = window->MessageLog()->toPlainText();
         QTimer clicker;
         clicker.setInterval(5);
         QObject::connect(&clicker, &QTimer::timeout, [this] {
-            HDRProgressWindow* window = m_session ? m_session->GetWindow() : nullptr;
+            HDRProgressWindow* window = m_session ? HDRProgressWindow::Of(m_session) : nullptr;
             if (window && window->ContinueButton()->isVisible())
                 window->ContinueButton()->click();
         });

@@ -97,7 +97,15 @@ protected:
 
     CExposureSeries* Series() const { return Window()->m_pExposureSeries; }
     uint16_t* Master() const { return Series()->GetMaster()->m_pRGB; }
-    CMovieHandling::SDstDesc& Run() const { return Window()->m_pVideoDock->m_DstDesc; }
+    const CMovieHandling::SDstDesc& Run() const { return Window()->m_pVideoDock->GetDstDesc(); }
+    // Changes the run's description through the dock's setter.
+    template <class Edit>
+    void EditRun(Edit edit) const
+    {
+        CMovieHandling::SDstDesc run = Run();
+        edit(run);
+        Window()->m_pVideoDock->SetDstDesc(run);
+    }
 
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 48;
@@ -160,11 +168,13 @@ TEST_F(VideoFrameStep, FrameOfAnotherSizeIsResampledToTheDocumentFirst)
 TEST_F(VideoFrameStep, FlipsTurnTheFrameAlikeWithAndWithoutArtefactReduction)
 {
     const std::vector<uint8_t> frame = quadrantFrame(kWidth, kHeight);
-    Run().m_bFlipX = true;
-    Run().m_bFlipY = true;
+    EditRun([](CMovieHandling::SDstDesc& run) {
+        run.m_bFlipX = true;
+        run.m_bFlipY = true;
+    });
     for (auto level : {CMovieHandling::SDstDesc::eUNCHANGED, CMovieHandling::SDstDesc::eSLIGHT}) {
         SCOPED_TRACE(int(level));
-        Run().m_PersistentSettings.eArtefact = level;
+        EditRun([&](CMovieHandling::SDstDesc& run) { run.m_PersistentSettings.eArtefact = level; });
         Window()->ProcessVideoFrame(frame.data(), kWidth, kHeight, nullptr, 0, 0);
         EXPECT_GT(quadrantMean(Master(), kWidth, kHeight, true, true), 200.0);
         EXPECT_LT(quadrantMean(Master(), kWidth, kHeight, false, false), 40.0);

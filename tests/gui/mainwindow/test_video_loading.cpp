@@ -57,7 +57,7 @@ TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
     EXPECT_EQ(Window()->GetVideoFilePath(), clip);
     EXPECT_TRUE(Window()->isEnabled());
     EXPECT_FALSE(Window()->m_pVideoDock->isHidden());
-    EXPECT_FLOAT_EQ(Window()->m_pVideoDock->m_DstDesc.m_fFPS, 25.0f);
+    EXPECT_FLOAT_EQ(Window()->m_pVideoDock->GetDstDesc().m_fFPS, 25.0f);
 
     // Leaving preview mode, as the run does, recomputes the width from the
     // zoom slider; outside that mode the width set here stays.

@@ -8,7 +8,7 @@
 
 #include "app/application_state.h"
 #include "engine/progress/progress_thread.h"
-#include "engine/progress/progress_window.h"
+#include "gui/progress/progress_window.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
@@ -21,6 +21,8 @@
 #include "model/exposure_series.h"
 #include "tests/video/video_job_support.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -34,6 +36,44 @@
 using namespace videotest;
 
 namespace {
+
+// Answers every message box the window opens with the button of that text
+// and remembers the boxes' texts: the window's own boxes and, through its
+// host, the video job's.
+class WindowBoxWatcher
+{
+public:
+    explicit WindowBoxWatcher(const QString& answer) : m_answer(answer)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Look(); });
+        m_timer.start();
+    }
+
+    QStringList Texts() const { return m_texts; }
+
+private:
+    void Look()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            m_texts << box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == m_answer) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+    }
+
+    QString m_answer;
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
 
 const char* const kMemoryNotice = "Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.";
 
@@ -120,7 +160,7 @@ protected:
     // and its text kept in `boxTexts`.
     QStringList Logged(const std::function<void()>& run, const QString& answer = "Ok")
     {
-        BoxWatcher boxes(answer);
+        WindowBoxWatcher boxes(answer);
         const QStringList log = CaptureLog(run);
         m_boxTexts = boxes.Texts();
         return log;
@@ -237,10 +277,10 @@ TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
     stopper.setInterval(10);
     QObject::connect(&stopper, &QTimer::timeout, [&] {
         HDRProgressThread* session = HDRProgressThread::Current();
-        if (Window()->m_iVideoFrameCounter >= 3 && session && session->GetWindow() &&
-            session->GetWindow()->StopButton()) {
+        if (Window()->m_iVideoFrameCounter >= 3 && session && HDRProgressWindow::Of(session) &&
+            HDRProgressWindow::Of(session)->StopButton()) {
             stopper.stop();
-            session->GetWindow()->StopButton()->click();
+            HDRProgressWindow::Of(session)->StopButton()->click();
         }
     });
     struct SCase {
@@ -303,7 +343,9 @@ TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
                                               "libx264", "-pix_fmt", "yuv420p", "-live", "1", clip}));
         }
         SetDestinationWidth(128);
-        Window()->m_pVideoDock->m_SrcDesc.SetPosRangeMinRel(c.rangeStart);
+        CMovieHandling::SSrcDesc src = Window()->m_pVideoDock->GetSrcDesc();
+        src.SetPosRangeMinRel(c.rangeStart);
+        Window()->m_pVideoDock->SetSrcDesc(src);
         MP_UI_SetVideoFPS(12.0f);
         Window()->m_iVideoFirstFrame = 99;
         const QString output = Work(QString(c.name).replace('.', '_'));

@@ -158,8 +158,8 @@ TEST_F(OptionsWindowTest, KernelPreviewFollowsQualityAndCompressionActsAtOnce)
 TEST_F(OptionsWindowTest, ShowingTakesTheInfoDockAndClosingGivesItBack)
 {
     HDRInfoDockWidget dock("Info", nullptr, {});
-    g_pInfoDockWidget = &dock;
     HDROptionsWindow* window = Build();
+    window->SetInfoDock(&dock);
     window->m_bApplied = true;
     window->m_pTabWidget->setCurrentIndex(1);
     dock.setHtml("dock text");
@@ -180,7 +180,6 @@ TEST_F(OptionsWindowTest, ShowingTakesTheInfoDockAndClosingGivesItBack)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(dock.getHtml(), "dock text");
     m_window.reset();
-    g_pInfoDockWidget = nullptr;
 }
 
 TEST_F(OptionsWindowTest, DefaultResetsOnlyTheShownTabAndCancelRestoresTheFile)

@@ -5,7 +5,7 @@
 #include "tests/support/hostile_files.h"
 
 #include "engine/progress/progress_thread.h"
-#include "gui/options/progress_bar_option.h"
+#include "engine/progress/progress_bar_option.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/line_edit.h"

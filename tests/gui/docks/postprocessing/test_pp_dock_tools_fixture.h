@@ -68,6 +68,9 @@ protected:
         }
         dock->SetCurrentPostProcessing(&m_chain);
         SetMainWindowInstance(&m_standIn);
+        QObject::disconnect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, Window(), nullptr);
+        QObject::connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, &m_standIn,
+                         &CRecomputeStandIn::updateCurrentPostProcessing, Qt::DirectConnection);
     }
 
     void TearDown() override

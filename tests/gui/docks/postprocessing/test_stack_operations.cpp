@@ -72,6 +72,8 @@ protected:
         dock->AddEffectsToStackedWidget(ReadCatalogueDocument(kCatalogue));
         testing::internal::GetCapturedStdout();
         SetMainWindowInstance(&mainWindow);
+        QObject::connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, &mainWindow,
+                         &CMainWindowStandIn::updateCurrentPostProcessing, Qt::DirectConnection);
         chain.SetDisplayName("Meine Kette");
         chain.SetCategory("user");
     }

@@ -75,10 +75,12 @@ protected:
 
     void ChangeEverything()
     {
-        m_dock->m_SrcDesc.m_strPath = "/videos/in.mp4";
-        m_dock->m_SrcDesc.m_fPosRangeMinRel = 0.25f;
-        m_dock->m_SrcDesc.m_fPosRangeMaxRel = 0.75f;
-        SDstDesc& dst = m_dock->m_DstDesc;
+        CMovieHandling::SSrcDesc src = m_dock->GetSrcDesc();
+        src.m_strPath = "/videos/in.mp4";
+        src.m_fPosRangeMinRel = 0.25f;
+        src.m_fPosRangeMaxRel = 0.75f;
+        m_dock->SetSrcDesc(src);
+        SDstDesc dst = m_dock->GetDstDesc();
         dst.m_strPath = "/videos/out";
         dst.m_iResolution = QSize(640, 360);
         dst.m_bFlipX = true;
@@ -90,6 +92,23 @@ protected:
         write.eArtefact = SDstDesc::eSTRONG;
         write.bCopyAudio = false;
         write.bCopyMetadata = false;
+        m_dock->SetDstDesc(dst);
+    }
+
+    // Edits the dock's descriptions through its setters, as the main window does.
+    template <class Edit>
+    void EditSrc(Edit edit)
+    {
+        CMovieHandling::SSrcDesc src = m_dock->GetSrcDesc();
+        edit(src);
+        m_dock->SetSrcDesc(src);
+    }
+    template <class Edit>
+    void EditDst(Edit edit)
+    {
+        CMovieHandling::SDstDesc dst = m_dock->GetDstDesc();
+        edit(dst);
+        m_dock->SetDstDesc(dst);
     }
 
     CMovieHandling m_movie{nullptr};
@@ -155,21 +174,21 @@ TEST_F(VideoDockTest, ResetKeepsTheWriteParametersOnlyWhenAsked)
 {
     ChangeEverything();
     m_dock->Reset(false);
-    EXPECT_EQ(m_dock->m_SrcDesc.m_strPath, QString());
-    EXPECT_EQ(m_dock->m_SrcDesc.m_fPosRangeMinRel, 0.0f);
-    EXPECT_EQ(m_dock->m_SrcDesc.m_fPosRangeMaxRel, 1.0f);
-    EXPECT_EQ(Describe(m_dock->m_DstDesc), "|-2x-2|00|1|-2|1 4 2 0 0");
+    EXPECT_EQ(m_dock->GetSrcDesc().m_strPath, QString());
+    EXPECT_EQ(m_dock->GetSrcDesc().m_fPosRangeMinRel, 0.0f);
+    EXPECT_EQ(m_dock->GetSrcDesc().m_fPosRangeMaxRel, 1.0f);
+    EXPECT_EQ(Describe(m_dock->GetDstDesc()), "|-2x-2|00|1|-2|1 4 2 0 0");
 
     ChangeEverything();
     m_dock->Reset(true);
-    EXPECT_EQ(Describe(m_dock->m_DstDesc), "|-2x-2|00|1|-2|0 2 0 1 1");
+    EXPECT_EQ(Describe(m_dock->GetDstDesc()), "|-2x-2|00|1|-2|0 2 0 1 1");
 }
 
 TEST_F(VideoDockTest, ProjectRoundTripAndARefusedCodec)
 {
     const QString path = testsupport::tempDir() + "/project.ini";
     ChangeEverything();
-    const QString stored = Describe(m_dock->m_DstDesc);
+    const QString stored = Describe(m_dock->GetDstDesc());
     {
         QSettings settings(path, QSettings::IniFormat);
         m_dock->SaveProject(&settings, QString());
@@ -192,9 +211,9 @@ TEST_F(VideoDockTest, ProjectRoundTripAndARefusedCodec)
         QSettings settings(path, QSettings::IniFormat);
         m_dock->LoadProject(&settings, QString());
     }
-    EXPECT_EQ(Describe(m_dock->m_DstDesc), stored);
-    EXPECT_EQ(m_dock->m_SrcDesc.m_strPath, "/videos/in.mp4");
-    EXPECT_EQ(m_dock->m_SrcDesc.m_fPosRangeMinRel, 0.25f);
+    EXPECT_EQ(Describe(m_dock->GetDstDesc()), stored);
+    EXPECT_EQ(m_dock->GetSrcDesc().m_strPath, "/videos/in.mp4");
+    EXPECT_EQ(m_dock->GetSrcDesc().m_fPosRangeMinRel, 0.25f);
 
     // A codec the box does not offer resets the destination; source and timeline stay.
     {
@@ -212,9 +231,9 @@ TEST_F(VideoDockTest, ProjectRoundTripAndARefusedCodec)
         EXPECT_EQ(check.value("CVideoDockWidget/Timeline/m_fXPosRel").toFloat(), 0.5f);
         EXPECT_FALSE(check.value("CVideoDockWidget/Timeline/m_bRangeEnabled").toBool());
     }
-    EXPECT_EQ(Describe(m_dock->m_DstDesc), "|-2x-2|00|1|-2|0 2 0 1 1");
-    EXPECT_EQ(m_dock->m_SrcDesc.m_strPath, "/videos/in.mp4");
-    EXPECT_EQ(m_dock->m_SrcDesc.m_fPosRangeMaxRel, 0.75f);
+    EXPECT_EQ(Describe(m_dock->GetDstDesc()), "|-2x-2|00|1|-2|0 2 0 1 1");
+    EXPECT_EQ(m_dock->GetSrcDesc().m_strPath, "/videos/in.mp4");
+    EXPECT_EQ(m_dock->GetSrcDesc().m_fPosRangeMaxRel, 0.75f);
 }
 
 TEST_F(VideoDockTest, ButtonSizesFollowTheScreenClass)
@@ -253,7 +272,7 @@ TEST_F(VideoDockTest, ShowWithoutAVideoKeepsThePlaceholdersAndEnablesFromPositio
 TEST_F(VideoDockTest, ShowWithAVideoFillsTheLabelsAndTitle)
 {
     const QString clip = videotest::MakeClip(testsupport::tempDir() + "/clip.mp4", {}, "25", "2");
-    m_dock->m_SrcDesc.m_strPath = clip;
+    m_dock->SetSrcPath(clip);
     m_dock->show();
     EXPECT_TRUE(LabelTexts().contains(QString::fromUtf8("Auflösung: 320 x 180 px"))) << LabelTexts().join(", ").toStdString();
     EXPECT_TRUE(LabelTexts().contains(QString::fromUtf8("Länge: 00:00:02.000"))) << LabelTexts().join(", ").toStdString();
@@ -264,20 +283,20 @@ TEST_F(VideoDockTest, ShowWithAVideoFillsTheLabelsAndTitle)
 TEST_F(VideoDockTest, SettingsChangesEmptyTheDestinationPathButTheFrameRateDoesNot)
 {
     m_dock->show();
-    m_dock->m_DstDesc.m_strPath = "/videos/out";
+    EditDst([&](CMovieHandling::SDstDesc& dst) { dst.m_strPath = "/videos/out"; });
     Child<QDoubleSpinBox>("FPS")->setValue(24.0);
-    EXPECT_EQ(m_dock->m_DstDesc.m_strPath, "/videos/out");
-    EXPECT_FALSE(m_dock->m_DstDesc.m_bSrcFPS);
-    EXPECT_EQ(m_dock->m_DstDesc.m_fFPS, 24.0f);
+    EXPECT_EQ(m_dock->GetDstDesc().m_strPath, "/videos/out");
+    EXPECT_FALSE(m_dock->GetDstDesc().m_bSrcFPS);
+    EXPECT_EQ(m_dock->GetDstDesc().m_fFPS, 24.0f);
 
     Child<QComboBox>("Codec")->setCurrentIndex(1);
-    EXPECT_EQ(m_dock->m_DstDesc.m_PersistentSettings.eCodec, SDstDesc::eCODEC1);
-    EXPECT_EQ(m_dock->m_DstDesc.m_strPath, QString());
+    EXPECT_EQ(m_dock->GetDstDesc().m_PersistentSettings.eCodec, SDstDesc::eCODEC1);
+    EXPECT_EQ(m_dock->GetDstDesc().m_strPath, QString());
     EXPECT_FALSE(Child<QComboBox>("Quality")->isEnabled());
     EXPECT_TRUE(Child("ResetDstSettings")->isEnabled());
 
     Child<QComboBox>("Quality")->setCurrentIndex(4);
-    EXPECT_EQ(m_dock->m_DstDesc.m_PersistentSettings.eQuality, SDstDesc::eLOWEST);
+    EXPECT_EQ(m_dock->GetDstDesc().m_PersistentSettings.eQuality, SDstDesc::eLOWEST);
 }
 
 TEST_F(VideoDockTest, EveryIconNameIsInTheTheme)

@@ -11,8 +11,10 @@ using SDstDesc = CMovieHandling::SDstDesc;
 TEST_F(VideoTimelineTest, LabelsShowTheLengthAndTheRangeAsTimes)
 {
     Open(Clip("ninety", "90.5", "2"));
-    m_dock->m_SrcDesc.m_fPosRangeMinRel = 0.25f;
-    m_dock->m_SrcDesc.m_fPosRangeMaxRel = 0.75f;
+    EditSrc([&](CMovieHandling::SSrcDesc& src) {
+        src.m_fPosRangeMinRel = 0.25f;
+        src.m_fPosRangeMaxRel = 0.75f;
+    });
     m_dock->Update();
     EXPECT_EQ(m_dock->GetLengthMs(), 90500);
     const QStringList texts = LabelTexts();
@@ -52,17 +54,19 @@ TEST_F(VideoTimelineTest, ButtonsFollowPositionRangeAndCodec)
         const char* enabled;
     } ranges[] = {{0.0f, 1.0f, "0001111000"}, {0.98f, 1.0f, "1110011000"}, {0.0f, 0.02f, "0001100111"}};
     for (const auto& c : ranges) {
-        m_dock->m_SrcDesc.m_fPosRangeMinRel = c.start;
-        m_dock->m_SrcDesc.m_fPosRangeMaxRel = c.end;
+        EditSrc([&](CMovieHandling::SSrcDesc& src) {
+            src.m_fPosRangeMinRel = c.start;
+            src.m_fPosRangeMaxRel = c.end;
+        });
         m_dock->Update();
         EXPECT_EQ(enabledOf(range), c.enabled) << c.start << "-" << c.end;
     }
 
     auto* quality = m_dock->findChild<QComboBox*>("Quality");
-    m_dock->m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
+    EditDst([&](CMovieHandling::SDstDesc& dst) { dst.m_PersistentSettings.eCodec = SDstDesc::eCODEC1; });
     m_dock->Update();
     EXPECT_FALSE(quality->isEnabled());
-    m_dock->m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC0;
+    EditDst([&](CMovieHandling::SDstDesc& dst) { dst.m_PersistentSettings.eCodec = SDstDesc::eCODEC0; });
     m_dock->Update();
     EXPECT_TRUE(quality->isEnabled());
 }
@@ -87,9 +91,9 @@ TEST_F(VideoTimelineTest, FrameStepsUseTheRoundedRateOrNtscWhenImplausible)
         Invoke("OnPosLeft");
         EXPECT_NEAR(Timeline()->m_fXPosRel, 0.5f + (1.0f / c.stepRate) / length - 1.0f / length, 1e-6f) << c.name;
 
-        m_dock->m_SrcDesc.m_fPosRangeMinRel = 0.2f;
+        EditSrc([&](CMovieHandling::SSrcDesc& src) { src.m_fPosRangeMinRel = 0.2f; });
         Invoke("OnRangeMinStepRight");
-        EXPECT_NEAR(m_dock->m_SrcDesc.m_fPosRangeMinRel, 0.2f + (1.0f / c.stepRate) / length, 1e-6f) << c.name;
+        EXPECT_NEAR(m_dock->GetSrcDesc().m_fPosRangeMinRel, 0.2f + (1.0f / c.stepRate) / length, 1e-6f) << c.name;
         EXPECT_TRUE(m_shownFrames.size() >= 2);
     }
 }
@@ -97,8 +101,10 @@ TEST_F(VideoTimelineTest, FrameStepsUseTheRoundedRateOrNtscWhenImplausible)
 TEST_F(VideoTimelineTest, WithoutALengthTheSecondAndFrameSlotsMoveNothing)
 {
     Timeline()->m_fXPosRel = 0.5f;
-    m_dock->m_SrcDesc.m_fPosRangeMinRel = 0.2f;
-    m_dock->m_SrcDesc.m_fPosRangeMaxRel = 0.8f;
+    EditSrc([&](CMovieHandling::SSrcDesc& src) {
+        src.m_fPosRangeMinRel = 0.2f;
+        src.m_fPosRangeMaxRel = 0.8f;
+    });
     m_dock->Update();
     ASSERT_EQ(m_dock->GetLengthMs(), 0);
     for (const char* slot : {"OnPosLeft", "OnPosStepLeft", "OnPosStepRight", "OnPosRight", "OnRangeMinLeft",
@@ -106,8 +112,8 @@ TEST_F(VideoTimelineTest, WithoutALengthTheSecondAndFrameSlotsMoveNothing)
                              "OnRangeMaxStepLeft", "OnRangeMaxStepRight", "OnRangeMaxRight"})
         Invoke(slot);
     EXPECT_EQ(Timeline()->m_fXPosRel, 0.5f);
-    EXPECT_EQ(m_dock->m_SrcDesc.m_fPosRangeMinRel, 0.2f);
-    EXPECT_EQ(m_dock->m_SrcDesc.m_fPosRangeMaxRel, 0.8f);
+    EXPECT_EQ(m_dock->GetSrcDesc().m_fPosRangeMinRel, 0.2f);
+    EXPECT_EQ(m_dock->GetSrcDesc().m_fPosRangeMaxRel, 0.8f);
     // The absolute ones still move.
     Invoke("OnPosEnd");
     EXPECT_EQ(Timeline()->m_fXPosRel, 1.0f);
@@ -115,9 +121,11 @@ TEST_F(VideoTimelineTest, WithoutALengthTheSecondAndFrameSlotsMoveNothing)
 
 TEST_F(VideoTimelineTest, ResettingTheDestinationRestoresItsDefaults)
 {
-    SDstDesc::SPersistentSettings& write = m_dock->m_DstDesc.m_PersistentSettings;
-    write.eCodec = SDstDesc::eCODEC1;
-    write.bCopyAudio = false;
+    EditDst([&](CMovieHandling::SDstDesc& dst) {
+        dst.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
+        dst.m_PersistentSettings.bCopyAudio = false;
+    });
+    const SDstDesc::SPersistentSettings& write = m_dock->GetDstDesc().m_PersistentSettings;
     m_dock->Update();
     ASSERT_TRUE(Button("ResetDstSettings")->isEnabled());
     testsupport::AnswerNextModalBox("Ja");
@@ -153,14 +161,16 @@ TEST_F(VideoTimelineTest, TheFramePreviewLeavesNoJobOpen)
 {
     Invoke("OnPosCenter");
     EXPECT_FALSE(m_movie.IsJobOpen());
-    m_dock->m_SrcDesc.m_strPath = testsupport::tempDir() + "/missing.mp4";
+    m_dock->SetSrcPath(testsupport::tempDir() + "/missing.mp4");
     m_dock->UpdateMainImage();
     EXPECT_FALSE(m_movie.IsJobOpen()) << "a job for a missing source would refuse every later open";
 
     Open(Clip("four", "4"));
     Timeline()->m_fXPosRel = 0.5f;
-    m_dock->m_DstDesc.m_bFlipX = true;
-    m_dock->m_DstDesc.m_PersistentSettings.eArtefact = SDstDesc::eSTRONG;
+    EditDst([&](CMovieHandling::SDstDesc& dst) {
+        dst.m_bFlipX = true;
+        dst.m_PersistentSettings.eArtefact = SDstDesc::eSTRONG;
+    });
     m_dock->UpdateMainImage();
     ASSERT_EQ(m_shownFrames.size(), 1);
     EXPECT_TRUE(m_shownFrames[0].endsWith(".jpg 1 0 2")) << m_shownFrames[0].toStdString();

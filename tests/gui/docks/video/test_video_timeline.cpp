@@ -72,9 +72,11 @@ TEST_F(VideoTimelineTest, ShadingFollowsTheProjectsRangeSwitch)
         QSettings project(testsupport::tempDir() + "/timeline.ini", QSettings::IniFormat);
         project.setValue("Timeline/m_bRangeEnabled", rangeEnabled);
         Timeline()->LoadProject(&project);
-        m_dock->m_SrcDesc.m_strPath = clip;
-        m_dock->m_SrcDesc.m_fPosRangeMinRel = 0.25f;
-        m_dock->m_SrcDesc.m_fPosRangeMaxRel = 0.75f;
+        m_dock->SetSrcPath(clip);
+        EditSrc([&](CMovieHandling::SSrcDesc& src) {
+            src.m_fPosRangeMinRel = 0.25f;
+            src.m_fPosRangeMaxRel = 0.75f;
+        });
         Timeline()->m_bUpdateImages = true;
         m_dock->Update();
         return Timeline()->StripImage().pixel(5, Timeline()->height() / 2);
@@ -92,7 +94,7 @@ TEST_F(VideoTimelineTest, RangeEndsSnapToTheEdgesAndKeepTheirDistance)
     Show();
     CTimelineLabel* timeline = Timeline();
     const float px = 1.0f / timeline->width();
-    CMovieHandling::SSrcDesc& src = m_dock->m_SrcDesc;
+    const CMovieHandling::SSrcDesc& src = m_dock->GetSrcDesc();
 
     timeline->SetRangeMinVideoRel(0.3f);
     timeline->SetRangeMinVideoRel(4.5f * px);
@@ -125,7 +127,7 @@ TEST_F(VideoTimelineTest, AHandleNearTheMarkerFadesAndCannotBeHovered)
     CTimelineLabel* timeline = Timeline();
     const int w = timeline->width();
     timeline->m_fXPosRel = 0.5f;
-    m_dock->m_SrcDesc.m_fPosRangeMaxRel = 1.0f;
+    EditSrc([&](CMovieHandling::SSrcDesc& src) { src.m_fPosRangeMaxRel = 1.0f; });
     // Offsets in pixels from the marker; a flag pointing at the marker needs 2 %.
     const struct
     {
@@ -135,8 +137,10 @@ TEST_F(VideoTimelineTest, AHandleNearTheMarkerFadesAndCannotBeHovered)
     } cases[] = {{true, -0.015f, false}, {true, -0.025f, true}, {true, 0.005f, false}, {true, 0.015f, true},
                  {false, 0.015f, false}, {false, 0.025f, true}, {false, -0.005f, false}, {false, -0.015f, true}};
     for (const auto& c : cases) {
-        m_dock->m_SrcDesc.m_fPosRangeMinRel = c.start ? 0.5f + c.offset : 0.0f;
-        m_dock->m_SrcDesc.m_fPosRangeMaxRel = c.start ? 1.0f : 0.5f + c.offset;
+        EditSrc([&](CMovieHandling::SSrcDesc& src) {
+            src.m_fPosRangeMinRel = c.start ? 0.5f + c.offset : 0.0f;
+            src.m_fPosRangeMaxRel = c.start ? 1.0f : 0.5f + c.offset;
+        });
         m_dock->Update();
         const QColor colour = timeline->RangeHandleColor(c.start);
         EXPECT_EQ(colour.alphaF() < 0.3f, !c.enabled) << c.start << " " << c.offset;
@@ -170,14 +174,14 @@ TEST_F(VideoTimelineTest, AClickMovesTheMarkerThereAndHoldsItUntilRelease)
     EXPECT_EQ(m_shownFrames.size(), 1) << "the frame at the marker is shown after the drag";
 
     // A drag of the start handle moves the range, not the marker.
-    m_dock->m_SrcDesc.m_fPosRangeMinRel = 0.1f;
+    EditSrc([&](CMovieHandling::SSrcDesc& src) { src.m_fPosRangeMinRel = 0.1f; });
     m_dock->Update();
     Mouse(QEvent::MouseMove, w / 10);
     ASSERT_EQ(timeline->m_eMouseTarget, CTimelineLabel::eTARGET_RANGE_MIN);
     Mouse(QEvent::MouseButtonPress, w / 10);
     Mouse(QEvent::MouseMove, 2);
     Mouse(QEvent::MouseButtonRelease, 2);
-    EXPECT_EQ(m_dock->m_SrcDesc.m_fPosRangeMinRel, 0.0f);
+    EXPECT_EQ(m_dock->GetSrcDesc().m_fPosRangeMinRel, 0.0f);
     EXPECT_FLOAT_EQ(timeline->m_fXPosRel, float(w * 7 / 10) / w);
 }
 

@@ -52,10 +52,26 @@ protected:
 
     CTimelineLabel* Timeline() const { return m_dock->Timeline(); }
 
+    // Edits the dock's descriptions through its setters, as the main window does.
+    template <class Edit>
+    void EditSrc(Edit edit)
+    {
+        CMovieHandling::SSrcDesc src = m_dock->GetSrcDesc();
+        edit(src);
+        m_dock->SetSrcDesc(src);
+    }
+    template <class Edit>
+    void EditDst(Edit edit)
+    {
+        CMovieHandling::SDstDesc dst = m_dock->GetDstDesc();
+        edit(dst);
+        m_dock->SetDstDesc(dst);
+    }
+
     // Sets the source and lets the dock probe it.
     void Open(const QString& clip)
     {
-        m_dock->m_SrcDesc.m_strPath = clip;
+        m_dock->SetSrcPath(clip);
         m_dock->Update();
     }
 

@@ -1,4 +1,4 @@
-#include "gui/options/progress_bar_option.h"
+#include "engine/progress/progress_bar_option.h"
 
 #include <atomic>
 

@@ -4,7 +4,7 @@
 // the guard is held: long waits that process events (an ffmpeg run) must not
 // take input or let the window change shape under them.
 //
-// Header only: the engine links no widgets, and only widget code uses it.
+// Header only.
 
 #include <QPointer>
 #include <QSize>

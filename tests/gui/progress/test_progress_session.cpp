@@ -1,4 +1,4 @@
-#include "tests/engine/progress/progress_fixture.h"
+#include "tests/gui/progress/progress_fixture.h"
 
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
@@ -68,7 +68,7 @@ TEST_F(ProgressSession, OverallFractionIsTheWeightedMeanOfNonDecreasingFractions
         for (const Report& r : c.reports)
             ProgressSetValue(r.category, r.fraction);
         EXPECT_NEAR(session.OverallFraction(), c.overall, 1e-6f);
-        EXPECT_NEAR(session.GetWindow()->OverallProgress(), c.overall, 1e-6f);
+        EXPECT_NEAR(HDRProgressWindow::Of(&session)->OverallProgress(), c.overall, 1e-6f);
     }
     // 0.5455 on the bar is 54, truncated.
     HDRProgressThread session(2, kNeverShown);
@@ -76,7 +76,7 @@ TEST_F(ProgressSession, OverallFractionIsTheWeightedMeanOfNonDecreasingFractions
     ProgressAddCategory(40, 0);
     ProgressSetValue(39, 1.0f);
     ProgressSetValue(40, 0.5f);
-    EXPECT_EQ(session.GetWindow()->ProgressBar()->value(), 54);
+    EXPECT_EQ(HDRProgressWindow::Of(&session)->ProgressBar()->value(), 54);
 }
 
 TEST_F(ProgressSession, CategoryWeights)
@@ -113,7 +113,7 @@ TEST_F(ProgressSession, WhileAVideoIsProcessedOnlyVideoCategoriesPass)
     MP_UI_SetVideoProcessing(0);
     ProgressSetValue(5, 1.0f);
     EXPECT_FLOAT_EQ(session.OverallFraction(), 0.75f);
-    EXPECT_FALSE(session.GetWindow()->MessageLog()->toPlainText().contains("Nachbearbeitung"));
+    EXPECT_FALSE(HDRProgressWindow::Of(&session)->MessageLog()->toPlainText().contains("Nachbearbeitung"));
 }
 
 TEST_F(ProgressSession, EngineValueFeedsTheEngineMaximumAndTheSession)
@@ -144,7 +144,7 @@ TEST_F(ProgressSession, DisplaySwitchedOffMakesEverySessionInert)
     SetProgressBarComboIndex(ProgressBarNever);
     HDRProgressThread session(1, 0);
     EXPECT_TRUE(session.IsInert());
-    EXPECT_EQ(session.GetWindow(), nullptr);
+    EXPECT_EQ(HDRProgressWindow::Of(&session), nullptr);
     EXPECT_EQ(HDRProgressThread::Current(), nullptr);
     ProgressAddCategory(1, 0);
     ProgressSetTitle("Ladevorgang");
@@ -174,7 +174,7 @@ TEST_F(ProgressSession, ASecondSessionIsInertAndLeavesTheFirstCurrent)
     {
         HDRProgressThread second(1, 0);
         EXPECT_TRUE(second.IsInert());
-        EXPECT_EQ(second.GetWindow(), nullptr);
+        EXPECT_EQ(HDRProgressWindow::Of(&second), nullptr);
         ProgressSetValue(1, 0.5f);
     }
     EXPECT_EQ(HDRProgressThread::Current(), &first);
@@ -190,7 +190,7 @@ TEST_F(ProgressSession, ShowDelayDecidesWhetherTheWindowAppears)
         ShowCounter counter;
         {
             HDRProgressThread session(1, kNeverShown);
-            session.GetWindow()->installEventFilter(&counter);
+            HDRProgressWindow::Of(&session)->installEventFilter(&counter);
             ProgressAddCategory(1, 0);
             ProgressSetValue(1, 1.0f);
         }
@@ -200,13 +200,13 @@ TEST_F(ProgressSession, ShowDelayDecidesWhetherTheWindowAppears)
     {
         // Delay 0: on screen before the constructor returns.
         HDRProgressThread session(1, 0);
-        EXPECT_TRUE(session.GetWindow()->isVisible());
+        EXPECT_TRUE(HDRProgressWindow::Of(&session)->isVisible());
     }
     {
         // A short delay: the session's thread asks for the window.
         HDRProgressThread session(1, 30);
-        EXPECT_FALSE(session.GetWindow()->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return session.GetWindow()->isVisible(); }, 10000));
+        EXPECT_FALSE(HDRProgressWindow::Of(&session)->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return HDRProgressWindow::Of(&session)->isVisible(); }, 10000));
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(ProgressSession, ProgressOptionOverridesTheCallersDelay)
         if (c.option >= 0)
             SetProgressBarComboIndex(c.option);
         HDRProgressThread session(1, 0);
-        EXPECT_EQ(session.GetWindow()->isVisible(), c.shownAtOnce);
+        EXPECT_EQ(HDRProgressWindow::Of(&session)->isVisible(), c.shownAtOnce);
     }
 }
 
@@ -255,11 +255,11 @@ TEST_F(ProgressSession, StopButtonReachesTheCallersAbortSlotDuringReports)
 {
     HDRProgressThread session(1, 0);
     ProgressAddCategory(CATEGORY_VIDEOPROCESS, 0);
-    QPushButton* stop = session.GetWindow()->showStopButton(false);
+    QPushButton* stop = HDRProgressWindow::Of(&session)->showStopButton(false);
     ASSERT_NE(stop, nullptr);
     EXPECT_TRUE(stop->isVisible());
     EXPECT_TRUE(stop->isEnabled());
-    EXPECT_FALSE(session.GetWindow()->MessageLog()->isVisible());
+    EXPECT_FALSE(HDRProgressWindow::Of(&session)->MessageLog()->isVisible());
 
     bool aborted = false;
     QObject::connect(stop, &QPushButton::clicked, [&] { aborted = true; });
@@ -283,7 +283,7 @@ TEST_F(ProgressSession, AfterAnErrorTheEndWaitsForFortfahren)
     } seen;
 
     auto session = std::make_unique<HDRProgressThread>(1, kNeverShown);
-    HDRProgressWindow* window = session->GetWindow();
+    HDRProgressWindow* window = HDRProgressWindow::Of(session.get());
     ProgressAddCategory(0, 0);
     ProgressAddCategory(1, 0);
     ProgressSendMessageValue(1, "Datei fehlt", 2, 0.5f);
@@ -315,17 +315,17 @@ TEST_F(ProgressSession, EndCurrentSessionWaitsForFortfahrenOnce)
     ProgressAddCategory(1, 0);
     ProgressSendMessage(1, "Warnung", 1);
     ProgressSendMessage(1, "Fehler", 2);
-    QTimer::singleShot(50, session.GetWindow(), [&session] { session.GetWindow()->ContinueButton()->click(); });
+    QTimer::singleShot(50, HDRProgressWindow::Of(&session), [&session] { HDRProgressWindow::Of(&session)->ContinueButton()->click(); });
     ProgressEndCurrentSession();
     EXPECT_FALSE(session.isRunning());
     // The notice is not in the log: category 0 was never registered.
-    EXPECT_FALSE(session.GetWindow()->MessageLog()->toPlainText().contains("Es ist ein Fehler"));
+    EXPECT_FALSE(HDRProgressWindow::Of(&session)->MessageLog()->toPlainText().contains("Es ist ein Fehler"));
 }
 
 TEST_F(ProgressSession, TitleAndWindowHiding)
 {
     HDRProgressThread session(1, 0);
-    HDRProgressWindow* window = session.GetWindow();
+    HDRProgressWindow* window = HDRProgressWindow::Of(&session);
     EXPECT_EQ(window->windowTitle(), "Fortschritt");
     // The first-start theme 0x63635B: background x 0.4, truncated per channel.
     EXPECT_EQ(window->styleSheet(), "QWidget { background-color: #272724; }");

@@ -5,9 +5,11 @@
 // the bar's right a wait icon, a continue button (after an error) and a stop
 // button (for operations that can be cancelled). Modal and always on top; the
 // user cannot close it, only the end of its session removes it. It remembers,
-// for the program run, where the user moved it.
+// for the program run, where the user moved it. It is the view that a
+// progress session builds through the factory InstallProgressWindow() sets.
 
 #include "engine/progress/progress_message.h"
+#include "engine/progress/progress_view.h"
 
 #include <QWidget>
 
@@ -16,12 +18,15 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 
-class HDRProgressWindow : public QWidget {
+class HDRProgressWindow : public QWidget, public IProgressView {
     Q_OBJECT
 
 public:
     HDRProgressWindow();
     ~HDRProgressWindow() override;
+
+    // The window of a session; null when it has none.
+    static HDRProgressWindow* Of(const HDRProgressThread* session);
 
     // Shows and enables the stop button (hiding the wait icon and the continue
     // button), the message log when asked, and returns the button: the caller
@@ -31,14 +36,17 @@ public:
     // The prompt of a session that ends after an error: continue button,
     // message log and the error notice on category 0. The stop button keeps
     // its state.
-    void showContinueButton();
+    void showContinueButton() override;
+
+    void SetHidden(bool hidden) override;
+    void ShowStop(bool showLog, QObject* receiver, std::function<void()> onStop) override;
 
     // The title member; the window title is it, a blank and the session title.
     void SetTitle(const QString& title);
     QString Title() const { return m_strTitle; }
 
     // Highest message level received; above 1 the session waits for continue.
-    int HighestLevel() const { return m_iHighestLevel; }
+    int HighestLevel() const override { return m_iHighestLevel; }
     float OverallProgress() const { return m_fOverallProgress; }
 
     QPushButton* ContinueButton() const { return m_pContinueButton; }
@@ -84,3 +92,8 @@ private:
     float m_fOverallProgress = 0.0f;
     bool m_bSizeFixed = false;
 };
+
+// Makes every later live progress session show an HDRProgressWindow. The
+// main window installs it when it is built; programs and tests without a
+// main window that want progress windows install it themselves.
+void InstallProgressWindow();

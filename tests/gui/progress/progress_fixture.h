@@ -1,13 +1,13 @@
 #pragma once
 
-// Every progress test starts from an initialised engine, the icon theme, no
-// options window, no remembered window position and no current session.
+// Every progress test starts from an initialised engine, the icon theme, the
+// progress window installed, no options window, no remembered window position and no current session.
 
+#include "engine/progress/progress_bar_option.h"
 #include "engine/progress/progress_thread.h"
-#include "engine/progress/progress_window.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/icon_theme.h"
-#include "gui/options/progress_bar_option.h"
+#include "gui/progress/progress_window.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ protected:
     {
         MP_InitSettings(2, 1920, 1080);
         InstallIconTheme();
+        InstallProgressWindow();
         ReleaseOptionsWindow();
         HDRProgressWindow::ResetRememberedPosition();
         ASSERT_EQ(HDRProgressThread::Current(), nullptr);

@@ -1,12 +1,14 @@
-#include "engine/progress/progress_window.h"
+#include "gui/progress/progress_window.h"
 
 #include "engine/progress/progress_functions.h"
-#include "engine/progress/progress_styles.h"
+#include "engine/progress/progress_thread.h"
+#include "gui/progress/progress_styles.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/style_tokens.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -54,7 +56,30 @@ QString timePart(int n, const QString& singular, const QString& plural, bool las
     return QString::asprintf("%d", n) + " " + (n == 1 ? singular : plural) + (last ? "" : " ");
 }
 
+IProgressView* createProgressWindow(HDRProgressThread* session)
+{
+    auto* window = new HDRProgressWindow();
+    window->SetTitle(QCoreApplication::translate("HDRProgressThread", "Fortschritt"));
+    window->setStyleSheet(styled(progress_styles::kWindow));
+    QObject::connect(session, SIGNAL(showWindow()), window, SLOT(show()), Qt::QueuedConnection);
+    QObject::connect(session, SIGNAL(repaintWindow()), window, SLOT(update()), Qt::QueuedConnection);
+    QObject::connect(session, SIGNAL(sendMessage(SMessage, f32)), window, SLOT(receiveMessage(SMessage, f32)),
+                     Qt::QueuedConnection);
+    QObject::connect(session, SIGNAL(updateWindowTitle(QString)), window, SLOT(updateWindowTitle(QString)),
+                     Qt::QueuedConnection);
+    QObject::connect(window->ContinueButton(), SIGNAL(clicked()), session, SLOT(continueClicked()),
+                     Qt::QueuedConnection);
+    return window;
+}
+
 }  // namespace
+
+void InstallProgressWindow() { SetProgressViewFactory(&createProgressWindow); }
+
+HDRProgressWindow* HDRProgressWindow::Of(const HDRProgressThread* session)
+{
+    return session ? dynamic_cast<HDRProgressWindow*>(session->GetWindow()) : nullptr;
+}
 
 HDRProgressWindow::HDRProgressWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
@@ -186,6 +211,19 @@ QPushButton* HDRProgressWindow::showStopButton(bool showLog)
         m_pMessageLog->show();
     PlaceProgressWindow();
     return m_pStopButton;
+}
+
+void HDRProgressWindow::ShowStop(bool showLog, QObject* receiver, std::function<void()> onStop)
+{
+    connect(showStopButton(showLog), &QPushButton::clicked, receiver, std::move(onStop));
+}
+
+void HDRProgressWindow::SetHidden(bool hidden)
+{
+    if (hidden && isVisible())
+        hide();
+    else if (!hidden && isHidden())
+        show();
 }
 
 void HDRProgressWindow::showContinueButton()

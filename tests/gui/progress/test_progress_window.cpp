@@ -1,4 +1,4 @@
-#include "tests/engine/progress/progress_fixture.h"
+#include "tests/gui/progress/progress_fixture.h"
 
 #include "engine/progress/progress_functions.h"
 #include "gui/mainwindow/main_window_instance.h"
@@ -55,7 +55,7 @@ TEST_F(ProgressWindow, TimeTexts)
 TEST_F(ProgressWindow, PaintingFillsTheTimeLabelsOnceAFractionArrived)
 {
     HDRProgressThread session(1, 0);
-    HDRProgressWindow* window = session.GetWindow();
+    HDRProgressWindow* window = HDRProgressWindow::Of(&session);
     ProgressAddCategory(1, 0);
     window->grab();
     EXPECT_TRUE(window->ElapsedTimeLabel()->text().isEmpty());
@@ -70,7 +70,7 @@ TEST_F(ProgressWindow, PaintingFillsTheTimeLabelsOnceAFractionArrived)
 TEST_F(ProgressWindow, MessagesAreColouredByLevel)
 {
     HDRProgressThread session(1, 0);
-    HDRProgressWindow* window = session.GetWindow();
+    HDRProgressWindow* window = HDRProgressWindow::Of(&session);
     ProgressAddCategory(1, 0);
     ProgressSendMessage(1, "Information", 0);
     ProgressSendMessage(1, "Warnung", 1);
@@ -160,7 +160,7 @@ TEST_F(ProgressWindow, LayoutSizesAndStyles)
 TEST_F(ProgressWindow, StopButtonWithLogGrowsTheWindowToTheLog)
 {
     HDRProgressThread session(1, 0);
-    HDRProgressWindow* window = session.GetWindow();
+    HDRProgressWindow* window = HDRProgressWindow::Of(&session);
     const int before = window->height();
     window->showStopButton(true);
     EXPECT_TRUE(window->MessageLog()->isVisible());
@@ -172,7 +172,7 @@ TEST_F(ProgressWindow, StopButtonWithLogGrowsTheWindowToTheLog)
 TEST_F(ProgressWindow, CannotBeClosedByTheUser)
 {
     HDRProgressThread session(1, 0);
-    HDRProgressWindow* window = session.GetWindow();
+    HDRProgressWindow* window = HDRProgressWindow::Of(&session);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
 }
@@ -193,19 +193,19 @@ TEST_F(ProgressWindow, OpensCentredOnTheMainWindowThenWhereTheUserMovedOne)
     };
     {
         HDRProgressThread session(1, 0);
-        expectCentred(session.GetWindow());
+        expectCentred(HDRProgressWindow::Of(&session));
     }
     {
         // Opening where the first one stood does not count as a move.
         HDRProgressThread session(1, 0);
-        expectCentred(session.GetWindow());
-        session.GetWindow()->move(300, 200);
+        expectCentred(HDRProgressWindow::Of(&session));
+        HDRProgressWindow::Of(&session)->move(300, 200);
         deliver();
     }
     mainWindow.move(500, 400);
     {
         HDRProgressThread session(1, 0);
-        EXPECT_EQ(session.GetWindow()->frameGeometry().topLeft(), QPoint(300, 200));
+        EXPECT_EQ(HDRProgressWindow::Of(&session)->frameGeometry().topLeft(), QPoint(300, 200));
     }
     SetMainWindowInstance(nullptr);
 }

@@ -1,0 +1,7 @@
+#include "model/document_state.h"
+
+CDocumentState& CDocumentState::Instance()
+{
+    static CDocumentState state;
+    return state;
+}
