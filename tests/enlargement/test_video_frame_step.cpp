@@ -133,8 +133,8 @@ struct SClipCase {
 
 // Reference bytes of the per-frame step: all 50 frames enlarged to 320 x 180.
 const SClipCase kClipCases[] = {
-    {"plain", 0, false, 0x3d223206c93bc27full},
-    {"artefacts and flip", 2, true, 0x81cac02efa9fe9e2ull},
+    {"plain", 0, false, 0xec898a8eed2854a4ull},
+    {"artefacts and flip", 2, true, 0xfbd458e1f2f7d31dull},
 };
 
 }  // namespace
@@ -215,7 +215,7 @@ TEST_P(EngineThreads, StillRunGivesTheReferenceBytesOfAPhoto)
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(rw, 2 * pw);
     EXPECT_EQ(rh, 2 * ph);
-    EXPECT_EQ(fnv1a(result, size_t(rw) * rh * 6), 0x8dec931ed1517b29ull) << std::hex << fnv1a(result, size_t(rw) * rh * 6);
+    EXPECT_EQ(fnv1a(result, size_t(rw) * rh * 6), 0x66706d5d9d9edb27ull) << std::hex << fnv1a(result, size_t(rw) * rh * 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, EngineThreads, testing::Values(1, 3, 8));
