@@ -11,7 +11,7 @@
 #include "engine/superresolution/sr_patch_cache.h"
 #include "engine/superresolution/sr_patch_memory.h"
 #include "engine/superresolution/sr_state.h"
-#include "app/application_state.h"
+#include "model/document_state.h"
 #include "model/exposure_series.h"
 #include "tests/video/video_test_support.h"
 
@@ -96,11 +96,11 @@ protected:
     void SetUp() override
     {
         MP_Init("", GetParam(), 1920, 1080);
-        CApplicationState::Instance()->m_bPreviewMode = true;
+        CDocumentState::Instance().m_bPreviewMode = true;
     }
     void TearDown() override
     {
-        CApplicationState::Instance()->m_bPreviewMode = true;
+        CDocumentState::Instance().m_bPreviewMode = true;
         MP_SR_freeImageMemory();
         MP_Release();
     }
@@ -150,7 +150,7 @@ TEST_P(EngineThreads, FrameStepGivesTheReferenceBytesOfAClip)
     for (const SClipCase& test : kClipCases) {
         SCOPED_TRACE(test.pName);
         auto document = blankDocument(kClipWidth, kClipHeight);
-        CApplicationState::Instance()->m_bPreviewMode = false;
+        CDocumentState::Instance().m_bPreviewMode = false;
         MP_SetFrameNumber(0);
         MP_ClearBufferForced();
         MP_UI_SetVideoProcessing(1);
@@ -204,7 +204,7 @@ TEST_P(EngineThreads, StillRunGivesTheReferenceBytesOfAPhoto)
     if (entry.m_pBitmap)
         FreeImage_Unload(entry.m_pBitmap);
     document.UpdateMaster();
-    CApplicationState::Instance()->m_bPreviewMode = false;
+    CDocumentState::Instance().m_bPreviewMode = false;
     document.CalcHDR(true, false);
     ASSERT_EQ(document.m_iWidth, pw);
 
