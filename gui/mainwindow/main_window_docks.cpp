@@ -176,7 +176,6 @@ std::span<const SDockRow> HDRMainWindow::DockRows()
          [](W& w, const QString& title) -> QDockWidget* {
              w.m_pInfoDockWidget = new HDRInfoDockWidget(title, &w, {});
              connect(w.m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, &w, &W::infoDockClosed);
-             g_pInfoDockWidget = w.m_pInfoDockWidget;
              return w.m_pInfoDockWidget;
          }},
         {EDockStage::Info, " ms - createInfoDockStart", "m_pInfoDockWidgetStart", nullptr, Qt::TopDockWidgetArea, false,

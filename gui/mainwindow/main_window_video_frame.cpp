@@ -65,7 +65,7 @@ SVideoFrameSettings HDRMainWindow::VideoFrameSettings(const SSRValues& values) c
     SVideoFrameSettings settings;
     settings.sr = values;
     if (m_pVideoDock) {
-        const CMovieHandling::SDstDesc& run = m_pVideoDock->m_DstDesc;
+        const CMovieHandling::SDstDesc& run = m_pVideoDock->GetDstDesc();
         settings.iArtefactLevel = run.m_PersistentSettings.eArtefact;
         settings.bFlipX = run.m_bFlipX;
         settings.bFlipY = run.m_bFlipY;
