@@ -21,6 +21,7 @@
 #include "gui/preview/image_preview.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/exposure_series.h"
+#include "video/movie_descriptors.h"
 #include "video/movie_handling.h"
 
 #include <benchmark/benchmark.h>
