@@ -1817,5 +1817,9 @@
         <source>Die Datei kann nicht gelesen werden:</source>
         <translation>Die Datei kann nicht gelesen werden:</translation>
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 </TS>

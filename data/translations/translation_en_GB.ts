@@ -1817,5 +1817,9 @@
         <source>Die Datei kann nicht gelesen werden:</source>
         <translation>The file cannot be read:</translation>
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 </TS>

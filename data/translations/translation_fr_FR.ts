@@ -1817,5 +1817,9 @@
         <source>Die Datei kann nicht gelesen werden:</source>
         <translation>Impossible de lire le fichier :</translation>
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
 </context>
 </TS>
