@@ -1,6 +1,10 @@
 #include "engine/compute/operator_registry.h"
+#include "engine/operators/colour/balance_shadow_light.h"
+#include "engine/operators/colour/bw_point.h"
 #include "engine/operators/colour/colour_intensity.h"
 #include "engine/operators/colour/exposure_operators.h"
+#include "engine/operators/colour/light_shadow.h"
+#include "engine/operators/colour/weighed_bw_point.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -10,4 +14,15 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(ReExposePicture);
     MP_REGISTER_DRIVER(SyntheticExposePicture);
     MP_REGISTER_DRIVER(ExposureValue);
+    MP_REGISTER_DRIVER(bwpoint);
+    MP_REGISTER_DRIVER(manualbwpoint);
+    MP_REGISTER_DRIVER(automaticbwpoint);
+    MP_REGISTER_DRIVER(ManualRGBpoint);
+    MP_REGISTER_DRIVER(WeighedRGB);
+    MP_REGISTER_DRIVER(WeighedBW);
+    MP_REGISTER_DRIVER(HalfWeighedBW);
+    MP_REGISTER_DRIVER(LightShadow);
+    MP_REGISTER_DRIVER(ColorLightShadow);
+    MP_REGISTER_DRIVER(BalanceShadowLight);
+    MP_REGISTER_DRIVER(BalanceRGBShadowLight);
 }

@@ -1,6 +1,7 @@
 #include "engine/operators/colour/exposure_operators.h"
 
 #include "engine/float_to_int.h"
+#include "engine/operators/colour/bw_point.h"
 #include "engine/operators/colour/colour_params.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
@@ -14,21 +15,7 @@
 
 namespace {
 
-struct ReExposeJob : MP_OperatorJob {
-    uint16_t* lut = nullptr;
-};
-
-void reExposeRowWorker(TaskFuncParams task)
-{
-    const ReExposeJob& job = MP_JobOf<ReExposeJob>(task);
-    const uint16_t* lut = job.lut;
-    const int64_t begin = (int64_t)task.rowBegin * job.width * 3;
-    const int64_t end = (int64_t)task.rowEnd * job.width * 3;
-    const uint16_t* s = job.source;
-    uint16_t* d = job.destination;
-    for (int64_t i = begin; i < end; ++i)
-        d[i] = lut[s[i]];
-}
+using ReExposeJob = MP_BWPointJob;
 
 }  // namespace
 
@@ -65,7 +52,7 @@ int MP_calcPixelReExposePicture(int width, int height, unsigned short* source, u
     job.exponent = g;
     job.lut = lut;
     MP_RunTablePass(MP_MT_CalcReExposeLUT, &job, params, MP_UI_GetIdealThreadCount());
-    MP_RunRowPass(reExposeRowWorker, &job, params, height);
+    MP_RunRowPass(MP_ApplyChannelLUTWorker, &job, params, height);
     std::free(lut);
     return MP_SUCCESS;
 }

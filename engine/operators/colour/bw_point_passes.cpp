@@ -1,0 +1,120 @@
+#include "engine/operators/colour/bw_point.h"
+
+#include "engine/filters/masked_worker.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/params.h"
+
+#include <cstring>
+
+namespace {
+
+// Effect colour from tables indexed by the source values; the row keeps the
+// source row because the float colour does not give the value back exactly.
+struct TableRows {
+    const MP_BWPointJob& job;
+    const uint16_t* tables[3];
+
+    struct Row {
+        static constexpr int kReach = 0;
+        const uint16_t* s;
+        const uint16_t* const* t;
+        float3 operator()(int x, float3) const
+        {
+            const uint16_t* p = s + 3 * (int64_t)x;
+            return float3{MP_ChannelToFloat(t[0][p[0]]), MP_ChannelToFloat(t[1][p[1]]), MP_ChannelToFloat(t[2][p[2]])};
+        }
+    };
+    Row at(int y) const { return Row{job.source + (int64_t)y * job.width * 3, tables}; }
+};
+
+struct EffectImageRows {
+    const MP_BWPointJob& job;
+
+    struct Row {
+        static constexpr int kReach = 0;
+        const uint16_t* e;
+        float3 operator()(int x, float3) const { return MP_PixelToFloat(e + 3 * (int64_t)x); }
+    };
+    Row at(int y) const { return Row{job.effect + (int64_t)y * job.width * 3}; }
+};
+
+}  // namespace
+
+void MP_MT_CalcBWPointLUT(TaskFuncParams task)
+{
+    const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
+    const float lummin = task.params->lummin;
+    const float d = task.params->lummax - lummin;
+    uint16_t* lut = job.lut;
+    if (!(d > 0.0f) && !job.crossedScaleOne) {
+        for (int i = task.rowBegin; i < task.rowEnd; ++i)
+            lut[i] = (uint16_t)i;
+        return;
+    }
+    const float scale = d > 0.0f ? 1.0f / d : 1.0f;
+    for (int i = task.rowBegin; i < task.rowEnd; ++i)
+        lut[i] = MP_FloatToChannel(((float)i * MP_FLOAT_PIXEL_UNIT - lummin) * scale);
+}
+
+void MP_ApplyChannelLUTWorker(TaskFuncParams task)
+{
+    const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
+    const uint16_t* lut = job.lut;
+    const int64_t begin = (int64_t)task.rowBegin * job.width * 3;
+    const int64_t end = (int64_t)task.rowEnd * job.width * 3;
+    const uint16_t* s = job.source;
+    uint16_t* d = job.destination;
+    for (int64_t i = begin; i < end; ++i)
+        d[i] = lut[s[i]];
+}
+
+void MP_ApplyChannelLUTsWorker(TaskFuncParams task)
+{
+    const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
+    MP_ApplyChannelTables(task, job.channelLut[0], job.channelLut[1], job.channelLut[2]);
+}
+
+void MP_MaskedChannelLUTWorker(TaskFuncParams task)
+{
+    const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
+    MP_MaskedRows(task, TableRows{job, {job.lut, job.lut, job.lut}});
+}
+
+void MP_MaskedChannelLUTsWorker(TaskFuncParams task)
+{
+    const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
+    MP_MaskedRows(task, TableRows{job, {job.channelLut[0], job.channelLut[1], job.channelLut[2]}});
+}
+
+void MP_HistogramBandWorker(TaskFuncParams task)
+{
+    const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
+    int32_t* counters = job.histograms + (int64_t)task.taskIndex * MP_BW_TABLE_SIZE;
+    std::memset(counters, 0, MP_BW_TABLE_SIZE * sizeof(int32_t));
+    const int64_t begin = (int64_t)task.rowBegin * job.width * 3;
+    const int64_t end = (int64_t)task.rowEnd * job.width * 3;
+    const uint16_t* s = job.source;
+    for (int64_t i = begin; i < end; ++i)
+        ++counters[s[i]];
+}
+
+void MP_BlendEffectImageWorker(TaskFuncParams task)
+{
+    MP_MaskedRows(task, EffectImageRows{MP_JobOf<MP_BWPointJob>(task)});
+}
+
+void MP_MixEffectImageWorker(TaskFuncParams task)
+{
+    const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
+    int k = MP_TruncToInt(job.tail.opacity * 16384.0f);
+    k = k < 0 ? 0 : (k > 16384 ? 16384 : k);
+    const int64_t begin = (int64_t)task.rowBegin * job.width * 3;
+    const int64_t end = (int64_t)task.rowEnd * job.width * 3;
+    const uint16_t* s = job.source;
+    const uint16_t* e = job.effect;
+    uint16_t* d = job.destination;
+    for (int64_t i = begin; i < end; ++i)
+        d[i] = (uint16_t)((k * (int32_t)e[i] + (16384 - k) * (int32_t)s[i]) >> 14);
+}
