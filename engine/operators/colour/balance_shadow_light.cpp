@@ -2,6 +2,8 @@
 
 #include "engine/float_to_int.h"
 #include "engine/operators/colour/bw_point.h"
+#include "engine/operators/colour/bw_point_avx2.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
@@ -53,10 +55,19 @@ void balanceTableWorker(TaskFuncParams task)
 void balanceWorker(TaskFuncParams task)
 {
     const BalanceJob& job = MP_JobOf<BalanceJob>(task);
-    if (job.masked)
+    if (job.masked) {
         MP_MaskedRows(task, mp_rows::PixelRows<BalancePixel>{BalancePixel(job.levels)});
-    else
-        MP_ApplyChannelTables(task, MP_SharedIntTables[0], MP_SharedIntTables[1], MP_SharedIntTables[2]);
+        return;
+    }
+    int64_t i = (int64_t)task.rowBegin * job.width * 3;
+    const int64_t end = (int64_t)task.rowEnd * job.width * 3;
+    if (MP_OperatorVectorPath()) {
+        const BalancePixel stretch(job.levels);
+        i += bw_avx2::stretchSpan<true, false>(job.source + i, job.destination + i, end - i, stretch.black,
+                                               stretch.range);
+    }
+    MP_ApplyChannelTables(job.source, job.destination, i, end, MP_SharedIntTables[0], MP_SharedIntTables[1],
+                          MP_SharedIntTables[2]);
 }
 
 float clampTo(float v, float lo, float hi)

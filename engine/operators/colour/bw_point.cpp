@@ -1,5 +1,7 @@
 #include "engine/operators/colour/bw_point.h"
 
+#include "engine/operators/colour/bw_point_avx2.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -7,6 +9,7 @@
 #include "engine/settings.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -26,11 +29,20 @@ void halfStretchWorker(TaskFuncParams task)
 {
     const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
     const uint16_t* lut = job.lut;
-    const int64_t begin = (int64_t)task.rowBegin * job.width * 3;
+    int64_t i = (int64_t)task.rowBegin * job.width * 3;
     const int64_t end = (int64_t)task.rowEnd * job.width * 3;
     const uint16_t* s = job.source;
     uint16_t* d = job.destination;
-    for (int64_t i = begin; i < end; ++i)
+    if (job.stretchForm != MP_STRETCH_ANY_TABLE && MP_OperatorVectorPath()) {
+        // The identity averages every value with itself.
+        if (job.stretchForm == MP_STRETCH_IDENTITY) {
+            if (s != d)
+                std::memmove(d + i, s + i, (size_t)(end - i) * sizeof(uint16_t));
+            return;
+        }
+        i += bw_avx2::stretchSpan<false, true>(s + i, d + i, end - i, job.stretchBlack, job.stretchFactor);
+    }
+    for (; i < end; ++i)
         d[i] = (uint16_t)((lut[s[i]] + s[i]) >> 1);
 }
 
@@ -52,6 +64,7 @@ int runBlockLevels(int width, int height, uint16_t* source, uint16_t* destinatio
 
     MP_BWPointJob job = startJob(width, height, source, destination);
     job.lut = lut;
+    MP_DescribeBWPointStretch(&job, -1, params->lummin, params->lummax);
     MP_RunTablePass(MP_MT_CalcBWPointLUT, &job, params, MP_TablePassBands());
     MP_RunRowPass(half ? halfStretchWorker : MP_ApplyChannelLUTWorker, &job, params, height);
     if (!half)
@@ -75,6 +88,7 @@ int runOneTable(int width, int height, uint16_t* source, uint16_t* destination, 
         params->lummin = sliders[0] * 0.499f;
         params->lummax = sliders[1] * 0.499f + 0.501f;
     }
+    MP_DescribeBWPointStretch(&job, -1, params->lummin, params->lummax);
     MP_RunTablePass(MP_MT_CalcBWPointLUT, &job, params, MP_UI_GetIdealThreadCount());
     MP_RunRowPass(job.masked ? MP_MaskedChannelLUTWorker : MP_ApplyChannelLUTWorker, &job, params, height);
     return MP_SUCCESS;
@@ -140,6 +154,7 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, un
         params->lummax = params->p[2 * c + 1][0] * 0.499f + 0.501f;
         job.lut = tables + c * MP_BW_TABLE_SIZE;
         job.channelLut[c] = job.lut;
+        MP_DescribeBWPointStretch(&job, c, params->lummin, params->lummax);
         MP_RunTablePass(MP_MT_CalcBWPointLUT, &job, params, threads);
     }
     MP_RunRowPass(job.masked ? MP_MaskedChannelLUTsWorker : MP_ApplyChannelLUTsWorker, &job, params, height);

@@ -48,6 +48,12 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, un
 int MP_calcHalfBWPoint(int width, int height, unsigned short* source, unsigned short* destination,
                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 
+// What the table passes hold, for their fast form, which computes the entry
+// in place of the look-up where the table is a stretch (same operations, same
+// bits): any table (look-up only), the identity, or per channel
+// trunc(clamp((v x unit - black) x factor, 0, 1) x 65535).
+enum MP_StretchForm : int { MP_STRETCH_ANY_TABLE = 0, MP_STRETCH_IDENTITY, MP_STRETCH_MULTIPLY };
+
 // What the shared passes read besides the operator job.
 struct MP_BWPointJob : MP_OperatorJob {
     uint16_t* lut = nullptr;                  // the table a fill writes and a one-table pass reads
@@ -55,7 +61,14 @@ struct MP_BWPointJob : MP_OperatorJob {
     const uint16_t* effect = nullptr;         // finished effect image of the blend and mix passes
     int32_t* histograms = nullptr;            // 8 x 65,536 counters of the histogram band pass
     bool crossedScaleOne = false;             // crossed levels stretch by 1 instead of the identity
+    int stretchForm = MP_STRETCH_ANY_TABLE;   // what the tables of the table passes hold
+    float stretchBlack[3] = {0.0f, 0.0f, 0.0f};
+    float stretchFactor[3] = {1.0f, 1.0f, 1.0f};
 };
+
+// Records in the job the stretch that MP_MT_CalcBWPointLUT fills from the
+// levels, for channel `channel` (0..2) or, with -1, for all three.
+void MP_DescribeBWPointStretch(MP_BWPointJob* job, int channel, float lummin, float lummax);
 
 // Table entries [rowBegin, rowEnd) of job.lut from lummin and lummax of the
 // task's block: trunc(clamp((i x unit - lummin) x (1 / d), 0, 1) x 65535) with
@@ -69,16 +82,12 @@ void MP_ApplyChannelLUTWorker(TaskFuncParams task);
 // Rows [rowBegin, rowEnd): each channel through its own table of job.channelLut.
 void MP_ApplyChannelLUTsWorker(TaskFuncParams task);
 
-// The per-channel table pass over the task's rows of the job, for tables of
-// 16-bit values held in any integer type.
+// The per-channel table pass over the values [begin, end) of s into d
+// (begin at a pixel), for tables of 16-bit values held in any integer type.
 template <class Entry>
-inline void MP_ApplyChannelTables(const TaskFuncParams& task, const Entry* r, const Entry* g, const Entry* b)
+inline void MP_ApplyChannelTables(const uint16_t* s, uint16_t* d, int64_t begin, int64_t end, const Entry* r,
+                                  const Entry* g, const Entry* b)
 {
-    const MP_OperatorJob& job = MP_JobOf(task);
-    const int64_t begin = (int64_t)task.rowBegin * job.width * 3;
-    const int64_t end = (int64_t)task.rowEnd * job.width * 3;
-    const uint16_t* s = job.source;
-    uint16_t* d = job.destination;
     for (int64_t i = begin; i < end; i += 3) {
         d[i] = (uint16_t)r[s[i]];
         d[i + 1] = (uint16_t)g[s[i + 1]];

@@ -1,6 +1,8 @@
 #include "engine/operators/colour/bw_point.h"
 
 #include "engine/filters/masked_worker.h"
+#include "engine/operators/colour/bw_point_avx2.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/float_to_int.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/pixel_rows.h"
@@ -40,20 +42,43 @@ struct EffectImageRows {
     Row at(int y) const { return Row{job.effect + (int64_t)y * job.width * 3}; }
 };
 
+// The factor of the stretch between two levels: 1 / d for d = lummax -
+// lummin above 0; for crossed levels 1, or 0 for the identity.
+float stretchFactor(float lummin, float lummax, bool crossedScaleOne)
+{
+    const float d = lummax - lummin;
+    if (d > 0.0f)
+        return 1.0f / d;
+    return crossedScaleOne ? 1.0f : 0.0f;
+}
+
 }  // namespace
+
+void MP_DescribeBWPointStretch(MP_BWPointJob* job, int channel, float lummin, float lummax)
+{
+    const float factor = stretchFactor(lummin, lummax, job->crossedScaleOne);
+    if (factor == 0.0f) {
+        job->stretchForm = MP_STRETCH_IDENTITY;
+        return;
+    }
+    job->stretchForm = MP_STRETCH_MULTIPLY;
+    for (int c = channel < 0 ? 0 : channel; c < (channel < 0 ? 3 : channel + 1); ++c) {
+        job->stretchBlack[c] = lummin;
+        job->stretchFactor[c] = factor;
+    }
+}
 
 void MP_MT_CalcBWPointLUT(TaskFuncParams task)
 {
     const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
     const float lummin = task.params->lummin;
-    const float d = task.params->lummax - lummin;
+    const float scale = stretchFactor(lummin, task.params->lummax, job.crossedScaleOne);
     uint16_t* lut = job.lut;
-    if (!(d > 0.0f) && !job.crossedScaleOne) {
+    if (scale == 0.0f) {
         for (int i = task.rowBegin; i < task.rowEnd; ++i)
             lut[i] = (uint16_t)i;
         return;
     }
-    const float scale = d > 0.0f ? 1.0f / d : 1.0f;
     for (int i = task.rowBegin; i < task.rowEnd; ++i)
         lut[i] = MP_FloatToChannel(((float)i * MP_FLOAT_PIXEL_UNIT - lummin) * scale);
 }
@@ -62,18 +87,33 @@ void MP_ApplyChannelLUTWorker(TaskFuncParams task)
 {
     const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
     const uint16_t* lut = job.lut;
-    const int64_t begin = (int64_t)task.rowBegin * job.width * 3;
+    int64_t i = (int64_t)task.rowBegin * job.width * 3;
     const int64_t end = (int64_t)task.rowEnd * job.width * 3;
     const uint16_t* s = job.source;
     uint16_t* d = job.destination;
-    for (int64_t i = begin; i < end; ++i)
+    if (job.stretchForm != MP_STRETCH_ANY_TABLE && MP_OperatorVectorPath()) {
+        if (job.stretchForm == MP_STRETCH_IDENTITY) {
+            if (s != d)
+                std::memmove(d + i, s + i, (size_t)(end - i) * sizeof(uint16_t));
+            return;
+        }
+        i += bw_avx2::stretchSpan<false, false>(s + i, d + i, end - i, job.stretchBlack, job.stretchFactor);
+    }
+    for (; i < end; ++i)
         d[i] = lut[s[i]];
 }
 
 void MP_ApplyChannelLUTsWorker(TaskFuncParams task)
 {
     const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
-    MP_ApplyChannelTables(task, job.channelLut[0], job.channelLut[1], job.channelLut[2]);
+    int64_t i = (int64_t)task.rowBegin * job.width * 3;
+    const int64_t end = (int64_t)task.rowEnd * job.width * 3;
+    // Per channel the identity is not told apart: the vector form multiplies only.
+    if (job.stretchForm == MP_STRETCH_MULTIPLY && MP_OperatorVectorPath())
+        i += bw_avx2::stretchSpan<false, false>(job.source + i, job.destination + i, end - i, job.stretchBlack,
+                                                job.stretchFactor);
+    MP_ApplyChannelTables(job.source, job.destination, i, end, job.channelLut[0], job.channelLut[1],
+                          job.channelLut[2]);
 }
 
 void MP_MaskedChannelLUTWorker(TaskFuncParams task)

@@ -4,7 +4,9 @@
 #include "engine/operators/colour/colour_intensity.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
@@ -13,6 +15,18 @@
 #include <cmath>
 
 namespace {
+
+// Table read at the truncated index x (MP_TruncToU16: clamped to the table, NaN reads entry 0).
+MP_AVX2 inline __m256 lookupIndex(const float* table, __m256 x)
+{
+    x = _mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+    return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(x), 4);
+}
+
+MP_AVX2 inline __m256i truncToU16(__m256 x)
+{
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+}
 
 struct LightShadowJob : MP_OperatorJob {
     float highClip = 1.0f;    // hc
@@ -53,6 +67,40 @@ struct LightShadowRows {
             d[1] = (uint16_t)MP_TruncToU16(y.y);
             d[2] = (uint16_t)MP_TruncToU16(y.z);
         }
+
+        // plain() for eight pixels: the same operations, selects for the clips.
+        MP_AVX2 void vector8(int, const uint16_t* p, uint16_t* d) const
+        {
+            const mp_avx2::Channels8 in = mp_avx2::loadPixels8(p);
+            __m256 V[3] = {_mm256_cvtepi32_ps(in.r), _mm256_cvtepi32_ps(in.g), _mm256_cvtepi32_ps(in.b)};
+            const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
+            const __m256 one = _mm256_set1_ps(1.0f);
+            const __m256 L = _mm256_add_ps(
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(rows.lr), _mm256_mul_ps(V[0], unit)),
+                              _mm256_mul_ps(_mm256_set1_ps(rows.lg), _mm256_mul_ps(V[1], unit))),
+                _mm256_mul_ps(_mm256_set1_ps(rows.lb), _mm256_mul_ps(V[2], unit)));
+            if constexpr (Clip) {
+                const __m256 hc = _mm256_set1_ps(rows.job.highClip);
+                const __m256 above = _mm256_cmp_ps(L, hc, _CMP_GT_OQ);
+                const __m256 q = _mm256_div_ps(hc, L);
+                const __m256 below = _mm256_cmp_ps(L, _mm256_set1_ps(rows.job.shadowClip), _CMP_LT_OQ);
+                for (__m256& c : V)
+                    c = _mm256_andnot_ps(below, mp_avx2::select(above, _mm256_mul_ps(c, q), c));
+            }
+            const __m256 L2 = _mm256_mul_ps(L, L);
+            const __m256 restL2 = _mm256_sub_ps(one, L2);
+            const __m256 w = _mm256_mul_ps(_mm256_sub_ps(one, L), _mm256_set1_ps(0.5f));
+            const __m256 restW = _mm256_sub_ps(one, w);
+            __m256i out[3];
+            for (int c = 0; c < 3; ++c) {
+                const __m256 x = _mm256_add_ps(_mm256_mul_ps(L2, lookupIndex(MP_SharedFloatTable1, V[c])),
+                                               _mm256_mul_ps(restL2, V[c]));
+                const __m256 y = _mm256_add_ps(_mm256_mul_ps(w, lookupIndex(MP_SharedFloatTable2, x)),
+                                               _mm256_mul_ps(restW, x));
+                out[c] = truncToU16(y);
+            }
+            mp_avx2::storePixels8(d, out[0], out[1], out[2]);
+        }
     };
     Row at(int y) const { return Row{*this, job.source + (int64_t)y * job.width * 3}; }
 
@@ -85,6 +133,8 @@ struct LightShadowRows {
 
 // Channel sum kept, ratios moved towards the curve's: shadow curve below
 // middle grey, highlight curve from it, by the distance from middle grey.
+// Vector: the weights are such that the luma sum fits 32 bits.
+template <bool Vector>
 struct ColorLightShadowRows {
     const MP_OperatorJob& job;
     int wr, wg, wb;
@@ -116,6 +166,41 @@ struct ColorLightShadowRows {
             const float m = (U > 0.0f ? S / U : 1.0f) * w;
             return float3{(1.0f - w) * v.x + tr * m, (1.0f - w) * v.y + tg * m, (1.0f - w) * v.z + tb * m};
         }
+
+        MP_AVX2 void vector8(int, const uint16_t* p, uint16_t* d) const
+            requires Vector
+        {
+            const mp_avx2::Channels8 in = mp_avx2::loadPixels8(p);
+            const __m256i luma = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(in.r, _mm256_set1_epi32(rows.wr)),
+                                 _mm256_mullo_epi32(in.g, _mm256_set1_epi32(rows.wg))),
+                _mm256_mullo_epi32(in.b, _mm256_set1_epi32(rows.wb)));
+            const __m256i k = _mm256_srai_epi32(luma, 14);
+            const __m256 L = _mm256_mul_ps(_mm256_cvtepi32_ps(k), _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT));
+            const __m256 shadow = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(32767), k));
+            const __m256 half = _mm256_set1_ps(0.5f);
+            const __m256 two = _mm256_set1_ps(2.0f);
+            const __m256 one = _mm256_set1_ps(1.0f);
+            const __m256 w = mp_avx2::select(shadow, _mm256_mul_ps(_mm256_sub_ps(half, L), two),
+                                             _mm256_mul_ps(_mm256_sub_ps(L, half), two));
+            const __m256i channel[3] = {in.r, in.g, in.b};
+            __m256 v[3], t[3];
+            for (int c = 0; c < 3; ++c) {
+                v[c] = mp_avx2::channelToFloat(channel[c]);
+                t[c] = _mm256_mask_i32gather_ps(_mm256_i32gather_ps(MP_SharedFloatTable1, channel[c], 4),
+                                                MP_SharedFloatTable2, channel[c], shadow, 4);
+            }
+            const __m256 S = _mm256_add_ps(_mm256_add_ps(v[0], v[1]), v[2]);
+            const __m256 U = _mm256_add_ps(_mm256_add_ps(t[0], t[1]), t[2]);
+            const __m256 ratio =
+                mp_avx2::select(_mm256_cmp_ps(U, _mm256_setzero_ps(), _CMP_GT_OQ), _mm256_div_ps(S, U), one);
+            const __m256 m = _mm256_mul_ps(ratio, w);
+            const __m256 rest = _mm256_sub_ps(one, w);
+            __m256 y[3];
+            for (int c = 0; c < 3; ++c)
+                y[c] = _mm256_add_ps(_mm256_mul_ps(rest, v[c]), _mm256_mul_ps(t[c], m));
+            mp_avx2::storeFloatPixels8(d, y[0], y[1], y[2]);
+        }
     };
     Row at(int y) const { return Row{*this, job.source + (int64_t)y * job.width * 3}; }
 };
@@ -128,7 +213,12 @@ void lightShadowWorker(TaskFuncParams task)
 
 void colorLightShadowWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, ColorLightShadowRows(MP_JobOf(task), task.params));
+    const ColorLightShadowRows<false> scalar(MP_JobOf(task), task.params);
+    const bool fits = scalar.wr >= 0 && scalar.wg >= 0 && scalar.wb >= 0 && scalar.wr + scalar.wg + scalar.wb <= 32767;
+    if (fits)
+        MP_RunRows(task, ColorLightShadowRows<true>(MP_JobOf(task), task.params));
+    else
+        MP_RunRows(task, scalar);
 }
 
 LightShadowJob startJob(int width, int height, uint16_t* source, uint16_t* destination)

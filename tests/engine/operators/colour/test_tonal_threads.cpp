@@ -4,6 +4,7 @@
 #include "tests/engine/operators/colour/tonal_test_support.h"
 
 #include "engine/operators/colour/bw_point.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/colour/light_shadow.h"
 
 #include <random>
@@ -93,6 +94,19 @@ Image noise(int pixels, uint32_t seed)
     return image;
 }
 
+// Noise full of the awkward values 0, 1, the middle and the top.
+Image awkwardNoise(int pixels, uint32_t seed)
+{
+    static const uint16_t awkward[] = {0, 1, 32767, 32768, 65534, 65535};
+    std::mt19937 random(seed);
+    Image image((size_t)pixels * 3);
+    for (uint16_t& v : image) {
+        const uint32_t pick = random() % 10;
+        v = pick < 6 ? awkward[pick] : (uint16_t)(random() & 0xFFFF);
+    }
+    return image;
+}
+
 }  // namespace
 
 TEST(TonalOperators, SameBytesAtAnyThreadCountAndInPlace)
@@ -120,4 +134,41 @@ TEST(TonalOperators, SameBytesAtAnyThreadCountAndInPlace)
                 EXPECT_EQ(inPlace.image, reference.image) << label << " in place";
             }
         }
+}
+
+// The fast forms (computed stretch in place of the table, AVX2 spans of the
+// curves) give the bytes of the reference forms, on widths with a ragged end,
+// with crossed levels, active clips and luminance weights the vector luma
+// cannot hold.
+TEST(TonalOperators, FastFormsGiveTheReferenceBytes)
+{
+    std::vector<Case> all = cases();
+    // Crossed levels, clips on both sides, and weights beyond the vector luma.
+    all.push_back({"crossed MP_calcPixelbwpoint", named("MP_calcPixelbwpoint"), {}, -1, false});
+    all.push_back({"crossed MP_calcHalfBWPoint", halfBWPoint, {}, -1, false});
+    all.push_back({"crossed MP_calcPixelManualRGBpoint", named("MP_calcPixelManualRGBpoint"),
+                   {{0, 1.2f}, {1, 0.0f}, {2, 0.9f}, {3, 0.1f}, {4, 0.0f}, {5, 1.0f}}, 6, false});
+    all.push_back({"clipping MP_calcPixelLightShadow", named("MP_calcPixelLightShadow"),
+                   {{0, 0.5f}, {1, 0.4f}, {2, 0.3f}, {3, 0.6f}}, 4, false});
+    for (const Case& c : all) {
+        for (float lumr : {0.299f, 1.7f}) {
+            auto params = paramsFor(c, Mode::Plain);
+            params->lumr = lumr;
+            if (std::string(c.name).rfind("crossed", 0) == 0) {
+                params->lummin = 0.7f;
+                params->lummax = 0.2f;
+            }
+            for (int width : {1, 7, 8, 9, 37, 64}) {
+                const int height = 3;
+                const Image source = awkwardNoise(width * height, (uint32_t)width);
+                MP_SetOperatorFastPath(false);
+                const Outcome reference = runDriver(c.call, 3, *params, source, width, height);
+                MP_SetOperatorFastPath(true);
+                const Outcome fast = runDriver(c.call, 3, *params, source, width, height);
+                const Outcome inPlace = runDriver(c.call, 3, *params, source, width, height, true);
+                EXPECT_EQ(fast.image, reference.image) << c.name << " width " << width << " lumr " << lumr;
+                EXPECT_EQ(inPlace.image, reference.image) << c.name << " width " << width << " lumr " << lumr;
+            }
+        }
+    }
 }
