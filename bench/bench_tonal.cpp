@@ -2,14 +2,16 @@
 // white point beside OpenCV's convertTo with the same scale and offset on the
 // same frame (target: no slower), and the manual RGB points, the light and
 // shadow curves and the balance for the record. Read them as ratios to
-// BM_OpenCVConvertTo and BM_FrameCopy of the same run. The argument is the
-// engine thread count (OpenCV's too): 8 is the case that matters, 1 gives the
-// cost per pixel.
+// BM_OpenCVConvertTo and BM_FrameCopy of the same run. The first argument is
+// the engine thread count (OpenCV's too): 8 is the case that matters, 1 gives
+// the cost per pixel; the second, 0, runs the reference forms (table look-ups,
+// scalar curves) in place of the fast forms.
 #include "bench/bench_frame.h"
 #include "engine/engine_init.h"
 #include "engine/operators/colour/balance_shadow_light.h"
 #include "engine/operators/colour/bw_point.h"
 #include "engine/operators/colour/light_shadow.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/params.h"
 
 #include <benchmark/benchmark.h>
@@ -43,12 +45,14 @@ typedef int (*Driver)(int, int, unsigned short*, unsigned short*, int, int, MP_P
 void runDriver(benchmark::State& state, Driver driver, const MP_Params& base)
 {
     MP_Init("", (int)state.range(0), 1920, 1080);
+    MP_SetOperatorFastPath(state.range(1) != 0);
     Frame& f = frame();
     for (auto _ : state) {
         MP_Params params = base;
         driver(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, &params);
     }
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
+    MP_SetOperatorFastPath(true);
     MP_Release();
 }
 
@@ -120,10 +124,10 @@ void BM_BalanceShadowLight(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_bwpoint)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_ManualRGBpoint)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_LightShadow)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_ColorLightShadow)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_BalanceShadowLight)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_bwpoint)->Args({8, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ManualRGBpoint)->Args({8, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LightShadow)->Args({8, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ColorLightShadow)->Args({8, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BalanceShadowLight)->Args({8, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/colour/bw_point.h"
 #include "engine/operators/colour/weighed_bw_point.h"
+#include "engine/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -301,5 +302,33 @@ TEST(BWPoint, RefusedAllocationLeavesTheDestinationUntouched)
         EXPECT_EQ(run.result, MP_OUTOFMEMORY) << label << " " << c.refused;
         EXPECT_TRUE(std::all_of(run.image.begin(), run.image.end(), [](uint16_t v) { return v == 7; }))
             << label << " " << c.refused;
+    }
+}
+
+// A cancelled run starts no band: the work image and histograms stay
+// unwritten, so nothing is copied or blended into the destination.
+TEST(BWPoint, CancelledRunLeavesTheDestinationUntouched)
+{
+    const Image source = everyValue();
+    const struct {
+        const char* name;
+        int blendRow;
+        float opacity;
+    } cases[] = {{kWeighedRGB, 3, 100.0f}, {kWeighedRGB, 3, 50.0f}, {kWeighedBW, 1, 50.0f},
+                 {kHalfWeighedBW, 1, 100.0f}, {kHalfWeighedBW, 1, 50.0f}, {kManualRGB, 6, 100.0f}};
+    for (const auto& c : cases) {
+        auto params = blankParams();
+        params->p[0][0] = 0.4f;
+        params->p[c.blendRow][1] = c.opacity;
+        const Outcome run = runDriver(
+            [&c](int w, int h, uint16_t* s, uint16_t* d, MP_Params* p) {
+                MP_UI_SetCancelRequest(1);
+                const int result = MP_calcCPUKernel(c.name, w, h, s, d, 6, 6, p, -1, 0.0f, 1.0f);
+                MP_UI_SetCancelRequest(0);
+                return result;
+            },
+            4, *params, source, W, H, false, 7);
+        EXPECT_TRUE(std::all_of(run.image.begin(), run.image.end(), [](uint16_t v) { return v == 7; }))
+            << c.name << " " << c.opacity;
     }
 }
