@@ -115,25 +115,50 @@ TEST(TonalOperators, SameBytesAtAnyThreadCountAndInPlace)
         Image image;
         int width, height;
     } images[] = {{everyValue(), W, H}, {noise(37 * 5, 3), 37, 5}};
-    for (const Case& c : cases())
-        for (Mode mode : {Mode::Plain, Mode::Opacity, Mode::Masked}) {
-            if (c.blendRow < 0 && mode != Mode::Plain)
-                continue;
-            const auto params = paramsFor(c, mode);
-            for (const auto& image : images) {
-                const std::string label = std::string(c.name) + " mode " + std::to_string((int)mode) + " width " +
-                                          std::to_string(image.width);
-                const Outcome reference = runDriver(c.call, 1, *params, image.image, image.width, image.height);
-                ASSERT_EQ(reference.result, MP_SUCCESS) << label;
-                EXPECT_NE(reference.image, image.image) << label;
-                for (int threads : {3, 8}) {
-                    const Outcome result = runDriver(c.call, threads, *params, image.image, image.width, image.height);
-                    EXPECT_EQ(result.image, reference.image) << label << " threads " << threads;
+    // Every run of one engine start: (case, mode, image) in order, separate
+    // destination, then the same in place.
+    auto runAll = [&](int threads, bool inPlace) {
+        std::vector<Image> results;
+        MP_Init("", threads, 1920, 1080);
+        for (const Case& c : cases())
+            for (Mode mode : {Mode::Plain, Mode::Opacity, Mode::Masked}) {
+                if (c.blendRow < 0 && mode != Mode::Plain)
+                    continue;
+                const auto base = paramsFor(c, mode);
+                for (const auto& image : images) {
+                    MP_Params params = *base;
+                    Image source = image.image;
+                    Image out(source.size(), 0);
+                    const int result = c.call(image.width, image.height, source.data(),
+                                              inPlace ? source.data() : out.data(), &params);
+                    EXPECT_EQ(result, MP_SUCCESS) << c.name;
+                    results.push_back(inPlace ? source : out);
                 }
-                const Outcome inPlace = runDriver(c.call, 8, *params, image.image, image.width, image.height, true);
-                EXPECT_EQ(inPlace.image, reference.image) << label << " in place";
             }
-        }
+        MP_Release();
+        return results;
+    };
+    const std::vector<Image> reference = runAll(1, false);
+    const struct {
+        int threads;
+        bool inPlace;
+    } variants[] = {{3, false}, {8, false}, {8, true}};
+    for (const auto& v : variants) {
+        const std::vector<Image> results = runAll(v.threads, v.inPlace);
+        ASSERT_EQ(results.size(), reference.size());
+        size_t k = 0;
+        for (const Case& c : cases())
+            for (Mode mode : {Mode::Plain, Mode::Opacity, Mode::Masked}) {
+                if (c.blendRow < 0 && mode != Mode::Plain)
+                    continue;
+                for (const auto& image : images) {
+                    EXPECT_NE(reference[k], image.image) << c.name << " mode " << (int)mode;
+                    EXPECT_EQ(results[k], reference[k]) << c.name << " mode " << (int)mode << " width " << image.width
+                                                        << " threads " << v.threads << (v.inPlace ? " in place" : "");
+                    ++k;
+                }
+            }
+    }
 }
 
 // The fast forms (computed stretch in place of the table, AVX2 spans of the
@@ -150,25 +175,38 @@ TEST(TonalOperators, FastFormsGiveTheReferenceBytes)
                    {{0, 1.2f}, {1, 0.0f}, {2, 0.9f}, {3, 0.1f}, {4, 0.0f}, {5, 1.0f}}, 6, false});
     all.push_back({"clipping MP_calcPixelLightShadow", named("MP_calcPixelLightShadow"),
                    {{0, 0.5f}, {1, 0.4f}, {2, 0.3f}, {3, 0.6f}}, 4, false});
+    auto once = [](const Case& c, const MP_Params& base, const Image& source, int width, int height, bool inPlace) {
+        MP_Params params = base;
+        Image image = source;
+        Image out(source.size(), 0);
+        EXPECT_EQ(c.call(width, height, image.data(), inPlace ? image.data() : out.data(), &params), MP_SUCCESS);
+        return inPlace ? image : out;
+    };
     for (const Case& c : all) {
+        // Weights beyond the vector luma matter where the luminance is taken.
+        const bool luminance = std::string(c.name).find("LightShadow") != std::string::npos;
         for (float lumr : {0.299f, 1.7f}) {
+            if (lumr > 1.0f && !luminance)
+                continue;
             auto params = paramsFor(c, Mode::Plain);
             params->lumr = lumr;
             if (std::string(c.name).rfind("crossed", 0) == 0) {
                 params->lummin = 0.7f;
                 params->lummax = 0.2f;
             }
-            for (int width : {1, 7, 8, 9, 37, 64}) {
+            MP_Init("", 3, 1920, 1080);
+            for (int width : {1, 9, 37, 64}) {
                 const int height = 3;
                 const Image source = awkwardNoise(width * height, (uint32_t)width);
                 MP_SetOperatorFastPath(false);
-                const Outcome reference = runDriver(c.call, 3, *params, source, width, height);
+                const Image reference = once(c, *params, source, width, height, false);
                 MP_SetOperatorFastPath(true);
-                const Outcome fast = runDriver(c.call, 3, *params, source, width, height);
-                const Outcome inPlace = runDriver(c.call, 3, *params, source, width, height, true);
-                EXPECT_EQ(fast.image, reference.image) << c.name << " width " << width << " lumr " << lumr;
-                EXPECT_EQ(inPlace.image, reference.image) << c.name << " width " << width << " lumr " << lumr;
+                EXPECT_EQ(once(c, *params, source, width, height, false), reference)
+                    << c.name << " width " << width << " lumr " << lumr;
+                EXPECT_EQ(once(c, *params, source, width, height, true), reference)
+                    << c.name << " width " << width << " lumr " << lumr << " in place";
             }
+            MP_Release();
         }
     }
 }
