@@ -58,7 +58,8 @@ TEST(Balance, SamplingStepFollowsTheShorterSide)
     for (const auto& c : cases) {
         EXPECT_EQ(MP_BalanceSampleStep(c.width, c.height), c.step) << c.width << " x " << c.height;
         if ((int64_t)c.width * c.height * 3 <= (int64_t)pixels.size()) {
-            const MP_BalanceLevels levels = MP_CalcBalanceLevels(c.width, c.height, pixels.data(), balance(0.5f, 0.5f).get(), false);
+            const MP_BalanceLevels levels =
+                MP_CalcBalanceLevels(c.width, c.height, pixels.data(), balance(0.5f, 0.5f).get(), false);
             EXPECT_EQ(levels.samples, c.samples) << c.width << " x " << c.height;
         }
     }

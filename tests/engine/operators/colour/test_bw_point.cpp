@@ -140,7 +140,8 @@ TEST(BWPoint, ManualRGBCrossedLevelsStretchByOneFromBlack)
         if ((float)red * 0.000015259022f < 0.5988f) {
             ASSERT_EQ(run.image[i], 0) << red;
         }
-        const uint16_t expected = (uint16_t)(int)(std::min(1.0f, std::max(0.0f, (float)red * 0.000015259022f - black)) * 65535.0f);
+        const float x = (float)red * 0.000015259022f - black;
+        const uint16_t expected = (uint16_t)(int)(std::min(1.0f, std::max(0.0f, x)) * 65535.0f);
         ASSERT_EQ(run.image[i], expected) << red;
         ASSERT_EQ(run.image[i + 1], stretched(source[i + 1], 0.0f, 1.0f * 0.499f + 0.501f));
         ASSERT_EQ(run.image[i + 2], stretched(source[i + 2], 0.3f * 0.499f, 0.8f * 0.499f + 0.501f));
@@ -255,7 +256,8 @@ TEST(HalfWeighedBW, FindsTheSameLevelsAtAnyThreadCount)
     EXPECT_NEAR(one.params.lummin, 0.1f, 0.001f);
     EXPECT_NEAR(one.params.lummax, 0.9f, 0.001f);
     EXPECT_EQ(one.image, eight.image);
-    EXPECT_EQ(one.image, runDirect(MP_calcHalfBWPoint, 3, *levels(one.params.lummin, one.params.lummax), source, w, h).image);
+    const auto found = levels(one.params.lummin, one.params.lummax);
+    EXPECT_EQ(one.image, runDirect(MP_calcHalfBWPoint, 3, *found, source, w, h).image);
 }
 
 // Every allocating driver: a refused table, scratch block, work image or

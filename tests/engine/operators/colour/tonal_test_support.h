@@ -43,8 +43,8 @@ inline Outcome runDriver(const std::function<int(int, int, uint16_t*, uint16_t*,
     return run;
 }
 
-inline Outcome runNamed(const char* name, int threads, const MP_Params& base, const Image& source, int width, int height,
-                    bool inPlace = false, uint16_t fill = 0)
+inline Outcome runNamed(const char* name, int threads, const MP_Params& base, const Image& source, int width,
+                        int height, bool inPlace = false, uint16_t fill = 0)
 {
     return runDriver(
         [name](int w, int h, uint16_t* s, uint16_t* d, MP_Params* p) {
@@ -56,8 +56,9 @@ inline Outcome runNamed(const char* name, int threads, const MP_Params& base, co
 inline Outcome runDirect(Driver driver, int threads, const MP_Params& base, const Image& source, int width, int height,
                      bool inPlace = false, uint16_t fill = 0)
 {
-    return runDriver([driver](int w, int h, uint16_t* s, uint16_t* d, MP_Params* p) { return driver(w, h, s, d, 6, 6, p); },
-                     threads, base, source, width, height, inPlace, fill);
+    return runDriver(
+        [driver](int w, int h, uint16_t* s, uint16_t* d, MP_Params* p) { return driver(w, h, s, d, 6, 6, p); }, threads,
+        base, source, width, height, inPlace, fill);
 }
 
 // Sizes the allocation hook refuses (exact byte counts); empty refuses nothing.
