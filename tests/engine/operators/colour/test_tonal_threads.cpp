@@ -7,6 +7,7 @@
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/colour/light_shadow.h"
 
+#include <limits>
 #include <random>
 #include <string>
 
@@ -209,4 +210,25 @@ TEST(TonalOperators, FastFormsGiveTheReferenceBytes)
             MP_Release();
         }
     }
+}
+
+// A slider or level from a preset that is not a finite number has no meaning
+// for any table: the image stays as it is.
+TEST(TonalOperators, NonFiniteSettingLeavesTheImageUnchanged)
+{
+    const Image source = noise(37 * 5, 9);
+    MP_Init("", 4, 1920, 1080);
+    for (const Case& c : cases())
+        for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+            auto params = paramsFor(c, Mode::Plain);
+            if (c.levels)
+                params->lummax = bad;
+            else
+                params->p[c.sliders.back().first][0] = bad;
+            Image image = source;
+            Image out(source.size(), 7);
+            EXPECT_EQ(c.call(37, 5, image.data(), out.data(), params.get()), MP_SUCCESS) << c.name;
+            EXPECT_EQ(out, source) << c.name << " " << bad;
+        }
+    MP_Release();
 }
