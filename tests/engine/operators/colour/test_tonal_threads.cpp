@@ -164,14 +164,15 @@ TEST(TonalOperators, SameBytesAtAnyThreadCountAndInPlace)
 
 // The fast forms (computed stretch in place of the table, AVX2 spans of the
 // curves) give the bytes of the reference forms, on widths with a ragged end,
-// with crossed levels, active clips and luminance weights the vector luma
-// cannot hold.
+// with crossed or nearly equal levels, active clips and luminance weights the
+// vector luma cannot hold.
 TEST(TonalOperators, FastFormsGiveTheReferenceBytes)
 {
     std::vector<Case> all = cases();
     // Crossed levels, clips on both sides, and weights beyond the vector luma.
     all.push_back({"crossed MP_calcPixelbwpoint", named("MP_calcPixelbwpoint"), {}, -1, false});
     all.push_back({"crossed MP_calcHalfBWPoint", halfBWPoint, {}, -1, false});
+    all.push_back({"narrow MP_calcPixelbwpoint", named("MP_calcPixelbwpoint"), {}, -1, false});
     all.push_back({"crossed MP_calcPixelManualRGBpoint", named("MP_calcPixelManualRGBpoint"),
                    {{0, 1.2f}, {1, 0.0f}, {2, 0.9f}, {3, 0.1f}, {4, 0.0f}, {5, 1.0f}}, 6, false});
     all.push_back({"clipping MP_calcPixelLightShadow", named("MP_calcPixelLightShadow"),
@@ -194,6 +195,11 @@ TEST(TonalOperators, FastFormsGiveTheReferenceBytes)
             if (std::string(c.name).rfind("crossed", 0) == 0) {
                 params->lummin = 0.7f;
                 params->lummax = 0.2f;
+            }
+            // A range so narrow that the stretch leaves the int range before the clamp.
+            if (std::string(c.name).rfind("narrow", 0) == 0) {
+                params->lummin = 0.5f;
+                params->lummax = 0.50000006f;
             }
             MP_Init("", 3, 1920, 1080);
             for (int width : {1, 9, 37, 64}) {
