@@ -6,6 +6,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/painting/painting_frame.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -16,6 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -43,15 +47,22 @@ void pencilTableWorker(TaskFuncParams task)
                         k[5], k[7], k[9], k[11]);
 }
 
+// The stroke f from the sum of the difference powers of n samples.
+inline float strokeOf(float total, int n)
+{
+    const float F = (total / (float)n - 0.4f) * 1.66666f;
+    if (F < 0.0f)
+        return 0.0f;
+    return kEdge[std::min(65535, (int)(F * 65535.0f))];
+}
+
 // The stroke f of pixel (x, y): the mean difference power over the circular
 // window, summed row by row from the top, left to right.
-inline float strokeAt(const PencilJob& job, int x, int y)
+inline float strokeAt(const PencilJob& job, int x, int y, int top, int bottom)
 {
     const int width = job.width;
     const uint16_t* plane = job.luminancePlane;
     const float* diff = kDiff + MP_PAINTING_DIFF_CENTRE - plane[(int64_t)y * width + x];
-    const int top = std::max(-job.reach, -y);
-    const int bottom = std::min(job.reach, job.height - 1 - y);
     float total = 0.0f;
     int n = 0;
     for (int dy = top; dy <= bottom; ++dy) {
@@ -73,15 +84,60 @@ inline float strokeAt(const PencilJob& job, int x, int y)
             n += last - first + 1;
         }
     }
-    const float F = (total / (float)n - 0.4f) * 1.66666f;
-    if (F < 0.0f)
-        return 0.0f;
-    return kEdge[std::min(65535, (int)(F * 65535.0f))];
+    return strokeOf(total, n);
+}
+
+// Eight pixels x .. x + 7 whose windows lie wholly inside the row: each lane
+// sums its samples in the same order as strokeAt, so the bits are the same.
+MP_AVX2 void strokes8(const PencilJob& job, int x, int y, int top, int bottom, float* out)
+{
+    const int64_t width = job.width;
+    const uint16_t* plane = job.luminancePlane;
+    const __m256i centre =
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + y * width + x)));
+    const __m256i base = _mm256_sub_epi32(_mm256_set1_epi32(MP_PAINTING_DIFF_CENTRE), centre);
+    __m256 total = _mm256_setzero_ps();
+    int n = 0;
+    for (int dy = top; dy <= bottom; ++dy) {
+        const int h = MP_PaintingHalfWidth(job.block, dy);
+        const uint16_t* row = plane + (y + dy) * width + x;
+        for (int dx = -h; dx <= h; ++dx) {
+            const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + dx)));
+            total = _mm256_add_ps(total, _mm256_i32gather_ps(kDiff, _mm256_add_epi32(base, v), 4));
+        }
+        n += 2 * h + 1;
+    }
+    alignas(32) float sums[8];
+    _mm256_store_ps(sums, total);
+    for (int i = 0; i < 8; ++i)
+        out[i] = strokeOf(sums[i], n);
+}
+
+// The strokes of row y into f[0 .. width).
+void strokeRow(const PencilJob& job, int y, float* f)
+{
+    const int width = job.width;
+    const int top = std::max(-job.reach, -y);
+    const int bottom = std::min(job.reach, job.height - 1 - y);
+    int x = 0;
+    if (MP_OperatorVectorPath()) {
+        int reach = 0;
+        for (int dy = top; dy <= bottom; ++dy)
+            reach = std::max(reach, MP_PaintingHalfWidth(job.block, dy));
+        const int end = width - reach - 8;
+        for (; x < reach && x < width; ++x)
+            f[x] = strokeAt(job, x, y, top, bottom);
+        for (; x <= end; x += 8)
+            strokes8(job, x, y, top, bottom, f + x);
+    }
+    for (; x < width; ++x)
+        f[x] = strokeAt(job, x, y, top, bottom);
 }
 
 struct PencilRow {
     const PencilJob& job;
     int y;
+    const float* strokes;
 
     float gradation(int x) const { return kGradation[job.luminancePlane[(int64_t)y * job.width + x]]; }
 };
@@ -89,14 +145,14 @@ struct PencilRow {
 struct GreyRow : PencilRow {
     float3 operator()(int x, float3 c) const
     {
-        const float f = strokeAt(job, x, y);
+        const float f = strokes[x];
         const float G = gradation(x);
         const float stroke = (1.0f - f) * G;
         return float3{c.x * (1.0f - G) + stroke, c.y * (1.0f - G) + stroke, c.z * (1.0f - G) + stroke};
     }
     void plain(int x, const uint16_t* s, uint16_t* d) const
     {
-        const float f = strokeAt(job, x, y);
+        const float f = strokes[x];
         const float G = gradation(x);
         const float stroke = (1.0f - f) * 65535.0f * G;
         d[0] = (uint16_t)(int)((float)s[0] * (1.0f - G) + stroke);
@@ -108,27 +164,41 @@ struct GreyRow : PencilRow {
 struct ColourRow : PencilRow {
     float3 operator()(int x, float3 c) const
     {
-        const float f = strokeAt(job, x, y);
+        const float f = strokes[x];
         const float G = gradation(x);
         return float3{(c.x * f + (1.0f - f)) * G + c.x * (1.0f - G), (c.y * f + (1.0f - f)) * G + c.y * (1.0f - G),
                       (c.z * f + (1.0f - f)) * G + c.z * (1.0f - G)};
     }
 };
 
+// Each row's strokes are computed first into the band's row buffer.
 template <class Row>
 struct PencilRows {
     const PencilJob& job;
-    Row at(int y) const { return Row{{job, y}}; }
+    float* buffer;
+    Row at(int y) const
+    {
+        strokeRow(job, y, buffer);
+        return Row{{job, y, buffer}};
+    }
 };
+
+template <class Row>
+void runPencilRows(const TaskFuncParams& task)
+{
+    const PencilJob& job = MP_JobOf<PencilJob>(task);
+    std::vector<float> strokes((size_t)job.width);
+    MP_RunRows(task, PencilRows<Row>{job, strokes.data()});
+}
 
 void greyWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, PencilRows<GreyRow>{MP_JobOf<PencilJob>(task)});
+    runPencilRows<GreyRow>(task);
 }
 
 void colourWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, PencilRows<ColourRow>{MP_JobOf<PencilJob>(task)});
+    runPencilRows<ColourRow>(task);
 }
 
 int pencilDriver(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,

@@ -5,6 +5,7 @@
 #include "tests/engine/operators/painting/painting_fixture.h"
 
 #include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/painting/pencil_paint.h"
 
 namespace {
@@ -79,6 +80,23 @@ TEST(PencilPaint, RadiusIsAtLeastTwoAndWithinTheKernelTable)
         params->previewscalingfactor = scale;
         EXPECT_EQ(MP_PencilRadius(params.get()), radius) << "previewscalingfactor " << scale;
     }
+}
+
+TEST(PencilPaint, FastFormGivesTheReferenceBits)
+{
+    // Wide enough for eight-pixel spans beside the edge columns of radius 12.
+    const Image src = textured(131, 40);
+    auto params = pencilBlock(0.7f);
+    params->previewscalingfactor = 0.5f;
+    MP_CalcKernelShapeTable(12, params.get());
+    for (const char* name : {"MP_calcPixelPencilPaint", "MP_calcPixelColorPencilPaint"})
+        for (int panorama : {0, 1}) {
+            MP_SetOperatorFastPath(false);
+            const Image reference = run(name, 3, *params, src, false, nullptr, panorama);
+            MP_SetOperatorFastPath(true);
+            EXPECT_TRUE(sameImage(reference, run(name, 3, *params, src, false, nullptr, panorama)))
+                << name << (panorama ? " panorama" : "");
+        }
 }
 
 }  // namespace
