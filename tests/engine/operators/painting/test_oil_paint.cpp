@@ -42,8 +42,9 @@ TEST(Oilpaint, RadiusBeyondTheKernelTableIsClamped)
 {
     // p[0][0] = 2 asks for 1,000 rows; lx covers 500. The run must read only
     // inside lx (the AddressSanitizer build of this test checks that) and give
-    // the result of the largest radius the table holds.
-    const Image src = textured(60, 40);
+    // the result of the largest radius the table holds. The picture is taller
+    // than the asked radius, so the rows past lx are inside it.
+    const Image src = textured(12, 1100);
     const Image clamped = run("MP_calcPixelOilpaint", 3, *oilBlock(2.0f, 500), src);
     const Image largest = run("MP_calcPixelOilpaint", 3, *oilBlock(1.0f, 500), src);
     EXPECT_TRUE(sameImage(largest, clamped));
