@@ -124,7 +124,8 @@ int MP_calcPixelOilpaint(int width, int height, unsigned short* source, unsigned
     (void)destinationBytesPerPixel;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    if (!MP_SettingsFinite({params->p[0][0], params->previewscalingfactor, params->unit_kernel_multiplier}))
+    if (!MP_SettingsFinite({params->p[0][0], params->previewscalingfactor, params->unit_kernel_multiplier,
+                            params->cpu_loopstep_mulitplier}))
         return MP_KeepInput(width, height, source, destination);
     // lx reaches 500 rows: a larger radius from a preset would read past it.
     int rr = MP_PaintingReach(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier);

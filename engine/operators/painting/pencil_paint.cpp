@@ -206,8 +206,10 @@ int pencilDriver(int width, int height, unsigned short* source, unsigned short* 
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    const float* curve = params->p[2];
     if (!MP_SettingsFinite({params->p[0][0], params->p[1][0], params->previewscalingfactor,
-                            params->unit_kernel_multiplier}))
+                            params->unit_kernel_multiplier, curve[0], curve[1], curve[2], curve[3], curve[4],
+                            curve[5], curve[6], curve[7], curve[8], curve[9], curve[10], curve[11]}))
         return MP_KeepInput(width, height, source, destination);
     PencilJob job;
     job.width = width;

@@ -8,6 +8,7 @@
 
 #include "engine/scratch_buffer.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -151,6 +152,35 @@ TEST(PaintingInvariance, RefusedBufferLeavesDestinationUntouched)
                 EXPECT_TRUE(sameImage(untouched, out)) << "the destination is untouched";
             }
         }
+    }
+}
+
+TEST(PaintingInvariance, SettingsThatAreNotNumbers)
+{
+    // Radius, curve or line colour not a number: the picture passes unchanged.
+    // Strengths not a number count as 0, as any value outside [0, 1] is clamped.
+    const Image src = textured(40, 30);
+    const float nan = std::nanf("");
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        auto params = variant(c, false);
+        if (name == "MP_calcPixelLightPaint" || name == "MP_calcPixelHatching") {
+            auto zero = variant(c, false);
+            params->p[2][0] = nan;
+            zero->p[2][0] = 0.0f;
+            params->p[3][0] = nan;
+            zero->p[3][0] = 0.0f;
+            EXPECT_TRUE(sameImage(run(c.name, 3, *zero, src), run(c.name, 3, *params, src)));
+            continue;
+        }
+        if (name == "MP_calcPixelComicPaint")
+            params->p[4][3] = nan;
+        else if (name == "MP_calcPixelOilpaint")
+            params->p[0][0] = nan;
+        else
+            params->p[2][7] = nan;
+        EXPECT_TRUE(sameImage(src, run(c.name, 3, *params, src)));
     }
 }
 
