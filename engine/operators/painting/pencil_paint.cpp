@@ -7,6 +7,7 @@
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/frame/row_ring.h"
 #include "engine/operators/painting/painting_frame.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <immintrin.h>
 
@@ -187,8 +187,7 @@ template <class Row>
 void runPencilRows(const TaskFuncParams& task)
 {
     const PencilJob& job = MP_JobOf<PencilJob>(task);
-    std::vector<float> strokes((size_t)job.width);
-    MP_RunRows(task, PencilRows<Row>{job, strokes.data()});
+    MP_RunRows(task, PencilRows<Row>{job, MP_BandStorage(job.floatPlane, task, job.width)});
 }
 
 void greyWorker(TaskFuncParams task)
@@ -224,6 +223,11 @@ int pencilDriver(int width, int height, unsigned short* source, unsigned short* 
     job.luminancePlane = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 2)));
     if (!job.luminancePlane)
         return MP_OUTOFMEMORY;
+    // One row of strokes for each band of a wave.
+    MP_OperatorPlane strokeRows(MP_ImageBytes(width, MP_OperatorBands(), sizeof(float)));
+    if (!strokeRows)
+        return MP_OUTOFMEMORY;
+    job.floatPlane = strokeRows.as<float>();
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
