@@ -128,7 +128,7 @@ int MP_calcPixelHatching(int width, int height, unsigned short* source, unsigned
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || MP_UI_GetCancelRequest())
         return MP_SUCCESS;
     const float psf = params->previewscalingfactor;
     if (!MP_SettingsFinite({psf}))

@@ -223,6 +223,13 @@ int pencilDriver(int width, int height, unsigned short* source, unsigned short* 
     job.luminancePlane = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 2)));
     if (!job.luminancePlane)
         return MP_OUTOFMEMORY;
+    // The drawing goes into a plane of its own and reaches the destination
+    // whole, so a cancelled run leaves the destination as it came.
+    const uint64_t bytes = MP_ImageBytes(width, height, 6);
+    MP_OperatorPlane result(bytes);
+    if (!result)
+        return MP_OUTOFMEMORY;
+    job.destination = result.as<uint16_t>();
     // One row of strokes for each band of a wave.
     MP_OperatorPlane strokeRows(MP_ImageBytes(width, MP_OperatorBands(), sizeof(float)));
     if (!strokeRows)
@@ -233,6 +240,7 @@ int pencilDriver(int width, int height, unsigned short* source, unsigned short* 
     MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
     MP_RunTablePass(pencilTableWorker, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
     MP_RunPaintingRows(worker, &job, params, height);
+    MP_CopyScratchToDestination(job.destination, destination, bytes);
     return MP_SUCCESS;
 }
 

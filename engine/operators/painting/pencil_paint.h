@@ -9,9 +9,10 @@
 // layer method, p[3][1] opacity in percent, row 4 geometry sets; the kernel
 // radius max(2, previewscalingfactor x 25 x unit_kernel_multiplier), limited
 // to the 500 rows of lx, and lx for the circular window. Columns wrap in
-// panorama mode. Returns 0, or -1 when the luminance plane or the geometry
-// state cannot be had (nothing written then). Source and destination may be
-// one buffer.
+// panorama mode. The drawing is built in a working image and copied at the
+// end, so source and destination may be one buffer and a cancelled run
+// writes nothing. Returns 0, or -1 when the luminance plane, a working image
+// or the geometry state cannot be had (nothing written then).
 
 #include "engine/operators/frame/operator_job.h"
 

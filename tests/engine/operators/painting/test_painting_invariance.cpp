@@ -6,6 +6,7 @@
 
 #include "tests/engine/operators/painting/painting_fixture.h"
 
+#include "engine/progress_values.h"
 #include "engine/scratch_buffer.h"
 
 #include <cmath>
@@ -181,6 +182,49 @@ TEST(PaintingInvariance, SettingsThatAreNotNumbers)
         else
             params->p[2][7] = nan;
         EXPECT_TRUE(sameImage(src, run(c.name, 3, *params, src)));
+    }
+}
+
+void cancelOnReport(int, float)
+{
+    MP_UI_SetCancelRequest(1);
+}
+
+TEST(PaintingInvariance, CancelledRunLeavesThePicturesAsTheyCame)
+{
+    // Cancelled before the run, and from the first progress report (as the
+    // progress window's Escape does), after the first wave or stage. 700
+    // rows at one thread: several waves; hatching's first chunk of strokes.
+    const Image src = textured(40, 700);
+    for (const Case& c : cases()) {
+        for (bool early : {true, false})
+        for (bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (inPlace ? " in place" : "") + (early ? " before" : " during"));
+            const auto params = variant(c, true);
+            MP_Init("", 1, 1920, 1080);
+            if (early)
+                MP_UI_SetCancelRequest(1);
+            else
+                MP_SetProgressEngineReporter(cancelOnReport);
+            Image image = src;
+            Image out = flat(src.width, src.height, 123, 456, 789);
+            const Image untouched = out;
+            MP_Params copy = *params;
+            MP_calcCPUKernel(c.name, src.width, src.height, image.data.data(),
+                             inPlace ? image.data.data() : out.data.data(), 6, 6, &copy, 0, 0.0f, 1.0f);
+            MP_SetProgressEngineReporter(nullptr);
+            g_iProgressStageId = -1;
+            MP_UI_SetCancelRequest(0);
+            MP_Release();
+            EXPECT_TRUE(sameImage(src, image));
+            // Hatching draws into a copy of the source in the destination: a
+            // run cancelled there hands back that copy whole.
+            if (!inPlace && !(isHatching(c) && !early)) {
+                EXPECT_TRUE(sameImage(untouched, out));
+            } else if (!inPlace) {
+                EXPECT_TRUE(sameImage(src, out));
+            }
+        }
     }
 }
 
