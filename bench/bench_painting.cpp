@@ -201,17 +201,17 @@ void BM_CvStylization(benchmark::State& state)
         cv::stylization(src, dst, 60.0f, 0.45f);
 }
 
-BENCHMARK(BM_CvPencilSketch)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_CvStylization)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CvPencilSketch)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_CvStylization)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 #endif
 
-BENCHMARK(BM_PencilPaint)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ColorPencilPaint)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ComicPaint)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Oilpaint)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_LightPaint)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Hatching)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PencilBackEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PencilPaint)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_ColorPencilPaint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_ComicPaint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Oilpaint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_LightPaint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Hatching)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PencilBackEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace
 

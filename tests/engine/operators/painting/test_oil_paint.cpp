@@ -3,6 +3,8 @@
 
 #include "tests/engine/operators/painting/painting_fixture.h"
 
+#include "engine/operators/frame/fast_path.h"
+
 namespace {
 
 using namespace paintingtest;
@@ -48,6 +50,27 @@ TEST(Oilpaint, RadiusBeyondTheKernelTableIsClamped)
     const Image clamped = run("MP_calcPixelOilpaint", 3, *oilBlock(2.0f, 500), src);
     const Image largest = run("MP_calcPixelOilpaint", 3, *oilBlock(1.0f, 500), src);
     EXPECT_TRUE(sameImage(largest, clamped));
+}
+
+TEST(Oilpaint, FastFormGivesTheReferenceBits)
+{
+    // Radius 50 at step 3 (eight-pixel spans beside the edge columns), and
+    // radius 10 at step 1; direct and blended, panorama off and on.
+    const Image src = textured(150, 70);
+    for (float p0 : {0.1f, 0.02f})
+        for (bool blended : {false, true})
+            for (int panorama : {0, 1}) {
+                auto params = oilBlock(p0, p0 > 0.05f ? 50 : 10);
+                if (blended) {
+                    params->p[1][0] = 9.0f;
+                    params->p[1][1] = 70.0f;
+                }
+                MP_SetOperatorFastPath(false);
+                const Image reference = run("MP_calcPixelOilpaint", 3, *params, src, false, nullptr, panorama);
+                MP_SetOperatorFastPath(true);
+                EXPECT_TRUE(sameImage(reference, run("MP_calcPixelOilpaint", 3, *params, src, false, nullptr, panorama)))
+                    << "p[0][0] " << p0 << (blended ? " blended" : "") << (panorama ? " panorama" : "");
+            }
 }
 
 }  // namespace
