@@ -214,7 +214,6 @@ int pencilDriver(int width, int height, unsigned short* source, unsigned short* 
     job.width = width;
     job.height = height;
     job.source = source;
-    job.destination = destination;
     job.block = params;
     job.reach = MP_PencilRadius(params);
     job.panorama = MP_UI_GetPanoramaMode();
