@@ -818,3 +818,80 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
     MP_writePixel(dest, sizex, x, y, result);
 }
 #endif
+
+/* ---------------------------------------------------------------------------
+ * Pencil drawing: grey strokes where the luminance around a pixel varies,
+ * laid over the picture by the gradation curve of row 2; layer row 3,
+ * geometry row 4. The engine's driver is the reference. Against it: the
+ * luminance is the float dot product of the colour (the engine reads a
+ * plane in 14-bit fixed point), the difference power and the edge curve are
+ * evaluated directly with fast device maths (the engine reads tables, where a
+ * negative difference -d reads the power of d - 1), the curve comes from the
+ * host's coefficients, and the mean is divided by 0.6 (the engine multiplies
+ * by 1.66666). Rows are clipped against the whole image and the buffer, so a
+ * stripe gives the one-pass result while its margin covers the radius.
+ * ------------------------------------------------------------------------- */
+
+#ifndef CL_DISABLE_PixelPencilPaint
+__kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __global ushort* source,
+                                      __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float radius = params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier;
+    if (!isfinite(params->p[0][0]) || !isfinite(params->p[1][0]) || !isfinite(radius)) {
+        MP_keepPixel(source, dest, sizex, x, y);
+        return;
+    }
+    /* Strengths from presets are limited to [0, 1], the radius to the 500 rows of lx. */
+    const float power = fmin(fmax(params->p[0][0], 0.0f), 1.0f);
+    const float strength = fmin(fmax(params->p[1][0], 0.0f), 1.0f);
+    const float diffExponent = 1.0f - (power * 0.16f + 0.74f) + 0.001f;
+    const float edgeExponent = (1.0f - strength) * 0.5f + 0.4f;
+    const int R = max(2, (int)fmin(fmax(radius, 0.0f), (float)MP_MAX_KERNEL_HEIGHT));
+
+    const int w = (int)sizex;
+    const float3 lum = (float3)(params->lumr, params->lumg, params->lumb);
+    const float3 c0 = MP_readPixel(source, sizex, x, y);
+    const float L0 = dot(lum, c0);
+    const int row = y + params->y_offset;
+    const int top = max(-R, max(-row, -y));
+    const int bottom = min(R, min(params->height - 1 - row, (int)sizey - 1 - y));
+    const int panorama = params->panoramamode;
+
+    float total = 0.0f;
+    int n = 0;
+    for (int dy = top; dy <= bottom; ++dy) {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        __global const ushort* rowPixels = source + (size_t)(y + dy) * sizex * 3;
+        int x1 = -h;
+        int x2 = h;
+        int col;
+        if (panorama) {
+            col = (x - h) % w;
+            if (col < 0)
+                col += w;
+        } else {
+            x1 = max(-h, -x);
+            x2 = min(h, w - 1 - x);
+            col = x + x1;
+        }
+        for (int dx = x1; dx <= x2; ++dx) {
+            const float3 c = convert_float3(vload3(col, rowPixels)) / 65535.0f;
+            total += MYPOW(fabs(dot(lum, c) - L0), diffExponent);
+            if (++col == w)
+                col = 0;
+        }
+        n += x2 - x1 + 1;
+    }
+    const float F = (total / (float)n - 0.4f) / 0.6f;
+    const float f = F < 0.0f ? 0.0f : MYPOW(fmin(F, 1.0f), edgeExponent);
+    const float G = MP_evalSplineRow(L0, params, 2);
+    float3 result = c0 * (1.0f - G) + (1.0f - f) * G;
+    if (!MP_blendResult(x, y, c0, &result, 3, params))
+        result = c0;
+    MP_writePixel(dest, sizex, x, y, result);
+}
+#endif

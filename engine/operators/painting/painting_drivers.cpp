@@ -1,0 +1,16 @@
+#include "engine/compute/operator_registry.h"
+#include "engine/operators/painting/comic_paint.h"
+#include "engine/operators/painting/hatching.h"
+#include "engine/operators/painting/light_paint.h"
+#include "engine/operators/painting/oil_paint.h"
+#include "engine/operators/painting/pencil_paint.h"
+
+void MP_RegisterPaintingDrivers()
+{
+    MP_REGISTER_DRIVER(PencilPaint);
+    MP_REGISTER_DRIVER(ColorPencilPaint);
+    MP_REGISTER_DRIVER(Oilpaint);
+    MP_REGISTER_DRIVER(LightPaint);
+    MP_REGISTER_DRIVER(ComicPaint);
+    MP_REGISTER_DRIVER(Hatching);
+}
