@@ -1,0 +1,70 @@
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/geometry/geometry_operators.h"
+#include "engine/operators/geometry/geometry_pattern.h"
+#include "engine/operators/geometry/sine_table.h"
+#include "engine/params.h"
+#include "engine/shared_tables.h"
+
+#include <cmath>
+
+namespace {
+
+struct RotateJob : MP_OperatorJob {
+    float angle = 0.0f;   // a
+    float twist = 0.0f;   // t, radians per pixel of scaled radius
+    float radius = 0.0f;  // (1 / z) x 0.9995
+    float cx = 0.0f, cy = 0.0f;
+};
+
+// The source angle is theta + pi (1 - 2 p0) + r2 t at the scaled radius r2.
+struct RotateMap {
+    const RotateJob& job;
+    struct Row {
+        float dy;
+    };
+    Row row(int y) const { return {(float)y - job.cy}; }
+    template <bool Masked>
+    void position(const Row& row, int x, float* sx, float* sy) const
+    {
+        const float dx = (float)x - job.cx;
+        const float r = std::sqrt(dx * dx + row.dy * row.dy);
+        const float r2 = job.radius * r;
+        const int i = MP_SineIndex(std::atan2(row.dy, dx) + job.angle + r2 * job.twist);
+        *sx = job.cx - r2 * MP_SharedFloatTable1[i];
+        *sy = job.cy + r2 * MP_SharedFloatTable1[(i + MP_SINE_TABLE_QUARTER) & 0xFFFF];
+    }
+};
+
+void MP_RotateWorker(TaskFuncParams band)
+{
+    const RotateJob& job = MP_JobOf<RotateJob>(band);
+    MP_GeometryPlainRows(band, job, RotateMap{job});
+}
+
+void MP_RotateMaskedWorker(TaskFuncParams band)
+{
+    const RotateJob& job = MP_JobOf<RotateJob>(band);
+    MP_GeometryMaskedRows(band, job, RotateMap{job});
+}
+
+}  // namespace
+
+MP_GEOMETRY_DRIVER(Rotate)
+{
+    (void)sourceBytesPerPixel;
+    (void)destinationBytesPerPixel;
+    const float pi = 3.1415927f;
+    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    RotateJob job;
+    job.angle = ((1.0f - p[0][0]) - 0.75f) * 2.0f * pi;
+    // A preview scale of 0 makes the twist infinite; the angle is then not a
+    // number and those pixels read entry 0 of the table.
+    job.twist = ((1.0f - p[1][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
+    const float z = p[2][0] * 1.0f + 1.0f;
+    job.radius = 1.0f / z * 0.9995f;
+    job.cx = (float)width * p[3][0];
+    job.cy = (float)height * p[3][1];
+    const MP_GeometryRun run{&job, 4, MP_RotateWorker, MP_RotateMaskedWorker, MP_MT_CalcSineLUT, MP_TablePassBands(),
+                             true};
+    return MP_RunGeometryPattern(width, height, source, destination, params, run);
+}

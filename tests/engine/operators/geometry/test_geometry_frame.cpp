@@ -1,0 +1,213 @@
+// What all fourteen geometry operators share: registration by name, results
+// that do not depend on the thread count or on in-place use, plain and masked,
+// a cancel that leaves the destination as it was, and allocation failures
+// that write nothing.
+
+#include "geometry_test_support.h"
+
+#include "engine/compute/operator_registry.h"
+#include "engine/progress_values.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+struct Operator {
+    const char* name;
+    int blendRow;
+    std::function<void(MP_Params*)> set;
+};
+
+const Operator kOperators[] = {
+    {"MP_calcPixelHorizon", 3, [](MP_Params* p) { p->p[0][0] = 0.7f; p->p[1][0] = 0.2f; p->p[2][0] = 0.45f; p->p[2][1] = 0.55f; }},
+    {"MP_calcPixelRotate", 4, [](MP_Params* p) { p->p[0][0] = 0.3f; p->p[1][0] = 0.4f; p->p[2][0] = 0.3f; p->p[3][0] = 0.5f; p->p[3][1] = 0.4f; }},
+    {"MP_calcPixelAddFrame", 2, [](MP_Params* p) { p->p[0][0] = 0.4f; p->p[1][0] = 0.4f; p->p[1][1] = 0.6f; }},
+    {"MP_calcPixelOffset", 2, [](MP_Params* p) { p->p[0][0] = 0.3f; p->p[1][0] = 0.8f; }},
+    {"MP_calcPixelTrapez", 4, [](MP_Params* p) { p->p[0][0] = 0.3f; p->p[1][0] = 0.7f; p->p[2][0] = 0.6f; p->p[3][0] = 0.2f; }},
+    {"MP_calcPixelDissolve", 3, [](MP_Params* p) { p->p[0][0] = 0.05f; p->p[1][0] = 0.3f; p->p[2][0] = 0.5f; }},
+    {"MP_calcPixelHorMirror", 2, [](MP_Params* p) { p->p[0][0] = 0.8f; p->p[1][0] = 0.4f; }},
+    {"MP_calcPixelVerMirror", 2, [](MP_Params* p) { p->p[0][0] = 0.2f; p->p[1][1] = 0.6f; }},
+    {"MP_calcPixelPerspective", 4, [](MP_Params* p) { p->p[0][0] = 0.3f; p->p[1][0] = 0.7f; p->p[2][0] = 0.2f; p->p[3][0] = 0.5f; p->p[3][1] = 0.5f; }},
+    {"MP_calcPixelScissor", 4, [](MP_Params* p) { p->p[0][0] = 0.7f; p->p[1][0] = 0.4f; p->p[2][0] = 0.1f; p->p[3][0] = 0.5f; p->p[3][1] = 0.45f; }},
+    {"MP_calcPixelStretch", 4, [](MP_Params* p) { p->p[0][0] = 0.8f; p->p[1][0] = 0.3f; p->p[2][0] = 0.1f; p->p[3][0] = 0.5f; p->p[3][1] = 0.5f; }},
+    {"MP_calcPixelMagnet", 4, [](MP_Params* p) { p->p[0][0] = 0.9f; p->p[1][0] = 0.6f; p->p[2][0] = 0.2f; p->p[3][0] = 0.5f; p->p[3][1] = 0.5f; }},
+    {"MP_calcPixelLensCorrection", 2, [](MP_Params* p) { p->p[0][0] = 0.3f; p->p[1][0] = 0.4f; p->p[1][1] = 0.5f; }},
+    {"MP_calcPixelChromaticMove", 5, [](MP_Params* p) { p->p[0][0] = 1.0f; p->p[1][0] = 1.0f; p->p[2][0] = 0.0f; p->p[3][0] = 0.3f; p->p[4][0] = 0.5f; p->p[4][1] = 0.5f; }},
+};
+
+enum Mode { Plain, Opacity99, MethodAndSet };
+
+std::unique_ptr<MP_Params> paramsFor(const Operator& op, Mode mode)
+{
+    auto params = blankParams();
+    op.set(params.get());
+    float* blend = params->p[op.blendRow];
+    blend[1] = mode == Opacity99 ? 99.0f : 100.0f;
+    if (mode == MethodAndSet) {
+        blend[0] = 1.0f;  // "Aufhellen"
+        float* set = params->p[op.blendRow + 1];
+        set[0] = 1.0f;
+        set[1] = set[2] = 0.3f;
+        set[3] = 0.5f;
+        set[5] = 1.0f;
+        set[6] = 0.4f;
+        set[7] = 0.6f;
+    }
+    return params;
+}
+
+constexpr int W = 97;
+constexpr int H = 150;  // two rounds on one thread
+
+class GeometryFrame : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        MP_SetAllocationHook(nullptr);
+        MP_SetProgressEngineReporter(nullptr);
+        g_iProgressStageId = -1;
+        MP_UI_SetCancelRequest(0);
+        MP_Release();
+    }
+};
+
+int g_reports = 0;
+
+void cancelOnFirstReport(int, float)
+{
+    if (++g_reports == 1)
+        MP_UI_SetCancelRequest(1);
+}
+
+bool refuseAll(uint64_t)
+{
+    return false;
+}
+
+}  // namespace
+
+TEST_F(GeometryFrame, AllFourteenAreRegisteredByName)
+{
+    for (const Operator& op : kOperators)
+        EXPECT_NE(MP_GetOperatorDriver(op.name).driver, nullptr) << op.name;
+}
+
+TEST_F(GeometryFrame, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
+{
+    const Image source = codedImage(W, H);
+    for (const Operator& op : kOperators) {
+        for (Mode mode : {Plain, Opacity99, MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
+            const auto params = paramsFor(op, mode);
+            MP_Init("", 1, 1920, 1080);
+            int result = -9;
+            Image sourceAfter;
+            const Image reference = runOperator(op.name, W, H, source, *params, false, &result, &sourceAfter);
+            ASSERT_EQ(result, MP_SUCCESS);
+            EXPECT_EQ(sourceAfter, source) << "two buffers: the source is only read";
+            EXPECT_NE(reference, source) << "the operator moved pixels";
+            MP_Release();
+            for (int threads : {1, 3, 8}) {
+                MP_Init("", threads, 1920, 1080);
+                EXPECT_EQ(runOperator(op.name, W, H, source, *params, true), reference) << threads << " in place";
+                if (threads != 1) {
+                    EXPECT_EQ(runOperator(op.name, W, H, source, *params, false), reference) << threads;
+                }
+                MP_Release();
+            }
+        }
+    }
+}
+
+TEST_F(GeometryFrame, RefusedAllocationWritesNothing)
+{
+    const Image source = codedImage(W, H);
+    for (const Operator& op : kOperators) {
+        for (Mode mode : {Plain, MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
+            MP_Init("", 3, 1920, 1080);
+            MP_ClearBufferForced();
+            MP_SetAllocationHook(refuseAll);
+            const auto params = paramsFor(op, mode);
+            int result = 0;
+            EXPECT_EQ(runOperator(op.name, W, H, source, *params, false, &result), Image(source.size(), 0x5A5A));
+            EXPECT_EQ(result, MP_OUTOFMEMORY);
+            EXPECT_EQ(runOperator(op.name, W, H, source, *params, true, &result), source);
+            EXPECT_EQ(result, MP_OUTOFMEMORY);
+            MP_SetAllocationHook(nullptr);
+            MP_Release();
+        }
+    }
+}
+
+// Rotate reports after its first round, the dissolve after its first pass;
+// a cancel from there keeps the destination's input, in place or not.
+TEST_F(GeometryFrame, CancelAtTheFirstReportKeepsTheDestination)
+{
+    constexpr int TallH = 1100;  // 18 rounds on one thread
+    const Image source = codedImage(W, TallH);
+    const struct {
+        const char* name;
+        Mode mode;
+    } cases[] = {{"MP_calcPixelRotate", Plain}, {"MP_calcPixelRotate", Opacity99}, {"MP_calcPixelDissolve", Plain},
+                 {"MP_calcPixelDissolve", Opacity99}, {"MP_calcPixelLensCorrection", MethodAndSet}};
+    for (const auto& c : cases) {
+        for (bool inPlace : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << " mode " << c.mode << (inPlace ? " in place" : ""));
+            MP_Init("", 1, 1920, 1080);
+            const Operator* op = nullptr;
+            for (const Operator& o : kOperators)
+                if (std::string(o.name) == c.name)
+                    op = &o;
+            ASSERT_NE(op, nullptr);
+            auto params = paramsFor(*op, c.mode);
+            g_reports = 0;
+            MP_SetProgressEngineReporter(cancelOnFirstReport);
+            auto block = std::make_unique<MP_Params>(*params);
+            Image src = source;
+            Image dst(source.size(), 0x5A5A);
+            const int result = MP_calcCPUKernel(c.name, W, TallH, src.data(), inPlace ? src.data() : dst.data(), 6,
+                                                6, block.get(), 0, 0.0f, 1.0f);
+            EXPECT_EQ(result, MP_SUCCESS);
+            EXPECT_GE(g_reports, 1);
+            EXPECT_EQ(MP_UI_GetCancelRequest(), 1);
+            EXPECT_EQ(src, source);
+            if (!inPlace) {
+                EXPECT_EQ(dst, Image(source.size(), 0x5A5A));
+            }
+            MP_SetProgressEngineReporter(nullptr);
+            MP_UI_SetCancelRequest(0);
+            MP_Release();
+        }
+    }
+}
+
+// A mapping that yields no number (a centre read from a broken preset) is
+// outside the picture: black, plain and masked.
+TEST_F(GeometryFrame, PositionThatIsNotANumberGivesBlack)
+{
+    MP_Init("", 3, 1920, 1080);
+    const Image source = flatImage(40, 30, 40000);
+    for (const char* name : {"MP_calcPixelRotate", "MP_calcPixelStretch", "MP_calcPixelHorizon"}) {
+        for (float opacity : {100.0f, 99.0f}) {
+            SCOPED_TRACE(::testing::Message() << name << " at " << opacity);
+            auto params = blankParams();
+            const int centreRow = std::string(name) == "MP_calcPixelHorizon" ? 2 : 3;
+            const int blendRow = std::string(name) == "MP_calcPixelHorizon" ? 3 : 4;
+            params->p[centreRow][0] = NAN;
+            params->p[centreRow][1] = 0.5f;
+            params->p[blendRow][1] = opacity;
+            const Image out = runOperator(name, 40, 30, source, *params);
+            const uint16_t expected = opacity == 100.0f ? 0 : (uint16_t)(int)(40000 * 0.000015259022f * 0.01f * 65535.0f);
+            for (size_t i = 0; i < out.size(); i += 37)
+                ASSERT_NEAR(out[i], expected, 1) << i;
+        }
+    }
+}
