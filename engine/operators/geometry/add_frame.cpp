@@ -1,4 +1,3 @@
-#include "engine/filters/pixel_samplers.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/geometry/geometry_pattern.h"
 #include "engine/params.h"
@@ -45,11 +44,7 @@ void MP_AddFrameWorker(TaskFuncParams band)
             float sx, sy;
             map.position<false>(row, x, &sx, &sy);
             if (sx >= 0.0f && sx < fw) {
-                int r, g, b;
-                MP_getPixelBilinearI(sx, sy, w, h, job.source, &r, &g, &b);
-                d[0] = (uint16_t)r;
-                d[1] = (uint16_t)g;
-                d[2] = (uint16_t)b;
+                MP_GeometrySample16(sx, sy, w, h, job.source, d);
             } else {
                 d[0] = d[1] = d[2] = 0;
             }

@@ -4,7 +4,8 @@
 // mapping gives the source position (sx, sy) whose colour lands there; inside
 // the picture (0 <= sx < width and 0 <= sy < height, tested on the floats, so
 // a position that is not a number is outside) the colour is the bilinear
-// sample of the source, outside it is black. The workers write the engine's
+// sample of the source (the arithmetic of MP_getPixelBilinearS, or of
+// MP_getPixelBilinear in the masked worker), outside it is black. The workers write the engine's
 // scratch image, which the driver copies over the destination after the last
 // round, so an in-place call sees the same picture as two buffers.
 //
@@ -30,22 +31,73 @@ inline bool MP_GeometryInside(float sx, float sy, float width, float height)
     return sx >= 0.0f && sx < width && sy >= 0.0f && sy < height;
 }
 
+// The bilinear sample of a position that passed the inside test, as the
+// clamped samplers compute it: truncated indices, the next column and row
+// clamped to the last, 14-bit weights, the vertical blend first. Knowing the
+// position is inside and finite spares the samplers' guards.
+struct MP_InsideCell {
+    const uint16_t* p;  // pixel (x0, y0)
+    int64_t down;       // elements to the next row (0 on the last row)
+    int right;          // elements to the next column (0 in the last column)
+    int wx, wy;
+};
+
+inline MP_InsideCell MP_GeometryInsideCell(float sx, float sy, int width, int height, const uint16_t* source)
+{
+    const int ix = (int)sx, iy = (int)sy;
+    return {source + ((int64_t)iy * width + ix) * 3, iy + 1 < height ? (int64_t)width * 3 : 0, ix + 1 < width ? 3 : 0,
+            (int)((sx - (float)ix) * 16384.0f), (int)((sy - (float)iy) * 16384.0f)};
+}
+
+inline int MP_GeometryBlend(const MP_InsideCell& k, int c)
+{
+    const uint16_t* p = k.p + c;
+    const int left = ((int)p[0] * (16384 - k.wy) + (int)p[k.down] * k.wy) >> 14;
+    const int right = ((int)p[k.right] * (16384 - k.wy) + (int)p[k.right + k.down] * k.wy) >> 14;
+    return (left * (16384 - k.wx) + right * k.wx) >> 14;
+}
+
+inline void MP_GeometrySample16(float sx, float sy, int width, int height, const uint16_t* source, uint16_t* d)
+{
+    const MP_InsideCell k = MP_GeometryInsideCell(sx, sy, width, height, source);
+    d[0] = (uint16_t)MP_GeometryBlend(k, 0);
+    d[1] = (uint16_t)MP_GeometryBlend(k, 1);
+    d[2] = (uint16_t)MP_GeometryBlend(k, 2);
+}
+
+inline float3 MP_GeometrySampleF(float sx, float sy, int width, int height, const uint16_t* source)
+{
+    const MP_InsideCell k = MP_GeometryInsideCell(sx, sy, width, height, source);
+    const float unit = 1.0f / 65535.0f;
+    return {(float)MP_GeometryBlend(k, 0) * unit, (float)MP_GeometryBlend(k, 1) * unit,
+            (float)MP_GeometryBlend(k, 2) * unit};
+}
+
+// The workers walk their band in columns of this many pixels: a turned or
+// warped mapping then reads a compact patch of the source instead of a
+// diagonal strip across the whole picture. Every pixel is computed on its
+// own, so the order does not change a result.
+#define MP_GEOMETRY_TILE_WIDTH 64
+
 // Plain rows: the sample as three 16-bit values, black outside.
 template <class Map>
 inline void MP_GeometryPlainRows(const TaskFuncParams& band, const MP_OperatorJob& job, const Map& map)
 {
     const int w = job.width, h = job.height;
     const float fw = (float)w, fh = (float)h;
-    for (int y = band.rowBegin; y < band.rowEnd; ++y) {
-        const typename Map::Row row = map.row(y);
-        uint16_t* d = job.destination + (int64_t)y * w * 3;
-        for (int x = 0; x < w; ++x, d += 3) {
-            float sx, sy;
-            map.template position<false>(row, x, &sx, &sy);
-            if (MP_GeometryInside(sx, sy, fw, fh))
-                MP_getPixelBilinearS(sx, sy, w, h, job.source, d, d + 1, d + 2);
-            else
-                d[0] = d[1] = d[2] = 0;
+    for (int x0 = 0; x0 < w; x0 += MP_GEOMETRY_TILE_WIDTH) {
+        const int x1 = x0 + MP_GEOMETRY_TILE_WIDTH < w ? x0 + MP_GEOMETRY_TILE_WIDTH : w;
+        for (int y = band.rowBegin; y < band.rowEnd; ++y) {
+            const typename Map::Row row = map.row(y);
+            uint16_t* d = job.destination + ((int64_t)y * w + x0) * 3;
+            for (int x = x0; x < x1; ++x, d += 3) {
+                float sx, sy;
+                map.template position<false>(row, x, &sx, &sy);
+                if (MP_GeometryInside(sx, sy, fw, fh))
+                    MP_GeometrySample16(sx, sy, w, h, job.source, d);
+                else
+                    d[0] = d[1] = d[2] = 0;
+            }
         }
     }
 }
@@ -56,17 +108,20 @@ inline void MP_GeometryMaskedRows(const TaskFuncParams& band, const MP_OperatorJ
 {
     const int w = job.width, h = job.height;
     const float fw = (float)w, fh = (float)h;
-    for (int y = band.rowBegin; y < band.rowEnd; ++y) {
-        const typename Map::Row row = map.row(y);
-        const int64_t offset = (int64_t)y * w * 3;
-        MP_MaskedRow(job.tail, y, 0, w, job.source + offset, 3, job.destination + offset, 3,
-                     [&](int x, const float3&) {
-                         float sx, sy;
-                         map.template position<true>(row, x, &sx, &sy);
-                         if (MP_GeometryInside(sx, sy, fw, fh))
-                             return MP_getPixelBilinear(sx, sy, w, h, job.source);
-                         return float3{0.0f, 0.0f, 0.0f};
-                     });
+    for (int x0 = 0; x0 < w; x0 += MP_GEOMETRY_TILE_WIDTH) {
+        const int x1 = x0 + MP_GEOMETRY_TILE_WIDTH < w ? x0 + MP_GEOMETRY_TILE_WIDTH : w;
+        for (int y = band.rowBegin; y < band.rowEnd; ++y) {
+            const typename Map::Row row = map.row(y);
+            const int64_t offset = ((int64_t)y * w + x0) * 3;
+            MP_MaskedRow(job.tail, y, x0, x1, job.source + offset, 3, job.destination + offset, 3,
+                         [&](int x, const float3&) {
+                             float sx, sy;
+                             map.template position<true>(row, x, &sx, &sy);
+                             if (MP_GeometryInside(sx, sy, fw, fh))
+                                 return MP_GeometrySampleF(sx, sy, w, h, job.source);
+                             return float3{0.0f, 0.0f, 0.0f};
+                         });
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/geometry/geometry_pattern.h"
+#include "engine/operators/geometry/polar_index.h"
 #include "engine/operators/geometry/sine_table.h"
 #include "engine/params.h"
 #include "engine/settings.h"
@@ -28,7 +29,7 @@ struct HorizonMap {
     {
         const float dx = (float)x - job.cx;
         const float r = std::sqrt(dx * dx + row.dy * row.dy);
-        const int i = MP_SineIndex(std::atan2(row.dy, dx) + job.angle);
+        const int i = MP_PolarSineIndex(row.dy, dx, job.angle, 0.0f);
         const float r2 = job.radius * r;
         *sx = job.cx - r2 * MP_SharedFloatTable1[i];
         *sy = job.cy + r2 * MP_SharedFloatTable1[(i + MP_SINE_TABLE_QUARTER) & 0xFFFF];

@@ -1,5 +1,4 @@
 #include "engine/filters/masked_worker.h"
-#include "engine/filters/pixel_samplers.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/geometry/geometry_pattern.h"
 #include "engine/params.h"
@@ -60,7 +59,7 @@ void MP_LensCorrectionWorker(TaskFuncParams band)
         for (int x = 0; x < w; ++x, d += 3, tx += step) {
             float sx, sy;
             if (lensPosition(job, row, x, tx, &sx, &sy))
-                MP_getPixelBilinearS(sx, sy, w, h, job.source, d, d + 1, d + 2);
+                MP_GeometrySample16(sx, sy, w, h, job.source, d);
             else
                 d[0] = d[1] = d[2] = 0;
         }
@@ -79,7 +78,7 @@ void MP_LensCorrectionMaskedWorker(TaskFuncParams band)
                          const float tx = ((float)x * job.inverseW - job.px) * job.ax;
                          float sx, sy;
                          if (lensPosition(job, row, x, tx, &sx, &sy))
-                             return MP_getPixelBilinear(sx, sy, w, h, job.source);
+                             return MP_GeometrySampleF(sx, sy, w, h, job.source);
                          return float3{0.0f, 0.0f, 0.0f};
                      });
     }

@@ -1,6 +1,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/geometry/geometry_pattern.h"
+#include "engine/operators/geometry/polar_index.h"
 #include "engine/operators/geometry/sine_table.h"
 #include "engine/params.h"
 #include "engine/shared_tables.h"
@@ -29,7 +30,7 @@ struct RotateMap {
         const float dx = (float)x - job.cx;
         const float r = std::sqrt(dx * dx + row.dy * row.dy);
         const float r2 = job.radius * r;
-        const int i = MP_SineIndex(std::atan2(row.dy, dx) + job.angle + r2 * job.twist);
+        const int i = MP_PolarSineIndex(row.dy, dx, job.angle, r2 * job.twist);
         *sx = job.cx - r2 * MP_SharedFloatTable1[i];
         *sy = job.cy + r2 * MP_SharedFloatTable1[(i + MP_SINE_TABLE_QUARTER) & 0xFFFF];
     }

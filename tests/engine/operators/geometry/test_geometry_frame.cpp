@@ -6,6 +6,9 @@
 #include "geometry_test_support.h"
 
 #include "engine/compute/operator_registry.h"
+#include "engine/filters/pixel_samplers.h"
+#include "engine/operators/geometry/geometry_pattern.h"
+#include "engine/operators/geometry/polar_index.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
@@ -13,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -210,4 +216,72 @@ TEST_F(GeometryFrame, PositionThatIsNotANumberGivesBlack)
                 ASSERT_NEAR(out[i], expected, 1) << i;
         }
     }
+}
+
+// The pattern's sampler for positions inside the picture computes what the
+// clamped samplers compute, also in the last column and row.
+TEST(GeometrySampler, MatchesTheClampedSamplers)
+{
+    constexpr int W = 23, H = 17;
+    const Image source = codedImage(W, H);
+    uint32_t seed = 11;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (float)(seed >> 8) / 16777216.0f;
+    };
+    std::vector<std::pair<float, float>> positions = {{0.0f, 0.0f}, {W - 1.0f, H - 1.0f}, {W - 0.001f, H - 0.001f},
+                                                      {W - 1.5f, 0.25f}, {0.999f, H - 1.25f}};
+    for (int i = 0; i < 2000; ++i)
+        positions.emplace_back(next() * W, next() * H);
+    for (const auto& [x, y] : positions) {
+        if (!MP_GeometryInside(x, y, (float)W, (float)H))
+            continue;
+        uint16_t fast[3], clamped[3];
+        MP_GeometrySample16(x, y, W, H, source.data(), fast);
+        MP_getPixelBilinearS(x, y, W, H, source.data(), clamped, clamped + 1, clamped + 2);
+        const float3 f = MP_GeometrySampleF(x, y, W, H, source.data());
+        const float3 g = MP_getPixelBilinear(x, y, W, H, source.data());
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(fast[c], clamped[c]) << x << ", " << y;
+        ASSERT_TRUE(f.x == g.x && f.y == g.y && f.z == g.z) << x << ", " << y;
+    }
+}
+
+// The polar mappings' index without the library call is the library's index.
+TEST(PolarSineIndex, EqualsTheIndexOfTheLibraryArcTangent)
+{
+    double worst = 0.0;
+    for (int i = 0; i <= 1000; ++i) {
+        const double q = i / 1000.0;
+        worst = std::max(worst, std::fabs(mp_polar_detail::atanUnit(q) - std::atan(q)));
+    }
+    EXPECT_LT(worst, 3e-8);
+
+    uint32_t seed = 5;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (float)(seed >> 8) / 16777216.0f;
+    };
+    int fallbacks = 0;
+    for (int n = 0; n < 400000; ++n) {
+        // Pixel offsets from a centre on a whole or half pixel, angle offsets
+        // of the rotation and twists up to some turns.
+        const float dy = std::floor(next() * 4400.0f - 2200.0f) + (n % 3 == 0 ? 0.5f : 0.0f);
+        const float dx = std::floor(next() * 8000.0f - 4000.0f) + (n % 5 == 0 ? 0.5f : 0.0f);
+        const float a = (next() - 0.5f) * 20.0f;
+        const float b = n % 2 ? 0.0f : (next() - 0.5f) * 60.0f;
+        const int expected = MP_SineIndex(std::atan2(dy, dx) + a + b);
+        ASSERT_EQ(MP_PolarSineIndex(dy, dx, a, b), expected) << dy << ", " << dx << ", " << a << ", " << b;
+        int64_t low, high;
+        const double near = mp_polar_detail::atan2Near(dy, dx);
+        if (dx != 0.0f && dy != 0.0f
+            && !(mp_polar_detail::indexValue((float)(near - 2e-6) + a + b, &low)
+                 && mp_polar_detail::indexValue((float)(near + 2e-6) + a + b, &high) && low == high))
+            ++fallbacks;
+    }
+    EXPECT_LT(fallbacks, 400000 / 10) << "the library is the exception";
+    for (float dy : {0.0f, -0.0f, 3.0f, NAN, INFINITY})
+        for (float dx : {0.0f, -0.0f, -2.0f, NAN, -INFINITY})
+            EXPECT_EQ(MP_PolarSineIndex(dy, dx, 4.712389f, 0.0f), MP_SineIndex(std::atan2(dy, dx) + 4.712389f + 0.0f))
+                << dy << ", " << dx;
 }
