@@ -263,3 +263,13 @@ TEST_F(EffectFrame, SplineRowCurveOfRowThree)
                     1e-5f)
             << i;
 }
+
+TEST(EffectImageBytes, SixtyFourBitsOrRefused)
+{
+    uint64_t bytes = 0;
+    ASSERT_TRUE(MP_EffectImageBytes(3840, 2160, &bytes));
+    EXPECT_EQ(bytes, 3840ull * 2160ull * 6ull);
+    ASSERT_TRUE(MP_EffectImageBytes(100000, 100000, &bytes));  // past 32 bits
+    EXPECT_EQ(bytes, 60000000000ull);
+    EXPECT_FALSE(MP_EffectImageBytes(2147483647, 2147483647, &bytes));
+}

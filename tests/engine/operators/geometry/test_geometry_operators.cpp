@@ -355,3 +355,29 @@ TEST_F(GeometryOperators, MirrorsCopyOneSideOntoTheOther)
     for (size_t i = 0; i < off.size(); ++i)
         ASSERT_NEAR(off[i], source[i], 1) << i;
 }
+
+// The "Holga" style runs the chromatic move as its first step with a block of
+// its own: brightening at its opacity, no geometry sets. The whole destination
+// is written and the source is left alone.
+TEST_F(GeometryOperators, ChromaticMoveAsTheHolgaStepWritesTheWholeDestination)
+{
+    const Image source = codedImage(64, 48);
+    auto params = blankParams();
+    params->p[0][0] = 1.0f;
+    params->p[1][0] = 1.0f;
+    params->p[2][0] = params->p[3][0] = 0.0f;
+    params->p[4][0] = 0.4f;
+    params->p[4][1] = 0.6f;
+    params->p[5][0] = 1.0f;
+    params->p[5][1] = 60.0f;
+    Image sourceAfter;
+    int result = -9;
+    const Image out = runOperator("MP_calcPixelChromaticMove", 64, 48, source, *params, false, &result, &sourceAfter);
+    EXPECT_EQ(result, MP_SUCCESS);
+    EXPECT_EQ(sourceAfter, source);
+    for (size_t i = 0; i < out.size(); i += 3)
+        ASSERT_FALSE(out[i] == 0x5A5A && out[i + 1] == 0x5A5A && out[i + 2] == 0x5A5A) << i / 3;
+    // Brightening never darkens.
+    for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_GE(out[i] + 1, source[i]) << i;
+}
