@@ -11,7 +11,7 @@
 
 namespace {
 
-#define MP_DISSOLVE_BANDS 16
+constexpr int MP_DISSOLVE_BANDS = 16;
 
 struct DissolveJob : MP_OperatorJob {
     int mix = 0;  // share of the pixel's own value, 0 .. 64 of 256

@@ -58,8 +58,8 @@ MP_GEOMETRY_DRIVER(Rotate)
     const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
     RotateJob job;
     job.angle = ((1.0f - p[0][0]) - 0.75f) * 2.0f * pi;
-    // A preview scale of 0 makes the twist infinite; the angle is then not a
-    // number and those pixels read entry 0 of the table.
+    // A preview scale of 0 makes the twist infinite; such an angle has no
+    // table index and its pixels read entry 0.
     job.twist = ((1.0f - p[1][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
     const float z = p[2][0] * 1.0f + 1.0f;
     job.radius = 1.0f / z * 0.9995f;
