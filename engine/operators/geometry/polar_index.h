@@ -18,20 +18,21 @@
 
 namespace mp_polar_detail {
 
-// Arc tangent of q in [0, 1] (Abramowitz and Stegun 4.4.49, |error| <= 2e-8).
+// Arc tangent of q in [0, 1] (Abramowitz and Stegun 4.4.49, |error| <= 2e-8),
+// the polynomial in s = q^2 evaluated in pairs so that its terms do not wait
+// on each other.
 inline double atanUnit(double q)
 {
     const double s = q * q;
-    double p = 0.0028662257;
-    p = p * s - 0.0161657367;
-    p = p * s + 0.0429096138;
-    p = p * s - 0.0752896400;
-    p = p * s + 0.1065626393;
-    p = p * s - 0.1420889944;
-    p = p * s + 0.1999355085;
-    p = p * s - 0.3333314528;
-    p = p * s + 1.0;
-    return q * p;
+    const double s2 = s * s;
+    const double s4 = s2 * s2;
+    const double p01 = 1.0 - 0.3333314528 * s;
+    const double p23 = 0.1999355085 - 0.1420889944 * s;
+    const double p45 = 0.1065626393 - 0.0752896400 * s;
+    const double p67 = 0.0429096138 - 0.0161657367 * s;
+    const double p03 = p01 + p23 * s2;
+    const double p47 = p45 + p67 * s2;
+    return q * ((p03 + p47 * s4) + 0.0028662257 * (s4 * s4));
 }
 
 // atan2(y, x) for x, y not 0.
