@@ -15,7 +15,11 @@
 //   template <bool Masked>
 //   void position(const Row&, int x, float* sx, float* sy) const;
 // The Masked argument lets a mapping keep the masked worker's own order of
-// operations where that differs from the plain worker's.
+// operations where that differs from the plain worker's. A mapping may give
+// instead
+//   void positions(const Row&, int x0, int n, float* sx, float* sy) const;
+// for the n <= MP_GEOMETRY_TILE_WIDTH pixels from x0 of a row at once (the
+// same positions for both workers).
 
 #include "engine/filters/masked_worker.h"
 #include "engine/filters/pixel_samplers.h"
@@ -79,6 +83,18 @@ inline float3 MP_GeometrySampleF(float sx, float sy, int width, int height, cons
 // own, so the order does not change a result.
 #define MP_GEOMETRY_TILE_WIDTH 64
 
+template <class Map>
+concept MP_RunMapping = requires(const Map& map, const typename Map::Row& row, float* out) {
+    map.positions(row, 0, 0, out, out);
+};
+
+// Positions of pixels x0 .. x1 - 1 of a row.
+template <class Map>
+inline void MP_GeometryPositions(const Map& map, const typename Map::Row& row, int x0, int x1, float* sx, float* sy)
+{
+    map.positions(row, x0, x1 - x0, sx, sy);
+}
+
 // Plain rows: the sample as three 16-bit values, black outside.
 template <class Map>
 inline void MP_GeometryPlainRows(const TaskFuncParams& band, const MP_OperatorJob& job, const Map& map)
@@ -90,9 +106,17 @@ inline void MP_GeometryPlainRows(const TaskFuncParams& band, const MP_OperatorJo
         for (int y = band.rowBegin; y < band.rowEnd; ++y) {
             const typename Map::Row row = map.row(y);
             uint16_t* d = job.destination + ((int64_t)y * w + x0) * 3;
+            [[maybe_unused]] float runX[MP_GEOMETRY_TILE_WIDTH], runY[MP_GEOMETRY_TILE_WIDTH];
+            if constexpr (MP_RunMapping<Map>)
+                MP_GeometryPositions(map, row, x0, x1, runX, runY);
             for (int x = x0; x < x1; ++x, d += 3) {
                 float sx, sy;
-                map.template position<false>(row, x, &sx, &sy);
+                if constexpr (MP_RunMapping<Map>) {
+                    sx = runX[x - x0];
+                    sy = runY[x - x0];
+                } else {
+                    map.template position<false>(row, x, &sx, &sy);
+                }
                 if (MP_GeometryInside(sx, sy, fw, fh))
                     MP_GeometrySample16(sx, sy, w, h, job.source, d);
                 else
@@ -113,10 +137,18 @@ inline void MP_GeometryMaskedRows(const TaskFuncParams& band, const MP_OperatorJ
         for (int y = band.rowBegin; y < band.rowEnd; ++y) {
             const typename Map::Row row = map.row(y);
             const int64_t offset = ((int64_t)y * w + x0) * 3;
+            [[maybe_unused]] float runX[MP_GEOMETRY_TILE_WIDTH], runY[MP_GEOMETRY_TILE_WIDTH];
+            if constexpr (MP_RunMapping<Map>)
+                MP_GeometryPositions(map, row, x0, x1, runX, runY);
             MP_MaskedRow(job.tail, y, x0, x1, job.source + offset, 3, job.destination + offset, 3,
                          [&](int x, const float3&) {
                              float sx, sy;
-                             map.template position<true>(row, x, &sx, &sy);
+                             if constexpr (MP_RunMapping<Map>) {
+                                 sx = runX[x - x0];
+                                 sy = runY[x - x0];
+                             } else {
+                                 map.template position<true>(row, x, &sx, &sy);
+                             }
                              if (MP_GeometryInside(sx, sy, fw, fh))
                                  return MP_GeometrySampleF(sx, sy, w, h, job.source);
                              return float3{0.0f, 0.0f, 0.0f};

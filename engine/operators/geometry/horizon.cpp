@@ -1,6 +1,7 @@
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/geometry/geometry_pattern.h"
-#include "engine/operators/geometry/polar_index.h"
+#include "engine/operators/frame/fast_path.h"
+#include "engine/operators/geometry/polar_row.h"
 #include "engine/operators/geometry/sine_table.h"
 #include "engine/params.h"
 #include "engine/settings.h"
@@ -9,6 +10,8 @@
 #include <cmath>
 
 namespace {
+
+static_assert(MP_GEOMETRY_TILE_WIDTH <= MP_POLAR_ROW_MAX, "a tile row fits the polar row");
 
 struct HorizonJob : MP_OperatorJob {
     float angle = 0.0f;   // a
@@ -20,32 +23,33 @@ struct HorizonJob : MP_OperatorJob {
 // pixel at theta + a - 3 pi / 2, slightly enlarged.
 struct HorizonMap {
     const HorizonJob& job;
+    bool vector;  // the AVX2 form of the polar row
     struct Row {
         float dy;
     };
     Row row(int y) const { return {(float)y - job.cy}; }
-    template <bool Masked>
-    void position(const Row& row, int x, float* sx, float* sy) const
+    void positions(const Row& row, int x0, int n, float* sx, float* sy) const
     {
-        const float dx = (float)x - job.cx;
-        const float r = std::sqrt(dx * dx + row.dy * row.dy);
-        const int i = MP_PolarSineIndex(row.dy, dx, job.angle, 0.0f);
-        const float r2 = job.radius * r;
-        *sx = job.cx - r2 * MP_SharedFloatTable1[i];
-        *sy = job.cy + r2 * MP_SharedFloatTable1[(i + MP_SINE_TABLE_QUARTER) & 0xFFFF];
+        float r2[MP_POLAR_ROW_MAX];
+        int index[MP_POLAR_ROW_MAX];
+        MP_PolarRow(row.dy, job.cx, x0, n, job.radius, job.angle, 0.0f, vector, r2, index);
+        for (int i = 0; i < n; ++i) {
+            sx[i] = job.cx - r2[i] * MP_SharedFloatTable1[index[i]];
+            sy[i] = job.cy + r2[i] * MP_SharedFloatTable1[(index[i] + MP_SINE_TABLE_QUARTER) & 0xFFFF];
+        }
     }
 };
 
 void MP_HorizonWorker(TaskFuncParams band)
 {
     const HorizonJob& job = MP_JobOf<HorizonJob>(band);
-    MP_GeometryPlainRows(band, job, HorizonMap{job});
+    MP_GeometryPlainRows(band, job, HorizonMap{job, MP_OperatorVectorPath()});
 }
 
 void MP_HorizonMaskedWorker(TaskFuncParams band)
 {
     const HorizonJob& job = MP_JobOf<HorizonJob>(band);
-    MP_GeometryMaskedRows(band, job, HorizonMap{job});
+    MP_GeometryMaskedRows(band, job, HorizonMap{job, MP_OperatorVectorPath()});
 }
 
 }  // namespace

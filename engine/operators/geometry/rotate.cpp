@@ -1,7 +1,8 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/geometry/geometry_pattern.h"
-#include "engine/operators/geometry/polar_index.h"
+#include "engine/operators/frame/fast_path.h"
+#include "engine/operators/geometry/polar_row.h"
 #include "engine/operators/geometry/sine_table.h"
 #include "engine/params.h"
 #include "engine/shared_tables.h"
@@ -9,6 +10,8 @@
 #include <cmath>
 
 namespace {
+
+static_assert(MP_GEOMETRY_TILE_WIDTH <= MP_POLAR_ROW_MAX, "a tile row fits the polar row");
 
 struct RotateJob : MP_OperatorJob {
     float angle = 0.0f;   // a
@@ -20,32 +23,33 @@ struct RotateJob : MP_OperatorJob {
 // The source angle is theta + pi (1 - 2 p0) + r2 t at the scaled radius r2.
 struct RotateMap {
     const RotateJob& job;
+    bool vector;  // the AVX2 form of the polar row
     struct Row {
         float dy;
     };
     Row row(int y) const { return {(float)y - job.cy}; }
-    template <bool Masked>
-    void position(const Row& row, int x, float* sx, float* sy) const
+    void positions(const Row& row, int x0, int n, float* sx, float* sy) const
     {
-        const float dx = (float)x - job.cx;
-        const float r = std::sqrt(dx * dx + row.dy * row.dy);
-        const float r2 = job.radius * r;
-        const int i = MP_PolarSineIndex(row.dy, dx, job.angle, r2 * job.twist);
-        *sx = job.cx - r2 * MP_SharedFloatTable1[i];
-        *sy = job.cy + r2 * MP_SharedFloatTable1[(i + MP_SINE_TABLE_QUARTER) & 0xFFFF];
+        float r2[MP_POLAR_ROW_MAX];
+        int index[MP_POLAR_ROW_MAX];
+        MP_PolarRow(row.dy, job.cx, x0, n, job.radius, job.angle, job.twist, vector, r2, index);
+        for (int i = 0; i < n; ++i) {
+            sx[i] = job.cx - r2[i] * MP_SharedFloatTable1[index[i]];
+            sy[i] = job.cy + r2[i] * MP_SharedFloatTable1[(index[i] + MP_SINE_TABLE_QUARTER) & 0xFFFF];
+        }
     }
 };
 
 void MP_RotateWorker(TaskFuncParams band)
 {
     const RotateJob& job = MP_JobOf<RotateJob>(band);
-    MP_GeometryPlainRows(band, job, RotateMap{job});
+    MP_GeometryPlainRows(band, job, RotateMap{job, MP_OperatorVectorPath()});
 }
 
 void MP_RotateMaskedWorker(TaskFuncParams band)
 {
     const RotateJob& job = MP_JobOf<RotateJob>(band);
-    MP_GeometryMaskedRows(band, job, RotateMap{job});
+    MP_GeometryMaskedRows(band, job, RotateMap{job, MP_OperatorVectorPath()});
 }
 
 }  // namespace

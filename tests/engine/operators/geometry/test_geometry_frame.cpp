@@ -8,7 +8,9 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/filters/pixel_samplers.h"
 #include "engine/operators/geometry/geometry_pattern.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/geometry/polar_index.h"
+#include "engine/operators/geometry/polar_row.h"
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
@@ -284,4 +286,58 @@ TEST(PolarSineIndex, EqualsTheIndexOfTheLibraryArcTangent)
         for (float dx : {0.0f, -0.0f, -2.0f, NAN, -INFINITY})
             EXPECT_EQ(MP_PolarSineIndex(dy, dx, 4.712389f, 0.0f), MP_SineIndex(std::atan2(dy, dx) + 4.712389f + 0.0f))
                 << dy << ", " << dx;
+}
+
+// The eight-pixel form of the polar row gives the scalar form's radii and
+// indices, and with them the rotation and the horizon give the same bytes
+// with the fast forms on and off.
+TEST(PolarRow, VectorFormEqualsScalarForm)
+{
+    MP_SetOperatorFastPath(true);
+    if (!MP_OperatorVectorPath())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    uint32_t seed = 17;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (float)(seed >> 8) / 16777216.0f;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const float dy = n % 97 == 0 ? 0.0f : std::floor(next() * 2000.0f - 1000.0f) + (n % 2 ? 0.5f : 0.0f);
+        const float cx = std::floor(next() * 200.0f) + (n % 3 ? 0.5f : 0.0f);
+        const int x0 = (int)(next() * 250.0f);
+        const int count = 1 + (int)(next() * 64.0f);
+        const float radius = 0.5f + next() * 2.0f;
+        const float a = (next() - 0.5f) * 20.0f;
+        const float twist = n % 4 == 0 ? 0.0f : (next() - 0.5f) * 0.02f;
+        float r2v[MP_POLAR_ROW_MAX], r2s[MP_POLAR_ROW_MAX];
+        int iv[MP_POLAR_ROW_MAX], is[MP_POLAR_ROW_MAX];
+        MP_PolarRow(dy, cx, x0, count, radius, a, twist, true, r2v, iv);
+        MP_PolarRow(dy, cx, x0, count, radius, a, twist, false, r2s, is);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(r2v[i], r2s[i]) << n << " " << i;
+            ASSERT_EQ(iv[i], is[i]) << n << " " << i << ": dy " << dy << ", dx " << (float)(x0 + i) - cx;
+        }
+    }
+
+    MP_Init("", 3, 1920, 1080);
+    const Image source = codedImage(150, 90);
+    for (const char* name : {"MP_calcPixelRotate", "MP_calcPixelHorizon"}) {
+        for (float opacity : {100.0f, 99.0f}) {
+            auto params = blankParams();
+            const bool rotate = std::string(name) == "MP_calcPixelRotate";
+            params->p[0][0] = 0.61f;
+            params->p[1][0] = rotate ? 0.2f : 0.1f;
+            params->p[2][0] = rotate ? 0.3f : 0.47f;
+            params->p[2][1] = 0.52f;
+            params->p[3][0] = rotate ? 0.45f : 0.0f;
+            params->p[3][1] = rotate ? 0.5f : opacity;
+            params->p[4][1] = opacity;
+            const Image fast = runOperator(name, 150, 90, source, *params);
+            MP_SetOperatorFastPath(false);
+            const Image reference = runOperator(name, 150, 90, source, *params);
+            MP_SetOperatorFastPath(true);
+            EXPECT_EQ(fast, reference) << name << " at " << opacity;
+        }
+    }
+    MP_Release();
 }
