@@ -5,9 +5,10 @@
 // the picture (0 <= sx < width and 0 <= sy < height, tested on the floats, so
 // a position that is not a number is outside) the colour is the bilinear
 // sample of the source (the arithmetic of MP_getPixelBilinearS, or of
-// MP_getPixelBilinear in the masked worker), outside it is black. The workers write the engine's
-// scratch image, which the driver copies over the destination after the last
-// round, so an in-place call sees the same picture as two buffers.
+// MP_getPixelBilinear in the masked worker), outside it is black. The workers
+// write the engine's scratch image, which the driver copies over the
+// destination after the last round, so an in-place call sees the same picture
+// as two buffers.
 //
 // A mapping is a small record with
 //   struct Row;                                  per-row terms
@@ -88,13 +89,6 @@ concept MP_RunMapping = requires(const Map& map, const typename Map::Row& row, f
     map.positions(row, 0, 0, out, out);
 };
 
-// Positions of pixels x0 .. x1 - 1 of a row.
-template <class Map>
-inline void MP_GeometryPositions(const Map& map, const typename Map::Row& row, int x0, int x1, float* sx, float* sy)
-{
-    map.positions(row, x0, x1 - x0, sx, sy);
-}
-
 // Plain rows: the sample as three 16-bit values, black outside.
 template <class Map>
 inline void MP_GeometryPlainRows(const TaskFuncParams& band, const MP_OperatorJob& job, const Map& map)
@@ -108,7 +102,7 @@ inline void MP_GeometryPlainRows(const TaskFuncParams& band, const MP_OperatorJo
             uint16_t* d = job.destination + ((int64_t)y * w + x0) * 3;
             [[maybe_unused]] float runX[MP_GEOMETRY_TILE_WIDTH], runY[MP_GEOMETRY_TILE_WIDTH];
             if constexpr (MP_RunMapping<Map>)
-                MP_GeometryPositions(map, row, x0, x1, runX, runY);
+                map.positions(row, x0, x1 - x0, runX, runY);
             for (int x = x0; x < x1; ++x, d += 3) {
                 float sx, sy;
                 if constexpr (MP_RunMapping<Map>) {
@@ -139,7 +133,7 @@ inline void MP_GeometryMaskedRows(const TaskFuncParams& band, const MP_OperatorJ
             const int64_t offset = ((int64_t)y * w + x0) * 3;
             [[maybe_unused]] float runX[MP_GEOMETRY_TILE_WIDTH], runY[MP_GEOMETRY_TILE_WIDTH];
             if constexpr (MP_RunMapping<Map>)
-                MP_GeometryPositions(map, row, x0, x1, runX, runY);
+                map.positions(row, x0, x1 - x0, runX, runY);
             MP_MaskedRow(job.tail, y, x0, x1, job.source + offset, 3, job.destination + offset, 3,
                          [&](int x, const float3&) {
                              float sx, sy;
