@@ -21,9 +21,8 @@ int MP_RunBandRounds(TaskFunc worker, const TaskFuncParams* templ, int height, M
     int previousEnd = 0;
     for (int l = 0; l < rounds; ++l) {
         for (int m = 1; m <= bands; ++m) {
-            int end = (int)((float)m * (float)height / (float)(bands * rounds)
-                            + (float)l * (float)height / (float)rounds);
-            if (end > height || (l == rounds - 1 && m == bands))
+            int end = MP_RoundBandEnd(l, m, bands, rounds, height);
+            if (l == rounds - 1 && m == bands)
                 end = height;
             if (end <= previousEnd)
                 continue;
