@@ -59,8 +59,9 @@ foreach(_locale IN LISTS QUORVEL_TRANSLATION_LOCALES)
   list(APPEND _ts_files ${TS_DIR}/translation_${_locale}.ts)
 endforeach()
 
+# The post-processing dock wraps tr() as tooltip(key), which lupdate reads as tr.
 execute_process(
-  COMMAND ${LUPDATE} -silent -locations none -no-obsolete -I ${SOURCE_DIR}
+  COMMAND ${LUPDATE} -silent -locations none -no-obsolete -tr-function-alias tr+=tooltip -I ${SOURCE_DIR}
           ${_sources} ${WORK_DIR}/catalogue_texts.cpp -ts ${_ts_files}
   RESULT_VARIABLE _result)
 if(NOT _result EQUAL 0)

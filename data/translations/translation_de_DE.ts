@@ -477,6 +477,58 @@
         <source>Video Artefact Maximal</source>
         <translation>Maximal</translation>
     </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Spielt das Quellvideo im Videoprogramm des Systems ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Spielt das fertige Zielvideo im Videoprogramm des Systems ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Spiegelt das Video waagerecht.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Spiegelt das Video senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Bildrate des Zielvideos in Bildern pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Setzt die Einstellungen des Zielvideos auf die Werte der Quelle zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Übernimmt die Tonspuren der Quelle in das Zielvideo.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Übernimmt Metadaten und Untertitel der Quelle in das Zielvideo.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Videoformat und Container des Zielvideos.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Kompressionsqualität des Zielvideos: höher ergibt größere Dateien.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Wie stark Kompressionsartefakte der Quelle vor dem Vergrößern entfernt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Zeitleiste vergrößern/verkleinern.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Berechnet das Zielvideo mit den gewählten Einstellungen und speichert es.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -3225,6 +3277,26 @@
     <message>
         <source>weich</source>
         <translation>weich</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Verfahren: ein Klick fügt das Verfahren der Effektliste hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Post-Processing-Filter: ein Klick fügt den Filter der Effektliste hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die gewählten Effekte, in der Reihenfolge ihrer Anwendung; Ziehen ändert die Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, damit die Effekte über den linken und rechten Rand hinweg nahtlos bleiben.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radiusanzeige ein/aus: zeigt den Radius des Reglers im Bild.</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,58 @@
         <source>Video Artefact Maximal</source>
         <translation>Maximum</translation>
     </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Plays the source video in the system&apos;s video player.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Plays the finished target video in the system&apos;s video player.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Mirrors the video horizontally.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Mirrors the video vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Frame rate of the target video in frames per second.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Resets the target video settings to the values of the source.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Carries the sound tracks of the source over into the target video.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Carries the metadata and subtitles of the source over into the target video.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Video format and container of the target video.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Compression quality of the target video: higher gives larger files.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>How strongly compression artefacts of the source are removed before enlarging.</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Expand/shrink the timeline.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Calculates the target video with the chosen settings and saves it.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -3225,6 +3277,26 @@
     <message>
         <source>weich</source>
         <translation>soft</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone mapping methods: a click adds the method to the effect list.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Post-processing filters: a click adds the filter to the effect list.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The chosen effects, in the order they are applied; drag to change the order.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treats the image as a 360° panorama so that effects stay seamless across the left and right edges.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radius display on/off: shows the slider&apos;s radius in the image.</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,58 @@
         <source>Video Artefact Maximal</source>
         <translation>Maximale</translation>
     </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Lit la vidéo source dans le lecteur vidéo du système.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Lit la vidéo cible terminée dans le lecteur vidéo du système.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Retourne la vidéo horizontalement.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Retourne la vidéo verticalement.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Fréquence d’images de la vidéo cible, en images par seconde.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Rétablit les réglages de la vidéo cible sur les valeurs de la source.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Reprend les pistes son de la source dans la vidéo cible.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Reprend les métadonnées et sous-titres de la source dans la vidéo cible.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Format vidéo et conteneur de la vidéo cible.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Qualité de compression de la vidéo cible : plus élevée donne des fichiers plus gros.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Intensité de la suppression des artefacts de compression de la source avant l’agrandissement.</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Agrandir/réduire la chronologie.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Calcule la vidéo cible avec les réglages choisis et l’enregistre.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -3225,6 +3277,26 @@
     <message>
         <source>weich</source>
         <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Méthodes de mappage des tons : un clic ajoute la méthode à la liste des effets.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres de post-traitement : un clic ajoute le filtre à la liste des effets.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les effets choisis, dans l’ordre où ils sont appliqués ; faites glisser pour changer l’ordre.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traite l’image comme un panorama à 360° pour que les effets restent continus entre les bords gauche et droit.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Affichage du rayon activé/désactivé : montre le rayon du curseur dans l’image.</translation>
     </message>
 </context>
 <context>
