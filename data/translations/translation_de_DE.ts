@@ -2856,7 +2856,7 @@
     </message>
     <message>
         <source>SR Zoom Voreinstellung Video</source>
-        <translation>Zoom-Voreinstellung Video</translation>
+        <translation>Video-Zoomvorgabe</translation>
     </message>
     <message>
         <source>Benutzer</source>

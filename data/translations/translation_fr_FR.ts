@@ -2856,7 +2856,7 @@
     </message>
     <message>
         <source>SR Zoom Voreinstellung Video</source>
-        <translation>Préréglage de zoom vidéo</translation>
+        <translation>Zoom vidéo prédéfini</translation>
     </message>
     <message>
         <source>Benutzer</source>
@@ -3937,7 +3937,7 @@
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation>Ouvrir dans le navigateur</translation>
+        <translation>Navigateur web</translation>
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
