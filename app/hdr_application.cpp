@@ -69,10 +69,15 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& programId)
     m_bIsRunning = m_Channel.isRunning();
     connect(&m_Channel, &SingleInstanceChannel::messageAvailable, this, &HDRApplication::forwardMessage);
     // No Windows version table here: the line names the system itself.
-    m_strSystemName = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+    m_strProductName = QSysInfo::prettyProductName();
 }
 
 HDRApplication::~HDRApplication() = default;
+
+QString HDRApplication::systemName() const
+{
+    return tr("Betriebssystem") + QStringLiteral(": ") + m_strProductName;
+}
 
 bool HDRApplication::isRunning() const
 {
@@ -173,7 +178,7 @@ void HDRApplication::ReportEventException(QObject* receiver, QEvent* event, cons
                                               .arg(kProgramVersionMajor)
                                               .arg(kProgramVersionMinor)
                                               .arg(kProgramVersionBuild, 5, 10, QLatin1Char('0'));
-    text += QStringLiteral("\r\n") + m_strSystemName + QStringLiteral("\r\n\r\n");
+    text += QStringLiteral("\r\n") + systemName() + QStringLiteral("\r\n\r\n");
     text += (outOfMemory ? tr("Ein schwerwiegender Speicherfehler ist aufgetreten")
                          : tr("Ein schwerwiegender Fehler ist aufgetreten"))
         + QStringLiteral("\r\n\r\n");

@@ -29,8 +29,9 @@ public:
     // did not take the message in time.
     bool sendMessage(const QString& message);
 
-    // The operating-system line of the crash message.
-    QString systemName() const { return m_strSystemName; }
+    // The operating-system line of the crash message, in the language of the
+    // moment (the application exists before the translator).
+    QString systemName() const;
 
     static void SetRecoverySaver(RecoverySaver saver);
 
@@ -61,5 +62,5 @@ private:
     bool m_bIsRunning = false;
     QStringList m_heldMessages;
     SingleInstanceChannel m_Channel;
-    QString m_strSystemName;
+    QString m_strProductName;
 };

@@ -149,7 +149,7 @@ bool CExposure::Process(FIBITMAP*& bitmap, float previewLuminance)
 
     auto block = makeParams(true);
     if (settings.bDenoise && settings.bHotPixels) {
-        reportStep(m_strFileName, "Hotpixel werden entfernt");
+        reportStep(m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"));
         block->p[0][0] = 1.0f;
         setFlatMask(*block, 1);
         setNormalBlend(*block, 2);
@@ -162,12 +162,12 @@ bool CExposure::Process(FIBITMAP*& bitmap, float previewLuminance)
     block->p[1][0] = 0.0f;
     block->p[2][0] = block->p[2][1] = block->p[2][2] = 1.0f;
     if (settings.bOptimize && settings.bOptimizeDarkAreas) {
-        reportStep(m_strFileName, "dunkle Bereiche werden optimiert");
+        reportStep(m_strFileName, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"));
         flags |= 1;
         block->p[1][0] = 1.0f;
     }
     if (settings.bWhiteBalance) {
-        reportStep(m_strFileName, "Weißabgleich wird berechnet");
+        reportStep(m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"));
         flags |= 2;
         const double start = MP_GetTimeStamp();
         const float kelvin = mirrorTemperature(settings.fWhiteBalance);
@@ -179,7 +179,7 @@ bool CExposure::Process(FIBITMAP*& bitmap, float previewLuminance)
     }
     block->p[0][0] = -1.0f;
     if (settings.bDenoise && quality == 0) {
-        reportStep(m_strFileName, "Entrauschen wird berechnet");
+        reportStep(m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"));
         flags |= 4;
         block->p[0][0] = MP_SqrtFloat(sharpness);
         if (settings.bDenoiseDark) {

@@ -19,7 +19,11 @@ CExposureSeries* g_pExposureSeries = nullptr;
 
 namespace {
 
-QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+// Gives the free functions below the CExposureSeries translation context.
+class SeriesText
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};
 
 void reportSeriesOutOfMemory()
 {
@@ -79,7 +83,7 @@ void* CExposureSeries::AllocateReserve(int64_t bytes) { return std::malloc(size_
 bool CExposureSeries::AddImage(SExp& entry)
 {
     if (IsFull()) {
-        SendUserMessage(0, seriesText("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        SendUserMessage(0, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
         return true;
     }
 
@@ -96,7 +100,7 @@ bool CExposureSeries::AddImage(SExp& entry)
         if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight) {
             SendUserMessage(1,
                             exposure->m_strFileName + ": " +
-                                seriesText("Die geladene Bilddatei hat nicht die passene Auflösung."),
+                                SeriesText::tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                             2);
             delete exposure;
             return IsFull();
@@ -105,7 +109,7 @@ bool CExposureSeries::AddImage(SExp& entry)
         if (exposure->m_iWidth < 32 || exposure->m_iHeight < 32) {
             SendUserMessage(1,
                             exposure->m_strFileName + ": " +
-                                seriesText("Die geladene Bilddatei hat eine zu geringe Auflösung."),
+                                SeriesText::tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
                             2);
             delete exposure;
             return IsFull();

@@ -154,7 +154,7 @@ void CImageLoader::LoadAll()
         for (CLoadThread* thread : std::as_const(m_vecThreads)) {
             if (!thread || thread->isRunning() || thread->isFinished())
                 continue;
-            const char* action = thread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+            const char* action = thread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild") : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
             SendUserMessage(1,
                             QCoreApplication::translate("CImageLoader", action) + ": " +
                                 GetFileNameFromPath(thread->m_strPath),

@@ -41,7 +41,11 @@ bool isFilterPluginMode()
     return host && host->IsFilterPluginMode();
 }
 
-QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+// Gives the free functions below the CExposureSeries translation context.
+class SeriesText
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};
 
 }  // namespace
 
@@ -132,7 +136,7 @@ void CExposureSeries::LoadImages(VecSExp& entries)
         if (entry.m_strFilePath.isEmpty())
             continue;
         const qsizetype k = loaded++;
-        SendUserMessage(2, GetFileNameFromPath(entry.m_strFilePath) + ": " + seriesText("Bild wird vorbereitet"), 0);
+        SendUserMessage(2, GetFileNameFromPath(entry.m_strFilePath) + ": " + SeriesText::tr("Bild wird vorbereitet"), 0);
         ProgressSetValue(2, float(n + 1) / float(entries.size()));
 
         FIBITMAP* bitmap = loader.m_vecBitmaps[k];
@@ -169,7 +173,7 @@ void CExposureSeries::LoadImages(VecSExp& entries)
             entry.m_pBitmap = nullptr;
         }
         if (full)
-            SendUserMessage(2, seriesText("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            SendUserMessage(2, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
     }
 
     if (full) {
@@ -182,7 +186,7 @@ void CExposureSeries::LoadImages(VecSExp& entries)
             }
         }
         if (dropped > 0)
-            SendUserMessage(2, seriesText("Es konnten nicht alle Bilder geladen werden."), 2);
+            SendUserMessage(2, SeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
     }
 
     UpdateMaster();

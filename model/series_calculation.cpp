@@ -46,11 +46,15 @@ double g_dLastPassTime = 0.0;
 
 bool debugOutput() { return MP_UI_GetDebugOutput() != 0; }
 
-QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+// Gives the free functions below the CExposureSeries translation context.
+class SeriesText
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};
 
 void sendProgress(const char* text, float fraction)
 {
-    SendUserMessage(3, seriesText(text), 0);
+    SendUserMessage(3, SeriesText::tr(text), 0);
     ProgressSetValue(3, fraction);
 }
 
@@ -160,7 +164,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
         const bool report = pass + 1 == passes.size() && !video;
         state.m_bPreviewMode = preview;
         if (report)
-            sendProgress("Berechne HDR-Bild", 0.0f);
+            sendProgress(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne HDR-Bild"), 0.0f);
         if (debugOutput()) {
             printf("%s\n", std::string(61, '_').c_str());
             printf("%11.4f ms Time since last HDR - MP_buffer_size: %llu\n", MP_GetElapsedMs(g_dLastPassTime),
@@ -219,8 +223,8 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
             printf("Resolution (%d,%d) - Megapixel: %f - Preview scaling: %f\n", width, height,
                    double(width) * height / 1000000.0, double(params->previewscalingfactor));
         if (report) {
-            sendProgress("Erzeuge Gewichtungsmaps", 0.01f);
-            sendProgress("Fusioniere Belichtungsreihe", 0.7f);
+            sendProgress(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Gewichtungsmaps"), 0.01f);
+            sendProgress(QT_TRANSLATE_NOOP("CExposureSeries", "Fusioniere Belichtungsreihe"), 0.7f);
         }
 
         MP_StartTimer();
@@ -244,7 +248,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
                    static_cast<unsigned long long>(MP_buffer_size), double(width) * height / elapsed / 1000.0);
         }
         if (report)
-            sendProgress("HDR-Berechnung abgeschlossen", 1.0f);
+            sendProgress(QT_TRANSLATE_NOOP("CExposureSeries", "HDR-Berechnung abgeschlossen"), 1.0f);
     }
 
     if (host)

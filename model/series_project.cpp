@@ -34,10 +34,11 @@ void sendWithFraction(uint32_t category, const QString& text, int level, float f
     ProgressSetValue(category, fraction);
 }
 
-QString seriesText(const char* text)
+// Gives the free functions below the CExposureSeries translation context.
+class SeriesText
 {
-    return QCoreApplication::translate("CExposureSeries", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};
 
 QString exposureKey(const char* name)
 {
@@ -79,7 +80,7 @@ void CExposureSeries::SaveProject(QSettings* settings, QString dataFolder)
 {
     if (!settings)
         return;
-    SendUserMessage(kSaveCategory, seriesText("Speichere Projektdatei."), 0);
+    SendUserMessage(kSaveCategory, SeriesText::tr("Speichere Projektdatei."), 0);
     settings->setValue("ExposureSeries/Size", unsigned(m_vecExposures.size()));
     settings->setValue("ExposureSeries/Width", unsigned(m_iWidth));
     settings->setValue("ExposureSeries/Height", unsigned(m_iHeight));
@@ -120,12 +121,12 @@ void CExposureSeries::SaveProject(QSettings* settings, QString dataFolder)
         job->m_bParallelWrite = m_bParallelProjectWrite;
         const int count = int(m_vecExposures.size());
         sendWithFraction(kSaveCategory,
-                                 seriesText("Belichtungsreihenbild wird komprimiert") +
+                                 SeriesText::tr("Belichtungsreihenbild wird komprimiert") +
                                      QString(" ... %0/%1").arg(1).arg(count),
                                  0, 0.75f / float(count));
     }
 
-    SendUserMessage(kSaveCategory, seriesText("Bitte Geduld"), 1);
+    SendUserMessage(kSaveCategory, SeriesText::tr("Bitte Geduld"), 1);
     list.RunAll();
     bool failed = false;
     for (const CAlignmentThread* job : list.Threads()) {
@@ -133,11 +134,11 @@ void CExposureSeries::SaveProject(QSettings* settings, QString dataFolder)
             continue;
         failed = true;
         SendUserMessage(kSaveCategory,
-                            seriesText("Dateifehler:") + " " + seriesText("Eine Datei konnte nicht geschrieben werden"), 2);
+                            SeriesText::tr("Dateifehler:") + " " + SeriesText::tr("Eine Datei konnte nicht geschrieben werden"), 2);
     }
     m_bProjectSaveFailed = failed;
     if (!failed)
-        SendUserMessage(kSaveCategory, seriesText("Projekt gespeichert"), 0);
+        SendUserMessage(kSaveCategory, SeriesText::tr("Projekt gespeichert"), 0);
     printf("%11.4f ms Save Project time\n", MP_GetTimeStamp() - started);
 }
 
@@ -145,7 +146,7 @@ void CExposureSeries::LoadProject(QSettings* settings, QString dataFolder)
 {
     if (!settings)
         return;
-    SendUserMessage(kLoadCategory, seriesText("Lade Projektdatei."), 0);
+    SendUserMessage(kLoadCategory, SeriesText::tr("Lade Projektdatei."), 0);
     const int count = settings->value("ExposureSeries/Size", 0).toInt();
     const int width = settings->value("ExposureSeries/Width", 0).toInt();
     const int height = settings->value("ExposureSeries/Height", 0).toInt();
@@ -163,7 +164,7 @@ void CExposureSeries::LoadProject(QSettings* settings, QString dataFolder)
         if (!plausibleSize(width, height) || !plausibleSize(previewWidth, previewHeight) || previewWidth > width ||
             previewHeight > height) {
             SendUserMessage(kLoadCategory,
-                                seriesText("Projekt could not be loaded") +
+                                SeriesText::tr("Projekt could not be loaded") +
                                     QString(": %1 x %2 / %3 x %4").arg(width).arg(height).arg(previewWidth).arg(previewHeight),
                                 2);
             return;
@@ -192,7 +193,7 @@ void CExposureSeries::LoadProject(QSettings* settings, QString dataFolder)
         if (!exposure->AllocateMemory()) {
             qDeleteAll(m_vecExposures);
             m_vecExposures.clear();
-            SendUserMessage(kLoadCategory, seriesText("Projekt could not be loaded"), 2);
+            SendUserMessage(kLoadCategory, SeriesText::tr("Projekt could not be loaded"), 2);
             return;
         }
         exposure->ClearMemory();
@@ -208,23 +209,23 @@ void CExposureSeries::LoadProject(QSettings* settings, QString dataFolder)
         job->m_strMapFile = dataPath(dataFolder, "MWMap%04i.dat");
         job->m_iSaveMode = m_iProjectSaveMode;
         sendWithFraction(kLoadCategory,
-                                 seriesText("Belichtungsreihenbild wird dekomprimiert") +
+                                 SeriesText::tr("Belichtungsreihenbild wird dekomprimiert") +
                                      QString(" ... %0/%1").arg(1).arg(count),
                                  0, 0.8f / float(count));
-        SendUserMessage(kLoadCategory, seriesText("Bitte Geduld"), 1);
+        SendUserMessage(kLoadCategory, SeriesText::tr("Bitte Geduld"), 1);
         list.RunAll();
         if (job->m_iResult != 0) {
             // The buffers hold zeros where nothing could be read; the user is
             // told the picture is incomplete rather than shown it as loaded.
             SendUserMessage(kLoadCategory,
-                                seriesText("Dateifehler:") + " " + seriesText("Projektdaten unvollständig") + " (" +
+                                SeriesText::tr("Dateifehler:") + " " + SeriesText::tr("Projektdaten unvollständig") + " (" +
                                     QDir::toNativeSeparators(dataFolder) + ")",
                                 2);
         }
         m_bProjectDataBroken = job->m_iResult != 0;
     }
 
-    sendWithFraction(kLoadCategory, seriesText("Erzeuge Previewbilder"), 0, 0.8f);
+    sendWithFraction(kLoadCategory, SeriesText::tr("Erzeuge Previewbilder"), 0, 0.8f);
     printf("%11.4f ms time for Load\n", MP_GetTimeStamp() - started);
     const double previewStarted = MP_GetTimeStamp();
     {
@@ -233,9 +234,9 @@ void CExposureSeries::LoadProject(QSettings* settings, QString dataFolder)
             list.AddThread(19)->m_pExposure = exposure;
         list.RunAll();
     }
-    sendWithFraction(kLoadCategory, seriesText("Erzeuge synthetische Bilder"), 0, 0.92f);
+    sendWithFraction(kLoadCategory, SeriesText::tr("Erzeuge synthetische Bilder"), 0, 0.92f);
     UpdateSyntheticExposures();
     if (!m_bProjectDataBroken)
-        sendWithFraction(kLoadCategory, seriesText("Projekt geladen"), 0, 1.0f);
+        sendWithFraction(kLoadCategory, SeriesText::tr("Projekt geladen"), 0, 1.0f);
     printf("%11.4f ms Zoom Previews\n", MP_GetTimeStamp() - previewStarted);
 }

@@ -2,25 +2,550 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>Program</name>
+    <name>CCompareDockWidget</name>
     <message>
-        <source>VERSION_NAME_NEUTRAL QUORVEL</source>
-        <translation>Quorvel</translation>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
-        <source>VERSION_NAME QUORVEL</source>
-        <translation>Quorvel 1</translation>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Vertikal teilen</translation>
     </message>
     <message>
-        <source>QUORVEL VERSION_NORMAL</source>
-        <translation>Quorvel 1.16</translation>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Horizontal teilen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonal teilen, Original oben links</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonal teilen, Original unten links</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Seiten tauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Helligkeitsbereiche markieren</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Markierung: an den Schwellen, dazwischen oder außerhalb</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Untere und obere Helligkeitsschwelle; Doppelklick auf eine Marke setzt sie zurück</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreen</name>
+    <name>CExposureSeries</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisiere System</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Die geladene Bilddatei hat nicht die passende Auflösung.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Bild wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Berechne HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Erzeuge Gewichtungskarten</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusioniere Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR-Berechnung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Speichere Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Projekt konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
+    <message>
+        <source>Projektdaten unvollständig</source>
+        <translation>Projektdaten unvollständig</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Vorschaubilder</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Erzeuge synthetische Bilder</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projekt geladen</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Lade Bild</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Prüfe Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation>Video wird verarbeitet (Ton)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation>Video wird verarbeitet (Umwandlung)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation>Video wird verarbeitet (Abschluss)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Untertitelspuren konnten im Zielformat nicht übernommen werden.</source>
+        <translation>%1 von %2 Untertitelspuren konnten im Zielformat nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Das Zielformat AVI kann die Sprachangaben der Spuren nicht aufnehmen.</source>
+        <translation>Das Zielformat AVI kann die Sprachangaben der Spuren nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Die Untertitel der Quelle konnten nicht übernommen werden.</source>
+        <translation>Die Untertitel der Quelle konnten nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Die Metadaten und Untertitel der Quelle konnten nicht übernommen werden.</source>
+        <translation>Die Metadaten und Untertitel der Quelle konnten nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0101</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: 0101</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0201</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: 0201</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0030</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: 0030</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0130</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: 0130</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0230</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: 0230</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0330</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: 0330</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: %1</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Es ist kein gültiger Videoauftrag geöffnet.</source>
+        <translation>Es ist kein gültiger Videoauftrag geöffnet.</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei wurde nicht gefunden:
+%1</source>
+        <translation>Die Quelldatei wurde nicht gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist die Quelldatei selbst. Bitte einen anderen Namen für das Ergebnis wählen:
+%1</source>
+        <translation>Das Ziel ist die Quelldatei selbst. Bitte einen anderen Namen für das Ergebnis wählen:
+%1</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation>Video wird verarbeitet</translation>
+    </message>
+    <message>
+        <source>Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.</source>
+        <translation>Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>Video wird verarbeitet (Bild)</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_QUORVEL</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_QUORVEL</source>
+        <translation>Bearbeitet</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard FAMILY_TESMAR</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard FAMILY_TESMAR</source>
+        <translation>Verwirft das vergrößerte Ergebnis und schließt die Vergleichsansicht.</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept FAMILY_TESMAR</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_TESMAR</source>
+        <translation>Übernimmt das vergrößerte Ergebnis und schließt die Vergleichsansicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilte Ansicht: Original und Ergebnis übereinander</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht: Original und Ergebnis nebeneinander</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nur das Original anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nur das Ergebnis anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Vergrößert den Bereich unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Zeigt das ganze Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation>Qualitätsansicht ein/aus</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersichtsfenster ein/aus</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lupe ein/aus</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Vergrößerungsstufe der Lupe</translation>
+    </message>
+</context>
+<context>
+    <name>CTimelineLabel</name>
+    <message>
+        <source>Zeitindex</source>
+        <translation>Zeitindex</translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Zeitindex ein.</source>
+        <translation>Geben Sie einen Zeitindex ein.</translation>
+    </message>
+    <message>
+        <source>Linke Begrenzung</source>
+        <translation>Linke Begrenzung</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine linke Begrenzung ein.</source>
+        <translation>Geben Sie eine linke Begrenzung ein.</translation>
+    </message>
+    <message>
+        <source>Rechte Begrenzung</source>
+        <translation>Rechte Begrenzung</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine rechte Begrenzung ein.</source>
+        <translation>Geben Sie eine rechte Begrenzung ein.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>FPS:</source>
+        <translation>FPS:</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Videoqualität:</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefaktreduzierung:</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation>Auflösung: %1 x %2 px</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Länge: %1</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Ende: %1</source>
+        <translation>Ende: %1</translation>
+    </message>
+    <message>
+        <source>Ziel Einstellungen zurücksetzen</source>
+        <translation>Zieleinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Zieleinstellungen wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 3</source>
+        <translation>H.265 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 2</source>
+        <translation>AV1 (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Unkomprimiert (AVI)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Sehr gut</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Spielt das Quellvideo im Videoprogramm des Systems ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Spielt das fertige Zielvideo im Videoprogramm des Systems ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Spiegelt das Video waagerecht.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Spiegelt das Video senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Bildrate des Zielvideos in Bildern pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Setzt die Einstellungen des Zielvideos auf die Werte der Quelle zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Übernimmt die Tonspuren der Quelle in das Zielvideo.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Übernimmt Metadaten und Untertitel der Quelle in das Zielvideo.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Videoformat und Container des Zielvideos.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Kompressionsqualität des Zielvideos: höher ergibt größere Dateien.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Wie stark Kompressionsartefakte der Quelle vor dem Vergrößern entfernt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Zeitleiste vergrößern/verkleinern.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Berechnet das Zielvideo mit den gewählten Einstellungen und speichert es.</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Browser schließen</translation>
     </message>
 </context>
 <context>
@@ -44,6 +569,3693 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>GPS-Position in der Karte öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Öffnet die GPS-Position des Bildes im Webbrowser auf einer Karte.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR-Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Wählt, wie die Bilder der Belichtungsreihe zum HDR-Bild gewichtet werden.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Kongruenz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminanz und Kongruenz</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Bild der Belichtungsreihe ein/aus</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget quorvel</source>
+        <translation>Die Belichtungsreihe: jedes Bild mit seinem Gewicht und Belichtungswert.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Bild der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Gewichtungsbild: zeigt, wie stark jedes Pixel dieses Bildes in das HDR-Bild eingeht.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Erzeugt dieses Bild synthetisch aus dem Masterbild.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Gewicht dieses Bildes im HDR-Bild, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Belichtungswert dieses Bildes in Blendenstufen (EV).</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Histogramm der Luminanz ein/aus</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Histogramm des Rotkanals ein/aus</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Histogramm des Grünkanals ein/aus</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Histogramm des Blaukanals ein/aus</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Kumulatives Histogramm ein/aus</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Vorschaumodus an/aus</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Anzeigequalität: glatte Skalierung ein/aus</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>passende Größe</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei kann nicht gelesen werden:</source>
+        <translation>Die Datei kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://quorvel.example/de/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation>quorvel</translation>
+    </message>
+    <message>
+        <source>Speicher Warnung</source>
+        <translation>Speicherwarnung</translation>
+    </message>
+    <message>
+        <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
+        <translation>Das Vergrößern braucht viel Arbeitsspeicher. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kurvendatei</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MeinBild</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Tiefenkarte wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Keine Tiefenkarte vorhanden.</source>
+        <translation>Keine Tiefenkarte vorhanden.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Super-Resolution abgebrochen:</source>
+        <translation>Super-Resolution abgebrochen:</translation>
+    </message>
+    <message>
+        <source>wurde nicht gespeichert</source>
+        <translation>wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>wird als HDR .hdr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Speichern erfolgreich</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>SR Vergleichsansicht</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>SR Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>SR Sekunden Abkürzung</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>SR Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Bildgröße</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>SR Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Beispiel laden</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Projekt speichern unter...</translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Video einladen...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Bilddaten-Browser...</translation>
+    </message>
+    <message>
+        <source>Videoframe speichern...</source>
+        <translation>Videoframe speichern...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Video speichern...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Ergebnisbild drucken...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Ergebnisbild in die Zwischenablage...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kaltrin&apos;-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kaltrin&apos;-Produktfamilie.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Kaltrin&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der &apos;Kaltrin&apos;-Produktfamilie für die Übertragung.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Undo-Punkt holen</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Bildsequenz-Player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Betrachter</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Neutral Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Updateprüfung</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>Über dieses Programm...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Tastenkürzel...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Informationsfenster</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Interface ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Addon importieren</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Addon entfernen</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Addon-Informationen</translation>
+    </message>
+    <message>
+        <source>Quorvel Kaltrin Start</source>
+        <translation>&lt;h2&gt;Willkommen bei Quorvel 1&lt;/h2&gt;&lt;p&gt;Laden Sie ein Bild, eine Belichtungsreihe, ein Projekt oder ein Video über das Menü „Datei“ oder ziehen Sie die Dateien in das Fenster.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif-Informationen</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR-Histogramm</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation>Videoeinstellungen</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Vorschaumodus! Für das Senden neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Vorschaumodus! Neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Speichern wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Quorvel-Kaltrin Projektdatei</source>
+        <translation>Quorvel-Kaltrin Projektdatei</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>quorvel kaltrin Einzelbild laden</source>
+        <translation>Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Bildsequenz laden</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Ladevorgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Während einer Berechnung können keine neuen Bilddaten geladen werden.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Bitte nur eine Video-Datei einladen.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Bitte laden Sie nur Videodateien ein.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Stile...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Schrift...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Schriftgröße...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Addons</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Standardschrift</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Eine neue Version ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Zum Download bitte den Link anklicken</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Sie benutzen die aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Berechne Post-Processing</translation>
+    </message>
+    <message>
+        <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
+        <translation>Wollen Sie Ihren aktuellen Bearbeitungsstand verwerfen?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht möglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MeinProjekt</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Projektdateien unvollständig.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>Projektversion ist nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen übersprungen: %1 angegeben, %2 vorhanden</source>
+        <translation>Undo-Stufen übersprungen: %1 angegeben, %2 vorhanden</translation>
+    </message>
+    <message>
+        <source>Undo-Stufe übersprungen: %1</source>
+        <translation>Undo-Stufe übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatisch gespeichertes Projekt</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Rahmenfarbe: Ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Rahmenfarbe: Graukarte</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Die Stapelverarbeitung wendet die gewählten Voreinstellungen auf viele Bilder nacheinander an. Wählen Sie die Bilder, die Voreinstellungen und den Zielordner und starten Sie die Berechnung.</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Bildfunktionen</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo-Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation>Video laden</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Videodatei öffnen</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>Mein Video</translation>
+    </message>
+    <message>
+        <source>Speicher Information</source>
+        <translation>Speicherinformation</translation>
+    </message>
+    <message>
+        <source>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</source>
+        <translation>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Stil 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Stil 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Stil 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Stil 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Stil 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Stil 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Stil 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Freier Stil</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Schriftgröße 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Schriftgröße 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Schriftgröße 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Schriftgröße 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Schriftgröße 5</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget quorvel VERSION_NORMAL</source>
+        <translation>Die HDR-Algorithmen: Varianten der HDR-Berechnung zur Auswahl.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm MAC quorvel</source>
+        <translation>&lt;p&gt;In den Einstellungen legen Sie fest, wie das Programm arbeitet: Pfade, Sprache, Berechnung, Speicherformate und Sicherheitsabfragen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Halten Sie den Mauszeiger über eine Einstellung, um ihre Erklärung zu sehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Erfordert einen Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Unzulässiger Programmpfad für den Export gefunden: Das Programm selbst kann nicht als externes Programm dienen.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Pfad auswählen</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Exportfeld umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Achtung: Die Abtastdichte Stufe 5 braucht sehr viel Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Achtung: Die Abtastdichte Stufe 6 braucht extrem viel Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Standardpfade</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Ergebnisvideos</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Ordner, in dem Projekte gespeichert und geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Ordner, aus dem Belichtungsreihen geladen werden.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Ordner, aus dem Einzelbilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Ordner, in dem Ergebnisvideos gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Ordner der Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma-Optionen</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma-Wert, mit dem Fließkomma-Bilder in das HDR-Bild eingehen.</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Wendet den HDR-Gamma-Wert auch in der Bildanzeige an.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Anzeigesprache</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Erfordert einen Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>OpenCL verwenden</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>OpenCL aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Tooltips aktivieren</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Tooltips aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Fortschrittsbalken:</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Wann der Fortschrittsbalken während einer Berechnung erscheint.</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>Nach 1/2 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>Nach 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompressionsstufe der Projektdateien: höher spart Platz und braucht mehr Zeit.</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>alle Prozessorkerne nutzen</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Komprimiert Projektdateien mit allen Prozessorkernen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo-Speicherung</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Undo-Stufen in Projekten speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Speichert die Undo-Stufen mit dem Projekt, damit sie nach dem Öffnen wieder verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximale Undo-Stufen</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der Undo-Stufen; „beliebig“ setzt keine Grenze.</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimal freier Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Freier Speicherplatz in GB, der für Undo-Punkte mindestens bleiben muss.</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Previewgröße</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 Pixel</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Vorschau in voller Bildgröße, Pixel für Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Schnelle Vorschau in verkleinerter Größe.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschau in Megapixel, 0,3 bis 8,3.</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Externe Programme</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Dateiformat, in dem Bilder an externe Programme übergeben werden.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Exportdateien im Originalpfad speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Speichert die Exportdateien neben der Originaldatei statt im temporären Ordner.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Datei-Präfix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Präfix eingeben</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Datei-Suffix:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Suffix eingeben</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Beispiel des Dateinamens; existiert die Datei, wird eine Nummer angehängt.</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Bildbearbeiter</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Bildbearbeiter CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Bildbearbeiter LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Bildbearbeiter ELE11</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Diese externe Anwendung kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Externe Anwendung umbenennen</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Pfad des externen Bildbearbeiters.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Höhere Werte verbessern das Ergebnis und verlängern die Berechnung.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Berechnungsqualität</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Berechnungsqualität, 1 bis 200 %.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrik</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form des Berechnungskerns (Superquadrik).</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Vorschau der Kernform.</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimativ</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Abtastdichte der Berechnung: höher ist genauer und langsamer.</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR-Optionen</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Glättungsmodus</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Glättungsverfahren der HDR-Berechnung.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Form der Belichtungskurve.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Vorschau der Belichtungskurve.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tonemapping-Optionen</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Zahl der Iterationen des Tonemappings, 0 bis 20.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminanzkonvertierung</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Gewichte von Rot, Grün und Blau für die Luminanz: Norm oder eigene Werte.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Anteil von Rot an der Luminanz.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Anteil von Grün an der Luminanz.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Anteil von Blau an der Luminanz.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Farbkreis</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Farbkreis in der gewählten Luminanz.</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>kleine Datei</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG-Qualität: kleinere Datei oder bessere Qualität.</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimiertes JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Speichert JPEG mit optimierter Huffman-Kodierung (etwas kleinere Datei).</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Progressives JPEG speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Speichert JPEG progressiv: das Bild baut sich beim Laden schrittweise auf.</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>nicht komprimiert</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>Packbits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Kompressionsverfahren für TIFF-Dateien.</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Kompressionsstufe für PNG-Dateien.</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Speichert PNG im Zeilensprungverfahren (Interlacing).</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primäre Anzeige</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Erste Bildanzeige:</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Welches Bild nach dem Laden zuerst angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Sicherheitsabfragen</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Sicherheitsabfragen immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Fragt vor Aktionen nach, die Daten verwerfen.</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Informationsdialoge immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Zeigt Hinweisdialoge auch dann, wenn sie schon einmal gezeigt wurden.</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatische Undo-Punkte</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Setzt vor der RAW-Entwicklung automatisch einen Undo-Punkt.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Setzt vor dem HDR-Painter automatisch einen Undo-Punkt.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Setzt vor der Sensorfehlerkorrektur automatisch einen Undo-Punkt.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Setzt vor dem selektiven Zeichnen automatisch einen Undo-Punkt.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatischen Undo-Punkt vor dem Farbmodul</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Setzt vor dem Farbmodul automatisch einen Undo-Punkt.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Zeigt beim Import die Bildvorbereitung (Ausrichtung, Geisterbilder, Rauschen).</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Bildspeicherung</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Video-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Video-Einstellungen mit neuem Video zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>Setzt die Video-Einstellungen beim Laden eines neuen Videos zurück.</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Reduzierte Video-Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Zeigt in der Video-Zeitleiste weniger Vorschaubilder.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatiken</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Stark spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Gleichmäßig schwach</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme aussparen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Mittig</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette: nimmt den Wert aus dem Bild auf.</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Zwischenablage einfügen.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve waagerecht spiegeln.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve senkrecht spiegeln.</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in einer Datei speichern.</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>alle Filter anzeigen</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masken Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>360 Grad Panorama Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>alle Filter ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Öffnet die Auswahl der Ebenenmodi mit Vorschau.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Geometrien dieses Effekts zeichnen und bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Geometrien dieses Effekts in den Zwischenspeicher kopieren.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Geometrien aus dem Zwischenspeicher einfügen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Alle Geometrien dieses Effekts löschen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Textur für diesen Regler wählen.</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Begrenzt addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Ebeneneffekt: </translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalisieren</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Kein Filmtyp</source>
+        <translation>Kein Filmtyp</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detailschutz</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget quorvel VERSION_NORMAL</source>
+        <translation>Die Effekte des Post-Processings: Tonemapping und Filter, in der gewählten Reihenfolge angewandt.</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing-Filter</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-Grad-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe ist nur im Vorschaumodus möglich. Vorschaumodus einschalten?</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Patch-Cache</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Super-Sampling Auflösung</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Fotografische Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Schärfe-Übersteuerung</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fein</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Gamma-Aliasing Stufe</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Erweiterte Qualitätseinstellungen</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Fotografie</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Farbnormalisierung</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung Video</source>
+        <translation>Video-Zoomvorgabe</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution Vorschau berechnen</source>
+        <translation>Super-Resolution-Vorschau berechnen</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 day</source>
+        <translation>Patch-Cache: 1 Tag</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 hour</source>
+        <translation>Patch-Cache: 1 Stunde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 minute</source>
+        <translation>Patch-Cache: 1 Minute</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 second</source>
+        <translation>Patch-Cache: 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 minutes</source>
+        <translation>Patch-Cache: 10 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 seconds</source>
+        <translation>Patch-Cache: 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 15 minutes</source>
+        <translation>Patch-Cache: 15 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 2 seconds</source>
+        <translation>Patch-Cache: 2 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 3 seconds</source>
+        <translation>Patch-Cache: 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 minutes</source>
+        <translation>Patch-Cache: 30 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 seconds</source>
+        <translation>Patch-Cache: 30 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 minutes</source>
+        <translation>Patch-Cache: 5 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 seconds</source>
+        <translation>Patch-Cache: 5 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: Actual Videoframe</source>
+        <translation>Patch-Cache: aktuelles Videobild</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Patch-Cache: inaktiv</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>Hohe Auflösung</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Scharfe Kanten</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Kristallklar</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Geringe JPEG-Artefakte, hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Geringe JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Mittlere JPEG-Artefakte, hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Mittlere JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Starke JPEG-Artefakte, hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Starke JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Voreinstellung der erweiterten Qualitätseinstellungen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Entfernt Kompressionsartefakte, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Helligkeit des Ergebnisses, -100 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Farbsättigung des Ergebnisses, 0 bis 200 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Farbnormalisierung mit scharfen Farbübergängen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Farbnormalisierung mit weichen Farbübergängen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Betonung der Konturen, natürlich bis scharf.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Verstärkt feine Details, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Setzt die Qualität auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Glättung der Vergrößerung, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Zielhöhe in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Zielbreite in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Gamma-Aliasing-Stufe der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Fügt ein feines fraktales Korn hinzu, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Korn im HSL-Farbraum.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Korn im HSV-Farbraum.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Korn im RGB-Farbraum.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Setzt den Patch-Cache auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Verfahren für Dokumente: Schrift und klare Kanten.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Verfahren für Fotos: natürliche Strukturen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Weichheit der Patches, körnig bis weich.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Präzision der Berechnung, 50 bis 150 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Qualitätsstufe der Vergrößerung: höher ist besser und langsamer.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Berechnet die Vergrößerung und öffnet die Vergleichsansicht.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Lokales Schärfen aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Lokales Schärfen mit kleinem Radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Lokales Schärfen mit mittlerem Radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Lokales Schärfen mit großem Radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Schärfe-Übersteuerung fein.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>Schärfe-Übersteuerung hoch.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>Schärfe-Übersteuerung aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Schärfe des Ergebnisses, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Super-Sampling: mehr Abtastungen je Pixel, genauer und langsamer.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Fotografische Voreinstellung für Artefakte, Schärfe und Farbe.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Zoom-Voreinstellung für Videos.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Vergrößerungsfaktor in Prozent, 1 bis 3000 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Setzt den Zoom auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Zielgröße HD: 1920 x 1080 Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Zielgröße UHD: 3840 x 2160 Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Zielgröße 8K: 7680 x 4320 Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Zielgröße 16K: 15360 x 8640 Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>Wie lange der Patch-Cache eines Videos gültig bleibt.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Kleiner Patch-Cache: braucht weniger Speicher.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Großer Patch-Cache: findet mehr Treffer, braucht mehr Speicher.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 1,00 (genauestes).</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 1,25.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 1,50.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 2,00.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 3,00 (schnellstes).</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fraktales Korn</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>natürlich</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>körnig</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Verfahren: ein Klick fügt das Verfahren der Effektliste hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Post-Processing-Filter: ein Klick fügt den Filter der Effektliste hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die gewählten Effekte, in der Reihenfolge ihrer Anwendung; Ziehen ändert die Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, damit die Effekte über den linken und rechten Rand hinweg nahtlos bleiben.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radiusanzeige ein/aus: zeigt den Radius des Reglers im Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Kombinieren</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Kombinieren ausführen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Kombinieren abbrechen</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;p&gt;Addieren: Die Effekte der gewählten Voreinstellungen werden zu einer neuen Voreinstellung zusammengefügt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung der Kombination.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Vorschau der ersten Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung der Kombination.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Vorschau der zweiten Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Vorschau der kombinierten Voreinstellung.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Voreinstellung speichern</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht in &quot;%1&quot; gespeichert werden.</source>
+        <translation>Die Voreinstellung konnte nicht in &quot;%1&quot; gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Voreinstellung umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben Sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Voreinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Leere Auswahl</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Viele Bilder zur Berechnung</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Voreinstellung konnte nicht als &quot;%1&quot; angelegt werden.</source>
+        <translation>Die Kopie der Voreinstellung konnte nicht als &quot;%1&quot; angelegt werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung verschieben</source>
+        <translation>Voreinstellung verschieben</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge konnte nicht gespeichert werden: &quot;%1&quot; und &quot;%2&quot; bleiben, wie sie waren.</source>
+        <translation>Die Reihenfolge konnte nicht gespeichert werden: &quot;%1&quot; und &quot;%2&quot; bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Vorschaumodus?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Soll die Galerie in der Vorschaugröße erzeugt werden?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Berechnung abbrechen?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>erstellt mit</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Importierte Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Bereits vorhandene Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Inkompatible Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Fehlerhafte Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Zu Addons gehörende Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Voreinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Import von Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MeinPreset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Voreinstellung exportieren</translation>
+    </message>
+    <message>
+        <source>Ein Preset kann nicht in seine eigene Datei exportiert werden.</source>
+        <translation>Eine Voreinstellung kann nicht in ihre eigene Datei exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Preset Title</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Post-Processing-Voreinstellungen gefunden! Bitte installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Voreinstellung: Klicken wendet sie an, das Menü bietet Kopieren, Umbenennen, Löschen und Zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget quorvel</source>
+        <translation>Die Voreinstellungen: fertige Zusammenstellungen von Effekten, nach Kategorien gefiltert.</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Erstellt einen Browser mit allen gewählten Voreinstellungen auf dem aktuellen Bild.</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
+        <translation>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Vergangene Zeit: </translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Geschätzte Restzeit: </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Es ist ein Fehler aufgetreten: Protokoll ansehen oder fortfahren.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>wird ermittelt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Farbraum</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW-Optionen</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoAct</source>
+        <translation>Video einladen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultVideoAct</source>
+        <translation>Ergebnisvideo speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ergebnisbild an Anwendung senden</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Zusammenschieben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Öffnet diese Übersicht im Webbrowser, zum Beispiel zum Drucken.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Tastenkürzel-Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Statistikfenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Lädt diesen Undo-Punkt der Zeitleiste.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Löscht diesen Undo-Punkt der Zeitleiste.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht entfernt werden.</source>
+        <translation>Der Ordner %1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>Der Ordner %1 konnte nicht in %2 umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Die Undo-Ordner konnten nicht wiederhergestellt werden.</source>
+        <translation>Die Undo-Ordner konnten nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Löschen eines Undo-Punktes</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt wurde nicht gelöscht.</source>
+        <translation>Der Undo-Punkt wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>Undo-Eintrag</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>Undo-Einträge</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Hotpixel werden entfernt</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>dunkle Bereiche werden optimiert</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Weißabgleich wird berechnet</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Entrauschen wird berechnet</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Die neu geladene Bilddatei hat nicht die passende Auflösung</translation>
     </message>
 </context>
 <context>
@@ -1654,96 +5866,206 @@
     </message>
 </context>
 <context>
-    <name>CCompareDockWidget</name>
+    <name>Program</name>
     <message>
-        <source>Compare Window</source>
-        <translation>Vergleichsfenster</translation>
+        <source>VERSION_NAME_NEUTRAL QUORVEL</source>
+        <translation>Quorvel</translation>
     </message>
     <message>
-        <source>tooltip Compare Window Vertikal</source>
-        <translation>Vertikal teilen</translation>
+        <source>VERSION_NAME QUORVEL</source>
+        <translation>Quorvel 1</translation>
     </message>
     <message>
-        <source>tooltip Compare Window Horizontal</source>
-        <translation>Horizontal teilen</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Diagonal1</source>
-        <translation>Diagonal teilen, Original oben links</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Diagonal2</source>
-        <translation>Diagonal teilen, Original unten links</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Buffer Flip</source>
-        <translation>Seiten tauschen</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Toggle</source>
-        <translation>Helligkeitsbereiche markieren</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Mode</source>
-        <translation>Markierung: an den Schwellen, dazwischen oder außerhalb</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation>Untere und obere Helligkeitsschwelle; Doppelklick auf eine Marke setzt sie zurück</translation>
+        <source>QUORVEL VERSION_NORMAL</source>
+        <translation>Quorvel 1.16</translation>
     </message>
 </context>
 <context>
-    <name>HDRTonemappingListWidget</name>
+    <name>ProgressWindowTitle</name>
     <message>
-        <source>hinzufügen</source>
-        <translation>hinzufügen</translation>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Super-Resolution berechnen</source>
+        <translation>Super-Resolution berechnen</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Undo-Daten bereinigen</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
     </message>
 </context>
 <context>
-    <name>HDRPostProcessListWidget</name>
+    <name>SplashScreen</name>
     <message>
-        <source>hinzufügen</source>
-        <translation>hinzufügen</translation>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Programmstarts</translation>
     </message>
     <message>
-        <source>m_pFilterAllAct</source>
-        <translation>alle Filter anzeigen</translation>
+        <source>Laden &amp; Speichern</source>
+        <translation>Laden &amp; Speichern</translation>
     </message>
     <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Kantenfilter</translation>
+        <source>Videos eingeladen</source>
+        <translation>Videos eingeladen</translation>
     </message>
     <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Geometriefilter</translation>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Ergebnisbilder gespeichert</translation>
     </message>
     <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Belichtungsfilter</translation>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Bestehende Projekte eingeladen</translation>
     </message>
     <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Farbfilter</translation>
+        <source>Neue Projekte angelegt</source>
+        <translation>Neue Projekte angelegt</translation>
     </message>
     <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Glättungsfilter</translation>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
     </message>
     <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>künstlerische Filter</translation>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>An externe Programme übertragene Bilddateien</translation>
     </message>
     <message>
-        <source>m_pFilterMaskAct</source>
-        <translation>Masken Filter</translation>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
     </message>
     <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>360 Grad Panorama Filter</translation>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation>Videos per Drag &amp; Drop geladen</translation>
     </message>
     <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>alle Filter ausblenden</translation>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projekte per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Ordner per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-Processing &amp; Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Voreinstellungen erzeugt</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Voreinstellungen gelöscht</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Voreinstellungen umbenannt</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Modulnutzung</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF-Informationen geöffnet</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramm geöffnet</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Grenzpixelanzeige angesehen</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Einstellungen geöffnet</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Hilfe geöffnet</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage aufgerufen</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About-Fenster angezeigt</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenster zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Zusatzfunktionen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Belichtungsreihe horizontal gespiegelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Belichtungsreihe vertikal gespiegelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Belichtungsreihe nach links rotiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Belichtungsreihe nach rechts rotiert</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Quorvel Kaltrin Projektdatei</source>
+        <translation>Quorvel Kaltrin Projektdatei</translation>
     </message>
 </context>
 <context>
@@ -1805,21 +6127,38 @@
     </message>
 </context>
 <context>
-    <name>CLoadThread</name>
+    <name>_QPreviewLabel</name>
     <message>
-        <source>Bild ist zu groß</source>
-        <translation>Bild ist zu groß</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Die Datei kann nicht gelesen werden:</source>
-        <translation>Die Datei kann nicht gelesen werden:</translation>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Warnung</translation>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Vorschaubilder werden erzeugt</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Bitte einen Moment Geduld</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Galerie wird erstellt</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC zum Abbrechen</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
 </TS>

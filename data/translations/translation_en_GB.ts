@@ -2,25 +2,550 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
-    <name>Program</name>
+    <name>CCompareDockWidget</name>
     <message>
-        <source>VERSION_NAME_NEUTRAL QUORVEL</source>
-        <translation>Quorvel</translation>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
     </message>
     <message>
-        <source>VERSION_NAME QUORVEL</source>
-        <translation>Quorvel 1</translation>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Split vertically</translation>
     </message>
     <message>
-        <source>QUORVEL VERSION_NORMAL</source>
-        <translation>Quorvel 1.16</translation>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Split horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Split diagonally, original at the top left</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Split diagonally, original at the bottom left</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swap sides</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Mark brightness ranges</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Marking: at the thresholds, between them or outside</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Lower and upper brightness threshold; double-click a marker to reset it</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreen</name>
+    <name>CExposureSeries</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialising system</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calculating HDR image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weighting maps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Merging exposure series</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR calculation finished</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving project file.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Projektdaten unvollständig</source>
+        <translation>Project data incomplete</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic images</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Picture is too large</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>File is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation>Processing video file (audio)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation>Processing video file (converting)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation>Processing video file (finalising)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Untertitelspuren konnten im Zielformat nicht übernommen werden.</source>
+        <translation>%1 of %2 subtitle tracks could not be carried over into the target format.</translation>
+    </message>
+    <message>
+        <source>Das Zielformat AVI kann die Sprachangaben der Spuren nicht aufnehmen.</source>
+        <translation>The AVI target format cannot hold the language tags of the tracks.</translation>
+    </message>
+    <message>
+        <source>Die Untertitel der Quelle konnten nicht übernommen werden.</source>
+        <translation>The subtitles of the source could not be carried over.</translation>
+    </message>
+    <message>
+        <source>Die Metadaten und Untertitel der Quelle konnten nicht übernommen werden.</source>
+        <translation>The metadata and subtitles of the source could not be carried over.</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0101</source>
+        <translation>An unexpected error has occurred. Code: 0101</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0201</source>
+        <translation>An unexpected error has occurred. Code: 0201</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0030</source>
+        <translation>An unexpected error has occurred. Code: 0030</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0130</source>
+        <translation>An unexpected error has occurred. Code: 0130</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0230</source>
+        <translation>An unexpected error has occurred. Code: 0230</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0330</source>
+        <translation>An unexpected error has occurred. Code: 0330</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: %1</source>
+        <translation>An unexpected error has occurred. Code: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Es ist kein gültiger Videoauftrag geöffnet.</source>
+        <translation>No valid video job is open.</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei wurde nicht gefunden:
+%1</source>
+        <translation>The source file was not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist die Quelldatei selbst. Bitte einen anderen Namen für das Ergebnis wählen:
+%1</source>
+        <translation>The target is the source file itself. Please choose another name for the result:
+%1</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation>Processing video file</translation>
+    </message>
+    <message>
+        <source>Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.</source>
+        <translation>The source could be read only in part: %1 of %2 seconds (%3 %) were processed.</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>Processing video file (picture)</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_QUORVEL</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_QUORVEL</source>
+        <translation>Processed</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard FAMILY_TESMAR</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard FAMILY_TESMAR</source>
+        <translation>Discards the enlarged result and closes the comparison view.</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept FAMILY_TESMAR</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_TESMAR</source>
+        <translation>Accepts the enlarged result and closes the comparison view.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split view: original and result one above the other</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view: original and result side by side</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Show the original only</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Show the result only</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Enlarges the area under the mouse pointer</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Shows the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation>Quality view on/off</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Overview window on/off</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Magnifier on/off</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Magnification level of the magnifier</translation>
+    </message>
+</context>
+<context>
+    <name>CTimelineLabel</name>
+    <message>
+        <source>Zeitindex</source>
+        <translation>Time index</translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Zeitindex ein.</source>
+        <translation>Enter a time index.</translation>
+    </message>
+    <message>
+        <source>Linke Begrenzung</source>
+        <translation>Left limit</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine linke Begrenzung ein.</source>
+        <translation>Enter a left limit.</translation>
+    </message>
+    <message>
+        <source>Rechte Begrenzung</source>
+        <translation>Right limit</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine rechte Begrenzung ein.</source>
+        <translation>Enter a right limit.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>FPS:</source>
+        <translation>FPS:</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Video quality:</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefact reduction:</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation>Resolution: %1 x %2 px</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Length: %1</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Ende: %1</source>
+        <translation>End: %1</translation>
+    </message>
+    <message>
+        <source>Ziel Einstellungen zurücksetzen</source>
+        <translation>Reset target settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the target settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 3</source>
+        <translation>H.265 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 2</source>
+        <translation>AV1 (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Uncompressed (AVI)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Very low</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Slight</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Plays the source video in the system&apos;s video player.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Plays the finished target video in the system&apos;s video player.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Mirrors the video horizontally.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Mirrors the video vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Frame rate of the target video in frames per second.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Resets the target video settings to the values of the source.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Carries the sound tracks of the source over into the target video.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Carries the metadata and subtitles of the source over into the target video.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Video format and container of the target video.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Compression quality of the target video: higher gives larger files.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>How strongly compression artefacts of the source are removed before enlarging.</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Expand/shrink the timeline.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Calculates the target video with the chosen settings and saves it.</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the entry</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Variant browser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Close browser</translation>
     </message>
 </context>
 <context>
@@ -44,6 +569,3693 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>A project file has been saved - this project will be loaded automatically at the next regular start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Open GPS position on the map</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the image&apos;s GPS position on a map in the web browser.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR weighting</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Chooses how the images of the exposure series are weighted in the HDR image.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminance and congruence</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Exposure series image on/off</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget quorvel</source>
+        <translation>The exposure series: every image with its weight and exposure value.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n image</numerusform>
+            <numerusform>Exposure series with %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Exposure series image</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Weighting image: shows how much each pixel of this image counts in the HDR image.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Creates this image synthetically from the master image.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Weight of this image in the HDR image, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Exposure value of this image in stops (EV).</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>This image cannot be deleted because it is currently the only active image.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Luminance histogram on/off</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Red channel histogram on/off</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Green channel histogram on/off</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Blue channel histogram on/off</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Cumulative histogram on/off</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Display quality: smooth scaling on/off</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei kann nicht gelesen werden:</source>
+        <translation>The file cannot be read:</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://quorvel.example/en/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation>quorvel</translation>
+    </message>
+    <message>
+        <source>Speicher Warnung</source>
+        <translation>Memory warning</translation>
+    </message>
+    <message>
+        <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
+        <translation>Enlarging needs a lot of memory. Continue?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My curve</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available to crop the image.</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving depth map</translation>
+    </message>
+    <message>
+        <source>Keine Tiefenkarte vorhanden.</source>
+        <translation>No depth map available.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory available to save.</translation>
+    </message>
+    <message>
+        <source>Super-Resolution abgebrochen:</source>
+        <translation>Super-resolution cancelled:</translation>
+    </message>
+    <message>
+        <source>wurde nicht gespeichert</source>
+        <translation>was not saved</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is being saved as 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is being saved as 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is being saved as 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is being saved as 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is being saved as 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is being saved as 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is being saved as 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is being saved as HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is being saved as OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is being saved as 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is being saved as 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available to save.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>SR Vergleichsansicht</source>
+        <translation>Comparison view</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>SR Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>SR Sekunden Abkürzung</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>SR Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Bildgröße</source>
+        <translation>Image size</translation>
+    </message>
+    <message>
+        <source>SR Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Load video...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Image data browser...</translation>
+    </message>
+    <message>
+        <source>Videoframe speichern...</source>
+        <translation>Save video frame...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Save video...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copy result image to clipboard...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kaltrin&apos;-Produktfamilie.</source>
+        <translation>Transfers the current image to the selected application of the &apos;Kaltrin&apos; product family.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Kaltrin&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;Kaltrin&apos; product family for the transfer.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Neutral Homepage</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>About this program...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Quorvel Kaltrin Start</source>
+        <translation>&lt;h2&gt;Welcome to Quorvel 1&lt;/h2&gt;&lt;p&gt;Load an image, an exposure series, a project or a video through the &quot;File&quot; menu, or drag the files into the window.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif information</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation>Video settings</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate before sending?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Quorvel-Kaltrin Projektdatei</source>
+        <translation>Quorvel-Kaltrin project file</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The image size cannot be changed in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>quorvel kaltrin Einzelbild laden</source>
+        <translation>Load single image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new image data can be loaded during a calculation.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Please load only one video file.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Please load video files only.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Font size...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Default font</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Please click the link to download</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the current version</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
+        <translation>Do you want to discard your current work?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Cannot overwrite project</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>Project version is not compatible.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen übersprungen: %1 angegeben, %2 vorhanden</source>
+        <translation>Undo levels skipped: %1 given, %2 present</translation>
+    </message>
+    <message>
+        <source>Undo-Stufe übersprungen: %1</source>
+        <translation>Undo level skipped: %1</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Batch processing applies the chosen presets to many images one after another. Choose the images, the presets and the target folder, then start the calculation.</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage space</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>There is little space left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation>Load video</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Open video file</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>My video</translation>
+    </message>
+    <message>
+        <source>Speicher Information</source>
+        <translation>Memory information</translation>
+    </message>
+    <message>
+        <source>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</source>
+        <translation>High video resolutions need a large amount of memory.</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Free style</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Font size 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Font size 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Font size 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Font size 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Font size 5</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget quorvel VERSION_NORMAL</source>
+        <translation>The HDR algorithms: variants of the HDR calculation to choose from.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm MAC quorvel</source>
+        <translation>&lt;p&gt;The settings decide how the program works: paths, language, calculation, file formats and confirmations.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Rest the mouse pointer on a setting to see what it does.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Requires a restart of the program.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Turning off the confirmations is dangerous.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Invalid export program path found: the program itself cannot serve as an external program.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export entry</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sampling density level 5 takes a very long calculation time.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sampling density level 6 takes an extremely long calculation time.</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Result videos</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Folder where projects are saved and opened.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Folder from which exposure series are loaded.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Folder from which single images are loaded.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Folder where result videos are saved.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Folder of the presets.</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma value applied to floating-point images entering the HDR image.</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used for floating-point image formats only.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the image view</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Applies the HDR gamma value in the image view as well.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requires a restart of the program.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Turn OpenCL on/off</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tool tips</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Turn on tool tips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Turn tool tips on/off</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>When the progress bar appears during a calculation.</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>After 1/2 second</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>After 1 second</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression level of project files: higher saves space and takes more time.</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>use all processor cores</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compresses project files on all processor cores.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo levels in projects</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Saves the undo levels with the project so that they are available again after opening it.</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximum undo levels</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Maximum number of undo levels; &quot;unlimited&quot; sets no limit.</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimum free disk space</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Free disk space in GB that must remain at least for undo points.</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixels</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Preview at full image size, pixel for pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Fast preview at reduced size.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the preview in megapixels, 0.3 to 8.3.</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>File format in which images are handed to external programs.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Saves the export files next to the original file instead of in the temporary folder.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Enter prefix</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Enter suffix</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Example of the file name; when the file exists, a number is appended.</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>This external application cannot be renamed.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Rename the external application</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Path of the external image editor.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Higher values improve the result and lengthen the calculation.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Calculation quality, 1 to 200 %.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the calculation kernel (superquadric).</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Preview of the kernel shape.</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Sampling density of the calculation: higher is more precise and slower.</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Smoothing method of the HDR calculation.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Shape of the exposure curve.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Preview of the exposure curve.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone mapping options</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Number of tone mapping iterations, 0 to 20.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Weights of red, green and blue for the luminance: a standard or your own values.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Share of red in the luminance.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Share of green in the luminance.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Share of blue in the luminance.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Colour wheel</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Colour wheel in the chosen luminance.</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG quality: smaller file or better quality.</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Saves JPEG with optimised Huffman coding (a slightly smaller file).</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Saves JPEG progressively: the image builds up step by step while loading.</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>uncompressed</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression method for TIFF files.</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression level for PNG files.</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Saves PNG interlaced.</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primary display</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image display:</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR image</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Which image is shown first after loading.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always show confirmations</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Asks before actions that discard data.</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Shows information dialogs even when they have been shown before.</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatic undo points</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Sets an undo point automatically before RAW development.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Sets an undo point automatically before the HDR painter.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatic undo point before sensor defect correction</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Sets an undo point automatically before sensor defect correction.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Sets an undo point automatically before selective painting.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatic undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Sets an undo point automatically before the colour module.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show image preparation on import</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Shows the image preparation on import (alignment, ghosts, noise).</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Image saving</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Video settings</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Reset video settings with a new video</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>Resets the video settings when a new video is loaded.</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Reduced video timeline</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Shows fewer thumbnails in the video timeline.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatic functions</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Reset settings to defaults</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Expand strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Leave out extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Eyedropper: picks the value from the image.</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the image.</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the clipboard.</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the curve from the clipboard.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve horizontally.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file.</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load the curve from a file.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Show all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>360 degree panorama filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Hide all filters</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Opens the choice of layer modes with previews.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Draw and edit the geometries of this effect.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the geometries of this effect to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the geometries from the clipboard.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Delete all geometries of this effect.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture for this slider.</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Add difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negative multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Square division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greyscale dominates</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Do you want to remove all operators from the list?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Do you want to paste all geometries from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Do you want to remove all geometries of this effect?</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalise</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Kein Filmtyp</source>
+        <translation>No film type</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget quorvel VERSION_NORMAL</source>
+        <translation>The post-processing effects: tone mapping and filters, applied in the chosen order.</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360° panorama mode</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback works only in preview mode. Turn on preview mode?</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Patch cache</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Super-sampling resolution</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Photographic settings</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Sharpen overdrive</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Gamma aliasing level</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Advanced quality settings</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Photography</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Colour normalisation</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung Video</source>
+        <translation>Video zoom preset</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2 x edge length</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3 x edge length</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4 x edge length</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution Vorschau berechnen</source>
+        <translation>Calculate super-resolution preview</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 day</source>
+        <translation>Patch cache: 1 day</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 hour</source>
+        <translation>Patch cache: 1 hour</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 minute</source>
+        <translation>Patch cache: 1 minute</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 second</source>
+        <translation>Patch cache: 1 second</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 minutes</source>
+        <translation>Patch cache: 10 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 seconds</source>
+        <translation>Patch cache: 10 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 15 minutes</source>
+        <translation>Patch cache: 15 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 2 seconds</source>
+        <translation>Patch cache: 2 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 3 seconds</source>
+        <translation>Patch cache: 3 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 minutes</source>
+        <translation>Patch cache: 30 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 seconds</source>
+        <translation>Patch cache: 30 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 minutes</source>
+        <translation>Patch cache: 5 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 seconds</source>
+        <translation>Patch cache: 5 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: Actual Videoframe</source>
+        <translation>Patch cache: current video frame</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Patch cache: inactive</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Very high</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>High definition</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Sharp edges</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Crystal clear</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Slight JPEG artefacts, high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Slight JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Medium JPEG artefacts, high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Medium JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Strong JPEG artefacts, high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Strong JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Preset of the advanced quality settings.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Removes compression artefacts, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Brightness of the result, -100 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Colour saturation of the result, 0 to 200 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Colour normalisation with sharp colour transitions.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Colour normalisation with soft colour transitions.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Emphasis of contours, natural to sharp.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Strengthens fine details, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Resets the quality to the default values.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Smoothing of the enlargement, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Target height in pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Target width in pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Gamma aliasing level of the calculation.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Adds a fine fractal grain, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Grain in the HSL colour space.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Grain in the HSV colour space.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Grain in the RGB colour space.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Resets the patch cache to the default values.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Method for documents: text and clean edges.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Method for photos: natural structures.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Softness of the patches, grainy to soft.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Precision of the calculation, 50 to 150 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Quality level of the enlargement: higher is better and slower.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Calculates the enlargement and opens the comparison view.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Local sharpening off.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Local sharpening with a small radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Local sharpening with a medium radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Local sharpening with a large radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Fine sharpen overdrive.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>High sharpen overdrive.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>Sharpen overdrive off.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Sharpness of the result, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Super-sampling: more samples per pixel, more precise and slower.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Photographic preset for artefacts, sharpness and colour.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Zoom preset for videos.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Enlargement factor in per cent, 1 to 3000 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Resets the zoom to the default values.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Target size HD: 1920 x 1080 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Target size UHD: 3840 x 2160 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Target size 8K: 7680 x 4320 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Target size 16K: 15360 x 8640 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>How long the patch cache of a video stays valid.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Small patch cache: needs less memory.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Large patch cache: finds more matches, needs more memory.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Patch cache precision: 1.00 (most exact).</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Patch cache precision: 1.25.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Patch cache precision: 1.50.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Patch cache precision: 2.00.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Patch cache precision: 3.00 (fastest).</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>natural</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>grainy</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone mapping methods: a click adds the method to the effect list.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Post-processing filters: a click adds the filter to the effect list.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The chosen effects, in the order they are applied; drag to change the order.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treats the image as a 360° panorama so that effects stay seamless across the left and right edges.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radius display on/off: shows the slider&apos;s radius in the image.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Run combination</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Cancel combination</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;p&gt;Add: the effects of the chosen presets are joined into one new preset.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>First preset of the combination.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Preview of the first preset.</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second preset of the combination.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Preview of the second preset.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Preview of the combined preset.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht in &quot;%1&quot; gespeichert werden.</source>
+        <translation>The preset could not be saved in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Empty selection</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No presets are currently selected</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Many images to calculate</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>A great many presets are currently active for the browser. Do you really want them calculated?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Voreinstellung konnte nicht als &quot;%1&quot; angelegt werden.</source>
+        <translation>The copy of the preset could not be created as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</source>
+        <translation>The file &quot;%1&quot; could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung verschieben</source>
+        <translation>Move preset</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge konnte nicht gespeichert werden: &quot;%1&quot; und &quot;%2&quot; bleiben, wie sie waren.</source>
+        <translation>The order could not be saved: &quot;%1&quot; and &quot;%2&quot; stay as they were.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Preview mode?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Create the gallery at preview size?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose save folder</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Cancel calculation?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Do you really want to cancel the calculation of the gallery?</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>created with</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Ein Preset kann nicht in seine eigene Datei exportiert werden.</source>
+        <translation>A preset cannot be exported into its own file.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Preset Title</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall the program.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Preset: a click applies it; the menu offers copy, rename, delete and reset.</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget quorvel</source>
+        <translation>The presets: ready-made sets of effects, filtered by category.</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Creates a browser of all chosen presets on the current image.</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Open browser</translation>
+    </message>
+    <message>
+        <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
+        <translation>The changed preset &quot;%1&quot; could not be saved in the project.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Time elapsed: </translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Estimated time left: </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error has occurred: view the log or continue.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>being determined</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost correction</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoAct</source>
+        <translation>Load video</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultVideoAct</source>
+        <translation>Save result video</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Send result image to application</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Variant browser</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>To start</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>To centre</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Opens this overview in the web browser, for example to print it.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Close the keyboard shortcuts window</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Close the statistics window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Loads this undo point of the timeline.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Deletes this undo point of the timeline.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht entfernt werden.</source>
+        <translation>The folder %1 could not be removed.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>The folder %1 could not be renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Die Undo-Ordner konnten nicht wiederhergestellt werden.</source>
+        <translation>The undo folders could not be restored.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Deleting an undo point</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt wurde nicht gelöscht.</source>
+        <translation>The undo point was not deleted.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>undo entry</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>undo entries</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>available</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculating white balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculating noise reduction</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
     </message>
 </context>
 <context>
@@ -1654,96 +5866,206 @@
     </message>
 </context>
 <context>
-    <name>CCompareDockWidget</name>
+    <name>Program</name>
     <message>
-        <source>Compare Window</source>
-        <translation>Compare Window</translation>
+        <source>VERSION_NAME_NEUTRAL QUORVEL</source>
+        <translation>Quorvel</translation>
     </message>
     <message>
-        <source>tooltip Compare Window Vertikal</source>
-        <translation>Split vertically</translation>
+        <source>VERSION_NAME QUORVEL</source>
+        <translation>Quorvel 1</translation>
     </message>
     <message>
-        <source>tooltip Compare Window Horizontal</source>
-        <translation>Split horizontally</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Diagonal1</source>
-        <translation>Split diagonally, original at the top left</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Diagonal2</source>
-        <translation>Split diagonally, original at the bottom left</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Buffer Flip</source>
-        <translation>Swap sides</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Toggle</source>
-        <translation>Mark brightness ranges</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Mode</source>
-        <translation>Marking: at the thresholds, between them or outside</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation>Lower and upper brightness threshold; double-click a marker to reset it</translation>
+        <source>QUORVEL VERSION_NORMAL</source>
+        <translation>Quorvel 1.16</translation>
     </message>
 </context>
 <context>
-    <name>HDRTonemappingListWidget</name>
+    <name>ProgressWindowTitle</name>
     <message>
-        <source>hinzufügen</source>
-        <translation>add</translation>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Super-Resolution berechnen</source>
+        <translation>Calculate super-resolution</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Clean up undo data</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Load images</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
     </message>
 </context>
 <context>
-    <name>HDRPostProcessListWidget</name>
+    <name>SplashScreen</name>
     <message>
-        <source>hinzufügen</source>
-        <translation>add</translation>
+        <source>Initialisiere System</source>
+        <translation>Initialising system</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Program starts</translation>
     </message>
     <message>
-        <source>m_pFilterAllAct</source>
-        <translation>Show all filters</translation>
+        <source>Laden &amp; Speichern</source>
+        <translation>Loading &amp; saving</translation>
     </message>
     <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Edge filters</translation>
+        <source>Videos eingeladen</source>
+        <translation>Videos loaded</translation>
     </message>
     <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Geometry filters</translation>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Result images saved</translation>
     </message>
     <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Exposure filters</translation>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Existing projects loaded</translation>
     </message>
     <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Colour filters</translation>
+        <source>Neue Projekte angelegt</source>
+        <translation>New projects created</translation>
     </message>
     <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Smoothing filters</translation>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Largest image file loaded (in megapixels)</translation>
     </message>
     <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Artistic filters</translation>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Image files sent to external programs</translation>
     </message>
     <message>
-        <source>m_pFilterMaskAct</source>
-        <translation>Mask filters</translation>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Single images loaded by drag &amp; drop</translation>
     </message>
     <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>360 degree panorama filters</translation>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation>Videos loaded by drag &amp; drop</translation>
     </message>
     <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>Hide all filters</translation>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projects loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Folders loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-processing &amp; presets</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Most demanding calculation (in seconds)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Presets created</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Presets deleted</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Presets renamed</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Module use</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF information opened</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogram opened</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Clipped pixel display viewed</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Settings opened</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Help opened</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Home page visited</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About window shown</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Windows reset</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Additional functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Exposure series mirrored horizontally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Exposure series mirrored vertically</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Exposure series rotated left</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Exposure series rotated right</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Quorvel Kaltrin Projektdatei</source>
+        <translation>Quorvel Kaltrin project file</translation>
     </message>
 </context>
 <context>
@@ -1805,21 +6127,38 @@
     </message>
 </context>
 <context>
-    <name>CLoadThread</name>
+    <name>_QPreviewLabel</name>
     <message>
-        <source>Bild ist zu groß</source>
-        <translation>Picture is too large</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Die Datei kann nicht gelesen werden:</source>
-        <translation>The file cannot be read:</translation>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creating gallery</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Press ESC to cancel</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>remaining calculation time</translation>
     </message>
 </context>
 </TS>

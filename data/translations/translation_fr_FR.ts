@@ -2,32 +2,557 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
-    <name>Program</name>
+    <name>CCompareDockWidget</name>
     <message>
-        <source>VERSION_NAME_NEUTRAL QUORVEL</source>
-        <translation>Quorvel</translation>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
-        <source>VERSION_NAME QUORVEL</source>
-        <translation>Quorvel 1</translation>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Partager verticalement</translation>
     </message>
     <message>
-        <source>QUORVEL VERSION_NORMAL</source>
-        <translation>Quorvel 1.16</translation>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Partager horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Partager en diagonale, original en haut à gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Partager en diagonale, original en bas à gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Échanger les côtés</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marquer les plages de luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Marquage : aux seuils, entre eux ou en dehors</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Seuils de luminosité inférieur et supérieur ; double-cliquez sur un repère pour le réinitialiser</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreen</name>
+    <name>CExposureSeries</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisation du système</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n’a pas la résolution correspondante.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>La résolution du fichier image chargé est trop faible.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l’image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calcul de l’image HDR</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Création des cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusion de la série d’expositions</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Calcul HDR terminé</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l’image de la série</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Le projet n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l’image de la série</translation>
+    </message>
+    <message>
+        <source>Projektdaten unvollständig</source>
+        <translation>Données du projet incomplètes</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des images synthétiques</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Chargement de l’image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Image trop grande</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n’est pas une image</translation>
+    </message>
+</context>
+<context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation>Traitement de la vidéo (son)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation>Traitement de la vidéo (conversion)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation>Traitement de la vidéo (finalisation)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Untertitelspuren konnten im Zielformat nicht übernommen werden.</source>
+        <translation>%1 des %2 pistes de sous-titres n’ont pas pu être reprises dans le format cible.</translation>
+    </message>
+    <message>
+        <source>Das Zielformat AVI kann die Sprachangaben der Spuren nicht aufnehmen.</source>
+        <translation>Le format cible AVI ne peut pas contenir les indications de langue des pistes.</translation>
+    </message>
+    <message>
+        <source>Die Untertitel der Quelle konnten nicht übernommen werden.</source>
+        <translation>Les sous-titres de la source n’ont pas pu être repris.</translation>
+    </message>
+    <message>
+        <source>Die Metadaten und Untertitel der Quelle konnten nicht übernommen werden.</source>
+        <translation>Les métadonnées et sous-titres de la source n’ont pas pu être repris.</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0101</source>
+        <translation>Une erreur inattendue s’est produite. Code : 0101</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0201</source>
+        <translation>Une erreur inattendue s’est produite. Code : 0201</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0030</source>
+        <translation>Une erreur inattendue s’est produite. Code : 0030</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0130</source>
+        <translation>Une erreur inattendue s’est produite. Code : 0130</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0230</source>
+        <translation>Une erreur inattendue s’est produite. Code : 0230</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: 0330</source>
+        <translation>Une erreur inattendue s’est produite. Code : 0330</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occurred. Code: %1</source>
+        <translation>Une erreur inattendue s’est produite. Code : %1</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Es ist kein gültiger Videoauftrag geöffnet.</source>
+        <translation>Aucune tâche vidéo valide n’est ouverte.</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei wurde nicht gefunden:
+%1</source>
+        <translation>Le fichier source est introuvable :
+%1</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist die Quelldatei selbst. Bitte einen anderen Namen für das Ergebnis wählen:
+%1</source>
+        <translation>La cible est le fichier source lui-même. Veuillez choisir un autre nom pour le résultat :
+%1</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation>Traitement de la vidéo</translation>
+    </message>
+    <message>
+        <source>Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.</source>
+        <translation>La source n’a pu être lue qu’en partie : %1 sur %2 secondes (%3 %) ont été traitées.</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>Traitement de la vidéo (image)</translation>
+    </message>
+</context>
+<context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_QUORVEL</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_QUORVEL</source>
+        <translation>Traité</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard FAMILY_TESMAR</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard FAMILY_TESMAR</source>
+        <translation>Rejette le résultat agrandi et ferme la vue de comparaison.</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept FAMILY_TESMAR</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept FAMILY_TESMAR</source>
+        <translation>Accepte le résultat agrandi et ferme la vue de comparaison.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : original et résultat l’un au-dessus de l’autre</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : original et résultat côte à côte</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Afficher uniquement l’original</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Afficher uniquement le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Agrandit la zone sous le pointeur de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Affiche l’image entière</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation>Vue qualité activée/désactivée</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Fenêtre d’ensemble activée/désactivée</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Loupe activée/désactivée</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Niveau de grossissement de la loupe</translation>
+    </message>
+</context>
+<context>
+    <name>CTimelineLabel</name>
+    <message>
+        <source>Zeitindex</source>
+        <translation>Index temporel</translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Zeitindex ein.</source>
+        <translation>Saisissez un index temporel.</translation>
+    </message>
+    <message>
+        <source>Linke Begrenzung</source>
+        <translation>Limite gauche</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine linke Begrenzung ein.</source>
+        <translation>Saisissez une limite gauche.</translation>
+    </message>
+    <message>
+        <source>Rechte Begrenzung</source>
+        <translation>Limite droite</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine rechte Begrenzung ein.</source>
+        <translation>Saisissez une limite droite.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>FPS:</source>
+        <translation>Images/s :</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec :</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Qualité vidéo :</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Réduction des artefacts :</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation>Résolution : %1 x %2 px</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Durée : %1</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Début : %1</translation>
+    </message>
+    <message>
+        <source>Ende: %1</source>
+        <translation>Fin : %1</translation>
+    </message>
+    <message>
+        <source>Ziel Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de destination</translation>
+    </message>
+    <message>
+        <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de destination ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 3</source>
+        <translation>H.265 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 2</source>
+        <translation>AV1 (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Non compressé (AVI)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Optimale</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Très bonne</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Légère</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximale</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Lit la vidéo source dans le lecteur vidéo du système.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Lit la vidéo cible terminée dans le lecteur vidéo du système.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Retourne la vidéo horizontalement.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Retourne la vidéo verticalement.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Fréquence d’images de la vidéo cible, en images par seconde.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Rétablit les réglages de la vidéo cible sur les valeurs de la source.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Reprend les pistes son de la source dans la vidéo cible.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Reprend les métadonnées et sous-titres de la source dans la vidéo cible.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Format vidéo et conteneur de la vidéo cible.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Qualité de compression de la vidéo cible : plus élevée donne des fichiers plus gros.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Intensité de la suppression des artefacts de compression de la source avant l’agrandissement.</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Agrandir/réduire la chronologie.</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Calcule la vidéo cible avec les réglages choisis et l’enregistre.</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Effacer la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Fermer le navigateur</translation>
     </message>
 </context>
 <context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
-        <translation>Système d'exploitation</translation>
+        <translation>Système d&apos;exploitation</translation>
     </message>
     <message>
         <source>Client Version</source>
@@ -35,15 +560,3702 @@
     </message>
     <message>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Une grave erreur de mémoire s'est produite</translation>
+        <translation>Une grave erreur de mémoire s&apos;est produite</translation>
     </message>
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Une erreur grave s'est produite</translation>
+        <translation>Une erreur grave s&apos;est produite</translation>
     </message>
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Ouvrir la position GPS sur la carte</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Ouvre la position GPS de l’image sur une carte dans le navigateur web.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Pondération HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Choisit comment les images de la série sont pondérées dans l’image HDR.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminance et congruence</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Image de la série activée/désactivée</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget quorvel</source>
+        <translation>La série d’expositions : chaque image avec son poids et sa valeur d’exposition.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d’expositions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série d’expositions de %n image</numerusform>
+            <numerusform>Série d’expositions de %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Image de la série d’expositions</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Image de pondération : montre dans quelle mesure chaque pixel de cette image compte dans l’image HDR.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Crée cette image de façon synthétique à partir de l’image maître.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l’image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Poids de cette image dans l’image HDR, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d’exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Valeur d’exposition de cette image en diaphragmes (IL).</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Cette image ne peut pas être supprimée, car c’est actuellement la seule image active.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Histogramme de luminance activé/désactivé</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Histogramme du canal rouge activé/désactivé</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Histogramme du canal vert activé/désactivé</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Histogramme du canal bleu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulé</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Histogramme cumulé activé/désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Qualité d’affichage : mise à l’échelle lissée activée/désactivée</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Facteur de zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei kann nicht gelesen werden:</source>
+        <translation>Impossible de lire le fichier :</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://quorvel.example/fr/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation>quorvel</translation>
+    </message>
+    <message>
+        <source>Speicher Warnung</source>
+        <translation>Avertissement mémoire</translation>
+    </message>
+    <message>
+        <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
+        <translation>L’agrandissement demande beaucoup de mémoire. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Mémoire insuffisante pour recadrer l’image.</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Keine Tiefenkarte vorhanden.</source>
+        <translation>Aucune carte de profondeur disponible.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Super-Resolution abgebrochen:</source>
+        <translation>Super-résolution annulée :</translation>
+    </message>
+    <message>
+        <source>wurde nicht gespeichert</source>
+        <translation>n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré en .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré en .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré en .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré en .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré en .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré en HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré en OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré en .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré en .pfm 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>SR Vergleichsansicht</source>
+        <translation>Vue de comparaison</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>SR Zeit</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>SR Sekunden Abkürzung</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>SR Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Bildgröße</source>
+        <translation>Taille de l’image</translation>
+    </message>
+    <message>
+        <source>SR Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Charger un exemple</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Charger une vidéo...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Navigateur de données d’image...</translation>
+    </message>
+    <message>
+        <source>Videoframe speichern...</source>
+        <translation>Enregistrer l’image vidéo...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Enregistrer la vidéo...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Imprimer l’image résultat...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copier l’image résultat dans le presse-papiers...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kaltrin&apos;-Produktfamilie.</source>
+        <translation>Transfère l’image actuelle vers l’application choisie de la famille de produits « Kaltrin ».</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Kaltrin&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez une application de la famille de produits « Kaltrin » pour le transfert.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ouvrir l’image résultat dans un autre programme</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Créer un point d’annulation</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restaurer un point d’annulation</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquences d’images</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse de panoramas</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Mappage des tons/post-traitement</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Neutral Homepage</source>
+        <translation>Page d’accueil web</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>À propos de ce programme...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Raccourcis clavier...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Fenêtre d’informations</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Afficher/masquer l’interface</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Importer un module</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Supprimer un module</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Informations sur les modules</translation>
+    </message>
+    <message>
+        <source>Quorvel Kaltrin Start</source>
+        <translation>&lt;h2&gt;Bienvenue dans Quorvel 1&lt;/h2&gt;&lt;p&gt;Chargez une image, une série d’expositions, un projet ou une vidéo par le menu « Fichier », ou faites glisser les fichiers dans la fenêtre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d’expositions</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informations Exif</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation>Réglages vidéo</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Enregistrer l’image résultat</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer avant l’envoi ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer ?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Quorvel-Kaltrin Projektdatei</source>
+        <translation>Fichier de projet Quorvel-Kaltrin</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>La taille de l’image ne peut pas être modifiée en mode module de filtre.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>De nouvelles données d’image ne peuvent pas être chargées en mode module de filtre.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode module de filtre.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d’images ne sont pas disponibles en mode module de filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les données d’image du module de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le mode autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode module de filtre, les données d’image ne peuvent être envoyées qu’au module de filtre.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>quorvel kaltrin Einzelbild laden</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une séquence d’images</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Chargement refusé</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Aucune nouvelle donnée d’image ne peut être chargée pendant un calcul.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Veuillez charger un seul fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Veuillez charger uniquement des fichiers vidéo.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Taille de police...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Police par défaut</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Cliquez sur le lien pour télécharger</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Vous utilisez la version actuelle</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
+        <translation>Voulez-vous abandonner votre travail en cours ?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger un projet</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d’écraser le projet</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d’exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers du projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Projektversion ist nicht kompatibel.</source>
+        <translation>La version du projet n’est pas compatible.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Récupération des annulations</translation>
+    </message>
+    <message>
+        <source>Undo-Stufen übersprungen: %1 angegeben, %2 vorhanden</source>
+        <translation>Niveaux d’annulation ignorés : %1 indiqués, %2 présents</translation>
+    </message>
+    <message>
+        <source>Undo-Stufe übersprungen: %1</source>
+        <translation>Niveau d’annulation ignoré : %1</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Projet enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Le traitement par lots applique les préréglages choisis à de nombreuses images l’une après l’autre. Choisissez les images, les préréglages et le dossier cible, puis lancez le calcul.</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Fonctions d’image</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace de stockage des annulations</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il reste peu d’espace pour d’autres points d’annulation. Voulez-vous nettoyer automatiquement les points d’annulation ?</translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation>Charger une vidéo</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Ouvrir un fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>Ma vidéo</translation>
+    </message>
+    <message>
+        <source>Speicher Information</source>
+        <translation>Information mémoire</translation>
+    </message>
+    <message>
+        <source>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</source>
+        <translation>Les hautes résolutions vidéo demandent beaucoup de mémoire.</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Style libre</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Taille de police 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Taille de police 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Taille de police 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Taille de police 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Taille de police 5</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget quorvel VERSION_NORMAL</source>
+        <translation>Les algorithmes HDR : variantes du calcul HDR au choix.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm MAC quorvel</source>
+        <translation>&lt;p&gt;Les paramètres déterminent le fonctionnement du programme : chemins, langue, calcul, formats de fichier et confirmations.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Laissez le pointeur de la souris sur un paramètre pour voir son rôle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les confirmations est dangereux.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Chemin de programme d’export non valide : le programme lui-même ne peut pas servir de programme externe.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l’entrée d’export</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir un programme</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : le niveau de densité d’échantillonnage 5 demande un temps de calcul très long.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : le niveau de densité d’échantillonnage 6 demande un temps de calcul extrêmement long.</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d’expositions</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Vidéos résultats</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier où les projets sont enregistrés et ouverts.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Dossier à partir duquel les séries d’expositions sont chargées.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier à partir duquel les images individuelles sont chargées.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Dossier où les vidéos résultats sont enregistrées.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Dossier des préréglages.</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valeur gamma appliquée aux images à virgule flottante qui entrent dans l’image HDR.</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé uniquement pour les formats d’image à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Gamma HDR dans l’affichage de l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Applique aussi la valeur gamma HDR dans l’affichage de l’image.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue d’affichage</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Utiliser OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activer/désactiver OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponible</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Info-bulles</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Activer les info-bulles</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activer/désactiver les info-bulles</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Affichage de la progression</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Barre de progression :</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Quand la barre de progression apparaît pendant un calcul.</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>Après 1/2 seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>Après 1 seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Niveau de compression des fichiers de projet : plus élevé économise de la place et prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>utiliser tous les cœurs du processeur</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compresse les fichiers de projet avec tous les cœurs du processeur.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Stockage des annulations</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Enregistrer les niveaux d’annulation dans les projets</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistre les niveaux d’annulation avec le projet pour qu’ils soient de nouveau disponibles à l’ouverture.</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>niveaux d’annulation maximum</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal de niveaux d’annulation ; « illimité » ne fixe aucune limite.</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>espace disque libre minimum</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Espace disque libre en Go qui doit rester au minimum pour les points d’annulation.</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Taille de l’aperçu</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Taille de l’aperçu</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>Pixels 1:1</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Aperçu en taille réelle, pixel pour pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Aperçu rapide en taille réduite.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Taille de l’aperçu en mégapixels, de 0,3 à 8,3.</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Format d’export :</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format de fichier dans lequel les images sont transmises aux programmes externes.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers d’export dans le dossier d’origine</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Enregistre les fichiers d’export à côté du fichier d’origine plutôt que dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe de fichier :</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Saisir le préfixe</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe de fichier :</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Saisir le suffixe</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Exemple de nom de fichier ; si le fichier existe, un numéro est ajouté.</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Éditeur d’images</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Éditeur d’images CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Éditeur d’images LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Éditeur d’images ELE11</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Cette application externe ne peut pas être renommée.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Renommer l’application externe</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Chemin de l’éditeur d’images externe.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Des valeurs plus élevées améliorent le résultat et allongent le calcul.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Qualité du calcul</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Qualité du calcul, de 1 à 200 %.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrique</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme du noyau de calcul (superquadrique).</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Aperçu de la forme du noyau.</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Taux d’échantillonnage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultime</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densité d’échantillonnage du calcul : plus élevée est plus précise et plus lente.</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Options HDR</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Mode de lissage</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinéaire</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadrilinéaire</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Méthode de lissage du calcul HDR.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Courbe d’exposition</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Forme de la courbe d’exposition.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Aperçu de la courbe d’exposition.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Options de mappage des tons</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Nombre d’itérations du mappage des tons, de 0 à 20.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversion de luminance</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Poids du rouge, du vert et du bleu pour la luminance : une norme ou vos propres valeurs.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Part du rouge dans la luminance.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Part du vert dans la luminance.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Part du bleu dans la luminance.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Cercle chromatique</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Cercle chromatique dans la luminance choisie.</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité JPEG : fichier plus petit ou meilleure qualité.</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimisé</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Enregistre le JPEG avec un codage de Huffman optimisé (fichier un peu plus petit).</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Enregistre le JPEG en mode progressif : l’image se construit par étapes au chargement.</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>non compressé</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Méthode de compression des fichiers TIFF.</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Niveau de compression des fichiers PNG.</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Enregistre le PNG en mode entrelacé.</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Affichage principal</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Premier affichage de l’image :</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>Image HDR</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Mappage des tons/post-traitement</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Image affichée en premier après le chargement.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Toujours afficher les confirmations</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demande confirmation avant les actions qui abandonnent des données.</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Toujours afficher les boîtes d’information</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Affiche les boîtes d’information même si elles ont déjà été affichées.</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>points d’annulation automatiques</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>point d’annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Crée automatiquement un point d’annulation avant le développement RAW.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>point d’annulation automatique avant le peintre HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Crée automatiquement un point d’annulation avant le peintre HDR.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>point d’annulation automatique avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Crée automatiquement un point d’annulation avant la correction des défauts du capteur.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>point d’annulation automatique avant la peinture sélective</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Crée automatiquement un point d’annulation avant la peinture sélective.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>point d’annulation automatique avant le module couleur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Crée automatiquement un point d’annulation avant le module couleur.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l’image</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation de l’image à l’import</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Affiche la préparation de l’image à l’import (alignement, images fantômes, bruit).</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Réglages vidéo</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Réinitialiser les réglages vidéo avec une nouvelle vidéo</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>Réinitialise les réglages vidéo au chargement d’une nouvelle vidéo.</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Chronologie vidéo réduite</translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation>Affiche moins de vignettes dans la chronologie vidéo.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Étendre fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Faible constant</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Exclure les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette : prélève la valeur dans l’image.</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir la position dans l’image.</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe depuis le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Retourner la courbe horizontalement.</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Retourner la courbe verticalement.</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier.</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger la courbe depuis un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtres d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Filtres panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer tous les filtres</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Ouvre le choix des modes de calque avec aperçus.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l’effet, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Dessiner et modifier les géométries de cet effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copier les géométries de cet effet dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Coller les géométries depuis le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprimer toutes les géométries de cet effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisir une texture pour ce curseur.</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Obscurcir</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Addition limitée</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Addition de la différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double intensité</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidien</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Superposition claire</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Négation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addition inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Produit négatif</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Lumière tamisée</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Lumière crue</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lumière linéaire</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Densité couleur -</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Densité couleur +</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Densité linéaire -</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Densité linéaire +</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expansion des couleurs</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compression des couleurs</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mélange maximal</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Division quadratique</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Ombres dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Tons moyens dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Hautes lumières dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Niveaux de gris dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Couleurs dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sans canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sans canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sans canal bleu</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Retirer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Voulez-vous retirer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Voulez-vous coller toutes les géométries du presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Voulez-vous supprimer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Kein Filmtyp</source>
+        <translation>Aucun type de film</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget quorvel VERSION_NORMAL</source>
+        <translation>Les effets du post-traitement : mappage des tons et filtres, appliqués dans l’ordre choisi.</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360°</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel ne fonctionne qu’en mode aperçu. Activer le mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Cache de patchs</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Résolution de super-échantillonnage</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Réglages photographiques</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Surrenforcement de la netteté</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>TSL</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Niveau d’anticrénelage gamma</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Réglages de qualité avancés</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Photographie</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Normalisation des couleurs</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung Video</source>
+        <translation>Zoom vidéo prédéfini</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2 x la longueur du côté</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3 x la longueur du côté</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4 x la longueur du côté</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution Vorschau berechnen</source>
+        <translation>Calculer l’aperçu en super-résolution</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 day</source>
+        <translation>Cache de patchs : 1 jour</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 hour</source>
+        <translation>Cache de patchs : 1 heure</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 minute</source>
+        <translation>Cache de patchs : 1 minute</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 second</source>
+        <translation>Cache de patchs : 1 seconde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 minutes</source>
+        <translation>Cache de patchs : 10 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 seconds</source>
+        <translation>Cache de patchs : 10 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 15 minutes</source>
+        <translation>Cache de patchs : 15 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 2 seconds</source>
+        <translation>Cache de patchs : 2 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 3 seconds</source>
+        <translation>Cache de patchs : 3 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 minutes</source>
+        <translation>Cache de patchs : 30 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 seconds</source>
+        <translation>Cache de patchs : 30 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 minutes</source>
+        <translation>Cache de patchs : 5 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 seconds</source>
+        <translation>Cache de patchs : 5 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: Actual Videoframe</source>
+        <translation>Cache de patchs : image vidéo actuelle</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Cache de patchs : inactif</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Équilibrée</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>Haute définition</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Contours nets</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Cristallin</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Légers artefacts JPEG, netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Légers artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Artefacts JPEG moyens, netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Artefacts JPEG moyens</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Forts artefacts JPEG, netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Forts artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Préréglage des réglages de qualité avancés.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Supprime les artefacts de compression, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Luminosité du résultat, de -100 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Saturation des couleurs du résultat, de 0 à 200 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Normalisation des couleurs avec transitions nettes.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Normalisation des couleurs avec transitions douces.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Accentuation des contours, de naturel à net.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Renforce les détails fins, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Rétablit la qualité par défaut.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Lissage de l’agrandissement, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Hauteur cible en pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Largeur cible en pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Niveau d’anticrénelage gamma du calcul.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Ajoute un grain fractal fin, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Grain dans l’espace colorimétrique TSL.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Grain dans l’espace colorimétrique TSV.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Grain dans l’espace colorimétrique RVB.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Rétablit les valeurs par défaut du cache de patchs.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Méthode pour documents : texte et contours nets.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Méthode pour photos : structures naturelles.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Douceur des patchs, de granuleux à doux.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Précision du calcul, de 50 à 150 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Niveau de qualité de l’agrandissement : plus élevé est meilleur et plus lent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Calcule l’agrandissement et ouvre la vue de comparaison.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Netteté locale désactivée.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Netteté locale avec un petit rayon.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Netteté locale avec un rayon moyen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Netteté locale avec un grand rayon.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Surrenforcement de la netteté fin.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>Surrenforcement de la netteté élevé.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>Surrenforcement de la netteté désactivé.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Netteté du résultat, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Super-échantillonnage : plus d’échantillons par pixel, plus précis et plus lent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Préréglage photographique pour artefacts, netteté et couleur.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Préréglage de zoom pour les vidéos.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Facteur d’agrandissement en pour cent, de 1 à 3000 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Rétablit les valeurs de zoom par défaut.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Taille cible HD : 1920 x 1080 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Taille cible UHD : 3840 x 2160 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Taille cible 8K : 7680 x 4320 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Taille cible 16K : 15360 x 8640 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>Durée de validité du cache de patchs d’une vidéo.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Petit cache de patchs : demande moins de mémoire.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Grand cache de patchs : trouve plus de correspondances, demande plus de mémoire.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Précision du cache de patchs : 1,00 (la plus exacte).</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Précision du cache de patchs : 1,25.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Précision du cache de patchs : 1,50.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Précision du cache de patchs : 2,00.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Précision du cache de patchs : 3,00 (la plus rapide).</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>naturel</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>granuleux</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Méthodes de mappage des tons : un clic ajoute la méthode à la liste des effets.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres de post-traitement : un clic ajoute le filtre à la liste des effets.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les effets choisis, dans l’ordre où ils sont appliqués ; faites glisser pour changer l’ordre.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traite l’image comme un panorama à 360° pour que les effets restent continus entre les bords gauche et droit.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Affichage du rayon activé/désactivé : montre le rayon du curseur dans l’image.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Lancer la combinaison</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Annuler la combinaison</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;p&gt;Additionner : les effets des préréglages choisis sont réunis dans un nouveau préréglage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Le fichier « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage de la combinaison.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Aperçu du premier préréglage.</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage de la combinaison.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Aperçu du second préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Aperçu du préréglage combiné.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht in &quot;%1&quot; gespeichert werden.</source>
+        <translation>Le préréglage n’a pas pu être enregistré dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Sélection vide</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aucun préréglage n’est actuellement sélectionné</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Beaucoup d’images à calculer</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Un très grand nombre de préréglages sont actifs pour le navigateur. Voulez-vous vraiment les calculer ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Voreinstellung konnte nicht als &quot;%1&quot; angelegt werden.</source>
+        <translation>La copie du préréglage n’a pas pu être créée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelöscht werden.</source>
+        <translation>Le fichier « %1 » n’a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung verschieben</source>
+        <translation>Déplacer le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge konnte nicht gespeichert werden: &quot;%1&quot; und &quot;%2&quot; bleiben, wie sie waren.</source>
+        <translation>L’ordre n’a pas pu être enregistré : « %1 » et « %2 » restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Créer la galerie en taille d’aperçu ?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Image d’origine</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Annuler le calcul ?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment annuler le calcul de la galerie ?</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>créée avec</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages appartenant à des modules :</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Import de préréglages</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MonPréréglage</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Ein Preset kann nicht in seine eigene Datei exportiert werden.</source>
+        <translation>Un préréglage ne peut pas être exporté dans son propre fichier.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Le fichier « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Preset Title</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller le programme.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Préréglage : un clic l’applique ; le menu propose copier, renommer, supprimer et réinitialiser.</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget quorvel</source>
+        <translation>Les préréglages : ensembles d’effets prêts à l’emploi, filtrés par catégorie.</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Crée un navigateur de tous les préréglages choisis sur l’image actuelle.</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Ouvrir le navigateur</translation>
+    </message>
+    <message>
+        <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
+        <translation>Le préréglage modifié « %1 » n’a pas pu être enregistré dans le projet.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Temps restant estimé : </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Une erreur s’est produite : consulter le journal ou continuer.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>en cours d’estimation</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Options RAW</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l’exposition</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Aide en ligne</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoAct</source>
+        <translation>Charger une vidéo</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultVideoAct</source>
+        <translation>Enregistrer la vidéo résultat</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Envoyer l’image résultat à une application</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exporter la série d’expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Mappage des tons/post-traitement</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Page d’accueil web</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Au centre</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compacter</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Ouvre cet aperçu dans le navigateur web, par exemple pour l’imprimer.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Fermer la fenêtre des raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Fermer la fenêtre des statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Charge ce point d’annulation de la chronologie.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprime ce point d’annulation de la chronologie.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht entfernt werden.</source>
+        <translation>Le dossier %1 n’a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>Le dossier %1 n’a pas pu être renommé en %2.</translation>
+    </message>
+    <message>
+        <source>Die Undo-Ordner konnten nicht wiederhergestellt werden.</source>
+        <translation>Les dossiers d’annulation n’ont pas pu être restaurés.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Suppression d’un point d’annulation</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt wurde nicht gelöscht.</source>
+        <translation>Le point d’annulation n’a pas été supprimé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d’annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d’annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponible(s)</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d’annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n’a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimisation des zones sombres</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcul de la balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcul du débruitage</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Le fichier image n’a pas pu être rechargé</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Le fichier image rechargé n’a pas la résolution correspondante</translation>
     </message>
 </context>
 <context>
@@ -70,7 +4282,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Limite les effets suivants aux zones détaillées de l'image.</translation>
+        <translation>Limite les effets suivants aux zones détaillées de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
@@ -94,15 +4306,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation>Limite les effets suivants aux parties rouges de l'image.</translation>
+        <translation>Limite les effets suivants aux parties rouges de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation>Limite les effets suivants aux parties vertes de l'image.</translation>
+        <translation>Limite les effets suivants aux parties vertes de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation>Limite les effets suivants aux parties bleues de l'image.</translation>
+        <translation>Limite les effets suivants aux parties bleues de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
@@ -158,15 +4370,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation>Fait pivoter et tourbillonner l'image autour d'un centre.</translation>
+        <translation>Fait pivoter et tourbillonner l&apos;image autour d&apos;un centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
-        <translation>Dissout l'image en pixels dispersés.</translation>
+        <translation>Dissout l&apos;image en pixels dispersés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation>Convertit l'image en gris avec un poids pour chaque teinte.</translation>
+        <translation>Convertit l&apos;image en gris avec un poids pour chaque teinte.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
@@ -178,7 +4390,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation>Modifie l'exposition en diaphragmes.</translation>
+        <translation>Modifie l&apos;exposition en diaphragmes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
@@ -198,7 +4410,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation>Définit les points noir et blanc d'après l'histogramme.</translation>
+        <translation>Définit les points noir et blanc d&apos;après l&apos;histogramme.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
@@ -210,7 +4422,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Donne à l'image un contraste doux.</translation>
+        <translation>Donne à l&apos;image un contraste doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
@@ -242,11 +4454,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Renforce ou réduit l'intensité de toutes les couleurs.</translation>
+        <translation>Renforce ou réduit l&apos;intensité de toutes les couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Rend l'image plus chaude ou plus froide.</translation>
+        <translation>Rend l&apos;image plus chaude ou plus froide.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
@@ -378,7 +4590,7 @@
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation>Correction d'objectif</translation>
+        <translation>Correction d&apos;objectif</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -434,7 +4646,7 @@
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation>Régler l'exposition</translation>
+        <translation>Régler l&apos;exposition</translation>
     </message>
     <message>
         <source>Normalisieren</source>
@@ -482,7 +4694,7 @@
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation>Corriger l'aberration chromatique</translation>
+        <translation>Corriger l&apos;aberration chromatique</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
@@ -610,11 +4822,11 @@
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation>Mode de fusion et opacité avec lesquels l'effet est appliqué à l'image.</translation>
+        <translation>Mode de fusion et opacité avec lesquels l&apos;effet est appliqué à l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation>Limite l'effet aux zones dessinées.</translation>
+        <translation>Limite l&apos;effet aux zones dessinées.</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -622,7 +4834,7 @@
     </message>
     <message>
         <source>tooltip TM Qualität</source>
-        <translation>Nombre d'échelles utilisées.</translation>
+        <translation>Nombre d&apos;échelles utilisées.</translation>
     </message>
     <message>
         <source>Stärke</source>
@@ -662,7 +4874,7 @@
     </message>
     <message>
         <source>tooltip Luminanz addieren</source>
-        <translation>Lie le masque à la luminosité de l'image.</translation>
+        <translation>Lie le masque à la luminosité de l&apos;image.</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
@@ -682,7 +4894,7 @@
     </message>
     <message>
         <source>tooltip Maske anzeigen</source>
-        <translation>Affiche le masque sur l'image.</translation>
+        <translation>Affiche le masque sur l&apos;image.</translation>
     </message>
     <message>
         <source>Kurve</source>
@@ -766,7 +4978,7 @@
     </message>
     <message>
         <source>tooltip Position</source>
-        <translation>Ligne le long de laquelle le masque s'étend.</translation>
+        <translation>Ligne le long de laquelle le masque s&apos;étend.</translation>
     </message>
     <message>
         <source>tooltip Maske Radius</source>
@@ -778,7 +4990,7 @@
     </message>
     <message>
         <source>tooltip Zentrum</source>
-        <translation>Centre de l'effet.</translation>
+        <translation>Centre de l&apos;effet.</translation>
     </message>
     <message>
         <source>Horizont</source>
@@ -786,7 +4998,7 @@
     </message>
     <message>
         <source>tooltip Horizont</source>
-        <translation>Hauteur de l'horizon dans l'image.</translation>
+        <translation>Hauteur de l&apos;horizon dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip Farbwolken Radius</source>
@@ -798,7 +5010,7 @@
     </message>
     <message>
         <source>tooltip Maskierung</source>
-        <translation>Courbe qui définit à quelle luminosité l'effet agit.</translation>
+        <translation>Courbe qui définit à quelle luminosité l&apos;effet agit.</translation>
     </message>
     <message>
         <source>tooltip Banding Radius</source>
@@ -830,7 +5042,7 @@
     </message>
     <message>
         <source>tooltip HD Stärke</source>
-        <translation>Force de l'effet.</translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>Verwacklung</source>
@@ -862,7 +5074,7 @@
     </message>
     <message>
         <source>tooltip Verwacklung Stärke</source>
-        <translation>Force de l'accentuation.</translation>
+        <translation>Force de l&apos;accentuation.</translation>
     </message>
     <message>
         <source>Feinheit</source>
@@ -878,7 +5090,7 @@
     </message>
     <message>
         <source>tooltip Verwacklung Feinheit</source>
-        <translation>Espacement des étapes de l'estimation.</translation>
+        <translation>Espacement des étapes de l&apos;estimation.</translation>
     </message>
     <message>
         <source>max</source>
@@ -894,7 +5106,7 @@
     </message>
     <message>
         <source>tooltip Verwacklung Artefakte</source>
-        <translation>Supprime les artefacts de l'accentuation.</translation>
+        <translation>Supprime les artefacts de l&apos;accentuation.</translation>
     </message>
     <message>
         <source>Rauschreduktion</source>
@@ -918,7 +5130,7 @@
     </message>
     <message>
         <source>tooltip Linse Position</source>
-        <translation>Centre optique de l'objectif dans l'image.</translation>
+        <translation>Centre optique de l&apos;objectif dans l&apos;image.</translation>
     </message>
     <message>
         <source>Winkel</source>
@@ -934,7 +5146,7 @@
     </message>
     <message>
         <source>tooltip Drehung Winkel</source>
-        <translation>Angle de rotation de l'image autour du centre.</translation>
+        <translation>Angle de rotation de l&apos;image autour du centre.</translation>
     </message>
     <message>
         <source>Twist</source>
@@ -942,7 +5154,7 @@
     </message>
     <message>
         <source>tooltip Drehung Twist</source>
-        <translation>Tord l'image d'autant plus qu'on s'éloigne du centre.</translation>
+        <translation>Tord l&apos;image d&apos;autant plus qu&apos;on s&apos;éloigne du centre.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -958,11 +5170,11 @@
     </message>
     <message>
         <source>tooltip Drehung Zoom</source>
-        <translation>Agrandit l'image pour éviter les coins vides.</translation>
+        <translation>Agrandit l&apos;image pour éviter les coins vides.</translation>
     </message>
     <message>
         <source>tooltip Drehung Zentrum</source>
-        <translation>Point autour duquel l'image tourne.</translation>
+        <translation>Point autour duquel l&apos;image tourne.</translation>
     </message>
     <message>
         <source>tooltip Aufloesen Radius</source>
@@ -982,7 +5194,7 @@
     </message>
     <message>
         <source>tooltip Aufloesen Glättung</source>
-        <translation>Part du pixel d'origine dans le résultat.</translation>
+        <translation>Part du pixel d&apos;origine dans le résultat.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
@@ -998,7 +5210,7 @@
     </message>
     <message>
         <source>tooltip Graustufen Rotanteil</source>
-        <translation>Luminosité des tons rouges dans l'image en gris.</translation>
+        <translation>Luminosité des tons rouges dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
@@ -1006,7 +5218,7 @@
     </message>
     <message>
         <source>tooltip Graustufen Gelbanteil</source>
-        <translation>Luminosité des tons jaunes dans l'image en gris.</translation>
+        <translation>Luminosité des tons jaunes dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Grünanteil</source>
@@ -1014,7 +5226,7 @@
     </message>
     <message>
         <source>tooltip Graustufen Grünanteil</source>
-        <translation>Luminosité des tons verts dans l'image en gris.</translation>
+        <translation>Luminosité des tons verts dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Cyananteil</source>
@@ -1022,7 +5234,7 @@
     </message>
     <message>
         <source>tooltip Graustufen Cyananteil</source>
-        <translation>Luminosité des tons cyan dans l'image en gris.</translation>
+        <translation>Luminosité des tons cyan dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Blauanteil</source>
@@ -1030,7 +5242,7 @@
     </message>
     <message>
         <source>tooltip Graustufen Blauanteil</source>
-        <translation>Luminosité des tons bleus dans l'image en gris.</translation>
+        <translation>Luminosité des tons bleus dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Violettanteil</source>
@@ -1038,7 +5250,7 @@
     </message>
     <message>
         <source>tooltip Graustufen Violettanteil</source>
-        <translation>Luminosité des tons violets dans l'image en gris.</translation>
+        <translation>Luminosité des tons violets dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>tooltip Dynamik Intensität</source>
@@ -1214,7 +5426,7 @@
     </message>
     <message>
         <source>tooltip LI ExposureValue Belichtung</source>
-        <translation>Correction d'exposition en indices de lumination.</translation>
+        <translation>Correction d&apos;exposition en indices de lumination.</translation>
     </message>
     <message>
         <source>Justieren</source>
@@ -1230,7 +5442,7 @@
     </message>
     <message>
         <source>tooltip LI ExposureValue Justieren</source>
-        <translation>Réglage fin de l'exposition.</translation>
+        <translation>Réglage fin de l&apos;exposition.</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -1298,7 +5510,7 @@
     </message>
     <message>
         <source>tooltip Helligkeit</source>
-        <translation>Rend l'image plus claire ou plus sombre.</translation>
+        <translation>Rend l&apos;image plus claire ou plus sombre.</translation>
     </message>
     <message>
         <source>tooltip Kontrast</source>
@@ -1422,7 +5634,7 @@
     </message>
     <message>
         <source>tooltip Farbleuchtkraft Stärke</source>
-        <translation>Intensité de l'éclat des couleurs.</translation>
+        <translation>Intensité de l&apos;éclat des couleurs.</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -1438,7 +5650,7 @@
     </message>
     <message>
         <source>tooltip Temperatur</source>
-        <translation>Température de couleur à laquelle l'image est équilibrée.</translation>
+        <translation>Température de couleur à laquelle l&apos;image est équilibrée.</translation>
     </message>
     <message>
         <source>tooltip Kanal Rot</source>
@@ -1470,7 +5682,7 @@
     </message>
     <message>
         <source>tooltip Kirlian Glättung</source>
-        <translation>Lisse l'image et le champ de directions avant la lueur.</translation>
+        <translation>Lisse l&apos;image et le champ de directions avant la lueur.</translation>
     </message>
     <message>
         <source>Länge</source>
@@ -1502,7 +5714,7 @@
     </message>
     <message>
         <source>tooltip Kirlian Original</source>
-        <translation>Part de l'image lissée dans le résultat.</translation>
+        <translation>Part de l&apos;image lissée dans le résultat.</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -1534,7 +5746,7 @@
     </message>
     <message>
         <source>tooltip Kirlian Farbton</source>
-        <translation>Couleur vers laquelle les traînées s'estompent.</translation>
+        <translation>Couleur vers laquelle les traînées s&apos;estompent.</translation>
     </message>
     <message>
         <source>Ecken</source>
@@ -1554,11 +5766,11 @@
     </message>
     <message>
         <source>tooltip Twist</source>
-        <translation>Tord le motif d'autant plus qu'on s'éloigne du centre.</translation>
+        <translation>Tord le motif d&apos;autant plus qu&apos;on s&apos;éloigne du centre.</translation>
     </message>
     <message>
         <source>tooltip Zoom</source>
-        <translation>Agrandit l'image.</translation>
+        <translation>Agrandit l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip Kaleidoskop Kontrast</source>
@@ -1590,7 +5802,7 @@
     </message>
     <message>
         <source>tooltip Spiegelachse</source>
-        <translation>Position de l'axe du miroir dans l'image.</translation>
+        <translation>Position de l&apos;axe du miroir dans l&apos;image.</translation>
     </message>
     <message>
         <source>Dichte</source>
@@ -1598,7 +5810,7 @@
     </message>
     <message>
         <source>tooltip Sterne Dichte</source>
-        <translation>Nombre d'étoiles.</translation>
+        <translation>Nombre d&apos;étoiles.</translation>
     </message>
     <message>
         <source>tooltip Sterne Größe</source>
@@ -1626,7 +5838,7 @@
     </message>
     <message>
         <source>tooltip Welle Frequenz</source>
-        <translation>Nombre de vagues sur l'image.</translation>
+        <translation>Nombre de vagues sur l&apos;image.</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
@@ -1654,96 +5866,206 @@
     </message>
 </context>
 <context>
-    <name>CCompareDockWidget</name>
+    <name>Program</name>
     <message>
-        <source>Compare Window</source>
-        <translation>Fenêtre de comparaison</translation>
+        <source>VERSION_NAME_NEUTRAL QUORVEL</source>
+        <translation>Quorvel</translation>
     </message>
     <message>
-        <source>tooltip Compare Window Vertikal</source>
-        <translation>Partager verticalement</translation>
+        <source>VERSION_NAME QUORVEL</source>
+        <translation>Quorvel 1</translation>
     </message>
     <message>
-        <source>tooltip Compare Window Horizontal</source>
-        <translation>Partager horizontalement</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Diagonal1</source>
-        <translation>Partager en diagonale, original en haut à gauche</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Diagonal2</source>
-        <translation>Partager en diagonale, original en bas à gauche</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Buffer Flip</source>
-        <translation>Échanger les côtés</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Toggle</source>
-        <translation>Marquer les plages de luminosité</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Mode</source>
-        <translation>Marquage : aux seuils, entre eux ou en dehors</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation>Seuils de luminosité inférieur et supérieur ; double-cliquez sur un repère pour le réinitialiser</translation>
+        <source>QUORVEL VERSION_NORMAL</source>
+        <translation>Quorvel 1.16</translation>
     </message>
 </context>
 <context>
-    <name>HDRTonemappingListWidget</name>
+    <name>ProgressWindowTitle</name>
     <message>
-        <source>hinzufügen</source>
-        <translation>ajouter</translation>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Super-Resolution berechnen</source>
+        <translation>Calcul de la super-résolution</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d’annulation</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l’image</translation>
     </message>
 </context>
 <context>
-    <name>HDRPostProcessListWidget</name>
+    <name>SplashScreen</name>
     <message>
-        <source>hinzufügen</source>
-        <translation>ajouter</translation>
+        <source>Initialisiere System</source>
+        <translation>Initialisation du système</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Démarrages du programme</translation>
     </message>
     <message>
-        <source>m_pFilterAllAct</source>
-        <translation>Afficher tous les filtres</translation>
+        <source>Laden &amp; Speichern</source>
+        <translation>Chargement et enregistrement</translation>
     </message>
     <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Filtres de contours</translation>
+        <source>Videos eingeladen</source>
+        <translation>Vidéos chargées</translation>
     </message>
     <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Filtres de géométrie</translation>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Images résultats enregistrées</translation>
     </message>
     <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Filtres d'exposition</translation>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Projets existants chargés</translation>
     </message>
     <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Filtres de couleur</translation>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nouveaux projets créés</translation>
     </message>
     <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Filtres de lissage</translation>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Plus grand fichier image chargé (en mégapixels)</translation>
     </message>
     <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Filtres artistiques</translation>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Fichiers image transmis à des programmes externes</translation>
     </message>
     <message>
-        <source>m_pFilterMaskAct</source>
-        <translation>Filtres de masque</translation>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Images individuelles chargées par glisser-déposer</translation>
     </message>
     <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>Filtres panorama 360 degrés</translation>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation>Vidéos chargées par glisser-déposer</translation>
     </message>
     <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>Masquer tous les filtres</translation>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projets chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Dossiers chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-traitement et préréglages</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcul le plus exigeant (en secondes)</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Préréglages créés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Préréglages supprimés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Préréglages renommés</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Utilisation des modules</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informations EXIF ouvertes</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramme ouvert</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Affichage des pixels écrêtés consulté</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Paramètres ouverts</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Aide ouverte</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Page d’accueil web visitée</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Fenêtre « À propos » affichée</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenêtres réinitialisées</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Série d’expositions retournée horizontalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Série d’expositions retournée verticalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Série d’expositions pivotée vers la gauche</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Série d’expositions pivotée vers la droite</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Quorvel Kaltrin Projektdatei</source>
+        <translation>Fichier de projet Quorvel Kaltrin</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +6084,7 @@
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation>Activer tous jusqu'à celui-ci</translation>
+        <translation>Activer tous jusqu&apos;à celui-ci</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
@@ -1805,21 +6127,38 @@
     </message>
 </context>
 <context>
-    <name>CLoadThread</name>
+    <name>_QPreviewLabel</name>
     <message>
-        <source>Bild ist zu groß</source>
-        <translation>Image trop grande</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Die Datei kann nicht gelesen werden:</source>
-        <translation>Impossible de lire le fichier :</translation>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Avertissement</translation>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>temps de calcul restant</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,11 @@ namespace {
 CurveFileDialog g_openDialog;
 CurveFileDialog g_saveDialog;
 
-QString translate(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+// Gives the free functions below the HDRMainWindow translation context.
+class WindowText
+{
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+};
 
 QString presetsFolder()
 {
@@ -31,15 +35,15 @@ QString chooseCurveFile(bool save)
 {
     const QString presets = presetsFolder();
     const QString start = startFolder(presets);
-    const QString filter = translate("Kuvendatei") + " (*.ini)";
+    const QString filter = WindowText::tr("Kuvendatei") + " (*.ini)";
     QString chosen;
     if (save) {
-        const QString caption = translate("Kurvendatei speichern");
-        const QString proposed = start + "/" + translate("My Curve");
+        const QString caption = WindowText::tr("Kurvendatei speichern");
+        const QString proposed = start + "/" + WindowText::tr("My Curve");
         chosen = g_saveDialog ? g_saveDialog(caption, proposed, filter)
                               : QFileDialog::getSaveFileName(g_pMainWindow, caption, proposed, filter);
     } else {
-        const QString caption = translate("Kurvendatei einladen");
+        const QString caption = WindowText::tr("Kurvendatei einladen");
         chosen = g_openDialog ? g_openDialog(caption, start, filter)
                               : QFileDialog::getOpenFileName(g_pMainWindow, caption, start, filter);
     }

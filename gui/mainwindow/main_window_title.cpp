@@ -43,10 +43,11 @@ void HDRMainWindow::UpdateWindowTitle()
         return;
     const QString document = documentPart(m_strPluginType, m_bVideoIsLoaded, m_strVideoFilePath, m_strProjectPath,
                                           saveProjectAct && saveProjectAct->isEnabled());
+    const QString bits = "(" + tr("64-Bit") + ")";
     QString title = QString("%1 %2 %3 %4- %5%6%7%8")
                         .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL"),
                              QCoreApplication::translate("Program", "QUORVEL VERSION_NORMAL"),
-                             "(" + tr("64-Bit") + ")", QString(), ProgramVersionLabel(), QString(), m_strCaptionSuffix,
+                             bits, QString(), ProgramVersionLabel(), QString(), m_strCaptionSuffix,
                              document);
     // Empty parts leave runs of blanks; five halvings reduce up to 32 to one.
     for (int pass = 0; pass < 5; ++pass)

@@ -155,7 +155,7 @@ void HDRImagePreview::CreateToolBarControls(QToolBar* toolBar)
     if (toolBar)
         toolBar->addWidget(transparentSpacer());
 
-    m_pPreviewModeButton = toolButton(owner, "PreviewMode", "Vorschaumodus an/aus", true);
+    m_pPreviewModeButton = toolButton(owner, "PreviewMode", QT_TRANSLATE_NOOP("HDRImagePreview", "Vorschaumodus an/aus"), true);
     m_pPreviewModeAction = addToBar(toolBar, m_pPreviewModeButton);
     m_pPreviewModeButton->setChecked(CApplicationState::Instance()->m_bPreviewMode);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
@@ -176,14 +176,14 @@ void HDRImagePreview::CreateToolBarControls(QToolBar* toolBar)
 
     if (toolBar)
         toolBar->addSeparator();
-    m_pShowLimitsButton = toolButton(owner, "BorderPixel", "Grenzpixel anzeigen", true);
+    m_pShowLimitsButton = toolButton(owner, "BorderPixel", QT_TRANSLATE_NOOP("HDRImagePreview", "Grenzpixel anzeigen"), true);
     m_pShowLimitsAction = addToBar(toolBar, m_pShowLimitsButton);
     setShown(m_pShowLimitsButton, m_pShowLimitsAction, false);
     connect(m_pShowLimitsButton, &QPushButton::clicked, this, &HDRImagePreview::updateShowLimits);
 
     if (toolBar)
         toolBar->addSeparator();
-    m_pActualSizeButton = toolButton(owner, "Zoom1to1", "Originalgröße", false);
+    m_pActualSizeButton = toolButton(owner, "Zoom1to1", QT_TRANSLATE_NOOP("HDRImagePreview", "Originalgröße"), false);
     connect(m_pActualSizeButton, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
     m_pActualSizeButton->hide();
 
@@ -198,7 +198,7 @@ void HDRImagePreview::CreateToolBarControls(QToolBar* toolBar)
     connect(m_pZoomSlider, &HDRSlider::valueUpdated, this, &HDRImagePreview::sliderValueUpdated);
     m_pZoomSlider->hide();
 
-    m_pFitToScreenButton = toolButton(owner, "ZoomFit2Screen", "passende Größe", true);
+    m_pFitToScreenButton = toolButton(owner, "ZoomFit2Screen", QT_TRANSLATE_NOOP("HDRImagePreview", "passende Größe"), true);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, &HDRImagePreview::fitToScreenClicked);
     m_pFitToScreenButton->hide();
 

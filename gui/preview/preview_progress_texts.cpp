@@ -4,7 +4,11 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("_QPreviewLabel", text); }
+// Gives the free functions below the _QPreviewLabel translation context.
+class PreviewText
+{
+    Q_DECLARE_TR_FUNCTIONS(_QPreviewLabel)
+};
 
 // One more than the whole seconds of 1.1 times the projected rest.
 QString remainingTimeText(float progress, float elapsedMs)
@@ -13,11 +17,11 @@ QString remainingTimeText(float progress, float elapsedMs)
         1 - static_cast<int>(elapsedMs * -1.1f / 1000.0f * (1.0f - progress) / progress);
     const int minutes = seconds / 60;
     const int rest = seconds % 60;
-    const QString secondsText = QString::number(rest) + " " + tr("Sekunden");
+    const QString secondsText = QString::number(rest) + " " + PreviewText::tr("Sekunden");
     if (minutes >= 2)
-        return QString::number(minutes) + " " + tr("Minuten") + " " + secondsText;
+        return QString::number(minutes) + " " + PreviewText::tr("Minuten") + " " + secondsText;
     if (minutes == 1)
-        return QString::number(minutes) + " " + tr("Minute") + " " + secondsText;
+        return QString::number(minutes) + " " + PreviewText::tr("Minute") + " " + secondsText;
     return secondsText;
 }
 
@@ -28,16 +32,16 @@ SPreviewCreationTexts BuildPreviewCreationTexts(int state, float progress, float
     SPreviewCreationTexts texts;
     const QString percent = QString::asprintf(" ... %3.0f%%", static_cast<double>(progress * 100.0f));
     if (state == 1) {
-        texts.strTitle = tr("Vorschaubilder werden erzeugt") + percent;
-        texts.strHint = tr("Bitte einen Moment Geduld");
+        texts.strTitle = PreviewText::tr("Vorschaubilder werden erzeugt") + percent;
+        texts.strHint = PreviewText::tr("Bitte einen Moment Geduld");
     } else if (state == 2) {
-        texts.strTitle = tr("Galerie wird erstellt") + percent;
-        texts.strHint = tr("ESC zum abbrechen");
+        texts.strTitle = PreviewText::tr("Galerie wird erstellt") + percent;
+        texts.strHint = PreviewText::tr("ESC zum abbrechen");
     }
     const int dots = static_cast<int>(progress * 10.0f);
     for (int i = 0; i < dots; ++i)
         texts.strHint = ". " + texts.strHint + " .";
     if (progress > 0.0f && elapsedMs > 0.0f)
-        texts.strRemaining = tr("verbleibende Berechnungszeit") + ": " + remainingTimeText(progress, elapsedMs);
+        texts.strRemaining = PreviewText::tr("verbleibende Berechnungszeit") + ": " + remainingTimeText(progress, elapsedMs);
     return texts;
 }

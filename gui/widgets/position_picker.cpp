@@ -164,8 +164,8 @@ void HDRPositionPicker::buildPickButtons(QHBoxLayout* row)
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
-    m_pPipetteButton = makeButton("Pipette", "Pipette", &HDRPositionPicker::pipetteButtonClicked);
-    m_pPositionButton = makeButton("PositionPicker", "tooltip Position Picker Position Pick Button",
+    m_pPipetteButton = makeButton("Pipette", QT_TR_NOOP("Pipette"), &HDRPositionPicker::pipetteButtonClicked);
+    m_pPositionButton = makeButton("PositionPicker", QT_TR_NOOP("tooltip Position Picker Position Pick Button"),
                                    &HDRPositionPicker::OnPositionButtonClicked);
 }
 
@@ -215,12 +215,12 @@ void HDRPositionPicker::buildCurveButtons(QVBoxLayout* root)
         void (HDRPositionPicker::*slot)();
     };
     const SButton buttons[6] = {
-        {"Spline_toClipboard", "tooltip SplineToClipboard", &HDRPositionPicker::toClipboardButtonClicked},
-        {"Spline_fromClipboard", "tooltip SplineFromClipboard", &HDRPositionPicker::fromClipboardButtonClicked},
-        {"Spline_MirrorHir", "tooltip HorMirror Button", &HDRPositionPicker::horMirrorButtonClicked},
-        {"Spline_MirrorVer", "tooltip VerMirror Button", &HDRPositionPicker::verMirrorButtonClicked},
-        {"Spline_save", "tooltip SaveSpline", &HDRPositionPicker::saveButtonClicked},
-        {"Spline_load", "tooltip LoadSpline", &HDRPositionPicker::loadButtonClicked},
+        {"Spline_toClipboard", QT_TR_NOOP("tooltip SplineToClipboard"), &HDRPositionPicker::toClipboardButtonClicked},
+        {"Spline_fromClipboard", QT_TR_NOOP("tooltip SplineFromClipboard"), &HDRPositionPicker::fromClipboardButtonClicked},
+        {"Spline_MirrorHir", QT_TR_NOOP("tooltip HorMirror Button"), &HDRPositionPicker::horMirrorButtonClicked},
+        {"Spline_MirrorVer", QT_TR_NOOP("tooltip VerMirror Button"), &HDRPositionPicker::verMirrorButtonClicked},
+        {"Spline_save", QT_TR_NOOP("tooltip SaveSpline"), &HDRPositionPicker::saveButtonClicked},
+        {"Spline_load", QT_TR_NOOP("tooltip LoadSpline"), &HDRPositionPicker::loadButtonClicked},
     };
     const Qt::Alignment groupAlignment[3] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
                                              Qt::AlignRight | Qt::AlignVCenter};

@@ -32,8 +32,10 @@ QString GUI::Translate(const QString& context, const QString& source)
 {
     if (context.isEmpty() || source.isEmpty())
         return QString();
-    const QByteArray contextText = context.toLatin1();
-    const QByteArray sourceText = source.toLatin1();
+    // The translator matches source texts as UTF-8; Latin-1 bytes of an
+    // umlaut would never match.
+    const QByteArray contextText = context.toUtf8();
+    const QByteArray sourceText = source.toUtf8();
     return QCoreApplication::translate(contextText.constData(), sourceText.constData());
 }
 

@@ -90,8 +90,8 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
 
     auto* row = new QHBoxLayout();
     auto* columnA = new QVBoxLayout();
-    m_pComboBoxA = presetComboBox(page, "PostProcessing Preset A");
-    m_pPresetA = displayTile(page, "tooltip Preset Groupbox A");
+    m_pComboBoxA = presetComboBox(page, QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset A"));
+    m_pPresetA = displayTile(page, QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox A"));
     columnA->addWidget(m_pComboBoxA);
     columnA->addWidget(m_pPresetA);
     row->addLayout(columnA);
@@ -102,14 +102,14 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
     row->addWidget(plus);
     row->addSpacing(10);
     auto* columnB = new QVBoxLayout();
-    m_pComboBoxB = presetComboBox(page, "PostProcessing Preset B");
-    m_pPresetB = displayTile(page, "tooltip Preset Groupbox B");
+    m_pComboBoxB = presetComboBox(page, QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset B"));
+    m_pPresetB = displayTile(page, QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox B"));
     columnB->addWidget(m_pComboBoxB);
     columnB->addWidget(m_pPresetB);
     row->addLayout(columnB);
     pageLayout->addLayout(row);
 
-    m_pPresetResult = displayTile(page, "tooltip Preset Groupbox Result");
+    m_pPresetResult = displayTile(page, QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox Result"));
     m_pPresetResult->m_pLabel->setFixedSize(504, 320);
     pageLayout->addWidget(m_pPresetResult, 0, Qt::AlignHCenter);
 

@@ -20,26 +20,60 @@
 
 namespace {
 
+struct SShortcutEntry {
+    const char* name;
+    const char* labelKey;  // "[group]name", one spelt differently from its action
+};
+
 struct SShortcutGroup {
     const char* category;
     const char* group;
-    std::initializer_list<const char*> names;
+    std::initializer_list<SShortcutEntry> entries;
 };
 
 const SShortcutGroup kShortcutGroups[] = {
     {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Menu]"),
      "Menu",
-     {"helpAct", "htmlhelpAct", "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct",
-      "loadVideoAct", "saveResultVideoAct", "sendResultImageToAct", "exportExposureSeriesAct", "exitAct",
-      "postProcessingAct", "rawDevelopmentAct", "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct",
-      "aboutAct", "showHistogramMenuAct", "showFullscreenAct", "frameColorAct"}},
+     {{"helpAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]helpAct")},
+      {"htmlhelpAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]htmlhelpAct")},
+      {"newProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]newprojectact")},
+      {"openProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]openProjectAct")},
+      {"saveProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAct")},
+      {"saveProjectAsAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAsAct")},
+      {"loadVideoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadVideoAct")},
+      {"saveResultVideoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultVideoAct")},
+      {"sendResultImageToAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToAct")},
+      {"exportExposureSeriesAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exportExposureSeriesAct")},
+      {"exitAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exitAct")},
+      {"postProcessingAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]postProcessingAct")},
+      {"rawDevelopmentAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawDevelopmentAct")},
+      {"restoreDefaultWindowStateAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]restoreDefaultWindowStateAct")},
+      {"propertiesAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]propertiesAct")},
+      {"homepageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]homepageAct")},
+      {"aboutAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]aboutAct")},
+      {"showHistogramMenuAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showHistogramMenuAct")},
+      {"showFullscreenAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showFullscreenAct")},
+      {"frameColorAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]frameColorAct")}}},
     {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Other]"),
      "Other",
-     {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"}},
+     {{"zoomIn", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomIn")},
+      {"zoomOut", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomOut")},
+      {"zoomFitToScreen", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomFitToScreen")},
+      {"zoomActualSize", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomActualSize")}}},
     {QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [HDRAlgorithmBrowser]"),
      "HDRAlgorithmBrowser",
-     {"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "toStart", "toCenter", "select", "delete",
-      "compress", "reset"}},
+     {{"zoomIn", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]zoomIn")},
+      {"zoomOut", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]zoomOut")},
+      {"moveLeft", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveLeft")},
+      {"moveRight", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveRight")},
+      {"moveUp", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveUp")},
+      {"moveDown", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveDown")},
+      {"toStart", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]toStart")},
+      {"toCenter", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]toCenter")},
+      {"select", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]select")},
+      {"delete", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]delete")},
+      {"compress", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]compress")},
+      {"reset", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]reset")}}},
 };
 
 // Modifier joins first, then the arrow and page keys into tokens; "PgU" and
@@ -148,12 +182,8 @@ void HDRShortcutWindow::InitShortcuts(CShortcutReader* reader)
     m_strPageText += "<center><p><font size=5>" + ProgramNameAndVersion() + "</font></p></center>";
     for (const SShortcutGroup& group : kShortcutGroups) {
         m_strPageText += "<br><center><p><font size=6><u>" + windowText(group.category) + "</u></font></p></center>";
-        for (const char* name : group.names) {
-            // The one label whose key is spelt differently from its action.
-            const QString labelKey = QStringLiteral("[%1]%2").arg(
-                group.group, qstrcmp(name, "newProjectAct") == 0 ? "newprojectact" : name);
-            AppendShortcut(*reader, group.group, name, tr(labelKey.toUtf8().constData()));
-        }
+        for (const SShortcutEntry& entry : group.entries)
+            AppendShortcut(*reader, group.group, entry.name, tr(entry.labelKey));
     }
     m_strPageText += "<br>";
     m_pBrowser->setText(m_strPageText);

@@ -31,6 +31,20 @@ TEST(CrashHandler, WithoutMainWindowTellsVersionSystemAndHeadline)
     EXPECT_TRUE(run.output.contains("loop result: 0\n")) << run.output.toStdString();
 }
 
+// The application exists before the translator; its lines follow the
+// language all the same.
+TEST(CrashHandler, SpeaksTheLanguageInstalledAfterTheApplication)
+{
+    ProgramEnvironment env;
+    const FinishedRun run =
+        RunToEnd(QUORVEL_APP_PROBE, {"crash-in", QUORVEL_PROGRAM_DIR "/translations/translation_en_GB.qm"}, env);
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+
+    const QString text = BoxText(run.output);
+    EXPECT_TRUE(text.startsWith("Client version: V1.16.03734 (64-Bit)\r\nOperating system: ")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\n\r\nA serious error has occurred\r\n\r\n")) << text.toStdString();
+}
+
 TEST(CrashHandler, OutOfMemoryNamesTheEventAndReceiver)
 {
     ProgramEnvironment env;

@@ -63,16 +63,16 @@ HDRPostProcessListWidget::HDRPostProcessListWidget(HDRPostProcessingDockWidget* 
         return createAction(this, icon, tr(key), &HDRPostProcessListWidget::contextClick);
     };
     // The type entries take their icons when the menu opens.
-    m_pFilterAllAct = filter("FilterListAllActive", "m_pFilterAllAct");
-    m_pFilterEnhanceAct = filter("", "m_pFilterEnhanceAct");
-    m_pFilterGeometryAct = filter("", "m_pFilterGeometryAct");
-    m_pFilterExposureAct = filter("", "m_pFilterExposureAct");
-    m_pFilterColorizeAct = filter("", "m_pFilterColorizeAct");
-    m_pFilterSmoothAct = filter("", "m_pFilterSmoothAct");
-    m_pFilterArtisticAct = filter("", "m_pFilterArtisticAct");
-    m_pFilterMaskAct = filter("", "m_pFilterMaskAct");
-    m_pFilterPanoramaAct = filter("", "m_pFilterPanoramaAct");
-    m_pFilterNoneAct = filter("FilterListAllInActive", "m_pFilterNoneAct");
+    m_pFilterAllAct = filter("FilterListAllActive", QT_TR_NOOP("m_pFilterAllAct"));
+    m_pFilterEnhanceAct = filter("", QT_TR_NOOP("m_pFilterEnhanceAct"));
+    m_pFilterGeometryAct = filter("", QT_TR_NOOP("m_pFilterGeometryAct"));
+    m_pFilterExposureAct = filter("", QT_TR_NOOP("m_pFilterExposureAct"));
+    m_pFilterColorizeAct = filter("", QT_TR_NOOP("m_pFilterColorizeAct"));
+    m_pFilterSmoothAct = filter("", QT_TR_NOOP("m_pFilterSmoothAct"));
+    m_pFilterArtisticAct = filter("", QT_TR_NOOP("m_pFilterArtisticAct"));
+    m_pFilterMaskAct = filter("", QT_TR_NOOP("m_pFilterMaskAct"));
+    m_pFilterPanoramaAct = filter("", QT_TR_NOOP("m_pFilterPanoramaAct"));
+    m_pFilterNoneAct = filter("FilterListAllInActive", QT_TR_NOOP("m_pFilterNoneAct"));
 }
 
 void HDRPostProcessListWidget::contextMenuEvent(QContextMenuEvent* event)

@@ -28,7 +28,11 @@
 
 namespace {
 
-QString dockText(const char* key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
+// Gives the free functions below the HDRPostProcessingDockWidget translation context.
+class DockText
+{
+    Q_DECLARE_TR_FUNCTIONS(HDRPostProcessingDockWidget)
+};
 QString catalogueText(const QString& key)
 {
     return QCoreApplication::translate("PPOperators.xml", key.toUtf8().constData());
@@ -68,7 +72,7 @@ public:
 
     void addNoParametersLabel()
     {
-        auto* label = new QLabel(dockText("keine Parameter verfügbar"), m_pPage);
+        auto* label = new QLabel(DockText::tr("keine Parameter verfügbar"), m_pPage);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setStyleSheet("font: italic");
         label->setFixedSize(m_iStep + 233, 15);
@@ -86,7 +90,7 @@ private:
             auto* browser = new QPushButton(m_pDock);
             browser->setFlat(true);
             browser->setIcon(QIcon::fromTheme("HDRBrowser"));
-            browser->setToolTip(GUI::HeadlineToolTip(dockText("Tooltip LayerMode Browser Button")));
+            browser->setToolTip(GUI::HeadlineToolTip(DockText::tr("Tooltip LayerMode Browser Button")));
             browser->setFixedSize(32, m_bLarge ? 32 : 26);
             row->addWidget(browser);
             QObject::connect(browser, &QPushButton::clicked, m_pDock, &Dock::layermodeTypBrowserButtonClicked);
@@ -114,7 +118,7 @@ private:
         opacity->setSingleStep(10.0);
         opacity->setValue(100.0);
         if (shown) {
-            opacity->setToolTip(GUI::HeadlineToolTip(dockText("Tooltip LayerEffekt SpinBox")));
+            opacity->setToolTip(GUI::HeadlineToolTip(DockText::tr("Tooltip LayerEffekt SpinBox")));
             opacity->setFixedWidth(m_iStep * 13 / 60 + 55);
             opacity->setFixedHeight(m_bLarge ? 32 : 24);
             opacity->setAccelerated(true);
@@ -163,7 +167,7 @@ private:
         const int height = m_bLarge ? 40 : 32;
         auto button = [&](const char* key, const char* icon, int width, Qt::Alignment alignment) {
             auto* geometryButton = new QPushButton(m_pPage);
-            geometryButton->setToolTip(GUI::HeadlineToolTip(dockText(key)));
+            geometryButton->setToolTip(GUI::HeadlineToolTip(DockText::tr(key)));
             geometryButton->setIcon(QIcon::fromTheme(icon));
             geometryButton->setFixedSize(width, height);
             geometryButton->setVisible(false);
@@ -173,14 +177,14 @@ private:
         };
         const int step = m_iStep / 8;
         m_rDesc.m_aGeometryEditButtons.append(
-            button("Tooltip GeometryButton Select", "GeometryEdit", step + 52, Qt::AlignLeft));
+            button(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButton Select"), "GeometryEdit", step + 52, Qt::AlignLeft));
         m_rDesc.m_aGeometryCopyButtons.append(
-            button("Tooltip GeometryButtonCopy Select", "GeometryCopy", step + 32, Qt::AlignRight));
-        QPushButton* paste = button("Tooltip GeometryButtonPaste Select", "GeometryPaste", step + 32, Qt::AlignLeft);
+            button(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonCopy Select"), "GeometryCopy", step + 32, Qt::AlignRight));
+        QPushButton* paste = button(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonPaste Select"), "GeometryPaste", step + 32, Qt::AlignLeft);
         paste->setEnabled(false);
         m_rDesc.m_aGeometryPasteButtons.append(paste);
         m_rDesc.m_aGeometryClearButtons.append(
-            button("Tooltip GeometryButtonClear Select", "GeometryDelete", step + 40, Qt::AlignRight));
+            button(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip GeometryButtonClear Select"), "GeometryDelete", step + 40, Qt::AlignRight));
     }
 
     void addSlider(const SCatalogueElement& element, bool shown)
@@ -190,7 +194,7 @@ private:
         const bool hasTexture = CatalogueFlag(element.text("hastexture"));
         if (hasTexture) {
             auto* texture = new QPushButton(m_pPage);
-            texture->setToolTip(GUI::HeadlineToolTip(dockText("Tooltip SliderButton Texture Select")));
+            texture->setToolTip(GUI::HeadlineToolTip(DockText::tr("Tooltip SliderButton Texture Select")));
             texture->setIcon(QIcon::fromTheme(m_iStep == 50    ? "TextureSelect_050"
                                               : m_iStep == 100 ? "TextureSelect_100"
                                                                : "TextureSelect_150"));
@@ -434,69 +438,69 @@ void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* box)
     };
     // Twelve groups, each ended by a null entry where a separator follows.
     static const SBlendMode kBlendModes[] = {
-        {"Blendmode Normal", 0},
-        {"Blendmode Aufhellen", 1},
-        {"Blendmode Abdunkeln", 2},
-        {"Blendmode Durchschnitt", 4},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Normal"), 0},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Aufhellen"), 1},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Abdunkeln"), 2},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Durchschnitt"), 4},
         {nullptr, 0},
-        {"Blendmode Addieren", 45},
-        {"Blendmode begrenzt Addieren", 46},
-        {"Blendmode Differenz Addieren", 47},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Addieren"), 45},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode begrenzt Addieren"), 46},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Differenz Addieren"), 47},
         {nullptr, 0},
-        {"Blendmode Multiplizieren", 3},
-        {"Blendmode Länge", 5},
-        {"Blendmode Doppelte Stärke", 6},
-        {"Blendmode Kubisch", 26},
-        {"Blendmode Euklidisch", 27},
-        {"Blendmode Überblenden", 30},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Multiplizieren"), 3},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Länge"), 5},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Doppelte Stärke"), 6},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Kubisch"), 26},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Euklidisch"), 27},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Überblenden"), 30},
         {nullptr, 0},
-        {"Blendmode Differenz", 7},
-        {"Blendmode Negation", 8},
-        {"Blendmode Ausschluss", 10},
-        {"Blendmode Invers Addieren", 31},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Differenz"), 7},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Negation"), 8},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Ausschluss"), 10},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Invers Addieren"), 31},
         {nullptr, 0},
-        {"Blendmode Negativ Multiplizieren", 9},
-        {"Blendmode Weiches Licht", 12},
-        {"Blendmode Hartes Licht", 13},
-        {"Blendmode Lineares Licht", 18},
-        {"Blendmode Strahlendes Licht", 19},
-        {"Blendmode Lichtpunkt", 20},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Negativ Multiplizieren"), 9},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Weiches Licht"), 12},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Hartes Licht"), 13},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Lineares Licht"), 18},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Strahlendes Licht"), 19},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Lichtpunkt"), 20},
         {nullptr, 0},
-        {"Blendmode Farbig abwedeln", 14},
-        {"Blendmode Farbig nachbelichten", 15},
-        {"Blendmode Linear abwedeln", 16},
-        {"Blendmode Linear nachbelichten", 17},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Farbig abwedeln"), 14},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Farbig nachbelichten"), 15},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Linear abwedeln"), 16},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Linear nachbelichten"), 17},
         {nullptr, 0},
-        {"Blendmode Reflektieren", 22},
-        {"Blendmode Leuchten", 23},
-        {"Blendmode Farbe expandieren", 28},
-        {"Blendmode Farbe komprimieren", 29},
-        {"Blendmode Harte Mischung", 21},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Reflektieren"), 22},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Leuchten"), 23},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Farbe expandieren"), 28},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Farbe komprimieren"), 29},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Harte Mischung"), 21},
         {nullptr, 0},
-        {"Blendmode Quadratische Division", 11},
-        {"Blendmode Phoenix", 24},
-        {"Blendmode Division", 25},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Quadratische Division"), 11},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Phoenix"), 24},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Division"), 25},
         {nullptr, 0},
-        {"Blendmode tiefe Schatten", 43},
-        {"Blendmode Schatten dominieren", 32},
-        {"Blendmode Mitteltöne dominieren", 33},
-        {"Blendmode Lichter dominieren", 34},
-        {"Blendmode helle Lichter", 44},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode tiefe Schatten"), 43},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Schatten dominieren"), 32},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Mitteltöne dominieren"), 33},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Lichter dominieren"), 34},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode helle Lichter"), 44},
         {nullptr, 0},
-        {"Blendmode Graustufen dominieren", 35},
-        {"Blendmode Farben dominieren", 36},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Graustufen dominieren"), 35},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Farben dominieren"), 36},
         {nullptr, 0},
-        {"Blendmode Rotkanal", 37},
-        {"Blendmode Grünkanal", 38},
-        {"Blendmode Blaukanal", 39},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Rotkanal"), 37},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Grünkanal"), 38},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode Blaukanal"), 39},
         {nullptr, 0},
-        {"Blendmode kein Rotkanal", 40},
-        {"Blendmode kein Grünkanal", 41},
-        {"Blendmode kein Blaukanal", 42},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode kein Rotkanal"), 40},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode kein Grünkanal"), 41},
+        {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blendmode kein Blaukanal"), 42},
     };
     for (const SBlendMode& mode : kBlendModes) {
         if (mode.key)
-            box->addItem(dockText(mode.key), mode.number);
+            box->addItem(DockText::tr(mode.key), mode.number);
         else
             box->insertSeparator(box->count());
     }

@@ -33,16 +33,16 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
     connect(m_pLabel, &HDRExposureLabel::clicked, this, qOverload<>(&HDRPresetGroupBox::labelClicked));
 
     // The buttons are kept in a layout of their own that is never placed.
-    m_pCopyButton = createActionButton("PresetCopy", "Duplizieren");
+    m_pCopyButton = createActionButton("PresetCopy", QT_TR_NOOP("Duplizieren"));
     connect(m_pCopyButton, &QPushButton::clicked, this, &HDRPresetGroupBox::copyClicked);
-    m_pResetButton = createActionButton("PresetToDefault", "Zurücksetzen");
+    m_pResetButton = createActionButton("PresetToDefault", QT_TR_NOOP("Zurücksetzen"));
     connect(m_pResetButton, &QPushButton::clicked, this, &HDRPresetGroupBox::reloadButtonClicked);
     if (editable) {
-        m_pSaveButton = createActionButton("PresetSave", "Einstellungen speichern");
+        m_pSaveButton = createActionButton("PresetSave", QT_TR_NOOP("Einstellungen speichern"));
         connect(m_pSaveButton, &QPushButton::clicked, this, &HDRPresetGroupBox::saveClicked);
-        m_pRenameButton = createActionButton("PresetEdit", "Umbenennen");
+        m_pRenameButton = createActionButton("PresetEdit", QT_TR_NOOP("Umbenennen"));
         connect(m_pRenameButton, &QPushButton::clicked, this, &HDRPresetGroupBox::renameClicked);
-        m_pDeleteButton = createActionButton("PresetDelete", "Löschen");
+        m_pDeleteButton = createActionButton("PresetDelete", QT_TR_NOOP("Löschen"));
         connect(m_pDeleteButton, &QPushButton::clicked, this, &HDRPresetGroupBox::deleteClicked);
     }
     // Owned by the tile's layout without being one of its items.

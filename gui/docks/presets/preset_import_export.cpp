@@ -62,7 +62,11 @@ bool existsIn(const QString& folder, const QString& pattern, const PresetHeader&
     return false;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRPresetsDockWidget", text); }
+// Gives the import report the presets dock's translation context.
+class DockText
+{
+    Q_DECLARE_TR_FUNCTIONS(HDRPresetsDockWidget)
+};
 
 }  // namespace
 
@@ -103,11 +107,11 @@ CPresetImportReport::CPresetImportReport()
 {
     const QString green = "<font color=\"#5fbf5f\">";
     const QString red = "<font color=\"#bf5f5f\">";
-    m_groups[0].text = green + tr("Importierte Presets:");
-    m_groups[1].text = red + tr("Bereits vorhandene Presets:");
-    m_groups[2].text = red + tr("Inkompatible Presets:");
-    m_groups[3].text = red + tr("Fehlerhafte Presets:");
-    m_groups[4].text = red + tr("Zu Addons gehörende Presets:");
+    m_groups[0].text = green + DockText::tr("Importierte Presets:");
+    m_groups[1].text = red + DockText::tr("Bereits vorhandene Presets:");
+    m_groups[2].text = red + DockText::tr("Inkompatible Presets:");
+    m_groups[3].text = red + DockText::tr("Fehlerhafte Presets:");
+    m_groups[4].text = red + DockText::tr("Zu Addons gehörende Presets:");
 }
 
 void CPresetImportReport::append(int group, const QString& item)

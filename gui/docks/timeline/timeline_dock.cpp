@@ -137,10 +137,10 @@ void HDRTimelineDockWidget::AddEntry(const uint16_t* thumbnail, int undoIndex, c
         buttons->addWidget(button, 0, Qt::AlignHCenter | alignment);
         return button;
     };
-    QPushButton* load = entryButton("TimelineLoad", "tooltip Timeline-Punkt einladen", Qt::AlignTop);
+    QPushButton* load = entryButton("TimelineLoad", QT_TRANSLATE_NOOP("HDRTimelineDockWidget", "tooltip Timeline-Punkt einladen"), Qt::AlignTop);
     connect(load, &QPushButton::clicked, this, &HDRTimelineDockWidget::loadButtonClicked);
     m_listLoadButtons.append(load);
-    QPushButton* remove = entryButton("TimelineDelete", "tooltip Timeline-Punkt löschen", Qt::AlignBottom);
+    QPushButton* remove = entryButton("TimelineDelete", QT_TRANSLATE_NOOP("HDRTimelineDockWidget", "tooltip Timeline-Punkt löschen"), Qt::AlignBottom);
     connect(remove, &QPushButton::clicked, this, &HDRTimelineDockWidget::deleteButtonClicked);
     m_listDeleteButtons.append(remove);
 

@@ -196,10 +196,10 @@ GUI::CComboBox* CVideoDockWidget::AddComboBox(QHBoxLayout* row, const QString& n
 void CVideoDockWidget::CreateTopRow(QHBoxLayout* row)
 {
     const int half = S(32) / 2;
-    m_pSrcPlayButton = AddTopButton(row, "SrcPlay", S(32), "VideoUI_Play", "tooltip Video Window Quellvideo Abspielen");
+    m_pSrcPlayButton = AddTopButton(row, "SrcPlay", S(32), "VideoUI_Play", QT_TR_NOOP("tooltip Video Window Quellvideo Abspielen"));
     connect(m_pSrcPlayButton, &QPushButton::pressed, this, &CVideoDockWidget::OnSrcPlay);
     m_pDstPlayButton =
-        AddTopButton(row, "DstPlay", S(32), "VideoUI_PlayResult", "tooltip Video Window Zielvideo Abspielen");
+        AddTopButton(row, "DstPlay", S(32), "VideoUI_PlayResult", QT_TR_NOOP("tooltip Video Window Zielvideo Abspielen"));
     connect(m_pDstPlayButton, &QPushButton::pressed, this, &CVideoDockWidget::OnDstPlay);
     addExpandingSpacer(row, half, 0);
 
@@ -210,10 +210,10 @@ void CVideoDockWidget::CreateTopRow(QHBoxLayout* row)
     row->addWidget(m_pLengthLabel);
     addFixedSpacer(row, half);
 
-    m_pFlipXButton = AddTopButton(row, "FlipX", S(32), "VideoUI_Mirror", "tooltip Video Window FlipX");
+    m_pFlipXButton = AddTopButton(row, "FlipX", S(32), "VideoUI_Mirror", QT_TR_NOOP("tooltip Video Window FlipX"));
     m_pFlipXButton->setCheckable(true);
     connect(m_pFlipXButton, &QPushButton::toggled, this, &CVideoDockWidget::OnFlipX);
-    m_pFlipYButton = AddTopButton(row, "FlipY", S(32), "VideoUI_Flip", "tooltip Video Window FlipY");
+    m_pFlipYButton = AddTopButton(row, "FlipY", S(32), "VideoUI_Flip", QT_TR_NOOP("tooltip Video Window FlipY"));
     m_pFlipYButton->setCheckable(true);
     connect(m_pFlipYButton, &QPushButton::toggled, this, &CVideoDockWidget::OnFlipY);
     addFixedSpacer(row, S(26) / 2);
@@ -222,7 +222,7 @@ void CVideoDockWidget::CreateTopRow(QHBoxLayout* row)
     m_pFPSSpinBox = new GUI::CDoubleSpinBox(this);
     m_pFPSSpinBox->setObjectName("FPS");
     m_pFPSSpinBox->setFixedSize(2 * S(34), S(32));
-    m_pFPSSpinBox->setToolTip(tooltipText("tooltip Video Window FPS"));
+    m_pFPSSpinBox->setToolTip(tooltipText(QT_TR_NOOP("tooltip Video Window FPS")));
     m_pFPSSpinBox->setDecimals(2);
     m_pFPSSpinBox->setAlignment(Qt::AlignHCenter);
     m_pFPSSpinBox->setRange(1.0, 120.0);
@@ -235,40 +235,40 @@ void CVideoDockWidget::CreateTopRow(QHBoxLayout* row)
     addFixedSpacer(row, S(32));
 
     m_pResetDstButton = AddTopButton(row, "ResetDstSettings", S(26), "VideoUI_Reset",
-                                     "tooltip Video Window Reset Destination Settings");
+                                     QT_TR_NOOP("tooltip Video Window Reset Destination Settings"));
     connect(m_pResetDstButton, &QPushButton::pressed, this, &CVideoDockWidget::OnResetDstSettings);
     addFixedSpacer(row, half);
 
-    m_pCopyAudioButton = AddTopButton(row, "CopyAudio", S(32), "VideoUI_Audio", "tooltip Video Window Copy Audio");
+    m_pCopyAudioButton = AddTopButton(row, "CopyAudio", S(32), "VideoUI_Audio", QT_TR_NOOP("tooltip Video Window Copy Audio"));
     m_pCopyAudioButton->setCheckable(true);
     connect(m_pCopyAudioButton, &QPushButton::toggled, this, &CVideoDockWidget::OnCopyAudio);
     m_pCopyMetadataButton =
-        AddTopButton(row, "CopyMetadata", S(32), "VideoUI_Meta", "tooltip Video Window Copy Metadata");
+        AddTopButton(row, "CopyMetadata", S(32), "VideoUI_Meta", QT_TR_NOOP("tooltip Video Window Copy Metadata"));
     m_pCopyMetadataButton->setCheckable(true);
     connect(m_pCopyMetadataButton, &QPushButton::toggled, this, &CVideoDockWidget::OnCopyMetadata);
     addFixedSpacer(row, half);
 
     // Filled before connecting, so that filling reaches no slot.
     row->addWidget(new QLabel(tr("Codec:"), this));
-    m_pCodecBox = AddComboBox(row, "Codec", "tooltip Video Window Codec");
+    m_pCodecBox = AddComboBox(row, "Codec", QT_TR_NOOP("tooltip Video Window Codec"));
     fillBox<ECodec>(m_pCodecBox, SDstDesc::CodecDisplayKeys(), &CMovieHandling::IsCodecOffered);
     connect(m_pCodecBox, &QComboBox::currentIndexChanged, this, &CVideoDockWidget::OnCodecSelected);
     addFixedSpacer(row, half);
 
     row->addWidget(new QLabel(tr("Video Quality:"), this));
-    m_pQualityBox = AddComboBox(row, "Quality", "tooltip Video Window Quality");
+    m_pQualityBox = AddComboBox(row, "Quality", QT_TR_NOOP("tooltip Video Window Quality"));
     fillBox<EQuality>(m_pQualityBox, SDstDesc::QualityDisplayKeys());
     connect(m_pQualityBox, &QComboBox::currentIndexChanged, this, &CVideoDockWidget::OnQualitySelected);
     addFixedSpacer(row, half);
 
     row->addWidget(new QLabel(tr("Video Artefact:"), this));
-    m_pArtefactBox = AddComboBox(row, "Artefact", "tooltip Video Window Artefact");
+    m_pArtefactBox = AddComboBox(row, "Artefact", QT_TR_NOOP("tooltip Video Window Artefact"));
     fillBox<EArtefact>(m_pArtefactBox, SDstDesc::ArtefactDisplayKeys());
     connect(m_pArtefactBox, &QComboBox::currentIndexChanged, this, &CVideoDockWidget::OnArtefactSelected);
     addExpandingSpacer(row, half, 0);
 
     m_pExpandTimelineButton =
-        AddTopButton(row, "ExpandTimeline", S(32), "VideoExpandTimeline", "tooltip Expand Timeline");
+        AddTopButton(row, "ExpandTimeline", S(32), "VideoExpandTimeline", QT_TR_NOOP("tooltip Expand Timeline"));
     connect(m_pExpandTimelineButton, &QPushButton::pressed, this, &CVideoDockWidget::OnExpandTimeline);
 }
 
@@ -363,7 +363,7 @@ void CVideoDockWidget::CreateRangeEndButtons(QHBoxLayout* row)
 void CVideoDockWidget::CreateSaveRow(QHBoxLayout* row)
 {
     addExpandingSpacer(row, 1, 10);
-    m_pSaveButton = MakeButton("Save", QSize(4 * S(76), S(34)), "tooltip Video Window Speichern", true);
+    m_pSaveButton = MakeButton("Save", QSize(4 * S(76), S(34)), QT_TR_NOOP("tooltip Video Window Speichern"), true);
     m_pSaveButton->setText(tr("Video Speichern"));
     m_pSaveButton->setIcon(QIcon::fromTheme("VideoUI_Save"));
     GUI::ApplyButtonStyle(m_pSaveButton);

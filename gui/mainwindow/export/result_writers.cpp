@@ -24,20 +24,24 @@ namespace {
 constexpr int kCategory = 4;
 
 const SResultFormat kFormats[] = {
-    {".tif", EResultDepth::e8Bit, FIF_TIFF, nullptr, true, "wird als 8-Bit .tif gespeichert."},
-    {".pn8", EResultDepth::e8Bit, FIF_PNG, ".png", false, "wird als 8-Bit .png gespeichert."},
-    {".jpg", EResultDepth::e8Bit, FIF_JPEG, nullptr, true, "wird als 8-Bit .jpg gespeichert."},
-    {".tiff", EResultDepth::e16Bit, FIF_TIFF, nullptr, true, "wird als 16-Bit .tiff gespeichert."},
-    {".png", EResultDepth::e16Bit, FIF_PNG, nullptr, false, "wird als 16-Bit .png gespeichert."},
-    {".jp2", EResultDepth::e16Bit, FIF_JP2, nullptr, false, "wird als 16-Bit .jp2 gespeichert."},
-    {".ppm", EResultDepth::e16Bit, FIF_PPM, nullptr, false, "wird als 16-Bit .ppm gespeichert."},
-    {".hdr", EResultDepth::eFloat, FIF_HDR, nullptr, false, "wird als HDR .hdr gespeichert."},
-    {".exr", EResultDepth::eFloat, FIF_EXR, nullptr, false, "wird als OpenEXR .exr gespeichert."},
-    {".tif32", EResultDepth::eFloat, FIF_TIFF, ".tif", false, "wird als 32-Bit .tif32 gespeichert."},
-    {".pfm", EResultDepth::eFloat, FIF_PFM, nullptr, false, "wird als 32-Bit .pfm gespeichert."},
+    {".tif", EResultDepth::e8Bit, FIF_TIFF, nullptr, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
+    {".pn8", EResultDepth::e8Bit, FIF_PNG, ".png", false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert.")},
+    {".jpg", EResultDepth::e8Bit, FIF_JPEG, nullptr, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
+    {".tiff", EResultDepth::e16Bit, FIF_TIFF, nullptr, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".png", EResultDepth::e16Bit, FIF_PNG, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
+    {".jp2", EResultDepth::e16Bit, FIF_JP2, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
+    {".ppm", EResultDepth::e16Bit, FIF_PPM, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
+    {".hdr", EResultDepth::eFloat, FIF_HDR, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+    {".exr", EResultDepth::eFloat, FIF_EXR, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", EResultDepth::eFloat, FIF_TIFF, ".tif", false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", EResultDepth::eFloat, FIF_PFM, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
 };
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+// Gives the free functions below the HDRMainWindow translation context.
+class WindowText
+{
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+};
 
 void log(const QString& text) { MainWindowLog("HDRMainWindow::SaveImage() -> " + text); }
 
@@ -63,7 +67,7 @@ BitmapPtr allocate(EResultDepth depth, int width, int height)
 
 void reportOutOfMemory()
 {
-    ProgressSendMessageValue(kCategory, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+    ProgressSendMessageValue(kCategory, WindowText::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
 }
 
 // Scan line i receives image row height - 1 - i; progress at most 20 times.
@@ -145,7 +149,7 @@ bool isProtected(const QString& path, const SResultWriterSettings& settings)
 void saveAndReport(const QString& path, const SResultFormat& format, FIBITMAP* bitmap, int flags,
                    const SResultWriterSettings& settings)
 {
-    ProgressSendMessageValue(kCategory, path + " " + tr(format.text), 0, 0.5f);
+    ProgressSendMessageValue(kCategory, path + " " + WindowText::tr(format.text), 0, 0.5f);
     if (format.thumbnail) {
         BitmapPtr thumbnail(FreeImage_MakeThumbnail(bitmap, 100, TRUE));
         if (thumbnail)
@@ -154,9 +158,9 @@ void saveAndReport(const QString& path, const SResultFormat& format, FIBITMAP* b
     const QString written = ResultWrittenPath(path, format);
     const bool saved = !isProtected(written, settings) && FiSaveReplacing(format.format, bitmap, written, flags);
     if (saved)
-        ProgressSendMessageValue(kCategory, tr("Speichern erfolgreich"), 0, 1.0f);
+        ProgressSendMessageValue(kCategory, WindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     else
-        ProgressSendMessage(kCategory, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2);
+        ProgressSendMessage(kCategory, WindowText::tr("Dateifehler:") + " " + path + " " + WindowText::tr("konnte nicht erstellt werden"), 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gui/widgets/picker/curve_presets.h"
 
+#include <QtGlobal>
+
 // Row i - 1 is preset i of the box; unlisted points stay (0, 0).
 const SCurvePoint g_aCurvePresets[kCurveFamilies][kCurvePresets][kCurveRowPoints] = {
     {
@@ -31,11 +33,32 @@ const SCurvePoint g_aCurvePresets[kCurveFamilies][kCurvePresets][kCurveRowPoints
 };
 
 const char* const g_aCurvePresetKeys[kCurveFamilies][kCurvePresets + 1] = {
-    {"eSplGradation custom", "eSplGradation linear", "eSplGradation over exposed", "eSplGradation under exposed",
-     "eSplGradation compress", "eSplGradation expand", "eSplGradation compress intense",
-     "eSplGradation overexpand", "eSplGradation bright light", "eSplGradation deep shadow",
-     "eSplGradation Artwork", "eSplGradation inverted"},
-    {"eSplEffect custom", "eSplEffect flat", "eSplEffect lights", "eSplEffect midtones", "eSplEffect shadows",
-     "eSplEffect extremes", "eSplEffect constant low", "eSplEffect cut extremes", "eSplEffect protect light",
-     "eSplEffect protect shadow", "eSplEffect protect light&shadow", "eSplEffect centered"},
+    {
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation custom"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation linear"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation over exposed"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation under exposed"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation compress"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation expand"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation compress intense"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation overexpand"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation bright light"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation deep shadow"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation Artwork"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplGradation inverted"),
+    },
+    {
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect custom"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect flat"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect lights"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect midtones"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect shadows"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect extremes"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect constant low"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect cut extremes"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect protect light"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect protect shadow"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect protect light&shadow"),
+        QT_TRANSLATE_NOOP("HDRPositionPicker", "eSplEffect centered"),
+    },
 };

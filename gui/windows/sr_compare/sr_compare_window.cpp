@@ -30,6 +30,18 @@ QSpacerItem* stretch() { return new QSpacerItem(1, 1, QSizePolicy::MinimumExpand
 
 bool isSplitMode(int mode) { return mode == 0 || mode == 1; }
 
+// Tool tip keys of the display mode buttons, by mode, and of the zoom mode buttons.
+const char* const kDisplayModeTips[4] = {
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode0"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode1"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode2"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode3"),
+};
+const char* const kZoomModeTips[2] = {
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Mode0"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Mode1"),
+};
+
 }  // namespace
 
 // ---- top controls ----
@@ -51,7 +63,7 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* parent)
             layout->addSpacing(10);
         QPushButton* button =
             AddButton(QStringLiteral("SRCompare_DisplayType_%1").arg(mode),
-                      QStringLiteral("tooltip Super Resolution Compare Window Display Mode%1").arg(mode), 50);
+                      kDisplayModeTips[mode], 50);
         button->setFixedSize(ScaledSize(50, 1.0f), ScaledSize(34, 1.0f));
         layout->addWidget(button);
         m_pDisplayModeGroup->addButton(button, mode);
@@ -61,15 +73,15 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* parent)
 
     layout->addSpacing(50);
     m_pQualityButton =
-        AddButton("SRCompare_DisplayQuality", "tooltip Super Resolution Compare Window Quality Mode", 34);
+        AddButton("SRCompare_DisplayQuality", QT_TR_NOOP("tooltip Super Resolution Compare Window Quality Mode"), 34);
     layout->addWidget(m_pQualityButton);
     connect(m_pQualityButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnQualityModeChanged);
     layout->addSpacing(10);
-    m_pRadarButton = AddButton("SRCompare_Radar", "tooltip Super Resolution Compare Window Radar", 34);
+    m_pRadarButton = AddButton("SRCompare_Radar", QT_TR_NOOP("tooltip Super Resolution Compare Window Radar"), 34);
     layout->addWidget(m_pRadarButton);
     connect(m_pRadarButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnRadarEnabled);
     layout->addSpacing(10);
-    m_pZoomButton = AddButton("SRCompare_Zoom", "tooltip Super Resolution Compare Window Zoom", 34);
+    m_pZoomButton = AddButton("SRCompare_Zoom", QT_TR_NOOP("tooltip Super Resolution Compare Window Zoom"), 34);
     layout->addWidget(m_pZoomButton);
     connect(m_pZoomButton, &QPushButton::toggled, this, &CSuRe_TopControls::OnZoomEnabled);
 
@@ -89,7 +101,7 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* parent)
     for (int i = 0; i < 2; ++i) {
         m_pZoomModeButton[i] =
             AddButton(QStringLiteral("SRCompare_ZoomMode%1").arg(i + 1),
-                      QStringLiteral("tooltip Super Resolution Compare Window Zoom Mode%1").arg(i), 22);
+                      kZoomModeTips[i], 22);
         layout->addWidget(m_pZoomModeButton[i]);
         m_pZoomModeGroup->addButton(m_pZoomModeButton[i], i);
     }

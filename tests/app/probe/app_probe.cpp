@@ -4,6 +4,8 @@
 //                               environment, translations in the current folder)
 //   app_probe crash [saved]     an event handler throws; the crash box's text
 //   app_probe out-of-memory     ... throws std::bad_alloc
+//   app_probe crash-in FILE     as crash, with the translation FILE installed
+//                               after the application was made
 // It prints what the test checks on standard output.
 
 #include "app/application_state.h"
@@ -15,6 +17,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 #include <iostream>
 #include <new>
@@ -57,9 +60,15 @@ int ChooseLanguage(int argc, char** argv)
     return 0;
 }
 
-int ThrowFromHandler(int argc, char** argv, bool outOfMemory, bool saved)
+int ThrowFromHandler(int argc, char** argv, bool outOfMemory, bool saved, const char* translation = nullptr)
 {
     HDRApplication app(argc, argv, ProgramId());
+    QTranslator translator;
+    if (translation) {
+        if (!translator.load(QString::fromLocal8Bit(translation)))
+            return 3;
+        QCoreApplication::installTranslator(&translator);
+    }
     if (saved)
         HDRApplication::SetRecoverySaver(RecordRecoveryPath);
     ThrowingObject thrower(outOfMemory);
@@ -94,6 +103,8 @@ int main(int argc, char** argv)
         return ThrowFromHandler(argc, argv, false, saved);
     if (mode == "out-of-memory")
         return ThrowFromHandler(argc, argv, true, saved);
+    if (mode == "crash-in" && argc > 2)
+        return ThrowFromHandler(argc, argv, false, false, argv[2]);
     std::cerr << "app_probe: unknown mode" << std::endl;
     return 2;
 }

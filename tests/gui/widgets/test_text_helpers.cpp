@@ -1,7 +1,9 @@
 #include "gui/widgets/text_helpers.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 TEST(ElideMiddle, KeepsHeadAndTailAroundTheEllipsis)
@@ -43,4 +45,14 @@ TEST(Translate, NeedsContextAndSource)
     EXPECT_EQ(GUI::Translate("HDRMainWindow", ""), QString());
     // Without a translator the source comes back.
     EXPECT_EQ(GUI::Translate("HDRMainWindow", "Datei"), QString("Datei"));
+}
+
+TEST(Translate, FindsSourceTextsWithUmlauts)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString(QUORVEL_PROGRAM_DIR) + "/translations/translation_en_GB.qm"));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(GUI::Translate("HDRMainWindow", "Projekt öffnen..."), QString("Open project..."));
+    EXPECT_EQ(GUI::Translate("HDRMainWindow", "Datei"), QString("File"));
+    QCoreApplication::removeTranslator(&translator);
 }
