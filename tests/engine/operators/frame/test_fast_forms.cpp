@@ -222,7 +222,7 @@ TEST(FastForms, GiveTheReferenceBits)
     struct Size {
         int width, height;
     };
-    const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}};
+    const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}, {40, 17}};
     MP_Init("", 3, 1920, 1080);
     uint32_t seed = 1;
     for (const Case& test : kCases)
