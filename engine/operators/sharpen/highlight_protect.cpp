@@ -16,6 +16,7 @@ namespace {
 
 struct ProtectJob : MP_OperatorJob {
     float midtones = 0.0f;  // b
+    int runs = 1;           // passes over each row
     float lum[3] = {};
 };
 
@@ -87,10 +88,19 @@ struct Protect {
     }
 };
 
+// All passes of a row, one after another: a pass reads only the pixel it
+// writes, so a row's passes need no other row, and the row stays in cache.
 void MP_HighlightProtectWorker(TaskFuncParams task)
 {
     const ProtectJob& job = MP_JobOf<ProtectJob>(task);
-    MP_RunPixelRows(task, Protect{job.midtones, {job.lum[0], job.lum[1], job.lum[2]}});
+    const Protect protect{job.midtones, {job.lum[0], job.lum[1], job.lum[2]}};
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        TaskFuncParams row = task;
+        row.rowBegin = y;
+        row.rowEnd = y + 1;
+        for (int n = 0; n < job.runs; ++n)
+            MP_RunPixelRows(row, protect);
+    }
 }
 
 }  // namespace
@@ -124,8 +134,7 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, 
     MP_RunTablePass(MP_MT_CalcLogPowerLUT, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
     // With two buffers every pass reads the same source and writes the same
     // result; only in place does each pass work on the one before.
-    const int runs = source == destination ? passes : 1;
-    for (int n = 0; n < runs; ++n)
-        MP_RunRounds(MP_HighlightProtectWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
+    job.runs = source == destination ? passes : 1;
+    MP_RunRounds(MP_HighlightProtectWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
     return MP_SUCCESS;
 }
