@@ -13,8 +13,12 @@ MP_AVX2 inline __m256i load(const uint16_t* at)
 // The rows are added as they lie (eight interleaved values a register, in
 // 32 bits), then the sums are sorted into their channels: two blends gather a
 // channel's eight values out of the three registers, a permute orders them.
-MP_AVX2 int columnSums8(const uint16_t* const* rows, int rowCount, int width, int32_t* const planes[3])
+template <int rowCount>
+MP_AVX2 int columnSums8(const uint16_t* const* rowList, int width, int32_t* const planes[3])
 {
+    const uint16_t* rows[rowCount];
+    for (int j = 0; j < rowCount; ++j)
+        rows[j] = rowList[j];
     const __m256i order[3] = {_mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5), _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6),
                               _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7)};
     int x = 0;
@@ -39,7 +43,10 @@ MP_AVX2 int columnSums8(const uint16_t* const* rows, int rowCount, int width, in
 
 void MP_ColumnSums(const uint16_t* const* rows, int rowCount, int width, int32_t* const planes[3])
 {
-    int x = MP_OperatorVectorPath() ? columnSums8(rows, rowCount, width, planes) : 0;
+    int x = 0;
+    if (MP_OperatorVectorPath() && rowCount >= 1 && rowCount <= 3)
+        x = rowCount == 3 ? columnSums8<3>(rows, width, planes)
+                          : (rowCount == 2 ? columnSums8<2>(rows, width, planes) : columnSums8<1>(rows, width, planes));
     for (; x < width; ++x)
         for (int c = 0; c < 3; ++c) {
             int32_t v = 0;
