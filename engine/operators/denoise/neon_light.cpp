@@ -199,7 +199,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short* source, unsigne
         auto blurParams = std::make_unique<MP_Params>();
         blurParams->p[0][0] = R;
         blurParams->p[1][0] = 2.0f;
-        blurred = MP_BoxBlurSigned16Wrap(width, height, signedPlane, signedPlane, 2, 2, blurParams.get());
+        blurred = MP_MT_BoxBlurSigned16Wrap(width, height, signedPlane, signedPlane, 2, 2, blurParams.get());
     } else {
         blurred = MP_MT_BoxBlurSigned16((int)R, 2, width, height, signedPlane, signedPlane, 2, 2);
     }
