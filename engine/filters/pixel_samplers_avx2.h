@@ -37,12 +37,11 @@ MP_AVX2 inline Axis8 clampAxis8(__m256 v, int size)
 // the high half one element before, so no read passes the image's end.
 MP_AVX2 inline __m256i channelAt(const uint16_t* source, __m256i at, int channel)
 {
-    const int* base = reinterpret_cast<const int*>(source);
     if (channel < 2) {
-        const __m256i v = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(channel)), 2);
+        const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source + channel), at, 2);
         return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF));
     }
-    const __m256i v = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(1)), 2);
+    const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source + 1), at, 2);
     return _mm256_srli_epi32(v, 16);
 }
 
@@ -54,7 +53,7 @@ MP_AVX2 inline __m256i blend14(__m256i a, __m256i b, __m256i weight)
 
 // Adds the samples at (x, y) of the lanes in `active` (all bits set) to the
 // three accumulators; other lanes keep theirs.
-MP_AVX2 inline void addBilinear8(__m256 x, __m256 y, int width, int height, const uint16_t* source, __m256i active,
+MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height, const uint16_t* source, __m256i active,
                                  __m256i& r, __m256i& g, __m256i& b)
 {
     const __m256 finite =
