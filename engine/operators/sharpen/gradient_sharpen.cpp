@@ -10,6 +10,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
+#include "engine/operators/frame/row_ring.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -25,6 +26,7 @@ struct GradientJob : MP_OperatorJob {
     const uint16_t* blurred = nullptr;  // Lb
     const uint32_t* rowSums = nullptr;  // running sums of Lb's rows, width + 1 a row; null: the window loop
     bool fast = false;                   // the fast forms (MP_OperatorFastPath)
+    float* effectRows = nullptr;         // masked vector rows: three float planes of a row per band
     int half = 1;          // h, the gradient window's half-size
     float amount = 0.0f;   // d
     float contrast = 0.0f; // m
@@ -195,7 +197,7 @@ MP_AVX2 inline __m256 mixed8(__m256 weight, __m256 a, __m256 b)
 // gradient's and the 5 x 5 one) lie inside the image: the same operations in
 // the same order, eight lanes at a time; each lane samples its own n + 1
 // points a line, the lanes of a shorter cross idle while the longest runs.
-MP_AVX2 void sharpened8(const GradientJob& job, int x, int y)
+MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
 {
     const int W = job.width, h = job.half;
     const int64_t first = (int64_t)y * W + x;
@@ -295,10 +297,24 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y)
     const __m256 l = _mm256_set1_ps(job.lumaOnly);
     const __m256 k = _mm256_mul_ps(_mm256_div_ps(Y2, Yu), l);
     const __m256 rest = _mm256_sub_ps(one, l);
-    __m256 out[3];
     for (int c = 0; c < 3; ++c)
         out[c] = _mm256_add_ps(_mm256_mul_ps(rest, yv[c]), _mm256_mul_ps(k, u[c]));
-    mp_avx2::storeFloatPixels8(job.destination + 3 * first, out[0], out[1], out[2]);
+}
+
+MP_AVX2 void storeSharpened8(const GradientJob& job, int x, int y)
+{
+    __m256 out[3];
+    sharpened8(job, x, y, out);
+    mp_avx2::storeFloatPixels8(job.destination + 3 * ((int64_t)y * job.width + x), out[0], out[1], out[2]);
+}
+
+// The effect colours of pixels x .. x + 7 into three planes of a row.
+MP_AVX2 void keepSharpened8(const GradientJob& job, int x, int y, float* const planes[3])
+{
+    __m256 out[3];
+    sharpened8(job, x, y, out);
+    for (int c = 0; c < 3; ++c)
+        _mm256_storeu_ps(planes[c] + x, out[c]);
 }
 
 // The vector form covers the pixels whose windows lie inside the image, and
@@ -324,19 +340,34 @@ void MP_GradientSharpenWorker(TaskFuncParams task)
         if (vector && y >= reach && y < job.height - reach) {
             scalarTo(reach);
             for (; x + 8 <= job.width - reach; x += 8)
-                sharpened8(job, x, y);
+                storeSharpened8(job, x, y);
         }
         scalarTo(job.width);
     }
 }
 
+// The masked rows take the effect colours of the vector form where it
+// covers the row, computed ahead into the band's three float planes.
 void MP_GradientSharpenMaskedWorker(TaskFuncParams task)
 {
     const GradientJob& job = MP_JobOf<GradientJob>(task);
+    const int reach = std::max(job.half, 2);
+    const bool vector = job.effectRows && vectorForm(job) && job.width - 2 * reach >= 8;
+    float* planes[3] = {};
+    if (vector) {
+        float* band = MP_BandStorage(job.effectRows, task, 3 * (int64_t)job.width);
+        for (int c = 0; c < 3; ++c)
+            planes[c] = band + c * (int64_t)job.width;
+    }
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        int spanEnd = reach;
+        if (vector && y >= reach && y < job.height - reach)
+            for (; spanEnd + 8 <= job.width - reach; spanEnd += 8)
+                keepSharpened8(job, spanEnd, y, planes);
         const int64_t row = (int64_t)y * job.width * 3;
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3, [&](int x, float3 v) {
-            const float3 o = sharpened(job, x, y, v);
+            const float3 o = x >= reach && x < spanEnd ? float3{planes[0][x], planes[1][x], planes[2][x]}
+                                                       : sharpened(job, x, y, v);
             return float3{mp_blend::clamp01(o.x), mp_blend::clamp01(o.y), mp_blend::clamp01(o.z)};
         });
     }
@@ -394,6 +425,10 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
         job.rowSums = rowSums.as<uint32_t>();
         MP_RunRowPass(rowSumWorker, &job, params, height);
     }
+    MP_OperatorPlane effectRows(job.masked && rowSums ? (uint64_t)MP_OperatorBands() *
+                                                            MP_ImageBytes(width, 3, sizeof(float))
+                                                      : 0);
+    job.effectRows = effectRows.as<float>();
     MP_RunRounds(job.masked ? MP_GradientSharpenMaskedWorker : MP_GradientSharpenWorker, &job, params, height,
                  MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
     MP_CopyScratchToDestination(scratch, destination, MP_ImageBytes(width, height, 6));
