@@ -49,7 +49,7 @@ struct Protect {
     }
 
     // The same steps eight pixels at a time; the early returns become selects.
-    MP_AVX2 void vector8(const uint16_t* s, uint16_t* d) const
+    MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
     {
         const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
         const __m256 c[3] = {mp_avx2::channelToFloat(p.r), mp_avx2::channelToFloat(p.g),
@@ -78,13 +78,11 @@ struct Protect {
         const __m256 L = mp_avx2::select(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ),
                                          _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sum), one);
         const __m256 keep = _mm256_mul_ps(_mm256_sub_ps(one, Y3), gain);
-        __m256 out[3];
         for (int k = 0; k < 3; ++k) {
             const __m256 v = _mm256_add_ps(_mm256_mul_ps(keep, c[k]),
                                            _mm256_mul_ps(Y3, mp_avx2::stdMin(one, _mm256_mul_ps(t[k], L))));
             out[k] = mp_avx2::select(unchanged, c[k], v);
         }
-        mp_avx2::storeFloatPixels8(d, out[0], out[1], out[2]);
     }
 };
 
