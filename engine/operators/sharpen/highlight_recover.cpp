@@ -181,7 +181,10 @@ void buildMap(RecoverJob* job, MP_Params* params, uint16_t* map)
         blur.p[1][0] = 2.0f;
         MP_BoxBlurGrey16Wrap(job->width, job->height, map, map, 2, 2, &blur);
     } else {
-        MP_MT_BoxBlurGrey16(rad, 2, job->width, job->height, map, map, 2, 2);
+        // rad is even, so its split over two passes is the Temp member's
+        // rad / 2 each; the working image, not yet written, lends the blur
+        // its storage.
+        MP_MT_BoxBlurGrey16Temp(rad, 2, job->width, job->height, map, map, 2, 2, job->rgbPlane);
     }
     job->map = map;
 }
