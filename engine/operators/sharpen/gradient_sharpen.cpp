@@ -193,10 +193,11 @@ MP_AVX2 inline __m256 mixed8(__m256 weight, __m256 a, __m256 b)
     return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), weight), a), _mm256_mul_ps(weight, b));
 }
 
-// sharpened() for the pixels x .. x + 7 of row y, all of whose windows (the
-// gradient's and the 5 x 5 one) lie inside the image: the same operations in
-// the same order, eight lanes at a time; each lane samples its own n + 1
-// points a line, the lanes of a shorter cross idle while the longest runs.
+// sharpened() for the pixels x .. x + 7 of row y, the columns of whose
+// windows (the gradient's and the 5 x 5 one) lie inside the image: the same
+// operations in the same order, eight lanes at a time; each lane samples its
+// own n + 1 points a line, the lanes of a shorter cross idle while the
+// longest runs.
 MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
 {
     const int W = job.width, h = job.half;
@@ -209,7 +210,10 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256i hI = _mm256_mullo_epi32(_mm256_set1_epi32(h), I);
     const int64_t stride = (int64_t)W + 1;
     __m256 gx = _mm256_setzero_ps(), gy = _mm256_setzero_ps();
-    for (int j = -h; j <= h; ++j) {
+    // The window's rows are clipped to the image as in sharpened(); its
+    // columns lie inside.
+    const int j0 = std::max(-h, -y), j1 = std::min(h, job.height - 1 - y);
+    for (int j = j0; j <= j1; ++j) {
         const uint32_t* sums = job.rowSums + (int64_t)(y + j) * stride + x;
         const __m256i left = _mm256_sub_epi32(_mm256_sub_epi32(load32(sums), load32(sums - h)), hI);
         const __m256i right = _mm256_sub_epi32(_mm256_sub_epi32(load32(sums + h + 1), load32(sums + 1)), hI);
@@ -221,7 +225,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
         else
             gy = _mm256_add_ps(gy, _mm256_setzero_ps());
     }
-    const float A = (float)((2 * h + 1) * (2 * h + 1));
+    const float A = (float)((2 * h + 1) * (j1 - j0 + 1));
     const __m256 q = _mm256_set1_ps(0.0030518044f / A * ((float)job.radius * job.amount));
     const __m256 ux = _mm256_mul_ps(q, gx), uy = _mm256_mul_ps(q, gy);
 
@@ -263,14 +267,15 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
         s[c] = _mm256_sub_ps(v[c], _mm256_mul_ps(_mm256_sub_ps(mean, v[c]), amount));
     }
 
-    // Contrast mix over the whole 5 x 5 window.
+    // Contrast mix over the 5 x 5 window, its rows clipped to the image.
     const uint16_t* L = job.luminancePlane + first;
     const __m256i centre = load16(L);
     __m256i mad = _mm256_setzero_si256();
-    for (int j = -2; j <= 2; ++j)
+    const int m0 = std::max(-2, -y), m1 = std::min(2, job.height - 1 - y);
+    for (int j = m0; j <= m1; ++j)
         for (int i = -2; i <= 2; ++i)
             mad = _mm256_add_epi32(mad, _mm256_abs_epi32(_mm256_sub_epi32(centre, load16(L + (int64_t)j * W + i))));
-    const __m256 t = _mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(mad), _mm256_set1_ps(25.0f)), unit));
+    const __m256 t = _mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(mad), _mm256_set1_ps((float)(5 * (m1 - m0 + 1)))), unit));
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 mix = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(t, one), _mm256_set1_ps(job.contrast)), one);
     const __m256 w[3] = {mixed8(mix, v[0], s[0]), mixed8(mix, v[1], s[1]), mixed8(mix, v[2], s[2])};
@@ -317,8 +322,8 @@ MP_AVX2 void keepSharpened8(const GradientJob& job, int x, int y, float* const p
         _mm256_storeu_ps(planes[c] + x, out[c]);
 }
 
-// The vector form covers the pixels whose windows lie inside the image, and
-// needs the running sums and 32-bit element offsets.
+// The vector form covers the pixels whose windows' columns lie inside the
+// image, and needs the running sums and 32-bit element offsets.
 bool vectorForm(const GradientJob& job)
 {
     return job.rowSums && MP_OperatorVectorPath() && (int64_t)job.width * job.height * 3 < 2147483647 - 2;
@@ -337,7 +342,7 @@ void MP_GradientSharpenWorker(TaskFuncParams task)
                 MP_StoreFloatPixel(job.destination + i, sharpened(job, x, y, MP_PixelToFloat(job.source + i)));
             }
         };
-        if (vector && y >= reach && y < job.height - reach) {
+        if (vector) {
             scalarTo(reach);
             for (; x + 8 <= job.width - reach; x += 8)
                 storeSharpened8(job, x, y);
@@ -361,7 +366,7 @@ void MP_GradientSharpenMaskedWorker(TaskFuncParams task)
     }
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         int spanEnd = reach;
-        if (vector && y >= reach && y < job.height - reach)
+        if (vector)
             for (; spanEnd + 8 <= job.width - reach; spanEnd += 8)
                 keepSharpened8(job, spanEnd, y, planes);
         const int64_t row = (int64_t)y * job.width * 3;
