@@ -41,10 +41,26 @@ void MP_HighlightRecoverTableWorker(TaskFuncParams task)
     }
 }
 
+// The contrast table over values [i, end), eight at a time; returns the index after the last one done.
+MP_AVX2 int64_t mapValues8(uint16_t* plane, int64_t i, int64_t end)
+{
+    for (; i + 8 <= end; i += 8) {
+        const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + i)));
+        const __m256i m = _mm256_i32gather_epi32(kContrastLUT, v, 4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
+                         _mm_packus_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1)));
+    }
+    return i;
+}
+
 void MP_HighlightMapWorker(TaskFuncParams task)
 {
     const MP_OperatorJob& job = MP_JobOf(task);
-    for (int64_t i = (int64_t)task.rowBegin * job.width; i < (int64_t)task.rowEnd * job.width; ++i)
+    const int64_t end = (int64_t)task.rowEnd * job.width;
+    int64_t i = (int64_t)task.rowBegin * job.width;
+    if (MP_OperatorVectorPath())
+        i = mapValues8(job.luminancePlane, i, end);
+    for (; i < end; ++i)
         job.luminancePlane[i] = (uint16_t)kContrastLUT[job.luminancePlane[i]];
 }
 
