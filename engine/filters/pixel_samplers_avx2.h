@@ -53,8 +53,9 @@ MP_AVX2 inline __m256i blend14(__m256i a, __m256i b, __m256i weight)
 
 // Adds the samples at (x, y) of the lanes in `active` (all bits set) to the
 // three accumulators; other lanes keep theirs.
-MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height, const uint16_t* source, __m256i active,
-                                 __m256i& r, __m256i& g, __m256i& b)
+MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height,
+                                                                 const uint16_t* source, __m256i active, __m256i& r,
+                                                                 __m256i& g, __m256i& b)
 {
     const __m256 finite =
         _mm256_and_ps(_mm256_cmp_ps(_mm256_mul_ps(x, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ),

@@ -59,8 +59,8 @@ MP_AVX2 int hueMatch8(float3 target, const uint16_t* source, uint16_t* plane, in
             const __m256 d = _mm256_andnot_ps(sign, _mm256_sub_ps(t[i], n));
             m = i == 0 ? d : maxFloat8(m, d);
         }
-        __m256 a = _mm256_div_ps(maxFloat8(_mm256_setzero_ps(), _mm256_sub_ps(_mm256_sub_ps(one, m), _mm256_set1_ps(0.4f))),
-                                 _mm256_set1_ps(0.6f));
+        const __m256 left = _mm256_sub_ps(_mm256_sub_ps(one, m), _mm256_set1_ps(0.4f));
+        __m256 a = _mm256_div_ps(maxFloat8(_mm256_setzero_ps(), left), _mm256_set1_ps(0.6f));
         a = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(a, a), a), a);
         const __m256i v = _mm256_cvttps_epi32(_mm256_mul_ps(mp_avx2::stdMin(one, a), _mm256_set1_ps(32767.0f)));
         const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));

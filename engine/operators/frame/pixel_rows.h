@@ -85,7 +85,8 @@ MP_AVX2 __attribute__((flatten)) int vectorSpan(const Row& row, int x, int end, 
 // The effect colours of pixels x .. end - 1 (a whole number of eights) into
 // three planes indexed from `first`.
 template <class Row>
-MP_AVX2 __attribute__((flatten)) void effectSpan(const Row& row, int x, int end, const uint16_t* s, int first, float* const planes[3])
+MP_AVX2 __attribute__((flatten)) void effectSpan(const Row& row, int x, int end, const uint16_t* s, int first,
+                                                 float* const planes[3])
 {
     for (; x < end; x += 8) {
         __m256 out[3];
@@ -167,9 +168,8 @@ void MP_PlainRows(const TaskFuncParams& task, const Rows& rows)
 }
 
 // Masked rows of the band through the masked sequence (MP_MaskedRow) with the
-// job's tail.
-// Where the worker has effect8 and the vector path is on, each run of the
-// masked sequence takes the effect colours of its vector spans computed
+// job's tail. Where the worker has effect8 and the vector path is on, each
+// run of the sequence takes the effect colours of its vector spans computed
 // ahead, eight at a time.
 template <class Rows>
 void MP_MaskedRows(const TaskFuncParams& task, const Rows& rows)

@@ -232,9 +232,9 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     // The cross.
     const __m256 two = _mm256_set1_ps(2.0f);
     const __m256 ux2 = _mm256_mul_ps(two, ux), uy2 = _mm256_mul_ps(two, uy);
-    const __m256i n = _mm256_max_epi32(
-        _mm256_set1_epi32(1),
-        _mm256_cvttps_epi32(_mm256_sqrt_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(ux2, ux2), _mm256_mul_ps(uy2, uy2))))));
+    const __m256 length2 = _mm256_add_ps(_mm256_mul_ps(ux2, ux2), _mm256_mul_ps(uy2, uy2));
+    const __m256i n =
+        _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_cvttps_epi32(_mm256_sqrt_ps(_mm256_sqrt_ps(length2))));
     const __m256 nf = _mm256_cvtepi32_ps(n);
     const __m256 fx = _mm256_add_ps(_mm256_set1_ps((float)x), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
     const __m256 fy = _mm256_set1_ps((float)y);
@@ -253,10 +253,11 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     for (int k = 0; k <= longest; ++k) {
         const __m256i active = _mm256_cmpgt_epi32(_mm256_add_epi32(n, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
         const __m256 kf = _mm256_set1_ps((float)k);
-        mp_sampler_avx2::addBilinear8(_mm256_add_ps(ax, _mm256_mul_ps(kf, adx)), _mm256_add_ps(ay, _mm256_mul_ps(kf, ady)),
-                                      W, job.height, job.source, active, sum[0], sum[1], sum[2]);
-        mp_sampler_avx2::addBilinear8(_mm256_add_ps(bx, _mm256_mul_ps(kf, bdx)), _mm256_add_ps(by, _mm256_mul_ps(kf, bdy)),
-                                      W, job.height, job.source, active, sum[0], sum[1], sum[2]);
+        const __m256 along[2] = {_mm256_add_ps(ax, _mm256_mul_ps(kf, adx)), _mm256_add_ps(ay, _mm256_mul_ps(kf, ady))};
+        const __m256 across[2] = {_mm256_add_ps(bx, _mm256_mul_ps(kf, bdx)), _mm256_add_ps(by, _mm256_mul_ps(kf, bdy))};
+        mp_sampler_avx2::addBilinear8(along[0], along[1], W, job.height, job.source, active, sum[0], sum[1], sum[2]);
+        mp_sampler_avx2::addBilinear8(across[0], across[1], W, job.height, job.source, active, sum[0], sum[1],
+                                      sum[2]);
     }
     const __m256 samples = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n, n), _mm256_set1_epi32(2)));
     const __m256 amount = _mm256_set1_ps(job.amount);
@@ -275,7 +276,8 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     for (int j = m0; j <= m1; ++j)
         for (int i = -2; i <= 2; ++i)
             mad = _mm256_add_epi32(mad, _mm256_abs_epi32(_mm256_sub_epi32(centre, load16(L + (int64_t)j * W + i))));
-    const __m256 t = _mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(mad), _mm256_set1_ps((float)(5 * (m1 - m0 + 1)))), unit));
+    const __m256 count = _mm256_set1_ps((float)(5 * (m1 - m0 + 1)));
+    const __m256 t = _mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(mad), count), unit));
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 mix = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(t, one), _mm256_set1_ps(job.contrast)), one);
     const __m256 w[3] = {mixed8(mix, v[0], s[0]), mixed8(mix, v[1], s[1]), mixed8(mix, v[2], s[2])};
