@@ -394,25 +394,26 @@ void blurRowWrap(const typename K::Elem* in, typename K::Elem* out, int w, int r
     }
 }
 
+// The columns [x0, x1) of the vertical half; sums holds the whole width.
 template <class K>
 void blurColumnsWrap(const typename K::Elem* in, typename K::Elem* out, typename K::Acc* sums, int w, int h, int r,
-                     const Norm q)
+                     const Norm q, int x0, int x1)
 {
     using A = typename K::Acc;
     using E = typename K::Elem;
     const size_t stride = (size_t)w;
-    for (int x = 0; x < w; ++x)
+    for (int x = x0; x < x1; ++x)
         sums[x] = 0;
     for (int j = -r; j < r; ++j) {
         const E* row = in + (size_t)wrapIndex(j, h) * stride;
-        for (int x = 0; x < w; ++x)
+        for (int x = x0; x < x1; ++x)
             sums[x] += (A)row[x];
     }
     for (int y = 0; y < h; ++y) {
         const E* add = in + (size_t)wrapIndex(y + r, h) * stride;
         const E* sub = in + (size_t)wrapIndex(y - r, h) * stride;
         E* o = out + (size_t)y * stride;
-        for (int x = 0; x < w; ++x) {
+        for (int x = x0; x < x1; ++x) {
             sums[x] += (A)add[x];
             o[x] = K::v(sums[x], q);
             sums[x] -= (A)sub[x];
@@ -667,10 +668,71 @@ int truncSaturated(float v)
     return (int)v;
 }
 
-// The wrap members run on the calling thread with their own temporary image and row of sums.
+// One pass of a wrap member: its input, the temporary image of the
+// horizontal half, the output and the whole row of column sums.
+template <class K>
+struct WrapJob {
+    const typename K::Elem* in;
+    typename K::Elem* temp;
+    typename K::Elem* out;
+    typename K::Acc* sums;
+    int w, h, r;
+    Norm q;
+};
+
+template <class K>
+void wrapRowsWorker(TaskFuncParams t)
+{
+    const WrapJob<K>& job = *static_cast<const WrapJob<K>*>(t.job);
+    for (int y = t.rowBegin; y < t.rowEnd; ++y)
+        blurRowWrap<K>(job.in + (size_t)y * job.w, job.temp + (size_t)y * job.w, job.w, job.r, job.q);
+}
+
+template <class K>
+void wrapColumnsWorker(TaskFuncParams t)
+{
+    const WrapJob<K>& job = *static_cast<const WrapJob<K>*>(t.job);
+    blurColumnsWrap<K>(job.temp, job.out, job.sums, job.w, job.h, job.r, job.q, t.colBegin, t.colEnd);
+}
+
+// A wrap pass in bands: rows, then (after every row is done) columns, each
+// band on its own rows or columns, so the integer sums are those of the
+// calling-thread form.
+template <class K>
+void wrapPassBanded(const WrapJob<K>& job)
+{
+    TaskFuncParams t{};
+    t.job = const_cast<WrapJob<K>*>(&job);
+    const int n = bandCount();
+    t.taskCount = n;
+    int previous = 0;
+    for (int j = 1; j <= n; ++j) {
+        const int end = MP_BandEnd(j, job.h, n);
+        t.rowBegin = previous;
+        t.rowEnd = end;
+        t.taskIndex = j - 1;
+        if (end > previous)
+            runTask(wrapRowsWorker<K>, &t);
+        previous = end;
+    }
+    waitForTasks();
+    t.rowBegin = 0;
+    t.rowEnd = job.h;
+    for (int k = 0; k < n; ++k) {
+        t.colBegin = (int)((int64_t)k * job.w / n);
+        t.colEnd = (int)((int64_t)(k + 1) * job.w / n);
+        t.taskIndex = k;
+        if (t.colEnd > t.colBegin)
+            runTask(wrapColumnsWorker<K>, &t);
+    }
+    waitForTasks();
+}
+
+// The wrap members run on the calling thread, or banded on the engine's
+// threads, with their own temporary image and row of sums.
 template <class K>
 int blurWrap(const PassPlan& plan, int w, int h, const typename K::Elem* src, typename K::Elem* dst,
-             int destinationBytes)
+             int destinationBytes, bool banded = false)
 {
     using E = typename K::Elem;
     const size_t bytesPer = destinationBytes > (int)sizeof(E) ? (size_t)destinationBytes : sizeof(E);
@@ -685,9 +747,13 @@ int blurWrap(const PassPlan& plan, int w, int h, const typename K::Elem* src, ty
         const int r = imin(plan.radius(i), w - 1);
         const Norm q = K::norm(2 * r + 1);
         const E* in = i == 0 ? src : dst;
+        if (banded) {
+            wrapPassBanded<K>(WrapJob<K>{in, temp, dst, sums, w, h, r, q});
+            continue;
+        }
         for (int y = 0; y < h; ++y)
             blurRowWrap<K>(in + (size_t)y * w, temp + (size_t)y * w, w, r, q);
-        blurColumnsWrap<K>(temp, dst, sums, w, h, r, q);
+        blurColumnsWrap<K>(temp, dst, sums, w, h, r, q, 0, w);
     }
     std::free(temp);
     std::free(sums);
@@ -700,8 +766,10 @@ bool boxblur_avx2::available() { return __builtin_cpu_supports("avx2"); }
 
 void boxblur_avx2::setEnabled(bool enabled) { g_avx2 = enabled && available(); }
 
-int MP_BoxBlurSigned16Wrap(int width, int height, const short* source, short* destination, int sourceBytes,
-                           int destinationBytes, const MP_Params* params)
+namespace {
+
+int boxBlurSigned16Wrap(int width, int height, const short* source, short* destination, int destinationBytes,
+                        const MP_Params* params, bool banded)
 {
     if (emptySize(width, height))
         return MP_SUCCESS;
@@ -715,8 +783,22 @@ int MP_BoxBlurSigned16Wrap(int width, int height, const short* source, short* de
     // Sums of windows wider than 65,535 need 64 bits; the radius never
     // exceeds width - 1, so the width decides.
     if (width > 32768)
-        return blurWrap<Signed16Kind<int64_t>>(plan, width, height, source, destination, destinationBytes);
-    return blurWrap<Signed16Kind<int32_t>>(plan, width, height, source, destination, destinationBytes);
+        return blurWrap<Signed16Kind<int64_t>>(plan, width, height, source, destination, destinationBytes, banded);
+    return blurWrap<Signed16Kind<int32_t>>(plan, width, height, source, destination, destinationBytes, banded);
+}
+
+}  // namespace
+
+int MP_BoxBlurSigned16Wrap(int width, int height, const short* source, short* destination, int,
+                           int destinationBytes, const MP_Params* params)
+{
+    return boxBlurSigned16Wrap(width, height, source, destination, destinationBytes, params, false);
+}
+
+int MP_MT_BoxBlurSigned16Wrap(int width, int height, const short* source, short* destination, int,
+                              int destinationBytes, const MP_Params* params)
+{
+    return boxBlurSigned16Wrap(width, height, source, destination, destinationBytes, params, true);
 }
 
 int MP_BoxBlurGrey16Wrap(int width, int height, const unsigned short* source, unsigned short* destination,

@@ -37,6 +37,10 @@ struct MP_Params;
 // trunc(p[0][0] / p[1][0]) in float, the pass count trunc(p[1][0]).
 int MP_BoxBlurSigned16Wrap(int width, int height, const short* source, short* destination, int sourceBytes,
                            int destinationBytes, const MP_Params* params);
+// The same blur with the rows and the columns of each pass in bands on the
+// engine's threads; the same results.
+int MP_MT_BoxBlurSigned16Wrap(int width, int height, const short* source, short* destination, int sourceBytes,
+                              int destinationBytes, const MP_Params* params);
 // Signed 16-bit plane, replicated edges, radius / passes.
 int MP_MT_BoxBlurSigned16(int radius, int passes, int width, int height, const short* source, short* destination,
                           int sourceBytes, int destinationBytes);

@@ -106,7 +106,7 @@ struct AverageRow {
                              _mm256_mul_ps(_mm256_add_ps(mean, _mm256_mul_ps(a, v)), k));
     }
 
-    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    MP_AVX2 void effect8(int x, const uint16_t* s, __m256 out[3]) const
     {
         const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
         const __m256 cr = mp_avx2::channelToFloat(p.r);
@@ -125,8 +125,9 @@ struct AverageRow {
         Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, 1));
         const __m256 a = _mm256_mul_ps(Wd, _mm256_set1_ps(0.11111111f));
         const __m256 k = _mm256_i32gather_ps(MP_CurveLUT, _mm256_and_si256(N, _mm256_set1_epi32(0xFFFF)), 4);
-        mp_avx2::storeFloatPixels8(d, mixed(sums[0], x, cr, a, k), mixed(sums[1], x, cg, a, k),
-                                   mixed(sums[2], x, cb, a, k));
+        out[0] = mixed(sums[0], x, cr, a, k);
+        out[1] = mixed(sums[1], x, cg, a, k);
+        out[2] = mixed(sums[2], x, cb, a, k);
     }
 
     static constexpr float kMeanFactor = 1.0f / (9.0f * 65535.0f);
@@ -134,7 +135,7 @@ struct AverageRow {
 
 // The scalar form alone, for luminance weights outside [0, 1].
 struct ScalarAverageRow : AverageRow {
-    void vector8(int, const uint16_t*, uint16_t*) const = delete;
+    void effect8(int, const uint16_t*, __m256*) const = delete;
 };
 
 // Weights.of eight pixels at a time; with luminance weights within [0, 1]
@@ -188,7 +189,7 @@ struct AverageRows {
             [&](int r, int32_t* out) {
                 const uint16_t* s = job.source + r * stride;
                 int x = 0;
-                if constexpr (MP_VectorRow<Row>)
+                if constexpr (MP_EffectRow<Row>)
                     x = vector ? luminances8(weights, s, out, job.width) : 0;
                 for (; x < job.width; ++x)
                     out[x] = weights.of(s + 3 * (int64_t)x);

@@ -2,9 +2,11 @@
 
 #include "engine/filters/box_blur.h"
 #include "engine/operators/creative/power_lut.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
@@ -28,6 +30,65 @@ inline float glowOf(const NeonJob& job, int64_t i)
     return (float)(int16_t)job.luminancePlane[i] * job.gain * 0.00003051851f;
 }
 
+// The two workers' pixels eight at a time, the same operations in the same
+// order; they return the column after the last pixel done.
+
+MP_AVX2 inline __m256 maxFloat8(__m256 a, __m256 b)
+{
+    return mp_avx2::select(_mm256_cmp_ps(a, b, _CMP_GE_OQ), a, b);
+}
+
+MP_AVX2 int hueMatch8(float3 target, const uint16_t* source, uint16_t* plane, int width)
+{
+    const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT), offset = _mm256_set1_ps(0.001f);
+    const __m256 one = _mm256_set1_ps(1.0f), sign = _mm256_set1_ps(-0.0f);
+    const __m256 t[3] = {_mm256_set1_ps(target.x), _mm256_set1_ps(target.y), _mm256_set1_ps(target.z)};
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const mp_avx2::Channels8 c = mp_avx2::loadPixels8(source + 3 * (int64_t)x);
+        __m256 p[3] = {_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c.r), unit), offset),
+                       _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c.g), unit), offset),
+                       _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c.b), unit), offset)};
+        // MP_NormalizeVector3.
+        const __m256 length = _mm256_sqrt_ps(_mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(p[0], p[0]), _mm256_mul_ps(p[1], p[1])), _mm256_mul_ps(p[2], p[2])));
+        const __m256 positive = _mm256_cmp_ps(length, _mm256_setzero_ps(), _CMP_GT_OQ);
+        __m256 m = _mm256_setzero_ps();
+        for (int i = 0; i < 3; ++i) {
+            const __m256 n = mp_avx2::select(positive, _mm256_div_ps(p[i], length), _mm256_set1_ps(0.57735f));
+            const __m256 d = _mm256_andnot_ps(sign, _mm256_sub_ps(t[i], n));
+            m = i == 0 ? d : maxFloat8(m, d);
+        }
+        const __m256 left = _mm256_sub_ps(_mm256_sub_ps(one, m), _mm256_set1_ps(0.4f));
+        __m256 a = _mm256_div_ps(maxFloat8(_mm256_setzero_ps(), left), _mm256_set1_ps(0.6f));
+        a = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(a, a), a), a);
+        const __m256i v = _mm256_cvttps_epi32(_mm256_mul_ps(mp_avx2::stdMin(one, a), _mm256_set1_ps(32767.0f)));
+        const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + x), packed);
+    }
+    return x;
+}
+
+MP_AVX2 int neonLight8(const NeonJob& job, int64_t first)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 gain = _mm256_set1_ps(job.gain), scale = _mm256_set1_ps(0.00003051851f);
+    const __m256 neon[3] = {_mm256_set1_ps(job.neon.x), _mm256_set1_ps(job.neon.y), _mm256_set1_ps(job.neon.z)};
+    int x = 0;
+    for (; x + 8 <= job.width; x += 8) {
+        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(job.luminancePlane + first + x));
+        const __m256 glow = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(g)), gain), scale);
+        const mp_avx2::Channels8 c = mp_avx2::loadPixels8(job.source + 3 * (first + x));
+        const __m256i channel[3] = {c.r, c.g, c.b};
+        __m256 out[3];
+        for (int i = 0; i < 3; ++i)
+            out[i] = mp_avx2::stdMin(one, _mm256_add_ps(_mm256_mul_ps(glow, neon[i]),
+                                                        _mm256_i32gather_ps(MP_PowerLUT, channel[i], 4)));
+        mp_avx2::storeFloatPixels8(job.destination + 3 * (first + x), out[0], out[1], out[2]);
+    }
+    return x;
+}
+
 }  // namespace
 
 float MP_NeonLightGlowRadius(int width, int height, float size)
@@ -42,9 +103,11 @@ void MP_NeonLightHueMatchWorker(TaskFuncParams task)
     float3 target;
     MP_NormalizeVector3(&target, &t);
     const float k = MP_FLOAT_PIXEL_UNIT;
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int64_t first = (int64_t)y * job.width;
-        for (int x = 0; x < job.width; ++x) {
+        const int x0 = vector ? hueMatch8(target, job.source + 3 * first, job.luminancePlane + first, job.width) : 0;
+        for (int x = x0; x < job.width; ++x) {
             const uint16_t* c = job.source + 3 * (first + x);
             float3 p{(float)c[0] * k + 0.001f, (float)c[1] * k + 0.001f, (float)c[2] * k + 0.001f};
             float3 n;
@@ -62,9 +125,11 @@ void MP_NeonLightWorker(TaskFuncParams task)
 {
     const NeonJob& job = MP_JobOf<NeonJob>(task);
     const float neon[3] = {job.neon.x, job.neon.y, job.neon.z};
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int64_t first = (int64_t)y * job.width;
-        for (int x = 0; x < job.width; ++x) {
+        const int x0 = vector ? neonLight8(job, first) : 0;
+        for (int x = x0; x < job.width; ++x) {
             const float glow = glowOf(job, first + x);
             const uint16_t* c = job.source + 3 * (first + x);
             uint16_t* out = job.destination + 3 * (first + x);
@@ -134,7 +199,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short* source, unsigne
         auto blurParams = std::make_unique<MP_Params>();
         blurParams->p[0][0] = R;
         blurParams->p[1][0] = 2.0f;
-        blurred = MP_BoxBlurSigned16Wrap(width, height, signedPlane, signedPlane, 2, 2, blurParams.get());
+        blurred = MP_MT_BoxBlurSigned16Wrap(width, height, signedPlane, signedPlane, 2, 2, blurParams.get());
     } else {
         blurred = MP_MT_BoxBlurSigned16((int)R, 2, width, height, signedPlane, signedPlane, 2, 2);
     }

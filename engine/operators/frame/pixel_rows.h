@@ -18,6 +18,12 @@
 //       the plain results of pixels x .. x + 7 (s and d point at pixel x);
 //       it is called only where the whole reach lies inside the row, so it
 //       needs no edge rule, and only when MP_OperatorVectorPath() is true.
+// or, better, where the same holds for the effect colour itself,
+//   MP_AVX2 void effect8(int x, const uint16_t* s, __m256 out[3]) const
+//       the effect colours of pixels x .. x + 7, channel by channel, the
+//       same bits as operator() gives them; the frame stores them for plain
+//       rows and hands them to the masked sequence for masked rows, so both
+//       run the vector form.
 // A worker whose plain result is not the float convention's store of its
 // effect colour gives
 //   void plain(int x, const uint16_t* s, uint16_t* d) const
@@ -26,8 +32,9 @@
 //
 // A pixel worker (reach 0, no row state) is shorter still: a struct with
 //   float3 operator()(float3 c) const
-// and optionally MP_AVX2 void vector8(const uint16_t* s, uint16_t* d) const,
-// run with MP_RunPixelRows.
+// and optionally MP_AVX2 void vector8(const uint16_t* s, uint16_t* d) const
+// or MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const, run with
+// MP_RunPixelRows.
 //
 // Example, a worker that halves every channel:
 //   struct Half {
@@ -42,6 +49,7 @@
 #include "engine/operators/frame/fast_path.h"
 #include "engine/task_runner.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
@@ -50,18 +58,42 @@ template <class Row>
 concept MP_VectorRow = requires(const Row& row, const uint16_t* s, uint16_t* d) { row.vector8(0, s, d); };
 
 template <class Row>
+concept MP_EffectRow = requires(const Row& row, const uint16_t* s, __m256* out) { row.effect8(0, s, out); };
+
+template <class Row>
 concept MP_OwnPlainRow = requires(const Row& row, const uint16_t* s, uint16_t* d) { row.plain(0, s, d); };
 
 namespace mp_rows {
 
-// The vector span of a row, compiled for AVX2 with the worker's vector8
-// inlined. Returns the column after the last pixel written.
+// The vector span of a row, compiled for AVX2 with the worker's vector8 or
+// effect8 inlined (flatten). Returns the column after the last pixel written.
 template <class Row>
-MP_AVX2 int vectorSpan(const Row& row, int x, int end, const uint16_t* s, uint16_t* d)
+MP_AVX2 __attribute__((flatten)) int vectorSpan(const Row& row, int x, int end, const uint16_t* s, uint16_t* d)
 {
-    for (; x + 8 <= end; x += 8)
-        row.vector8(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);
+    for (; x + 8 <= end; x += 8) {
+        if constexpr (MP_VectorRow<Row>) {
+            row.vector8(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);
+        } else {
+            __m256 out[3];
+            row.effect8(x, s + 3 * (int64_t)x, out);
+            mp_avx2::storeFloatPixels8(d + 3 * (int64_t)x, out[0], out[1], out[2]);
+        }
+    }
     return x;
+}
+
+// The effect colours of pixels x .. end - 1 (a whole number of eights) into
+// three planes indexed from `first`.
+template <class Row>
+MP_AVX2 __attribute__((flatten)) void effectSpan(const Row& row, int x, int end, const uint16_t* s, int first,
+                                                 float* const planes[3])
+{
+    for (; x < end; x += 8) {
+        __m256 out[3];
+        row.effect8(x, s + 3 * (int64_t)x, out);
+        for (int c = 0; c < 3; ++c)
+            _mm256_storeu_ps(planes[c] + (x - first), out[c]);
+    }
 }
 
 template <class Row>
@@ -87,12 +119,19 @@ struct VectorPixelRow : PixelRow<Pixel> {
 };
 
 template <class Pixel>
+struct EffectPixelRow : PixelRow<Pixel> {
+    MP_AVX2 void effect8(int, const uint16_t* s, __m256 out[3]) const { this->pixel.effect8(s, out); }
+};
+
+template <class Pixel>
 struct PixelRows {
     const Pixel& pixel;
     auto at(int) const
     {
         if constexpr (requires(const uint16_t* s, uint16_t* d) { pixel.vector8(s, d); })
             return VectorPixelRow<Pixel>{{pixel}};
+        else if constexpr (requires(const uint16_t* s, __m256* out) { pixel.effect8(s, out); })
+            return EffectPixelRow<Pixel>{{pixel}};
         else
             return PixelRow<Pixel>{pixel};
     }
@@ -115,7 +154,7 @@ void MP_PlainRows(const TaskFuncParams& task, const Rows& rows)
         const uint16_t* s = job.source + (int64_t)y * width * 3;
         uint16_t* d = job.destination + (int64_t)y * width * 3;
         int x = 0;
-        if constexpr (MP_VectorRow<std::remove_const_t<Row>>) {
+        if constexpr (MP_VectorRow<std::remove_const_t<Row>> || MP_EffectRow<std::remove_const_t<Row>>) {
             const int reach = Row::kReach;
             if (vector && width - 2 * reach >= 8) {
                 for (; x < reach; ++x)
@@ -129,17 +168,41 @@ void MP_PlainRows(const TaskFuncParams& task, const Rows& rows)
 }
 
 // Masked rows of the band through the masked sequence (MP_MaskedRow) with the
-// job's tail.
+// job's tail. Where the worker has effect8 and the vector path is on, each
+// run of the sequence takes the effect colours of its vector spans computed
+// ahead, eight at a time.
 template <class Rows>
 void MP_MaskedRows(const TaskFuncParams& task, const Rows& rows)
 {
     const MP_OperatorJob& job = MP_JobOf(task);
     const int width = job.width;
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const auto row = rows.at(y);
+        using Row = std::remove_const_t<decltype(row)>;
         const int64_t offset = (int64_t)y * width * 3;
-        MP_MaskedRow(job.tail, y, 0, width, job.source + offset, 3, job.destination + offset, 3,
-                     [&](int x, float3 c) { return row(x, c); });
+        const uint16_t* s = job.source + offset;
+        uint16_t* d = job.destination + offset;
+        if constexpr (MP_EffectRow<Row>) {
+            if (vector && width - 2 * Row::kReach >= 8) {
+                alignas(32) float effect[3][MP_MASKED_RUN];
+                float* const planes[3] = {effect[0], effect[1], effect[2]};
+                for (int x = 0; x < width; x += MP_MASKED_RUN) {
+                    const int end = std::min(x + MP_MASKED_RUN, width);
+                    const int first = std::max(x, (int)Row::kReach);
+                    const int last = first + std::max(0, std::min(end, width - Row::kReach) - first) / 8 * 8;
+                    mp_rows::effectSpan(row, first, last, s, x, planes);
+                    MP_MaskedRow(job.tail, y, x, end, s + 3 * (int64_t)x, 3, d + 3 * (int64_t)x, 3,
+                                 [&](int i, float3 c) {
+                                     if (i >= first && i < last)
+                                         return float3{effect[0][i - x], effect[1][i - x], effect[2][i - x]};
+                                     return row(i, c);
+                                 });
+                }
+                continue;
+            }
+        }
+        MP_MaskedRow(job.tail, y, 0, width, s, 3, d, 3, [&](int x, float3 c) { return row(x, c); });
     }
 }
 

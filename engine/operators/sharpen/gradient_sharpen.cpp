@@ -2,11 +2,15 @@
 
 #include "engine/filters/box_blur.h"
 #include "engine/filters/pixel_samplers.h"
+#include "engine/filters/pixel_samplers_avx2.h"
 #include "engine/float_to_int.h"
 #include "engine/operators/frame/fast_path.h"
+#include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
+#include "engine/operators/frame/row_ring.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -22,6 +26,7 @@ struct GradientJob : MP_OperatorJob {
     const uint16_t* blurred = nullptr;  // Lb
     const uint32_t* rowSums = nullptr;  // running sums of Lb's rows, width + 1 a row; null: the window loop
     bool fast = false;                   // the fast forms (MP_OperatorFastPath)
+    float* effectRows = nullptr;         // masked vector rows: three float planes of a row per band
     int half = 1;          // h, the gradient window's half-size
     float amount = 0.0f;   // d
     float contrast = 0.0f; // m
@@ -166,23 +171,210 @@ float3 sharpened(const GradientJob& job, int x, int y, float3 v)
     return float3{(1.0f - l) * yv.x + k * u.x, (1.0f - l) * yv.y + k * u.y, (1.0f - l) * yv.z + k * u.z};
 }
 
+MP_AVX2 inline __m256 luminance8(const GradientJob& job, __m256 r, __m256 g, __m256 b)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lum[0]), r),
+                                       _mm256_mul_ps(_mm256_set1_ps(job.lum[1]), g)),
+                         _mm256_mul_ps(_mm256_set1_ps(job.lum[2]), b));
+}
+
+MP_AVX2 inline __m256i load16(const uint16_t* at)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+}
+
+MP_AVX2 inline __m256i load32(const uint32_t* at)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+MP_AVX2 inline __m256 mixed8(__m256 weight, __m256 a, __m256 b)
+{
+    return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), weight), a), _mm256_mul_ps(weight, b));
+}
+
+// sharpened() for the pixels x .. x + 7 of row y, the columns of whose
+// windows (the gradient's and the 5 x 5 one) lie inside the image: the same
+// operations in the same order, eight lanes at a time; each lane samples its
+// own n + 1 points a line, the lanes of a shorter cross idle while the
+// longest runs.
+MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
+{
+    const int W = job.width, h = job.half;
+    const int64_t first = (int64_t)y * W + x;
+    const mp_avx2::Channels8 p = mp_avx2::loadPixels8(job.source + 3 * first);
+    const __m256 v[3] = {mp_avx2::channelToFloat(p.r), mp_avx2::channelToFloat(p.g), mp_avx2::channelToFloat(p.b)};
+
+    // Gradient from the running sums, row by row as windowGradientBySums.
+    const __m256i I = load16(job.blurred + first);
+    const __m256i hI = _mm256_mullo_epi32(_mm256_set1_epi32(h), I);
+    const int64_t stride = (int64_t)W + 1;
+    __m256 gx = _mm256_setzero_ps(), gy = _mm256_setzero_ps();
+    // The window's rows are clipped to the image as in sharpened(); its
+    // columns lie inside.
+    const int j0 = std::max(-h, -y), j1 = std::min(h, job.height - 1 - y);
+    for (int j = j0; j <= j1; ++j) {
+        const uint32_t* sums = job.rowSums + (int64_t)(y + j) * stride + x;
+        const __m256i left = _mm256_sub_epi32(_mm256_sub_epi32(load32(sums), load32(sums - h)), hI);
+        const __m256i right = _mm256_sub_epi32(_mm256_sub_epi32(load32(sums + h + 1), load32(sums + 1)), hI);
+        const __m256i centre = _mm256_sub_epi32(load16(job.blurred + first + (int64_t)j * W), I);
+        const __m256i all = _mm256_add_epi32(_mm256_add_epi32(left, right), centre);
+        gx = _mm256_add_ps(gx, _mm256_cvtepi32_ps(_mm256_sub_epi32(right, left)));
+        if (j != 0)
+            gy = _mm256_add_ps(gy, _mm256_cvtepi32_ps(j > 0 ? all : _mm256_sub_epi32(_mm256_setzero_si256(), all)));
+        else
+            gy = _mm256_add_ps(gy, _mm256_setzero_ps());
+    }
+    const float A = (float)((2 * h + 1) * (j1 - j0 + 1));
+    const __m256 q = _mm256_set1_ps(0.0030518044f / A * ((float)job.radius * job.amount));
+    const __m256 ux = _mm256_mul_ps(q, gx), uy = _mm256_mul_ps(q, gy);
+
+    // The cross.
+    const __m256 two = _mm256_set1_ps(2.0f);
+    const __m256 ux2 = _mm256_mul_ps(two, ux), uy2 = _mm256_mul_ps(two, uy);
+    const __m256 length2 = _mm256_add_ps(_mm256_mul_ps(ux2, ux2), _mm256_mul_ps(uy2, uy2));
+    const __m256i n =
+        _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_cvttps_epi32(_mm256_sqrt_ps(_mm256_sqrt_ps(length2))));
+    const __m256 nf = _mm256_cvtepi32_ps(n);
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps((float)x), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 fy = _mm256_set1_ps((float)y);
+    const __m256 ax = _mm256_sub_ps(fx, ux), ay = _mm256_sub_ps(fy, uy);
+    const __m256 adx = _mm256_div_ps(_mm256_sub_ps(_mm256_add_ps(fx, ux), ax), nf);
+    const __m256 ady = _mm256_div_ps(_mm256_sub_ps(_mm256_add_ps(fy, uy), ay), nf);
+    const __m256 bx = _mm256_sub_ps(fx, uy), by = _mm256_add_ps(fy, ux);
+    const __m256 bdx = _mm256_div_ps(_mm256_sub_ps(_mm256_add_ps(fx, uy), bx), nf);
+    const __m256 bdy = _mm256_div_ps(_mm256_sub_ps(_mm256_sub_ps(fy, ux), by), nf);
+    alignas(32) int lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), n);
+    int longest = lanes[0];
+    for (int i = 1; i < 8; ++i)
+        longest = std::max(longest, lanes[i]);
+    __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    for (int k = 0; k <= longest; ++k) {
+        const __m256i active = _mm256_cmpgt_epi32(_mm256_add_epi32(n, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
+        const __m256 kf = _mm256_set1_ps((float)k);
+        const __m256 along[2] = {_mm256_add_ps(ax, _mm256_mul_ps(kf, adx)), _mm256_add_ps(ay, _mm256_mul_ps(kf, ady))};
+        const __m256 across[2] = {_mm256_add_ps(bx, _mm256_mul_ps(kf, bdx)), _mm256_add_ps(by, _mm256_mul_ps(kf, bdy))};
+        mp_sampler_avx2::addBilinear8(along[0], along[1], W, job.height, job.source, active, sum[0], sum[1], sum[2]);
+        mp_sampler_avx2::addBilinear8(across[0], across[1], W, job.height, job.source, active, sum[0], sum[1],
+                                      sum[2]);
+    }
+    const __m256 samples = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n, n), _mm256_set1_epi32(2)));
+    const __m256 amount = _mm256_set1_ps(job.amount);
+    const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
+    __m256 s[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m256 mean = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum[c]), unit), samples);
+        s[c] = _mm256_sub_ps(v[c], _mm256_mul_ps(_mm256_sub_ps(mean, v[c]), amount));
+    }
+
+    // Contrast mix over the 5 x 5 window, its rows clipped to the image.
+    const uint16_t* L = job.luminancePlane + first;
+    const __m256i centre = load16(L);
+    __m256i mad = _mm256_setzero_si256();
+    const int m0 = std::max(-2, -y), m1 = std::min(2, job.height - 1 - y);
+    for (int j = m0; j <= m1; ++j)
+        for (int i = -2; i <= 2; ++i)
+            mad = _mm256_add_epi32(mad, _mm256_abs_epi32(_mm256_sub_epi32(centre, load16(L + (int64_t)j * W + i))));
+    const __m256 count = _mm256_set1_ps((float)(5 * (m1 - m0 + 1)));
+    const __m256 t = _mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(mad), count), unit));
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 mix = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(t, one), _mm256_set1_ps(job.contrast)), one);
+    const __m256 w[3] = {mixed8(mix, v[0], s[0]), mixed8(mix, v[1], s[1]), mixed8(mix, v[2], s[2])};
+
+    // Change limiter.
+    const __m256 dY = _mm256_sub_ps(luminance8(job, w[0], w[1], w[2]), _mm256_mul_ps(_mm256_cvtepi32_ps(centre), unit));
+    __m256 z = _mm256_sub_ps(one, _mm256_andnot_ps(_mm256_set1_ps(-0.0f), dY));
+    const __m256 limit = _mm256_set1_ps(job.limit);
+    z = _mm256_add_ps(_mm256_sub_ps(one, limit), _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(z, z), z), limit));
+    const __m256 yv[3] = {mixed8(z, v[0], w[0]), mixed8(z, v[1], w[1]), mixed8(z, v[2], w[2])};
+
+    // Colour mix.
+    const __m256 Y2 = luminance8(job, yv[0], yv[1], yv[2]);
+    const __m256 len2 =
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(v[0], v[0]), _mm256_mul_ps(v[1], v[1])), _mm256_mul_ps(v[2], v[2]));
+    const __m256 positive = _mm256_cmp_ps(len2, _mm256_setzero_ps(), _CMP_GT_OQ);
+    const __m256 len = _mm256_sqrt_ps(len2);
+    const __m256 diagonal = _mm256_set1_ps(0.57734996f);
+    __m256 u[3];
+    for (int c = 0; c < 3; ++c)
+        u[c] = mp_avx2::select(positive, _mm256_div_ps(v[c], len), diagonal);
+    __m256 Yu = luminance8(job, u[0], u[1], u[2]);
+    Yu = mp_avx2::select(_mm256_cmp_ps(Yu, _mm256_setzero_ps(), _CMP_GT_OQ), Yu, _mm256_set1_ps(0.001f));
+    const __m256 l = _mm256_set1_ps(job.lumaOnly);
+    const __m256 k = _mm256_mul_ps(_mm256_div_ps(Y2, Yu), l);
+    const __m256 rest = _mm256_sub_ps(one, l);
+    for (int c = 0; c < 3; ++c)
+        out[c] = _mm256_add_ps(_mm256_mul_ps(rest, yv[c]), _mm256_mul_ps(k, u[c]));
+}
+
+MP_AVX2 void storeSharpened8(const GradientJob& job, int x, int y)
+{
+    __m256 out[3];
+    sharpened8(job, x, y, out);
+    mp_avx2::storeFloatPixels8(job.destination + 3 * ((int64_t)y * job.width + x), out[0], out[1], out[2]);
+}
+
+// The effect colours of pixels x .. x + 7 into three planes of a row.
+MP_AVX2 void keepSharpened8(const GradientJob& job, int x, int y, float* const planes[3])
+{
+    __m256 out[3];
+    sharpened8(job, x, y, out);
+    for (int c = 0; c < 3; ++c)
+        _mm256_storeu_ps(planes[c] + x, out[c]);
+}
+
+// The vector form covers the pixels whose windows' columns lie inside the
+// image, and needs the running sums and 32-bit element offsets.
+bool vectorForm(const GradientJob& job)
+{
+    return job.rowSums && MP_OperatorVectorPath() && (int64_t)job.width * job.height * 3 < 2147483647 - 2;
+}
+
 void MP_GradientSharpenWorker(TaskFuncParams task)
 {
     const GradientJob& job = MP_JobOf<GradientJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y)
-        for (int x = 0; x < job.width; ++x) {
-            const int64_t i = ((int64_t)y * job.width + x) * 3;
-            MP_StoreFloatPixel(job.destination + i, sharpened(job, x, y, MP_PixelToFloat(job.source + i)));
+    const int reach = std::max(job.half, 2);
+    const bool vector = vectorForm(job) && job.width - 2 * reach >= 8;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        int x = 0;
+        auto scalarTo = [&](int end) {
+            for (; x < end; ++x) {
+                const int64_t i = ((int64_t)y * job.width + x) * 3;
+                MP_StoreFloatPixel(job.destination + i, sharpened(job, x, y, MP_PixelToFloat(job.source + i)));
+            }
+        };
+        if (vector) {
+            scalarTo(reach);
+            for (; x + 8 <= job.width - reach; x += 8)
+                storeSharpened8(job, x, y);
         }
+        scalarTo(job.width);
+    }
 }
 
+// The masked rows take the effect colours of the vector form where it
+// covers the row, computed ahead into the band's three float planes.
 void MP_GradientSharpenMaskedWorker(TaskFuncParams task)
 {
     const GradientJob& job = MP_JobOf<GradientJob>(task);
+    const int reach = std::max(job.half, 2);
+    const bool vector = job.effectRows && vectorForm(job) && job.width - 2 * reach >= 8;
+    float* planes[3] = {};
+    if (vector) {
+        float* band = MP_BandStorage(job.effectRows, task, 3 * (int64_t)job.width);
+        for (int c = 0; c < 3; ++c)
+            planes[c] = band + c * (int64_t)job.width;
+    }
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        int spanEnd = reach;
+        if (vector)
+            for (; spanEnd + 8 <= job.width - reach; spanEnd += 8)
+                keepSharpened8(job, spanEnd, y, planes);
         const int64_t row = (int64_t)y * job.width * 3;
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3, [&](int x, float3 v) {
-            const float3 o = sharpened(job, x, y, v);
+            const float3 o = x >= reach && x < spanEnd ? float3{planes[0][x], planes[1][x], planes[2][x]}
+                                                       : sharpened(job, x, y, v);
             return float3{mp_blend::clamp01(o.x), mp_blend::clamp01(o.y), mp_blend::clamp01(o.z)};
         });
     }
@@ -240,6 +432,10 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
         job.rowSums = rowSums.as<uint32_t>();
         MP_RunRowPass(rowSumWorker, &job, params, height);
     }
+    MP_OperatorPlane effectRows(job.masked && rowSums ? (uint64_t)MP_OperatorBands() *
+                                                            MP_ImageBytes(width, 3, sizeof(float))
+                                                      : 0);
+    job.effectRows = effectRows.as<float>();
     MP_RunRounds(job.masked ? MP_GradientSharpenMaskedWorker : MP_GradientSharpenWorker, &job, params, height,
                  MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
     MP_CopyScratchToDestination(scratch, destination, MP_ImageBytes(width, height, 6));

@@ -16,6 +16,7 @@ namespace {
 
 struct ProtectJob : MP_OperatorJob {
     float midtones = 0.0f;  // b
+    int runs = 1;           // passes over each row
     float lum[3] = {};
 };
 
@@ -48,7 +49,7 @@ struct Protect {
     }
 
     // The same steps eight pixels at a time; the early returns become selects.
-    MP_AVX2 void vector8(const uint16_t* s, uint16_t* d) const
+    MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
     {
         const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
         const __m256 c[3] = {mp_avx2::channelToFloat(p.r), mp_avx2::channelToFloat(p.g),
@@ -77,20 +78,27 @@ struct Protect {
         const __m256 L = mp_avx2::select(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ),
                                          _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sum), one);
         const __m256 keep = _mm256_mul_ps(_mm256_sub_ps(one, Y3), gain);
-        __m256 out[3];
         for (int k = 0; k < 3; ++k) {
             const __m256 v = _mm256_add_ps(_mm256_mul_ps(keep, c[k]),
                                            _mm256_mul_ps(Y3, mp_avx2::stdMin(one, _mm256_mul_ps(t[k], L))));
             out[k] = mp_avx2::select(unchanged, c[k], v);
         }
-        mp_avx2::storeFloatPixels8(d, out[0], out[1], out[2]);
     }
 };
 
+// All passes of a row, one after another: a pass reads only the pixel it
+// writes, so a row's passes need no other row, and the row stays in cache.
 void MP_HighlightProtectWorker(TaskFuncParams task)
 {
     const ProtectJob& job = MP_JobOf<ProtectJob>(task);
-    MP_RunPixelRows(task, Protect{job.midtones, {job.lum[0], job.lum[1], job.lum[2]}});
+    const Protect protect{job.midtones, {job.lum[0], job.lum[1], job.lum[2]}};
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        TaskFuncParams row = task;
+        row.rowBegin = y;
+        row.rowEnd = y + 1;
+        for (int n = 0; n < job.runs; ++n)
+            MP_RunPixelRows(row, protect);
+    }
 }
 
 }  // namespace
@@ -124,8 +132,7 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, 
     MP_RunTablePass(MP_MT_CalcLogPowerLUT, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
     // With two buffers every pass reads the same source and writes the same
     // result; only in place does each pass work on the one before.
-    const int runs = source == destination ? passes : 1;
-    for (int n = 0; n < runs; ++n)
-        MP_RunRounds(MP_HighlightProtectWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
+    job.runs = source == destination ? passes : 1;
+    MP_RunRounds(MP_HighlightProtectWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
     return MP_SUCCESS;
 }

@@ -41,10 +41,26 @@ void MP_HighlightRecoverTableWorker(TaskFuncParams task)
     }
 }
 
+// The contrast table over values [i, end), eight at a time; returns the index after the last one done.
+MP_AVX2 int64_t mapValues8(uint16_t* plane, int64_t i, int64_t end)
+{
+    for (; i + 8 <= end; i += 8) {
+        const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + i)));
+        const __m256i m = _mm256_i32gather_epi32(kContrastLUT, v, 4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
+                         _mm_packus_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1)));
+    }
+    return i;
+}
+
 void MP_HighlightMapWorker(TaskFuncParams task)
 {
     const MP_OperatorJob& job = MP_JobOf(task);
-    for (int64_t i = (int64_t)task.rowBegin * job.width; i < (int64_t)task.rowEnd * job.width; ++i)
+    const int64_t end = (int64_t)task.rowEnd * job.width;
+    int64_t i = (int64_t)task.rowBegin * job.width;
+    if (MP_OperatorVectorPath())
+        i = mapValues8(job.luminancePlane, i, end);
+    for (; i < end; ++i)
         job.luminancePlane[i] = (uint16_t)kContrastLUT[job.luminancePlane[i]];
 }
 
@@ -72,13 +88,23 @@ inline void recoverPixel(const RecoverJob& job, int m, const uint16_t* in, uint1
         out[k] = (uint16_t)(int)std::min(65535.0f, (float)c[k] * scale + (float)c2[k] * H);
 }
 
-// One recovery step of a row, for the frame's vector spans.
+// The four recovery steps of a row, for the frame's vector spans. A step
+// reads only its own pixel and the map, so the four run on one pixel after
+// another; each step's result is the 16-bit value the next one reads.
 struct RecoverRow {
     static constexpr int kReach = 0;
     const RecoverJob* job;
     const uint16_t* map;  // the row's map values
 
-    void plain(int x, const uint16_t* s, uint16_t* d) const { recoverPixel(*job, map[x], s, d); }
+    void plain(int x, const uint16_t* s, uint16_t* d) const
+    {
+        uint16_t pixel[3] = {s[0], s[1], s[2]};
+        for (int j = 0; j < kIterations; ++j)
+            recoverPixel(*job, map[x], pixel, pixel);
+        d[0] = pixel[0];
+        d[1] = pixel[1];
+        d[2] = pixel[2];
+    }
 
     // c2 of one channel: (v x ((S[c] x d + a x c) >> 14) + w x c) >> 14.
     MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w)
@@ -96,13 +122,9 @@ struct RecoverRow {
         return _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
     }
 
-    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    MP_AVX2 static mp_avx2::Channels8 step(const mp_avx2::Channels8& c, __m256i d, __m256i a)
     {
-        const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + x)));
-        const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(job->strength), m), 16);
         const __m256i one = _mm256_set1_epi32(16384);
-        const __m256i a = _mm256_sub_epi32(one, d);
-        const mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
         const __m256i index =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(c.r, _mm256_slli_epi32(c.g, 1)), c.b), 2);
         const __m256i v = _mm256_cvttps_epi32(
@@ -121,7 +143,18 @@ struct RecoverRow {
             _mm256_set1_ps(0.001f),
             _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c.r, c.g), c.b)), _mm256_set1_ps(0.3333f)));
         const __m256 scale = _mm256_mul_ps(_mm256_div_ps(I, u), _mm256_sub_ps(_mm256_set1_ps(1.0f), H));
-        mp_avx2::storePixels8(out, channel(c.r, r2, scale, H), channel(c.g, g2, scale, H), channel(c.b, b2, scale, H));
+        return mp_avx2::Channels8{channel(c.r, r2, scale, H), channel(c.g, g2, scale, H), channel(c.b, b2, scale, H)};
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    {
+        const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + x)));
+        const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(job->strength), m), 16);
+        const __m256i a = _mm256_sub_epi32(_mm256_set1_epi32(16384), d);
+        mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
+        for (int j = 0; j < kIterations; ++j)
+            c = step(c, d, a);
+        mp_avx2::storePixels8(out, c.r, c.g, c.b);
     }
 };
 
@@ -164,7 +197,10 @@ void buildMap(RecoverJob* job, MP_Params* params, uint16_t* map)
         blur.p[1][0] = 2.0f;
         MP_BoxBlurGrey16Wrap(job->width, job->height, map, map, 2, 2, &blur);
     } else {
-        MP_MT_BoxBlurGrey16(rad, 2, job->width, job->height, map, map, 2, 2);
+        // rad is even, so its split over two passes is the Temp member's
+        // rad / 2 each; the working image, not yet written, lends the blur
+        // its storage.
+        MP_MT_BoxBlurGrey16Temp(rad, 2, job->width, job->height, map, map, 2, 2, job->rgbPlane);
     }
     job->map = map;
 }
@@ -198,12 +234,9 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
 
     job.source = destination;
     buildMap(&job, params, map.as<uint16_t>());
-    for (int j = 0; j < kIterations; ++j) {
-        job.destination = (j == kIterations - 1 && !job.masked) ? destination : work;
-        MP_RunRounds(MP_HighlightRecoverWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
-        MP_ReportOperatorProgress((float)(j + 1) * 0.25f);
-        job.source = work;
-    }
+    // The four iterations in one pass (see RecoverRow), progress as its rows finish.
+    job.destination = job.masked ? work : destination;
+    MP_RunRounds(MP_HighlightRecoverWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
     if (job.masked) {
         job.destination = destination;
         MP_RunRounds(MP_HighlightRecoverMaskedWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD,

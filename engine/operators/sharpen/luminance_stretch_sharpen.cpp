@@ -86,7 +86,7 @@ struct SharpenRow {
 
     float3 operator()(int x, float3 c) const { return sharpened(c, rows.centre(x), rows.at(x), strength); }
 
-    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    MP_AVX2 void effect8(int x, const uint16_t* s, __m256 out[3]) const
     {
         const mp_avx2::Neighbourhoods8 n = mp_avx2::neighbourhoods8(up, mid, down, x);
         const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
@@ -109,13 +109,11 @@ struct SharpenRow {
                                           _mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(one, q), _mm256_mul_ps(v, q)), sv));
         const __m256 W = _mm256_i32gather_ps(MP_CurveLUT, n.centre, 4);
         const __m256 rest = _mm256_sub_ps(one, W);
-        __m256 out[3];
         for (int k = 0; k < 3; ++k) {
             const __m256 stretched = mp_avx2::select(varied, _mm256_mul_ps(gain, c[k]), c[k]);
             const __m256 r = _mm256_add_ps(_mm256_mul_ps(rest, c[k]), _mm256_mul_ps(W, stretched));
             out[k] = mp_avx2::select(_mm256_and_ps(varied, black), zero, r);
         }
-        mp_avx2::storeFloatPixels8(d, out[0], out[1], out[2]);
     }
 };
 
@@ -157,14 +155,7 @@ void MP_SharpenWorker(TaskFuncParams task)
 void MP_SharpenMaskedWorker(TaskFuncParams task)
 {
     const StretchJob& job = MP_JobOf<StretchJob>(task);
-    const int panorama = MP_UI_GetPanoramaMode();
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const MP_PlaneRows3x3 rows(job.luminancePlane, job.width, job.height, y, panorama);
-        const uint16_t* s = job.source + (int64_t)y * job.width * 3;
-        uint16_t* d = job.destination + (int64_t)y * job.width * 3;
-        MP_MaskedRow(job.tail, y, 0, job.width, s, 3, d, 3,
-                     [&](int x, float3 o) { return sharpened(o, rows.centre(x), rows.at(x), job.strength); });
-    }
+    MP_MaskedRows(task, SharpenRows{job, MP_UI_GetPanoramaMode()});
 }
 
 namespace {

@@ -216,9 +216,28 @@ TEST_P(BoxBlur, WrapMembersTreatTheImageAsATorusEvenWhenNarrowerThanTheReach)
             auto sig = randomImage<int16_t>(s.w, s.h, 1, ++seed, -32768, 32767);
             auto expectSig = sig;
             referencePass(expectSig, s.w, s.h, 1, 1, radius, Rule::Plane, true);
+            auto banded = sig;
             ASSERT_EQ(MP_BoxBlurSigned16Wrap(s.w, s.h, sig.data(), sig.data(), 2, 2, &params), MP_SUCCESS);
             EXPECT_EQ(sig, expectSig) << "Signed16Wrap " << s.w << "x" << s.h << " r" << radius;
+            // The banded member, in place and into a second buffer (more bands than rows or columns here).
+            std::vector<int16_t> out(banded.size());
+            ASSERT_EQ(MP_MT_BoxBlurSigned16Wrap(s.w, s.h, banded.data(), out.data(), 2, 2, &params), MP_SUCCESS);
+            EXPECT_EQ(out, expectSig) << "MT Signed16Wrap " << s.w << "x" << s.h << " r" << radius;
+            ASSERT_EQ(MP_MT_BoxBlurSigned16Wrap(s.w, s.h, banded.data(), banded.data(), 2, 2, &params), MP_SUCCESS);
+            EXPECT_EQ(banded, expectSig) << "MT Signed16Wrap in place " << s.w << "x" << s.h << " r" << radius;
         }
+    }
+    {
+        // Two passes over a plane wider and taller than the bands.
+        MP_Params params;
+        std::memset(&params, 0, sizeof params);
+        params.p[0][0] = 41.0f;
+        params.p[1][0] = 2.0f;
+        auto calling = randomImage<int16_t>(301, 77, 1, 4711, -32768, 32767);
+        auto banded = calling;
+        ASSERT_EQ(MP_BoxBlurSigned16Wrap(301, 77, calling.data(), calling.data(), 2, 2, &params), MP_SUCCESS);
+        ASSERT_EQ(MP_MT_BoxBlurSigned16Wrap(301, 77, banded.data(), banded.data(), 2, 2, &params), MP_SUCCESS);
+        EXPECT_EQ(banded, calling);
     }
     // Column -1 is the last column and row -1 the last row: a bright corner
     // pixel spreads to the three other corners.

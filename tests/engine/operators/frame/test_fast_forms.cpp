@@ -6,6 +6,7 @@
 #include "engine/engine_init.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
+#include "engine/operators/denoise/neon_light.h"
 #include "engine/operators/denoise/sub_average_denoise.h"
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/gradation/gradation_curves.h"
@@ -148,6 +149,15 @@ const Case kCases[] = {
          curve(p, 1, g);
          curve(p, 2, kRamp);
      }},
+    {"NeonLight", MP_calcPixelNeonLight, 4, 5,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.6f;
+         p->p[1][0] = 0.1f;
+         p->p[2][0] = 0.4f;
+         p->p[3][2] = 0.9f;
+         p->p[3][3] = 0.1f;
+         p->p[3][4] = 0.2f;
+     }},
     {"AdjustLuminance", MP_calcPixelAdjustLuminance, 8, 9,
      [](MP_Params* p) {
          for (int k = 0; k < 8; ++k)
@@ -222,7 +232,7 @@ TEST(FastForms, GiveTheReferenceBits)
     struct Size {
         int width, height;
     };
-    const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}};
+    const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}, {40, 17}};
     MP_Init("", 3, 1920, 1080);
     uint32_t seed = 1;
     for (const Case& test : kCases)

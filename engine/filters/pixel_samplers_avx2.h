@@ -1,0 +1,84 @@
+#pragma once
+
+// Eight positions at a time through the clamped 16-bit bilinear sampler
+// (MP_addPixelBilinearI in pixel_samplers.h), with the same integer
+// arithmetic and so the same results lane for lane: the cell, the 14-bit
+// weights, the vertical blend truncated before the horizontal one, black for
+// a position that is not finite. 32-bit products wrap as the scalar form's
+// do. Only code compiled for AVX2 may call it, and the image must hold fewer
+// than 2^31 - 2 values (element offsets are 32-bit lanes).
+
+#include "engine/operators/frame/rgb48_avx2.h"
+
+#include <cstdint>
+
+namespace mp_sampler_avx2 {
+
+// One axis of the clamp rule for eight positions: the first index, the next
+// one (both clamped to [0, size)) and the 14-bit weight of the next one.
+struct Axis8 {
+    __m256i i0, i1, weight;
+};
+
+MP_AVX2 inline Axis8 clampAxis8(__m256 v, int size)
+{
+    const __m256 far = _mm256_set1_ps(16777216.0f);
+    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_sub_ps(_mm256_setzero_ps(), far)), far);
+    const __m256i i = _mm256_cvttps_epi32(v);
+    const __m256i last = _mm256_set1_epi32(size - 1);
+    const __m256i i0 = _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), last);
+    const __m256i i1 = _mm256_min_epi32(_mm256_add_epi32(i0, _mm256_set1_epi32(1)), last);
+    const __m256 fraction = _mm256_sub_ps(v, _mm256_cvtepi32_ps(i));
+    return Axis8{i0, i1, _mm256_cvttps_epi32(_mm256_mul_ps(fraction, _mm256_set1_ps(16384.0f)))};
+}
+
+// Channel values at element offsets `at` (+ channel). A lane reads four
+// bytes: channels 0 and 1 take the low half at their own offset, channel 2
+// the high half one element before, so no read passes the image's end.
+MP_AVX2 inline __m256i channelAt(const uint16_t* source, __m256i at, int channel)
+{
+    if (channel < 2) {
+        const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source + channel), at, 2);
+        return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF));
+    }
+    const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source + 1), at, 2);
+    return _mm256_srli_epi32(v, 16);
+}
+
+MP_AVX2 inline __m256i blend14(__m256i a, __m256i b, __m256i weight)
+{
+    const __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(16384), weight);
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, rest), _mm256_mullo_epi32(b, weight)), 14);
+}
+
+// Adds the samples at (x, y) of the lanes in `active` (all bits set) to the
+// three accumulators; other lanes keep theirs.
+MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height,
+                                                                 const uint16_t* source, __m256i active, __m256i& r,
+                                                                 __m256i& g, __m256i& b)
+{
+    const __m256 finite =
+        _mm256_and_ps(_mm256_cmp_ps(_mm256_mul_ps(x, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ),
+                      _mm256_cmp_ps(_mm256_mul_ps(y, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ));
+    const __m256i use = _mm256_and_si256(active, _mm256_castps_si256(finite));
+    // Positions that are not finite read offset 0 and are not added.
+    x = _mm256_and_ps(x, finite);
+    y = _mm256_and_ps(y, finite);
+    const Axis8 ax = clampAxis8(x, width);
+    const Axis8 ay = clampAxis8(y, height);
+    const __m256i three = _mm256_set1_epi32(3);
+    const __m256i rowElements = _mm256_set1_epi32(width * 3);
+    const __m256i x0 = _mm256_mullo_epi32(ax.i0, three), x1 = _mm256_mullo_epi32(ax.i1, three);
+    const __m256i y0 = _mm256_mullo_epi32(ay.i0, rowElements), y1 = _mm256_mullo_epi32(ay.i1, rowElements);
+    const __m256i at00 = _mm256_add_epi32(y0, x0), at10 = _mm256_add_epi32(y1, x0);
+    const __m256i at01 = _mm256_add_epi32(y0, x1), at11 = _mm256_add_epi32(y1, x1);
+    __m256i* sums[3] = {&r, &g, &b};
+    for (int c = 0; c < 3; ++c) {
+        const __m256i left = blend14(channelAt(source, at00, c), channelAt(source, at10, c), ay.weight);
+        const __m256i right = blend14(channelAt(source, at01, c), channelAt(source, at11, c), ay.weight);
+        const __m256i value = blend14(left, right, ax.weight);
+        *sums[c] = _mm256_add_epi32(*sums[c], _mm256_and_si256(value, use));
+    }
+}
+
+}  // namespace mp_sampler_avx2
