@@ -122,7 +122,7 @@ bool loadClip(const QString& path, int width)
         previewMode->toggle();
     if (previewMode->isChecked())
         previewMode->toggle();
-    g_window->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox->setValue(2 * width);
+    g_window->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox->setValue(2 * width);
     return !CApplicationState::Instance()->m_bPreviewMode;
 }
 

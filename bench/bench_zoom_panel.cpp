@@ -22,13 +22,14 @@ void runSliderMove(benchmark::State& state, float position)
     HDRImagePreview preview(nullptr, nullptr, false);
     std::fflush(stdout);
     auto* dock = new HDRPostProcessingDockWidget("Expertenmodus", nullptr, Qt::WindowFlags());
+    dock->SetImagePreview(&preview);
     std::vector<uint16_t> pixels(static_cast<size_t>(1920) * 1080 * 3);
     SetCurrentImage(pixels.data(), 1920, 1080);
     for (auto _ : state) {
         state.PauseTiming();
         dock->SRZoomDefaultButtonClicked();
         state.ResumeTiming();
-        dock->m_pSRZoomSlider->setRelativeValue(position);
+        dock->zoomPanel()->m_pSRZoomSlider->setRelativeValue(position);
         dock->SRZoomSliderChanged();
     }
     SetCurrentImage(nullptr, 0, 0);

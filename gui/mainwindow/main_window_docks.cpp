@@ -154,6 +154,9 @@ std::span<const SDockRow> HDRMainWindow::DockRows()
              w.m_pPostProcessingDockWidget->SetUserFolder(w.m_strUserFolder);
              connect(w.m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, &w,
                      &W::updateCurrentPostProcessing, Qt::DirectConnection);
+             HDRZoomPanel* zoom = w.m_pPostProcessingDockWidget->zoomPanel();
+             connect(zoom, &HDRZoomPanel::saveRequested, &w, qOverload<>(&W::saveResultImage));
+             connect(zoom, &HDRZoomPanel::batchRequested, &w, &W::batchProcessing);
              return w.m_pPostProcessingDockWidget;
          }},
         {EDockStage::Panels, " ms - createPresetDock", "m_pPresetsDockWidget",

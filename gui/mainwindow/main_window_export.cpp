@@ -104,15 +104,25 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     };
     // One run with the panel's values; the enlargement stays the engine's.
     const SSRValues values = m_pPostProcessingDockWidget->GetSRValues();
+    // The panel's destination belongs to the full-size document; a source at
+    // the preview's size is enlarged by the same zoom.
+    const int documentWidth = m_pPostProcessingDockWidget->zoomPanel()->sourceSize().width();
+    const auto destWidthFor = [&values, documentWidth](const SSaveSource& source) {
+        if (documentWidth < 1 || source.iWidth == documentWidth)
+            return values.iDestWidth;
+        return static_cast<int>(static_cast<double>(values.iDestWidth) * source.iWidth / documentWidth + 0.5);
+    };
     double seconds = 0.0;
-    const auto enlarge = [&values, &seconds](const SSaveSource& source) {
+    const auto enlarge = [&values, &seconds, &destWidthFor](const SSaveSource& source) {
         HDRProgressThread progress(1, 0);
         ProgressAddCategory(28, 0);
         ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Super-Resolution berechnen"));
         MP_UI_SetCalcRunning(1);
         MP_UI_SetCancelRequest(0);
         const double stamp = MP_GetTimeStamp();
-        SRCalcStill(values, {source.pImage, source.iWidth, source.iHeight});
+        SSRValues run = values;
+        run.iDestWidth = destWidthFor(source);
+        SRCalcStill(run, {source.pImage, source.iWidth, source.iHeight});
         seconds = MP_GetElapsedMs(stamp) / 1000.0;
         MP_UI_SetCalcRunning(0);
     };
@@ -131,7 +141,7 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         MP_UI_SetCancelRequest(1);
 
     if (!MP_UI_GetCancelRequest() && FilePath.isEmpty() && m_pSRCompareWindow) {
-        const float zoom = static_cast<float>(values.iDestWidth) / static_cast<float>(source.iWidth);
+        const float zoom = static_cast<float>(destWidthFor(source)) / static_cast<float>(source.iWidth);
         const QString title = BuildSRCompareTitle(m_pPostProcessingDockWidget->GetSRQualityLevelText(), seconds, zoom,
                                                   enlargedWidth, enlargedHeight);
         SSRCompareData request{};

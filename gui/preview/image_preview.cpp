@@ -3,7 +3,6 @@
 #include "app/application_state.h"
 #include "app/statistic.h"
 #include "engine/settings.h"
-#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/style_tokens.h"
@@ -282,6 +281,19 @@ void HDRImagePreview::resizeLabel() { resizeLabel(true); }
 
 void HDRImagePreview::resizeLabel(bool bKeepScrollBarPos)
 {
+    layOutLabel(bKeepScrollBarPos);
+    emit zoomLaidOut();
+}
+
+void HDRImagePreview::ShowZoom(int zoom)
+{
+    m_pZoomSlider->setValueSilent(zoom);
+    m_pFitToScreenButton->setChecked(false);
+    layOutLabel(true);
+}
+
+void HDRImagePreview::layOutLabel(bool bKeepScrollBarPos)
+{
     QScrollBar* horizontal = m_pScrollArea->horizontalScrollBar();
     QScrollBar* vertical = m_pScrollArea->verticalScrollBar();
     float relativeX = 0.5f;
@@ -297,10 +309,6 @@ void HDRImagePreview::resizeLabel(bool bKeepScrollBarPos)
                           static_cast<int>(static_cast<float>(m_iImageHeight) * zoom));
     horizontal->setValue(static_cast<int>(static_cast<float>(horizontal->maximum()) * relativeX));
     vertical->setValue(static_cast<int>(static_cast<float>(vertical->maximum()) * relativeY));
-    if (g_pPostProcessingDockWidget) {
-        g_pPostProcessingDockWidget->SRPreviewZoomChanged();
-        g_pPostProcessingDockWidget->SRZoomSliderChanged();
-    }
 }
 
 void HDRImagePreview::cursorDrag(qint32 iDeltaX, qint32 iDeltaY, quint32 uiScrollStartX, quint32 uiScrollStartY)

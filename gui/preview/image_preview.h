@@ -5,7 +5,9 @@
 // histogram) in a scroll area with zoom and panning, and puts its controls
 // into the main window's preview tool bar. Its zoom is the enlargement's:
 // the "Zoomfaktor" slider (1 % to 3,000 %) shares its relative position with
-// the zoom panel's factor, so the shown size is the size of the result.
+// the zoom panel's factor, so the shown size is the size of the result. A
+// re-layout of its own is reported (zoomLaidOut), one the panel asks for
+// (ShowZoom) is not, so the two never call each other in a loop.
 // Under the picture a status row keeps its texts current; it stays hidden.
 
 #include <QPixmap>
@@ -69,6 +71,9 @@ public:
     void SetViewCenter(float x, float y);
     void SetParameterText(const QString& text) { m_strParameterText = text; }
     void SetSliderTitle(const QString& title) { m_strSliderTitle = title; }
+    // The zoom panel's zoom value shown: fit off, the picture laid out
+    // keeping the scroll position, nothing reported.
+    void ShowZoom(int zoom);
 
 public slots:
     void zoomInClicked();
@@ -82,7 +87,8 @@ public slots:
     void previewModeToggled(bool checked);
     void sliderValueUpdated();
     // Sizes the label by the zoom; keep holds the relative scroll position,
-    // otherwise the view is centred. The zoom panel follows.
+    // otherwise the view is centred. Reported by zoomLaidOut, which the zoom
+    // panel follows.
     void resizeLabel(bool bKeepScrollBarPos);
     void resizeLabel();
     void updateFrameColor(bool bAmbient);
@@ -98,6 +104,8 @@ public slots:
     void OnSwapImage(bool bSource);
 
 signals:
+    // The picture was laid out at a zoom the preview chose itself.
+    void zoomLaidOut();
     void showLimitsClicked();
     void showHeatmapClicked();
     void geometryClicked();
@@ -116,6 +124,7 @@ private:
     // Sets the zoom value without signals (the slider clamps it), turns fit
     // off and resizes keeping the scroll position.
     void SetZoomKeepingView(int zoom);
+    void layOutLabel(bool bKeepScrollBarPos);
 
     QPushButton* m_pPreviewModeButton = nullptr;
     QAction* m_pPreviewModeAction = nullptr;

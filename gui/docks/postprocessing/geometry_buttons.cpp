@@ -45,7 +45,11 @@ SGeometryButton findGeometryButton(const SPPEffectDesc& desc, const QObject* sen
 
 }  // namespace
 
-void HDRPostProcessingDockWidget::SetImagePreview(HDRImagePreview* preview) { m_pImagePreview = preview; }
+void HDRPostProcessingDockWidget::SetImagePreview(HDRImagePreview* preview)
+{
+    m_pImagePreview = preview;
+    m_pZoomPanel->setPreview(preview);
+}
 
 void HDRPostProcessingDockWidget::TogglePreviewMode()
 {

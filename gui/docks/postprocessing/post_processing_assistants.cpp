@@ -174,7 +174,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
     if (m_pExpertModeButton->isChecked()) {
         m_pTonemappingBox->hide();
         m_pPostProcessBox->hide();
-        m_pSRGroupBox->hide();
+        m_pZoomPanel->hide();
         m_pChosenFilterGroupBox->show();
         m_pEffectPages->setVisible(m_pStackList->count() > 0);
     }
@@ -183,7 +183,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pPostProcessBox->hide();
         m_pChosenFilterGroupBox->hide();
         m_pEffectPages->hide();
-        m_pSRGroupBox->show();
+        m_pZoomPanel->show();
     }
 }
 

@@ -183,6 +183,18 @@ int HDRPostProcessingDockWidget::FindEffectIndexById(unsigned int id) const
     return 0;
 }
 
+void HDRPostProcessingDockWidget::InitializeSRArea()
+{
+    m_pZoomPanel = new HDRZoomPanel(this);
+    m_pContentLayout->addWidget(m_pZoomPanel);
+}
+
+void HDRPostProcessingDockWidget::SetDockHost(IDockHost* host)
+{
+    CDockHostHolder::SetDockHost(host);
+    m_pZoomPanel->setHost(host);
+}
+
 QString HDRPostProcessingDockWidget::tooltip(const char* key) const
 {
     return GUI::HeadlineToolTip(tr(key));

@@ -12,6 +12,7 @@
 
 #include "gui/docks/dock_host.h"
 #include "gui/docks/postprocessing/effect_desc.h"
+#include "gui/docks/zoom/zoom_panel.h"
 #include "gui/widgets/dock_widget.h"
 #include "model/project_participant.h"
 #include "postprocessing/post_processing.h"
@@ -40,7 +41,6 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QVBoxLayout;
-struct SSRValues;
 class _QLabel;
 class _QListWidget;
 class HDRTonemappingListWidget;
@@ -88,10 +88,12 @@ public:
     // The preview whose mode button and change count the dock's tools use;
     // the main window hands it in.
     void SetImagePreview(HDRImagePreview* preview);
+    // Hands the host on to the zoom panel as well.
+    void SetDockHost(IDockHost* host) override;
     QString GetUserFolder() const { return m_strUserFolder; }
     // Re-expands the dock's theme-dependent style sheets after a theme change.
     void SetDynamicStyleSheets();
-    void SetSRStyleSheets();
+    void SetSRStyleSheets() { m_pZoomPanel->SetSRStyleSheets(); }
 
     // Position in the catalogue of the first effect with this id; 0 (the first
     // effect) when none has it.
@@ -135,187 +137,88 @@ public:
     // name that could leave "Addons/xml/" (a separator or "..").
     static QString AddonCataloguePath(const QString& userFolder, const QString& name);
 
-    // Zoom panel: size controls and the preview coupling.
-    void SRPreviewZoomChanged();
-    void SetSRZoomSizeState();
-    void SetSRDefaultButtonState();
-    float GetSRZoomPresetSliderValue();
-    float GetSRZoomSliderFactor() const;
-    float GetSRZoom(int width) const;
-    int GetSRSplitMode() const;
-    QString GetSRQualityLevelText() const;
+    // The zoom panel, the one owner of the enlargement's values; the dock
+    // keeps the names the rest of the program asks it by and hands them on.
+    HDRZoomPanel* zoomPanel() const { return m_pZoomPanel; }
+    void SRPreviewZoomChanged() { m_pZoomPanel->SRPreviewZoomChanged(); }
+    void SRZoomSliderChanged() { m_pZoomPanel->SRZoomSliderChanged(); }
+    void SRZoomDefaultButtonClicked() { m_pZoomPanel->SRZoomDefaultButtonClicked(); }
+    void SetSRZoomSizeState() { m_pZoomPanel->SetSRZoomSizeState(); }
+    void SetSRDefaultButtonState() { m_pZoomPanel->SetSRDefaultButtonState(); }
+    float GetSRZoomPresetSliderValue() { return m_pZoomPanel->GetSRZoomPresetSliderValue(); }
+    float GetSRZoomSliderFactor() const { return m_pZoomPanel->GetSRZoomSliderFactor(); }
+    float GetSRZoom(int width) const { return m_pZoomPanel->GetSRZoom(width); }
+    int GetSRSplitMode() const { return m_pZoomPanel->GetSRSplitMode(); }
+    QString GetSRQualityLevelText() const { return m_pZoomPanel->GetSRQualityLevelText(); }
 
-    // Zoom panel around a super-resolution run. The record holds every value
-    // below; from another thread it is read on the GUI thread, which must not
-    // be waiting for the caller.
+    // The panel's record. From another thread it is read on the GUI thread,
+    // which must not be waiting for the caller; a run takes it once at its
+    // start.
     SSRValues GetSRValues() const;
     // Megabytes a run with the panel's values needs on the working image;
     // 0.0 without a document.
-    double EstimateSRMemory() const;
+    double EstimateSRMemory() const { return m_pZoomPanel->EstimateSRMemory(); }
     // Marks the current chain for recomputation and has the main window
-    // compute it; nothing without a chain.
+    // compute it (updateCurrentPostProcessing); nothing without a chain.
     void ForcePostProcessingUpdate(bool recalculate, bool force);
     // The dock builds no video-split controls, so these are fixed.
     int GetVideoSplitMode() const { return 0; }
     int GetVideoSplitFrameCount() const { return 1; }
     int GetVideoSplitIndex() const { return 0; }
     // "Benutzer" and the destination size for the current source size.
-    void ResetSRZoomPreset();
+    void ResetSRZoomPreset() { m_pZoomPanel->ResetSRZoomPreset(); }
 
-    // Zoom panel: the expert values every enlargement reads. The getters only
-    // read the controls; nothing of them is stored.
-    int GetSRPatchCacheLength() const;
-    int GetSRPatchCacheMemorySize() const;
-    int GetSRPatchCachePrecision() const;
-    bool GetSRPatchCacheMemoryFlushButtonActive() const;
-
-    int GetSRPatchType() const;
-    int GetSRPatchDeepSearch() const;
-    int GetSRPatchChannelFindDifference() const;
-    float GetSRPatchChannelFindFactor() const;
-    int GetSRDenoiseAlias() const;
-    float GetSRPatchDenoiseMax() const;
-    int GetSRPatchMethodMetricAlias() const;
-    int GetSRQualityAlias() const;
-    int GetSRGammaAlias() const;
-    int GetSRGammaAdaptive() const;
-    int GetSRGammaAliasPatchStep() const;
-    int GetSRSymmetryAlias() const;
-    int GetSRMultiExponent() const;
-    int GetSRSearchMetric() const;
-
-    int GetSRPatchMetric() const;
-    float GetSRPatchStepping() const;
-    int GetSRSubPixel() const;
-    int GetSRReflections() const;
-    int GetSRReflectionSkip() const;
-    int GetSRPatchGaussPyramid() const;
-    int GetSRPatchAllowPerReflection() const;
-    int GetSRBigPatternSize() const;
-    int GetSRBigPatternGlobalStep() const;
-    int GetSRBigPatternPixelVarMax() const;
-    int GetSRBigPatternPixelVarMin() const;
-    int GetSRBigPatternPixelWeight() const;
-    int GetSRBigPatternBaseWeight() const;
-    int GetSRBigPatternBlendMode() const;
-    int GetSRBigPatternImageType() const;
-
-    int GetSRContour() const;
-    int GetSRPrecision() const;
-    int GetSRDenoise() const;
-    int GetSRPatchSoftness() const;
-    int GetSRPatchMethod() const;
-    int GetSRPatchMask() const;
-    int GetSRPatchSearch() const;
-    int GetSRColorNorm() const;
-
-    float GetSRArtifacts() const;
-    float GetSRSharpen() const;
-    float GetSRContrast() const;
-    float GetSRBrightness() const;
-    float GetSRColor() const;
-    float GetSRGrain() const;
-    int GetSRSharpenLocalKernel() const;
-    int GetSRSharpenOverdrive() const;
-    int GetSRGrainSpace() const;
-
-    // Members read by the zoom panel's tests and by the parts that follow.
-    QGroupBox* m_pSRGroupBox = nullptr;
-    QPushButton* m_pSRZoomSizeHDButton = nullptr;
-    QPushButton* m_pSRZoomSizeUHDButton = nullptr;
-    QPushButton* m_pSRZoomSizeUHD2Button = nullptr;
-    QPushButton* m_pSRZoomSizeUHD3Button = nullptr;
-    bool m_bSRSizeEditLock = false;
-    QPushButton* m_pSRZoomDefaultButton = nullptr;
-    GUI::CComboBox* m_pSRZoomPresetComboBox = nullptr;
-    HDRSlider* m_pSRZoomSlider = nullptr;
-    QSpinBox* m_pSRSourceWidthSpinBox = nullptr;
-    QSpinBox* m_pSRSourceHeightSpinBox = nullptr;
-    QSpinBox* m_pSRDestWidthSpinBox = nullptr;
-    QSpinBox* m_pSRDestHeightSpinBox = nullptr;
-    QPushButton* m_pSRSaveButton = nullptr;
-    QWidget* m_pSRSeparator = nullptr;
-    QPushButton* m_pSRSplitButton[5] = {};
-    // Patch cache (hidden).
-    QPushButton* m_pSRPatchCacheResetButton = nullptr;
-    QLabel* m_pSRPatchCacheLabel = nullptr;
-    GUI::CComboBox* m_pSRPatchCacheLengthComboBox = nullptr;
-    QPushButton* m_pSRPatchCacheMemorySize6BitButton = nullptr;
-    QPushButton* m_pSRPatchCacheMemorySize7BitButton = nullptr;
-    QPushButton* m_pSRPatchCachePrecisionButton[5] = {};
-    QPushButton* m_pSRPatchCacheMemoryFlushButton = nullptr;
-    QPushButton* m_pSRPatchCacheMemorySaveButton = nullptr;
-    QPushButton* m_pSRPatchCacheMemoryClearButton = nullptr;
-    // Quality level and the hidden patch-search rows.
-    QPushButton* m_pSRDefaultButton = nullptr;
-    GUI::CComboBox* m_pSRPresetComboBox = nullptr;
-    GUI::CComboBox* m_pSRPatchTypeComboBox = nullptr;
-    QPushButton* m_pSRPatchDeepSearchButton[5] = {};
-    QPushButton* m_pSRPatchChannelFindDifferenceButton[5] = {};
-    QPushButton* m_pSRPatchChannelFindFactorButton[9] = {};
-    QPushButton* m_pSRDenoiseAliasButton[7] = {};
-    HDRSlider* m_pSRPatchDenoiseMaxSlider = nullptr;
-    QPushButton* m_pSRPatchMethodMetricAliasButton[4] = {};
-    QPushButton* m_pSRQualityAliasButton[6] = {};
-    QPushButton* m_pSRGammaAliasButton[9] = {};
-    QPushButton* m_pSRGammaAliasPatchStepButton[3] = {};
-    QPushButton* m_pSRGammaAdaptiveButton[5] = {};
-    QPushButton* m_pSRAliasButton[4] = {};
-    QPushButton* m_pSRMultiExponentButton[3] = {};
-    QLabel* m_pSRSearchMetricLabel = nullptr;
-    QPushButton* m_pSRSearchMetricButton[3] = {};
-    // Pattern stores (hidden); the stepping buttons in value order 5 ... 100.
-    QPushButton* m_pSRPatchMetricButton[17] = {};
-    QPushButton* m_pSRPatchSteppingButton[20] = {};
-    QPushButton* m_pSRSubPixelButton[6] = {};
-    QPushButton* m_pSRReflectionsButton[5] = {};
-    QPushButton* m_pSRReflectionSkipButton = nullptr;
-    QPushButton* m_pSRPatchGaussPyramidButton[3] = {};
-    QPushButton* m_pSRPatchAllowPerReflectionButton[2] = {};
-    QPushButton* m_pSRBigPatternSizeButton[14] = {};
-    QPushButton* m_pSRBigPatternGlobalStepButton[4] = {};
-    QPushButton* m_pSRBigPatternPixelVarMaxButton[4] = {};
-    QPushButton* m_pSRBigPatternPixelVarMinButton[4] = {};
-    QPushButton* m_pSRBigPatternPixelWeightButton[2] = {};
-    QPushButton* m_pSRBigPatternBaseWeightButton[5] = {};
-    QPushButton* m_pSRBigPatternBlendModeButton[4] = {};
-    QPushButton* m_pSRBigPatternImageTypeButton[3] = {};
-    // Quality presets (hidden sections).
-    QPushButton* m_pSRAdvancedPlusButton = nullptr;
-    QLabel* m_pSRAdvancedLabel = nullptr;
-    GUI::CComboBox* m_pSRAdvancedComboBox = nullptr;
-    HDRSlider* m_pSRContourSlider = nullptr;
-    HDRSlider* m_pSRPrecisionSlider = nullptr;
-    HDRSlider* m_pSRDenoiseSlider = nullptr;
-    QPushButton* m_pSRPatchMethodPlusButton = nullptr;
-    QLabel* m_pSRPatchMethodLabel = nullptr;
-    QPushButton* m_pSRPatchMethodFotoButton = nullptr;
-    QPushButton* m_pSRPatchMethodDokumentButton = nullptr;
-    QLabel* m_pSRPatchMaskLabel = nullptr;
-    QPushButton* m_pSRPatchMask20BitButton = nullptr;
-    QPushButton* m_pSRPatchMask24BitButton = nullptr;
-    QLabel* m_pSRPatchSearchLabel = nullptr;
-    QPushButton* m_pSRPatchSearchButton[3] = {};
-    HDRSlider* m_pSRPatchSoftnessSlider = nullptr;
-    QLabel* m_pSRColorNormLabel = nullptr;
-    QPushButton* m_pSRColorNormSharpButton = nullptr;
-    QPushButton* m_pSRColorNormSoftButton = nullptr;
-    // Photographic settings.
-    QPushButton* m_pSRFotoSettingsPlusButton = nullptr;
-    QLabel* m_pSRFotoSettingsLabel = nullptr;
-    QPushButton* m_pSRSharpenLocalKernelButton[4] = {};
-    GUI::CComboBox* m_pSRFotoSettingsComboBox = nullptr;
-    HDRSlider* m_pSRArtifactsSlider = nullptr;
-    HDRSlider* m_pSRSharpenSlider = nullptr;
-    QLabel* m_pSRSharpenOverdriveLabel = nullptr;
-    QPushButton* m_pSRSharpenOverdriveButton[3] = {};
-    QLabel* m_pSRFotoSettingsSpacer1 = nullptr;
-    HDRSlider* m_pSRContrastSlider = nullptr;
-    HDRSlider* m_pSRBrightnessSlider = nullptr;
-    HDRSlider* m_pSRColorSlider = nullptr;
-    QLabel* m_pSRFotoSettingsSpacer2 = nullptr;
-    HDRSlider* m_pSRGrainSlider = nullptr;
-    QPushButton* m_pSRGrainSpaceButton[3] = {};
+    // The expert values every enlargement reads.
+    int GetSRPatchCacheLength() const { return m_pZoomPanel->GetSRPatchCacheLength(); }
+    int GetSRPatchCacheMemorySize() const { return m_pZoomPanel->GetSRPatchCacheMemorySize(); }
+    int GetSRPatchCachePrecision() const { return m_pZoomPanel->GetSRPatchCachePrecision(); }
+    bool GetSRPatchCacheMemoryFlushButtonActive() const { return m_pZoomPanel->GetSRPatchCacheMemoryFlushButtonActive(); }
+    int GetSRPatchType() const { return m_pZoomPanel->GetSRPatchType(); }
+    int GetSRPatchDeepSearch() const { return m_pZoomPanel->GetSRPatchDeepSearch(); }
+    int GetSRPatchChannelFindDifference() const { return m_pZoomPanel->GetSRPatchChannelFindDifference(); }
+    float GetSRPatchChannelFindFactor() const { return m_pZoomPanel->GetSRPatchChannelFindFactor(); }
+    int GetSRDenoiseAlias() const { return m_pZoomPanel->GetSRDenoiseAlias(); }
+    float GetSRPatchDenoiseMax() const { return m_pZoomPanel->GetSRPatchDenoiseMax(); }
+    int GetSRPatchMethodMetricAlias() const { return m_pZoomPanel->GetSRPatchMethodMetricAlias(); }
+    int GetSRQualityAlias() const { return m_pZoomPanel->GetSRQualityAlias(); }
+    int GetSRGammaAlias() const { return m_pZoomPanel->GetSRGammaAlias(); }
+    int GetSRGammaAdaptive() const { return m_pZoomPanel->GetSRGammaAdaptive(); }
+    int GetSRGammaAliasPatchStep() const { return m_pZoomPanel->GetSRGammaAliasPatchStep(); }
+    int GetSRSymmetryAlias() const { return m_pZoomPanel->GetSRSymmetryAlias(); }
+    int GetSRMultiExponent() const { return m_pZoomPanel->GetSRMultiExponent(); }
+    int GetSRSearchMetric() const { return m_pZoomPanel->GetSRSearchMetric(); }
+    int GetSRPatchMetric() const { return m_pZoomPanel->GetSRPatchMetric(); }
+    float GetSRPatchStepping() const { return m_pZoomPanel->GetSRPatchStepping(); }
+    int GetSRSubPixel() const { return m_pZoomPanel->GetSRSubPixel(); }
+    int GetSRReflections() const { return m_pZoomPanel->GetSRReflections(); }
+    int GetSRReflectionSkip() const { return m_pZoomPanel->GetSRReflectionSkip(); }
+    int GetSRPatchGaussPyramid() const { return m_pZoomPanel->GetSRPatchGaussPyramid(); }
+    int GetSRPatchAllowPerReflection() const { return m_pZoomPanel->GetSRPatchAllowPerReflection(); }
+    int GetSRBigPatternSize() const { return m_pZoomPanel->GetSRBigPatternSize(); }
+    int GetSRBigPatternGlobalStep() const { return m_pZoomPanel->GetSRBigPatternGlobalStep(); }
+    int GetSRBigPatternPixelVarMax() const { return m_pZoomPanel->GetSRBigPatternPixelVarMax(); }
+    int GetSRBigPatternPixelVarMin() const { return m_pZoomPanel->GetSRBigPatternPixelVarMin(); }
+    int GetSRBigPatternPixelWeight() const { return m_pZoomPanel->GetSRBigPatternPixelWeight(); }
+    int GetSRBigPatternBaseWeight() const { return m_pZoomPanel->GetSRBigPatternBaseWeight(); }
+    int GetSRBigPatternBlendMode() const { return m_pZoomPanel->GetSRBigPatternBlendMode(); }
+    int GetSRBigPatternImageType() const { return m_pZoomPanel->GetSRBigPatternImageType(); }
+    int GetSRContour() const { return m_pZoomPanel->GetSRContour(); }
+    int GetSRPrecision() const { return m_pZoomPanel->GetSRPrecision(); }
+    int GetSRDenoise() const { return m_pZoomPanel->GetSRDenoise(); }
+    int GetSRPatchSoftness() const { return m_pZoomPanel->GetSRPatchSoftness(); }
+    int GetSRPatchMethod() const { return m_pZoomPanel->GetSRPatchMethod(); }
+    int GetSRPatchMask() const { return m_pZoomPanel->GetSRPatchMask(); }
+    int GetSRPatchSearch() const { return m_pZoomPanel->GetSRPatchSearch(); }
+    int GetSRColorNorm() const { return m_pZoomPanel->GetSRColorNorm(); }
+    float GetSRArtifacts() const { return m_pZoomPanel->GetSRArtifacts(); }
+    float GetSRSharpen() const { return m_pZoomPanel->GetSRSharpen(); }
+    float GetSRContrast() const { return m_pZoomPanel->GetSRContrast(); }
+    float GetSRBrightness() const { return m_pZoomPanel->GetSRBrightness(); }
+    float GetSRColor() const { return m_pZoomPanel->GetSRColor(); }
+    float GetSRGrain() const { return m_pZoomPanel->GetSRGrain(); }
+    int GetSRSharpenLocalKernel() const { return m_pZoomPanel->GetSRSharpenLocalKernel(); }
+    int GetSRSharpenOverdrive() const { return m_pZoomPanel->GetSRSharpenOverdrive(); }
+    int GetSRGrainSpace() const { return m_pZoomPanel->GetSRGrainSpace(); }
 
     // Editing mode and export (title bar).
     QPushButton* m_pExpertModeButton = nullptr;
@@ -392,77 +295,6 @@ signals:
     void updateCurrentPostProcessing();
 
 public slots:
-    void InitializeSRArea();
-    void SRZoomSliderChanged();
-    void SRWidthSpinboxUpdated();
-    void SRHeightSpinboxUpdated();
-    void SRZoomSizeButtonClicked();
-    void SRZoomPresetComboBoxChanged(int index);
-    void SRZoomDefaultButtonClicked();
-    void SRSplitButtonClicked();
-    void SRSaveButtonClicked();
-    void SRCropButtonClicked();
-    void SRBatchButtonClicked();
-
-    void SRPatchCacheAreaUpdate();
-    void SRResetPatchCache();
-    void SRPatchCacheResetButtonClicked();
-    void SRPatchCacheLengthComboBoxChanged(int index);
-    void SRPatchCacheMemorySizeButtonClicked();
-    void SRPatchCachePrecisionButtonClicked();
-    void SRPatchCacheMemorySaveButtonClicked();
-    void SRPatchCacheMemoryClearButtonClicked();
-
-    void SRDefaultButtonClicked();
-    void SRPresetComboBoxChanged(int index);
-    void SRPatchTypeComboBoxChanged(int index);
-    void SRPatchDeepSearchButtonClicked();
-    void SRPatchChannelFindDifferenceButtonClicked();
-    void SRPatchChannelFindFactorButtonClicked();
-    void SRDenoiseAliasButtonClicked();
-    void SRPatchMethodMetricAliasButtonClicked();
-    void SRQualityAliasButtonClicked();
-    void SRGammaAliasButtonClicked();
-    void SRGammaAdaptiveButtonClicked();
-    void SRGammaAliasPatchStepButtonClicked();
-    void SRAliasButtonClicked();
-    void SRMultiExponentButtonClicked();
-    void SRSearchMetricButtonClicked();
-
-    void SRPatchMetricButtonClicked();
-    void SRPatchSteppingButtonClicked();
-    void SRSubPixelButtonClicked();
-    void SRReflectionsButtonClicked();
-    void SRPatchAllowPerReflectionButtonClicked();
-    void SRPatchGaussPyramidButtonClicked();
-    void SRBigPatternSizeButtonClicked();
-    void SRBigPatternGlobalStepButtonClicked();
-    void SRBigPatternPixelVarMaxButtonClicked();
-    void SRBigPatternPixelVarMinButtonClicked();
-    void SRBigPatternPixelWeightButtonClicked();
-    void SRBigPatternBaseWeightButtonClicked();
-    void SRBigPatternBlendModeButtonClicked();
-    void SRBigPatternImageTypeButtonClicked();
-
-    void SetSRAdvancedPlusButtonState();
-    void SRAdvancedPlusButtonClicked();
-    void SRAdvancedComboBoxChanged(int index);
-    void SRAdvancedSlilderChanged();
-    void SetSRPatchMethodPlusButtonState();
-    void SRPatchMethodPlusButtonClicked();
-    void SRPatchMethodButtonClicked();
-    void SRPatchMaskButtonClicked();
-    void SRPatchSearchButtonClicked();
-    void SRColorNormButtonClicked();
-
-    void SetSRFotoSettingsPlusButtonState();
-    void SRFotoSettingsPlusButtonClicked();
-    void SRFotoSettingsComboBoxChanged(int index);
-    void SRFotoSettingsSliderChanged();
-    void SRSharpenLocalKernelButtonClicked();
-    void SRSharpenOverdriveButtonClicked();
-    void SRGrainSpaceButtonClicked();
-
     void filterButtonClicked();
     void updateFilterList();
     void updateFilterTMList();
@@ -502,6 +334,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Builds the zoom panel at the top of the dock's main column.
+    void InitializeSRArea();
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeGreyConversion();
@@ -514,13 +348,6 @@ private:
     void InitializeWebAnimArea();
     void InitializeTonemappingPostprocessList();
     void InitializeFilterStack();
-    // The zoom panel's expert sections, in the order the panel lays them out.
-    void InitializeSRPatchCacheArea();
-    void InitializeSRQualityArea();
-    void InitializeSRPatternArea();
-    void InitializeSRQualityPresetAreas();
-    void InitializeSRFotoSettingsArea();
-    SSRValues readSRValues() const;
     // Stack operations: the page and control table of a stack row's effect
     // (-1 when the catalogue has none), the recorded check states, one control
     // change, and the request to the main window.
@@ -535,28 +362,18 @@ private:
     // Toggles the central preview's preview-mode button, which switches the
     // program's preview mode; nothing without the preview.
     void TogglePreviewMode();
-    // A hidden row clicked by hand: the sender alone checked, the quality
-    // level back on "User".
-    void SRExclusiveRowClicked(std::span<QPushButton* const> row);
     void ReadBuiltInCatalogue();
     void ReadAddonCatalogues();
     QPushButton* CreateCategoryButton(const QString& tooltipKey, const QColor& colour, const QString& icon);
 
-    // Size controls: the source size, the groove limit and the preview's slider.
-    void currentSourceSize(int& width, int& height);
-    void applyGrooveLimit(int w, int h, bool alsoPreview);
-    // A typed destination width (true) or height (false) within the limits.
-    void applyTypedSize(bool byWidth);
-    HDRSlider* previewSlider() const;
     QString tooltip(const char* key) const;
 
     QString m_strInfoText;
     QString m_strUserFolder;
     QPointer<HDRImagePreview> m_pImagePreview;
+    HDRZoomPanel* m_pZoomPanel = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     std::vector<bool> m_aStackActive;
-    QVBoxLayout* m_pSRLayout = nullptr;
-    QWidget* m_pSRSplitRow = nullptr;
 };
 
 // The one post-processing dock; null before it is built and after it is gone.

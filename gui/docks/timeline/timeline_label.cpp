@@ -7,6 +7,7 @@
 #include "engine/helper/helper_geometry.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/settings.h"
+#include "gui/docks/dock_host.h"
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/options/options_window.h"
@@ -40,17 +41,19 @@ QColor StripColour()
     return BackgroundColour().darker(143);
 }
 
-bool UsesReducedStages()
+// The options window is the one of the window that holds the video dock.
+bool UsesReducedStages(const CVideoDockWidget* dock)
 {
-    return g_pOptionsWindow && g_pOptionsWindow->m_pVideoTimelineReducedCheckBox
-        && g_pOptionsWindow->m_pVideoTimelineReducedCheckBox->isChecked();
+    const IDockHost* host = dock ? dock->GetDockHost() : nullptr;
+    const HDROptionsWindow* options = host ? host->GetOptionsWindow() : nullptr;
+    return options && options->m_pVideoTimelineReducedCheckBox && options->m_pVideoTimelineReducedCheckBox->isChecked();
 }
 
-int StageImageCount(int stage)
+int StageImageCount(const CTimelineLabel& label, int stage)
 {
     int count = 0;
     for (int i = 0; i < CTimelineLabel::kImageCount; ++i)
-        count += CTimelineLabel::IsImageActive(stage, i) ? 1 : 0;
+        count += label.IsImageActive(stage, i) ? 1 : 0;
     return count;
 }
 
@@ -194,13 +197,13 @@ void CTimelineLabel::SetImageActiveState(int stage)
 
 // --- Stages -----------------------------------------------------------------
 
-bool CTimelineLabel::IsImageActive(int stage, int i)
+bool CTimelineLabel::IsImageActive(int stage, int i) const
 {
     if (stage < 0 || stage >= kStageCount || i < 0 || i >= kImageCount)
         return false;
     // Stage 0 takes every 32nd thumbnail, each further stage halves the step;
     // the reduced table lags one stage behind and starts with thumbnail 0 alone.
-    if (UsesReducedStages()) {
+    if (UsesReducedStages(m_pVideoDock)) {
         if (stage == 0)
             return i == 0;
         --stage;
@@ -217,7 +220,7 @@ int CTimelineLabel::CalcHighestActiveStage(int width) const
         return 0;
     const int w = ThumbnailSize(false).width();
     for (int n = kStageCount - 1; n >= 1; --n)
-        if (StageImageCount(n) * (w + 4) < width)
+        if (StageImageCount(*this, n) * (w + 4) < width)
             return n;
     return 0;
 }

@@ -51,8 +51,8 @@ public:
     void SetImageActiveState(int stage);
 
     // Whether thumbnail i is shown at the stage; the reduced table of the
-    // options is read at every call.
-    static bool IsImageActive(int stage, int i);
+    // options (of the window holding the dock) is read at every call.
+    bool IsImageActive(int stage, int i) const;
     // The highest stage whose thumbnails fit side by side into the width.
     int CalcHighestActiveStage(int width) const;
     bool IsStageComplete() const;

@@ -4,11 +4,11 @@
 // values and the size reset after a new chain or working size.
 
 #include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 
 #include "app/application_state.h"
 #include "engine/superresolution/sr_memory_estimate.h"
 #include "gui/docks/zoom/sr_engine_values.h"
-#include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/combo_box.h"
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"
@@ -24,17 +24,17 @@ SSRValues HDRPostProcessingDockWidget::GetSRValues() const
     if (QThread::currentThread() != thread()) {
         SSRValues values;
         QMetaObject::invokeMethod(
-            const_cast<HDRPostProcessingDockWidget*>(this), [this, &values] { values = readSRValues(); },
+            const_cast<HDRPostProcessingDockWidget*>(this), [this, &values] { values = m_pZoomPanel->values(); },
             Qt::BlockingQueuedConnection);
         return values;
     }
-    return readSRValues();
+    return m_pZoomPanel->values();
 }
 
-SSRValues HDRPostProcessingDockWidget::readSRValues() const
+SSRValues HDRZoomPanel::values() const
 {
     if (QThread::currentThread() != thread())
-        qCritical("HDRPostProcessingDockWidget::readSRValues() -> panel read outside the GUI thread");
+        qCritical("HDRZoomPanel::values() -> panel read outside the GUI thread");
     SSRValues v;
     v.iDestWidth = m_pSRDestWidthSpinBox->value();
     v.fZoomSliderFactor = GetSRZoomSliderFactor();
@@ -92,7 +92,7 @@ SSRValues HDRPostProcessingDockWidget::readSRValues() const
     return v;
 }
 
-double HDRPostProcessingDockWidget::EstimateSRMemory() const
+double HDRZoomPanel::EstimateSRMemory() const
 {
     const CExposureSeries* series = g_pExposureSeries;
     if (!series)
@@ -114,11 +114,10 @@ void HDRPostProcessingDockWidget::ForcePostProcessingUpdate(bool recalculate, bo
         m_pCurrentPostProcessing->m_bChanged = true;
     if (force)
         m_pCurrentPostProcessing->m_bForceUpdate = true;
-    if (QWidget* mainWindow = MainWindowInstance())
-        QMetaObject::invokeMethod(mainWindow, "updateCurrentPostProcessing", Qt::DirectConnection);
+    emit updateCurrentPostProcessing();
 }
 
-void HDRPostProcessingDockWidget::ResetSRZoomPreset()
+void HDRZoomPanel::ResetSRZoomPreset()
 {
     m_pSRZoomPresetComboBox->setCurrentIndex(0);
     SRZoomSliderChanged();

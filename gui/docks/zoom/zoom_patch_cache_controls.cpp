@@ -3,9 +3,10 @@
 // video job reads, and the save and clear actions on the engine's cache. The
 // whole area is built hidden; its defaults are what every run receives.
 
-#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 
 #include "engine/helper/helper_files.h"
+#include "gui/docks/dock_host.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_patch_cache.h"
@@ -56,16 +57,16 @@ bool writePatchCacheFile(const QString& path)
 
 }  // namespace
 
-void HDRPostProcessingDockWidget::InitializeSRPatchCacheArea()
+void HDRZoomPanel::InitializeSRPatchCacheArea()
 {
     const bool large = MP_UI_GetScreenWidth() >= 3840;
-    using D = HDRPostProcessingDockWidget;
+    using D = HDRZoomPanel;
 
     auto* headRow = new QHBoxLayout();
     m_pSRPatchCacheResetButton = ZoomRows::CreateDefaultButton(this, tooltip("Tooltip SR PatchCache Reset Button"));
     connect(m_pSRPatchCacheResetButton, &QPushButton::clicked, this, &D::SRPatchCacheResetButtonClicked);
     m_pSRPatchCacheLabel = new _QLabel(this);
-    m_pSRPatchCacheLabel->setText(tr("SR PatchCache"));
+    m_pSRPatchCacheLabel->setText(trDock("SR PatchCache"));
     headRow->addWidget(m_pSRPatchCacheResetButton);
     headRow->addWidget(m_pSRPatchCacheLabel);
     m_pSRLayout->addLayout(headRow);
@@ -147,7 +148,7 @@ void HDRPostProcessingDockWidget::InitializeSRPatchCacheArea()
     m_pSRLayout->addSpacing(15);
 }
 
-void HDRPostProcessingDockWidget::SRPatchCacheAreaUpdate()
+void HDRZoomPanel::SRPatchCacheAreaUpdate()
 {
     m_pSRPatchCacheResetButton->setEnabled(m_pSRPatchCacheLengthComboBox->currentIndex() != 0);
     for (QPushButton* button : {m_pSRPatchCacheMemorySize6BitButton, m_pSRPatchCacheMemorySize7BitButton,
@@ -157,7 +158,7 @@ void HDRPostProcessingDockWidget::SRPatchCacheAreaUpdate()
     ZoomRows::SetVisible(m_pSRPatchCachePrecisionButton, false);
 }
 
-void HDRPostProcessingDockWidget::SRResetPatchCache()
+void HDRZoomPanel::SRResetPatchCache()
 {
     GUI::SetCurrentIndex(m_pSRPatchCacheLengthComboBox, 0, true);
     m_pSRPatchCacheMemorySize6BitButton->setChecked(true);
@@ -165,34 +166,35 @@ void HDRPostProcessingDockWidget::SRResetPatchCache()
     ZoomRows::CheckIndex(m_pSRPatchCachePrecisionButton, kPrecisionDefaultIndex);
 }
 
-void HDRPostProcessingDockWidget::SRPatchCacheResetButtonClicked()
+void HDRZoomPanel::SRPatchCacheResetButtonClicked()
 {
     SRResetPatchCache();
     SRPatchCacheAreaUpdate();
 }
 
-void HDRPostProcessingDockWidget::SRPatchCacheLengthComboBoxChanged(int) { SRPatchCacheAreaUpdate(); }
+void HDRZoomPanel::SRPatchCacheLengthComboBoxChanged(int) { SRPatchCacheAreaUpdate(); }
 
-void HDRPostProcessingDockWidget::SRPatchCacheMemorySizeButtonClicked()
+void HDRZoomPanel::SRPatchCacheMemorySizeButtonClicked()
 {
     QPushButton* const sizes[] = {m_pSRPatchCacheMemorySize6BitButton, m_pSRPatchCacheMemorySize7BitButton};
     ZoomRows::CheckOnly(sizes, sender());
     SRPatchCacheAreaUpdate();
 }
 
-void HDRPostProcessingDockWidget::SRPatchCachePrecisionButtonClicked()
+void HDRZoomPanel::SRPatchCachePrecisionButtonClicked()
 {
     ZoomRows::CheckOnly(m_pSRPatchCachePrecisionButton, sender());
     SRPatchCacheAreaUpdate();
 }
 
-void HDRPostProcessingDockWidget::SRPatchCacheMemorySaveButtonClicked()
+void HDRZoomPanel::SRPatchCacheMemorySaveButtonClicked()
 {
     if (!MP_SR_getPatchCacheEntries() || !MP_SR_getPatchCacheStamps())
         return;
     QString folder = LastDialogPath("lastDialogPath");
-    if (g_pOptionsWindow && !g_pOptionsWindow->GetPathResults().isEmpty())
-        folder = g_pOptionsWindow->GetPathPresets();
+    const HDROptionsWindow* options = m_pHost ? m_pHost->GetOptionsWindow() : nullptr;
+    if (options && !options->GetPathResults().isEmpty())
+        folder = options->GetPathPresets();
     const QString path = GUI::GetSaveFileNameNotSource(this, "PatchCache speichern", folder + "/PatchCache",
                                                        ".stm (*.stm)", "stm", QString(), QFileDialog::Options());
     if (path.isEmpty())
@@ -200,24 +202,24 @@ void HDRPostProcessingDockWidget::SRPatchCacheMemorySaveButtonClicked()
     writePatchCacheFile(path);
 }
 
-void HDRPostProcessingDockWidget::SRPatchCacheMemoryClearButtonClicked() { MP_SR_freePatchCache(); }
+void HDRZoomPanel::SRPatchCacheMemoryClearButtonClicked() { MP_SR_freePatchCache(); }
 
-int HDRPostProcessingDockWidget::GetSRPatchCacheLength() const
+int HDRZoomPanel::GetSRPatchCacheLength() const
 {
     return m_pSRPatchCacheLengthComboBox->currentData(Qt::UserRole).toInt();
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchCacheMemorySize() const
+int HDRZoomPanel::GetSRPatchCacheMemorySize() const
 {
     return m_pSRPatchCacheMemorySize7BitButton->isChecked() ? 7 : 6;
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchCachePrecision() const
+int HDRZoomPanel::GetSRPatchCachePrecision() const
 {
     return ZoomRows::LastChecked<int>(m_pSRPatchCachePrecisionButton, kPrecisionValues, kPrecisionNoneChecked);
 }
 
-bool HDRPostProcessingDockWidget::GetSRPatchCacheMemoryFlushButtonActive() const
+bool HDRZoomPanel::GetSRPatchCacheMemoryFlushButtonActive() const
 {
     return m_pSRPatchCacheMemoryFlushButton->isChecked();
 }

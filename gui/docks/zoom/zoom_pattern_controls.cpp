@@ -3,7 +3,7 @@
 // levels set the six patch-search groups and "mod2 skip"; the eight
 // big-pattern groups keep their construction state.
 
-#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 
 #include "engine/settings.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
@@ -41,10 +41,10 @@ constexpr std::array<int, 3> kImageTypeValues = {1, 2, 4};
 
 }  // namespace
 
-void HDRPostProcessingDockWidget::InitializeSRPatternArea()
+void HDRZoomPanel::InitializeSRPatternArea()
 {
     const int subPixelHeight = MP_UI_GetScreenWidth() >= 3840 ? 32 : 24;
-    using D = HDRPostProcessingDockWidget;
+    using D = HDRZoomPanel;
     using ZoomRows::AddCaption;
     using ZoomRows::FillLine;
     auto newLine = [this] {
@@ -83,9 +83,9 @@ void HDRPostProcessingDockWidget::InitializeSRPatternArea()
         keep(caption, m_pSRPatchSteppingButton);
     }
     {
-        QLabel* caption = AddCaption(m_pSRLayout, this, tr("Super-Sampling Auflösung"));
+        QLabel* caption = AddCaption(m_pSRLayout, this, trDock("Super-Sampling Auflösung"));
         FillLine(newLine(), this, m_pSRSubPixelButton,
-                 {tr("SRss Aus"), tr("SRss 4x"), tr("SRss 16x"), tr("SRss 64x"), tr("SRss 256x"), tr("SRss 1024x")},
+                 {trDock("SRss Aus"), trDock("SRss 4x"), trDock("SRss 16x"), trDock("SRss 64x"), trDock("SRss 256x"), trDock("SRss 1024x")},
                  0, subPixelHeight, this, &D::SRSubPixelButtonClicked);
         for (QPushButton* button : m_pSRSubPixelButton)
             button->setToolTip(tooltip("Tooltip SR SuperSampling Button"));
@@ -155,40 +155,40 @@ void HDRPostProcessingDockWidget::InitializeSRPatternArea()
         widget->hide();
 }
 
-void HDRPostProcessingDockWidget::SRPatchMetricButtonClicked() { SRExclusiveRowClicked(m_pSRPatchMetricButton); }
-void HDRPostProcessingDockWidget::SRPatchSteppingButtonClicked() { SRExclusiveRowClicked(m_pSRPatchSteppingButton); }
-void HDRPostProcessingDockWidget::SRSubPixelButtonClicked() { SRExclusiveRowClicked(m_pSRSubPixelButton); }
-void HDRPostProcessingDockWidget::SRReflectionsButtonClicked() { SRExclusiveRowClicked(m_pSRReflectionsButton); }
-void HDRPostProcessingDockWidget::SRPatchAllowPerReflectionButtonClicked()
+void HDRZoomPanel::SRPatchMetricButtonClicked() { SRExclusiveRowClicked(m_pSRPatchMetricButton); }
+void HDRZoomPanel::SRPatchSteppingButtonClicked() { SRExclusiveRowClicked(m_pSRPatchSteppingButton); }
+void HDRZoomPanel::SRSubPixelButtonClicked() { SRExclusiveRowClicked(m_pSRSubPixelButton); }
+void HDRZoomPanel::SRReflectionsButtonClicked() { SRExclusiveRowClicked(m_pSRReflectionsButton); }
+void HDRZoomPanel::SRPatchAllowPerReflectionButtonClicked()
 {
     SRExclusiveRowClicked(m_pSRPatchAllowPerReflectionButton);
 }
-void HDRPostProcessingDockWidget::SRPatchGaussPyramidButtonClicked()
+void HDRZoomPanel::SRPatchGaussPyramidButtonClicked()
 {
     SRExclusiveRowClicked(m_pSRPatchGaussPyramidButton);
 }
-void HDRPostProcessingDockWidget::SRBigPatternGlobalStepButtonClicked()
+void HDRZoomPanel::SRBigPatternGlobalStepButtonClicked()
 {
     SRExclusiveRowClicked(m_pSRBigPatternGlobalStepButton);
 }
-void HDRPostProcessingDockWidget::SRBigPatternPixelVarMaxButtonClicked()
+void HDRZoomPanel::SRBigPatternPixelVarMaxButtonClicked()
 {
     SRExclusiveRowClicked(m_pSRBigPatternPixelVarMaxButton);
 }
-void HDRPostProcessingDockWidget::SRBigPatternPixelVarMinButtonClicked()
+void HDRZoomPanel::SRBigPatternPixelVarMinButtonClicked()
 {
     SRExclusiveRowClicked(m_pSRBigPatternPixelVarMinButton);
 }
-void HDRPostProcessingDockWidget::SRBigPatternPixelWeightButtonClicked()
+void HDRZoomPanel::SRBigPatternPixelWeightButtonClicked()
 {
     SRExclusiveRowClicked(m_pSRBigPatternPixelWeightButton);
 }
-void HDRPostProcessingDockWidget::SRBigPatternBaseWeightButtonClicked()
+void HDRZoomPanel::SRBigPatternBaseWeightButtonClicked()
 {
     SRExclusiveRowClicked(m_pSRBigPatternBaseWeightButton);
 }
 
-void HDRPostProcessingDockWidget::SRBigPatternSizeButtonClicked()
+void HDRZoomPanel::SRBigPatternSizeButtonClicked()
 {
     // Sizes toggle freely; "Off" clears them and is checked exactly when no
     // size is.
@@ -201,86 +201,86 @@ void HDRPostProcessingDockWidget::SRBigPatternSizeButtonClicked()
     m_pSRPresetComboBox->setCurrentIndex(kUserLevelIndex);
 }
 
-void HDRPostProcessingDockWidget::SRBigPatternBlendModeButtonClicked()
+void HDRZoomPanel::SRBigPatternBlendModeButtonClicked()
 {
     m_pSRPresetComboBox->setCurrentIndex(kUserLevelIndex);
 }
 
-void HDRPostProcessingDockWidget::SRBigPatternImageTypeButtonClicked()
+void HDRZoomPanel::SRBigPatternImageTypeButtonClicked()
 {
     m_pSRPresetComboBox->setCurrentIndex(kUserLevelIndex);
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchMetric() const
+int HDRZoomPanel::GetSRPatchMetric() const
 {
     return ZoomRows::LastChecked<int>(m_pSRPatchMetricButton, kPatchMetricValues, 1);
 }
 
-float HDRPostProcessingDockWidget::GetSRPatchStepping() const
+float HDRZoomPanel::GetSRPatchStepping() const
 {
     return ZoomRows::LastChecked<float>(m_pSRPatchSteppingButton, kPatchSteppingValues, 1.0f);
 }
 
-int HDRPostProcessingDockWidget::GetSRSubPixel() const
+int HDRZoomPanel::GetSRSubPixel() const
 {
     return ZoomRows::LastChecked<int>(m_pSRSubPixelButton, kSubPixelValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRReflections() const
+int HDRZoomPanel::GetSRReflections() const
 {
     return ZoomRows::LastChecked<int>(m_pSRReflectionsButton, kReflectionsValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRReflectionSkip() const { return m_pSRReflectionSkipButton->isChecked() ? 1 : 0; }
+int HDRZoomPanel::GetSRReflectionSkip() const { return m_pSRReflectionSkipButton->isChecked() ? 1 : 0; }
 
-int HDRPostProcessingDockWidget::GetSRPatchGaussPyramid() const
+int HDRZoomPanel::GetSRPatchGaussPyramid() const
 {
     return ZoomRows::LastChecked<int>(m_pSRPatchGaussPyramidButton, kGaussPyramidValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchAllowPerReflection() const
+int HDRZoomPanel::GetSRPatchAllowPerReflection() const
 {
     return ZoomRows::LastChecked<int>(m_pSRPatchAllowPerReflectionButton, kAllowPerReflectionValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRBigPatternSize() const
+int HDRZoomPanel::GetSRBigPatternSize() const
 {
     return ZoomRows::CheckedSum(m_pSRBigPatternSizeButton, kBlockSizeValues);
 }
 
 // With no button checked these groups give 0, although not all have a
 // button of that value.
-int HDRPostProcessingDockWidget::GetSRBigPatternGlobalStep() const
+int HDRZoomPanel::GetSRBigPatternGlobalStep() const
 {
     return ZoomRows::LastChecked<int>(m_pSRBigPatternGlobalStepButton, kGlobalStepValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRBigPatternPixelVarMax() const
+int HDRZoomPanel::GetSRBigPatternPixelVarMax() const
 {
     return ZoomRows::LastChecked<int>(m_pSRBigPatternPixelVarMaxButton, kPixelVarMaxValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRBigPatternPixelVarMin() const
+int HDRZoomPanel::GetSRBigPatternPixelVarMin() const
 {
     return ZoomRows::LastChecked<int>(m_pSRBigPatternPixelVarMinButton, kPixelVarMinValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRBigPatternPixelWeight() const
+int HDRZoomPanel::GetSRBigPatternPixelWeight() const
 {
     return ZoomRows::LastChecked<int>(m_pSRBigPatternPixelWeightButton, kPixelWeightValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRBigPatternBaseWeight() const
+int HDRZoomPanel::GetSRBigPatternBaseWeight() const
 {
     return ZoomRows::LastChecked<int>(m_pSRBigPatternBaseWeightButton, kBaseWeightValues, 0);
 }
 
-int HDRPostProcessingDockWidget::GetSRBigPatternBlendMode() const
+int HDRZoomPanel::GetSRBigPatternBlendMode() const
 {
     return ZoomRows::CheckedSum(m_pSRBigPatternBlendModeButton, kBlendModeValues);
 }
 
-int HDRPostProcessingDockWidget::GetSRBigPatternImageType() const
+int HDRZoomPanel::GetSRBigPatternImageType() const
 {
     return ZoomRows::CheckedSum(m_pSRBigPatternImageTypeButton, kImageTypeValues);
 }

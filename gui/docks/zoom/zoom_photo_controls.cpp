@@ -4,7 +4,7 @@
 // space). A preset is found by its key, never by its index; a change by
 // hand puts the combo back on "SR fotopreset Benutzer".
 
-#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 
 #include "engine/settings.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
@@ -78,15 +78,15 @@ int lastCheckedIndex(std::span<QPushButton* const> buttons)
 
 }  // namespace
 
-void HDRPostProcessingDockWidget::InitializeSRFotoSettingsArea()
+void HDRZoomPanel::InitializeSRFotoSettingsArea()
 {
     const bool large = MP_UI_GetScreenWidth() >= 3840;
-    using D = HDRPostProcessingDockWidget;
+    using D = HDRZoomPanel;
     auto slider = [this](const SZoomSliderSpec& spec, const char* tooltipKey) {
-        HDRSlider* created = CreateZoomPresetSlider(this, spec, tr(spec.pTitle), tr(spec.pLeft), tr(spec.pRight),
+        HDRSlider* created = CreateZoomPresetSlider(this, spec, trDock(spec.pTitle), trDock(spec.pLeft), trDock(spec.pRight),
                                                     tooltip(tooltipKey));
         m_pSRLayout->addWidget(created);
-        connect(created, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::SRFotoSettingsSliderChanged);
+        connect(created, &HDRSlider::valueUpdated, this, &HDRZoomPanel::SRFotoSettingsSliderChanged);
         return created;
     };
     auto buttonRow = [this](std::span<QPushButton*> buttons, const QStringList& texts, const char* const* icons,
@@ -114,7 +114,7 @@ void HDRPostProcessingDockWidget::InitializeSRFotoSettingsArea()
     m_pSRFotoSettingsPlusButton->setCheckable(true);
     SetGreenButtonStyle(m_pSRFotoSettingsPlusButton);
     m_pSRFotoSettingsLabel = new _QLabel(this);
-    m_pSRFotoSettingsLabel->setText(tr("SR Photographic settings"));
+    m_pSRFotoSettingsLabel->setText(trDock("SR Photographic settings"));
     head->addWidget(m_pSRFotoSettingsPlusButton);
     head->addWidget(m_pSRFotoSettingsLabel);
     m_pSRLayout->addLayout(head);
@@ -157,11 +157,11 @@ void HDRPostProcessingDockWidget::InitializeSRFotoSettingsArea()
     m_pSRSharpenSlider = slider(kSharpenSpec, "Tooltip SR Sharpen Slider");
     m_pSRLayout->addSpacing(6);
     m_pSRSharpenOverdriveLabel = new _QLabel(this);
-    m_pSRSharpenOverdriveLabel->setText(tr("Sharpen Overdrive Mode"));
+    m_pSRSharpenOverdriveLabel->setText(trDock("Sharpen Overdrive Mode"));
     m_pSRLayout->addWidget(m_pSRSharpenOverdriveLabel);
     const char* const overdriveTooltips[] = {"Tooltip SR Sharpen Overdrive Inaktiv", "Tooltip SR Sharpen Overdrive Fein",
                                              "Tooltip SR Sharpen Overdrive Hoch"};
-    buttonRow(m_pSRSharpenOverdriveButton, {tr("Inaktiv"), tr("Fein"), tr("Hoch")}, nullptr, overdriveTooltips,
+    buttonRow(m_pSRSharpenOverdriveButton, {trDock("Inaktiv"), trDock("Fein"), trDock("Hoch")}, nullptr, overdriveTooltips,
               large ? 32 : 24, &D::SRSharpenOverdriveButtonClicked);
     m_pSRFotoSettingsSpacer1 = spacer();
     m_pSRContrastSlider = slider(kContrastSpec, "Tooltip SR Contrast Slider");
@@ -172,11 +172,11 @@ void HDRPostProcessingDockWidget::InitializeSRFotoSettingsArea()
     const char* const spaceIcons[] = {"Space_RGB", "Space_HSV", "Space_HSL"};
     const char* const spaceTooltips[] = {"Tooltip SR GrainSpace RGB", "Tooltip SR GrainSpace HSV",
                                          "Tooltip SR GrainSpace HSL"};
-    buttonRow(m_pSRGrainSpaceButton, {"  " + tr("RGB"), "  " + tr("HSV"), "  " + tr("HSL")}, spaceIcons,
+    buttonRow(m_pSRGrainSpaceButton, {"  " + trDock("RGB"), "  " + trDock("HSV"), "  " + trDock("HSL")}, spaceIcons,
               spaceTooltips, large ? 28 : 24, &D::SRGrainSpaceButtonClicked);
 }
 
-void HDRPostProcessingDockWidget::SetSRFotoSettingsPlusButtonState()
+void HDRZoomPanel::SetSRFotoSettingsPlusButtonState()
 {
     const bool open = m_pSRFotoSettingsPlusButton->isChecked();
     m_pSRFotoSettingsPlusButton->setText(open ? "-" : "+");
@@ -190,9 +190,9 @@ void HDRPostProcessingDockWidget::SetSRFotoSettingsPlusButtonState()
         widget->setVisible(open);
 }
 
-void HDRPostProcessingDockWidget::SRFotoSettingsPlusButtonClicked() { SetSRFotoSettingsPlusButtonState(); }
+void HDRZoomPanel::SRFotoSettingsPlusButtonClicked() { SetSRFotoSettingsPlusButtonState(); }
 
-void HDRPostProcessingDockWidget::SRFotoSettingsComboBoxChanged(int)
+void HDRZoomPanel::SRFotoSettingsComboBoxChanged(int)
 {
     const int key = m_pSRFotoSettingsComboBox->currentData(Qt::UserRole).toInt();
     for (const SPhotoPreset& preset : kPhotoPresets) {
@@ -211,38 +211,38 @@ void HDRPostProcessingDockWidget::SRFotoSettingsComboBoxChanged(int)
     SetSRDefaultButtonState();
 }
 
-void HDRPostProcessingDockWidget::SRFotoSettingsSliderChanged() { m_pSRFotoSettingsComboBox->setCurrentIndex(0); }
+void HDRZoomPanel::SRFotoSettingsSliderChanged() { m_pSRFotoSettingsComboBox->setCurrentIndex(0); }
 
-void HDRPostProcessingDockWidget::SRSharpenLocalKernelButtonClicked()
+void HDRZoomPanel::SRSharpenLocalKernelButtonClicked()
 {
     m_pSRFotoSettingsComboBox->setCurrentIndex(0);
     ZoomRows::CheckOnly(m_pSRSharpenLocalKernelButton, sender());
 }
 
-void HDRPostProcessingDockWidget::SRSharpenOverdriveButtonClicked()
+void HDRZoomPanel::SRSharpenOverdriveButtonClicked()
 {
     m_pSRFotoSettingsComboBox->setCurrentIndex(0);
     ZoomRows::CheckOnly(m_pSRSharpenOverdriveButton, sender());
 }
 
-void HDRPostProcessingDockWidget::SRGrainSpaceButtonClicked()
+void HDRZoomPanel::SRGrainSpaceButtonClicked()
 {
     m_pSRFotoSettingsComboBox->setCurrentIndex(0);
     ZoomRows::CheckOnly(m_pSRGrainSpaceButton, sender());
 }
 
-float HDRPostProcessingDockWidget::GetSRArtifacts() const { return m_pSRArtifactsSlider->getRelativeValue(); }
-float HDRPostProcessingDockWidget::GetSRSharpen() const { return m_pSRSharpenSlider->getRelativeValue(); }
-float HDRPostProcessingDockWidget::GetSRContrast() const { return m_pSRContrastSlider->getRelativeValue(); }
-float HDRPostProcessingDockWidget::GetSRBrightness() const { return m_pSRBrightnessSlider->getRelativeValue(); }
-float HDRPostProcessingDockWidget::GetSRColor() const { return m_pSRColorSlider->getRelativeValue(); }
-float HDRPostProcessingDockWidget::GetSRGrain() const { return m_pSRGrainSlider->getRelativeValue(); }
+float HDRZoomPanel::GetSRArtifacts() const { return m_pSRArtifactsSlider->getRelativeValue(); }
+float HDRZoomPanel::GetSRSharpen() const { return m_pSRSharpenSlider->getRelativeValue(); }
+float HDRZoomPanel::GetSRContrast() const { return m_pSRContrastSlider->getRelativeValue(); }
+float HDRZoomPanel::GetSRBrightness() const { return m_pSRBrightnessSlider->getRelativeValue(); }
+float HDRZoomPanel::GetSRColor() const { return m_pSRColorSlider->getRelativeValue(); }
+float HDRZoomPanel::GetSRGrain() const { return m_pSRGrainSlider->getRelativeValue(); }
 
 // The later button wins, the first one being the fallback.
-int HDRPostProcessingDockWidget::GetSRSharpenLocalKernel() const
+int HDRZoomPanel::GetSRSharpenLocalKernel() const
 {
     return lastCheckedIndex(m_pSRSharpenLocalKernelButton);
 }
 
-int HDRPostProcessingDockWidget::GetSRSharpenOverdrive() const { return lastCheckedIndex(m_pSRSharpenOverdriveButton); }
-int HDRPostProcessingDockWidget::GetSRGrainSpace() const { return lastCheckedIndex(m_pSRGrainSpaceButton); }
+int HDRZoomPanel::GetSRSharpenOverdrive() const { return lastCheckedIndex(m_pSRSharpenOverdriveButton); }
+int HDRZoomPanel::GetSRGrainSpace() const { return lastCheckedIndex(m_pSRGrainSpaceButton); }

@@ -4,7 +4,7 @@
 // with setChecked, so no row handler runs and the combo keeps the level. A
 // click on a row by hand puts the combo back on "User".
 
-#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 
 #include "engine/settings.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
@@ -53,10 +53,10 @@ int levelColumn(int level)
 
 }  // namespace
 
-void HDRPostProcessingDockWidget::InitializeSRQualityArea()
+void HDRZoomPanel::InitializeSRQualityArea()
 {
     const bool large = MP_UI_GetScreenWidth() >= 3840;
-    using D = HDRPostProcessingDockWidget;
+    using D = HDRZoomPanel;
 
     auto* separator = new QWidget(this);
     separator->setFixedHeight(1);
@@ -67,7 +67,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityArea()
     m_pSRDefaultButton = ZoomRows::CreateDefaultButton(this, tooltip("Tooltip SR Default Button"));
     connect(m_pSRDefaultButton, &QPushButton::clicked, this, &D::SRDefaultButtonClicked);
     auto* heading = new _QLabel(this);
-    heading->setText(tr("SR Qualität"));
+    heading->setText(trDock("SR Qualität"));
     heading->setStyleSheet("font: 20px;");
     headRow->addWidget(m_pSRDefaultButton);
     headRow->addWidget(heading);
@@ -75,12 +75,12 @@ void HDRPostProcessingDockWidget::InitializeSRQualityArea()
 
     m_pSRPresetComboBox = new GUI::CComboBox(this, false);
     m_pSRPresetComboBox->setToolTip(tooltip("Tooltip SR Presets Combobox"));
-    m_pSRPresetComboBox->addItem(tr("SR Qualitylevel User"), -1);
+    m_pSRPresetComboBox->addItem(trDock("SR Qualitylevel User"), -1);
     m_pSRPresetComboBox->insertSeparator(1);
     const char* const levelKeys[] = {"SR Qualitylevel 0", "SR Qualitylevel 0b", "SR Qualitylevel 2",
                                      "SR Qualitylevel 3"};
     for (int i = 0; i < 4; ++i)
-        m_pSRPresetComboBox->addItem(QString::asprintf(" %d - ", i + 1) + tr(levelKeys[i]), kLevelValues[i]);
+        m_pSRPresetComboBox->addItem(QString::asprintf(" %d - ", i + 1) + trDock(levelKeys[i]), kLevelValues[i]);
     m_pSRPresetComboBox->setCurrentIndex(0);
     m_pSRPresetComboBox->setMaxVisibleItems(30);
     m_pSRPresetComboBox->setFixedHeight(32);
@@ -111,8 +111,8 @@ void HDRPostProcessingDockWidget::InitializeSRQualityArea()
         int iChecked;
         void (D::*slot)();
     };
-    const QStringList gammaTexts = {tr("SRga Aus"), tr("SRga2x"),   tr("SRga 4x"),   tr("SRga 8x"),  tr("SRga 16x"),
-                                    tr("SRga 32x"), tr("SRga 64x"), tr("SRga 128x"), tr("SRga 256x")};
+    const QStringList gammaTexts = {trDock("SRga Aus"), trDock("SRga2x"),   trDock("SRga 4x"),   trDock("SRga 8x"),  trDock("SRga 16x"),
+                                    trDock("SRga 32x"), trDock("SRga 64x"), trDock("SRga 128x"), trDock("SRga 256x")};
     const SRow rows[] = {
         {"Patch Deep Search", m_pSRPatchDeepSearchButton, {"Aus", "2", "4", "8", "Max"}, 0,
          &D::SRPatchDeepSearchButtonClicked},
@@ -127,7 +127,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityArea()
          {"Aus", "2x", "4x", "8x", "16x", "32x", "64x"}, 0, &D::SRDenoiseAliasButtonClicked},
         {"PatchMethodMetric Aliasing Level (SRpmal)", m_pSRPatchMethodMetricAliasButton, {"Aus", "2x", "4x", "8x"},
          0, &D::SRPatchMethodMetricAliasButtonClicked},
-        {tr("Gamma-Aliasing Stufe"), m_pSRGammaAliasButton, gammaTexts, 0, &D::SRGammaAliasButtonClicked},
+        {trDock("Gamma-Aliasing Stufe"), m_pSRGammaAliasButton, gammaTexts, 0, &D::SRGammaAliasButtonClicked},
         {"Adaptive Gamma Aliasing (SRagal)", m_pSRGammaAdaptiveButton,
          {"Aus", "½ SReq", "1 SReq", "2 SReq", "3 SReq"}, 0, &D::SRGammaAdaptiveButtonClicked},
         {"Gamma Patch Stepping (SRgaps)", m_pSRGammaAliasPatchStepButton, {"Each", "2nd", "Once"}, -1,
@@ -162,7 +162,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityArea()
     }
 }
 
-void HDRPostProcessingDockWidget::SRPresetComboBoxChanged(int)
+void HDRZoomPanel::SRPresetComboBoxChanged(int)
 {
     const int level = m_pSRPresetComboBox->currentData(Qt::UserRole).toInt();
     if (MP_UI_GetDebugOutput()) {
@@ -203,7 +203,7 @@ void HDRPostProcessingDockWidget::SRPresetComboBoxChanged(int)
     SetSRDefaultButtonState();
 }
 
-void HDRPostProcessingDockWidget::SRDefaultButtonClicked()
+void HDRZoomPanel::SRDefaultButtonClicked()
 {
     m_pSRPresetComboBox->setCurrentIndex(kDefaultLevelIndex);
     // Through the first entry, so the default entries apply even when chosen.
@@ -222,30 +222,30 @@ void HDRPostProcessingDockWidget::SRDefaultButtonClicked()
     SetSRDefaultButtonState();
 }
 
-void HDRPostProcessingDockWidget::SRPatchTypeComboBoxChanged(int)
+void HDRZoomPanel::SRPatchTypeComboBoxChanged(int)
 {
     m_pSRPresetComboBox->setCurrentIndex(kUserLevelIndex);
 }
 
-void HDRPostProcessingDockWidget::SRExclusiveRowClicked(std::span<QPushButton* const> row)
+void HDRZoomPanel::SRExclusiveRowClicked(std::span<QPushButton* const> row)
 {
     ZoomRows::CheckOnly(row, sender());
     m_pSRPresetComboBox->setCurrentIndex(kUserLevelIndex);
 }
 
-void HDRPostProcessingDockWidget::SRPatchDeepSearchButtonClicked() { SRExclusiveRowClicked(m_pSRPatchDeepSearchButton); }
-void HDRPostProcessingDockWidget::SRPatchChannelFindDifferenceButtonClicked() { SRExclusiveRowClicked(m_pSRPatchChannelFindDifferenceButton); }
-void HDRPostProcessingDockWidget::SRPatchChannelFindFactorButtonClicked() { SRExclusiveRowClicked(m_pSRPatchChannelFindFactorButton); }
-void HDRPostProcessingDockWidget::SRDenoiseAliasButtonClicked() { SRExclusiveRowClicked(m_pSRDenoiseAliasButton); }
-void HDRPostProcessingDockWidget::SRPatchMethodMetricAliasButtonClicked() { SRExclusiveRowClicked(m_pSRPatchMethodMetricAliasButton); }
-void HDRPostProcessingDockWidget::SRQualityAliasButtonClicked() { SRExclusiveRowClicked(m_pSRQualityAliasButton); }
-void HDRPostProcessingDockWidget::SRGammaAliasButtonClicked() { SRExclusiveRowClicked(m_pSRGammaAliasButton); }
-void HDRPostProcessingDockWidget::SRGammaAdaptiveButtonClicked() { SRExclusiveRowClicked(m_pSRGammaAdaptiveButton); }
-void HDRPostProcessingDockWidget::SRGammaAliasPatchStepButtonClicked() { SRExclusiveRowClicked(m_pSRGammaAliasPatchStepButton); }
-void HDRPostProcessingDockWidget::SRAliasButtonClicked() { SRExclusiveRowClicked(m_pSRAliasButton); }
-void HDRPostProcessingDockWidget::SRMultiExponentButtonClicked() { SRExclusiveRowClicked(m_pSRMultiExponentButton); }
+void HDRZoomPanel::SRPatchDeepSearchButtonClicked() { SRExclusiveRowClicked(m_pSRPatchDeepSearchButton); }
+void HDRZoomPanel::SRPatchChannelFindDifferenceButtonClicked() { SRExclusiveRowClicked(m_pSRPatchChannelFindDifferenceButton); }
+void HDRZoomPanel::SRPatchChannelFindFactorButtonClicked() { SRExclusiveRowClicked(m_pSRPatchChannelFindFactorButton); }
+void HDRZoomPanel::SRDenoiseAliasButtonClicked() { SRExclusiveRowClicked(m_pSRDenoiseAliasButton); }
+void HDRZoomPanel::SRPatchMethodMetricAliasButtonClicked() { SRExclusiveRowClicked(m_pSRPatchMethodMetricAliasButton); }
+void HDRZoomPanel::SRQualityAliasButtonClicked() { SRExclusiveRowClicked(m_pSRQualityAliasButton); }
+void HDRZoomPanel::SRGammaAliasButtonClicked() { SRExclusiveRowClicked(m_pSRGammaAliasButton); }
+void HDRZoomPanel::SRGammaAdaptiveButtonClicked() { SRExclusiveRowClicked(m_pSRGammaAdaptiveButton); }
+void HDRZoomPanel::SRGammaAliasPatchStepButtonClicked() { SRExclusiveRowClicked(m_pSRGammaAliasPatchStepButton); }
+void HDRZoomPanel::SRAliasButtonClicked() { SRExclusiveRowClicked(m_pSRAliasButton); }
+void HDRZoomPanel::SRMultiExponentButtonClicked() { SRExclusiveRowClicked(m_pSRMultiExponentButton); }
 
-void HDRPostProcessingDockWidget::SRSearchMetricButtonClicked()
+void HDRZoomPanel::SRSearchMetricButtonClicked()
 {
     // This row belongs to the advanced settings, not to the level.
     m_pSRAdvancedComboBox->setCurrentIndex(0);
@@ -253,70 +253,70 @@ void HDRPostProcessingDockWidget::SRSearchMetricButtonClicked()
     SetSRAdvancedPlusButtonState();
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchType() const { return m_pSRPatchTypeComboBox->currentIndex(); }
+int HDRZoomPanel::GetSRPatchType() const { return m_pSRPatchTypeComboBox->currentIndex(); }
 
 // With no button checked these rows give their first button's value.
-int HDRPostProcessingDockWidget::GetSRPatchDeepSearch() const
+int HDRZoomPanel::GetSRPatchDeepSearch() const
 {
     return ZoomRows::LastChecked<int>(m_pSRPatchDeepSearchButton, kDeepSearchValues, kDeepSearchValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchChannelFindDifference() const
+int HDRZoomPanel::GetSRPatchChannelFindDifference() const
 {
     return ZoomRows::LastChecked<int>(m_pSRPatchChannelFindDifferenceButton, kChannelDifferenceValues, kChannelDifferenceValues[0]);
 }
 
-float HDRPostProcessingDockWidget::GetSRPatchChannelFindFactor() const
+float HDRZoomPanel::GetSRPatchChannelFindFactor() const
 {
     return ZoomRows::LastChecked<float>(m_pSRPatchChannelFindFactorButton, kChannelFactorValues, kChannelFactorValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRDenoiseAlias() const
+int HDRZoomPanel::GetSRDenoiseAlias() const
 {
     return ZoomRows::LastChecked<int>(m_pSRDenoiseAliasButton, kDenoiseAliasValues, kDenoiseAliasValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchMethodMetricAlias() const
+int HDRZoomPanel::GetSRPatchMethodMetricAlias() const
 {
     return ZoomRows::LastChecked<int>(m_pSRPatchMethodMetricAliasButton, kMethodMetricAliasValues, kMethodMetricAliasValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRQualityAlias() const
+int HDRZoomPanel::GetSRQualityAlias() const
 {
     return ZoomRows::LastChecked<int>(m_pSRQualityAliasButton, kQualityAliasValues, kQualityAliasValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRGammaAlias() const
+int HDRZoomPanel::GetSRGammaAlias() const
 {
     return ZoomRows::LastChecked<int>(m_pSRGammaAliasButton, kGammaAliasValues, kGammaAliasValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRGammaAdaptive() const
+int HDRZoomPanel::GetSRGammaAdaptive() const
 {
     return ZoomRows::LastChecked<int>(m_pSRGammaAdaptiveButton, kGammaAdaptiveValues, kGammaAdaptiveValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRGammaAliasPatchStep() const
+int HDRZoomPanel::GetSRGammaAliasPatchStep() const
 {
     return ZoomRows::LastChecked<int>(m_pSRGammaAliasPatchStepButton, kGammaPatchStepValues, kGammaPatchStepValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRSymmetryAlias() const
+int HDRZoomPanel::GetSRSymmetryAlias() const
 {
     return ZoomRows::LastChecked<int>(m_pSRAliasButton, kSymmetryAliasValues, kSymmetryAliasValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRMultiExponent() const
+int HDRZoomPanel::GetSRMultiExponent() const
 {
     return ZoomRows::LastChecked<int>(m_pSRMultiExponentButton, kMultiExponentValues, kMultiExponentValues[0]);
 }
 
-int HDRPostProcessingDockWidget::GetSRSearchMetric() const
+int HDRZoomPanel::GetSRSearchMetric() const
 {
     return ZoomRows::LastChecked<int>(m_pSRSearchMetricButton, kSearchMetricValues, kSearchMetricValues[0]);
 }
 
-float HDRPostProcessingDockWidget::GetSRPatchDenoiseMax() const
+float HDRZoomPanel::GetSRPatchDenoiseMax() const
 {
     return m_pSRPatchDenoiseMaxSlider->getRelativeValue();
 }

@@ -5,7 +5,7 @@
 // computed from the sliders' relative positions in single precision and
 // truncated.
 
-#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 
 #include "engine/settings.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
@@ -67,12 +67,12 @@ QPushButton* createPlusButton(QWidget* parent)
 
 }  // namespace
 
-void HDRPostProcessingDockWidget::InitializeSRQualityPresetAreas()
+void HDRZoomPanel::InitializeSRQualityPresetAreas()
 {
     const int tall = MP_UI_GetScreenWidth() >= 3840 ? 32 : 24;
-    using D = HDRPostProcessingDockWidget;
+    using D = HDRZoomPanel;
     auto slider = [this](const SZoomSliderSpec& spec, const char* tooltipKey) {
-        HDRSlider* created = CreateZoomPresetSlider(this, spec, tr(spec.pTitle), tr(spec.pLeft), tr(spec.pRight),
+        HDRSlider* created = CreateZoomPresetSlider(this, spec, trDock(spec.pTitle), trDock(spec.pLeft), trDock(spec.pRight),
                                                     tooltip(tooltipKey));
         m_pSRLayout->addWidget(created);
         return created;
@@ -88,7 +88,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityPresetAreas()
     m_pSRLayout->addWidget(advancedSeparator);
     auto* advancedHead = new QHBoxLayout();
     m_pSRAdvancedPlusButton = createPlusButton(this);
-    m_pSRAdvancedLabel = label(tr("SR Erweiterte Qualitäts-Einstellungen"));
+    m_pSRAdvancedLabel = label(trDock("SR Erweiterte Qualitäts-Einstellungen"));
     advancedHead->addWidget(m_pSRAdvancedPlusButton);
     advancedHead->addWidget(m_pSRAdvancedLabel);
     m_pSRLayout->addLayout(advancedHead);
@@ -98,7 +98,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityPresetAreas()
     m_pSRAdvancedComboBox->setMaxVisibleItems(20);
     for (const char* key : {"SR advancedpreset Benutzer", "SR advancedpreset natürlich",
                             "SR advancedpreset scharfe Kanten", "SR advancedpreset high defintion"})
-        m_pSRAdvancedComboBox->addItem(tr(key));
+        m_pSRAdvancedComboBox->addItem(trDock(key));
     m_pSRAdvancedComboBox->setToolTip(tooltip("Tooltip SR Advanced ComboBox"));
     m_pSRAdvancedComboBox->setCurrentIndex(1);
     m_pSRLayout->addWidget(m_pSRAdvancedComboBox);
@@ -119,7 +119,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityPresetAreas()
     m_pSRLayout->addWidget(createSeparator(this));
     auto* methodHead = new QHBoxLayout();
     m_pSRPatchMethodPlusButton = createPlusButton(this);
-    m_pSRPatchMethodLabel = label(tr("SR Verfahren"));
+    m_pSRPatchMethodLabel = label(trDock("SR Verfahren"));
     methodHead->addWidget(m_pSRPatchMethodPlusButton);
     methodHead->addWidget(m_pSRPatchMethodLabel);
     m_pSRLayout->addLayout(methodHead);
@@ -136,7 +136,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityPresetAreas()
         }
         m_pSRLayout->addLayout(row);
     };
-    pairRow(m_pSRPatchMethodFotoButton, m_pSRPatchMethodDokumentButton, tr("SR Fotografie"), tr("SR Dokument"), true,
+    pairRow(m_pSRPatchMethodFotoButton, m_pSRPatchMethodDokumentButton, trDock("SR Fotografie"), trDock("SR Dokument"), true,
             &D::SRPatchMethodButtonClicked);
     m_pSRPatchMethodFotoButton->setToolTip(tooltip("Tooltip SR PatchMedthod Foto Button"));
     m_pSRPatchMethodDokumentButton->setToolTip(tooltip("Tooltip SR PatchMedthod Dokument Button"));
@@ -151,9 +151,9 @@ void HDRPostProcessingDockWidget::InitializeSRQualityPresetAreas()
     ZoomRows::FillLine(searchRow, this, m_pSRPatchSearchButton, {"Einfach", "Spiegelung", "Permutation"}, 0, 24,
                        this, &D::SRPatchSearchButtonClicked);
     m_pSRPatchSoftnessSlider = slider(kSoftnessSpec, "Tooltip SR PatchSoftness Slider");
-    m_pSRColorNormLabel = label(tr("SR Farb-Normalisierung"));
+    m_pSRColorNormLabel = label(trDock("SR Farb-Normalisierung"));
     m_pSRLayout->addWidget(m_pSRColorNormLabel);
-    pairRow(m_pSRColorNormSharpButton, m_pSRColorNormSoftButton, tr("SR scharf"), tr("SR weich"), false,
+    pairRow(m_pSRColorNormSharpButton, m_pSRColorNormSoftButton, trDock("SR scharf"), trDock("SR weich"), false,
             &D::SRColorNormButtonClicked);
     m_pSRColorNormSharpButton->setToolTip(tooltip("Tooltip SR ColorNorm scharf Button"));
     m_pSRColorNormSoftButton->setToolTip(tooltip("Tooltip SR ColorNorm weich Button"));
@@ -165,7 +165,7 @@ void HDRPostProcessingDockWidget::InitializeSRQualityPresetAreas()
         widget->hide();
 }
 
-void HDRPostProcessingDockWidget::SetSRAdvancedPlusButtonState()
+void HDRZoomPanel::SetSRAdvancedPlusButtonState()
 {
     const bool open = m_pSRAdvancedPlusButton->isChecked();
     m_pSRAdvancedPlusButton->setText(open ? "-" : "+");
@@ -173,9 +173,9 @@ void HDRPostProcessingDockWidget::SetSRAdvancedPlusButtonState()
         slider->setVisible(open);
 }
 
-void HDRPostProcessingDockWidget::SRAdvancedPlusButtonClicked() { SetSRAdvancedPlusButtonState(); }
+void HDRZoomPanel::SRAdvancedPlusButtonClicked() { SetSRAdvancedPlusButtonState(); }
 
-void HDRPostProcessingDockWidget::SRAdvancedComboBoxChanged(int index)
+void HDRZoomPanel::SRAdvancedComboBoxChanged(int index)
 {
     if (index >= 1 && index <= 3) {
         const int* preset = kAdvancedPresets[index - 1];
@@ -186,9 +186,9 @@ void HDRPostProcessingDockWidget::SRAdvancedComboBoxChanged(int index)
     SetSRDefaultButtonState();
 }
 
-void HDRPostProcessingDockWidget::SRAdvancedSlilderChanged() { m_pSRAdvancedComboBox->setCurrentIndex(0); }
+void HDRZoomPanel::SRAdvancedSlilderChanged() { m_pSRAdvancedComboBox->setCurrentIndex(0); }
 
-void HDRPostProcessingDockWidget::SetSRPatchMethodPlusButtonState()
+void HDRZoomPanel::SetSRPatchMethodPlusButtonState()
 {
     const bool open = m_pSRPatchMethodPlusButton->isChecked();
     m_pSRPatchMethodPlusButton->setText(open ? "-" : "+");
@@ -197,62 +197,62 @@ void HDRPostProcessingDockWidget::SetSRPatchMethodPlusButtonState()
         widget->setVisible(open);
 }
 
-void HDRPostProcessingDockWidget::SRPatchMethodPlusButtonClicked() { SetSRPatchMethodPlusButtonState(); }
+void HDRZoomPanel::SRPatchMethodPlusButtonClicked() { SetSRPatchMethodPlusButtonState(); }
 
-void HDRPostProcessingDockWidget::SRPatchMethodButtonClicked()
+void HDRZoomPanel::SRPatchMethodButtonClicked()
 {
     QPushButton* const pair[] = {m_pSRPatchMethodFotoButton, m_pSRPatchMethodDokumentButton};
     ZoomRows::CheckOnly(pair, sender());
 }
 
-void HDRPostProcessingDockWidget::SRPatchMaskButtonClicked()
+void HDRZoomPanel::SRPatchMaskButtonClicked()
 {
     QPushButton* const pair[] = {m_pSRPatchMask20BitButton, m_pSRPatchMask24BitButton};
     ZoomRows::CheckOnly(pair, sender());
 }
 
-void HDRPostProcessingDockWidget::SRPatchSearchButtonClicked() { SRExclusiveRowClicked(m_pSRPatchSearchButton); }
+void HDRZoomPanel::SRPatchSearchButtonClicked() { SRExclusiveRowClicked(m_pSRPatchSearchButton); }
 
-void HDRPostProcessingDockWidget::SRColorNormButtonClicked()
+void HDRZoomPanel::SRColorNormButtonClicked()
 {
     QPushButton* const pair[] = {m_pSRColorNormSharpButton, m_pSRColorNormSoftButton};
     ZoomRows::CheckOnly(pair, sender());
 }
 
-int HDRPostProcessingDockWidget::GetSRContour() const
+int HDRZoomPanel::GetSRContour() const
 {
     const float r = m_pSRContourSlider->getRelativeValue();
     return 10 + static_cast<int>(30.0f * std::pow(r, 1.55f));
 }
 
-int HDRPostProcessingDockWidget::GetSRPrecision() const
+int HDRZoomPanel::GetSRPrecision() const
 {
     return 65536 - static_cast<int>(64512.0f * m_pSRPrecisionSlider->getRelativeValue());
 }
 
-int HDRPostProcessingDockWidget::GetSRDenoise() const
+int HDRZoomPanel::GetSRDenoise() const
 {
     return 512 + static_cast<int>(1536.0f * m_pSRDenoiseSlider->getRelativeValue());
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchSoftness() const
+int HDRZoomPanel::GetSRPatchSoftness() const
 {
     const float r = m_pSRPatchSoftnessSlider->getRelativeValue();
     return static_cast<int>(127.0f * std::pow(r, 2.65f) + 1.0f);
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchMethod() const { return m_pSRPatchMethodDokumentButton->isChecked() ? 1 : 0; }
+int HDRZoomPanel::GetSRPatchMethod() const { return m_pSRPatchMethodDokumentButton->isChecked() ? 1 : 0; }
 
-int HDRPostProcessingDockWidget::GetSRPatchMask() const
+int HDRZoomPanel::GetSRPatchMask() const
 {
     return m_pSRPatchMask24BitButton->isChecked() ? 0xFC00 : 0xF800;
 }
 
-int HDRPostProcessingDockWidget::GetSRPatchSearch() const
+int HDRZoomPanel::GetSRPatchSearch() const
 {
     if (m_pSRPatchSearchButton[2]->isChecked())
         return 2;
     return m_pSRPatchSearchButton[1]->isChecked() ? 1 : 0;
 }
 
-int HDRPostProcessingDockWidget::GetSRColorNorm() const { return m_pSRColorNormSoftButton->isChecked() ? 1 : 0; }
+int HDRZoomPanel::GetSRColorNorm() const { return m_pSRColorNormSoftButton->isChecked() ? 1 : 0; }

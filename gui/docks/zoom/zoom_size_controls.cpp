@@ -7,10 +7,11 @@
 // are the first values at or below the limits that these steps reach, and a
 // closed form can land one pixel off.
 
-#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 
 #include "engine/settings.h"
 #include "enlargement/destination_size.h"
+#include "gui/docks/dock_host.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/style_tokens.h"
@@ -20,7 +21,10 @@
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/screen_scaling.h"
+#include "gui/widgets/text_helpers.h"
+#include "model/exposure_series.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -50,23 +54,6 @@ float positionOfZoom(float zoom) { return std::clamp((zoom - 0.01f) / 29.99f, 0.
 
 // The zoom presets 9, 10 and 11 are 200, 300 and 400 %; 0 for the others.
 int presetPercent(int key) { return key == 9 ? 200 : (key == 10 ? 300 : (key == 11 ? 400 : 0)); }
-
-// True while the panel moves the preview's slider: the preview lays its
-// picture out and calls the panel back, and those calls push nothing.
-bool g_pushingToPreview = false;
-
-// Moves the preview's slider to the panel's position and has the preview lay
-// its picture out (also when it is there already, if asked).
-void pushZoomToPreview(HDRSlider* panel, bool evenWhenEqual)
-{
-    HDRSlider* preview = g_pImagePreview ? g_pImagePreview->GetZoomSlider() : nullptr;
-    if (!preview || g_pushingToPreview || (!evenWhenEqual && preview->getRelativeValue() == panel->getRelativeValue()))
-        return;
-    g_pushingToPreview = true;
-    preview->setRelativeValue(panel->getRelativeValue());
-    g_pImagePreview->sliderValueUpdated();
-    g_pushingToPreview = false;
-}
 
 void setSilently(QSpinBox* box, int value)
 {
@@ -111,17 +98,43 @@ bool targetReached(int destWidth, int destHeight, SSizeTarget target)
 // ---------------------------------------------------------------------------
 // Building the panel
 
-void HDRPostProcessingDockWidget::InitializeSRArea()
+HDRZoomPanel::HDRZoomPanel(QWidget* parent) : QGroupBox(QString(), parent)
+{
+    m_pSRGroupBox = this;
+    InitializeSRArea();
+    announceChanges();
+}
+
+QString HDRZoomPanel::trDock(const char* text)
+{
+    return QCoreApplication::translate("HDRPostProcessingDockWidget", text);
+}
+
+QString HDRZoomPanel::tooltip(const char* key) const { return GUI::HeadlineToolTip(trDock(key)); }
+
+void HDRZoomPanel::announceChanges()
+{
+    // Connected after the sections' own handlers, so the values are final
+    // when the announcement comes.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        connect(button, &QPushButton::clicked, this, &HDRZoomPanel::valuesChanged);
+    for (QSpinBox* box : findChildren<QSpinBox*>())
+        connect(box, &QSpinBox::valueChanged, this, &HDRZoomPanel::valuesChanged);
+    for (QComboBox* box : findChildren<QComboBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, &HDRZoomPanel::valuesChanged);
+    for (HDRSlider* slider : findChildren<HDRSlider*>())
+        connect(slider, &HDRSlider::valueUpdated, this, &HDRZoomPanel::valuesChanged);
+}
+
+void HDRZoomPanel::InitializeSRArea()
 {
     const int base = ScreenSizeStep();
     const int screenWidth = MP_UI_GetScreenWidth();
     const int tall = tallHeight();
-    using D = HDRPostProcessingDockWidget;
+    using D = HDRZoomPanel;
 
     m_bSRSizeEditLock = false;
-    m_pSRGroupBox = new QGroupBox(QString(), this);
     m_pSRLayout = new QVBoxLayout();
-    m_pContentLayout->addWidget(m_pSRGroupBox);
     m_pSRGroupBox->setMinimumWidth(base + 254);
     m_pSRGroupBox->setMaximumWidth(base + 254);
     m_pSRGroupBox->setLayout(m_pSRLayout);
@@ -135,7 +148,7 @@ void HDRPostProcessingDockWidget::InitializeSRArea()
     m_pSRZoomDefaultButton->setToolTip(tooltip("Tooltip SR ZoomDefault Button"));
     m_pSRZoomDefaultButton->setEnabled(false);
     auto* heading = new _QLabel(this);
-    heading->setText(tr("SR Zoom Voreinstellung Video"));
+    heading->setText(trDock("SR Zoom Voreinstellung Video"));
     heading->setStyleSheet("font: 20px;");
     headRow->addWidget(m_pSRZoomDefaultButton);
     headRow->addWidget(heading);
@@ -169,18 +182,18 @@ void HDRPostProcessingDockWidget::InitializeSRArea()
     m_pSRZoomPresetComboBox = new GUI::CComboBox(this, false);
     m_pSRZoomPresetComboBox->setFixedHeight(tall);
     m_pSRZoomPresetComboBox->setMaxVisibleItems(50);
-    m_pSRZoomPresetComboBox->addItem(tr("Benutzer"), 0);
+    m_pSRZoomPresetComboBox->addItem(trDock("Benutzer"), 0);
     m_pSRZoomPresetComboBox->insertSeparator(1);
-    m_pSRZoomPresetComboBox->addItem(tr(" 2-fache Kantenlänge"), 9);
-    m_pSRZoomPresetComboBox->addItem(tr(" 3-fache Kantenlänge"), 10);
-    m_pSRZoomPresetComboBox->addItem(tr(" 4-fache Kantenlänge"), 11);
+    m_pSRZoomPresetComboBox->addItem(trDock(" 2-fache Kantenlänge"), 9);
+    m_pSRZoomPresetComboBox->addItem(trDock(" 3-fache Kantenlänge"), 10);
+    m_pSRZoomPresetComboBox->addItem(trDock(" 4-fache Kantenlänge"), 11);
     m_pSRZoomPresetComboBox->setToolTip(tooltip("Tooltip SR Zoom Preset ComboBox"));
     m_pSRZoomPresetComboBox->setCurrentIndex(0);
     m_pSRLayout->addWidget(m_pSRZoomPresetComboBox);
     connect(m_pSRZoomPresetComboBox, &QComboBox::currentIndexChanged, this, &D::SRZoomPresetComboBoxChanged);
 
     m_pSRZoomSlider =
-        new HDRSlider(this, tr("Zoom"), tr("-"), tr("+"), "%", 1, 3000, 1, 1, true, " ", false, 100000);
+        new HDRSlider(this, trDock("Zoom"), trDock("-"), trDock("+"), "%", 1, 3000, 1, 1, true, " ", false, 100000);
     m_pSRZoomSlider->setGrooveGradient("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf");
     m_pSRZoomSlider->setDefaultValue(10000000);
     m_pSRZoomSlider->resetToDefault();
@@ -193,7 +206,7 @@ void HDRPostProcessingDockWidget::InitializeSRArea()
     auto sizeRowOf = [&](const char* captionKey, QSpinBox*& source, QSpinBox*& dest, const char* destTooltip) {
         auto* row = new QHBoxLayout();
         auto* caption = new _QLabel(this);
-        caption->setText(tr(captionKey) + ":");
+        caption->setText(trDock(captionKey) + ":");
         caption->setFixedSize(base / 3 + 46, tall);
         auto* arrow = new _QLabel(this);
         arrow->setText(QString(QChar(0x2192)));
@@ -215,7 +228,7 @@ void HDRPostProcessingDockWidget::InitializeSRArea()
     connect(m_pSRDestHeightSpinBox, &QSpinBox::valueChanged, this, &D::SRHeightSpinboxUpdated);
 
     m_pSRLayout->addSpacing(15);
-    m_pSRSaveButton = new QPushButton(tr("SR Super Resolution Vorschau berechnen"), this);
+    m_pSRSaveButton = new QPushButton(trDock("SR Super Resolution Vorschau berechnen"), this);
     m_pSRSaveButton->setFixedHeight(screenWidth >= 3840 ? 40 : 30);
     m_pSRSaveButton->setFlat(true);
     m_pSRSaveButton->setToolTip(tooltip("Tooltip SR Save Button"));
@@ -263,19 +276,65 @@ void HDRPostProcessingDockWidget::InitializeSRArea()
 // ---------------------------------------------------------------------------
 // Size handlers
 
-void HDRPostProcessingDockWidget::currentSourceSize(int& width, int& height)
+QSize HDRZoomPanel::sourceSize() const
 {
+    // The document at its full size: in preview mode the picture shown is a
+    // smaller copy, and a destination taken from it would be the copy's.
+    const CExposureSeries* document = m_pHost ? m_pHost->GetExposureSeries() : nullptr;
+    if (document && document->m_iWidth > 0 && document->m_iHeight > 0)
+        return {document->m_iWidth, document->m_iHeight};
+    int width = 0;
+    int height = 0;
     GetCurrentImage(&width, &height);
+    return {width, height};
+}
+
+void HDRZoomPanel::currentSourceSize(int& width, int& height)
+{
+    const QSize size = sourceSize();
+    width = size.width();
+    height = size.height();
     m_pSRSourceWidthSpinBox->setValue(width);
     m_pSRSourceHeightSpinBox->setValue(height);
 }
 
-HDRSlider* HDRPostProcessingDockWidget::previewSlider() const
+HDRSlider* HDRZoomPanel::previewSlider() const { return m_pPreview ? m_pPreview->GetZoomSlider() : nullptr; }
+
+void HDRZoomPanel::setPreview(HDRImagePreview* preview)
 {
-    return g_pImagePreview ? g_pImagePreview->GetZoomSlider() : nullptr;
+    disconnect(m_previewConnection);
+    m_pPreview = preview;
+    if (preview)
+        m_previewConnection = connect(preview, &HDRImagePreview::zoomLaidOut, this, &HDRZoomPanel::previewLaidOut);
 }
 
-void HDRPostProcessingDockWidget::applyGrooveLimit(int w, int h, bool alsoPreview)
+void HDRZoomPanel::previewLaidOut()
+{
+    SRPreviewZoomChanged();
+    SRZoomSliderChanged();
+}
+
+void HDRZoomPanel::pushZoomToPreview(bool evenWhenEqual)
+{
+    HDRSlider* preview = previewSlider();
+    // Both sliders have one scale, so the value itself is handed over: a
+    // relative position would come back a step off.
+    if (!preview || m_bFollowingPreview || (!evenWhenEqual && preview->value() == m_pSRZoomSlider->value()))
+        return;
+    m_pPreview->ShowZoom(m_pSRZoomSlider->value());
+    // The panel settles as after any re-layout of the preview (the slider
+    // snaps to the size reached, the preset is checked); the preview is not
+    // asked again.
+    m_bFollowingPreview = true;
+    previewLaidOut();
+    m_bFollowingPreview = false;
+    // Settling may have snapped the panel's slider; the preview shows where
+    // it ended.
+    if (preview->value() != m_pSRZoomSlider->value())
+        m_pPreview->ShowZoom(m_pSRZoomSlider->value());
+}
+
+void HDRZoomPanel::applyGrooveLimit(int w, int h, bool alsoPreview)
 {
     // The factor 31 only approximates the slider's scale; the handlers
     // enforce the real limits.
@@ -300,7 +359,7 @@ void HDRPostProcessingDockWidget::applyGrooveLimit(int w, int h, bool alsoPrevie
         previewSlider()->setGrooveGradient(stops);
 }
 
-void HDRPostProcessingDockWidget::SRZoomSliderChanged()
+void HDRZoomPanel::SRZoomSliderChanged()
 {
     int w0 = 0;
     int h0 = 0;
@@ -317,13 +376,15 @@ void HDRPostProcessingDockWidget::SRZoomSliderChanged()
     m_pSRZoomSlider->setRelativeValue(
         positionOfZoom(static_cast<float>(m_pSRDestWidthSpinBox->value()) / static_cast<float>(W)));
 
-    pushZoomToPreview(m_pSRZoomSlider, false);
+    pushZoomToPreview(false);
     m_pSRZoomDefaultButton->setEnabled(
         !(m_pSRDestWidthSpinBox->value() == W && m_pSRDestHeightSpinBox->value() == H));
     SetSRZoomSizeState();
+    // The destination was written silently.
+    emit valuesChanged();
 }
 
-void HDRPostProcessingDockWidget::SRPreviewZoomChanged()
+void HDRZoomPanel::SRPreviewZoomChanged()
 {
     HDRSlider* preview = previewSlider();
     if (preview)
@@ -346,17 +407,15 @@ void HDRPostProcessingDockWidget::SRPreviewZoomChanged()
         m_pSRZoomPresetComboBox->setCurrentIndex(0);
 }
 
-void HDRPostProcessingDockWidget::SRWidthSpinboxUpdated() { applyTypedSize(true); }
+void HDRZoomPanel::SRWidthSpinboxUpdated() { applyTypedSize(true); }
 
-void HDRPostProcessingDockWidget::SRHeightSpinboxUpdated() { applyTypedSize(false); }
+void HDRZoomPanel::SRHeightSpinboxUpdated() { applyTypedSize(false); }
 
-void HDRPostProcessingDockWidget::applyTypedSize(bool byWidth)
+void HDRZoomPanel::applyTypedSize(bool byWidth)
 {
-    int w0 = 0;
-    int h0 = 0;
-    GetCurrentImage(&w0, &h0);
-    const int W = std::max(1, w0);
-    const int H = std::max(1, h0);
+    const QSize source = sourceSize();
+    const int W = std::max(1, source.width());
+    const int H = std::max(1, source.height());
     // The typed side leads; the other follows the source's aspect.
     QSpinBox* typed = byWidth ? m_pSRDestWidthSpinBox : m_pSRDestHeightSpinBox;
     QSpinBox* other = byWidth ? m_pSRDestHeightSpinBox : m_pSRDestWidthSpinBox;
@@ -389,12 +448,12 @@ void HDRPostProcessingDockWidget::applyTypedSize(bool byWidth)
     m_bSRSizeEditLock = true;
     m_pSRZoomSlider->setRelativeValue(
         positionOfZoom(static_cast<float>(typedValue) / static_cast<float>(typedSource)));
-    pushZoomToPreview(m_pSRZoomSlider, true);
+    pushZoomToPreview(true);
     m_bSRSizeEditLock = false;
     SetSRZoomSizeState();
 }
 
-void HDRPostProcessingDockWidget::SRZoomSizeButtonClicked()
+void HDRZoomPanel::SRZoomSizeButtonClicked()
 {
     const std::pair<QPushButton*, SSizeTarget> targets[] = {
         {m_pSRZoomSizeHDButton, {1920, 1080}},
@@ -415,10 +474,9 @@ void HDRPostProcessingDockWidget::SRZoomSizeButtonClicked()
     SetSRZoomSizeState();
 }
 
-void HDRPostProcessingDockWidget::SetSRZoomSizeState()
+void HDRZoomPanel::SetSRZoomSizeState()
 {
-    int width = 0;
-    GetCurrentImage(&width, nullptr);
+    const int width = sourceSize().width();
     const bool enlarging = !(m_pSRDestWidthSpinBox->value() < width);
     m_pSRPresetComboBox->setEnabled(enlarging);
     m_pSRAdvancedComboBox->setEnabled(enlarging);
@@ -434,16 +492,15 @@ void HDRPostProcessingDockWidget::SetSRZoomSizeState()
     m_pSRZoomSizeUHD3Button->setChecked(targetReached(destWidth, destHeight, {15360, 8640}));
 }
 
-float HDRPostProcessingDockWidget::GetSRZoomPresetSliderValue()
+float HDRZoomPanel::GetSRZoomPresetSliderValue()
 {
     const int percent = presetPercent(m_pSRZoomPresetComboBox->currentData(Qt::UserRole).toInt());
     return percent > 0 ? positionOfZoom(static_cast<float>(percent) / 100.0f) : 0.0f;
 }
 
-void HDRPostProcessingDockWidget::SRZoomPresetComboBoxChanged(int index)
+void HDRZoomPanel::SRZoomPresetComboBoxChanged(int index)
 {
-    int w0 = 0;
-    GetCurrentImage(&w0, nullptr);
+    const int w0 = sourceSize().width();
     const QVariant data = m_pSRZoomPresetComboBox->currentData(Qt::UserRole);
     const int key = data.isValid() ? data.toInt() : -1;
     repaint();
@@ -458,7 +515,7 @@ void HDRPostProcessingDockWidget::SRZoomPresetComboBoxChanged(int index)
     GUI::SetCurrentIndex(m_pSRZoomPresetComboBox, index, true);
 }
 
-void HDRPostProcessingDockWidget::SRZoomDefaultButtonClicked()
+void HDRZoomPanel::SRZoomDefaultButtonClicked()
 {
     {
         const QSignalBlocker blocker(m_pSRZoomSlider);
@@ -467,7 +524,7 @@ void HDRPostProcessingDockWidget::SRZoomDefaultButtonClicked()
     SRZoomSliderChanged();
 }
 
-void HDRPostProcessingDockWidget::SRSplitButtonClicked()
+void HDRZoomPanel::SRSplitButtonClicked()
 {
     // The first three views exclude each other; the last two are options.
     for (int i = 0; i < 3; ++i) {
@@ -479,35 +536,33 @@ void HDRPostProcessingDockWidget::SRSplitButtonClicked()
     }
 }
 
-void HDRPostProcessingDockWidget::SRSaveButtonClicked()
+void HDRZoomPanel::SRSaveButtonClicked()
 {
     // The main window enlarges the current image, offers the compare window
     // and saves when the user accepts.
-    if (QWidget* mainWindow = MainWindowInstance())
-        QMetaObject::invokeMethod(mainWindow, "saveResultImage");
+    emit saveRequested();
 }
 
-void HDRPostProcessingDockWidget::SRCropButtonClicked() {}
-void HDRPostProcessingDockWidget::SRBatchButtonClicked()
+void HDRZoomPanel::SRCropButtonClicked() {}
+void HDRZoomPanel::SRBatchButtonClicked()
 {
-    if (QWidget* mainWindow = MainWindowInstance())
-        QMetaObject::invokeMethod(mainWindow, "batchProcessing");
+    emit batchRequested();
 }
 
 // ---------------------------------------------------------------------------
 // Getters and styles
 
-float HDRPostProcessingDockWidget::GetSRZoomSliderFactor() const
+float HDRZoomPanel::GetSRZoomSliderFactor() const
 {
     return zoomOfPosition(m_pSRZoomSlider->getRelativeValue());
 }
 
-float HDRPostProcessingDockWidget::GetSRZoom(int width) const
+float HDRZoomPanel::GetSRZoom(int width) const
 {
     return static_cast<float>(m_pSRDestWidthSpinBox->value()) / static_cast<float>(width);
 }
 
-int HDRPostProcessingDockWidget::GetSRSplitMode() const
+int HDRZoomPanel::GetSRSplitMode() const
 {
     int mode = 0;
     if (m_pSRSplitButton[0]->isChecked())
@@ -523,16 +578,16 @@ int HDRPostProcessingDockWidget::GetSRSplitMode() const
     return mode;
 }
 
-QString HDRPostProcessingDockWidget::GetSRQualityLevelText() const { return m_pSRPresetComboBox->currentText(); }
+QString HDRZoomPanel::GetSRQualityLevelText() const { return m_pSRPresetComboBox->currentText(); }
 
-void HDRPostProcessingDockWidget::SetSRDefaultButtonState()
+void HDRZoomPanel::SetSRDefaultButtonState()
 {
     m_pSRDefaultButton->setEnabled(!(m_pSRPresetComboBox->currentIndex() == 5 &&
                                      m_pSRAdvancedComboBox->currentIndex() == 2 &&
                                      m_pSRFotoSettingsComboBox->currentIndex() == 3));
 }
 
-void HDRPostProcessingDockWidget::SetSRStyleSheets()
+void HDRZoomPanel::SetSRStyleSheets()
 {
     if (!MainWindowInstance())
         return;

@@ -106,8 +106,8 @@ protected:
 
     void setDestWidth(int width)
     {
-        const QSignalBlocker blocker(dock->m_pSRDestWidthSpinBox);
-        dock->m_pSRDestWidthSpinBox->setValue(width);
+        const QSignalBlocker blocker(dock->zoomPanel()->m_pSRDestWidthSpinBox);
+        dock->zoomPanel()->m_pSRDestWidthSpinBox->setValue(width);
     }
 
     // The compare window's buttons as the loaded translation shows them.
@@ -227,7 +227,7 @@ TEST_F(SaveResultTest, ExposureDockFloatEndingWritesTheEnlargedImage)
 
 TEST_F(SaveResultTest, BatchResultIsWrittenAtTheEnlargedSize)
 {
-    dock->m_pSRZoomSlider->setRelativeValue((2.0f - 0.01f) / 29.99f);
+    dock->zoomPanel()->m_pSRZoomSlider->setRelativeValue((2.0f - 0.01f) / 29.99f);
     std::vector<uint16_t> image(1000 * 800 * 3, 30000);
     Window()->SaveBatchResultImage(path("batch.tif"), image.data(), 100, false, 1000, 800, path("source.tif"),
                                    nullptr);

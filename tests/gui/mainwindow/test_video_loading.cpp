@@ -63,7 +63,7 @@ TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
     // zoom slider; outside that mode the width set here stays.
     Window()->m_pImagePreview->GetPreviewModeButton()->setChecked(false);
     {
-        QSpinBox* width = Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
+        QSpinBox* width = Window()->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox;
         const QSignalBlocker blocker(width);
         width->setValue(640);
     }

@@ -154,7 +154,7 @@ protected:
         ASSERT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
     }
 
-    void SetDestinationWidth(int width) { Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox->setValue(width); }
+    void SetDestinationWidth(int width) { Window()->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox->setValue(width); }
 
     // Runs `run` and returns its log; every message box is answered `answer`
     // and its text kept in `boxTexts`.
@@ -252,7 +252,7 @@ TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
     EXPECT_EQ(masterBytes(Window()->m_pExposureSeries), frame);
     EXPECT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
     EXPECT_TRUE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
-    EXPECT_EQ(Window()->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox->value(), 640);
+    EXPECT_EQ(Window()->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox->value(), 640);
     EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
     EXPECT_EQ(MP_UI_GetVideoFrameNumber(), 7);
     EXPECT_EQ(MP_UI_GetProgressBarUpdateDelayTime(), 250);
@@ -445,8 +445,8 @@ TEST_F(VideoSave, ARunTakesThePanelsValuesOnceAtItsStart)
     g_blankResult = QSize(320, 180);
     g_runValues.clear();
     g_duringFirstRun = [dock] {
-        dock->m_pSRDestWidthSpinBox->setValue(480);
-        dock->m_pSRSharpenSlider->setValueSilent(90);
+        dock->zoomPanel()->m_pSRDestWidthSpinBox->setValue(480);
+        dock->zoomPanel()->m_pSRSharpenSlider->setValueSilent(90);
     };
     SetSRCalcEntry(recordingEntry(&MP_SR_CalcSuperResolution));
 

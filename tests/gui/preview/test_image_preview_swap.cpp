@@ -112,8 +112,8 @@ TEST_F(PreviewInWindowTest, ThePreviewZoomSetsTheZoomPanelsDestination)
     preview->sliderValueUpdated();
 
     HDRPostProcessingDockWidget* panel = Window()->m_pPostProcessingDockWidget;
-    EXPECT_EQ(panel->m_pSRDestWidthSpinBox->value(), 3840);
-    EXPECT_EQ(panel->m_pSRDestHeightSpinBox->value(), 2160);
+    EXPECT_EQ(panel->zoomPanel()->m_pSRDestWidthSpinBox->value(), 3840);
+    EXPECT_EQ(panel->zoomPanel()->m_pSRDestHeightSpinBox->value(), 2160);
     EXPECT_EQ(preview->GetImageLabel()->size(), QSize(3840, 2160));
 }
 

@@ -39,6 +39,8 @@ protected:
         testing::internal::CaptureStdout();
         dock = new HDRPostProcessingDockWidget("Expertenmodus", nullptr, Qt::WindowFlags());
         log = QString::fromStdString(testing::internal::GetCapturedStdout());
+        // As the main window does once both exist.
+        dock->SetImagePreview(preview.get());
     }
 
     // Shows an image of that size and lays the panel out as the main window
@@ -56,8 +58,8 @@ protected:
         SetCurrentImage(nullptr, 0, 0);
     }
 
-    int destWidth() const { return dock->m_pSRDestWidthSpinBox->value(); }
-    int destHeight() const { return dock->m_pSRDestHeightSpinBox->value(); }
+    int destWidth() const { return dock->zoomPanel()->m_pSRDestWidthSpinBox->value(); }
+    int destHeight() const { return dock->zoomPanel()->m_pSRDestHeightSpinBox->value(); }
     QString grooveOf(HDRSlider* slider) const { return slider->findChild<QSlider*>()->styleSheet(); }
 
     std::unique_ptr<HDRImagePreview> preview;
@@ -126,10 +128,10 @@ TEST_P(PostProcessingDockScreenTest, SizesFollowTheScreenClass)
 {
     const SScreenCase& c = GetParam();
     build(c.iScreenWidth);
-    EXPECT_EQ(dock->m_pSRGroupBox->minimumWidth(), c.iGroupWidth);
-    EXPECT_EQ(dock->m_pSRGroupBox->maximumWidth(), c.iGroupWidth);
-    EXPECT_EQ(dock->m_pSRDestWidthSpinBox->width(), c.iDestFieldWidth);
-    EXPECT_EQ(dock->m_pSRDestHeightSpinBox->width(), c.iDestFieldWidth);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRGroupBox->minimumWidth(), c.iGroupWidth);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRGroupBox->maximumWidth(), c.iGroupWidth);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRDestWidthSpinBox->width(), c.iDestFieldWidth);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRDestHeightSpinBox->width(), c.iDestFieldWidth);
     EXPECT_EQ(QSize(dock->m_pPostProcessList->minimumWidth(), dock->m_pPostProcessList->minimumHeight()),
               c.listSize);
     EXPECT_EQ(QSize(dock->m_pStackList->minimumWidth(), dock->m_pStackList->minimumHeight()), c.stackSize);
@@ -150,11 +152,11 @@ TEST_F(PostProcessingDockTest, WithoutAnImageTheDestinationIsTheSmallestSize)
 {
     build(1920);
     dock->SRZoomSliderChanged();
-    EXPECT_EQ(dock->m_pSRSourceWidthSpinBox->value(), 32);
-    EXPECT_EQ(dock->m_pSRSourceHeightSpinBox->value(), 32);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRSourceWidthSpinBox->value(), 32);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRSourceHeightSpinBox->value(), 32);
     EXPECT_EQ(destWidth(), 32);
     EXPECT_EQ(destHeight(), 32);
-    EXPECT_TRUE(dock->m_pSRZoomDefaultButton->isEnabled());
+    EXPECT_TRUE(dock->zoomPanel()->m_pSRZoomDefaultButton->isEnabled());
 }
 
 TEST_F(PostProcessingDockTest, SizeButtonsAndZoomFollowEachOther)
@@ -163,28 +165,28 @@ TEST_F(PostProcessingDockTest, SizeButtonsAndZoomFollowEachOther)
     showImage(1920, 1080);
     EXPECT_EQ(destWidth(), 1920);
     EXPECT_EQ(destHeight(), 1080);
-    EXPECT_FALSE(dock->m_pSRZoomDefaultButton->isEnabled());
-    EXPECT_TRUE(dock->m_pSRZoomSizeHDButton->isChecked());
-    EXPECT_FALSE(dock->m_pSRZoomSizeUHDButton->isChecked());
+    EXPECT_FALSE(dock->zoomPanel()->m_pSRZoomDefaultButton->isEnabled());
+    EXPECT_TRUE(dock->zoomPanel()->m_pSRZoomSizeHDButton->isChecked());
+    EXPECT_FALSE(dock->zoomPanel()->m_pSRZoomSizeUHDButton->isChecked());
 
-    dock->m_pSRZoomSizeUHDButton->click();
+    dock->zoomPanel()->m_pSRZoomSizeUHDButton->click();
     EXPECT_EQ(destWidth(), 3840);
     EXPECT_EQ(destHeight(), 2160);
-    EXPECT_TRUE(dock->m_pSRZoomSizeUHDButton->isChecked());
-    EXPECT_FALSE(dock->m_pSRZoomSizeHDButton->isChecked());
-    EXPECT_NEAR(dock->m_pSRZoomSlider->getRelativeValue(), positionOfZoom(2.0f), kPositionTolerance);
+    EXPECT_TRUE(dock->zoomPanel()->m_pSRZoomSizeUHDButton->isChecked());
+    EXPECT_FALSE(dock->zoomPanel()->m_pSRZoomSizeHDButton->isChecked());
+    EXPECT_NEAR(dock->zoomPanel()->m_pSRZoomSlider->getRelativeValue(), positionOfZoom(2.0f), kPositionTolerance);
     EXPECT_NEAR(preview->GetZoomSlider()->getRelativeValue(), positionOfZoom(2.0f), kPositionTolerance);
     EXPECT_NEAR(preview->GetZoomSlider()->value() / 100000.0, 200.0, 0.01);
-    EXPECT_TRUE(dock->m_pSRPresetComboBox->isEnabled());
+    EXPECT_TRUE(dock->zoomPanel()->m_pSRPresetComboBox->isEnabled());
 
-    dock->m_pSRZoomSlider->setRelativeValue(positionOfZoom(0.5f));
+    dock->zoomPanel()->m_pSRZoomSlider->setRelativeValue(positionOfZoom(0.5f));
     dock->SRZoomSliderChanged();
     EXPECT_EQ(destWidth(), 960);
-    EXPECT_FALSE(dock->m_pSRPresetComboBox->isEnabled());
-    EXPECT_FALSE(dock->m_pSRAdvancedComboBox->isEnabled());
-    EXPECT_FALSE(dock->m_pSRContourSlider->isEnabled());
-    EXPECT_FALSE(dock->m_pSRPrecisionSlider->isEnabled());
-    EXPECT_FALSE(dock->m_pSRDenoiseSlider->isEnabled());
+    EXPECT_FALSE(dock->zoomPanel()->m_pSRPresetComboBox->isEnabled());
+    EXPECT_FALSE(dock->zoomPanel()->m_pSRAdvancedComboBox->isEnabled());
+    EXPECT_FALSE(dock->zoomPanel()->m_pSRContourSlider->isEnabled());
+    EXPECT_FALSE(dock->zoomPanel()->m_pSRPrecisionSlider->isEnabled());
+    EXPECT_FALSE(dock->zoomPanel()->m_pSRDenoiseSlider->isEnabled());
 }
 
 struct SLimitCase {
@@ -200,22 +202,22 @@ struct SLimitCase {
 const SLimitCase kLimitCases[] = {
     {"slider at 3000 %", 1920, 1080,
      [](HDRPostProcessingDockWidget* dock) {
-         dock->m_pSRZoomSlider->setRelativeValue(1.0f);
+         dock->zoomPanel()->m_pSRZoomSlider->setRelativeValue(1.0f);
          dock->SRZoomSliderChanged();
      },
      4096, 2304},
     {"typed width 10000", 1920, 1080,
-     [](HDRPostProcessingDockWidget* dock) { dock->m_pSRDestWidthSpinBox->setValue(10000); }, 4096, 2304},
+     [](HDRPostProcessingDockWidget* dock) { dock->zoomPanel()->m_pSRDestWidthSpinBox->setValue(10000); }, 4096, 2304},
     {"HD on a portrait image", 1080, 1920,
-     [](HDRPostProcessingDockWidget* dock) { dock->m_pSRZoomSizeHDButton->click(); }, 607, 1080},
+     [](HDRPostProcessingDockWidget* dock) { dock->zoomPanel()->m_pSRZoomSizeHDButton->click(); }, 607, 1080},
     {"slider at its maximum on a small image", 100, 80,
      [](HDRPostProcessingDockWidget* dock) {
-         dock->m_pSRZoomSlider->setRelativeValue(1.0f);
+         dock->zoomPanel()->m_pSRZoomSlider->setRelativeValue(1.0f);
          dock->SRZoomSliderChanged();
      },
      3000, 2400},
     {"three times the edge length", 1920, 1080,
-     [](HDRPostProcessingDockWidget* dock) { dock->m_pSRZoomPresetComboBox->setCurrentIndex(3); }, 4096, 2304},
+     [](HDRPostProcessingDockWidget* dock) { dock->zoomPanel()->m_pSRZoomPresetComboBox->setCurrentIndex(3); }, 4096, 2304},
 };
 
 TEST_F(PostProcessingDockTest, DestinationStaysWithinItsLimits)
@@ -228,10 +230,10 @@ TEST_F(PostProcessingDockTest, DestinationStaysWithinItsLimits)
         EXPECT_EQ(destWidth(), c.iDestWidth);
         EXPECT_EQ(destHeight(), c.iDestHeight);
         // The slider snaps to the size actually reached.
-        EXPECT_NEAR(dock->m_pSRZoomSlider->getRelativeValue(),
+        EXPECT_NEAR(dock->zoomPanel()->m_pSRZoomSlider->getRelativeValue(),
                     positionOfZoom(static_cast<float>(c.iDestWidth) / c.iImageWidth), kPositionTolerance);
         dock->SRZoomDefaultButtonClicked();
-        GUI::SetCurrentIndex(dock->m_pSRZoomPresetComboBox, 0, true);
+        GUI::SetCurrentIndex(dock->zoomPanel()->m_pSRZoomPresetComboBox, 0, true);
     }
 }
 
@@ -239,34 +241,34 @@ TEST_F(PostProcessingDockTest, SmallImageAtTheMaximumHasAnAllGreenGroove)
 {
     build(1920);
     showImage(100, 80);
-    dock->m_pSRZoomSlider->setRelativeValue(1.0f);
+    dock->zoomPanel()->m_pSRZoomSlider->setRelativeValue(1.0f);
     dock->SRZoomSliderChanged();
-    EXPECT_TRUE(grooveOf(dock->m_pSRZoomSlider).contains("stop: 0 #4f7f4f, stop:1 #4f7f4f"));
+    EXPECT_TRUE(grooveOf(dock->zoomPanel()->m_pSRZoomSlider).contains("stop: 0 #4f7f4f, stop:1 #4f7f4f"));
     EXPECT_TRUE(grooveOf(preview->GetZoomSlider()).contains("stop: 0 #4f7f4f, stop:1 #4f7f4f"));
 
     // A large image turns red beyond its limit.
     showImage(1920, 1080);
-    EXPECT_TRUE(grooveOf(dock->m_pSRZoomSlider).contains("#9f4f4f"));
+    EXPECT_TRUE(grooveOf(dock->zoomPanel()->m_pSRZoomSlider).contains("#9f4f4f"));
 }
 
 TEST_F(PostProcessingDockTest, ZoomPresetHoldsUntilTheNextRelayout)
 {
     build(1920);
     showImage(1920, 1080);
-    dock->m_pSRZoomPresetComboBox->setCurrentIndex(3);
+    dock->zoomPanel()->m_pSRZoomPresetComboBox->setCurrentIndex(3);
     EXPECT_EQ(destWidth(), 4096);
     EXPECT_EQ(destHeight(), 2304);
-    EXPECT_EQ(dock->m_pSRZoomPresetComboBox->currentIndex(), 3);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRZoomPresetComboBox->currentIndex(), 3);
 
     preview->resizeLabel(true);
-    EXPECT_EQ(dock->m_pSRZoomPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRZoomPresetComboBox->currentIndex(), 0);
     EXPECT_EQ(destWidth(), 4096);
 }
 
 TEST_F(PostProcessingDockTest, SplitModeAddsTheCheckedViews)
 {
     build(1920);
-    QPushButton* const* split = dock->m_pSRSplitButton;
+    QPushButton* const* split = dock->zoomPanel()->m_pSRSplitButton;
     EXPECT_EQ(dock->GetSRSplitMode(), 0);
     split[1]->click();
     EXPECT_EQ(dock->GetSRSplitMode(), 1);
@@ -296,7 +298,7 @@ TEST_F(PostProcessingDockTest, PreviewAndPanelSettleOnOnePositionAndTheRoundedSi
         SCOPED_TRACE(zoom);
         preview->GetZoomSlider()->setRelativeValue(positionOfZoom(zoom));
         preview->sliderValueUpdated();
-        EXPECT_EQ(dock->m_pSRZoomSlider->getRelativeValue(), preview->GetZoomSlider()->getRelativeValue());
+        EXPECT_EQ(dock->zoomPanel()->m_pSRZoomSlider->getRelativeValue(), preview->GetZoomSlider()->getRelativeValue());
         const float reached = static_cast<float>(destWidth()) / 1000.0f;
         EXPECT_EQ(destWidth(), SRDestinationSize(reached, 1000, 563).iWidth);
         EXPECT_NEAR(destHeight(), reached * 563.0f, 0.5f);

@@ -269,14 +269,14 @@ TEST_F(DockProjectStateTest, TheExpertKeyAloneEndsInTheFinishLayout)
     Load();
     EXPECT_TRUE(Dock()->m_pExpertModeButton->isChecked());
     EXPECT_TRUE(Dock()->m_pFinishModeButton->isChecked());
-    EXPECT_FALSE(Dock()->m_pSRGroupBox->isHidden());
+    EXPECT_FALSE(Dock()->zoomPanel()->m_pSRGroupBox->isHidden());
     EXPECT_TRUE(Dock()->m_pChosenFilterGroupBox->isHidden());
     EXPECT_TRUE(Dock()->m_pEffectPages->isHidden());
 
     WriteProject("[PostProcessingDock]\nSplittedModeExpertChecked=true\nSplittedModeFinishChecked=false\n");
     Load();
     EXPECT_FALSE(Dock()->m_pFinishModeButton->isChecked());
-    EXPECT_TRUE(Dock()->m_pSRGroupBox->isHidden());
+    EXPECT_TRUE(Dock()->zoomPanel()->m_pSRGroupBox->isHidden());
     EXPECT_FALSE(Dock()->m_pChosenFilterGroupBox->isHidden());
 }
 

@@ -2,6 +2,7 @@
 #include "gui/options/options_window.h"
 #include "gui/widgets/screen_scaling.h"
 #include "tests/gui/docks/video/test_video_timeline_fixture.h"
+#include "tests/support/dock_host_stand_in.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QCheckBox>
@@ -40,13 +41,19 @@ TEST_F(VideoTimelineTest, TheStripFillsStageByStageThroughTheExpandButton)
 
 TEST_F(VideoTimelineTest, ReducedStagesStartWithTheFirstThumbnailOnly)
 {
+    // The options window comes from the window holding the dock.
     HDROptionsWindow options(nullptr);
+    CDockHostStandIn window;
+    window.m_pOptionsWindow = &options;
+    m_dock->SetDockHost(&window);
     options.m_pVideoTimelineReducedCheckBox->setChecked(true);
     Open(Clip("four", "4"));
     Show();
     EXPECT_EQ(LoadedImages(), QList<int>{0});
+    EXPECT_FALSE(Timeline()->IsImageActive(0, 32));
     options.m_pVideoTimelineReducedCheckBox->setChecked(false);
-    EXPECT_TRUE(CTimelineLabel::IsImageActive(0, 32));
+    EXPECT_TRUE(Timeline()->IsImageActive(0, 32));
+    m_dock->SetDockHost(nullptr);
 }
 
 TEST_F(VideoTimelineTest, AResizeNeverExtractsAndTheNextShowFillsIn)

@@ -81,8 +81,8 @@ protected:
 
     void setDestWidth(int width)
     {
-        const QSignalBlocker blocker(dock->m_pSRDestWidthSpinBox);
-        dock->m_pSRDestWidthSpinBox->setValue(width);
+        const QSignalBlocker blocker(dock->zoomPanel()->m_pSRDestWidthSpinBox);
+        dock->zoomPanel()->m_pSRDestWidthSpinBox->setValue(width);
     }
 
     const std::array<double, 60>& lastCall() const { return g_calls.back(); }
@@ -100,61 +100,61 @@ void click(QPushButton* const* row, int index) { row[index]->click(); }
 
 // Every control set away from its start value, and where it must arrive.
 const SArgumentCase kArguments[] = {
-    {2, [](D* d) { d->m_pSRContrastSlider->setValueSilent(11); }, 0.11f},
-    {3, [](D* d) { d->m_pSRBrightnessSlider->setValueSilent(-40); }, 0.3f},
-    {4, [](D* d) { d->m_pSRColorSlider->setValueSilent(150); }, 0.75f},
-    {5, [](D* d) { d->m_pSRArtifactsSlider->setValueSilent(13); }, 0.13f},
-    {6, [](D* d) { d->m_pSRSharpenSlider->setValueSilent(17); }, 0.17f},
-    {7, [](D* d) { click(d->m_pSRSharpenLocalKernelButton, 3); }, 3},
-    {8, [](D* d) { click(d->m_pSRSharpenOverdriveButton, 2); }, 2},
-    {9, [](D* d) { d->m_pSRGrainSlider->setValueSilent(19); }, 0.19f},
-    {10, [](D* d) { click(d->m_pSRGrainSpaceButton, 1); }, 1},
-    {13, [](D* d) { d->m_pSRPatchCacheMemorySize7BitButton->click(); }, 7},
-    {14, [](D* d) { click(d->m_pSRPatchCachePrecisionButton, 3); }, 180},
-    {15, [](D* d) { click(d->m_pSRPatchDeepSearchButton, 2); }, 4},
-    {16, [](D* d) { d->m_pSRPatchTypeComboBox->setCurrentIndex(33); }, 33},
-    {17, [](D* d) { click(d->m_pSRPatchChannelFindDifferenceButton, 4); }, 1024},
-    {18, [](D* d) { click(d->m_pSRPatchChannelFindFactorButton, 8); }, 0.064f},
-    {19, [](D* d) { click(d->m_pSRDenoiseAliasButton, 5); }, 5},
-    {20, [](D* d) { d->m_pSRPatchDenoiseMaxSlider->setValueSilent(37); }, 0.37f},
-    {21, [](D* d) { click(d->m_pSRQualityAliasButton, 4); }, 4},
-    {22, [](D* d) { click(d->m_pSRGammaAliasButton, 6); }, 64},
-    {23, [](D* d) { click(d->m_pSRGammaAdaptiveButton, 4); }, 768},
-    {24, [](D* d) { click(d->m_pSRGammaAliasPatchStepButton, 1); }, 2},
-    {25, [](D* d) { click(d->m_pSRAliasButton, 3); }, 3},
-    {26, [](D* d) { click(d->m_pSRMultiExponentButton, 2); }, 2},
-    {27, [](D* d) { click(d->m_pSRSubPixelButton, 5); }, 5},
-    {28, [](D* d) { d->m_pSRPrecisionSlider->setValueSilent(60); }, 59085},
-    {29, [](D* d) { d->m_pSRDenoiseSlider->setValueSilent(90); }, 1894},
-    {30, [](D* d) { d->m_pSRContourSlider->setValueSilent(3); }, 40},
-    {31, [](D* d) { d->m_pSRPatchMask24BitButton->click(); }, 0xFC00},
-    {32, [](D* d) { d->m_pSRPatchMethodDokumentButton->click(); }, 1},
-    {33, [](D* d) { click(d->m_pSRPatchMethodMetricAliasButton, 3); }, 3},
-    {34, [](D* d) { click(d->m_pSRPatchSearchButton, 1); }, 1},
-    {35, [](D* d) { d->m_pSRColorNormSharpButton->click(); }, 0},
-    {36, [](D* d) { d->m_pSRPatchSoftnessSlider->setValueSilent(200); }, 128},
-    {37, [](D* d) { click(d->m_pSRReflectionsButton, 3); }, 3},
-    {38, [](D* d) { d->m_pSRReflectionSkipButton->click(); }, 0},
-    {39, [](D* d) { click(d->m_pSRPatchAllowPerReflectionButton, 1); }, 1},
-    {40, [](D* d) { click(d->m_pSRPatchGaussPyramidButton, 2); }, 2},
-    {41, [](D* d) { click(d->m_pSRPatchMetricButton, 16); }, 17},
-    {42, [](D* d) { click(d->m_pSRSearchMetricButton, 0); }, 0},
-    {43, [](D* d) { click(d->m_pSRPatchSteppingButton, 8); }, 0.45f},
-    {45, [](D* d) { click(d->m_pSRBigPatternSizeButton, 1);
-                click(d->m_pSRBigPatternSizeButton, 12); }, 4097},
-    {46, [](D* d) { click(d->m_pSRBigPatternGlobalStepButton, 3); }, 4},
-    {47, [](D* d) { click(d->m_pSRBigPatternPixelVarMaxButton, 3); }, 511},
-    {48, [](D* d) { click(d->m_pSRBigPatternPixelVarMinButton, 2); }, 2},
-    {49, [](D* d) { click(d->m_pSRBigPatternPixelWeightButton, 0); }, 0},
-    {50, [](D* d) { click(d->m_pSRBigPatternBaseWeightButton, 4); }, 10},
-    {51, [](D* d) { click(d->m_pSRBigPatternBlendModeButton, 1);
-                click(d->m_pSRBigPatternBlendModeButton, 3); },
+    {2, [](D* d) { d->zoomPanel()->m_pSRContrastSlider->setValueSilent(11); }, 0.11f},
+    {3, [](D* d) { d->zoomPanel()->m_pSRBrightnessSlider->setValueSilent(-40); }, 0.3f},
+    {4, [](D* d) { d->zoomPanel()->m_pSRColorSlider->setValueSilent(150); }, 0.75f},
+    {5, [](D* d) { d->zoomPanel()->m_pSRArtifactsSlider->setValueSilent(13); }, 0.13f},
+    {6, [](D* d) { d->zoomPanel()->m_pSRSharpenSlider->setValueSilent(17); }, 0.17f},
+    {7, [](D* d) { click(d->zoomPanel()->m_pSRSharpenLocalKernelButton, 3); }, 3},
+    {8, [](D* d) { click(d->zoomPanel()->m_pSRSharpenOverdriveButton, 2); }, 2},
+    {9, [](D* d) { d->zoomPanel()->m_pSRGrainSlider->setValueSilent(19); }, 0.19f},
+    {10, [](D* d) { click(d->zoomPanel()->m_pSRGrainSpaceButton, 1); }, 1},
+    {13, [](D* d) { d->zoomPanel()->m_pSRPatchCacheMemorySize7BitButton->click(); }, 7},
+    {14, [](D* d) { click(d->zoomPanel()->m_pSRPatchCachePrecisionButton, 3); }, 180},
+    {15, [](D* d) { click(d->zoomPanel()->m_pSRPatchDeepSearchButton, 2); }, 4},
+    {16, [](D* d) { d->zoomPanel()->m_pSRPatchTypeComboBox->setCurrentIndex(33); }, 33},
+    {17, [](D* d) { click(d->zoomPanel()->m_pSRPatchChannelFindDifferenceButton, 4); }, 1024},
+    {18, [](D* d) { click(d->zoomPanel()->m_pSRPatchChannelFindFactorButton, 8); }, 0.064f},
+    {19, [](D* d) { click(d->zoomPanel()->m_pSRDenoiseAliasButton, 5); }, 5},
+    {20, [](D* d) { d->zoomPanel()->m_pSRPatchDenoiseMaxSlider->setValueSilent(37); }, 0.37f},
+    {21, [](D* d) { click(d->zoomPanel()->m_pSRQualityAliasButton, 4); }, 4},
+    {22, [](D* d) { click(d->zoomPanel()->m_pSRGammaAliasButton, 6); }, 64},
+    {23, [](D* d) { click(d->zoomPanel()->m_pSRGammaAdaptiveButton, 4); }, 768},
+    {24, [](D* d) { click(d->zoomPanel()->m_pSRGammaAliasPatchStepButton, 1); }, 2},
+    {25, [](D* d) { click(d->zoomPanel()->m_pSRAliasButton, 3); }, 3},
+    {26, [](D* d) { click(d->zoomPanel()->m_pSRMultiExponentButton, 2); }, 2},
+    {27, [](D* d) { click(d->zoomPanel()->m_pSRSubPixelButton, 5); }, 5},
+    {28, [](D* d) { d->zoomPanel()->m_pSRPrecisionSlider->setValueSilent(60); }, 59085},
+    {29, [](D* d) { d->zoomPanel()->m_pSRDenoiseSlider->setValueSilent(90); }, 1894},
+    {30, [](D* d) { d->zoomPanel()->m_pSRContourSlider->setValueSilent(3); }, 40},
+    {31, [](D* d) { d->zoomPanel()->m_pSRPatchMask24BitButton->click(); }, 0xFC00},
+    {32, [](D* d) { d->zoomPanel()->m_pSRPatchMethodDokumentButton->click(); }, 1},
+    {33, [](D* d) { click(d->zoomPanel()->m_pSRPatchMethodMetricAliasButton, 3); }, 3},
+    {34, [](D* d) { click(d->zoomPanel()->m_pSRPatchSearchButton, 1); }, 1},
+    {35, [](D* d) { d->zoomPanel()->m_pSRColorNormSharpButton->click(); }, 0},
+    {36, [](D* d) { d->zoomPanel()->m_pSRPatchSoftnessSlider->setValueSilent(200); }, 128},
+    {37, [](D* d) { click(d->zoomPanel()->m_pSRReflectionsButton, 3); }, 3},
+    {38, [](D* d) { d->zoomPanel()->m_pSRReflectionSkipButton->click(); }, 0},
+    {39, [](D* d) { click(d->zoomPanel()->m_pSRPatchAllowPerReflectionButton, 1); }, 1},
+    {40, [](D* d) { click(d->zoomPanel()->m_pSRPatchGaussPyramidButton, 2); }, 2},
+    {41, [](D* d) { click(d->zoomPanel()->m_pSRPatchMetricButton, 16); }, 17},
+    {42, [](D* d) { click(d->zoomPanel()->m_pSRSearchMetricButton, 0); }, 0},
+    {43, [](D* d) { click(d->zoomPanel()->m_pSRPatchSteppingButton, 8); }, 0.45f},
+    {45, [](D* d) { click(d->zoomPanel()->m_pSRBigPatternSizeButton, 1);
+                click(d->zoomPanel()->m_pSRBigPatternSizeButton, 12); }, 4097},
+    {46, [](D* d) { click(d->zoomPanel()->m_pSRBigPatternGlobalStepButton, 3); }, 4},
+    {47, [](D* d) { click(d->zoomPanel()->m_pSRBigPatternPixelVarMaxButton, 3); }, 511},
+    {48, [](D* d) { click(d->zoomPanel()->m_pSRBigPatternPixelVarMinButton, 2); }, 2},
+    {49, [](D* d) { click(d->zoomPanel()->m_pSRBigPatternPixelWeightButton, 0); }, 0},
+    {50, [](D* d) { click(d->zoomPanel()->m_pSRBigPatternBaseWeightButton, 4); }, 10},
+    {51, [](D* d) { click(d->zoomPanel()->m_pSRBigPatternBlendModeButton, 1);
+                click(d->zoomPanel()->m_pSRBigPatternBlendModeButton, 3); },
      15},
-    {52, [](D* d) { click(d->m_pSRBigPatternImageTypeButton, 1);
-                click(d->m_pSRBigPatternImageTypeButton, 2); },
+    {52, [](D* d) { click(d->zoomPanel()->m_pSRBigPatternImageTypeButton, 1);
+                click(d->zoomPanel()->m_pSRBigPatternImageTypeButton, 2); },
      7},
-    {59, [](D* d) { click(d->m_pSRSplitButton, 1);
-                click(d->m_pSRSplitButton, 4); }, 9},
+    {59, [](D* d) { click(d->zoomPanel()->m_pSRSplitButton, 1);
+                click(d->zoomPanel()->m_pSRSplitButton, 4); }, 9},
 };
 
 struct SPathCase {
@@ -179,9 +179,9 @@ TEST_F(ZoomEngineValuesTest, EveryControlArrivesAtItsPositionOnEveryPath)
 {
     for (const SArgumentCase& c : kArguments)
         c.set(dock);
-    dock->m_pSRPatchCacheLengthComboBox->setCurrentIndex(4);  // 2 seconds
+    dock->zoomPanel()->m_pSRPatchCacheLengthComboBox->setCurrentIndex(4);  // 2 seconds
     setDestWidth(128);
-    dock->m_pSRZoomSlider->setRelativeValue((3.0f - 0.01f) / 29.99f);
+    dock->zoomPanel()->m_pSRZoomSlider->setRelativeValue((3.0f - 0.01f) / 29.99f);
     const SSRValues values = dock->GetSRValues();
     for (const SPathCase& path : kPaths) {
         g_calls.clear();
@@ -258,8 +258,10 @@ TEST_F(ZoomEngineValuesTest, StillSaveAsksOnlyWhenTheEstimateExceedsTheMemory)
 
 TEST_F(ZoomEngineValuesTest, ForcedUpdateNeedsAChainAndVideoSplitValuesAreFixed)
 {
+    // The window connects the dock's request, as it does when it builds it.
     CMainWindowStandIn mainWindow;
-    SetMainWindowInstance(&mainWindow);
+    QObject::connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, &mainWindow,
+                     &CMainWindowStandIn::updateCurrentPostProcessing);
     dock->ForcePostProcessingUpdate(true, true);
     EXPECT_EQ(mainWindow.m_iUpdates, 0);
 
@@ -272,14 +274,13 @@ TEST_F(ZoomEngineValuesTest, ForcedUpdateNeedsAChainAndVideoSplitValuesAreFixed)
     EXPECT_TRUE(chain.m_bForceUpdate);
     EXPECT_EQ(mainWindow.m_iUpdates, 1);
     dock->SetCurrentPostProcessing(nullptr);
-    SetMainWindowInstance(nullptr);
 
     for (int state = 0; state < 2; ++state) {
         EXPECT_EQ(dock->GetVideoSplitMode(), 0);
         EXPECT_EQ(dock->GetVideoSplitFrameCount(), 1);
         EXPECT_EQ(dock->GetVideoSplitIndex(), 0);
-        dock->m_pSRPresetComboBox->setCurrentIndex(2);
-        dock->m_pSRSplitButton[0]->click();
+        dock->zoomPanel()->m_pSRPresetComboBox->setCurrentIndex(2);
+        dock->zoomPanel()->m_pSRSplitButton[0]->click();
     }
 }
 
@@ -287,13 +288,13 @@ TEST_F(ZoomEngineValuesTest, ResetPresetRecomputesTheDestinationForANewImage)
 {
     std::vector<uint16_t> pixels(1280 * 720 * 3, 0);
     SetCurrentImage(pixels.data(), 1280, 720);
-    dock->m_pSRZoomSlider->setRelativeValue((2.0f - 0.01f) / 29.99f);
-    GUI::SetCurrentIndex(dock->m_pSRZoomPresetComboBox, 3, true);
+    dock->zoomPanel()->m_pSRZoomSlider->setRelativeValue((2.0f - 0.01f) / 29.99f);
+    GUI::SetCurrentIndex(dock->zoomPanel()->m_pSRZoomPresetComboBox, 3, true);
     dock->ResetSRZoomPreset();
-    EXPECT_EQ(dock->m_pSRZoomPresetComboBox->currentIndex(), 0);
-    EXPECT_EQ(dock->m_pSRZoomPresetComboBox->currentText(), D::tr("Benutzer"));
-    EXPECT_EQ(dock->m_pSRDestWidthSpinBox->value(), 2560);
-    EXPECT_EQ(dock->m_pSRDestHeightSpinBox->value(), 1440);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRZoomPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRZoomPresetComboBox->currentText(), D::tr("Benutzer"));
+    EXPECT_EQ(dock->zoomPanel()->m_pSRDestWidthSpinBox->value(), 2560);
+    EXPECT_EQ(dock->zoomPanel()->m_pSRDestHeightSpinBox->value(), 1440);
 }
 
 namespace {
@@ -327,7 +328,7 @@ TEST_F(ZoomEngineValuesTest, BatchRunsOnARecordTakenOnTheGuiThread)
     });
     while (step != 1)
         QCoreApplication::processEvents();
-    dock->m_pSRSharpenSlider->spinboxUpdated(90);  // a change while the batch runs
+    dock->zoomPanel()->m_pSRSharpenSlider->spinboxUpdated(90);  // a change while the batch runs
     step = 2;
     batch.join();
     qInstallMessageHandler(g_previousHandler);
@@ -355,7 +356,7 @@ TEST_F(ZoomEngineValuesTest, VideoJobFlushesThePatchCacheOnlyWhenAsked)
     EXPECT_EQ(MP_SR_getPatchCacheEntries(), nullptr);
 
     allocate();
-    dock->m_pSRPatchCacheMemoryFlushButton->click();
+    dock->zoomPanel()->m_pSRPatchCacheMemoryFlushButton->click();
     StartSRVideoJob(dock->GetSRValues(), 1920);
     EXPECT_NE(MP_SR_getPatchCacheEntries(), nullptr);
 }

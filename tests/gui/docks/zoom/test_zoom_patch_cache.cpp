@@ -75,7 +75,7 @@ TEST_F(ZoomPatchCacheTest, SavesEveryEntryWithTheNeverFilledOnesZeroed)
 {
     allocateSixBitCache();
     answer = folder + "/run";  // the suffix is added
-    dock->m_pSRPatchCacheMemorySaveButton->click();
+    dock->zoomPanel()->m_pSRPatchCacheMemorySaveButton->click();
     EXPECT_EQ(dialogs, 1);
     QFile file(folder + "/run.stm");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -94,17 +94,17 @@ TEST_F(ZoomPatchCacheTest, WithoutACacheNothingIsAsked)
 {
     MP_SR_freePatchCache();
     answer = folder + "/none.stm";
-    dock->m_pSRPatchCacheMemorySaveButton->click();
+    dock->zoomPanel()->m_pSRPatchCacheMemorySaveButton->click();
     EXPECT_EQ(dialogs, 0);
     EXPECT_TRUE(folderEntries().isEmpty());
 
     allocateSixBitCache();
     answer.clear();  // cancelled
-    dock->m_pSRPatchCacheMemorySaveButton->click();
+    dock->zoomPanel()->m_pSRPatchCacheMemorySaveButton->click();
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(folderEntries().isEmpty());
 
-    dock->m_pSRPatchCacheMemoryClearButton->click();
+    dock->zoomPanel()->m_pSRPatchCacheMemoryClearButton->click();
     EXPECT_EQ(MP_SR_getPatchCacheEntries(), nullptr);
 }
 
@@ -127,7 +127,7 @@ TEST_F(ZoomPatchCacheTest, AWriteFailingPartWayKeepsTheOlderFile)
     limited.rlim_cur = 1 << 20;
     setrlimit(RLIMIT_FSIZE, &limited);
     testing::internal::CaptureStdout();
-    dock->m_pSRPatchCacheMemorySaveButton->click();
+    dock->zoomPanel()->m_pSRPatchCacheMemorySaveButton->click();
     const std::string log = testing::internal::GetCapturedStdout();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
