@@ -20,13 +20,34 @@ void LogMaxPictureSize(const char* prefix, int calcMode)
 
 }  // namespace
 
-int SetUpCalculationMethods(const QString& probeProgram)
+void COpenCLProbe::Start(const QString& probeProgram)
+{
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.start(probeProgram, QStringList());
+    m_bStarted = true;
+}
+
+int COpenCLProbe::Finish()
+{
+    // A probe that has ended already is no longer "started": only the
+    // failed start counts as such.
+    if (!m_bStarted || (!m_process.waitForStarted(-1) && m_process.error() == QProcess::FailedToStart))
+        return -2;
+    m_process.waitForFinished(-1);
+    std::cout << m_process.readAll().constData() << std::flush;
+    if (m_process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_process.exitCode();
+}
+
+int SetUpCalculationMethods(COpenCLProbe& probe)
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, kCpuMemoryLimit);
     LogMaxPictureSize("CPU -> possible maximum picture size: ", MP_CALCMODE_CPU);
 
-    const int probeResult = QProcess::execute(probeProgram, QStringList());
+    const int probeResult = probe.Finish();
     LogLine(QStringLiteral("OpenCLCheck.exe = %1").arg(probeResult));
 
     int errorFlag = -1;

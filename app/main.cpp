@@ -119,6 +119,10 @@ int main(int argc, char** argv)
         return delivered ? 0 : 1;
     }
 
+    // The probe runs beside the steps up to the check of calculation methods.
+    COpenCLProbe openCLProbe;
+    openCLProbe.Start(QCoreApplication::applicationDirPath() + QStringLiteral("/OpenCLCheck"));
+
     QDir().mkpath(Helper::UserFolder());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     OpenFirstStartPage();
@@ -150,8 +154,7 @@ int main(int argc, char** argv)
     LogSeparator();
     LogLine(QStringLiteral("Checking availability of calculation methods"));
 
-    // On Linux a bare name is looked up on PATH, never beside the program.
-    const int openCLError = SetUpCalculationMethods(QCoreApplication::applicationDirPath() + QStringLiteral("/OpenCLCheck"));
+    const int openCLError = SetUpCalculationMethods(openCLProbe);
     FreeImage_SetOutputMessage(FreeImageMessageHandler);
     if (openCLError == 0)
         PrepareKernelSpeeds();

@@ -140,7 +140,16 @@ bool CMovieHandling::CombineVideoAudio(const SJobDesc& job)
     // A slot file holds its stream without timing: a stream that starts
     // after the file's start gets its offset back here.
     const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
-    QStringList arguments = {"-threads", threadCount(), "-i", videoStream};
+    QStringList arguments = {"-threads", threadCount()};
+    // A pass that kept the source's frames begins where the source's video
+    // begins; a pass at a fixed rate began at the file's start.
+    const double videoOffset =
+        PassKeepsSourceFrames(audioSource, PassFrameRate(job)) ? GetVideoOffset(audioSource) : 0.0;
+    if (videoOffset >= 0.0005) {
+        VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Video starts at %1 s.").arg(videoOffset, 0, 'f', 3));
+        arguments << "-itsoffset" << QString::number(videoOffset, 'f', 6);
+    }
+    arguments << "-i" << videoStream;
     int present = 0;
     for (int i = 0; i < kAudioSlots; ++i) {
         const QString slot = GetTmpAudioStreamPath(job, i);

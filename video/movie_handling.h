@@ -186,9 +186,18 @@ public:
     // Length of the main video stream in seconds (the container's when the
     // stream has none); -1 when unknown.
     double GetVideoDuration(const QString& path);
-    // Start of the n-th audio stream against the file's start, where the
-    // decoded video begins, in seconds; 0 when either start is unknown.
+    // Start of the n-th audio stream against the file's start, in seconds;
+    // 0 when either start is unknown.
     double GetAudioOffset(const QString& path, int n);
+    // Start of the main video stream against the file's start, in seconds;
+    // 0 when either start is unknown.
+    double GetVideoOffset(const QString& path);
+    // The frame rate the video pass runs at: the source's own, or the
+    // destination's chosen one. Empty when unknown.
+    QString PassFrameRate(const SJobDesc& job);
+    // True when the pass at this rate takes every source frame once, as it
+    // comes, rather than resampling the stream to a fixed rate.
+    bool PassKeepsSourceFrames(const QString& source, const QString& rate);
     // Indices (among the subtitle streams) of the subtitles in text form,
     // the only ones an MP4 file can take.
     QList<int> TextSubtitleStreams(const QString& path);

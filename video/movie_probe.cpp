@@ -397,9 +397,6 @@ QString CMovieHandling::GetStreamValue(const QString& path, const QString& type,
 
 double CMovieHandling::GetAudioOffset(const QString& path, int n)
 {
-    // The decoder puts the file's start at time 0 and repeats the first
-    // picture until the video begins, so the pass's first frame stands for
-    // the file's start, not for the video stream's.
     if (path.isEmpty() || ProbeFormat(path) != 0)
         return 0.0;
     const CProbeIni ini(SrcFormatFile());
@@ -408,6 +405,19 @@ double CMovieHandling::GetAudioOffset(const QString& path, int n)
     const double start = ini.Value("FORMAT", "start_time").toDouble(&startKnown);
     const double audio = GetStreamValue(path, "audio", n, "start_time").toDouble(&audioKnown);
     return startKnown && audioKnown ? audio - start : 0.0;
+}
+
+double CMovieHandling::GetVideoOffset(const QString& path)
+{
+    const int main = MainVideoStream(path);
+    if (path.isEmpty() || main < 0 || ProbeFormat(path) != 0)
+        return 0.0;
+    const CProbeIni ini(SrcFormatFile());
+    bool startKnown = false;
+    bool videoKnown = false;
+    const double start = ini.Value("FORMAT", "start_time").toDouble(&startKnown);
+    const double video = GetStreamValue(path, "video", main, "start_time").toDouble(&videoKnown);
+    return startKnown && videoKnown ? video - start : 0.0;
 }
 
 bool CMovieHandling::IsTextSubtitleCodec(const QString& codecName)

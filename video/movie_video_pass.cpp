@@ -57,13 +57,33 @@ qint64 CMovieHandling::WritePipe(const void* data, qint64 count, CToolPipe* pipe
     return pipe->Write(data, count);
 }
 
+QString CMovieHandling::PassFrameRate(const SJobDesc& job)
+{
+    if (job.m_DstDesc.m_bSrcFPS)
+        return GetFrameRate(GetSrcPath(job.m_SrcDesc, true), true);
+    return FpsToRateString(job.m_DstDesc.m_fFPS);
+}
+
+bool CMovieHandling::PassKeepsSourceFrames(const QString& source, const QString& rate)
+{
+    return !rate.isEmpty() && rate == GetFrameRate(source, false);
+}
+
 std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, const QString& rate)
 {
     std::unique_ptr<CToolPipe> pipe;
     if (!rate.isEmpty() && m_pFFmpeg->BinExists()) {
-        const QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-i",
-                                       ToolPath(GetSrcPath(job.m_SrcDesc, true)), "-f", "image2pipe", "-r", rate,
-                                       "-vcodec", "rawvideo", "-pix_fmt", "rgb24", "-"};
+        const QString source = GetSrcPath(job.m_SrcDesc, true);
+        QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-i", ToolPath(source),
+                                 "-f", "image2pipe"};
+        // At the source's own rate every frame passes once: a fixed output
+        // rate would repeat a picture where the video starts off the file's
+        // start. The start itself comes back when the sound is added.
+        if (PassKeepsSourceFrames(source, rate))
+            arguments << "-fps_mode" << "passthrough";
+        else
+            arguments << "-r" << rate;
+        arguments << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
         pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
     }
     VideoLog("CMovieHandling::OpenReadPipe(): " + pipeAddress(pipe.get()));
@@ -136,20 +156,18 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
     }
 
     const QString source = GetSrcPath(job.m_SrcDesc, true);
-    QString rate = GetFrameRate(source, true);
-    if (job.m_DstDesc.m_bSrcFPS) {
+    if (job.m_DstDesc.m_bSrcFPS)
         VideoLog("CMovieHandling::ProcessVideo() -> Using source frame rate.");
-    } else {
+    else
         VideoLog("CMovieHandling::ProcessVideo() -> Using altered frame rate.");
-        rate = FpsToRateString(job.m_DstDesc.m_fFPS);
-    }
+    const QString rate = PassFrameRate(job);
     if (rate.isEmpty())
         return 2;
     VideoLog(QString("CMovieHandling::ProcessVideo() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RationalToFloat(rate)));
 
     // The stream's own count holds only at its own rate; otherwise estimate.
     int expected;
-    if (rate == GetFrameRate(source, false))
+    if (PassKeepsSourceFrames(source, rate))
         expected = GetNumFrames(source);
     else
         expected = Helper::Round(GetFormatDuration(source) * RationalToFloat(rate));

@@ -5,6 +5,7 @@
 
 #include "engine/helper/helper_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -33,4 +34,14 @@ QString LastDialogPath(const QString& key)
         return QString();
     const QSettings settings(lastFolderSettingsPath(), QSettings::IniFormat);
     return settings.value(key).toString();
+}
+
+QString DialogStartFolder(const QString& folder, QStandardPaths::StandardLocation fallback)
+{
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    const QString system = QStandardPaths::writableLocation(fallback);
+    if (!system.isEmpty() && QFileInfo(system).isDir())
+        return system;
+    return QDir::homePath();
 }

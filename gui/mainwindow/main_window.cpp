@@ -201,7 +201,7 @@ QString HDRMainWindow::GetVersionStamp() const { return QString::asprintf("%03d%
 
 void HDRMainWindow::receiveMessage(QString message)
 {
-    MainWindowLog("HDRMainWindow::receiveMessage() -> Message received: " + QString::fromLatin1(message.toLatin1()));
+    MainWindowLog("Message received: " + QString::fromLatin1(message.toLatin1()));
     LoadFromArgument(message, false);
 }
 

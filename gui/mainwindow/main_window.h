@@ -158,6 +158,11 @@ public:
     void openProject(QString FilePath = QString());
     // 1 discard, -1 keep (also for a box closed without a button), 0 not asked.
     int AskDiscardCurrentWork();
+    // A load that asks for its file: the discard question comes before the
+    // file dialog, the reset only once a file was chosen, so that a
+    // cancelled dialog keeps the document. False when the user keeps it.
+    bool AskDiscardBeforeFileDialog();
+    bool ResetProjectForChosenFile(bool alreadyAsked);
     // Removes the oldest undo levels while the options' count or disk
     // reserve is exceeded; with ask, after the safety question.
     void CheckUndoSpace(bool ask);
@@ -677,6 +682,8 @@ private:
     // project, an interchange file, one image or several images.
     void LoadFromArgument(const QString& argument, bool atStartUp);
     void LoadArgument(QString argument, bool atStartUp);
+    // A start argument or message that names nothing this program opens.
+    void ShowUnreadableArgument(const QString& path, bool atStartUp);
     void ImportInterchangeFile(const QString& path, bool atStartUp);
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool IsRawDevelopmentOnImport() const;

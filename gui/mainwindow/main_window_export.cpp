@@ -17,6 +17,7 @@
 #include "gui/docks/zoom/sr_engine_values.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/export/result_writers.h"
+#include "gui/mainwindow/last_dialog_path.h"
 #include "gui/mainwindow/export/sr_compare_title.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
@@ -171,7 +172,8 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     if (!MP_UI_GetCancelRequest() && FilePath.isEmpty()) {
         QString filter = lastFormat < uint(kSavedFormatCount) ? kSavedFormats[lastFormat].filter : "";
         const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathResults() : QString();
-        const QString folder = resultsFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : resultsFolder;
+        const QString folder = DialogStartFolder(resultsFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : resultsFolder,
+                                                 QStandardPaths::PicturesLocation);
         QString name = m_pExposureSeries ? m_pExposureSeries->GetDefaultFileName(30, true) : QString();
         if (!m_strVideoFilePath.isEmpty())
             name = "Videoframe" + QString::asprintf("_%d", MP_UI_GetVideoFrameNumber());

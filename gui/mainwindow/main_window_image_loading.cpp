@@ -10,6 +10,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/mainwindow/last_dialog_path.h"
 #include "gui/mainwindow/last_file_filter.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
@@ -65,11 +66,8 @@ void HDRMainWindow::SaveLastFileFilter(QString filter) { WriteLastFileFilter(kLa
 QStringList HDRMainWindow::AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
                                        const char* filterFile, bool multiple, int fallback)
 {
-    QString start = GetLastDialogPath("lastDialogPath");
-    if (!optionsFolder.isEmpty())
-        start = optionsFolder;
-    if (start.isEmpty())
-        start = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(fallback));
+    const QString start = DialogStartFolder(optionsFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : optionsFolder,
+                                            QStandardPaths::StandardLocation(fallback));
 
     QString selectedFilter = ReadLastFileFilter(filterFile);
     QStringList chosen;
@@ -106,7 +104,8 @@ void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
 {
     if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    if (bForceNewProject && m_pExposureSeries && !newProject())
+    const bool asked = bForceNewProject && FilePath.isEmpty();
+    if (asked && !AskDiscardBeforeFileDialog())
         return;
     if (FilePath.isEmpty()) {
         const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString();
@@ -114,7 +113,7 @@ void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
                                kLastFileFilterFile, false, QStandardPaths::PicturesLocation)
                        .value(0);
     }
-    if (FilePath.isEmpty())
+    if (FilePath.isEmpty() || (bForceNewProject && !ResetProjectForChosenFile(asked)))
         return;
     if (m_pHDRStatistic)
         m_pHDRStatistic->Add("m_iSingleImagesLoaded", 1);
@@ -123,7 +122,8 @@ void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
 
 void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject)
 {
-    if (bForceNewProject && m_pExposureSeries && !resetProject())
+    const bool asked = bForceNewProject && FilePaths.isEmpty();
+    if (asked && !AskDiscardBeforeFileDialog())
         return;
     if (FilePaths.isEmpty()) {
         const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSeries() : QString();
@@ -135,7 +135,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
             m_pHDRStatistic->Add("m_iSeriesHighestImageAmount", int(FilePaths.size()));
         }
     }
-    if (FilePaths.isEmpty())
+    if (FilePaths.isEmpty() || (bForceNewProject && !ResetProjectForChosenFile(asked)))
         return;
     QStringList candidates;
     for (const QString& path : std::as_const(FilePaths)) {

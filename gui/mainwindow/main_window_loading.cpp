@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -129,11 +130,33 @@ void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
             BringToFront();
             m_bWelcomeShown = true;
             loadExposureLatitude(paths, true);
+        } else if (HasVideoExtension(argument) && QFileInfo(argument).isFile()) {
+            BringToFront();
+            m_bWelcomeShown = true;
+            loadVideo(argument, true);
+            if (!m_bVideoIsLoaded)
+                ShowUnreadableArgument(argument, atStartUp);
+        } else {
+            ShowUnreadableArgument(argument, atStartUp);
         }
     }
 
     if (!rawRequested)
         restoreGroups();
+}
+
+void HDRMainWindow::ShowUnreadableArgument(const QString& path, bool atStartUp)
+{
+    logLoad("Cannot open: " + latin1(path));
+    const QString text = tr("Die Datei kann nicht gelesen werden:") + " " + path;
+    // During start-up the word waits for the event loop, so that it never
+    // holds up the window.
+    if (atStartUp) {
+        QTimer::singleShot(0, this, [this, text] { ShowDropWarning(text); });
+        return;
+    }
+    BringToFront();
+    ShowDropWarning(text);
 }
 
 void HDRMainWindow::ImportInterchangeFile(const QString& path, bool atStartUp)

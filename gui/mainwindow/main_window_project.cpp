@@ -21,6 +21,8 @@
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"
 #include "gui/docks/video/video_dock.h"
+#include "gui/mainwindow/engine_flag_scope.h"
+#include "gui/mainwindow/last_dialog_path.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/options/options_window.h"
 #include "gui/raw/raw_windows.h"
@@ -184,6 +186,23 @@ bool HDRMainWindow::resetProject()
 
 bool HDRMainWindow::newProject() { return resetProject(); }
 
+bool HDRMainWindow::AskDiscardBeforeFileDialog()
+{
+    if (!m_pExposureSeries || !MP_UI_GetSaveQuery() || !saveProjectAct->isEnabled())
+        return true;
+    return AskDiscardCurrentWork() != -1;
+}
+
+bool HDRMainWindow::ResetProjectForChosenFile(bool alreadyAsked)
+{
+    if (!m_pExposureSeries)
+        return true;
+    if (!alreadyAsked)
+        return resetProject();
+    CEngineFlagScope answered(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 0);
+    return resetProject();
+}
+
 void HDRMainWindow::newProjectFromAction()
 {
     if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
@@ -225,11 +244,13 @@ int HDRMainWindow::AskDiscardCurrentWork()
 
 void HDRMainWindow::openProject(QString FilePath)
 {
-    if (m_pExposureSeries && !resetProject())
+    const bool asked = FilePath.isEmpty();
+    if (asked && !AskDiscardBeforeFileDialog())
         return;
     if (FilePath.isEmpty()) {
         const QString projectFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathProjectFiles() : QString();
-        const QString start = projectFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : projectFolder;
+        const QString start = DialogStartFolder(
+            projectFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : projectFolder, QStandardPaths::PicturesLocation);
         const QString caption = tr("Projekt laden");
         FilePath = m_openFileDialog ? m_openFileDialog(caption, start, m_strProjectFileFilter)
                                     : QFileDialog::getOpenFileName(this, caption, start, m_strProjectFileFilter);
@@ -238,7 +259,7 @@ void HDRMainWindow::openProject(QString FilePath)
         if (m_pHDRStatistic)
             m_pHDRStatistic->Add("m_iKaltrinLoaded", 1);
     }
-    if (FilePath.isEmpty())
+    if (FilePath.isEmpty() || !ResetProjectForChosenFile(asked))
         return;
     m_strProjectPath = FilePath;
     LoadProjectFiles();
@@ -268,7 +289,8 @@ void HDRMainWindow::saveProject()
 void HDRMainWindow::saveProjectAs()
 {
     const QString projectFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathProjectFiles() : QString();
-    const QString start = projectFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : projectFolder;
+    const QString start = DialogStartFolder(projectFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : projectFolder,
+                                            QStandardPaths::PicturesLocation);
     QString proposal;
     if (m_bVideoIsLoaded) {
         const QString withoutExtension = m_strVideoFilePath.left(m_strVideoFilePath.lastIndexOf('.'));

@@ -47,7 +47,8 @@ void HDRMainWindow::loadVideo(QString FilePath, bool bForceNewProject)
 {
     if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    if (bForceNewProject && m_pExposureSeries && !newProject())
+    const bool asked = bForceNewProject && FilePath.isEmpty();
+    if (asked && !AskDiscardBeforeFileDialog())
         return;
     if (FilePath.isEmpty()) {
         const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString();
@@ -55,7 +56,7 @@ void HDRMainWindow::loadVideo(QString FilePath, bool bForceNewProject)
                                false, QStandardPaths::MoviesLocation)
                        .value(0);
     }
-    if (FilePath.isEmpty())
+    if (FilePath.isEmpty() || (bForceNewProject && !ResetProjectForChosenFile(asked)))
         return;
 
     const bool resetWriteParams =

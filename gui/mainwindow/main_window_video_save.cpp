@@ -19,6 +19,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/video/video_dock.h"
+#include "gui/mainwindow/last_dialog_path.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/dialog_options.h"
 #include "gui/options/options_window.h"
@@ -79,8 +80,7 @@ void HDRMainWindow::saveVideo(QString path)
         QString folder = GetLastDialogPath("lastDialogPath");
         if (folder.isEmpty() && m_pOptionsWindow)
             folder = m_pOptionsWindow->GetPathResults();
-        if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        folder = DialogStartFolder(folder, QStandardPaths::MoviesLocation);
         path = GUI::GetSaveFileNameNotSource(this, tr("Video speichern"), folder + "/" + tr("Mein Video"),
                                              "*." + extension, extension, job.m_SrcDesc.m_strPath, {});
         if (!path.isEmpty() && !(m_pOptionsWindow && !m_pOptionsWindow->GetPathSingle().isEmpty()))

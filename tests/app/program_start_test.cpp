@@ -115,11 +115,11 @@ TEST(SecondStart, HandsItsCommandLineToTheFirstAndEnds)
                                       "SendMessage: a b\n"}))
         << log.toStdString();
     EXPECT_FALSE(log.contains("Selected Locale"));
-    EXPECT_TRUE(first.waitForOutput("Message received: a b\n")) << first.output().toStdString();
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: a b\n")) << first.output().toStdString();
 
     // A message longer than the channel holds arrives cut to 4,095 bytes.
     ASSERT_EQ(RunToEnd(kProgram, {QString(5000, 'x')}, env).exitCode, 0);
-    EXPECT_TRUE(first.waitForOutput("Message received: " + QString(4095, 'x') + "\n"))
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: " + QString(4095, 'x') + "\n"))
         << first.output().toStdString();
     EXPECT_FALSE(first.output().contains(QString(4096, 'x')));
 }
@@ -137,7 +137,7 @@ TEST(SecondStart, RightAfterTheFirstStillArrives)
 
     const FinishedRun second = RunToEnd(kProgram, {"b.png"}, env);
     EXPECT_EQ(second.exitCode, 0);
-    EXPECT_TRUE(first.waitForOutput("Message received: b.png\n")) << first.output().toStdString();
+    EXPECT_TRUE(first.waitForOutput("\nMessage received: b.png\n")) << first.output().toStdString();
 }
 
 TEST(SecondStart, AFirstInstanceThatHangsIsReportedAndTheStartFails)

@@ -8,6 +8,7 @@
 #include "app/statistic.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
+#include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/argument_paths.h"
 #include "gui/options/options_window.h"
 #include "gui/raw/raw_windows.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QMimeData>
 #include <QMutex>
+#include <QTest>
 #include <QUrl>
 
 #include <FreeImage.h>
@@ -246,22 +248,51 @@ TEST(ArgumentPaths, SplitAtEveryBlankAfterAnImageExtension)
         EXPECT_EQ(SplitImagePaths(c.argument), c.paths) << c.argument.toStdString();
 }
 
-TEST_F(ArgumentsDrop, ArgumentsThatNameNoImageLoadNothing)
+TEST_F(ArgumentsDrop, AVideoArgumentOpensTheVideoAtStartAndFromASecondStart)
 {
     const QString clip = videotest::MakeClip(File("clip.mp4"), {}, "25", "1");
+    Start(clip);
+    EXPECT_TRUE(Window()->IsVideoLoaded());
+    EXPECT_EQ(Window()->GetVideoFilePath(), clip);
+    ASSERT_NE(Series(), nullptr);
+    EXPECT_FALSE(Window()->m_pVideoDock->isHidden());
+
+    // A second start's video replaces the document without asking.
+    const QString other = videotest::MakeClip(File("other.mkv"), {}, "25", "1");
+    MP_UI_SetSaveQuery(1);
+    QStringList boxes = boxesDuring([&] { Window()->receiveMessage(other); });
+    MP_UI_SetSaveQuery(0);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_EQ(Window()->GetVideoFilePath(), other);
+    EXPECT_EQ(m_dialogs, 0);
+}
+
+TEST_F(ArgumentsDrop, ANameThatCannotBeOpenedSaysSo)
+{
+    QFile broken(File("broken.mp4"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a movie");
+    broken.close();
     QDir().mkpath(File("folder.jpg.d"));
     Start();
-    for (const QString& argument : {clip, File("p.QUORVELPROJECT"), File("folder.jpg.d"), File("a.txt")}) {
+    for (const QString& argument :
+         {File("missing.mp4"), File("broken.mp4"), File("p.QUORVELPROJECT"), File("folder.jpg.d"), File("a.txt")}) {
         SCOPED_TRACE(argument.toStdString());
         QStringList boxes;
         const QStringList log =
             videotest::CaptureLog([&] { boxes = boxesDuring([&] { Window()->receiveMessage(argument); }); });
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+        EXPECT_EQ(boxes, QStringList{"Warnung|Die Datei kann nicht gelesen werden: " + argument});
         EXPECT_TRUE(log.contains("HDRMainWindow::LoadFromArgument() -> Command Line Load:" + argument));
         EXPECT_EQ(Series(), nullptr);
         EXPECT_FALSE(Window()->IsVideoLoaded());
     }
     EXPECT_EQ(m_dialogs, 0);
+
+    // At start the word waits for the event loop instead of holding start-up.
+    Start(File("missing.mp4"));
+    const QStringList boxes = boxesDuring([] { QTest::qWait(50); });
+    EXPECT_EQ(boxes, QStringList{"Warnung|Die Datei kann nicht gelesen werden: " + File("missing.mp4")});
+    EXPECT_EQ(Series(), nullptr);
 }
 
 TEST_F(ArgumentsDrop, MessageDuringACalculationIsRefused)

@@ -101,9 +101,10 @@ TEST_F(MainWindowTest, OtherPluginTypesAndUnknownKindsShowNothing)
     for (const Command& command : refusingCommands()) {
         // Not refused, the example and the image browser open; a build
         // without examples warns that it is missing; a dropped image is
-        // answered with the drop's own warning.
+        // answered with the drop's own warning, a second start's missing
+        // video with the word that it cannot be read.
         if (command.name == std::string("exampleProject") || command.name == std::string("exposureSeriesBrowse") ||
-            command.name == std::string("drop"))
+            command.name == std::string("drop") || command.name == std::string("second start"))
             continue;
         SCOPED_TRACE(command.name);
         EXPECT_TRUE(boxesOf(Window(), command).isEmpty());

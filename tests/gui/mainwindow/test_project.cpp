@@ -412,6 +412,70 @@ TEST_F(ProjectTest, TheResetAsksOnlyForChangedWorkAndNeinKeepsEverything)
     MP_UI_SetSaveQuery(0);
 }
 
+TEST_F(ProjectTest, ACancelledFileDialogKeepsTheDocumentThoughTheDiscardWasConfirmed)
+{
+    MP_UI_SetSaveQuery(1);
+    Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    LoadDocument();
+    Window()->SetProjectState(m_folder + "/clip.quorvelProject", true, "/v/clip.avi");
+    const CExposureSeries* document = Window()->m_pExposureSeries;
+
+    // The question comes first, the dialog second; the dialog is cancelled.
+    int questions = 0;
+    int dialogs = 0;
+    Window()->m_openFileDialog = [&](const QString&, const QString&, const QString&) {
+        EXPECT_EQ(questions, 1);
+        ++dialogs;
+        return QString();
+    };
+    Window()->m_openFilesDialog = [&](const QString&, const QString&, const QString&, QString*, bool) {
+        EXPECT_EQ(questions, 1);
+        ++dialogs;
+        return QStringList();
+    };
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"loadVideo", [this] { Window()->loadVideo(); }},
+        {"loadImage", [this] { Window()->loadImage(); }},
+        {"loadExposureLatitude", [this] { Window()->loadExposureLatitude(); }},
+        {"openProject", [this] { Window()->openProject(); }},
+    };
+    for (const auto& [name, load] : loads) {
+        SCOPED_TRACE(name);
+        questions = 0;
+        dialogs = 0;
+        testsupport::AnswerNextModalBox("Ja", [&questions](QWidget*) { ++questions; });
+        load();
+        testsupport::CancelModalBoxAnswers();
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(Window()->m_pExposureSeries, document);
+        EXPECT_TRUE(Window()->IsVideoLoaded());
+        EXPECT_EQ(Window()->GetProjectPath(), m_folder + "/clip.quorvelProject");
+    }
+
+    // A chosen file resets the document once, without asking again.
+    const QString image = m_folder + "/chosen.png";
+    FIBITMAP* bitmap = smallImage();
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, image.toLocal8Bit().constData()));
+    FreeImage_Unload(bitmap);
+    Window()->m_openFilesDialog = [&](const QString&, const QString&, const QString&, QString*, bool) {
+        ++dialogs;
+        return QStringList{image};
+    };
+    questions = 0;
+    // A second question would be answered too, and counted.
+    testsupport::AnswerNextModalWindowOf("QMessageBox", "Ja", [&questions](QWidget*) { ++questions; });
+    testsupport::AnswerNextModalWindowOf("QMessageBox", "Ja", [&questions](QWidget*) { ++questions; });
+    Window()->loadImage();
+    testsupport::CancelModalBoxAnswers();
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(Window()->IsVideoLoaded());
+    EXPECT_TRUE(Window()->GetProjectPath().isEmpty());
+    ASSERT_NE(Window()->m_pExposureSeries, nullptr);
+    EXPECT_EQ(Window()->m_pExposureSeries->m_iWidth, 320);
+    MP_UI_SetSaveQuery(0);
+}
+
 TEST_F(ProjectTest, RecoverySaveKeepsTheDocumentsOwnFile)
 {
     const QString recovery = UserFolder() + "Recover.quorvelProject";

@@ -21,10 +21,13 @@
 #include "tests/support/modal_box_answerer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
 
 #include <FreeImage.h>
 
@@ -164,6 +167,25 @@ TEST_F(SaveResultTest, DialogPreselectsTheRememberedFormatAndAddsTheFilterExtens
     Window()->saveResultImage();  // dialog cancelled
     EXPECT_EQ(m_preselected.value(2), "TIFF 16-Bit (*.tiff)");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"a.tiff", "photo.jpg"}));
+}
+
+TEST_F(SaveResultTest, TheFirstDialogOnAFreshHomeStartsInThePicturesFolderOrHome)
+{
+    // No folder remembered and none in the options: the pictures folder
+    // when it exists, else home, never the file-system root.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_FALSE(QFileInfo::exists(pictures));
+    for (const QString& expected : {QDir::homePath(), pictures}) {
+        SCOPED_TRACE(expected.toStdString());
+        if (expected == pictures) {
+            ASSERT_TRUE(QDir().mkpath(pictures));
+        }
+        m_starts.clear();
+        testsupport::AnswerNextModalWindowOf("CSRCompareWindow", compareButton(true));
+        Window()->saveResultImage();  // dialog cancelled
+        ASSERT_EQ(m_starts.size(), 1);
+        EXPECT_EQ(QFileInfo(m_starts[0]).path(), expected);
+    }
 }
 
 TEST_F(SaveResultTest, DiscardWritesNothingAndFreesTheEngine)

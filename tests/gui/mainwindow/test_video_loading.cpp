@@ -70,9 +70,9 @@ TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
     Window()->ProcessVideo(Work("enlarged"));
     EXPECT_TRUE(Window()->isEnabled());
     const QStringList streams = probeStreams(Work("enlarged.mp4"));
-    // 50 frames; the decoder's fixed output rate may add one where the
-    // Matroska video starts 21 ms after the sound.
-    const QStringList video = streams.filter(QRegularExpression("^video,640,360,(50|51)$"));
+    // The source's 50 frames, though its Matroska video starts 21 ms after
+    // the sound.
+    const QStringList video = streams.filter(QRegularExpression("^video,640,360,50$"));
     EXPECT_EQ(video.size(), 1) << streams.join('\n').toStdString();
     EXPECT_TRUE(streams.filter(QRegularExpression("^audio")).size() == 1) << streams.join('\n').toStdString();
     // The frames carry the picture: the test pattern's yellow bar, not black.

@@ -230,6 +230,8 @@ TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
     MP_SetFrameNumber(7);
     MP_UI_SetProgressBarUpdateDelayTime(400);
     m_choice = Work("enlarged");
+    // The dialog starts in the movies folder only where it exists.
+    ASSERT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)));
 
     const QStringList log = Logged([&] { Window()->saveVideo(); });
     EXPECT_EQ(m_dialogs, 1);
