@@ -64,6 +64,20 @@ QString SystemLocaleCandidate()
     return name;
 }
 
+// The stored choice, else the system's locale; a locale outside the table
+// gives English.
+QString ChosenLocale()
+{
+    QString candidate;
+    if (QFileInfo::exists(LanguageIniPath()))
+        candidate = QSettings(LanguageIniPath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+    else
+        candidate = SystemLocaleCandidate();
+    if (!IsKnownLocale(candidate))
+        candidate = QStringLiteral("en_GB");
+    return candidate;
+}
+
 }  // namespace
 
 CApplicationState::CApplicationState()
@@ -87,19 +101,18 @@ void CApplicationState::Release()
     g_pInstance = nullptr;
 }
 
-void CApplicationState::LoadLanguage()
+void CApplicationState::Init()
 {
     // Preview buffers only while batch mode is on.
     m_bPreviewMode = MP_UI_GetBatchMode() != 0;
     m_bRealTimeMode = true;
+    m_strLocale = ChosenLocale();
+}
 
-    QString candidate;
-    if (QFileInfo::exists(LanguageIniPath()))
-        candidate = QSettings(LanguageIniPath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
-    else
-        candidate = SystemLocaleCandidate();
-    if (!IsKnownLocale(candidate))
-        candidate = QStringLiteral("en_GB");
+void CApplicationState::LoadLanguage()
+{
+    Init();
+    QString candidate = m_strLocale;
 
     (void)m_Translator.load(TranslationFileName(candidate), TranslationFolder());
     if (m_Translator.translate("Program", "VERSION_NAME_NEUTRAL QUORVEL").isEmpty()) {

@@ -18,6 +18,9 @@ public:
     // translator with the fall-back through the locale table and stores the
     // choice. Does not install the translator.
     void LoadLanguage();
+    // Back to the start of a document: preview mode only in batch mode,
+    // real-time on, the locale read again. Loads no translator.
+    void Init();
     // Stores a locale of the table in "language.ini"; others are ignored.
     void SetLocale(const QString& locale);
     // True when "translation_<locale>" in "/translations/" is a valid file.

@@ -57,6 +57,7 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     const double initStart = MP_GetTimeStamp();
     g_pMainWindow = this;
     SetMainWindowInstance(this);
+    SetSeriesHost(this);
     InstallChainHost(true);
     InstallProgressWindow();
     InstallCriticalMessageBox();
@@ -165,6 +166,8 @@ HDRMainWindow::~HDRMainWindow()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeEventFilter(this);
+    if (GetSeriesHost() == this)
+        SetSeriesHost(nullptr);
     delete m_pExposureSeries;
     if (UsageStatistic() == m_pHDRStatistic)
         SetUsageStatistic(nullptr);

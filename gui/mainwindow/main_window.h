@@ -21,6 +21,7 @@
 
 #include "gui/docks/dock_host.h"
 #include "model/image_load_entry.h"
+#include "model/series_host.h"
 
 class CExposure;
 class CExposureSeries;
@@ -98,7 +99,7 @@ enum EFilterPluginInfo {
     eFPI_SEND_ONLY_TO_PLUGIN = 5,
 };
 
-class HDRMainWindow : public QMainWindow, public IDockHost
+class HDRMainWindow : public QMainWindow, public IDockHost, public ISeriesHost
 {
     Q_OBJECT
 
@@ -154,6 +155,8 @@ public:
     void LoadProjectFiles();
     // The document reset; false when the user keeps changed work.
     bool resetProject();
+    // The reset with the compare dock's redraws held off around it.
+    bool resetProjectWithCompareLocked();
     bool newProject();
     void openProject(QString FilePath = QString());
     // 1 discard, -1 keep (also for a box closed without a button), 0 not asked.
@@ -351,7 +354,7 @@ public:
 
     // True while the document came from a host that started the program as
     // its filter (plug-in type "FILTER", case counts).
-    bool IsFilterPluginMode() const;
+    bool IsFilterPluginMode() const override;
     // The refusal box of a command in filter plug-in mode; a kind outside the
     // table shows nothing.
     void ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo kind);
@@ -407,7 +410,14 @@ public:
     static QString LoadLastVideoFileFilter();
     static void SaveLastVideoFileFilter(QString filter);
     void SetImportApplication(QString application, QString pluginType);
-    QString GetImportApplication() const { return m_strImportApplication; }
+    QString GetImportApplication() const override { return m_strImportApplication; }
+
+    // What the document's series reads of the window and tells it
+    // (main_window_series_host.cpp); installed for the window's lifetime.
+    HDRStatistic* GetStatistic() override { return m_pHDRStatistic; }
+    int GetWeightPresetIndex() const override;
+    void NoteSeriesCalculated() override;
+    void RefreshCompareDockUnlessPostProcessing() override;
 
 
     // --- Per-frame video step --------------------------------------------

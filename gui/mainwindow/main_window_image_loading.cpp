@@ -164,7 +164,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
 void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool)
 {
     if (!EnsureExposureSeries()) {
-        resetProject();
+        resetProjectWithCompareLocked();
         return;
     }
     {

@@ -2,9 +2,9 @@
 // question before changed work is lost, and the recovery save. Every load
 // starts with the document reset, which the user may refuse.
 //
-// The reset's calls into docks and tool windows that do not exist yet in
-// their full form (display states, presets, depth map, panorama, stencil,
-// RAW module) are left to those docks.
+// Still waiting in the reset: the fusion dock's RAW deghost values, preset
+// and depth-map controls, and the crop, panorama, stencil, sequence and RAW
+// module resets, which come with their full windows.
 
 #include "gui/mainwindow/main_window.h"
 
@@ -16,8 +16,10 @@
 #include "engine/settings.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"
+#include "gui/docks/exposure/exposure_dock.h"
 #include "gui/docks/info/info_dock.h"
 #include "gui/docks/operator/operator_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"
 #include "gui/docks/video/video_dock.h"
@@ -25,6 +27,7 @@
 #include "gui/mainwindow/last_dialog_path.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/options/options_window.h"
+#include "gui/preview/image_preview.h"
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/widgets/button_styles.h"
@@ -32,6 +35,7 @@
 #include "gui/windows/algorithm_browser.h"
 #include "gui/windows/shortcut_window.h"
 #include "gui/windows/small_windows.h"
+#include "gui/windows/sr_compare/sr_compare_window.h"
 #include "model/exposure_series.h"
 
 #include <QAction>
@@ -120,12 +124,20 @@ bool HDRMainWindow::resetProject()
     printStepTime(stamp, "Reset Areas");
 
     stamp = MP_GetTimeStamp();
+    if (m_pExposureDock)
+        m_pExposureDock->ResetDisplayState(m_pExposureSeries);
+    printStepTime(stamp, "ClearAllSelectedExposureDockStates()");
+
+    stamp = MP_GetTimeStamp();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     m_pDisplayedExposure = nullptr;
     m_pCurrentPostProcessing = nullptr;
     m_bCentreViewPending = true;
     printStepTime(stamp, "SAFE_DELETE(m_pExposureSeries)");
+    stamp = MP_GetTimeStamp();
+    editExposureLatitude();
+    printStepTime(stamp, "editExposureLatitude()");
 
     stamp = MP_GetTimeStamp();
     HideAllSubWindows();
@@ -140,17 +152,37 @@ bool HDRMainWindow::resetProject()
     MP_free_TMcalcColmap();
     printStepTime(stamp, "MP_free_TMcalcColmap()");
     stamp = MP_GetTimeStamp();
-    CApplicationState* state = CApplicationState::Instance();
-    state->m_bPreviewMode = true;
-    state->m_bRealTimeMode = true;
+    CApplicationState::Instance()->Init();
+    if (m_pImagePreview)
+        m_pImagePreview->ResetControls();
     printStepTime(stamp, "g_Options.init()");
     frameColorAct->setEnabled(false);
 
     stamp = MP_GetTimeStamp();
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->reloadAllPresets();
+    printStepTime(stamp, "ResetAllPresets()");
+    stamp = MP_GetTimeStamp();
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->clearAllPreviews();
+    printStepTime(stamp, "ClearAllPreviews()");
+    stamp = MP_GetTimeStamp();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->ResetAllFilterButtons();
+    printStepTime(stamp, "ResetRadar, POI, SelectivePainter");
+
+    if (m_pExposureDock)
+        m_pExposureDock->ResetPresetToIndex(1);
+
+    stamp = MP_GetTimeStamp();
     if (m_pExifDock)
         m_pExifDock->ResetGroups();
+    if (m_pCompareDock)
+        m_pCompareDock->Reset();
     if (m_pTimelineDock)
         m_pTimelineDock->RemoveAllEntries();
+    if (m_pSRCompareWindow)
+        m_pSRCompareWindow->ResetControls();
     printStepTime(stamp, "Reset SubWindows");
 
     saveProjectAct->setEnabled(false);
@@ -184,7 +216,18 @@ bool HDRMainWindow::resetProject()
     return true;
 }
 
-bool HDRMainWindow::newProject() { return resetProject(); }
+bool HDRMainWindow::newProject() { return resetProjectWithCompareLocked(); }
+
+bool HDRMainWindow::resetProjectWithCompareLocked()
+{
+    // The compare dock would redraw from a half-reset window.
+    if (m_pCompareDock)
+        m_pCompareDock->SetUpdateLocked(true, false);
+    const bool done = resetProject();
+    if (m_pCompareDock)
+        m_pCompareDock->SetUpdateLocked(false, false);
+    return done;
+}
 
 bool HDRMainWindow::AskDiscardBeforeFileDialog()
 {
@@ -198,9 +241,9 @@ bool HDRMainWindow::ResetProjectForChosenFile(bool alreadyAsked)
     if (!m_pExposureSeries)
         return true;
     if (!alreadyAsked)
-        return resetProject();
+        return resetProjectWithCompareLocked();
     CEngineFlagScope answered(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 0);
-    return resetProject();
+    return resetProjectWithCompareLocked();
 }
 
 void HDRMainWindow::newProjectFromAction()
@@ -328,7 +371,7 @@ void HDRMainWindow::exampleProject()
         number = "3";
     const QString path =
         QCoreApplication::applicationDirPath() + "/examples/" + "quorvel/" + number + kProjectExtension;
-    if (m_pExposureSeries && !resetProject())
+    if (m_pExposureSeries && !resetProjectWithCompareLocked())
         return;
     m_bExampleProject = true;
     openProject(path);

@@ -16,6 +16,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/docks/exposure/exposure_dock.h"
+#include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"
 #include "gui/docks/video/video_dock.h"
@@ -323,6 +324,10 @@ void HDRMainWindow::LoadProjectFiles()
         ProgressSetValue(kCategoryLoad, 0.001f);
         LoadAllProjectParticipants(&settings, names.dataFolder);
     }
+    if (m_pHDROperatorDock) {
+        m_pExposureSeries->m_strOperator = m_pHDROperatorDock->GetCurrentOperatorKernel();
+        m_pHDROperatorDock->GetOperatorParameters(m_pExposureSeries->m_fParameters);
+    }
     if (m_pExposureSeries->GetExposureCount() == 0) {
         newProject();
         return;
@@ -332,9 +337,7 @@ void HDRMainWindow::LoadProjectFiles()
         m_pExposureSeries->IsCalcStateChanged(true);
         m_pExposureSeries->CalcHDR(true, false);
     }
-    // Least form of showing the loaded document until the loading code shows
-    // it: the document can be saved under a new name.
-    saveProjectAsAct->setEnabled(true);
+    ShowLoadedSeries(true, settings.value("PostProcessing", false).toBool());
     saveProjectAct->setEnabled(false);
 
     if (isRealFile(names.dataFolder + "/timeline.ini"))

@@ -10,6 +10,7 @@
 #include "gui/docks/info/info_dock.h"
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/presets/preset_group_box.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/mainwindow/style_presets.h"
@@ -169,10 +170,17 @@ void HDRMainWindow::styleSheetActClicked()
         m_pHDROperatorDock->SetDynamicStyleSheets();
         m_pHDROperatorDock->SetExportButtonStyles();
     }
-    // The presets dock has no preset boxes to highlight again yet; hidden, the
-    // preview is redrawn in the new colours.
-    if (m_pPresetsDockWidget && !m_pPresetsDockWidget->isVisible())
+    // Hidden, the preview is redrawn in the new colours; shown, the
+    // highlighted preset runs again so its preview takes them.
+    if (m_pPresetsDockWidget && !m_pPresetsDockWidget->isVisible()) {
         updateExposureDisplay(false, true, false);
+    } else if (m_pPresetsDockWidget && m_pCurrentPostProcessing) {
+        if (HDRPresetGroupBox* highlighted = m_pPresetsDockWidget->highlightedPresetGroupBox()) {
+            highlighted->labelClicked();
+            highlighted->setHighlighted(true);
+            highlighted->repaint();
+        }
+    }
     if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->SetDynamicStyleSheets();
         if (m_pPostProcessingDockWidget->isVisible())

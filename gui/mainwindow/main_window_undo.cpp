@@ -170,11 +170,7 @@ void HDRMainWindow::LoadUndoLevel(int level)
         const int timelineNewest = m_pTimelineDock ? m_pTimelineDock->GetNewestIndex() : -1;
         const QString pluginType = m_strPluginType;
 
-        if (m_pCompareDock)
-            m_pCompareDock->SetUpdateLocked(true, false);
-        resetProject();
-        if (m_pCompareDock)
-            m_pCompareDock->SetUpdateLocked(false, false);
+        resetProjectWithCompareLocked();
         m_strPluginType = pluginType;
         openProject(levelProject);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Least forms of the small tool windows the main window builds once: welcome,
-// about, style windows, panorama view, sequence player, texture
-// selector and the statistics page. Each full window replaces its class here.
+// about, style windows, panorama view, sequence player and texture
+// selector. Each full window replaces its class here.
 // The free colour dialog has no colour field yet: it returns the colour it
 // was given.
 

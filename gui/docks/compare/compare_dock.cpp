@@ -125,6 +125,13 @@ void CCompareDockWidget::SetFloatingSize()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+void CCompareDockWidget::Reset()
+{
+    const bool locked = m_bUpdateLocked;
+    ResetState();
+    m_bUpdateLocked = locked;
+}
+
 void CCompareDockWidget::ResetState()
 {
     CCompareSplit& split = *m_pCompareLabel->m_pSplit;

@@ -32,6 +32,9 @@ public:
     // Floating: no upper size limit, and with bAdjust fitted to its contents;
     // docked: the fixed size of the screen class.
     void AdjustToFloatingState(bool bAdjust);
+    // Back to the start state for a new document; a lock set around the
+    // document reset stays until its owner lifts it.
+    void Reset();
 
     QPushButton* m_pOrientationButtons[4];
     QButtonGroup* m_pOrientationGroup;

@@ -28,6 +28,13 @@ HDRPostProcessingDockWidget* g_pPostProcessingDockWidget = nullptr;
 
 namespace {
 
+// Height of one stack row in pixels for the screen class.
+double stackRowHeight()
+{
+    const int screenWidth = MP_UI_GetScreenWidth();
+    return 17.9 + (screenWidth >= 2560 ? 5 : 0) + (screenWidth >= 3840 ? 5 : 0);
+}
+
 // Writes " <ms> ms - <name>" when the phase ends.
 class CPhaseTimer
 {
@@ -308,8 +315,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pStackList = new _QListWidget(this);
     groupLayout->addWidget(m_pStackList);
     m_iStackListMaxRows = 30;
-    const double rowHeight = 17.9 + (screenWidth >= 2560 ? 5 : 0) + (screenWidth >= 3840 ? 5 : 0);
-    m_pStackList->setFixedHeight(static_cast<int>(rowHeight * m_iStackListMaxRows) + 2);
+    m_pStackList->setFixedHeight(static_cast<int>(stackRowHeight() * m_iStackListMaxRows) + 2);
     m_pStackList->setFixedWidth(230 + step);
     m_pStackList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pStackList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -433,8 +439,9 @@ void HDRPostProcessingDockWidget::updateListHeader()
         checked += m_pStackList->item(row)->checkState() == Qt::Checked ? 1 : 0;
     m_pChosenFilterGroupBox->setTitle(tr("gewählte Filter") +
                                       QString(" (%1/%2)").arg(checked).arg(m_pStackList->count()));
-    // Least form: the stack list keeps the height of its 30 rows; fitting it
-    // to the rows comes with the stack operations.
+    // The list grows with the chain, one row to spare, up to its maximum.
+    const int rows = std::clamp(m_pStackList->count() + 1, 1, std::max(1, m_iStackListMaxRows));
+    m_pStackList->setFixedHeight(static_cast<int>(stackRowHeight() * rows) + 2);
 }
 
 // ---------------------------------------------------------------------------

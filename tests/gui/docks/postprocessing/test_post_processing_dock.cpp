@@ -144,9 +144,10 @@ TEST_P(PostProcessingDockScreenTest, SizesFollowTheScreenClass)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, PostProcessingDockScreenTest,
-                         testing::Values(SScreenCase{1920, 304, 86, {280, 207}, {280, 539}},
-                                         SScreenCase{2560, 354, 103, {330, 262}, {330, 689}},
-                                         SScreenCase{3840, 404, 120, {380, 317}, {380, 839}}));
+                         // The empty stack list shows one row.
+                         testing::Values(SScreenCase{1920, 304, 86, {280, 207}, {280, 19}},
+                                         SScreenCase{2560, 354, 103, {330, 262}, {330, 24}},
+                                         SScreenCase{3840, 404, 120, {380, 317}, {380, 29}}));
 
 TEST_F(PostProcessingDockTest, WithoutAnImageTheDestinationIsTheSmallestSize)
 {

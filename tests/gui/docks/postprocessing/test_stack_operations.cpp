@@ -153,6 +153,10 @@ TEST_F(StackOperationsTest, HandingOverAChainShowsItAsRowsWithoutRecomputing)
     ASSERT_EQ(dock->m_pStackList->count(), 3);
     EXPECT_EQ(checkedRows(), std::vector<bool>({true, false, true}));
     EXPECT_EQ(dock->m_pStackList->currentRow(), 0);
+    // Three rows and one to spare, at the row height of the test's screen.
+    const int screenWidth = MP_UI_GetScreenWidth();
+    const double rowHeight = 17.9 + (screenWidth >= 2560 ? 5 : 0) + (screenWidth >= 3840 ? 5 : 0);
+    EXPECT_EQ(dock->m_pStackList->minimumHeight(), static_cast<int>(rowHeight * 4) + 2);
     EXPECT_EQ(dock->m_pEffectPages->currentIndex(), first + kOne);
     EXPECT_FALSE(dock->m_pEffectPages->isHidden());
     const char* names[] = {"Stapel Eins", "Stapel Zwei", "Stapel Drei"};
