@@ -59,9 +59,10 @@ foreach(_locale IN LISTS QUORVEL_TRANSLATION_LOCALES)
   list(APPEND _ts_files ${TS_DIR}/translation_${_locale}.ts)
 endforeach()
 
-# The post-processing dock wraps tr() as tooltip(key), which lupdate reads as tr.
+# The post-processing dock and the zoom panel wrap tr() as tooltip(key), the
+# panel also as trPanel(text); lupdate reads both as tr.
 execute_process(
-  COMMAND ${LUPDATE} -silent -locations none -no-obsolete -tr-function-alias tr+=tooltip -I ${SOURCE_DIR}
+  COMMAND ${LUPDATE} -silent -locations none -no-obsolete -tr-function-alias tr+=tooltip,tr+=trPanel -I ${SOURCE_DIR}
           ${_sources} ${WORK_DIR}/catalogue_texts.cpp -ts ${_ts_files}
   RESULT_VARIABLE _result)
 if(NOT _result EQUAL 0)

@@ -2846,570 +2846,6 @@
         <translation>Die Echtzeit-Wiedergabe ist nur im Vorschaumodus möglich. Vorschaumodus einschalten?</translation>
     </message>
     <message>
-        <source>SR PatchCache</source>
-        <translation>Patch-Cache</translation>
-    </message>
-    <message>
-        <source>Super-Sampling Auflösung</source>
-        <translation>Super-Sampling Auflösung</translation>
-    </message>
-    <message>
-        <source>SRss Aus</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>SRss 4x</source>
-        <translation>4x</translation>
-    </message>
-    <message>
-        <source>SRss 16x</source>
-        <translation>16x</translation>
-    </message>
-    <message>
-        <source>SRss 64x</source>
-        <translation>64x</translation>
-    </message>
-    <message>
-        <source>SRss 256x</source>
-        <translation>256x</translation>
-    </message>
-    <message>
-        <source>SRss 1024x</source>
-        <translation>1024x</translation>
-    </message>
-    <message>
-        <source>SR Photographic settings</source>
-        <translation>Fotografische Einstellungen</translation>
-    </message>
-    <message>
-        <source>Sharpen Overdrive Mode</source>
-        <translation>Schärfe-Übersteuerung</translation>
-    </message>
-    <message>
-        <source>Inaktiv</source>
-        <translation>Inaktiv</translation>
-    </message>
-    <message>
-        <source>Fein</source>
-        <translation>Fein</translation>
-    </message>
-    <message>
-        <source>Hoch</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>RGB</source>
-        <translation>RGB</translation>
-    </message>
-    <message>
-        <source>HSV</source>
-        <translation>HSV</translation>
-    </message>
-    <message>
-        <source>HSL</source>
-        <translation>HSL</translation>
-    </message>
-    <message>
-        <source>SR Qualität</source>
-        <translation>Qualität</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel User</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>SRga Aus</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>SRga2x</source>
-        <translation>2x</translation>
-    </message>
-    <message>
-        <source>SRga 4x</source>
-        <translation>4x</translation>
-    </message>
-    <message>
-        <source>SRga 8x</source>
-        <translation>8x</translation>
-    </message>
-    <message>
-        <source>SRga 16x</source>
-        <translation>16x</translation>
-    </message>
-    <message>
-        <source>SRga 32x</source>
-        <translation>32x</translation>
-    </message>
-    <message>
-        <source>SRga 64x</source>
-        <translation>64x</translation>
-    </message>
-    <message>
-        <source>SRga 128x</source>
-        <translation>128x</translation>
-    </message>
-    <message>
-        <source>SRga 256x</source>
-        <translation>256x</translation>
-    </message>
-    <message>
-        <source>Gamma-Aliasing Stufe</source>
-        <translation>Gamma-Aliasing Stufe</translation>
-    </message>
-    <message>
-        <source>SR Erweiterte Qualitäts-Einstellungen</source>
-        <translation>Erweiterte Qualitätseinstellungen</translation>
-    </message>
-    <message>
-        <source>SR Verfahren</source>
-        <translation>Verfahren</translation>
-    </message>
-    <message>
-        <source>SR Fotografie</source>
-        <translation>Fotografie</translation>
-    </message>
-    <message>
-        <source>SR Dokument</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>SR Farb-Normalisierung</source>
-        <translation>Farbnormalisierung</translation>
-    </message>
-    <message>
-        <source>SR scharf</source>
-        <translation>scharf</translation>
-    </message>
-    <message>
-        <source>SR weich</source>
-        <translation>weich</translation>
-    </message>
-    <message>
-        <source>SR Zoom Voreinstellung Video</source>
-        <translation>Video-Zoomvorgabe</translation>
-    </message>
-    <message>
-        <source>Benutzer</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source> 2-fache Kantenlänge</source>
-        <translation> 2-fache Kantenlänge</translation>
-    </message>
-    <message>
-        <source> 3-fache Kantenlänge</source>
-        <translation> 3-fache Kantenlänge</translation>
-    </message>
-    <message>
-        <source> 4-fache Kantenlänge</source>
-        <translation> 4-fache Kantenlänge</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Super-Resolution-Vorschau berechnen</translation>
-    </message>
-    <message>
-        <source>SR Breite:</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>SR Glättung</source>
-        <translation>Glättung</translation>
-    </message>
-    <message>
-        <source>SR Höhe:</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>SR Konturen</source>
-        <translation>Konturen</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 day</source>
-        <translation>Patch-Cache: 1 Tag</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 hour</source>
-        <translation>Patch-Cache: 1 Stunde</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 minute</source>
-        <translation>Patch-Cache: 1 Minute</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 second</source>
-        <translation>Patch-Cache: 1 Sekunde</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 10 minutes</source>
-        <translation>Patch-Cache: 10 Minuten</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 10 seconds</source>
-        <translation>Patch-Cache: 10 Sekunden</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 15 minutes</source>
-        <translation>Patch-Cache: 15 Minuten</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 2 seconds</source>
-        <translation>Patch-Cache: 2 Sekunden</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 3 seconds</source>
-        <translation>Patch-Cache: 3 Sekunden</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 30 minutes</source>
-        <translation>Patch-Cache: 30 Minuten</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 30 seconds</source>
-        <translation>Patch-Cache: 30 Sekunden</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 5 minutes</source>
-        <translation>Patch-Cache: 5 Minuten</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 5 seconds</source>
-        <translation>Patch-Cache: 5 Sekunden</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: Actual Videoframe</source>
-        <translation>Patch-Cache: aktuelles Videobild</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: inaktiv</source>
-        <translation>Patch-Cache: inaktiv</translation>
-    </message>
-    <message>
-        <source>SR Präzision</source>
-        <translation>Präzision</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 0</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 0b</source>
-        <translation>Ausgewogen</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 2</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 3</source>
-        <translation>Sehr hoch</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset Benutzer</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset high defintion</source>
-        <translation>Hohe Auflösung</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset natürlich</source>
-        <translation>Natürlich</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset scharfe Kanten</source>
-        <translation>Scharfe Kanten</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Benutzer</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Konturen</source>
-        <translation>Konturen</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Kristallklar</source>
-        <translation>Kristallklar</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Naturlich</source>
-        <translation>Natürlich</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Schärfen</source>
-        <translation>Schärfen</translation>
-    </message>
-    <message>
-        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Geringe JPEG-Artefakte, hohe Schärfe</translation>
-    </message>
-    <message>
-        <source>SR fotopreset geringe Jpg-Artefakte</source>
-        <translation>Geringe JPEG-Artefakte</translation>
-    </message>
-    <message>
-        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Mittlere JPEG-Artefakte, hohe Schärfe</translation>
-    </message>
-    <message>
-        <source>SR fotopreset mittlere Jpg-Artefakte</source>
-        <translation>Mittlere JPEG-Artefakte</translation>
-    </message>
-    <message>
-        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Starke JPEG-Artefakte, hohe Schärfe</translation>
-    </message>
-    <message>
-        <source>SR fotopreset starke Jpg-Artefakte</source>
-        <translation>Starke JPEG-Artefakte</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Advanced ComboBox</source>
-        <translation>Voreinstellung der erweiterten Qualitätseinstellungen.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Artifacts Slider</source>
-        <translation>Entfernt Kompressionsartefakte, 0 bis 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Brightness Slider</source>
-        <translation>Helligkeit des Ergebnisses, -100 bis 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Color Slider</source>
-        <translation>Farbsättigung des Ergebnisses, 0 bis 200 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ColorNorm scharf Button</source>
-        <translation>Farbnormalisierung mit scharfen Farbübergängen.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ColorNorm weich Button</source>
-        <translation>Farbnormalisierung mit weichen Farbübergängen.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Contour Slider</source>
-        <translation>Betonung der Konturen, natürlich bis scharf.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Contrast Slider</source>
-        <translation>Verstärkt feine Details, 0 bis 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Default Button</source>
-        <translation>Setzt die Qualität auf die Standardwerte zurück.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Denoise Slider</source>
-        <translation>Glättung der Vergrößerung, 0 bis 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR DestHeight Label</source>
-        <translation>Zielhöhe in Pixeln.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR DestWidth Label</source>
-        <translation>Zielbreite in Pixeln.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GammAlias Button</source>
-        <translation>Gamma-Aliasing-Stufe der Berechnung.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Grain Slider</source>
-        <translation>Fügt ein feines fraktales Korn hinzu, 0 bis 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace HSL</source>
-        <translation>Korn im HSL-Farbraum.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace HSV</source>
-        <translation>Korn im HSV-Farbraum.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace RGB</source>
-        <translation>Korn im RGB-Farbraum.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchCache Reset Button</source>
-        <translation>Setzt den Patch-Cache auf die Standardwerte zurück.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchMedthod Dokument Button</source>
-        <translation>Verfahren für Dokumente: Schrift und klare Kanten.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchMedthod Foto Button</source>
-        <translation>Verfahren für Fotos: natürliche Strukturen.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchSoftness Slider</source>
-        <translation>Weichheit der Patches, körnig bis weich.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Precision Slider</source>
-        <translation>Präzision der Berechnung, 50 bis 150 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Presets Combobox</source>
-        <translation>Qualitätsstufe der Vergrößerung: höher ist besser und langsamer.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Save Button</source>
-        <translation>Berechnet die Vergrößerung und öffnet die Vergleichsansicht.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
-        <translation>Lokales Schärfen aus.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size1</source>
-        <translation>Lokales Schärfen mit kleinem Radius.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size2</source>
-        <translation>Lokales Schärfen mit mittlerem Radius.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size3</source>
-        <translation>Lokales Schärfen mit großem Radius.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Fein</source>
-        <translation>Schärfe-Übersteuerung fein.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Hoch</source>
-        <translation>Schärfe-Übersteuerung hoch.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
-        <translation>Schärfe-Übersteuerung aus.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Slider</source>
-        <translation>Schärfe des Ergebnisses, 0 bis 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR SuperSampling Button</source>
-        <translation>Super-Sampling: mehr Abtastungen je Pixel, genauer und langsamer.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
-        <translation>Fotografische Voreinstellung für Artefakte, Schärfe und Farbe.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Preset ComboBox</source>
-        <translation>Zoom-Voreinstellung für Videos.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Slider</source>
-        <translation>Vergrößerungsfaktor in Prozent, 1 bis 3000 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomDefault Button</source>
-        <translation>Setzt den Zoom auf die Standardwerte zurück.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeHD Button</source>
-        <translation>Zielgröße HD: 1920 x 1080 Pixel.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD Button</source>
-        <translation>Zielgröße UHD: 3840 x 2160 Pixel.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD2 Button</source>
-        <translation>Zielgröße 8K: 7680 x 4320 Pixel.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD3 Button</source>
-        <translation>Zielgröße 16K: 15360 x 8640 Pixel.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
-        <translation>Wie lange der Patch-Cache eines Videos gültig bleibt.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
-        <translation>Kleiner Patch-Cache: braucht weniger Speicher.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
-        <translation>Großer Patch-Cache: findet mehr Treffer, braucht mehr Speicher.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
-        <translation>Genauigkeit des Patch-Cache: 1,00 (genauestes).</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
-        <translation>Genauigkeit des Patch-Cache: 1,25.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
-        <translation>Genauigkeit des Patch-Cache: 1,50.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
-        <translation>Genauigkeit des Patch-Cache: 2,00.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
-        <translation>Genauigkeit des Patch-Cache: 3,00 (schnellstes).</translation>
-    </message>
-    <message>
-        <source>Artefakte</source>
-        <translation>Artefakte</translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation>Schärfe</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Mikrodetails</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Helligkeit</translation>
-    </message>
-    <message>
-        <source>Fraktales Korn</source>
-        <translation>Fraktales Korn</translation>
-    </message>
-    <message>
-        <source>natürlich</source>
-        <translation>natürlich</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>scharf</translation>
-    </message>
-    <message>
-        <source>Weichheit</source>
-        <translation>Weichheit</translation>
-    </message>
-    <message>
-        <source>körnig</source>
-        <translation>körnig</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>weich</translation>
-    </message>
-    <message>
         <source>tooltip Tonemapping groupBox</source>
         <translation>Tonemapping-Verfahren: ein Klick fügt das Verfahren der Effektliste hinzu.</translation>
     </message>
@@ -4213,6 +3649,585 @@
     <message>
         <source>hinzufügen</source>
         <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRZoomPanel</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Patch-Cache</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Super-Sampling Auflösung</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Fotografische Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Schärfe-Übersteuerung</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fein</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Gamma-Aliasing Stufe</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Erweiterte Qualitätseinstellungen</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Fotografie</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Farbnormalisierung</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung Video</source>
+        <translation>Video-Zoomvorgabe</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution Vorschau berechnen</source>
+        <translation>Super-Resolution-Vorschau berechnen</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 day</source>
+        <translation>Patch-Cache: 1 Tag</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 hour</source>
+        <translation>Patch-Cache: 1 Stunde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 minute</source>
+        <translation>Patch-Cache: 1 Minute</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 second</source>
+        <translation>Patch-Cache: 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 minutes</source>
+        <translation>Patch-Cache: 10 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 seconds</source>
+        <translation>Patch-Cache: 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 15 minutes</source>
+        <translation>Patch-Cache: 15 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 2 seconds</source>
+        <translation>Patch-Cache: 2 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 3 seconds</source>
+        <translation>Patch-Cache: 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 minutes</source>
+        <translation>Patch-Cache: 30 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 seconds</source>
+        <translation>Patch-Cache: 30 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 minutes</source>
+        <translation>Patch-Cache: 5 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 seconds</source>
+        <translation>Patch-Cache: 5 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: Actual Videoframe</source>
+        <translation>Patch-Cache: aktuelles Videobild</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Patch-Cache: inaktiv</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>Hohe Auflösung</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Scharfe Kanten</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Kristallklar</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Geringe JPEG-Artefakte, hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Geringe JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Mittlere JPEG-Artefakte, hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Mittlere JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Starke JPEG-Artefakte, hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Starke JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Voreinstellung der erweiterten Qualitätseinstellungen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Entfernt Kompressionsartefakte, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Helligkeit des Ergebnisses, -100 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Farbsättigung des Ergebnisses, 0 bis 200 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Farbnormalisierung mit scharfen Farbübergängen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Farbnormalisierung mit weichen Farbübergängen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Betonung der Konturen, natürlich bis scharf.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Verstärkt feine Details, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Setzt die Qualität auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Glättung der Vergrößerung, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Zielhöhe in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Zielbreite in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Gamma-Aliasing-Stufe der Berechnung.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Fügt ein feines fraktales Korn hinzu, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Korn im HSL-Farbraum.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Korn im HSV-Farbraum.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Korn im RGB-Farbraum.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Setzt den Patch-Cache auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Verfahren für Dokumente: Schrift und klare Kanten.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Verfahren für Fotos: natürliche Strukturen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Weichheit der Patches, körnig bis weich.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Präzision der Berechnung, 50 bis 150 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Qualitätsstufe der Vergrößerung: höher ist besser und langsamer.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Berechnet die Vergrößerung und öffnet die Vergleichsansicht.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Lokales Schärfen aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Lokales Schärfen mit kleinem Radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Lokales Schärfen mit mittlerem Radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Lokales Schärfen mit großem Radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Schärfe-Übersteuerung fein.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>Schärfe-Übersteuerung hoch.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>Schärfe-Übersteuerung aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Schärfe des Ergebnisses, 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Super-Sampling: mehr Abtastungen je Pixel, genauer und langsamer.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Fotografische Voreinstellung für Artefakte, Schärfe und Farbe.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Zoom-Voreinstellung für Videos.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Vergrößerungsfaktor in Prozent, 1 bis 3000 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Setzt den Zoom auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Zielgröße HD: 1920 x 1080 Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Zielgröße UHD: 3840 x 2160 Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Zielgröße 8K: 7680 x 4320 Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Zielgröße 16K: 15360 x 8640 Pixel.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>Wie lange der Patch-Cache eines Videos gültig bleibt.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Kleiner Patch-Cache: braucht weniger Speicher.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Großer Patch-Cache: findet mehr Treffer, braucht mehr Speicher.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 1,00 (genauestes).</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 1,25.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 1,50.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 2,00.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Genauigkeit des Patch-Cache: 3,00 (schnellstes).</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fraktales Korn</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>natürlich</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>körnig</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
     </message>
 </context>
 <context>

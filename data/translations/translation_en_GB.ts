@@ -2846,570 +2846,6 @@
         <translation>Real-time playback works only in preview mode. Turn on preview mode?</translation>
     </message>
     <message>
-        <source>SR PatchCache</source>
-        <translation>Patch cache</translation>
-    </message>
-    <message>
-        <source>Super-Sampling Auflösung</source>
-        <translation>Super-sampling resolution</translation>
-    </message>
-    <message>
-        <source>SRss Aus</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>SRss 4x</source>
-        <translation>4x</translation>
-    </message>
-    <message>
-        <source>SRss 16x</source>
-        <translation>16x</translation>
-    </message>
-    <message>
-        <source>SRss 64x</source>
-        <translation>64x</translation>
-    </message>
-    <message>
-        <source>SRss 256x</source>
-        <translation>256x</translation>
-    </message>
-    <message>
-        <source>SRss 1024x</source>
-        <translation>1024x</translation>
-    </message>
-    <message>
-        <source>SR Photographic settings</source>
-        <translation>Photographic settings</translation>
-    </message>
-    <message>
-        <source>Sharpen Overdrive Mode</source>
-        <translation>Sharpen overdrive</translation>
-    </message>
-    <message>
-        <source>Inaktiv</source>
-        <translation>Inactive</translation>
-    </message>
-    <message>
-        <source>Fein</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Hoch</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>RGB</source>
-        <translation>RGB</translation>
-    </message>
-    <message>
-        <source>HSV</source>
-        <translation>HSV</translation>
-    </message>
-    <message>
-        <source>HSL</source>
-        <translation>HSL</translation>
-    </message>
-    <message>
-        <source>SR Qualität</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel User</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>SRga Aus</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>SRga2x</source>
-        <translation>2x</translation>
-    </message>
-    <message>
-        <source>SRga 4x</source>
-        <translation>4x</translation>
-    </message>
-    <message>
-        <source>SRga 8x</source>
-        <translation>8x</translation>
-    </message>
-    <message>
-        <source>SRga 16x</source>
-        <translation>16x</translation>
-    </message>
-    <message>
-        <source>SRga 32x</source>
-        <translation>32x</translation>
-    </message>
-    <message>
-        <source>SRga 64x</source>
-        <translation>64x</translation>
-    </message>
-    <message>
-        <source>SRga 128x</source>
-        <translation>128x</translation>
-    </message>
-    <message>
-        <source>SRga 256x</source>
-        <translation>256x</translation>
-    </message>
-    <message>
-        <source>Gamma-Aliasing Stufe</source>
-        <translation>Gamma aliasing level</translation>
-    </message>
-    <message>
-        <source>SR Erweiterte Qualitäts-Einstellungen</source>
-        <translation>Advanced quality settings</translation>
-    </message>
-    <message>
-        <source>SR Verfahren</source>
-        <translation>Method</translation>
-    </message>
-    <message>
-        <source>SR Fotografie</source>
-        <translation>Photography</translation>
-    </message>
-    <message>
-        <source>SR Dokument</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>SR Farb-Normalisierung</source>
-        <translation>Colour normalisation</translation>
-    </message>
-    <message>
-        <source>SR scharf</source>
-        <translation>sharp</translation>
-    </message>
-    <message>
-        <source>SR weich</source>
-        <translation>soft</translation>
-    </message>
-    <message>
-        <source>SR Zoom Voreinstellung Video</source>
-        <translation>Video zoom preset</translation>
-    </message>
-    <message>
-        <source>Benutzer</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source> 2-fache Kantenlänge</source>
-        <translation> 2 x edge length</translation>
-    </message>
-    <message>
-        <source> 3-fache Kantenlänge</source>
-        <translation> 3 x edge length</translation>
-    </message>
-    <message>
-        <source> 4-fache Kantenlänge</source>
-        <translation> 4 x edge length</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Calculate super-resolution preview</translation>
-    </message>
-    <message>
-        <source>SR Breite:</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>SR Glättung</source>
-        <translation>Smoothing</translation>
-    </message>
-    <message>
-        <source>SR Höhe:</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>SR Konturen</source>
-        <translation>Contours</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 day</source>
-        <translation>Patch cache: 1 day</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 hour</source>
-        <translation>Patch cache: 1 hour</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 minute</source>
-        <translation>Patch cache: 1 minute</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 second</source>
-        <translation>Patch cache: 1 second</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 10 minutes</source>
-        <translation>Patch cache: 10 minutes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 10 seconds</source>
-        <translation>Patch cache: 10 seconds</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 15 minutes</source>
-        <translation>Patch cache: 15 minutes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 2 seconds</source>
-        <translation>Patch cache: 2 seconds</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 3 seconds</source>
-        <translation>Patch cache: 3 seconds</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 30 minutes</source>
-        <translation>Patch cache: 30 minutes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 30 seconds</source>
-        <translation>Patch cache: 30 seconds</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 5 minutes</source>
-        <translation>Patch cache: 5 minutes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 5 seconds</source>
-        <translation>Patch cache: 5 seconds</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: Actual Videoframe</source>
-        <translation>Patch cache: current video frame</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: inaktiv</source>
-        <translation>Patch cache: inactive</translation>
-    </message>
-    <message>
-        <source>SR Präzision</source>
-        <translation>Precision</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 0</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 0b</source>
-        <translation>Balanced</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 2</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 3</source>
-        <translation>Very high</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset Benutzer</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset high defintion</source>
-        <translation>High definition</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset natürlich</source>
-        <translation>Natural</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset scharfe Kanten</source>
-        <translation>Sharp edges</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Benutzer</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Konturen</source>
-        <translation>Contours</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Kristallklar</source>
-        <translation>Crystal clear</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Naturlich</source>
-        <translation>Natural</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Schärfen</source>
-        <translation>Sharpen</translation>
-    </message>
-    <message>
-        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Slight JPEG artefacts, high sharpness</translation>
-    </message>
-    <message>
-        <source>SR fotopreset geringe Jpg-Artefakte</source>
-        <translation>Slight JPEG artefacts</translation>
-    </message>
-    <message>
-        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Medium JPEG artefacts, high sharpness</translation>
-    </message>
-    <message>
-        <source>SR fotopreset mittlere Jpg-Artefakte</source>
-        <translation>Medium JPEG artefacts</translation>
-    </message>
-    <message>
-        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Strong JPEG artefacts, high sharpness</translation>
-    </message>
-    <message>
-        <source>SR fotopreset starke Jpg-Artefakte</source>
-        <translation>Strong JPEG artefacts</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Advanced ComboBox</source>
-        <translation>Preset of the advanced quality settings.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Artifacts Slider</source>
-        <translation>Removes compression artefacts, 0 to 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Brightness Slider</source>
-        <translation>Brightness of the result, -100 to 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Color Slider</source>
-        <translation>Colour saturation of the result, 0 to 200 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ColorNorm scharf Button</source>
-        <translation>Colour normalisation with sharp colour transitions.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ColorNorm weich Button</source>
-        <translation>Colour normalisation with soft colour transitions.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Contour Slider</source>
-        <translation>Emphasis of contours, natural to sharp.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Contrast Slider</source>
-        <translation>Strengthens fine details, 0 to 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Default Button</source>
-        <translation>Resets the quality to the default values.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Denoise Slider</source>
-        <translation>Smoothing of the enlargement, 0 to 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR DestHeight Label</source>
-        <translation>Target height in pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR DestWidth Label</source>
-        <translation>Target width in pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GammAlias Button</source>
-        <translation>Gamma aliasing level of the calculation.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Grain Slider</source>
-        <translation>Adds a fine fractal grain, 0 to 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace HSL</source>
-        <translation>Grain in the HSL colour space.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace HSV</source>
-        <translation>Grain in the HSV colour space.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace RGB</source>
-        <translation>Grain in the RGB colour space.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchCache Reset Button</source>
-        <translation>Resets the patch cache to the default values.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchMedthod Dokument Button</source>
-        <translation>Method for documents: text and clean edges.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchMedthod Foto Button</source>
-        <translation>Method for photos: natural structures.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchSoftness Slider</source>
-        <translation>Softness of the patches, grainy to soft.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Precision Slider</source>
-        <translation>Precision of the calculation, 50 to 150 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Presets Combobox</source>
-        <translation>Quality level of the enlargement: higher is better and slower.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Save Button</source>
-        <translation>Calculates the enlargement and opens the comparison view.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
-        <translation>Local sharpening off.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size1</source>
-        <translation>Local sharpening with a small radius.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size2</source>
-        <translation>Local sharpening with a medium radius.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size3</source>
-        <translation>Local sharpening with a large radius.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Fein</source>
-        <translation>Fine sharpen overdrive.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Hoch</source>
-        <translation>High sharpen overdrive.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
-        <translation>Sharpen overdrive off.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Slider</source>
-        <translation>Sharpness of the result, 0 to 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR SuperSampling Button</source>
-        <translation>Super-sampling: more samples per pixel, more precise and slower.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
-        <translation>Photographic preset for artefacts, sharpness and colour.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Preset ComboBox</source>
-        <translation>Zoom preset for videos.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Slider</source>
-        <translation>Enlargement factor in per cent, 1 to 3000 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomDefault Button</source>
-        <translation>Resets the zoom to the default values.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeHD Button</source>
-        <translation>Target size HD: 1920 x 1080 pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD Button</source>
-        <translation>Target size UHD: 3840 x 2160 pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD2 Button</source>
-        <translation>Target size 8K: 7680 x 4320 pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD3 Button</source>
-        <translation>Target size 16K: 15360 x 8640 pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
-        <translation>How long the patch cache of a video stays valid.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
-        <translation>Small patch cache: needs less memory.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
-        <translation>Large patch cache: finds more matches, needs more memory.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
-        <translation>Patch cache precision: 1.00 (most exact).</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
-        <translation>Patch cache precision: 1.25.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
-        <translation>Patch cache precision: 1.50.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
-        <translation>Patch cache precision: 2.00.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
-        <translation>Patch cache precision: 3.00 (fastest).</translation>
-    </message>
-    <message>
-        <source>Artefakte</source>
-        <translation>Artefacts</translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation>Sharpness</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Micro details</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>Fraktales Korn</source>
-        <translation>Fractal grain</translation>
-    </message>
-    <message>
-        <source>natürlich</source>
-        <translation>natural</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>sharp</translation>
-    </message>
-    <message>
-        <source>Weichheit</source>
-        <translation>Softness</translation>
-    </message>
-    <message>
-        <source>körnig</source>
-        <translation>grainy</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>soft</translation>
-    </message>
-    <message>
         <source>tooltip Tonemapping groupBox</source>
         <translation>Tone mapping methods: a click adds the method to the effect list.</translation>
     </message>
@@ -4213,6 +3649,585 @@
     <message>
         <source>hinzufügen</source>
         <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRZoomPanel</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Patch cache</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Super-sampling resolution</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Photographic settings</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Sharpen overdrive</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Gamma aliasing level</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Advanced quality settings</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Photography</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Colour normalisation</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung Video</source>
+        <translation>Video zoom preset</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2 x edge length</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3 x edge length</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4 x edge length</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution Vorschau berechnen</source>
+        <translation>Calculate super-resolution preview</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 day</source>
+        <translation>Patch cache: 1 day</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 hour</source>
+        <translation>Patch cache: 1 hour</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 minute</source>
+        <translation>Patch cache: 1 minute</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 second</source>
+        <translation>Patch cache: 1 second</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 minutes</source>
+        <translation>Patch cache: 10 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 seconds</source>
+        <translation>Patch cache: 10 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 15 minutes</source>
+        <translation>Patch cache: 15 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 2 seconds</source>
+        <translation>Patch cache: 2 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 3 seconds</source>
+        <translation>Patch cache: 3 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 minutes</source>
+        <translation>Patch cache: 30 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 seconds</source>
+        <translation>Patch cache: 30 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 minutes</source>
+        <translation>Patch cache: 5 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 seconds</source>
+        <translation>Patch cache: 5 seconds</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: Actual Videoframe</source>
+        <translation>Patch cache: current video frame</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Patch cache: inactive</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Very high</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>High definition</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Sharp edges</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Crystal clear</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Slight JPEG artefacts, high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Slight JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Medium JPEG artefacts, high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Medium JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Strong JPEG artefacts, high sharpness</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Strong JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Preset of the advanced quality settings.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Removes compression artefacts, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Brightness of the result, -100 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Colour saturation of the result, 0 to 200 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Colour normalisation with sharp colour transitions.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Colour normalisation with soft colour transitions.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Emphasis of contours, natural to sharp.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Strengthens fine details, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Resets the quality to the default values.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Smoothing of the enlargement, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Target height in pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Target width in pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Gamma aliasing level of the calculation.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Adds a fine fractal grain, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Grain in the HSL colour space.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Grain in the HSV colour space.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Grain in the RGB colour space.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Resets the patch cache to the default values.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Method for documents: text and clean edges.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Method for photos: natural structures.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Softness of the patches, grainy to soft.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Precision of the calculation, 50 to 150 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Quality level of the enlargement: higher is better and slower.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Calculates the enlargement and opens the comparison view.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Local sharpening off.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Local sharpening with a small radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Local sharpening with a medium radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Local sharpening with a large radius.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Fine sharpen overdrive.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>High sharpen overdrive.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>Sharpen overdrive off.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Sharpness of the result, 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Super-sampling: more samples per pixel, more precise and slower.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Photographic preset for artefacts, sharpness and colour.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Zoom preset for videos.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Enlargement factor in per cent, 1 to 3000 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Resets the zoom to the default values.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Target size HD: 1920 x 1080 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Target size UHD: 3840 x 2160 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Target size 8K: 7680 x 4320 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Target size 16K: 15360 x 8640 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>How long the patch cache of a video stays valid.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Small patch cache: needs less memory.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Large patch cache: finds more matches, needs more memory.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Patch cache precision: 1.00 (most exact).</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Patch cache precision: 1.25.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Patch cache precision: 1.50.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Patch cache precision: 2.00.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Patch cache precision: 3.00 (fastest).</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>natural</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>grainy</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
     </message>
 </context>
 <context>

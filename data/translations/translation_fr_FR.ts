@@ -2846,570 +2846,6 @@
         <translation>La lecture en temps réel ne fonctionne qu’en mode aperçu. Activer le mode aperçu ?</translation>
     </message>
     <message>
-        <source>SR PatchCache</source>
-        <translation>Cache de patchs</translation>
-    </message>
-    <message>
-        <source>Super-Sampling Auflösung</source>
-        <translation>Résolution de super-échantillonnage</translation>
-    </message>
-    <message>
-        <source>SRss Aus</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>SRss 4x</source>
-        <translation>4x</translation>
-    </message>
-    <message>
-        <source>SRss 16x</source>
-        <translation>16x</translation>
-    </message>
-    <message>
-        <source>SRss 64x</source>
-        <translation>64x</translation>
-    </message>
-    <message>
-        <source>SRss 256x</source>
-        <translation>256x</translation>
-    </message>
-    <message>
-        <source>SRss 1024x</source>
-        <translation>1024x</translation>
-    </message>
-    <message>
-        <source>SR Photographic settings</source>
-        <translation>Réglages photographiques</translation>
-    </message>
-    <message>
-        <source>Sharpen Overdrive Mode</source>
-        <translation>Surrenforcement de la netteté</translation>
-    </message>
-    <message>
-        <source>Inaktiv</source>
-        <translation>Inactif</translation>
-    </message>
-    <message>
-        <source>Fein</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Hoch</source>
-        <translation>Élevé</translation>
-    </message>
-    <message>
-        <source>RGB</source>
-        <translation>RVB</translation>
-    </message>
-    <message>
-        <source>HSV</source>
-        <translation>TSV</translation>
-    </message>
-    <message>
-        <source>HSL</source>
-        <translation>TSL</translation>
-    </message>
-    <message>
-        <source>SR Qualität</source>
-        <translation>Qualité</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel User</source>
-        <translation>Utilisateur</translation>
-    </message>
-    <message>
-        <source>SRga Aus</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>SRga2x</source>
-        <translation>2x</translation>
-    </message>
-    <message>
-        <source>SRga 4x</source>
-        <translation>4x</translation>
-    </message>
-    <message>
-        <source>SRga 8x</source>
-        <translation>8x</translation>
-    </message>
-    <message>
-        <source>SRga 16x</source>
-        <translation>16x</translation>
-    </message>
-    <message>
-        <source>SRga 32x</source>
-        <translation>32x</translation>
-    </message>
-    <message>
-        <source>SRga 64x</source>
-        <translation>64x</translation>
-    </message>
-    <message>
-        <source>SRga 128x</source>
-        <translation>128x</translation>
-    </message>
-    <message>
-        <source>SRga 256x</source>
-        <translation>256x</translation>
-    </message>
-    <message>
-        <source>Gamma-Aliasing Stufe</source>
-        <translation>Niveau d’anticrénelage gamma</translation>
-    </message>
-    <message>
-        <source>SR Erweiterte Qualitäts-Einstellungen</source>
-        <translation>Réglages de qualité avancés</translation>
-    </message>
-    <message>
-        <source>SR Verfahren</source>
-        <translation>Méthode</translation>
-    </message>
-    <message>
-        <source>SR Fotografie</source>
-        <translation>Photographie</translation>
-    </message>
-    <message>
-        <source>SR Dokument</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>SR Farb-Normalisierung</source>
-        <translation>Normalisation des couleurs</translation>
-    </message>
-    <message>
-        <source>SR scharf</source>
-        <translation>net</translation>
-    </message>
-    <message>
-        <source>SR weich</source>
-        <translation>doux</translation>
-    </message>
-    <message>
-        <source>SR Zoom Voreinstellung Video</source>
-        <translation>Zoom vidéo prédéfini</translation>
-    </message>
-    <message>
-        <source>Benutzer</source>
-        <translation>Utilisateur</translation>
-    </message>
-    <message>
-        <source> 2-fache Kantenlänge</source>
-        <translation> 2 x la longueur du côté</translation>
-    </message>
-    <message>
-        <source> 3-fache Kantenlänge</source>
-        <translation> 3 x la longueur du côté</translation>
-    </message>
-    <message>
-        <source> 4-fache Kantenlänge</source>
-        <translation> 4 x la longueur du côté</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Calculer l’aperçu en super-résolution</translation>
-    </message>
-    <message>
-        <source>SR Breite:</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>SR Glättung</source>
-        <translation>Lissage</translation>
-    </message>
-    <message>
-        <source>SR Höhe:</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
-        <source>SR Konturen</source>
-        <translation>Contours</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 day</source>
-        <translation>Cache de patchs : 1 jour</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 hour</source>
-        <translation>Cache de patchs : 1 heure</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 minute</source>
-        <translation>Cache de patchs : 1 minute</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 1 second</source>
-        <translation>Cache de patchs : 1 seconde</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 10 minutes</source>
-        <translation>Cache de patchs : 10 minutes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 10 seconds</source>
-        <translation>Cache de patchs : 10 secondes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 15 minutes</source>
-        <translation>Cache de patchs : 15 minutes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 2 seconds</source>
-        <translation>Cache de patchs : 2 secondes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 3 seconds</source>
-        <translation>Cache de patchs : 3 secondes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 30 minutes</source>
-        <translation>Cache de patchs : 30 minutes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 30 seconds</source>
-        <translation>Cache de patchs : 30 secondes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 5 minutes</source>
-        <translation>Cache de patchs : 5 minutes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: 5 seconds</source>
-        <translation>Cache de patchs : 5 secondes</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: Actual Videoframe</source>
-        <translation>Cache de patchs : image vidéo actuelle</translation>
-    </message>
-    <message>
-        <source>SR PatchCache: inaktiv</source>
-        <translation>Cache de patchs : inactif</translation>
-    </message>
-    <message>
-        <source>SR Präzision</source>
-        <translation>Précision</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 0</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 0b</source>
-        <translation>Équilibrée</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 2</source>
-        <translation>Élevée</translation>
-    </message>
-    <message>
-        <source>SR Qualitylevel 3</source>
-        <translation>Très élevée</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset Benutzer</source>
-        <translation>Utilisateur</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset high defintion</source>
-        <translation>Haute définition</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset natürlich</source>
-        <translation>Naturel</translation>
-    </message>
-    <message>
-        <source>SR advancedpreset scharfe Kanten</source>
-        <translation>Contours nets</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Benutzer</source>
-        <translation>Utilisateur</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Konturen</source>
-        <translation>Contours</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Kristallklar</source>
-        <translation>Cristallin</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Naturlich</source>
-        <translation>Naturel</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>SR fotopreset Schärfen</source>
-        <translation>Netteté</translation>
-    </message>
-    <message>
-        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Légers artefacts JPEG, netteté élevée</translation>
-    </message>
-    <message>
-        <source>SR fotopreset geringe Jpg-Artefakte</source>
-        <translation>Légers artefacts JPEG</translation>
-    </message>
-    <message>
-        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Artefacts JPEG moyens, netteté élevée</translation>
-    </message>
-    <message>
-        <source>SR fotopreset mittlere Jpg-Artefakte</source>
-        <translation>Artefacts JPEG moyens</translation>
-    </message>
-    <message>
-        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
-        <translation>Forts artefacts JPEG, netteté élevée</translation>
-    </message>
-    <message>
-        <source>SR fotopreset starke Jpg-Artefakte</source>
-        <translation>Forts artefacts JPEG</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Advanced ComboBox</source>
-        <translation>Préréglage des réglages de qualité avancés.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Artifacts Slider</source>
-        <translation>Supprime les artefacts de compression, de 0 à 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Brightness Slider</source>
-        <translation>Luminosité du résultat, de -100 à 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Color Slider</source>
-        <translation>Saturation des couleurs du résultat, de 0 à 200 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ColorNorm scharf Button</source>
-        <translation>Normalisation des couleurs avec transitions nettes.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ColorNorm weich Button</source>
-        <translation>Normalisation des couleurs avec transitions douces.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Contour Slider</source>
-        <translation>Accentuation des contours, de naturel à net.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Contrast Slider</source>
-        <translation>Renforce les détails fins, de 0 à 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Default Button</source>
-        <translation>Rétablit la qualité par défaut.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Denoise Slider</source>
-        <translation>Lissage de l’agrandissement, de 0 à 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR DestHeight Label</source>
-        <translation>Hauteur cible en pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR DestWidth Label</source>
-        <translation>Largeur cible en pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GammAlias Button</source>
-        <translation>Niveau d’anticrénelage gamma du calcul.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Grain Slider</source>
-        <translation>Ajoute un grain fractal fin, de 0 à 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace HSL</source>
-        <translation>Grain dans l’espace colorimétrique TSL.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace HSV</source>
-        <translation>Grain dans l’espace colorimétrique TSV.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR GrainSpace RGB</source>
-        <translation>Grain dans l’espace colorimétrique RVB.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchCache Reset Button</source>
-        <translation>Rétablit les valeurs par défaut du cache de patchs.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchMedthod Dokument Button</source>
-        <translation>Méthode pour documents : texte et contours nets.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchMedthod Foto Button</source>
-        <translation>Méthode pour photos : structures naturelles.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR PatchSoftness Slider</source>
-        <translation>Douceur des patchs, de granuleux à doux.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Precision Slider</source>
-        <translation>Précision du calcul, de 50 à 150 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Presets Combobox</source>
-        <translation>Niveau de qualité de l’agrandissement : plus élevé est meilleur et plus lent.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Save Button</source>
-        <translation>Calcule l’agrandissement et ouvre la vue de comparaison.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
-        <translation>Netteté locale désactivée.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size1</source>
-        <translation>Netteté locale avec un petit rayon.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size2</source>
-        <translation>Netteté locale avec un rayon moyen.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size3</source>
-        <translation>Netteté locale avec un grand rayon.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Fein</source>
-        <translation>Surrenforcement de la netteté fin.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Hoch</source>
-        <translation>Surrenforcement de la netteté élevé.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
-        <translation>Surrenforcement de la netteté désactivé.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen Slider</source>
-        <translation>Netteté du résultat, de 0 à 100 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR SuperSampling Button</source>
-        <translation>Super-échantillonnage : plus d’échantillons par pixel, plus précis et plus lent.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
-        <translation>Préréglage photographique pour artefacts, netteté et couleur.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Preset ComboBox</source>
-        <translation>Préréglage de zoom pour les vidéos.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR Zoom Slider</source>
-        <translation>Facteur d’agrandissement en pour cent, de 1 à 3000 %.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomDefault Button</source>
-        <translation>Rétablit les valeurs de zoom par défaut.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeHD Button</source>
-        <translation>Taille cible HD : 1920 x 1080 pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD Button</source>
-        <translation>Taille cible UHD : 3840 x 2160 pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD2 Button</source>
-        <translation>Taille cible 8K : 7680 x 4320 pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD3 Button</source>
-        <translation>Taille cible 16K : 15360 x 8640 pixels.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
-        <translation>Durée de validité du cache de patchs d’une vidéo.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
-        <translation>Petit cache de patchs : demande moins de mémoire.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
-        <translation>Grand cache de patchs : trouve plus de correspondances, demande plus de mémoire.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
-        <translation>Précision du cache de patchs : 1,00 (la plus exacte).</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
-        <translation>Précision du cache de patchs : 1,25.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
-        <translation>Précision du cache de patchs : 1,50.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
-        <translation>Précision du cache de patchs : 2,00.</translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
-        <translation>Précision du cache de patchs : 3,00 (la plus rapide).</translation>
-    </message>
-    <message>
-        <source>Artefakte</source>
-        <translation>Artefacts</translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation>Netteté</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Microdétails</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Luminosité</translation>
-    </message>
-    <message>
-        <source>Fraktales Korn</source>
-        <translation>Grain fractal</translation>
-    </message>
-    <message>
-        <source>natürlich</source>
-        <translation>naturel</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>net</translation>
-    </message>
-    <message>
-        <source>Weichheit</source>
-        <translation>Douceur</translation>
-    </message>
-    <message>
-        <source>körnig</source>
-        <translation>granuleux</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>doux</translation>
-    </message>
-    <message>
         <source>tooltip Tonemapping groupBox</source>
         <translation>Méthodes de mappage des tons : un clic ajoute la méthode à la liste des effets.</translation>
     </message>
@@ -4213,6 +3649,585 @@
     <message>
         <source>hinzufügen</source>
         <translation>ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRZoomPanel</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>SR PatchCache</source>
+        <translation>Cache de patchs</translation>
+    </message>
+    <message>
+        <source>Super-Sampling Auflösung</source>
+        <translation>Résolution de super-échantillonnage</translation>
+    </message>
+    <message>
+        <source>SRss Aus</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>SRss 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRss 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRss 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRss 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>SRss 1024x</source>
+        <translation>1024x</translation>
+    </message>
+    <message>
+        <source>SR Photographic settings</source>
+        <translation>Réglages photographiques</translation>
+    </message>
+    <message>
+        <source>Sharpen Overdrive Mode</source>
+        <translation>Surrenforcement de la netteté</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Fein</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>TSL</translation>
+    </message>
+    <message>
+        <source>SR Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SRga Aus</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>SRga2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>SRga 4x</source>
+        <translation>4x</translation>
+    </message>
+    <message>
+        <source>SRga 8x</source>
+        <translation>8x</translation>
+    </message>
+    <message>
+        <source>SRga 16x</source>
+        <translation>16x</translation>
+    </message>
+    <message>
+        <source>SRga 32x</source>
+        <translation>32x</translation>
+    </message>
+    <message>
+        <source>SRga 64x</source>
+        <translation>64x</translation>
+    </message>
+    <message>
+        <source>SRga 128x</source>
+        <translation>128x</translation>
+    </message>
+    <message>
+        <source>SRga 256x</source>
+        <translation>256x</translation>
+    </message>
+    <message>
+        <source>Gamma-Aliasing Stufe</source>
+        <translation>Niveau d’anticrénelage gamma</translation>
+    </message>
+    <message>
+        <source>SR Erweiterte Qualitäts-Einstellungen</source>
+        <translation>Réglages de qualité avancés</translation>
+    </message>
+    <message>
+        <source>SR Verfahren</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>SR Fotografie</source>
+        <translation>Photographie</translation>
+    </message>
+    <message>
+        <source>SR Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Farb-Normalisierung</source>
+        <translation>Normalisation des couleurs</translation>
+    </message>
+    <message>
+        <source>SR scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>SR weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>SR Zoom Voreinstellung Video</source>
+        <translation>Zoom vidéo prédéfini</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2 x la longueur du côté</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3 x la longueur du côté</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4 x la longueur du côté</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>SR Super Resolution Vorschau berechnen</source>
+        <translation>Calculer l’aperçu en super-résolution</translation>
+    </message>
+    <message>
+        <source>SR Breite:</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>SR Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>SR Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 day</source>
+        <translation>Cache de patchs : 1 jour</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 hour</source>
+        <translation>Cache de patchs : 1 heure</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 minute</source>
+        <translation>Cache de patchs : 1 minute</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 second</source>
+        <translation>Cache de patchs : 1 seconde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 minutes</source>
+        <translation>Cache de patchs : 10 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 seconds</source>
+        <translation>Cache de patchs : 10 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 15 minutes</source>
+        <translation>Cache de patchs : 15 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 2 seconds</source>
+        <translation>Cache de patchs : 2 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 3 seconds</source>
+        <translation>Cache de patchs : 3 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 minutes</source>
+        <translation>Cache de patchs : 30 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 seconds</source>
+        <translation>Cache de patchs : 30 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 minutes</source>
+        <translation>Cache de patchs : 5 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 seconds</source>
+        <translation>Cache de patchs : 5 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: Actual Videoframe</source>
+        <translation>Cache de patchs : image vidéo actuelle</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Cache de patchs : inactif</translation>
+    </message>
+    <message>
+        <source>SR Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Équilibrée</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>Haute définition</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Contours nets</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Cristallin</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Légers artefacts JPEG, netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Légers artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Artefacts JPEG moyens, netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Artefacts JPEG moyens</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Forts artefacts JPEG, netteté élevée</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Forts artefacts JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Préréglage des réglages de qualité avancés.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Supprime les artefacts de compression, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Luminosité du résultat, de -100 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Saturation des couleurs du résultat, de 0 à 200 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Normalisation des couleurs avec transitions nettes.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Normalisation des couleurs avec transitions douces.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Accentuation des contours, de naturel à net.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Renforce les détails fins, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Rétablit la qualité par défaut.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Lissage de l’agrandissement, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation>Hauteur cible en pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation>Largeur cible en pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GammAlias Button</source>
+        <translation>Niveau d’anticrénelage gamma du calcul.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Ajoute un grain fractal fin, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSL</source>
+        <translation>Grain dans l’espace colorimétrique TSL.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace HSV</source>
+        <translation>Grain dans l’espace colorimétrique TSV.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR GrainSpace RGB</source>
+        <translation>Grain dans l’espace colorimétrique RVB.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Rétablit les valeurs par défaut du cache de patchs.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Méthode pour documents : texte et contours nets.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Méthode pour photos : structures naturelles.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Douceur des patchs, de granuleux à doux.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Précision du calcul, de 50 à 150 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Niveau de qualité de l’agrandissement : plus élevé est meilleur et plus lent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Save Button</source>
+        <translation>Calcule l’agrandissement et ouvre la vue de comparaison.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Netteté locale désactivée.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Netteté locale avec un petit rayon.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Netteté locale avec un rayon moyen.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Netteté locale avec un grand rayon.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Fein</source>
+        <translation>Surrenforcement de la netteté fin.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Hoch</source>
+        <translation>Surrenforcement de la netteté élevé.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
+        <translation>Surrenforcement de la netteté désactivé.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Netteté du résultat, de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR SuperSampling Button</source>
+        <translation>Super-échantillonnage : plus d’échantillons par pixel, plus précis et plus lent.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Préréglage photographique pour artefacts, netteté et couleur.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Préréglage de zoom pour les vidéos.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Slider</source>
+        <translation>Facteur d’agrandissement en pour cent, de 1 à 3000 %.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Rétablit les valeurs de zoom par défaut.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Taille cible HD : 1920 x 1080 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Taille cible UHD : 3840 x 2160 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Taille cible 8K : 7680 x 4320 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Taille cible 16K : 15360 x 8640 pixels.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>Durée de validité du cache de patchs d’une vidéo.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Petit cache de patchs : demande moins de mémoire.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Grand cache de patchs : trouve plus de correspondances, demande plus de mémoire.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Précision du cache de patchs : 1,00 (la plus exacte).</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Précision du cache de patchs : 1,25.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Précision du cache de patchs : 1,50.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Précision du cache de patchs : 2,00.</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Précision du cache de patchs : 3,00 (la plus rapide).</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>natürlich</source>
+        <translation>naturel</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>granuleux</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ void AddComboEntries(QComboBox* combo, std::span<const SComboEntry> entries)
 {
     for (const SComboEntry& entry : entries) {
         if (entry.pCaption)
-            combo->addItem(QCoreApplication::translate("HDRPostProcessingDockWidget", entry.pCaption), entry.iData);
+            combo->addItem(QCoreApplication::translate("HDRZoomPanel", entry.pCaption), entry.iData);
         else
             combo->insertSeparator(combo->count());
     }

@@ -331,7 +331,7 @@ private:
     // Every control announces its changes as a change of the values.
     void announceChanges();
     QString tooltip(const char* key) const;
-    static QString trDock(const char* text);
+    static QString trPanel(const char* text);
 
     QVBoxLayout* m_pSRLayout = nullptr;
     IDockHost* m_pHost = nullptr;

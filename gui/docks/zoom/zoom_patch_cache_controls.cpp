@@ -66,21 +66,21 @@ void HDRZoomPanel::InitializeSRPatchCacheArea()
     m_pSRPatchCacheResetButton = ZoomRows::CreateDefaultButton(this, tooltip("Tooltip SR PatchCache Reset Button"));
     connect(m_pSRPatchCacheResetButton, &QPushButton::clicked, this, &D::SRPatchCacheResetButtonClicked);
     m_pSRPatchCacheLabel = new _QLabel(this);
-    m_pSRPatchCacheLabel->setText(trDock("SR PatchCache"));
+    m_pSRPatchCacheLabel->setText(trPanel("SR PatchCache"));
     headRow->addWidget(m_pSRPatchCacheResetButton);
     headRow->addWidget(m_pSRPatchCacheLabel);
     m_pSRLayout->addLayout(headRow);
 
     m_pSRPatchCacheLengthComboBox = new GUI::CComboBox(this, false);
     const ZoomRows::SComboEntry lengths[] = {
-        {"SR PatchCache: inaktiv", -1},         {nullptr, 0},
-        {"SR PatchCache: Actual Videoframe", 0}, {"SR PatchCache: 1 second", 1},
-        {"SR PatchCache: 2 seconds", 2},         {"SR PatchCache: 3 seconds", 3},
-        {"SR PatchCache: 5 seconds", 5},         {"SR PatchCache: 10 seconds", 10},
-        {"SR PatchCache: 30 seconds", 30},       {"SR PatchCache: 1 minute", 60},
-        {"SR PatchCache: 5 minutes", 300},       {"SR PatchCache: 10 minutes", 600},
-        {"SR PatchCache: 15 minutes", 900},      {"SR PatchCache: 30 minutes", 1800},
-        {"SR PatchCache: 1 hour", 3600},         {"SR PatchCache: 1 day", 86400},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: inaktiv"), -1},         {nullptr, 0},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: Actual Videoframe"), 0}, {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 1 second"), 1},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 2 seconds"), 2},         {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 3 seconds"), 3},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 5 seconds"), 5},         {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 10 seconds"), 10},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 30 seconds"), 30},       {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 1 minute"), 60},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 5 minutes"), 300},       {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 10 minutes"), 600},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 15 minutes"), 900},      {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 30 minutes"), 1800},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 1 hour"), 3600},         {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR PatchCache: 1 day"), 86400},
     };
     ZoomRows::AddComboEntries(m_pSRPatchCacheLengthComboBox, lengths);
     m_pSRPatchCacheLengthComboBox->setToolTip(tooltip("Tooltip SRPatchCacheLengthComboBox Video Combobox"));
@@ -110,9 +110,9 @@ void HDRZoomPanel::InitializeSRPatchCacheArea()
                                           "SR_PatchCache_Precision3", "SR_PatchCache_Precision2",
                                           "SR_PatchCache_Precision1"};
     const char* const precisionTooltips[] = {
-        "Tooltip SRPatchCachePrecision 1.00 Button", "Tooltip SRPatchCachePrecision 1.25 Button",
-        "Tooltip SRPatchCachePrecision 1.50 Button", "Tooltip SRPatchCachePrecision 2.00 Button",
-        "Tooltip SRPatchCachePrecision 3.00 Button"};
+        QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SRPatchCachePrecision 1.00 Button"), QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SRPatchCachePrecision 1.25 Button"),
+        QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SRPatchCachePrecision 1.50 Button"), QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SRPatchCachePrecision 2.00 Button"),
+        QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SRPatchCachePrecision 3.00 Button")};
     for (int i = 0; i < 5; ++i) {
         QPushButton*& button = m_pSRPatchCachePrecisionButton[i];
         button = ZoomRows::CreateButton(this, QString(), large ? 34 : 26, i == 4);

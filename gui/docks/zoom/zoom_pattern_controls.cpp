@@ -83,9 +83,9 @@ void HDRZoomPanel::InitializeSRPatternArea()
         keep(caption, m_pSRPatchSteppingButton);
     }
     {
-        QLabel* caption = AddCaption(m_pSRLayout, this, trDock("Super-Sampling Auflösung"));
+        QLabel* caption = AddCaption(m_pSRLayout, this, trPanel("Super-Sampling Auflösung"));
         FillLine(newLine(), this, m_pSRSubPixelButton,
-                 {trDock("SRss Aus"), trDock("SRss 4x"), trDock("SRss 16x"), trDock("SRss 64x"), trDock("SRss 256x"), trDock("SRss 1024x")},
+                 {trPanel("SRss Aus"), trPanel("SRss 4x"), trPanel("SRss 16x"), trPanel("SRss 64x"), trPanel("SRss 256x"), trPanel("SRss 1024x")},
                  0, subPixelHeight, this, &D::SRSubPixelButtonClicked);
         for (QPushButton* button : m_pSRSubPixelButton)
             button->setToolTip(tooltip("Tooltip SR SuperSampling Button"));

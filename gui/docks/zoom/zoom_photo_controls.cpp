@@ -43,28 +43,28 @@ constexpr SPhotoPreset kPhotoPresets[] = {
 };
 
 const SZoomSliderSpec kArtifactsSpec = {
-    "Artefakte", "+", "-", "%", 0, 100, 0.0f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "Artefakte"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), "%", 0, 100, 0.0f,
     "stop:0 #2f2f2f, stop:0.05 #dfdfdf, stop:0.11 #3f3f3f, stop:0.18 #cfcfcf, stop:0.26 #4f4f4f, stop:0.35 "
     "#bfbfbf, stop:0.45 #5f5f5f, stop:0.56 #afafaf, stop:0.68 #6f6f6f, stop:0.82 #8f8f8f, stop:1 #7f7f7f"};
 const SZoomSliderSpec kSharpenSpec = {
-    "Schärfe", "-", "+", "%", 0, 100, 0.0f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "Schärfe"), QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), "%", 0, 100, 0.0f,
     "stop:0 #3f3f3f, stop:0.18 #bfbfbf, stop:0.32 #3f3f3f, stop:0.44 #bfbfbf, stop:0.55 #3f3f3f, stop:0.65 "
     "#bfbfbf, stop:0.74 #3f3f3f, stop:0.82 #bfbfbf, stop:0.89 #3f3f3f, stop:0.95 #bfbfbf, stop:1 #3f3f3f"};
 const SZoomSliderSpec kContrastSpec = {
-    "Mikrodetails", "-", "+", "%", 0, 100, 0.0f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "Mikrodetails"), QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), "%", 0, 100, 0.0f,
     "stop:0 #7f7f7f, stop:0.10 #7f7f7f, stop:0.101 #777777, stop:0.20 #77777f, stop:0.201 #878787, stop:0.30 "
     "#878787, stop:0.301 #6f6f6f, stop:0.40 #6f6656, stop:0.401 #8f8f8f, stop:0.50 #8f8f8f, stop:0.501 #676767, "
     "stop:0.60 #676767, stop:0.601 #979797, stop:0.70 #979797, stop:0.701 #5f5f5f, stop:0.80 #5f5f5f, stop:0.801 "
     "#9f9f9f, stop:0.90 #9f9f9f, stop:0.901 #575757, stop:1.0 #575757"};
-const SZoomSliderSpec kBrightnessSpec = {"Helligkeit", "-", "+", "%", -100, 100, 0.5f,
+const SZoomSliderSpec kBrightnessSpec = {QT_TRANSLATE_NOOP("HDRZoomPanel", "Helligkeit"), QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), "%", -100, 100, 0.5f,
                                          "stop:0 #0f0f0f, stop:1 #efefef"};
 const SZoomSliderSpec kColorSpec = {
-    "Farbe", "-", "+", "%", 0, 200, 0.5f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "Farbe"), QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), "%", 0, 200, 0.5f,
     "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, stop:0.499 "
     "#7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, stop:0.875 #7fef7f, "
     "stop:1 #7f7fef"};
 const SZoomSliderSpec kGrainSpec = {
-    "Fraktales Korn", "-", "+", "%", 0, 100, 0.0f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "Fraktales Korn"), QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), "%", 0, 100, 0.0f,
     "stop:0 #7f7f7f, stop:0.18 #6f6f6f, stop:0.32 #8f8f8f, stop:0.44 #5f5f5f, stop:0.55 #9f9f9f, stop:0.65 "
     "#4f4f4f, stop:0.74 #afafaf, stop:0.82 #3f3f3f, stop:0.89 #bfbfbf, stop:0.95 #2f2f2f, stop:1 #cfcfcf"};
 
@@ -83,7 +83,7 @@ void HDRZoomPanel::InitializeSRFotoSettingsArea()
     const bool large = MP_UI_GetScreenWidth() >= 3840;
     using D = HDRZoomPanel;
     auto slider = [this](const SZoomSliderSpec& spec, const char* tooltipKey) {
-        HDRSlider* created = CreateZoomPresetSlider(this, spec, trDock(spec.pTitle), trDock(spec.pLeft), trDock(spec.pRight),
+        HDRSlider* created = CreateZoomPresetSlider(this, spec, trPanel(spec.pTitle), trPanel(spec.pLeft), trPanel(spec.pRight),
                                                     tooltip(tooltipKey));
         m_pSRLayout->addWidget(created);
         connect(created, &HDRSlider::valueUpdated, this, &HDRZoomPanel::SRFotoSettingsSliderChanged);
@@ -108,13 +108,13 @@ void HDRZoomPanel::InitializeSRFotoSettingsArea()
     };
 
     auto* head = new QHBoxLayout();
-    m_pSRFotoSettingsPlusButton = new QPushButton("+", this);
+    m_pSRFotoSettingsPlusButton = new QPushButton(QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), this);
     m_pSRFotoSettingsPlusButton->setFixedSize(20, large ? 24 : 20);
     m_pSRFotoSettingsPlusButton->setFlat(true);
     m_pSRFotoSettingsPlusButton->setCheckable(true);
     SetGreenButtonStyle(m_pSRFotoSettingsPlusButton);
     m_pSRFotoSettingsLabel = new _QLabel(this);
-    m_pSRFotoSettingsLabel->setText(trDock("SR Photographic settings"));
+    m_pSRFotoSettingsLabel->setText(trPanel("SR Photographic settings"));
     head->addWidget(m_pSRFotoSettingsPlusButton);
     head->addWidget(m_pSRFotoSettingsLabel);
     m_pSRLayout->addLayout(head);
@@ -122,8 +122,8 @@ void HDRZoomPanel::InitializeSRFotoSettingsArea()
 
     const char* const kernelIcons[] = {"SharpenLocalSize0", "SharpenLocalSize1", "SharpenLocalSize2",
                                        "SharpenLocalSize3"};
-    const char* const kernelTooltips[] = {"Tooltip SR Sharpen LocalKernel Inaktiv", "Tooltip SR Sharpen LocalKernel Size1",
-                                          "Tooltip SR Sharpen LocalKernel Size2", "Tooltip SR Sharpen LocalKernel Size3"};
+    const char* const kernelTooltips[] = {QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Sharpen LocalKernel Inaktiv"), QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Sharpen LocalKernel Size1"),
+                                          QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Sharpen LocalKernel Size2"), QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Sharpen LocalKernel Size3")};
     buttonRow(m_pSRSharpenLocalKernelButton, {}, kernelIcons, kernelTooltips, large ? 40 : 32,
               &D::SRSharpenLocalKernelButtonClicked);
 
@@ -131,21 +131,21 @@ void HDRZoomPanel::InitializeSRFotoSettingsArea()
     m_pSRFotoSettingsComboBox->setFixedHeight(large ? 32 : 24);
     m_pSRFotoSettingsComboBox->setMaxVisibleItems(30);
     const ZoomRows::SComboEntry entries[] = {
-        {"SR fotopreset Benutzer", 0},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset Benutzer"), 0},
         {nullptr, 0},
-        {"SR fotopreset Original", 2},
-        {"SR fotopreset Naturlich", 3},
-        {"SR fotopreset Konturen", 4},
-        {"SR fotopreset Schärfen", 5},
-        {"SR fotopreset Kristallklar", 6},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset Original"), 2},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset Naturlich"), 3},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset Konturen"), 4},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset Schärfen"), 5},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset Kristallklar"), 6},
         {nullptr, 0},
-        {"SR fotopreset geringe Jpg-Artefakte", 11},
-        {"SR fotopreset mittlere Jpg-Artefakte", 12},
-        {"SR fotopreset starke Jpg-Artefakte", 13},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset geringe Jpg-Artefakte"), 11},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset mittlere Jpg-Artefakte"), 12},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset starke Jpg-Artefakte"), 13},
         {nullptr, 0},
-        {"SR fotopreset geringe Jpg-Artefakte - hohe Schärfe", 15},
-        {"SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe", 16},
-        {"SR fotopreset starke Jpg-Artefakte - hohe Schärfe", 17},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset geringe Jpg-Artefakte - hohe Schärfe"), 15},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe"), 16},
+        {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR fotopreset starke Jpg-Artefakte - hohe Schärfe"), 17},
     };
     ZoomRows::AddComboEntries(m_pSRFotoSettingsComboBox, entries);
     m_pSRFotoSettingsComboBox->setToolTip(tooltip("Tooltip SR Zoom Fotosettings ComboBox"));
@@ -153,33 +153,33 @@ void HDRZoomPanel::InitializeSRFotoSettingsArea()
     m_pSRLayout->addWidget(m_pSRFotoSettingsComboBox);
     connect(m_pSRFotoSettingsComboBox, &QComboBox::currentIndexChanged, this, &D::SRFotoSettingsComboBoxChanged);
 
-    m_pSRArtifactsSlider = slider(kArtifactsSpec, "Tooltip SR Artifacts Slider");
-    m_pSRSharpenSlider = slider(kSharpenSpec, "Tooltip SR Sharpen Slider");
+    m_pSRArtifactsSlider = slider(kArtifactsSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Artifacts Slider"));
+    m_pSRSharpenSlider = slider(kSharpenSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Sharpen Slider"));
     m_pSRLayout->addSpacing(6);
     m_pSRSharpenOverdriveLabel = new _QLabel(this);
-    m_pSRSharpenOverdriveLabel->setText(trDock("Sharpen Overdrive Mode"));
+    m_pSRSharpenOverdriveLabel->setText(trPanel("Sharpen Overdrive Mode"));
     m_pSRLayout->addWidget(m_pSRSharpenOverdriveLabel);
-    const char* const overdriveTooltips[] = {"Tooltip SR Sharpen Overdrive Inaktiv", "Tooltip SR Sharpen Overdrive Fein",
-                                             "Tooltip SR Sharpen Overdrive Hoch"};
-    buttonRow(m_pSRSharpenOverdriveButton, {trDock("Inaktiv"), trDock("Fein"), trDock("Hoch")}, nullptr, overdriveTooltips,
+    const char* const overdriveTooltips[] = {QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Sharpen Overdrive Inaktiv"), QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Sharpen Overdrive Fein"),
+                                             QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Sharpen Overdrive Hoch")};
+    buttonRow(m_pSRSharpenOverdriveButton, {trPanel("Inaktiv"), trPanel("Fein"), trPanel("Hoch")}, nullptr, overdriveTooltips,
               large ? 32 : 24, &D::SRSharpenOverdriveButtonClicked);
     m_pSRFotoSettingsSpacer1 = spacer();
-    m_pSRContrastSlider = slider(kContrastSpec, "Tooltip SR Contrast Slider");
-    m_pSRBrightnessSlider = slider(kBrightnessSpec, "Tooltip SR Brightness Slider");
-    m_pSRColorSlider = slider(kColorSpec, "Tooltip SR Color Slider");
+    m_pSRContrastSlider = slider(kContrastSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Contrast Slider"));
+    m_pSRBrightnessSlider = slider(kBrightnessSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Brightness Slider"));
+    m_pSRColorSlider = slider(kColorSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Color Slider"));
     m_pSRFotoSettingsSpacer2 = spacer();
-    m_pSRGrainSlider = slider(kGrainSpec, "Tooltip SR Grain Slider");
+    m_pSRGrainSlider = slider(kGrainSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Grain Slider"));
     const char* const spaceIcons[] = {"Space_RGB", "Space_HSV", "Space_HSL"};
-    const char* const spaceTooltips[] = {"Tooltip SR GrainSpace RGB", "Tooltip SR GrainSpace HSV",
-                                         "Tooltip SR GrainSpace HSL"};
-    buttonRow(m_pSRGrainSpaceButton, {"  " + trDock("RGB"), "  " + trDock("HSV"), "  " + trDock("HSL")}, spaceIcons,
+    const char* const spaceTooltips[] = {QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR GrainSpace RGB"), QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR GrainSpace HSV"),
+                                         QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR GrainSpace HSL")};
+    buttonRow(m_pSRGrainSpaceButton, {"  " + trPanel("RGB"), "  " + trPanel("HSV"), "  " + trPanel("HSL")}, spaceIcons,
               spaceTooltips, large ? 28 : 24, &D::SRGrainSpaceButtonClicked);
 }
 
 void HDRZoomPanel::SetSRFotoSettingsPlusButtonState()
 {
     const bool open = m_pSRFotoSettingsPlusButton->isChecked();
-    m_pSRFotoSettingsPlusButton->setText(open ? "-" : "+");
+    m_pSRFotoSettingsPlusButton->setText(open ? QT_TRANSLATE_NOOP("HDRZoomPanel", "-") : QT_TRANSLATE_NOOP("HDRZoomPanel", "+"));
     ZoomRows::SetVisible(m_pSRSharpenLocalKernelButton, false);
     m_pSRSharpenOverdriveLabel->hide();
     ZoomRows::SetVisible(m_pSRSharpenOverdriveButton, false);

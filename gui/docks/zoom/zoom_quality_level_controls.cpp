@@ -67,7 +67,7 @@ void HDRZoomPanel::InitializeSRQualityArea()
     m_pSRDefaultButton = ZoomRows::CreateDefaultButton(this, tooltip("Tooltip SR Default Button"));
     connect(m_pSRDefaultButton, &QPushButton::clicked, this, &D::SRDefaultButtonClicked);
     auto* heading = new _QLabel(this);
-    heading->setText(trDock("SR Qualität"));
+    heading->setText(trPanel("SR Qualität"));
     heading->setStyleSheet("font: 20px;");
     headRow->addWidget(m_pSRDefaultButton);
     headRow->addWidget(heading);
@@ -75,12 +75,12 @@ void HDRZoomPanel::InitializeSRQualityArea()
 
     m_pSRPresetComboBox = new GUI::CComboBox(this, false);
     m_pSRPresetComboBox->setToolTip(tooltip("Tooltip SR Presets Combobox"));
-    m_pSRPresetComboBox->addItem(trDock("SR Qualitylevel User"), -1);
+    m_pSRPresetComboBox->addItem(trPanel("SR Qualitylevel User"), -1);
     m_pSRPresetComboBox->insertSeparator(1);
-    const char* const levelKeys[] = {"SR Qualitylevel 0", "SR Qualitylevel 0b", "SR Qualitylevel 2",
-                                     "SR Qualitylevel 3"};
+    const char* const levelKeys[] = {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Qualitylevel 0"), QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Qualitylevel 0b"), QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Qualitylevel 2"),
+                                     QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Qualitylevel 3")};
     for (int i = 0; i < 4; ++i)
-        m_pSRPresetComboBox->addItem(QString::asprintf(" %d - ", i + 1) + trDock(levelKeys[i]), kLevelValues[i]);
+        m_pSRPresetComboBox->addItem(QString::asprintf(" %d - ", i + 1) + trPanel(levelKeys[i]), kLevelValues[i]);
     m_pSRPresetComboBox->setCurrentIndex(0);
     m_pSRPresetComboBox->setMaxVisibleItems(30);
     m_pSRPresetComboBox->setFixedHeight(32);
@@ -111,8 +111,8 @@ void HDRZoomPanel::InitializeSRQualityArea()
         int iChecked;
         void (D::*slot)();
     };
-    const QStringList gammaTexts = {trDock("SRga Aus"), trDock("SRga2x"),   trDock("SRga 4x"),   trDock("SRga 8x"),  trDock("SRga 16x"),
-                                    trDock("SRga 32x"), trDock("SRga 64x"), trDock("SRga 128x"), trDock("SRga 256x")};
+    const QStringList gammaTexts = {trPanel("SRga Aus"), trPanel("SRga2x"),   trPanel("SRga 4x"),   trPanel("SRga 8x"),  trPanel("SRga 16x"),
+                                    trPanel("SRga 32x"), trPanel("SRga 64x"), trPanel("SRga 128x"), trPanel("SRga 256x")};
     const SRow rows[] = {
         {"Patch Deep Search", m_pSRPatchDeepSearchButton, {"Aus", "2", "4", "8", "Max"}, 0,
          &D::SRPatchDeepSearchButtonClicked},
@@ -127,7 +127,7 @@ void HDRZoomPanel::InitializeSRQualityArea()
          {"Aus", "2x", "4x", "8x", "16x", "32x", "64x"}, 0, &D::SRDenoiseAliasButtonClicked},
         {"PatchMethodMetric Aliasing Level (SRpmal)", m_pSRPatchMethodMetricAliasButton, {"Aus", "2x", "4x", "8x"},
          0, &D::SRPatchMethodMetricAliasButtonClicked},
-        {trDock("Gamma-Aliasing Stufe"), m_pSRGammaAliasButton, gammaTexts, 0, &D::SRGammaAliasButtonClicked},
+        {trPanel("Gamma-Aliasing Stufe"), m_pSRGammaAliasButton, gammaTexts, 0, &D::SRGammaAliasButtonClicked},
         {"Adaptive Gamma Aliasing (SRagal)", m_pSRGammaAdaptiveButton,
          {"Aus", "½ SReq", "1 SReq", "2 SReq", "3 SReq"}, 0, &D::SRGammaAdaptiveButtonClicked},
         {"Gamma Patch Stepping (SRgaps)", m_pSRGammaAliasPatchStepButton, {"Each", "2nd", "Once"}, -1,
@@ -148,7 +148,7 @@ void HDRZoomPanel::InitializeSRQualityArea()
             for (QPushButton* button : row.buttons)
                 button->setToolTip(tooltip("Tooltip SR GammAlias Button"));
         if (row.buttons.data() == m_pSRDenoiseAliasButton) {
-            m_pSRPatchDenoiseMaxSlider = new HDRSlider(this, "Patch Denoise Max", "-", "+", " ", 0, 100, false);
+            m_pSRPatchDenoiseMaxSlider = new HDRSlider(this, "Patch Denoise Max", QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), " ", 0, 100, false);
             m_pSRLayout->addWidget(m_pSRPatchDenoiseMaxSlider);
             m_pSRPatchDenoiseMaxSlider->setGrooveGradient("stop:0.0 #0f0f0f, stop:1.00 #ffffff");
             // Rounded: 0.22 of the range is value 22.

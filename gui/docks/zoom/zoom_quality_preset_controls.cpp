@@ -29,21 +29,21 @@ namespace {
 constexpr int kAdvancedPresets[3][3] = {{0, 50, 70}, {50, 75, 40}, {100, 100, 20}};
 
 const SZoomSliderSpec kContourSpec = {
-    "SR Konturen", "natürlich", "scharf", " ", 1, 3, 0.0f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Konturen"), QT_TRANSLATE_NOOP("HDRZoomPanel", "natürlich"), QT_TRANSLATE_NOOP("HDRZoomPanel", "scharf"), " ", 1, 3, 0.0f,
     "stop:0.0 #ffffff, stop:0.02 #5f5f5f, stop:0.48 #5f5f5f, stop:0.50 #ffffff, stop:0.52 #5f5f5f, stop:0.98 "
     "#5f5f5f, stop:1.00 #ffffff"};
 const SZoomSliderSpec kPrecisionSpec = {
-    "SR Präzision", "-", "+", "%", 50, 150, 0.5f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Präzision"), QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), "%", 50, 150, 0.5f,
     "stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #6f6f6f, stop:0.22 #6f6f6f, stop:0.221 #8f8f8f, stop:0.33 "
     "#8f8f8f, stop:0.331 #5f5f5f, stop:0.44 #5f5f5f, stop:0.441 #9f9f9f, stop:0.55 #9f9f9f, stop:0.551 #4f4f4f, "
     "stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, stop:0.88 #3f3f3f, stop:0.881 "
     "#bfbfbf, stop:1.0 #bfbfbf"};
 const SZoomSliderSpec kDenoiseSpec = {
-    "SR Glättung", "-", "+", "%", 0, 100, 0.5f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Glättung"), QT_TRANSLATE_NOOP("HDRZoomPanel", "-"), QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), "%", 0, 100, 0.5f,
     "stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 "
     "#bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f"};
 const SZoomSliderSpec kSoftnessSpec = {
-    "Weichheit", "körnig", "weich", "", 1, 200, 0.5f,
+    QT_TRANSLATE_NOOP("HDRZoomPanel", "Weichheit"), QT_TRANSLATE_NOOP("HDRZoomPanel", "körnig"), QT_TRANSLATE_NOOP("HDRZoomPanel", "weich"), "", 1, 200, 0.5f,
     "stop:0 #2f2f2f, stop:0.05 #dfdfdf, stop:0.11 #3f3f3f, stop:0.18 #cfcfcf, stop:0.26 #4f4f4f, stop:0.35 "
     "#bfbfbf, stop:0.45 #5f5f5f, stop:0.56 #afafaf, stop:0.68 #6f6f6f, stop:0.82 #8f8f8f, stop:1 #7f7f7f"};
 
@@ -57,7 +57,7 @@ QWidget* createSeparator(QWidget* parent)
 
 QPushButton* createPlusButton(QWidget* parent)
 {
-    auto* button = new QPushButton("+", parent);
+    auto* button = new QPushButton(QT_TRANSLATE_NOOP("HDRZoomPanel", "+"), parent);
     button->setFixedSize(20, 20);
     button->setFlat(true);
     button->setCheckable(true);
@@ -72,7 +72,7 @@ void HDRZoomPanel::InitializeSRQualityPresetAreas()
     const int tall = MP_UI_GetScreenWidth() >= 3840 ? 32 : 24;
     using D = HDRZoomPanel;
     auto slider = [this](const SZoomSliderSpec& spec, const char* tooltipKey) {
-        HDRSlider* created = CreateZoomPresetSlider(this, spec, trDock(spec.pTitle), trDock(spec.pLeft), trDock(spec.pRight),
+        HDRSlider* created = CreateZoomPresetSlider(this, spec, trPanel(spec.pTitle), trPanel(spec.pLeft), trPanel(spec.pRight),
                                                     tooltip(tooltipKey));
         m_pSRLayout->addWidget(created);
         return created;
@@ -88,7 +88,7 @@ void HDRZoomPanel::InitializeSRQualityPresetAreas()
     m_pSRLayout->addWidget(advancedSeparator);
     auto* advancedHead = new QHBoxLayout();
     m_pSRAdvancedPlusButton = createPlusButton(this);
-    m_pSRAdvancedLabel = label(trDock("SR Erweiterte Qualitäts-Einstellungen"));
+    m_pSRAdvancedLabel = label(trPanel("SR Erweiterte Qualitäts-Einstellungen"));
     advancedHead->addWidget(m_pSRAdvancedPlusButton);
     advancedHead->addWidget(m_pSRAdvancedLabel);
     m_pSRLayout->addLayout(advancedHead);
@@ -96,16 +96,16 @@ void HDRZoomPanel::InitializeSRQualityPresetAreas()
     m_pSRAdvancedComboBox = new GUI::CComboBox(this, false);
     m_pSRAdvancedComboBox->setFixedHeight(tall);
     m_pSRAdvancedComboBox->setMaxVisibleItems(20);
-    for (const char* key : {"SR advancedpreset Benutzer", "SR advancedpreset natürlich",
-                            "SR advancedpreset scharfe Kanten", "SR advancedpreset high defintion"})
-        m_pSRAdvancedComboBox->addItem(trDock(key));
+    for (const char* key : {QT_TRANSLATE_NOOP("HDRZoomPanel", "SR advancedpreset Benutzer"), QT_TRANSLATE_NOOP("HDRZoomPanel", "SR advancedpreset natürlich"),
+                            QT_TRANSLATE_NOOP("HDRZoomPanel", "SR advancedpreset scharfe Kanten"), QT_TRANSLATE_NOOP("HDRZoomPanel", "SR advancedpreset high defintion")})
+        m_pSRAdvancedComboBox->addItem(trPanel(key));
     m_pSRAdvancedComboBox->setToolTip(tooltip("Tooltip SR Advanced ComboBox"));
     m_pSRAdvancedComboBox->setCurrentIndex(1);
     m_pSRLayout->addWidget(m_pSRAdvancedComboBox);
     connect(m_pSRAdvancedComboBox, &QComboBox::currentIndexChanged, this, &D::SRAdvancedComboBoxChanged);
-    m_pSRContourSlider = slider(kContourSpec, "Tooltip SR Contour Slider");
-    m_pSRPrecisionSlider = slider(kPrecisionSpec, "Tooltip SR Precision Slider");
-    m_pSRDenoiseSlider = slider(kDenoiseSpec, "Tooltip SR Denoise Slider");
+    m_pSRContourSlider = slider(kContourSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Contour Slider"));
+    m_pSRPrecisionSlider = slider(kPrecisionSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Precision Slider"));
+    m_pSRDenoiseSlider = slider(kDenoiseSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR Denoise Slider"));
     for (HDRSlider* advanced : {m_pSRContourSlider, m_pSRPrecisionSlider, m_pSRDenoiseSlider})
         connect(advanced, &HDRSlider::valueUpdated, this, &D::SRAdvancedSlilderChanged);
     SetSRAdvancedPlusButtonState();
@@ -119,7 +119,7 @@ void HDRZoomPanel::InitializeSRQualityPresetAreas()
     m_pSRLayout->addWidget(createSeparator(this));
     auto* methodHead = new QHBoxLayout();
     m_pSRPatchMethodPlusButton = createPlusButton(this);
-    m_pSRPatchMethodLabel = label(trDock("SR Verfahren"));
+    m_pSRPatchMethodLabel = label(trPanel("SR Verfahren"));
     methodHead->addWidget(m_pSRPatchMethodPlusButton);
     methodHead->addWidget(m_pSRPatchMethodLabel);
     m_pSRLayout->addLayout(methodHead);
@@ -136,7 +136,7 @@ void HDRZoomPanel::InitializeSRQualityPresetAreas()
         }
         m_pSRLayout->addLayout(row);
     };
-    pairRow(m_pSRPatchMethodFotoButton, m_pSRPatchMethodDokumentButton, trDock("SR Fotografie"), trDock("SR Dokument"), true,
+    pairRow(m_pSRPatchMethodFotoButton, m_pSRPatchMethodDokumentButton, trPanel("SR Fotografie"), trPanel("SR Dokument"), true,
             &D::SRPatchMethodButtonClicked);
     m_pSRPatchMethodFotoButton->setToolTip(tooltip("Tooltip SR PatchMedthod Foto Button"));
     m_pSRPatchMethodDokumentButton->setToolTip(tooltip("Tooltip SR PatchMedthod Dokument Button"));
@@ -150,10 +150,10 @@ void HDRZoomPanel::InitializeSRQualityPresetAreas()
     ZoomRows::AddLine(m_pSRLayout, searchRow);
     ZoomRows::FillLine(searchRow, this, m_pSRPatchSearchButton, {"Einfach", "Spiegelung", "Permutation"}, 0, 24,
                        this, &D::SRPatchSearchButtonClicked);
-    m_pSRPatchSoftnessSlider = slider(kSoftnessSpec, "Tooltip SR PatchSoftness Slider");
-    m_pSRColorNormLabel = label(trDock("SR Farb-Normalisierung"));
+    m_pSRPatchSoftnessSlider = slider(kSoftnessSpec, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR PatchSoftness Slider"));
+    m_pSRColorNormLabel = label(trPanel("SR Farb-Normalisierung"));
     m_pSRLayout->addWidget(m_pSRColorNormLabel);
-    pairRow(m_pSRColorNormSharpButton, m_pSRColorNormSoftButton, trDock("SR scharf"), trDock("SR weich"), false,
+    pairRow(m_pSRColorNormSharpButton, m_pSRColorNormSoftButton, trPanel("SR scharf"), trPanel("SR weich"), false,
             &D::SRColorNormButtonClicked);
     m_pSRColorNormSharpButton->setToolTip(tooltip("Tooltip SR ColorNorm scharf Button"));
     m_pSRColorNormSoftButton->setToolTip(tooltip("Tooltip SR ColorNorm weich Button"));
@@ -168,7 +168,7 @@ void HDRZoomPanel::InitializeSRQualityPresetAreas()
 void HDRZoomPanel::SetSRAdvancedPlusButtonState()
 {
     const bool open = m_pSRAdvancedPlusButton->isChecked();
-    m_pSRAdvancedPlusButton->setText(open ? "-" : "+");
+    m_pSRAdvancedPlusButton->setText(open ? QT_TRANSLATE_NOOP("HDRZoomPanel", "-") : QT_TRANSLATE_NOOP("HDRZoomPanel", "+"));
     for (HDRSlider* slider : {m_pSRContourSlider, m_pSRPrecisionSlider, m_pSRDenoiseSlider})
         slider->setVisible(open);
 }
@@ -191,7 +191,7 @@ void HDRZoomPanel::SRAdvancedSlilderChanged() { m_pSRAdvancedComboBox->setCurren
 void HDRZoomPanel::SetSRPatchMethodPlusButtonState()
 {
     const bool open = m_pSRPatchMethodPlusButton->isChecked();
-    m_pSRPatchMethodPlusButton->setText(open ? "-" : "+");
+    m_pSRPatchMethodPlusButton->setText(open ? QT_TRANSLATE_NOOP("HDRZoomPanel", "-") : QT_TRANSLATE_NOOP("HDRZoomPanel", "+"));
     for (QWidget* widget : std::initializer_list<QWidget*>{m_pSRPatchSoftnessSlider, m_pSRColorNormLabel,
                                                           m_pSRColorNormSharpButton, m_pSRColorNormSoftButton})
         widget->setVisible(open);

@@ -105,12 +105,12 @@ HDRZoomPanel::HDRZoomPanel(QWidget* parent) : QGroupBox(QString(), parent)
     announceChanges();
 }
 
-QString HDRZoomPanel::trDock(const char* text)
+QString HDRZoomPanel::trPanel(const char* text)
 {
-    return QCoreApplication::translate("HDRPostProcessingDockWidget", text);
+    return QCoreApplication::translate("HDRZoomPanel", text);
 }
 
-QString HDRZoomPanel::tooltip(const char* key) const { return GUI::HeadlineToolTip(trDock(key)); }
+QString HDRZoomPanel::tooltip(const char* key) const { return GUI::HeadlineToolTip(trPanel(key)); }
 
 void HDRZoomPanel::announceChanges()
 {
@@ -148,7 +148,7 @@ void HDRZoomPanel::InitializeSRArea()
     m_pSRZoomDefaultButton->setToolTip(tooltip("Tooltip SR ZoomDefault Button"));
     m_pSRZoomDefaultButton->setEnabled(false);
     auto* heading = new _QLabel(this);
-    heading->setText(trDock("SR Zoom Voreinstellung Video"));
+    heading->setText(trPanel("SR Zoom Voreinstellung Video"));
     heading->setStyleSheet("font: 20px;");
     headRow->addWidget(m_pSRZoomDefaultButton);
     headRow->addWidget(heading);
@@ -157,10 +157,10 @@ void HDRZoomPanel::InitializeSRArea()
 
     auto* sizeRow = new QHBoxLayout();
     const std::pair<const char*, const char*> sizeButtons[] = {
-        {"ZOOM_HD_large", "Tooltip SR ZoomSizeHD Button"},
-        {"ZOOM_uHD_large", "Tooltip SR ZoomSizeUHD Button"},
-        {"ZOOM_uHD2_large", "Tooltip SR ZoomSizeUHD2 Button"},
-        {"ZOOM_uHD3_large", "Tooltip SR ZoomSizeUHD3 Button"},
+        {"ZOOM_HD_large", QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR ZoomSizeHD Button")},
+        {"ZOOM_uHD_large", QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR ZoomSizeUHD Button")},
+        {"ZOOM_uHD2_large", QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR ZoomSizeUHD2 Button")},
+        {"ZOOM_uHD3_large", QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR ZoomSizeUHD3 Button")},
     };
     QPushButton** sizeMembers[] = {&m_pSRZoomSizeHDButton, &m_pSRZoomSizeUHDButton, &m_pSRZoomSizeUHD2Button,
                                    &m_pSRZoomSizeUHD3Button};
@@ -182,18 +182,18 @@ void HDRZoomPanel::InitializeSRArea()
     m_pSRZoomPresetComboBox = new GUI::CComboBox(this, false);
     m_pSRZoomPresetComboBox->setFixedHeight(tall);
     m_pSRZoomPresetComboBox->setMaxVisibleItems(50);
-    m_pSRZoomPresetComboBox->addItem(trDock("Benutzer"), 0);
+    m_pSRZoomPresetComboBox->addItem(trPanel("Benutzer"), 0);
     m_pSRZoomPresetComboBox->insertSeparator(1);
-    m_pSRZoomPresetComboBox->addItem(trDock(" 2-fache Kantenlänge"), 9);
-    m_pSRZoomPresetComboBox->addItem(trDock(" 3-fache Kantenlänge"), 10);
-    m_pSRZoomPresetComboBox->addItem(trDock(" 4-fache Kantenlänge"), 11);
+    m_pSRZoomPresetComboBox->addItem(trPanel(" 2-fache Kantenlänge"), 9);
+    m_pSRZoomPresetComboBox->addItem(trPanel(" 3-fache Kantenlänge"), 10);
+    m_pSRZoomPresetComboBox->addItem(trPanel(" 4-fache Kantenlänge"), 11);
     m_pSRZoomPresetComboBox->setToolTip(tooltip("Tooltip SR Zoom Preset ComboBox"));
     m_pSRZoomPresetComboBox->setCurrentIndex(0);
     m_pSRLayout->addWidget(m_pSRZoomPresetComboBox);
     connect(m_pSRZoomPresetComboBox, &QComboBox::currentIndexChanged, this, &D::SRZoomPresetComboBoxChanged);
 
     m_pSRZoomSlider =
-        new HDRSlider(this, trDock("Zoom"), trDock("-"), trDock("+"), "%", 1, 3000, 1, 1, true, " ", false, 100000);
+        new HDRSlider(this, trPanel("Zoom"), trPanel("-"), trPanel("+"), "%", 1, 3000, 1, 1, true, " ", false, 100000);
     m_pSRZoomSlider->setGrooveGradient("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf");
     m_pSRZoomSlider->setDefaultValue(10000000);
     m_pSRZoomSlider->resetToDefault();
@@ -206,7 +206,7 @@ void HDRZoomPanel::InitializeSRArea()
     auto sizeRowOf = [&](const char* captionKey, QSpinBox*& source, QSpinBox*& dest, const char* destTooltip) {
         auto* row = new QHBoxLayout();
         auto* caption = new _QLabel(this);
-        caption->setText(trDock(captionKey) + ":");
+        caption->setText(trPanel(captionKey) + ":");
         caption->setFixedSize(base / 3 + 46, tall);
         auto* arrow = new _QLabel(this);
         arrow->setText(QString(QChar(0x2192)));
@@ -222,13 +222,13 @@ void HDRZoomPanel::InitializeSRArea()
         row->addWidget(dest);
         m_pSRLayout->addLayout(row);
     };
-    sizeRowOf("SR Breite:", m_pSRSourceWidthSpinBox, m_pSRDestWidthSpinBox, "Tooltip SR DestWidth Label");
+    sizeRowOf(QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Breite:"), m_pSRSourceWidthSpinBox, m_pSRDestWidthSpinBox, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR DestWidth Label"));
     connect(m_pSRDestWidthSpinBox, &QSpinBox::valueChanged, this, &D::SRWidthSpinboxUpdated);
-    sizeRowOf("SR Höhe:", m_pSRSourceHeightSpinBox, m_pSRDestHeightSpinBox, "Tooltip SR DestHeight Label");
+    sizeRowOf(QT_TRANSLATE_NOOP("HDRZoomPanel", "SR Höhe:"), m_pSRSourceHeightSpinBox, m_pSRDestHeightSpinBox, QT_TRANSLATE_NOOP("HDRZoomPanel", "Tooltip SR DestHeight Label"));
     connect(m_pSRDestHeightSpinBox, &QSpinBox::valueChanged, this, &D::SRHeightSpinboxUpdated);
 
     m_pSRLayout->addSpacing(15);
-    m_pSRSaveButton = new QPushButton(trDock("SR Super Resolution Vorschau berechnen"), this);
+    m_pSRSaveButton = new QPushButton(trPanel("SR Super Resolution Vorschau berechnen"), this);
     m_pSRSaveButton->setFixedHeight(screenWidth >= 3840 ? 40 : 30);
     m_pSRSaveButton->setFlat(true);
     m_pSRSaveButton->setToolTip(tooltip("Tooltip SR Save Button"));
