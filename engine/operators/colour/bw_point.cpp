@@ -15,37 +15,6 @@ namespace {
 
 constexpr uint64_t kTableBytes = MP_BW_TABLE_SIZE * sizeof(uint16_t);
 
-MP_BWPointJob startJob(int width, int height, uint16_t* source, uint16_t* destination)
-{
-    MP_BWPointJob job;
-    job.width = width;
-    job.height = height;
-    job.source = source;
-    job.destination = destination;
-    return job;
-}
-
-void halfStretchWorker(TaskFuncParams task)
-{
-    const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
-    const uint16_t* lut = job.lut;
-    int64_t i = (int64_t)task.rowBegin * job.width * 3;
-    const int64_t end = (int64_t)task.rowEnd * job.width * 3;
-    const uint16_t* s = job.source;
-    uint16_t* d = job.destination;
-    if (job.stretchForm != MP_STRETCH_ANY_TABLE && MP_OperatorVectorPath()) {
-        // The identity averages every value with itself.
-        if (job.stretchForm == MP_STRETCH_IDENTITY) {
-            if (s != d)
-                std::memmove(d + i, s + i, (size_t)(end - i) * sizeof(uint16_t));
-            return;
-        }
-        i += bw_avx2::stretchSpan<false, true>(s + i, d + i, end - i, job.stretchBlack, job.stretchFactor);
-    }
-    for (; i < end; ++i)
-        d[i] = (uint16_t)((lut[s[i]] + s[i]) >> 1);
-}
-
 // The table stretch of bwpoint and the half variant with the block's levels.
 int runBlockLevels(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params, bool half)
 {
@@ -62,11 +31,11 @@ int runBlockLevels(int width, int height, uint16_t* source, uint16_t* destinatio
     if (!lut)
         return MP_OUTOFMEMORY;
 
-    MP_BWPointJob job = startJob(width, height, source, destination);
+    MP_BWPointJob job = MP_BWPointJobFor(width, height, source, destination);
     job.lut = lut;
     MP_DescribeBWPointStretch(&job, -1, params->lummin, params->lummax);
     MP_RunTablePass(MP_MT_CalcBWPointLUT, &job, params, MP_TablePassBands());
-    MP_RunRowPass(half ? halfStretchWorker : MP_ApplyChannelLUTWorker, &job, params, height);
+    MP_RunRowPass(half ? MP_ApplyHalfChannelLUTWorker : MP_ApplyChannelLUTWorker, &job, params, height);
     if (!half)
         std::free(lut);
     return MP_SUCCESS;
@@ -80,7 +49,7 @@ int runOneTable(int width, int height, uint16_t* source, uint16_t* destination, 
     uint16_t* lut = static_cast<uint16_t*>(MP_GetBuffer(kTableBytes));
     if (!lut)
         return MP_OUTOFMEMORY;
-    MP_BWPointJob job = startJob(width, height, source, destination);
+    MP_BWPointJob job = MP_BWPointJobFor(width, height, source, destination);
     job.lut = lut;
     if (MP_PrepareOperatorTail(&job, params, blendRow) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -144,7 +113,7 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, un
     uint16_t* tables = static_cast<uint16_t*>(MP_GetBuffer(3 * kTableBytes));
     if (!tables)
         return MP_OUTOFMEMORY;
-    MP_BWPointJob job = startJob(width, height, source, destination);
+    MP_BWPointJob job = MP_BWPointJobFor(width, height, source, destination);
     if (MP_PrepareOperatorTail(&job, params, 6) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     job.crossedScaleOne = true;

@@ -66,6 +66,17 @@ struct MP_BWPointJob : MP_OperatorJob {
     float stretchFactor[3] = {1.0f, 1.0f, 1.0f};
 };
 
+// A job over the whole picture, source to destination.
+inline MP_BWPointJob MP_BWPointJobFor(int width, int height, uint16_t* source, uint16_t* destination)
+{
+    MP_BWPointJob job;
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.destination = destination;
+    return job;
+}
+
 // Records in the job the stretch that MP_MT_CalcBWPointLUT fills from the
 // levels, for channel `channel` (0..2) or, with -1, for all three.
 void MP_DescribeBWPointStretch(MP_BWPointJob* job, int channel, float lummin, float lummax);
@@ -78,6 +89,8 @@ void MP_MT_CalcBWPointLUT(TaskFuncParams task);
 
 // Rows [rowBegin, rowEnd): every channel of the source through job.lut.
 void MP_ApplyChannelLUTWorker(TaskFuncParams task);
+// The same, each value then averaged with its source value.
+void MP_ApplyHalfChannelLUTWorker(TaskFuncParams task);
 
 // Rows [rowBegin, rowEnd): each channel through its own table of job.channelLut.
 void MP_ApplyChannelLUTsWorker(TaskFuncParams task);

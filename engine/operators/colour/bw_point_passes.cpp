@@ -83,7 +83,12 @@ void MP_MT_CalcBWPointLUT(TaskFuncParams task)
         lut[i] = MP_FloatToChannel(((float)i * MP_FLOAT_PIXEL_UNIT - lummin) * scale);
 }
 
-void MP_ApplyChannelLUTWorker(TaskFuncParams task)
+namespace {
+
+// The table pass; with Half every value ends half way between its own and the
+// table's.
+template <bool Half>
+void applyChannelLUT(TaskFuncParams task)
 {
     const MP_BWPointJob& job = MP_JobOf<MP_BWPointJob>(task);
     const uint16_t* lut = job.lut;
@@ -92,16 +97,23 @@ void MP_ApplyChannelLUTWorker(TaskFuncParams task)
     const uint16_t* s = job.source;
     uint16_t* d = job.destination;
     if (job.stretchForm != MP_STRETCH_ANY_TABLE && MP_OperatorVectorPath()) {
+        // The identity (and its average with itself) is a copy.
         if (job.stretchForm == MP_STRETCH_IDENTITY) {
             if (s != d)
                 std::memmove(d + i, s + i, (size_t)(end - i) * sizeof(uint16_t));
             return;
         }
-        i += bw_avx2::stretchSpan<false, false>(s + i, d + i, end - i, job.stretchBlack, job.stretchFactor);
+        i += bw_avx2::stretchSpan<false, Half>(s + i, d + i, end - i, job.stretchBlack, job.stretchFactor);
     }
     for (; i < end; ++i)
-        d[i] = lut[s[i]];
+        d[i] = Half ? (uint16_t)((lut[s[i]] + s[i]) >> 1) : lut[s[i]];
 }
+
+}  // namespace
+
+void MP_ApplyChannelLUTWorker(TaskFuncParams task) { applyChannelLUT<false>(task); }
+
+void MP_ApplyHalfChannelLUTWorker(TaskFuncParams task) { applyChannelLUT<true>(task); }
 
 void MP_ApplyChannelLUTsWorker(TaskFuncParams task)
 {

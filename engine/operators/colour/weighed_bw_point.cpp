@@ -27,16 +27,6 @@ void* allocate(uint64_t bytes)
     return MP_AllocationAllowed(bytes) ? std::malloc(bytes) : nullptr;
 }
 
-MP_BWPointJob startJob(int width, int height, uint16_t* source, uint16_t* destination)
-{
-    MP_BWPointJob job;
-    job.width = width;
-    job.height = height;
-    job.source = source;
-    job.destination = destination;
-    return job;
-}
-
 // Channel `channel` of the work image: the source stretched from the black level to white.
 void weighedChannelWorker(TaskFuncParams task)
 {
@@ -167,7 +157,7 @@ int MP_calcPixelWeighedBW(int width, int height, unsigned short* source, unsigne
         return MP_KeepInput(width, height, source, destination);
 
     MP_ReportOperatorProgress(0.5f);
-    MP_BWPointJob job = startJob(width, height, source, destination);
+    MP_BWPointJob job = MP_BWPointJobFor(width, height, source, destination);
     if (tailFailed(&job, params, 1))
         return MP_OUTOFMEMORY;
     params->lummin = spread * 0.45f;
@@ -191,7 +181,7 @@ int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short* source, uns
     int32_t* histograms = static_cast<int32_t*>(allocate(8 * MP_BW_TABLE_SIZE * sizeof(int32_t)));
     if (!histograms)
         return MP_OUTOFMEMORY;
-    MP_BWPointJob job = startJob(width, height, source, destination);
+    MP_BWPointJob job = MP_BWPointJobFor(width, height, source, destination);
     job.histograms = histograms;
     // Eight bands whatever the thread count: every histogram is cleared by its task.
     TaskFuncParams task = MP_OperatorTask(&job, params);
