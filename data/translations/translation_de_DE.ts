@@ -1474,6 +1474,10 @@
         <source>Fontsize 5</source>
         <translation>Schriftgröße 5</translation>
     </message>
+    <message>
+        <source>Die Vergrößerung konnte nicht berechnet werden, weil nicht genug Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine kleinere Zielgröße braucht weniger Speicher.</source>
+        <translation>Die Vergrößerung konnte nicht berechnet werden, weil nicht genug Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine kleinere Zielgröße braucht weniger Speicher.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

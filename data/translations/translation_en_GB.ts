@@ -1474,6 +1474,10 @@
         <source>Fontsize 5</source>
         <translation>Font size 5</translation>
     </message>
+    <message>
+        <source>Die Vergrößerung konnte nicht berechnet werden, weil nicht genug Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine kleinere Zielgröße braucht weniger Speicher.</source>
+        <translation>The enlargement could not be calculated because there is not enough free memory. Nothing was saved. A smaller destination size needs less memory.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1474,6 +1474,10 @@
         <source>Fontsize 5</source>
         <translation>Taille de police 5</translation>
     </message>
+    <message>
+        <source>Die Vergrößerung konnte nicht berechnet werden, weil nicht genug Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine kleinere Zielgröße braucht weniger Speicher.</source>
+        <translation>L’agrandissement n’a pas pu être calculé, faute de mémoire libre suffisante. Rien n’a été enregistré. Une taille cible plus petite demande moins de mémoire.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

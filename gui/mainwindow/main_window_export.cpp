@@ -73,6 +73,21 @@ struct SSaveSource {
     bool bFromSeries = false;
 };
 
+// The enlargement of a save gave no picture: the engine could not get the
+// memory it needs, so nothing is written.
+void ShowEnlargementFailed(QWidget* parent)
+{
+    MainWindowLog("HDRMainWindow::saveResultImage() -> The enlargement gave no picture.");
+    HDRMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"),
+                      QCoreApplication::translate("HDRMainWindow",
+                                                  "Die Vergrößerung konnte nicht berechnet werden, weil nicht genug "
+                                                  "Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine "
+                                                  "kleinere Zielgröße braucht weniger Speicher."),
+                      QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    box.exec();
+}
+
 }  // namespace
 
 void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
@@ -137,9 +152,15 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     int enlargedWidth = 0;
     int enlargedHeight = 0;
     const uint16_t* enlarged = MP_SR_getFinalImage(&enlargedWidth, &enlargedHeight);
-    // A failed run leaves nothing to compare or write.
-    if (!enlarged || enlargedWidth < 1 || enlargedHeight < 1)
+    // A failed run leaves nothing to compare or write; unless the user
+    // stopped it, say why nothing is saved.
+    const auto failedRun = [this] {
+        if (!MP_UI_GetCancelRequest())
+            ShowEnlargementFailed(this);
         MP_UI_SetCancelRequest(1);
+    };
+    if (!enlarged || enlargedWidth < 1 || enlargedHeight < 1)
+        failedRun();
 
     if (!MP_UI_GetCancelRequest() && FilePath.isEmpty() && m_pSRCompareWindow) {
         const float zoom = static_cast<float>(destWidthFor(source)) / static_cast<float>(source.iWidth);
@@ -217,7 +238,7 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
                     enlarge(source);
                 enlarged = MP_SR_getFinalImage(&enlargedWidth, &enlargedHeight);
                 if (!source.pImage || !enlarged || enlargedWidth < 1 || enlargedHeight < 1)
-                    MP_UI_SetCancelRequest(1);
+                    failedRun();
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "app/application_state.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/exposure/exposure_dock.h"
@@ -257,6 +258,26 @@ TEST_F(SaveResultTest, BatchResultIsWrittenAtTheEnlargedSize)
     EXPECT_EQ(file.width, 2000);
     EXPECT_EQ(file.height, 1600);
     EXPECT_EQ(MP_SR_getFinalImage(nullptr, nullptr), nullptr);
+}
+
+TEST_F(SaveResultTest, AnEnlargementWithoutMemoryWritesNothingAndSaysWhy)
+{
+    MP_SR_freeImageMemory();
+    MP_SR_freePatchCache();
+    // Every engine allocation refused: the enlargement gives no picture.
+    MP_SetAllocationHook([](uint64_t) { return false; });
+    QString said;
+    testsupport::AnswerNextModalWindowOf("QMessageBox", "Ok", [&said](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            said = message->text();
+    });
+    Window()->saveResultImage(path("out.png"), false);
+    MP_SetAllocationHook(nullptr);
+    testsupport::CancelModalBoxAnswers();
+
+    EXPECT_FALSE(QFile::exists(path("out.png")));
+    EXPECT_TRUE(said.contains("nicht genug Arbeitsspeicher")) << said.toStdString();
+    EXPECT_EQ(MP_UI_GetCancelRequest(), 0);
 }
 
 TEST_F(SaveResultTest, CancelledBatchRunWritesNothingAndSaysSo)
