@@ -1,9 +1,14 @@
 #include "engine/filters/masked_worker.h"
+#include "engine/operators/frame/fast_path.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/geometry/geometry_pattern.h"
+#include "engine/operators/geometry/lens_correction_avx2.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
+#include "engine/result_codes.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -16,6 +21,7 @@ struct LensCorrectionJob : MP_OperatorJob {
     float cc2 = 100.0f;
     float px = 0.0f, py = 0.0f;  // the chosen position, fractions
     float inverseW = 0.0f, inverseH = 0.0f;
+    const float* tx = nullptr;  // per column: the plain worker's running x term
 };
 
 // Every pixel is scaled about the picture centre by M f, M depending on its
@@ -51,14 +57,21 @@ void MP_LensCorrectionWorker(TaskFuncParams band)
 {
     const LensCorrectionJob& job = MP_JobOf<LensCorrectionJob>(band);
     const int w = job.width, h = job.height;
-    const float step = job.inverseW * job.ax;
+    // The AVX2 lanes address the image with 32-bit element offsets.
+    const bool vector = MP_OperatorVectorPath() && (int64_t)w * h * 3 < INT32_MAX;
+    const int form = job.sign > 0.0f ? 1 : job.sign < 0.0f ? -1 : 0;
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         const LensRow row = lensRow(job, y);
         uint16_t* d = job.destination + (int64_t)y * w * 3;
-        float tx = (0.0f * job.inverseW - job.px) * job.ax;
-        for (int x = 0; x < w; ++x, d += 3, tx += step) {
+        int x = 0;
+        if (vector) {
+            x = w & ~7;
+            mp_lens_avx2::plainRow({job.tx, row.ty2, row.dy, form, job.cc, job.size}, x, w, h, job.source, d);
+            d += (int64_t)x * 3;
+        }
+        for (; x < w; ++x, d += 3) {
             float sx, sy;
-            if (lensPosition(job, row, x, tx, &sx, &sy))
+            if (lensPosition(job, row, x, job.tx[x], &sx, &sy))
                 MP_GeometrySample16(sx, sy, w, h, job.source, d);
             else
                 d[0] = d[1] = d[2] = 0;
@@ -90,6 +103,8 @@ MP_GEOMETRY_DRIVER(LensCorrection)
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
     const float p0 = params->p[0][0];
     const float d = p0 - 0.5f;
     const float g = std::pow(std::fabs(d) * 2.0f, 0.5f);
@@ -110,6 +125,17 @@ MP_GEOMETRY_DRIVER(LensCorrection)
     job.py = params->p[1][1];
     job.inverseW = 1.0f / (float)width;
     job.inverseH = 1.0f / (float)height;
-    const MP_GeometryRun run{&job, 2, MP_LensCorrectionWorker, MP_LensCorrectionMaskedWorker, nullptr, 0, false};
+    // The x term of the plain worker is a running sum along the row: one
+    // column table gives every row (and every lane) its bits.
+    MP_OperatorPlane columns((uint64_t)width * sizeof(float));
+    if (!columns)
+        return MP_OUTOFMEMORY;
+    float* tx = columns.as<float>();
+    const float step = job.inverseW * job.ax;
+    tx[0] = (0.0f * job.inverseW - job.px) * job.ax;
+    for (int x = 1; x < width; ++x)
+        tx[x] = tx[x - 1] + step;
+    job.tx = tx;
+    const MP_GeometryRun run{&job, 2, MP_LensCorrectionWorker, MP_LensCorrectionMaskedWorker, nullptr, 0, true};
     return MP_RunGeometryPattern(width, height, source, destination, params, run);
 }

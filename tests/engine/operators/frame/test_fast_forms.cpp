@@ -9,6 +9,7 @@
 #include "engine/operators/denoise/neon_light.h"
 #include "engine/operators/denoise/sub_average_denoise.h"
 #include "engine/operators/frame/fast_path.h"
+#include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/gradation/gradation_curves.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
 #include "engine/operators/sharpen/highlight_operators.h"
@@ -162,6 +163,18 @@ const Case kCases[] = {
      [](MP_Params* p) {
          for (int k = 0; k < 8; ++k)
              p->p[k][0] = 0.15f * (float)k;
+     }},
+    {"LensCorrection barrel", MP_calcPixelLensCorrection, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.2f;
+         p->p[1][0] = 0.4f;
+         p->p[1][1] = 0.7f;
+     }},
+    {"LensCorrection pincushion", MP_calcPixelLensCorrection, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         p->p[1][0] = 0.6f;
+         p->p[1][1] = 0.3f;
      }},
 };
 

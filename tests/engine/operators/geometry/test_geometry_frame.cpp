@@ -341,3 +341,42 @@ TEST(PolarRow, VectorFormEqualsScalarForm)
     }
     MP_Release();
 }
+
+// The eight-pixel lens correction row against the scalar row: barrel,
+// neutral and pincushion about the centre and off it, on a picture of the
+// extreme values, at widths that leave ragged ends and at one that leaves
+// none.
+TEST(LensCorrectionRow, VectorFormEqualsScalarForm)
+{
+    MP_SetOperatorFastPath(true);
+    if (!MP_OperatorVectorPath())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    MP_Init("", 3, 1920, 1080);
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{517, 131}, Size{64, 48}, Size{15, 300}}) {
+        Image source((size_t)size.width * size.height * 3);
+        uint32_t seed = 99;
+        static const uint16_t extremes[] = {0, 1, 32767, 32768, 65534, 65535};
+        for (uint16_t& v : source) {
+            seed = seed * 1664525u + 1013904223u;
+            v = (seed >> 28) < 6 ? extremes[seed >> 28] : (uint16_t)(seed >> 8);
+        }
+        for (float strength : {0.0f, 0.3f, 0.5f, 0.7f, 1.0f})
+            for (float at : {0.0f, 0.5f, 0.93f}) {
+                auto params = blankParams();
+                params->p[0][0] = strength;
+                params->p[1][0] = at;
+                params->p[1][1] = 1.0f - at;
+                params->p[2][1] = 100.0f;
+                const Image fast = runOperator("MP_calcPixelLensCorrection", size.width, size.height, source, *params);
+                MP_SetOperatorFastPath(false);
+                const Image reference =
+                    runOperator("MP_calcPixelLensCorrection", size.width, size.height, source, *params);
+                MP_SetOperatorFastPath(true);
+                EXPECT_EQ(fast, reference) << size.width << " x " << size.height << ", " << strength << " at " << at;
+            }
+    }
+    MP_Release();
+}
