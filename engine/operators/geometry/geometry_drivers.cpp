@@ -17,4 +17,8 @@ void MP_RegisterGeometryDrivers()
     MP_REGISTER_DRIVER(Magnet);
     MP_REGISTER_DRIVER(LensCorrection);
     MP_REGISTER_DRIVER(ChromaticMove);
+    MP_REGISTER_DRIVER(Airbag);
+    MP_REGISTER_DRIVER(Twirl);
+    MP_REGISTER_DRIVER(GlasStruct);
+    MP_REGISTER_DRIVER(WaveDistort);
 }

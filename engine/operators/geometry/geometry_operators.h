@@ -22,6 +22,13 @@
 //   Magnet           p0 strength, p1 radius, p2 zoom, p[3] centre; 4, 5
 //   LensCorrection   p0 strength (0.5 none), p[1][0..1] position; 2, 3
 //   ChromaticMove    p0 strength, p1..p3 red, green, blue offsets, p[4] position; 5, 6
+//   Airbag           p0 inflation, p1 zoom, p[2] centre; 3, 4
+//   Twirl            p0 disc radius, p1 twist (0.5 none), p2 zoom, p[3] centre; 4, 5
+//   GlasStruct       p0 texture scale, p1 strength, p[2] light direction; 3, 4
+//                    (texture slot 2, 16-bit RGB; -1 without it)
+//   WaveDistort      p0, p1 horizontal and vertical frequency, p2, p3 amplitudes,
+//                    p4 zoom, p[5] reflection curve; 6, 7 (moves with the frame
+//                    time and the parameter block's anim_count)
 //
 // Centres and positions are fractions of width and height.
 
@@ -45,3 +52,7 @@ MP_GEOMETRY_DRIVER(Stretch);
 MP_GEOMETRY_DRIVER(Magnet);
 MP_GEOMETRY_DRIVER(LensCorrection);
 MP_GEOMETRY_DRIVER(ChromaticMove);
+MP_GEOMETRY_DRIVER(Airbag);
+MP_GEOMETRY_DRIVER(Twirl);
+MP_GEOMETRY_DRIVER(GlasStruct);
+MP_GEOMETRY_DRIVER(WaveDistort);

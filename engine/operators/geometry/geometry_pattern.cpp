@@ -28,7 +28,8 @@ int MP_RunGeometryPattern(int width, int height, const unsigned short* source, u
         return MP_OUTOFMEMORY;
     if (run.tableWorker)
         MP_RunTablePass(run.tableWorker, job, params, run.tableTasks);
-    MP_RunEffectRounds(job->masked ? run.maskedWorker : run.plainWorker, job, params);
+    MP_RunRounds(job->masked ? run.maskedWorker : run.plainWorker, job, params, height, MP_ROUND_ROWS_PER_THREAD,
+                 run.progressCadence);
     // A cancelled run left rows unwritten: the destination keeps its input.
     if (MP_UI_GetCancelRequest())
         return MP_SUCCESS;

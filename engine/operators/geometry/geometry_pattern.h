@@ -25,6 +25,7 @@
 #include "engine/filters/masked_worker.h"
 #include "engine/filters/pixel_samplers.h"
 #include "engine/operators/frame/operator_job.h"
+#include "engine/operators/frame/round_cadences.h"
 #include "engine/task_runner.h"
 
 #include <cstdint>
@@ -160,6 +161,7 @@ struct MP_GeometryRun {
     TaskFunc tableWorker;     // fills the first shared float table, or null
     int tableTasks;           // tasks of the table pass
     bool parallelCopy;        // final copy on the task runner instead of one block copy
+    int progressCadence = MP_PROGRESS_EVERY_8TH_ROUND;  // progress after every n-th round
 };
 
 // The pattern's driver steps: scratch image (MP_OUTOFMEMORY when it cannot
