@@ -1,7 +1,11 @@
 #include "engine/compute/operator_registry.h"
+#include "engine/operators/creative/eight_bit_palette.h"
 #include "engine/operators/creative/mandelbrot.h"
+#include "engine/operators/creative/under_water.h"
 
 void MP_RegisterCreativeDrivers()
 {
     MP_REGISTER_DRIVER(Mandelbrot);
+    MP_REGISTER_DRIVER(UnderWater);
+    MP_REGISTER_DRIVER(C64);
 }
