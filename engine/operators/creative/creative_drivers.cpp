@@ -1,4 +1,5 @@
 #include "engine/compute/operator_registry.h"
+#include "engine/operators/creative/cubify.h"
 #include "engine/operators/creative/eight_bit_palette.h"
 #include "engine/operators/creative/mandelbrot.h"
 #include "engine/operators/creative/under_water.h"
@@ -8,4 +9,5 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(Mandelbrot);
     MP_REGISTER_DRIVER(UnderWater);
     MP_REGISTER_DRIVER(C64);
+    MP_REGISTER_DRIVER(Cubify);
 }
