@@ -2,6 +2,7 @@
 #include "engine/operators/creative/cubify.h"
 #include "engine/operators/creative/eight_bit_palette.h"
 #include "engine/operators/creative/mandelbrot.h"
+#include "engine/operators/creative/ornament.h"
 #include "engine/operators/creative/under_water.h"
 
 void MP_RegisterCreativeDrivers()
@@ -10,4 +11,5 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(UnderWater);
     MP_REGISTER_DRIVER(C64);
     MP_REGISTER_DRIVER(Cubify);
+    MP_REGISTER_DRIVER(Ornament);
 }
