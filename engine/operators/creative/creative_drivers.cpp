@@ -1,6 +1,7 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/creative/cubify.h"
 #include "engine/operators/creative/eight_bit_palette.h"
+#include "engine/operators/creative/kaleidoskop.h"
 #include "engine/operators/creative/mandelbrot.h"
 #include "engine/operators/creative/ornament.h"
 #include "engine/operators/creative/under_water.h"
@@ -12,4 +13,5 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(C64);
     MP_REGISTER_DRIVER(Cubify);
     MP_REGISTER_DRIVER(Ornament);
+    MP_REGISTER_DRIVER(Kaleidoskop);
 }

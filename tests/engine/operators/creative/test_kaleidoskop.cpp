@@ -1,0 +1,167 @@
+// The kaleidoscope: sector passes, their symmetry and the caller's block.
+
+#include "engine/compute/cpu_dispatcher.h"
+#include "engine/engine_init.h"
+#include "engine/params.h"
+#include "engine/progress_values.h"
+#include "engine/result_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Image = std::vector<uint16_t>;
+
+std::unique_ptr<MP_Params> kaleidoskopBlock()
+{
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    params->previewscalingfactor = 1.0f;
+    params->lumr = 0.299f;
+    params->lumg = 0.587f;
+    params->lumb = 0.114f;
+    params->p[0][0] = 0.25f;
+    params->p[1][0] = 0.5f;
+    params->p[3][0] = 0.5f;
+    params->p[4][0] = params->p[4][1] = 0.5f;
+    params->p[5][1] = 100.0f;
+    return params;
+}
+
+// Smooth: red a ramp, green a wave, blue a slope the other way.
+Image smooth(int width, int height)
+{
+    Image image((size_t)width * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint16_t* p = &image[((size_t)y * width + x) * 3];
+            p[0] = (uint16_t)(x * 60000 / width);
+            p[1] = (uint16_t)(30000 + 20000 * std::sin(y * 0.09));
+            p[2] = (uint16_t)((width - x + height - y) * 30000 / (width + height));
+        }
+    return image;
+}
+
+Image run(int width, int height, const Image& source, MP_Params* block, bool inPlace = false)
+{
+    Image src = source;
+    Image dst(source.size(), 0x5A5A);
+    EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelKaleidoskop", width, height, src.data(), inPlace ? src.data() : dst.data(),
+                               6, 6, block, 0, 0.0f, 1.0f),
+              MP_SUCCESS);
+    return inPlace ? src : dst;
+}
+
+std::vector<float> g_reports;
+
+void record(int, float fraction)
+{
+    g_reports.push_back(fraction);
+}
+
+class Kaleidoskop : public ::testing::Test {
+protected:
+    void SetUp() override { MP_Init("", 3, 1920, 1080); }
+    void TearDown() override
+    {
+        MP_SetProgressEngineReporter(nullptr);
+        MP_Release();
+    }
+};
+
+}  // namespace
+
+// p0 = 0 gives 3 sectors and p0 = 1 16: a report of 0.8 k / v after pass k.
+TEST_F(Kaleidoskop, OnePassASector)
+{
+    const Image source = smooth(40, 30);
+    MP_SetProgressEngineReporter(record);
+    for (const auto& [setting, sectors] : {std::pair{0.0f, 3}, std::pair{1.0f, 16}}) {
+        auto params = kaleidoskopBlock();
+        params->p[0][0] = setting;
+        g_reports.clear();
+        run(40, 30, source, params.get());
+        int passes = 0;
+        for (int k = 1; k <= sectors; ++k)
+            for (float r : g_reports)
+                if (std::fabs(r - 0.8f * (float)k / (float)sectors) < 1e-6f) {
+                    ++passes;
+                    break;
+                }
+        EXPECT_EQ(passes, sectors) << setting;
+        EXPECT_EQ(g_reports.back(), 1.0f);
+    }
+}
+
+// Four sectors without twist or zoom about the middle of a smooth picture:
+// the result turned a quarter about the centre matches itself. The caller's
+// rows 0 to 5 are left as they were.
+TEST_F(Kaleidoskop, FourSectorsRepeatAfterAQuarterTurn)
+{
+    constexpr int S = 100;
+    const Image source = smooth(S, S);
+    auto params = kaleidoskopBlock();
+    params->p[0][0] = 0.077f;
+    const MP_Params before = *params;
+    const Image out = run(S, S, source, params.get());
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(std::memcmp(params->p[row], before.p[row], sizeof before.p[row]), 0) << row;
+    int compared = 0;
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            const int dx = x - S / 2, dy = y - S / 2;
+            if (dx * dx + dy * dy >= 40 * 40)
+                continue;
+            const int tx = S / 2 - dy, ty = S / 2 + dx;
+            for (int c = 0; c < 3; ++c)
+                ASSERT_NEAR(out[((size_t)y * S + x) * 3 + c], out[((size_t)ty * S + tx) * 3 + c], 655)
+                    << x << ", " << y;
+            ++compared;
+        }
+    EXPECT_GT(compared, 4000);
+}
+
+TEST_F(Kaleidoskop, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
+{
+    constexpr int W = 61, H = 150;
+    const Image source = smooth(W, H);
+    MP_Release();
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(::testing::Message() << "mode " << mode);
+        auto params = kaleidoskopBlock();
+        params->p[1][0] = 0.2f;
+        params->p[2][0] = 0.4f;
+        params->p[4][0] = 0.1f;
+        if (mode == 1)
+            params->p[5][1] = 99.0f;
+        if (mode == 2) {
+            params->p[5][0] = 5.0f;
+            float* set = params->p[6];
+            set[0] = 1.0f;
+            set[1] = set[2] = 0.3f;
+            set[3] = 0.5f;
+            set[5] = 1.0f;
+            set[6] = 0.4f;
+            set[7] = 0.6f;
+        }
+        MP_Init("", 1, 1920, 1080);
+        MP_Params block = *params;
+        const Image reference = run(W, H, source, &block);
+        EXPECT_NE(reference, source);
+        MP_Release();
+        for (int threads : {1, 3, 8}) {
+            MP_Init("", threads, 1920, 1080);
+            block = *params;
+            EXPECT_EQ(run(W, H, source, &block, true), reference) << threads << " in place";
+            block = *params;
+            EXPECT_EQ(run(W, H, source, &block), reference) << threads;
+            MP_Release();
+        }
+    }
+    MP_Init("", 3, 1920, 1080);
+}
