@@ -4,6 +4,7 @@
 #include "engine/operators/creative/kaleidoskop.h"
 #include "engine/operators/creative/mandelbrot.h"
 #include "engine/operators/creative/ornament.h"
+#include "engine/operators/creative/pointilize.h"
 #include "engine/operators/creative/under_water.h"
 
 void MP_RegisterCreativeDrivers()
@@ -14,4 +15,5 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(Cubify);
     MP_REGISTER_DRIVER(Ornament);
     MP_REGISTER_DRIVER(Kaleidoskop);
+    MP_REGISTER_DRIVER(Pointilize);
 }
