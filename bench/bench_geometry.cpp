@@ -1,7 +1,7 @@
 // The geometry operators on a 3840 x 2160 frame: the rotation beside OpenCV's
-// affine warp (bilinear, 16UC3) and the lens correction beside OpenCV's remap
-// with precomputed float maps. Arguments: thread count, then 0 plain or 1
-// masked (opacity 99 %).
+// affine warp (bilinear, 16UC3), the lens correction and the wave distortion
+// beside OpenCV's remap with precomputed float maps. Arguments: thread count,
+// then 0 plain or 1 masked (opacity 99 %).
 #include "bench_frame.h"
 
 #include "engine/engine_init.h"
@@ -73,6 +73,30 @@ void BM_LensCorrection(benchmark::State& state)
     runDriver(state, MP_calcPixelLensCorrection, lensParams(state.range(1) != 0));
 }
 BENCHMARK(BM_LensCorrection)->Args({8, 0})->Args({8, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The catalogue defaults, with a reflection curve flat at one half.
+std::unique_ptr<MP_Params> waveParams(bool masked)
+{
+    auto p = std::make_unique<MP_Params>();
+    *p = MP_Params{};
+    p->previewscalingfactor = 1.0f;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->p[0][0] = p->p[1][0] = p->p[2][0] = p->p[3][0] = 0.3f;
+    for (int k = 0; k < 6; ++k) {
+        p->p[5][2 * k] = 0.2f * (float)k;
+        p->p[5][2 * k + 1] = 0.5f;
+    }
+    p->p[6][1] = masked ? 99.0f : 100.0f;
+    return p;
+}
+
+void BM_WaveDistort(benchmark::State& state)
+{
+    runDriver(state, MP_calcPixelWaveDistort, waveParams(state.range(1) != 0));
+}
+BENCHMARK(BM_WaveDistort)->Args({8, 0})->Args({8, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef QUORVEL_HAVE_OPENCV
 void BM_OpenCVWarpAffine(benchmark::State& state)
