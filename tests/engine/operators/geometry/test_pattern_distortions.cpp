@@ -3,7 +3,9 @@
 
 #include "geometry_test_support.h"
 
+#include "engine/compute/cpu_dispatcher.h"
 #include "engine/compute/operator_registry.h"
+#include "engine/progress_values.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "engine/texture_store.h"
@@ -67,6 +69,13 @@ std::unique_ptr<MP_Params> paramsFor(const Distortion& op, Mode mode)
         set[7] = 0.6f;
     }
     return params;
+}
+
+int g_reports = 0;
+
+void countReport(int, float)
+{
+    ++g_reports;
 }
 
 void init(int threads)
@@ -239,4 +248,27 @@ TEST_F(PatternDistortions, WaveMovesWithTimeAndCounter)
     int result = -9;
     runOperator("MP_calcPixelWaveDistort", 70, 50, source, *params, false, &result);
     EXPECT_EQ(result, MP_SUCCESS);
+}
+
+// 1,100 rows on one thread are 17 rounds: the glass structure and the wave
+// distortion report after rounds 0, 4, 8, 12 and 16, the others after 0, 8
+// and 16.
+TEST_F(PatternDistortions, ProgressCadences)
+{
+    constexpr int W = 20, H = 1100;
+    MP_Release();
+    init(1);
+    const Image source = codedImage(W, H);
+    const int expected[] = {3, 5, 3, 5};
+    MP_SetProgressEngineReporter(countReport);
+    for (size_t i = 0; i < std::size(kDistortions); ++i) {
+        auto params = paramsFor(kDistortions[i], Plain);
+        Image src = source, dst(source.size());
+        g_reports = 0;
+        EXPECT_EQ(MP_calcCPUKernel(kDistortions[i].name, W, H, src.data(), dst.data(), 6, 6, params.get(), 0, 0.0f,
+                                   1.0f),
+                  MP_SUCCESS);
+        EXPECT_EQ(g_reports, expected[i]) << kDistortions[i].name;
+    }
+    MP_SetProgressEngineReporter(nullptr);
 }
