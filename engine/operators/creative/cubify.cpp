@@ -65,7 +65,8 @@ void drawCube(const CubeTexture& tex, int cx, int cy, int t, float own, int widt
                 continue;
             const int64_t at = ((int64_t)y * width + x) * 3;
             for (int c = 0; c < 3; ++c) {
-                const float v = ((float)source[at + c] * own + (1.0f - own) * mean[c]) * ((float)shade[c] * 1.5f / 65535.0f);
+                const float v =
+                    ((float)source[at + c] * own + (1.0f - own) * mean[c]) * ((float)shade[c] * 1.5f / 65535.0f);
                 cubes[at + c] = v >= 65535.0f ? 65535 : v > 0.0f ? (uint16_t)v : 0;
             }
         }
