@@ -1,0 +1,181 @@
+#include "engine/operators/colour/greyscale_filter.h"
+
+#include "engine/operators/colour/colour_pixel_pass.h"
+#include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct GreyscaleJob : MP_OperatorJob {
+    float weight[7];  // red, yellow, green, cyan, blue, magenta, red again
+};
+
+// Grey of a pixel on the 16-bit scale (values as floats).
+float greyOf(const GreyscaleJob& job, float R, float G, float B)
+{
+    const float mean = (R + G + B) * 0.3333f;
+    const float mx = std::max(R, std::max(G, B));
+    const float mn = std::min(R, std::min(G, B));
+    float d = mx - mn;
+    if (d <= 0.0f)
+        d = 0.001f;
+    float S = 0.0f;
+    float H = 0.0f;
+    if (mx > 0.0f) {
+        S = d / mx;
+        if (mx == R)
+            H = 60.0f * ((G - B) / d);
+        else if (mx == G)
+            H = 60.0f * ((B - R) / d + 2.0f);
+        else
+            H = 60.0f * ((R - G) / d + 4.0f);
+        if (H < 0.0f)
+            H += 360.0f;
+    }
+    // A hue just below 0 lands on 360 after the turn: it belongs to the last sector.
+    const int n = std::min(5, (int)(H / 60.0f));
+    const float low = 60.0f * (float)n;
+    const float high = 60.0f * (float)(n + 1);
+    const float W = (high - H) / 60.0f * job.weight[n] + (H - low) / 60.0f * job.weight[n + 1];
+    return (W * S + (1.0f - S)) * mean;
+}
+
+struct GreyscaleRow {
+    static constexpr int kReach = 0;
+    const GreyscaleJob& job;
+    const uint16_t* s;
+
+    float3 operator()(int x, float3) const
+    {
+        const uint16_t* p = s + 3 * (int64_t)x;
+        const float g = greyOf(job, (float)p[0], (float)p[1], (float)p[2]) * MP_FLOAT_PIXEL_UNIT;
+        return float3{g, g, g};
+    }
+    void plain(int, const uint16_t* p, uint16_t* d) const
+    {
+        const float g = std::clamp(greyOf(job, (float)p[0], (float)p[1], (float)p[2]), 0.0f, 65535.0f);
+        d[0] = d[1] = d[2] = (uint16_t)g;
+    }
+};
+
+struct GreyscaleRows {
+    const GreyscaleJob& job;
+    GreyscaleRow at(int y) const { return GreyscaleRow{job, job.source + (int64_t)y * job.width * 3}; }
+};
+
+void greyscaleWorker(TaskFuncParams task)
+{
+    const GreyscaleJob& job = MP_JobOf<GreyscaleJob>(task);
+    MP_RunRows(task, GreyscaleRows{job});
+}
+
+struct FilterJob : MP_OperatorJob {
+    float fw[3];
+    float norm;  // 1 / (sum of the weights), or 1
+    float keep;  // c, the share of the colour picture
+};
+
+// The filtered picture on any scale: `full` is full scale, `floor` the
+// smallest mean. Y has no lower limit.
+float3 filterPixel(const FilterJob& job, float R, float G, float B, float full, float floor)
+{
+    const float Y = std::min((R * job.fw[0] + G * job.fw[1] + B * job.fw[2]) * job.norm, full);
+    const float m = std::max((R + G + B) * 0.33333f, floor);
+    const float q = Y / m * job.keep;
+    const float rest = (1.0f - job.keep) * Y;
+    return float3{q * R + rest, q * G + rest, q * B + rest};
+}
+
+struct FilterRow {
+    static constexpr int kReach = 0;
+    const FilterJob& job;
+
+    float3 operator()(int, float3 c) const
+    {
+        const float3 v = filterPixel(job, c.x, c.y, c.z, 1.0f, 0.001f);
+        return float3{mp_blend::clamp01(v.x), mp_blend::clamp01(v.y), mp_blend::clamp01(v.z)};
+    }
+    void plain(int, const uint16_t* p, uint16_t* d) const
+    {
+        const float3 v = filterPixel(job, (float)p[0], (float)p[1], (float)p[2], 65535.0f, 0.001f);
+        d[0] = (uint16_t)std::clamp(v.x, 0.0f, 65535.0f);
+        d[1] = (uint16_t)std::clamp(v.y, 0.0f, 65535.0f);
+        d[2] = (uint16_t)std::clamp(v.z, 0.0f, 65535.0f);
+    }
+};
+
+struct FilterRows {
+    const FilterJob& job;
+    FilterRow at(int) const { return FilterRow{job}; }
+};
+
+void colorFilterWorker(TaskFuncParams task)
+{
+    MP_RunRows(task, FilterRows{MP_JobOf<FilterJob>(task)});
+}
+
+const float kWheel[6][3] = {
+    {1.0f, 0.1f, 0.1f}, {1.0f, 1.0f, 0.1f}, {0.1f, 1.0f, 0.1f},
+    {0.1f, 1.0f, 1.0f}, {0.1f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f},
+};
+
+}  // namespace
+
+void MP_ColorFilterWeights(float h, float k, float weights[3])
+{
+    // Presets may hold any position: wrap it into one turn, so no index leaves the wheel.
+    const float turn = h - std::floor(h);
+    const float x = turn * 6.0f;
+    const int whole = (int)x;
+    const int i0 = whole % 6;
+    const int i1 = (whole + 1) % 6;
+    const float f = x - std::floor(x);
+    for (int c = 0; c < 3; ++c) {
+        const float wheel = f * kWheel[i1][c] + (1.0f - f) * kWheel[i0][c];
+        weights[c] = wheel * k + (1.0f - k) * 0.5f;
+    }
+}
+
+int MP_calcPixelGreyscale(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                          MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    auto job = MP_ColourJobFor<GreyscaleJob>(width, height, source, destination);
+    for (int k = 0; k < 6; ++k) {
+        job.weight[k] = 2.0f * params->p[k][0];
+        if (!std::isfinite(job.weight[k]))
+            return MP_KeepInput(width, height, source, destination);
+    }
+    job.weight[6] = job.weight[0];
+    if (MP_PrepareOperatorTail(&job, params, 6) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_RunColourPixelPass(greyscaleWorker, &job, params, 4);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelColorFilter(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                            MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const float h = params->p[0][0];
+    const float k = 4.0f * params->p[1][0];
+    const float c = 1.0f - params->p[2][0];
+    if (!MP_SettingsFinite({h, k, c}))
+        return MP_KeepInput(width, height, source, destination);
+    auto job = MP_ColourJobFor<FilterJob>(width, height, source, destination);
+    MP_ColorFilterWeights(h, k, job.fw);
+    const float sum = job.fw[0] + job.fw[1] + job.fw[2];
+    job.norm = sum > 0.0f ? 1.0f / sum : 1.0f;
+    job.keep = c;
+    if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_RunColourPixelPass(colorFilterWorker, &job, params, 4);
+    return MP_SUCCESS;
+}

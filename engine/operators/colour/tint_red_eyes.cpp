@@ -1,0 +1,155 @@
+#include "engine/operators/colour/tint_red_eyes.h"
+
+#include "engine/filters/spline_curve.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/colour/colour_params.h"
+#include "engine/operators/colour/colour_pixel_pass.h"
+#include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/shared_tables.h"
+
+#include <algorithm>
+
+namespace {
+
+float* const kTintCurve = MP_SharedFloatTable1;
+
+struct TintJob : MP_OperatorJob {
+    float strength;
+    float lum[3];
+    int fixedLum[3];  // trunc(lum x 16384)
+};
+
+struct Tint {
+    const TintJob& job;
+
+    float3 operator()(float3 c) const
+    {
+        const float L = job.lum[0] * c.x + job.lum[1] * c.y + job.lum[2] * c.z;
+        const float t = kTintCurve[MP_TruncToU16(L * 65535.0f)];
+        const float s = job.strength;
+        return float3{(1.0f - t) * c.x + t * ((1.0f - s) * c.x + s), (1.0f - t) * c.y + t * ((1.0f - s) * c.y + s),
+                      (1.0f - t) * c.z + t * ((1.0f - s) * c.z + s)};
+    }
+};
+
+struct TintRow {
+    static constexpr int kReach = 0;
+    Tint tint;
+
+    float3 operator()(int, float3 c) const { return tint(c); }
+    void plain(int, const uint16_t* p, uint16_t* d) const
+    {
+        const TintJob& job = tint.job;
+        // Weights from a preset need not sum to 1: the index stays inside the table.
+        const int64_t sum = (int64_t)job.fixedLum[0] * p[0] + (int64_t)job.fixedLum[1] * p[1] +
+                            (int64_t)job.fixedLum[2] * p[2];
+        const int64_t index = std::clamp<int64_t>(sum >> 14, 0, 65535);
+        const float ct = job.strength * kTintCurve[index];
+        for (int c = 0; c < 3; ++c)
+            d[c] = (uint16_t)MP_TruncToU16((float)p[c] * (1.0f - ct) + ct * 65535.0f);
+    }
+};
+
+struct TintRows {
+    const TintJob& job;
+    TintRow at(int) const { return TintRow{Tint{job}}; }
+};
+
+void tintWorker(TaskFuncParams task)
+{
+    MP_RunRows(task, TintRows{MP_JobOf<TintJob>(task)});
+}
+
+struct RedEyeJob : MP_OperatorJob {
+    float threshold;
+};
+
+// The corrected red of a pixel on any scale; `guard` replaces a mean of 0.
+inline float correctedRed(float R, float G, float B, float threshold, float guard)
+{
+    float m = (G + B) * 0.5f;
+    if (m <= 0.0f)
+        m = guard;
+    const float r = R / m;
+    if (!(r > threshold))
+        return R;
+    const float t = std::min(1.0f, (r - threshold) * 0.75f);
+    return (1.0f - t) * R + t * (G + B) * 0.5f;
+}
+
+struct RedEyeRow {
+    static constexpr int kReach = 0;
+    float threshold;
+
+    float3 operator()(int, float3 c) const
+    {
+        return float3{correctedRed(c.x, c.y, c.z, threshold, 0.001f), c.y, c.z};
+    }
+    void plain(int, const uint16_t* p, uint16_t* d) const
+    {
+        const float R = correctedRed((float)p[0], (float)p[1], (float)p[2], threshold, 0.001f);
+        d[0] = (uint16_t)MP_TruncToU16(R);
+        d[1] = p[1];
+        d[2] = p[2];
+    }
+};
+
+struct RedEyeRows {
+    float threshold;
+    RedEyeRow at(int) const { return RedEyeRow{threshold}; }
+};
+
+void redEyeWorker(TaskFuncParams task)
+{
+    MP_RunRows(task, RedEyeRows{MP_JobOf<RedEyeJob>(task).threshold});
+}
+
+}  // namespace
+
+void MP_MT_CalcTintCurveLUT(TaskFuncParams task)
+{
+    const float* p = task.params->p[1];
+    MP_splineToFloatLUT(task.rowBegin, task.rowEnd, kTintCurve, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3],
+                        p[5], p[7], p[9], p[11]);
+}
+
+int MP_calcPixelColorTint(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                          MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const float c = params->p[0][0];
+    if (!MP_SettingsFinite({c, params->lumr, params->lumg, params->lumb}) || !MP_CurveRowFinite(params, 1))
+        return MP_KeepInput(width, height, source, destination);
+    auto job = MP_ColourJobFor<TintJob>(width, height, source, destination);
+    job.strength = c;
+    job.lum[0] = params->lumr;
+    job.lum[1] = params->lumg;
+    job.lum[2] = params->lumb;
+    for (int k = 0; k < 3; ++k)
+        job.fixedLum[k] = MP_TruncToInt(job.lum[k] * 16384.0f);
+    if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_RunTablePass(MP_MT_CalcTintCurveLUT, &job, params, MP_UI_GetIdealThreadCount());
+    MP_RunColourPixelPass(tintWorker, &job, params, 8);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelRedEyes(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                        MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const float threshold = (1.0f - params->p[0][0]) * 5.0f;
+    if (!MP_SettingsFinite({threshold}))
+        return MP_KeepInput(width, height, source, destination);
+    auto job = MP_ColourJobFor<RedEyeJob>(width, height, source, destination);
+    job.threshold = threshold;
+    if (MP_PrepareOperatorTail(&job, params, 1) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_RunColourPixelPass(redEyeWorker, &job, params, 8);
+    return MP_SUCCESS;
+}
