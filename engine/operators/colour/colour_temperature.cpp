@@ -54,6 +54,26 @@ struct TemperatureRow {
         return float3{(1.0f - w) * c.x + w * MP_RedPowerLUT[p[0]], (1.0f - w) * c.y + w * MP_GreenPowerLUT[p[1]],
                       (1.0f - w) * c.z + w * MP_BluePowerLUT[p[2]]};
     }
+
+    // The same eight at a time; the mask index conversion gives what
+    // maskIndex gives.
+    MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const
+    {
+        const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);
+        const __m256 r = mp_avx2::channelToFloat(v.r);
+        const __m256 g = mp_avx2::channelToFloat(v.g);
+        const __m256 b = mp_avx2::channelToFloat(v.b);
+        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lum[0]), r),
+                                                     _mm256_mul_ps(_mm256_set1_ps(job.lum[1]), g)),
+                                       _mm256_mul_ps(_mm256_set1_ps(job.lum[2]), b));
+        const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f))),
+                                               _mm256_set1_epi32(0xFFFF));
+        const __m256 w = _mm256_i32gather_ps(kMaskLUT, index, 4);
+        const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), w);
+        out[0] = _mm256_add_ps(_mm256_mul_ps(keep, r), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_RedPowerLUT, v.r, 4)));
+        out[1] = _mm256_add_ps(_mm256_mul_ps(keep, g), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_GreenPowerLUT, v.g, 4)));
+        out[2] = _mm256_add_ps(_mm256_mul_ps(keep, b), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_BluePowerLUT, v.b, 4)));
+    }
 };
 
 struct TemperatureRows {

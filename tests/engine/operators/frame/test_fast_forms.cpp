@@ -4,6 +4,8 @@
 // wrap, plain and masked, and with settings a preset may hold (NaN, out of
 // range). Both forms must give the same bits.
 #include "engine/engine_init.h"
+#include "engine/operators/colour/colour_mix.h"
+#include "engine/operators/colour/colour_temperature.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
 #include "engine/operators/denoise/neon_light.h"
@@ -162,6 +164,18 @@ const Case kCases[] = {
      [](MP_Params* p) {
          for (int k = 0; k < 8; ++k)
              p->p[k][0] = 0.15f * (float)k;
+     }},
+    {"ColorMix", MP_calcPixelColorMix, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.7f;
+         p->p[1][2] = 0.9f;
+         p->p[1][3] = 0.2f;
+         p->p[1][4] = 0.4f;
+     }},
+    {"ColorTemperature", MP_calcPixelColorTemperature, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         curve(p, 1, kRamp);
      }},
 };
 
