@@ -12,7 +12,9 @@
 namespace {
 
 struct GreyscaleJob : MP_OperatorJob {
-    float weight[7];  // red, yellow, green, cyan, blue, magenta, red again
+    // red, yellow, green, cyan, blue, magenta, red again, and a spare
+    // entry so that the vector form loads eight
+    float weight[8] = {};
 };
 
 // Grey of a pixel on the 16-bit scale (values as floats).
@@ -60,6 +62,49 @@ struct GreyscaleRow {
     {
         const float g = std::clamp(greyOf(job, (float)p[0], (float)p[1], (float)p[2]), 0.0f, 65535.0f);
         d[0] = d[1] = d[2] = (uint16_t)g;
+    }
+
+    // The plain results of eight pixels, the same operations as greyOf
+    // with selects in place of the branches.
+    MP_AVX2 void vector8(int, const uint16_t* p, uint16_t* d) const
+    {
+        const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);
+        const __m256 R = _mm256_cvtepi32_ps(v.r);
+        const __m256 G = _mm256_cvtepi32_ps(v.g);
+        const __m256 B = _mm256_cvtepi32_ps(v.b);
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 sixty = _mm256_set1_ps(60.0f);
+        const __m256 mean = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), _mm256_set1_ps(0.3333f));
+        const __m256 mx = mp_avx2::stdMax(R, mp_avx2::stdMax(G, B));
+        const __m256 mn = mp_avx2::stdMin(R, mp_avx2::stdMin(G, B));
+        __m256 dd = _mm256_sub_ps(mx, mn);
+        dd = mp_avx2::select(_mm256_cmp_ps(dd, zero, _CMP_LE_OQ), _mm256_set1_ps(0.001f), dd);
+        const __m256 red = _mm256_cmp_ps(mx, R, _CMP_EQ_OQ);
+        const __m256 green = _mm256_andnot_ps(red, _mm256_cmp_ps(mx, G, _CMP_EQ_OQ));
+        const __m256 num = mp_avx2::select(red, _mm256_sub_ps(G, B),
+                                           mp_avx2::select(green, _mm256_sub_ps(B, R), _mm256_sub_ps(R, G)));
+        const __m256 quotient = _mm256_div_ps(num, dd);
+        // Red adds no offset at all (adding 0 could only turn -0 into +0,
+        // which changes no stored value).
+        const __m256 offset = mp_avx2::select(red, zero, mp_avx2::select(green, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f)));
+        __m256 H = _mm256_mul_ps(sixty, mp_avx2::select(red, quotient, _mm256_add_ps(quotient, offset)));
+        H = mp_avx2::select(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
+        const __m256 lit = _mm256_cmp_ps(mx, zero, _CMP_GT_OQ);
+        const __m256 S = _mm256_and_ps(lit, _mm256_div_ps(dd, mx));
+        H = _mm256_and_ps(lit, H);
+        const __m256i n = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_div_ps(H, sixty)), _mm256_set1_epi32(5));
+        const __m256i n1 = _mm256_add_epi32(n, _mm256_set1_epi32(1));
+        const __m256 low = _mm256_mul_ps(sixty, _mm256_cvtepi32_ps(n));
+        const __m256 high = _mm256_mul_ps(sixty, _mm256_cvtepi32_ps(n1));
+        const __m256 weights = _mm256_loadu_ps(job.weight);
+        const __m256 W = _mm256_add_ps(
+            _mm256_mul_ps(_mm256_div_ps(_mm256_sub_ps(high, H), sixty), _mm256_permutevar8x32_ps(weights, n)),
+            _mm256_mul_ps(_mm256_div_ps(_mm256_sub_ps(H, low), sixty), _mm256_permutevar8x32_ps(weights, n1)));
+        const __m256 one = _mm256_set1_ps(1.0f);
+        __m256 grey = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(W, S), _mm256_sub_ps(one, S)), mean);
+        grey = mp_avx2::stdMin(mp_avx2::stdMax(grey, zero), _mm256_set1_ps(65535.0f));
+        const __m256i g = _mm256_cvttps_epi32(grey);
+        mp_avx2::storePixels8(d, g, g, g);
     }
 };
 

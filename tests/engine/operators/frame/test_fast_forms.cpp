@@ -6,6 +6,7 @@
 #include "engine/engine_init.h"
 #include "engine/operators/colour/colour_mix.h"
 #include "engine/operators/colour/colour_temperature.h"
+#include "engine/operators/colour/greyscale_filter.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
 #include "engine/operators/denoise/neon_light.h"
@@ -176,6 +177,11 @@ const Case kCases[] = {
      [](MP_Params* p) {
          p->p[0][0] = 0.8f;
          curve(p, 1, kRamp);
+     }},
+    {"Greyscale", MP_calcPixelGreyscale, 6, 7,
+     [](MP_Params* p) {
+         for (int k = 0; k < 6; ++k)
+             p->p[k][0] = 0.1f + 0.17f * (float)k;
      }},
 };
 
