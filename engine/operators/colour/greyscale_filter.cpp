@@ -55,7 +55,7 @@ struct GreyscaleRow {
     float3 operator()(int x, float3) const
     {
         const uint16_t* p = s + 3 * (int64_t)x;
-        const float g = greyOf(job, (float)p[0], (float)p[1], (float)p[2]) * MP_FLOAT_PIXEL_UNIT;
+        const float g = mp_blend::clamp01(greyOf(job, (float)p[0], (float)p[1], (float)p[2]) * MP_FLOAT_PIXEL_UNIT);
         return float3{g, g, g};
     }
     void plain(int, const uint16_t* p, uint16_t* d) const

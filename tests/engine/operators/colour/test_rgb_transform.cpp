@@ -3,6 +3,7 @@
 #include "engine/operators/colour/rgb_transform.h"
 #include "engine/progress_values.h"
 #include "engine/scratch_buffer.h"
+#include "engine/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,4 +171,28 @@ TEST(AutoRGBTransform, WithoutWorkingMemoryWritesNothing)
     MP_SetAllocationHook(nullptr);
     MP_Release();
     EXPECT_EQ(out, Image(source.size(), 7));
+}
+
+// A cancelled run leaves no half-made picture: the automatic transform
+// writes nothing, and the masked transform blends no unfinished work image.
+TEST(RGBTransform, CancelledRunsWriteNothing)
+{
+    auto masked = transform(0.1f, 0.3f, 0.9f);
+    masked->p[9][1] = 50.0f;
+    const auto bisection = automatic(0.5f, 0.5f);
+    const struct {
+        Driver driver;
+        const MP_Params* params;
+    } cases[] = {{MP_calcPixelRGBTransform, masked.get()}, {MP_calcPixelAutoRGBTransform, bisection.get()}};
+    for (const auto& c : cases) {
+        Image source = castGradient();
+        Image out(source.size(), 7);
+        MP_Init("", 3, 1920, 1080);
+        MP_UI_SetCancelRequest(1);
+        MP_Params block = *c.params;
+        c.driver(W, H, source.data(), out.data(), 6, 6, &block);
+        MP_UI_SetCancelRequest(0);
+        MP_Release();
+        EXPECT_EQ(out, Image(source.size(), 7));
+    }
 }
