@@ -5,11 +5,11 @@
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
-#include "engine/result_codes.h"
-#include "engine/shared_tables.h"
-
 #include "engine/progress_values.h"
+#include "engine/result_codes.h"
 #include "engine/settings.h"
+#include "engine/shared_tables.h"
+#include "engine/task_runner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,24 +34,55 @@ int firstReaching(const int32_t* cumulative, int64_t count)
     return (int)(std::lower_bound(cumulative, cumulative + kLevels, count) - cumulative);
 }
 
-// Counts every `step`-th pixel of every `step`-th row into the three
-// histograms; returns the number of pixels counted.
-int64_t countChannels(const uint16_t* image, int width, int height, int step, int32_t* histograms)
+// The histograms of a count: each band counts into its own three, which
+// are summed afterwards, so the counts do not depend on the bands.
+struct CountJob : MP_OperatorJob {
+    int step = 1;
+    int32_t* bandHistograms = nullptr;  // 3 x 65,536 counters a band
+};
+
+void countBandWorker(TaskFuncParams task)
 {
-    std::memset(histograms, 0, 3 * kLevels * sizeof(int32_t));
-    int64_t n = 0;
-    for (int y = 0; y < height; y += step) {
-        const uint16_t* row = image + (int64_t)y * width * 3;
-        for (int x = 0; x < width; x += step, ++n) {
+    const CountJob& job = MP_JobOf<CountJob>(task);
+    int32_t* red = job.bandHistograms + (int64_t)task.taskIndex * 3 * kLevels;
+    int32_t* green = red + kLevels;
+    int32_t* blue = green + kLevels;
+    const int first = (task.rowBegin + job.step - 1) / job.step * job.step;
+    for (int y = first; y < task.rowEnd; y += job.step) {
+        const uint16_t* row = job.source + (int64_t)y * job.width * 3;
+        for (int x = 0; x < job.width; x += job.step) {
             const uint16_t* p = row + 3 * (int64_t)x;
-            ++histograms[p[0]];
-            ++histograms[kLevels + p[1]];
-            ++histograms[2 * kLevels + p[2]];
+            ++red[p[0]];
+            ++green[p[1]];
+            ++blue[p[2]];
         }
+    }
+}
+
+// Counts every `step`-th pixel of every `step`-th row into the three
+// cumulative histograms; returns the number of pixels counted.
+int64_t countChannels(const uint16_t* image, int width, int height, int step, int32_t* bandHistograms, int bands,
+                      int32_t* histograms, MP_Params* params)
+{
+    CountJob job;
+    job.width = width;
+    job.height = height;
+    job.source = image;
+    job.step = step;
+    job.bandHistograms = bandHistograms;
+    // Bands without rows are never started: clear them all here.
+    std::memset(bandHistograms, 0, (size_t)bands * 3 * kLevels * sizeof(int32_t));
+    const TaskFuncParams task = MP_OperatorTask(&job, params);
+    MP_RunBandsToCompletion(countBandWorker, &task, height, bands);
+    for (int i = 0; i < 3 * kLevels; ++i) {
+        int32_t sum = 0;
+        for (int b = 0; b < bands; ++b)
+            sum += bandHistograms[(int64_t)b * 3 * kLevels + i];
+        histograms[i] = sum;
     }
     for (int c = 0; c < 3; ++c)
         accumulate(histograms + c * kLevels);
-    return n;
+    return (int64_t)((height + step - 1) / step) * ((width + step - 1) / step);
 }
 
 }  // namespace
@@ -139,14 +170,16 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* source, 
 
     const uint64_t bytes = MP_ImageBytes(width, height, 6);
     MP_OperatorPlane result(bytes);
-    MP_OperatorPlane counters(3 * kLevels * sizeof(int32_t));
+    const int bands = MP_OperatorBands();
+    MP_OperatorPlane counters((uint64_t)(bands + 1) * 3 * kLevels * sizeof(int32_t));
     if (!result || !counters)
         return MP_OUTOFMEMORY;
     uint16_t* image = result.as<uint16_t>();
     int32_t* histograms = counters.as<int32_t>();
+    int32_t* bandHistograms = histograms + 3 * kLevels;
 
     MP_Params inner = *params;
-    countChannels(source, width, height, 1, histograms);
+    countChannels(source, width, height, 1, bandHistograms, bands, histograms, params);
     const int64_t lo = (int64_t)((float)width * 0.0025f * (float)height);
     const int64_t hi = (int64_t)((float)width * 0.99999f * (float)height);
     float black[3], white[3];
@@ -171,7 +204,7 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* source, 
         std::memset(inner.p[10], 0, sizeof(inner.p[10]));
         MP_calcPixelRGBTransform(width, height, source, image, 6, 6, &inner);
 
-        const int64_t n = countChannels(image, width, height, 2, histograms);
+        const int64_t n = countChannels(image, width, height, 2, bandHistograms, bands, histograms, &inner);
         g_fProgressOffset += g_fProgressScale;
         for (int c = 0; c < 3; ++c) {
             const int median = firstReaching(histograms + c * kLevels, n / 2);
