@@ -204,3 +204,28 @@ TEST(ColourPixelOperators, RefusedWorkingMemoryWritesNothing)
         EXPECT_EQ(destination, before) << test.name;
     }
 }
+
+// Pictures with fewer rows than threads, and a single pixel.
+TEST(ColourPixelOperators, TinyPicturesGiveTheSameBytesAtAnyThreadCount)
+{
+    const struct {
+        int width, height;
+    } sizes[] = {{1, 1}, {3, 2}, {17, 3}};
+    for (const Case& test : kCases)
+        for (const auto& size : sizes) {
+            const int pixels = size.width * size.height;
+            Image source((size_t)pixels * 3);
+            for (size_t i = 0; i < source.size(); ++i)
+                source[i] = (uint16_t)(i * 21845 + 4000);
+            std::vector<Image> results;
+            for (int threads : {1, 8}) {
+                Image in = source;
+                Image out = isBlend(test) ? processed(source) : Image(source.size(), 0);
+                ASSERT_EQ(callDriver(test.driver, threads, *paramsOf(test), &in, &out, size.width, size.height),
+                          MP_SUCCESS)
+                    << test.name;
+                results.push_back(out);
+            }
+            EXPECT_EQ(results[0], results[1]) << test.name << " at " << size.width << " x " << size.height;
+        }
+}
