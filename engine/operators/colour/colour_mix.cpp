@@ -83,6 +83,29 @@ struct BlendRow {
             d[c] = (uint16_t)std::clamp(cur + wd * ((float)o[c] - cur), 0.0f, 65535.0f);
         }
     }
+
+    // The plain results of pixels x .. x + 7, the same operations as plain().
+    MP_AVX2 void vector8(int x, const uint16_t* p, uint16_t* d) const
+    {
+        const mp_avx2::Channels8 c = mp_avx2::loadPixels8(p);
+        const mp_avx2::Channels8 o = mp_avx2::loadPixels8(org + 3 * (int64_t)x);
+        const __m256 cur[3] = {_mm256_cvtepi32_ps(c.r), _mm256_cvtepi32_ps(c.g), _mm256_cvtepi32_ps(c.b)};
+        const __m256 original[3] = {_mm256_cvtepi32_ps(o.r), _mm256_cvtepi32_ps(o.g), _mm256_cvtepi32_ps(o.b)};
+        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lum[0]), cur[0]),
+                                                     _mm256_mul_ps(_mm256_set1_ps(job.lum[1]), cur[1])),
+                                       _mm256_mul_ps(_mm256_set1_ps(job.lum[2]), cur[2]));
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 full = _mm256_set1_ps(65535.0f);
+        // MP_TruncToU16: NaN and values below 0 read entry 0.
+        const __m256i index = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(l, zero), full));
+        const __m256 wd = _mm256_mul_ps(_mm256_i32gather_ps(MP_CurveLUT, index, 4), _mm256_set1_ps(job.amount));
+        __m256i out[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 v = _mm256_add_ps(cur[k], _mm256_mul_ps(wd, _mm256_sub_ps(original[k], cur[k])));
+            out[k] = _mm256_cvttps_epi32(mp_avx2::stdMin(mp_avx2::stdMax(v, zero), full));
+        }
+        mp_avx2::storePixels8(d, out[0], out[1], out[2]);
+    }
 };
 
 struct BlendRows {

@@ -152,6 +152,30 @@ struct FilterRow {
         d[1] = (uint16_t)std::clamp(v.y, 0.0f, 65535.0f);
         d[2] = (uint16_t)std::clamp(v.z, 0.0f, 65535.0f);
     }
+
+    // The plain results of eight pixels, the same operations as plain().
+    MP_AVX2 void vector8(int, const uint16_t* p, uint16_t* d) const
+    {
+        const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);
+        const __m256 channel[3] = {_mm256_cvtepi32_ps(v.r), _mm256_cvtepi32_ps(v.g), _mm256_cvtepi32_ps(v.b)};
+        const __m256 full = _mm256_set1_ps(65535.0f);
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 weighted =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(channel[0], _mm256_set1_ps(job.fw[0])),
+                                        _mm256_mul_ps(channel[1], _mm256_set1_ps(job.fw[1]))),
+                          _mm256_mul_ps(channel[2], _mm256_set1_ps(job.fw[2])));
+        const __m256 Y = mp_avx2::stdMin(_mm256_mul_ps(weighted, _mm256_set1_ps(job.norm)), full);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(channel[0], channel[1]), channel[2]);
+        const __m256 m = mp_avx2::stdMax(_mm256_mul_ps(sum, _mm256_set1_ps(0.33333f)), _mm256_set1_ps(0.001f));
+        const __m256 q = _mm256_mul_ps(_mm256_div_ps(Y, m), _mm256_set1_ps(job.keep));
+        const __m256 rest = _mm256_mul_ps(_mm256_set1_ps(1.0f - job.keep), Y);
+        __m256i out[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 value = _mm256_add_ps(_mm256_mul_ps(q, channel[k]), rest);
+            out[k] = _mm256_cvttps_epi32(mp_avx2::stdMin(mp_avx2::stdMax(value, zero), full));
+        }
+        mp_avx2::storePixels8(d, out[0], out[1], out[2]);
+    }
 };
 
 struct FilterRows {

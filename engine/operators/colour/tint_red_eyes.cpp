@@ -20,6 +20,7 @@ struct TintJob : MP_OperatorJob {
     float strength;
     float lum[3];
     int fixedLum[3];  // trunc(lum x 16384)
+    bool fixedLumFits = false;
 };
 
 struct Tint {
@@ -53,14 +54,47 @@ struct TintRow {
     }
 };
 
+// The plain pass eight pixels at a time, for luminance weights whose
+// fixed-point sum stays in 32 bits (every weight from 0, their sum below
+// 32,768: the usual ones sum to about 16,384).
+struct TintVectorRow : TintRow {
+    MP_AVX2 void vector8(int, const uint16_t* p, uint16_t* d) const
+    {
+        const TintJob& job = tint.job;
+        const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);
+        const __m256i sum = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(job.fixedLum[0]), v.r),
+                             _mm256_mullo_epi32(_mm256_set1_epi32(job.fixedLum[1]), v.g)),
+            _mm256_mullo_epi32(_mm256_set1_epi32(job.fixedLum[2]), v.b));
+        const __m256i index = _mm256_min_epi32(_mm256_srli_epi32(sum, 14), _mm256_set1_epi32(65535));
+        const __m256 ct = _mm256_mul_ps(_mm256_set1_ps(job.strength), _mm256_i32gather_ps(kTintCurve, index, 4));
+        const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), ct);
+        const __m256 lift = _mm256_mul_ps(ct, _mm256_set1_ps(65535.0f));
+        const __m256i channel[3] = {v.r, v.g, v.b};
+        __m256i out[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 u = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(channel[k]), keep), lift);
+            // MP_TruncToU16: NaN and values below 0 give 0.
+            out[k] = _mm256_cvttps_epi32(
+                _mm256_min_ps(_mm256_max_ps(u, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+        }
+        mp_avx2::storePixels8(d, out[0], out[1], out[2]);
+    }
+};
+
+template <class Row>
 struct TintRows {
     const TintJob& job;
-    TintRow at(int) const { return TintRow{Tint{job}}; }
+    Row at(int) const { return Row{Tint{job}}; }
 };
 
 void tintWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, TintRows{MP_JobOf<TintJob>(task)});
+    const TintJob& job = MP_JobOf<TintJob>(task);
+    if (job.fixedLumFits)
+        MP_RunRows(task, TintRows<TintVectorRow>{job});
+    else
+        MP_RunRows(task, TintRows<TintRow>{job});
 }
 
 struct RedEyeJob : MP_OperatorJob {
@@ -94,6 +128,27 @@ struct RedEyeRow {
         d[0] = (uint16_t)MP_TruncToU16(R);
         d[1] = p[1];
         d[2] = p[2];
+    }
+
+    // The plain results of eight pixels, the same operations as plain().
+    MP_AVX2 void vector8(int, const uint16_t* p, uint16_t* d) const
+    {
+        const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);
+        const __m256 R = _mm256_cvtepi32_ps(v.r);
+        const __m256 GB = _mm256_add_ps(_mm256_cvtepi32_ps(v.g), _mm256_cvtepi32_ps(v.b));
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 half = _mm256_set1_ps(0.5f);
+        __m256 m = _mm256_mul_ps(GB, half);
+        m = mp_avx2::select(_mm256_cmp_ps(m, zero, _CMP_LE_OQ), _mm256_set1_ps(0.001f), m);
+        const __m256 th = _mm256_set1_ps(threshold);
+        const __m256 r = _mm256_div_ps(R, m);
+        const __m256 t = mp_avx2::stdMin(_mm256_set1_ps(1.0f), _mm256_mul_ps(_mm256_sub_ps(r, th), _mm256_set1_ps(0.75f)));
+        const __m256 moved = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), t), R),
+                                           _mm256_mul_ps(_mm256_mul_ps(t, GB), half));
+        const __m256 red = mp_avx2::select(_mm256_cmp_ps(r, th, _CMP_GT_OQ), moved, R);
+        const __m256i out =
+            _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(red, zero), _mm256_set1_ps(65535.0f)));
+        mp_avx2::storePixels8(d, out, v.g, v.b);
     }
 };
 
@@ -131,6 +186,8 @@ int MP_calcPixelColorTint(int width, int height, unsigned short* source, unsigne
     job.lum[2] = params->lumb;
     for (int k = 0; k < 3; ++k)
         job.fixedLum[k] = MP_TruncToInt(job.lum[k] * 16384.0f);
+    job.fixedLumFits = job.fixedLum[0] >= 0 && job.fixedLum[1] >= 0 && job.fixedLum[2] >= 0 &&
+                       (int64_t)job.fixedLum[0] + job.fixedLum[1] + job.fixedLum[2] < 32768;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunTablePass(MP_MT_CalcTintCurveLUT, &job, params, MP_UI_GetIdealThreadCount());
