@@ -1,20 +1,21 @@
 #include "engine/operators/colour/tint_red_eyes.h"
 
-#include "engine/filters/spline_curve.h"
 #include "engine/float_to_int.h"
 #include "engine/operators/colour/colour_params.h"
 #include "engine/operators/colour/colour_pixel_pass.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/shared/operator_tables.h"
+#include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
-#include "engine/shared_tables.h"
 
 #include <algorithm>
 
 namespace {
 
-float* const kTintCurve = MP_SharedFloatTable1;
+// The tint curve: the shared spline table of row 1 (MP_MT_CalcSplineLUTRow1).
+float* const kTintCurve = MP_CurveLUT;
 
 struct TintJob : MP_OperatorJob {
     float strength;
@@ -164,13 +165,6 @@ void redEyeWorker(TaskFuncParams task)
 
 }  // namespace
 
-void MP_MT_CalcTintCurveLUT(TaskFuncParams task)
-{
-    const float* p = task.params->p[1];
-    MP_splineToFloatLUT(task.rowBegin, task.rowEnd, kTintCurve, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3],
-                        p[5], p[7], p[9], p[11]);
-}
-
 int MP_calcPixelColorTint(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params)
 {
@@ -190,7 +184,7 @@ int MP_calcPixelColorTint(int width, int height, unsigned short* source, unsigne
                        (int64_t)job.fixedLum[0] + job.fixedLum[1] + job.fixedLum[2] < 32768;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_RunTablePass(MP_MT_CalcTintCurveLUT, &job, params, MP_UI_GetIdealThreadCount());
+    MP_RunTablePass(MP_MT_CalcSplineLUTRow1, &job, params, MP_UI_GetIdealThreadCount());
     MP_RunColourPixelPass(tintWorker, &job, params, 8);
     return MP_SUCCESS;
 }

@@ -16,15 +16,9 @@
 // geometry state cannot be had (nothing written); settings that are not
 // finite numbers leave the image as it is.
 
-#include "engine/task_runner.h"
-
 struct MP_Params;
 
 int MP_calcPixelColorTint(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 int MP_calcPixelRedEyes(int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
-
-// Entries [rowBegin, rowEnd) of the tint curve (first shared float table)
-// from the six points of row 1.
-void MP_MT_CalcTintCurveLUT(TaskFuncParams task);
