@@ -13,6 +13,7 @@
 #include "engine/filters/geometry_sets.h"
 #include "engine/scratch_buffer.h"
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace colourpix;
@@ -228,4 +229,15 @@ TEST(ColourPixelOperators, TinyPicturesGiveTheSameBytesAtAnyThreadCount)
             }
             EXPECT_EQ(results[0], results[1]) << test.name << " at " << size.width << " x " << size.height;
         }
+}
+
+// A first setting that is not a number (a damaged preset) has no effect.
+TEST(ColourPixelOperators, SettingThatIsNotANumberKeepsThePicture)
+{
+    for (const Case& test : kCases) {
+        auto params = paramsOf(test);
+        params->p[0][0] = std::nanf("");
+        const Image expected = isBlend(test) ? processed(everyValue()) : everyValue();
+        EXPECT_EQ(runCase(test, *params, 3, false), expected) << test.name;
+    }
 }
