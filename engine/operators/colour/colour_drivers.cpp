@@ -5,6 +5,11 @@
 #include "engine/operators/colour/exposure_operators.h"
 #include "engine/operators/colour/light_shadow.h"
 #include "engine/operators/colour/weighed_bw_point.h"
+#include "engine/operators/colour/colour_mix.h"
+#include "engine/operators/colour/colour_temperature.h"
+#include "engine/operators/colour/greyscale_filter.h"
+#include "engine/operators/colour/rgb_transform.h"
+#include "engine/operators/colour/tint_red_eyes.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -25,4 +30,13 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(ColorLightShadow);
     MP_REGISTER_DRIVER(BalanceShadowLight);
     MP_REGISTER_DRIVER(BalanceRGBShadowLight);
+    MP_REGISTER_DRIVER(Greyscale);
+    MP_REGISTER_DRIVER(ColorFilter);
+    MP_REGISTER_DRIVER(ColorMix);
+    MP_REGISTER_DRIVER(OriginalBlend);
+    MP_REGISTER_DRIVER(ColorTemperature);
+    MP_REGISTER_DRIVER(RGBTransform);
+    MP_REGISTER_DRIVER(AutoRGBTransform);
+    MP_REGISTER_DRIVER(ColorTint);
+    MP_REGISTER_DRIVER(RedEyes);
 }

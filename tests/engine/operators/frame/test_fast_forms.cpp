@@ -4,6 +4,10 @@
 // wrap, plain and masked, and with settings a preset may hold (NaN, out of
 // range). Both forms must give the same bits.
 #include "engine/engine_init.h"
+#include "engine/operators/colour/colour_mix.h"
+#include "engine/operators/colour/colour_temperature.h"
+#include "engine/operators/colour/greyscale_filter.h"
+#include "engine/operators/colour/tint_red_eyes.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
 #include "engine/operators/denoise/neon_light.h"
@@ -176,6 +180,41 @@ const Case kCases[] = {
          p->p[1][0] = 0.6f;
          p->p[1][1] = 0.3f;
      }},
+    {"ColorMix", MP_calcPixelColorMix, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.7f;
+         p->p[1][2] = 0.9f;
+         p->p[1][3] = 0.2f;
+         p->p[1][4] = 0.4f;
+     }},
+    {"ColorTemperature", MP_calcPixelColorTemperature, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         curve(p, 1, kRamp);
+     }},
+    {"Greyscale", MP_calcPixelGreyscale, 6, 7,
+     [](MP_Params* p) {
+         for (int k = 0; k < 6; ++k)
+             p->p[k][0] = 0.1f + 0.17f * (float)k;
+     }},
+    {"ColorFilter", MP_calcPixelColorFilter, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.4f;
+         p->p[1][0] = 0.45f;
+         p->p[2][0] = 0.3f;
+     }},
+    // The harness's destination (all 7) is the processed picture here.
+    {"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.1f;
+         curve(p, 1, kRamp);
+     }},
+    {"ColorTint", MP_calcPixelColorTint, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.7f;
+         curve(p, 1, kRamp);
+     }},
+    {"RedEyes", MP_calcPixelRedEyes, 1, 2, [](MP_Params* p) { p->p[0][0] = 0.6f; }},
 };
 
 // Variations of the block that every case runs with: the weights and

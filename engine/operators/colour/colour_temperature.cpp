@@ -1,0 +1,140 @@
+#include "engine/operators/colour/colour_temperature.h"
+
+#include "engine/filters/spline_curve.h"
+#include "engine/operators/colour/channel_power_luts.h"
+#include "engine/operators/colour/colour_params.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/colour/colour_pixel_pass.h"
+#include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/shared_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+float* const kMaskLUT = MP_SharedFloatTable4;
+
+// The neutral point is compared in double, the exponents computed in single.
+constexpr double kNeutral = 0.353851852;
+
+struct TemperatureJob : MP_ChannelPowerJob {
+    float lum[3];
+};
+
+// The mask index of a luminance l on the 0..1 scale: trunc(l x 65535)
+// modulo 65,536, so weights from a preset never read outside the table.
+// Values beyond the int range (and NaN) take index 0, as the vector
+// conversion gives them.
+inline uint32_t maskIndex(float l)
+{
+    const float v = l * 65535.0f;
+    const int i = v > -2147483648.0f && v < 2147483648.0f ? (int)v : INT32_MIN;
+    return (uint32_t)i & 0xFFFFu;
+}
+
+inline float maskAt(float l)
+{
+    return kMaskLUT[maskIndex(l)];
+}
+
+struct TemperatureRow {
+    static constexpr int kReach = 0;
+    const TemperatureJob& job;
+    const uint16_t* s;
+
+    float3 operator()(int x, float3 c) const
+    {
+        const uint16_t* p = s + 3 * (int64_t)x;
+        const float w = maskAt(job.lum[0] * c.x + job.lum[1] * c.y + job.lum[2] * c.z);
+        return float3{(1.0f - w) * c.x + w * MP_RedPowerLUT[p[0]], (1.0f - w) * c.y + w * MP_GreenPowerLUT[p[1]],
+                      (1.0f - w) * c.z + w * MP_BluePowerLUT[p[2]]};
+    }
+
+    // The same eight at a time; the mask index conversion gives what
+    // maskIndex gives.
+    MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const
+    {
+        const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);
+        const __m256 r = mp_avx2::channelToFloat(v.r);
+        const __m256 g = mp_avx2::channelToFloat(v.g);
+        const __m256 b = mp_avx2::channelToFloat(v.b);
+        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lum[0]), r),
+                                                     _mm256_mul_ps(_mm256_set1_ps(job.lum[1]), g)),
+                                       _mm256_mul_ps(_mm256_set1_ps(job.lum[2]), b));
+        const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f))),
+                                               _mm256_set1_epi32(0xFFFF));
+        const __m256 w = _mm256_i32gather_ps(kMaskLUT, index, 4);
+        const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), w);
+        out[0] = _mm256_add_ps(_mm256_mul_ps(keep, r), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_RedPowerLUT, v.r, 4)));
+        out[1] = _mm256_add_ps(_mm256_mul_ps(keep, g), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_GreenPowerLUT, v.g, 4)));
+        out[2] = _mm256_add_ps(_mm256_mul_ps(keep, b), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_BluePowerLUT, v.b, 4)));
+    }
+};
+
+struct TemperatureRows {
+    const TemperatureJob& job;
+    TemperatureRow at(int y) const { return TemperatureRow{job, job.source + (int64_t)y * job.width * 3}; }
+};
+
+void temperatureWorker(TaskFuncParams task)
+{
+    MP_RunRows(task, TemperatureRows{MP_JobOf<TemperatureJob>(task)});
+}
+
+}  // namespace
+
+void MP_ColorTemperatureExponents(float t, float exponents[3])
+{
+    const float N = (float)kNeutral;
+    float eR, eG, eB;
+    if ((double)t <= kNeutral) {
+        const float c = (N - t) / N;
+        eR = 1.0f + 0.4f * c;
+        eG = 1.0f + 0.05f * c;
+        eB = 1.0f - 0.3f * c;
+    } else {
+        const float h = (t - N) / 0.64614815f;
+        eR = 1.0f - 0.7f * h;
+        eG = 1.0f - 0.12f * h;
+        eB = 1.0f + 0.6f * h;
+    }
+    // Each balanced from the unbalanced three.
+    const float dR = std::fabs(1.0f - eR), dG = std::fabs(1.0f - eG), dB = std::fabs(1.0f - eB);
+    exponents[0] = std::clamp(eR - (dG - dB) / 2.0f, 0.0f, 4.0f);
+    exponents[1] = std::clamp(eG - (dR - dB) / 2.0f, 0.0f, 4.0f);
+    exponents[2] = std::clamp(eB - (dR - dG) / 2.0f, 0.0f, 4.0f);
+}
+
+void MP_MT_CalcTemperatureMaskLUT(TaskFuncParams task)
+{
+    const float* p = task.params->p[1];
+    MP_splineToFloatLUT(task.rowBegin, task.rowEnd, kMaskLUT, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5],
+                        p[7], p[9], p[11]);
+}
+
+int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                 int, MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const float t = params->p[0][0];
+    if (!MP_SettingsFinite({t, params->lumr, params->lumg, params->lumb}) || !MP_CurveRowFinite(params, 1))
+        return MP_KeepInput(width, height, source, destination);
+
+    auto job = MP_ColourJobFor<TemperatureJob>(width, height, source, destination);
+    job.lum[0] = params->lumr;
+    job.lum[1] = params->lumg;
+    job.lum[2] = params->lumb;
+    if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_RunTablePass(MP_MT_CalcTemperatureMaskLUT, &job, params, MP_TablePassBands());
+    MP_ColorTemperatureExponents(t, job.channelExponent);
+    MP_RunTablePass(MP_MT_CalcChannelPowerLUTs, &job, params, MP_TablePassBands());
+    MP_RunColourPixelPass(temperatureWorker, &job, params, 8);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,106 @@
+#include "tests/engine/operators/colour/colour_pixel_support.h"
+
+#include "engine/operators/colour/channel_power_luts.h"
+#include "engine/operators/colour/colour_temperature.h"
+#include "engine/operators/frame/operator_passes.h"
+
+#include <cmath>
+
+using namespace colourpix;
+using colourtest::everyValue;
+using colourtest::H;
+using colourtest::W;
+
+namespace {
+
+const char* const kTemperature = "MP_calcPixelColorTemperature";
+const float kNeutral = 0.353851852f;
+
+std::unique_ptr<MP_Params> temperature(float t, float mask = 1.0f)
+{
+    auto params = opaqueParams(2);
+    params->p[0][0] = t;
+    colourtest::setFlatCurve(params.get(), 1, mask);
+    return params;
+}
+
+// The exponent a power table was filled with, read back at index i.
+double exponentOf(const float* table, int i)
+{
+    return std::log((double)table[i]) / std::log(i * (double)MP_FLOAT_PIXEL_UNIT);
+}
+
+// A grey ramp, dark to light along the rows.
+Image greyRamp()
+{
+    Image image((size_t)W * H * 3);
+    for (int i = 0; i < W * H; ++i)
+        image[3 * i] = image[3 * i + 1] = image[3 * i + 2] = (uint16_t)(i * 65535 / (W * H - 1));
+    return image;
+}
+
+}  // namespace
+
+TEST(ColorTemperature, PowerTablesHoldTheBalancedExponents)
+{
+    const struct {
+        float t;
+        double r, g, b;
+    } cases[] = {{1.0f, 0.54, 0.83, 1.31}, {0.0f, 1.525, 1.0, 0.525}, {kNeutral, 1.0, 1.0, 1.0}};
+    const Image source = everyValue();
+    for (const auto& c : cases) {
+        MP_Init("", 3, 1920, 1080);
+        MP_Params params = *temperature(c.t);
+        Image out(source.size());
+        Image in = source;
+        ASSERT_EQ(MP_calcPixelColorTemperature(W, H, in.data(), out.data(), 6, 6, &params), MP_SUCCESS);
+        for (int i : {1000, 32768, 60000}) {
+            EXPECT_NEAR(exponentOf(MP_RedPowerLUT, i), c.r, 1e-4) << c.t << " at " << i;
+            EXPECT_NEAR(exponentOf(MP_GreenPowerLUT, i), c.g, 1e-4) << c.t << " at " << i;
+            EXPECT_NEAR(exponentOf(MP_BluePowerLUT, i), c.b, 1e-4) << c.t << " at " << i;
+        }
+        MP_Release();
+    }
+    // Far outside the slider's range the exponents stay within 0 .. 4.
+    float e[3];
+    MP_ColorTemperatureExponents(-20.0f, e);
+    for (float v : e)
+        EXPECT_TRUE(v >= 0.0f && v <= 4.0f) << v;
+}
+
+TEST(ColorTemperature, ZeroExponentTableIsOneEverywhere)
+{
+    MP_Init("", 2, 1920, 1080);
+    MP_ChannelPowerJob job;
+    job.channelExponent[0] = 0.0f;
+    job.channelExponent[1] = 2.0f;
+    job.channelExponent[2] = 1.0f;
+    MP_Params params = *colourtest::blankParams();
+    MP_RunTablePass(MP_MT_CalcChannelPowerLUTs, &job, &params, 3);
+    MP_Release();
+    for (int i : {0, 1, 40000, 65535})
+        EXPECT_EQ(MP_RedPowerLUT[i], 1.0f) << i;
+    EXPECT_EQ(MP_GreenPowerLUT[0], 0.0f);
+    EXPECT_FLOAT_EQ(MP_GreenPowerLUT[32768], std::pow(32768 * MP_FLOAT_PIXEL_UNIT, 2.0f));
+    EXPECT_EQ(MP_BluePowerLUT[65535], 65535 * MP_FLOAT_PIXEL_UNIT);
+}
+
+TEST(ColorTemperature, WarmAboveTheNeutralPointCoolBelow)
+{
+    const Image ramp = greyRamp();
+    const Image warm = colourtest::run(kTemperature, 3, *temperature(0.9f), ramp);
+    const Image cool = colourtest::run(kTemperature, 3, *temperature(0.1f), ramp);
+    for (int i = W * H / 5; i < W * H * 4 / 5; i += 97) {
+        const uint16_t* w = &warm[3 * (size_t)i];
+        const uint16_t* c = &cool[3 * (size_t)i];
+        EXPECT_TRUE(w[0] > w[1] && w[1] > w[2]) << "warm at " << ramp[3 * i];
+        EXPECT_TRUE(c[2] > c[1] && c[1] > c[0]) << "cool at " << ramp[3 * i];
+    }
+}
+
+TEST(ColorTemperature, NeutralPointOrZeroMaskKeepsThePicture)
+{
+    const Image source = everyValue();
+    EXPECT_EQ(colourtest::run(kTemperature, 3, *temperature(kNeutral), source), roundTrip(source));
+    EXPECT_EQ(colourtest::run(kTemperature, 3, *temperature(0.95f, 0.0f), source), roundTrip(source));
+}
