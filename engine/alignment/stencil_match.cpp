@@ -1,0 +1,277 @@
+#include "engine/alignment/stencil_match.h"
+
+#include "engine/alignment/stencil_geometry.h"
+#include "engine/alignment/stencil_settings.h"
+#include "engine/lookup_tables.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/resample/region_resample.h"
+#include "engine/result_codes.h"
+#include "engine/settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxTasks = 64;
+constexpr float kTwoPi = 6.2831853f;
+
+struct TaskResult {
+    bool found;
+    float error;
+    float x, y;
+};
+
+// The engine-wide record the tasks read; one search at a time.
+struct StencilSearchJob {
+    int width;  // working size
+    int height;
+    float radius;  // relative radius of the searched stencil
+    int centreX;   // destination centre in working pixels
+    int centreY;
+    const unsigned char* mask;
+    const uint16_t* image;
+    TaskResult results[kMaxTasks];
+};
+
+// Hue term of two pixels: the summed byte differences of their colour directions.
+inline int directionDistance(const uint16_t* p, const uint16_t* q)
+{
+    const int32_t a = MP_colorDirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
+    const int32_t b = MP_colorDirectionTable[(q[0] >> 11) * 1024 + (q[1] >> 11) * 32 + (q[2] >> 11)];
+    return std::abs((a & 0xFF) - (b & 0xFF)) + std::abs(((a >> 8) & 0xFF) - ((b >> 8) & 0xFF)) +
+           std::abs(((a >> 16) & 0xFF) - ((b >> 16) & 0xFF));
+}
+
+inline int pixelError(const uint16_t* p, const uint16_t* q)
+{
+    return 256 * directionDistance(p, q) + std::abs((int)p[0] - (int)q[0]) + std::abs((int)p[1] - (int)q[1]) +
+           std::abs((int)p[2] - (int)q[2]);
+}
+
+StencilSearchJob g_search;
+
+}  // namespace
+
+void MP_StencilMatchWorker(TaskFuncParams task)
+{
+    StencilSearchJob& job = *static_cast<StencilSearchJob*>(task.job);
+    TaskResult& result = job.results[task.taskIndex];
+    result.found = false;
+    const int w = job.width, h = job.height;
+    const int n = MP_stencil_ring_count;
+    const float r = (float)std::min(w, h) * job.radius;
+    const int ri = MP_TruncToInt(r);
+    float spokes = MP_stencil_spoke_density * kTwoPi * r;
+    if (!(spokes > 1.0f))
+        spokes = 1.0f;
+    const int S = std::min(MP_TruncToInt(spokes), 1 << 20);
+    const float inner = MP_stencil_inner_ring_factor * r;
+    const float outer = MP_stencil_outer_ring_factor * r;
+    // A circle that does not fit has no candidate centre.
+    if (n < 1 || ri < 0 || 2 * (int64_t)ri >= w || 2 * (int64_t)ri >= h)
+        return;
+
+    // Per spoke: the outermost offset and the flat offsets of its n points.
+    // A task that cannot have them reports nothing.
+    std::vector<int> outerX, outerY;
+    std::vector<int64_t> flat;
+    std::vector<char> destinationFits;
+    try {
+        outerX.resize(S);
+        outerY.resize(S);
+        flat.resize((size_t)S * n);
+        destinationFits.resize(S);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (int i = 0; i < S; ++i) {
+        const float theta = kTwoPi * (float)i / spokes;
+        const float sn = sinf(theta), cs = cosf(theta);
+        for (int j = 0; j < n; ++j) {
+            const float rho = n > 1 ? ((float)j * inner + (float)(n - 1 - j) * outer) / (float)(n - 1) : outer;
+            const int dx = MP_TruncToInt(rho * sn), dy = MP_TruncToInt(rho * cs);
+            if (j == 0) {
+                outerX[i] = dx;
+                outerY[i] = dy;
+            }
+            flat[(size_t)i * n + j] = ((int64_t)dy * w + dx) * 3;
+        }
+    }
+    // Which spokes fit around the destination does not depend on the candidate.
+    const int xd = job.centreX, yd = job.centreY;
+    for (int i = 0; i < S; ++i)
+        destinationFits[i] = xd + outerX[i] >= 0 && xd + outerX[i] < w && yd + outerY[i] >= 0 && yd + outerY[i] < h;
+    const uint16_t* destination = job.image + ((int64_t)yd * w + xd) * 3;
+
+    double best = (double)n * (double)spokes * 3.0 * 65535.0;
+    int64_t bestPoints = 0;
+    int bestX = 0, bestY = 0;
+    bool found = false;
+    for (int y = ri; y + ri < h; ++y) {
+        for (int x = task.taskIndex; x + ri < w; x += task.taskCount) {
+            if (x < ri || job.mask[(int64_t)y * w + x])
+                continue;
+            const uint16_t* candidate = job.image + ((int64_t)y * w + x) * 3;
+            int64_t total = 0, points = 0;
+            bool abandoned = false;
+            for (int i = 0; i < S; ++i) {
+                if (!destinationFits[i])
+                    continue;
+                const int cx = x + outerX[i], cy = y + outerY[i];
+                if (cx < 0 || cx >= w || cy < 0 || cy >= h)
+                    continue;
+                const int64_t* offsets = &flat[(size_t)i * n];
+                for (int j = 0; j < n; ++j)
+                    total += pixelError(destination + offsets[j], candidate + offsets[j]);
+                points += n;
+                if ((double)total >= best) {
+                    abandoned = true;
+                    break;
+                }
+            }
+            // A candidate where no spoke could be compared says nothing.
+            if (abandoned || points == 0)
+                continue;
+            best = (double)total;
+            bestPoints = points;
+            bestX = x;
+            bestY = y;
+            found = true;
+        }
+    }
+    if (!found)
+        return;
+    result.found = true;
+    result.error = (float)best / 65535.0f / 3.0f / (float)bestPoints;
+    result.x = (float)bestX / (float)w;
+    result.y = (float)bestY / (float)h;
+}
+
+int MP_DrawStencilDisc(float x, float y, float radius, int width, int height, unsigned char* mask)
+{
+    if (!mask)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    float d = (float)std::min(width, height) * radius;
+    const int e = MP_TruncToInt(d);
+    if (!(d > 0.0f))
+        d = 0.001f;
+    const float d2 = d * d;
+    const int cx = MP_StencilPixel(x, width), cy = MP_StencilPixel(y, height);
+    const int64_t dyFirst = std::max<int64_t>(-(int64_t)e, -(int64_t)cy);
+    const int64_t dyLast = std::min<int64_t>(e, height - 1 - cy);
+    const int64_t dxFirst = std::max<int64_t>(-(int64_t)e, -(int64_t)cx);
+    const int64_t dxLast = std::min<int64_t>(e, width - 1 - cx);
+    for (int64_t dy = dyFirst; dy <= dyLast; ++dy) {
+        const float limit = d2 - (float)(dy * dy);
+        unsigned char* row = mask + (cy + dy) * (int64_t)width + cx;
+        for (int64_t dx = dxFirst; dx <= dxLast; ++dx)
+            if ((float)(dx * dx) < limit)
+                row[dx] = 1;
+    }
+    return MP_SUCCESS;
+}
+
+int MP_StencilFindBestMatch(float scale, int count, int index, const float* destinationX, const float* destinationY,
+                            const float* radius, int width, int height, const unsigned short* image, float* sourceX,
+                            float* sourceY)
+{
+    const double stamp = MP_GetTimeStamp();
+    int result = -3;
+    float error = 0.0f;
+    auto trace = [&] {
+        if (radius && MP_UI_GetDebugOutput()) {
+            printf("%6.2f ms - MP_StencilFindBestMatch - r=%5.3f - ME: %8.6f - Circle: %d \n",
+                   MP_GetElapsedMs(stamp), index >= 0 && index < count ? radius[index] : 0.0f, error,
+                   MP_stencil_ring_count);
+            fflush(stdout);
+        }
+    };
+    if (!destinationX || !destinationY || !radius || !image || !sourceX || !sourceY) {
+        trace();
+        return MP_ZEROPOINTER;
+    }
+    *sourceX = -1.0f;
+    *sourceY = -1.0f;
+    if (index < 0 || index >= count || width <= 0 || height <= 0 ||
+        !MP_StencilCoordinateValid(destinationX[index]) || !MP_StencilCoordinateValid(destinationY[index])) {
+        trace();
+        return result;
+    }
+
+    // Working size: both sides shrink by 1 % until the area is at most
+    // (0.9 scale + 0.1) of the image.
+    int w = width, h = height;
+    if (scale < 1.0f) {
+        const float target = (0.9f * std::max(scale, 0.0f) + 0.1f) * (float)width * (float)height;
+        float fw = (float)width, fh = (float)height;
+        while (fw * fh > target) {
+            fw *= 0.99f;
+            fh *= 0.99f;
+        }
+        w = std::max(1, (int)fw);
+        h = std::max(1, (int)fh);
+    }
+    MP_OperatorPlane working(MP_ImageBytes(w, h, 6));
+    MP_OperatorPlane mask(MP_ImageBytes(w, h, 1));
+    if (!working || !mask) {
+        trace();
+        return MP_OUTOFMEMORY;
+    }
+    uint16_t* work = working.as<uint16_t>();
+    if (w == width && h == height) {
+        std::memcpy(work, image, MP_ImageBytes(width, height, 6));
+    } else if (MP_MT_ResampleImage((float)w, (float)h, (float)w, (float)width, (float)height, 0.0f, 0.0f,
+                                   (float)width, (float)height, image, work) != MP_SUCCESS) {
+        trace();
+        return MP_OUTOFMEMORY;
+    }
+    unsigned char* excluded = mask.as<unsigned char>();
+    std::memset(excluded, 0, MP_ImageBytes(w, h, 1));
+    const float pixel = 1.0f / (float)std::min(width, height);
+    for (int i = 0; i < count; ++i)
+        MP_DrawStencilDisc(destinationX[i], destinationY[i], radius[i] + radius[index] + pixel, w, h, excluded);
+
+    g_search.width = w;
+    g_search.height = h;
+    g_search.radius = radius[index];
+    g_search.centreX = MP_StencilPixel(destinationX[index], w);
+    g_search.centreY = MP_StencilPixel(destinationY[index], h);
+    g_search.mask = excluded;
+    g_search.image = work;
+    const int tasks = std::clamp(MP_UI_GetIdealThreadCount(), 1, kMaxTasks);
+    for (int t = 0; t < tasks; ++t)
+        g_search.results[t].found = false;
+    TaskFuncParams templ{};
+    templ.job = &g_search;
+    templ.rowBegin = 0;
+    templ.rowEnd = h;
+    templ.colEnd = w;
+    templ.taskCount = tasks;
+    for (int t = 0; t < tasks; ++t) {
+        templ.taskIndex = t;
+        runTask(MP_StencilMatchWorker, &templ);
+    }
+    waitForTasks();
+
+    // The smallest error; on equal errors the lower task.
+    int chosen = -1;
+    for (int t = 0; t < tasks; ++t)
+        if (g_search.results[t].found && (chosen < 0 || g_search.results[t].error < g_search.results[chosen].error))
+            chosen = t;
+    if (chosen >= 0) {
+        *sourceX = g_search.results[chosen].x;
+        *sourceY = g_search.results[chosen].y;
+        error = g_search.results[chosen].error;
+        result = MP_SUCCESS;
+    }
+    trace();
+    return result;
+}
