@@ -1,6 +1,8 @@
 #include "engine/engine_init.h"
 #include "engine/filters/box_blur.h"
+#include "engine/compute/cpu_dispatcher.h"
 #include "engine/operators/blur/box_blur_smoothing.h"
+#include "engine/operators/blur/gauss_aura.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
@@ -191,5 +193,34 @@ TEST(BoxBlurSmoothing, RefusedMemoryAndCancelKeepTheDestination)
         EXPECT_EQ(dst, Image(in.size(), 7));
         EXPECT_EQ(src, in);
         MP_Release();
+    }
+}
+
+TEST(BoxBlurSmoothing, TheFourRunByName)
+{
+    const int w = 40, h = 30;
+    const Image in = vignetted(w, h);
+    auto aura = [](int width, int height, unsigned short* s, unsigned short* d, int sb, int db, MP_Params* p) {
+        return MP_calcPixelGaussAura(4, width, height, s, d, sb, db, p);
+    };
+    const struct {
+        const char* name;
+        Driver driver;
+        int blendRow;
+    } table[] = {{"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth, 1},
+                 {"MP_calcPixelGaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth, 1},
+                 {"MP_calcPixelReduceVignette", MP_calcPixelReduceVignette, 2},
+                 {"MP_calcPixelGaussAura", aura, 3}};
+    for (const auto& op : table) {
+        SCOPED_TRACE(op.name);
+        const auto params = block(0.6f, op.blendRow, 0.5f);
+        const Image direct = run(op.driver, in, w, h, *params, 2);
+        MP_Init("", 2, 1920, 1080);
+        MP_Params p = *params;
+        Image src = in, byName(in.size(), 7);
+        EXPECT_EQ(MP_calcCPUKernel(op.name, w, h, src.data(), byName.data(), 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS);
+        MP_Release();
+        EXPECT_NE(byName, in);
+        EXPECT_EQ(byName, direct);
     }
 }

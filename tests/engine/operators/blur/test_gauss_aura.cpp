@@ -178,5 +178,10 @@ TEST(GaussAura, FailuresLeaveImageAndBlockAlone)
     EXPECT_EQ(std::memcmp(&p, params.get(), sizeof p), 0);
     EXPECT_EQ(dst, Image(in.size(), 7));
     EXPECT_EQ(src, in);
+    // A cancelled run leaves the destination as it was.
+    MP_UI_SetCancelRequest(1);
+    EXPECT_EQ(MP_calcPixelGaussAura(4, w, h, src.data(), dst.data(), 6, 6, &p), MP_SUCCESS);
+    MP_UI_SetCancelRequest(0);
+    EXPECT_EQ(dst, Image(in.size(), 7));
     MP_Release();
 }

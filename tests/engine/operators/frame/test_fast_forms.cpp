@@ -4,6 +4,7 @@
 // wrap, plain and masked, and with settings a preset may hold (NaN, out of
 // range). Both forms must give the same bits.
 #include "engine/engine_init.h"
+#include "engine/operators/blur/gauss_aura.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
 #include "engine/operators/denoise/neon_light.h"
@@ -162,6 +163,16 @@ const Case kCases[] = {
      [](MP_Params* p) {
          for (int k = 0; k < 8; ++k)
              p->p[k][0] = 0.15f * (float)k;
+     }},
+    {"GaussAura",
+     [](int w, int h, unsigned short* s, unsigned short* d, int sb, int db, MP_Params* p) {
+         return MP_calcPixelGaussAura(4, w, h, s, d, sb, db, p);
+     },
+     3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.3f;
+         p->p[1][0] = 0.6f;
+         p->p[2][0] = 0.4f;
      }},
 };
 
