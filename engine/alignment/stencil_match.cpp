@@ -8,6 +8,8 @@
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -36,22 +38,39 @@ struct StencilSearchJob {
     int centreY;
     const unsigned char* mask;
     const uint16_t* image;
+    const uint32_t* directions;  // colour direction of every working pixel
     TaskResult results[kMaxTasks];
 };
 
-// Hue term of two pixels: the summed byte differences of their colour directions.
-inline int directionDistance(const uint16_t* p, const uint16_t* q)
+// The colour direction of every working pixel, looked up once per search.
+struct DirectionJob {
+    const uint16_t* image;
+    uint32_t* directions;
+    int width;
+};
+
+void directionRowsWorker(TaskFuncParams task)
 {
-    const int32_t a = MP_colorDirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
-    const int32_t b = MP_colorDirectionTable[(q[0] >> 11) * 1024 + (q[1] >> 11) * 32 + (q[2] >> 11)];
-    return std::abs((a & 0xFF) - (b & 0xFF)) + std::abs(((a >> 8) & 0xFF) - ((b >> 8) & 0xFF)) +
-           std::abs(((a >> 16) & 0xFF) - ((b >> 16) & 0xFF));
+    const DirectionJob& job = *static_cast<const DirectionJob*>(task.job);
+    const int64_t begin = (int64_t)task.rowBegin * job.width, end = (int64_t)task.rowEnd * job.width;
+    for (int64_t i = begin; i < end; ++i) {
+        const uint16_t* p = job.image + 3 * i;
+        job.directions[i] = (uint32_t)MP_colorDirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
+    }
 }
 
-inline int pixelError(const uint16_t* p, const uint16_t* q)
+// A sample of the destination side: its channels and colour direction.
+struct Sample {
+    int32_t r, g, b;
+    uint32_t direction;
+};
+
+// 256 x the summed byte differences of the two colour directions (a hue
+// term that ignores brightness) plus the plain channel differences.
+inline int64_t sampleError(const Sample& p, const uint16_t* q, uint32_t direction)
 {
-    return 256 * directionDistance(p, q) + std::abs((int)p[0] - (int)q[0]) + std::abs((int)p[1] - (int)q[1]) +
-           std::abs((int)p[2] - (int)q[2]);
+    const int hue = _mm_cvtsi128_si32(_mm_sad_epu8(_mm_cvtsi32_si128((int)p.direction), _mm_cvtsi32_si128((int)direction)));
+    return 256 * hue + std::abs(p.r - (int32_t)q[0]) + std::abs(p.g - (int32_t)q[1]) + std::abs(p.b - (int32_t)q[2]);
 }
 
 StencilSearchJob g_search;
@@ -77,60 +96,76 @@ void MP_StencilMatchWorker(TaskFuncParams task)
     if (n < 1 || ri < 0 || 2 * (int64_t)ri >= w || 2 * (int64_t)ri >= h)
         return;
 
-    // Per spoke: the outermost offset and the flat offsets of its n points.
-    // A task that cannot have them reports nothing.
+    // The spokes whose outermost point lies inside the image around the
+    // destination (the others never take part), in their order: the
+    // outermost offset and, per point, the pixel offset and the destination
+    // sample. A task that cannot have them reports nothing.
+    const int xd = job.centreX, yd = job.centreY;
     std::vector<int> outerX, outerY;
-    std::vector<int64_t> flat;
-    std::vector<char> destinationFits;
+    std::vector<int64_t> offsets;
+    std::vector<Sample> samples;
     try {
-        outerX.resize(S);
-        outerY.resize(S);
-        flat.resize((size_t)S * n);
-        destinationFits.resize(S);
+        outerX.reserve(S);
+        outerY.reserve(S);
+        offsets.reserve((size_t)S * n);
+        samples.reserve((size_t)S * n);
+        for (int i = 0; i < S; ++i) {
+            const float theta = kTwoPi * (float)i / spokes;
+            const float sn = sinf(theta), cs = cosf(theta);
+            for (int j = 0; j < n; ++j) {
+                const float rho = n > 1 ? ((float)j * inner + (float)(n - 1 - j) * outer) / (float)(n - 1) : outer;
+                const int dx = MP_TruncToInt(rho * sn), dy = MP_TruncToInt(rho * cs);
+                if (j == 0) {
+                    if (xd + dx < 0 || xd + dx >= w || yd + dy < 0 || yd + dy >= h)
+                        break;
+                    outerX.push_back(dx);
+                    outerY.push_back(dy);
+                }
+                // The inner points lie between the outermost one and the centre.
+                const int64_t offset = (int64_t)dy * w + dx;
+                const int64_t at = (int64_t)yd * w + xd + offset;
+                const uint16_t* p = job.image + 3 * at;
+                offsets.push_back(offset);
+                samples.push_back(Sample{p[0], p[1], p[2], job.directions[at]});
+            }
+        }
     } catch (const std::bad_alloc&) {
         return;
     }
-    for (int i = 0; i < S; ++i) {
-        const float theta = kTwoPi * (float)i / spokes;
-        const float sn = sinf(theta), cs = cosf(theta);
-        for (int j = 0; j < n; ++j) {
-            const float rho = n > 1 ? ((float)j * inner + (float)(n - 1 - j) * outer) / (float)(n - 1) : outer;
-            const int dx = MP_TruncToInt(rho * sn), dy = MP_TruncToInt(rho * cs);
-            if (j == 0) {
-                outerX[i] = dx;
-                outerY[i] = dy;
-            }
-            flat[(size_t)i * n + j] = ((int64_t)dy * w + dx) * 3;
-        }
-    }
-    // Which spokes fit around the destination does not depend on the candidate.
-    const int xd = job.centreX, yd = job.centreY;
-    for (int i = 0; i < S; ++i)
-        destinationFits[i] = xd + outerX[i] >= 0 && xd + outerX[i] < w && yd + outerY[i] >= 0 && yd + outerY[i] < h;
-    const uint16_t* destination = job.image + ((int64_t)yd * w + xd) * 3;
+    const int spokesIn = (int)outerX.size();
+    int reach = 0;
+    for (int i = 0; i < spokesIn; ++i)
+        reach = std::max({reach, std::abs(outerX[i]), std::abs(outerY[i])});
 
-    double best = (double)n * (double)spokes * 3.0 * 65535.0;
+    // Partial totals only grow, so abandoning a candidate once it reaches the
+    // best changes no result, only the work.
+    const double start = (double)n * (double)spokes * 3.0 * 65535.0;
+    int64_t best = (int64_t)std::ceil(start);
     int64_t bestPoints = 0;
     int bestX = 0, bestY = 0;
     bool found = false;
     for (int y = ri; y + ri < h; ++y) {
+        const bool rowInside = y >= reach && y + reach < h;
         for (int x = task.taskIndex; x + ri < w; x += task.taskCount) {
             if (x < ri || job.mask[(int64_t)y * w + x])
                 continue;
-            const uint16_t* candidate = job.image + ((int64_t)y * w + x) * 3;
+            const bool inside = rowInside && x >= reach && x + reach < w;
+            const int64_t base = (int64_t)y * w + x;
             int64_t total = 0, points = 0;
             bool abandoned = false;
-            for (int i = 0; i < S; ++i) {
-                if (!destinationFits[i])
-                    continue;
-                const int cx = x + outerX[i], cy = y + outerY[i];
-                if (cx < 0 || cx >= w || cy < 0 || cy >= h)
-                    continue;
-                const int64_t* offsets = &flat[(size_t)i * n];
-                for (int j = 0; j < n; ++j)
-                    total += pixelError(destination + offsets[j], candidate + offsets[j]);
+            for (int i = 0; i < spokesIn; ++i) {
+                if (!inside) {
+                    const int cx = x + outerX[i], cy = y + outerY[i];
+                    if (cx < 0 || cx >= w || cy < 0 || cy >= h)
+                        continue;
+                }
+                const size_t first = (size_t)i * n;
+                for (int j = 0; j < n; ++j) {
+                    const int64_t at = base + offsets[first + j];
+                    total += sampleError(samples[first + j], job.image + 3 * at, job.directions[at]);
+                }
                 points += n;
-                if ((double)total >= best) {
+                if (total >= best) {
                     abandoned = true;
                     break;
                 }
@@ -138,7 +173,7 @@ void MP_StencilMatchWorker(TaskFuncParams task)
             // A candidate where no spoke could be compared says nothing.
             if (abandoned || points == 0)
                 continue;
-            best = (double)total;
+            best = total;
             bestPoints = points;
             bestX = x;
             bestY = y;
@@ -233,6 +268,15 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* dest
         trace();
         return MP_OUTOFMEMORY;
     }
+    MP_OperatorPlane directions(MP_ImageBytes(w, h, 4));
+    if (!directions) {
+        trace();
+        return MP_OUTOFMEMORY;
+    }
+    DirectionJob directionJob{work, directions.as<uint32_t>(), w};
+    TaskFuncParams rows{};
+    rows.job = &directionJob;
+    MP_RunBands(directionRowsWorker, &rows, h, std::max(1, MP_UI_GetIdealThreadCount()));
     unsigned char* excluded = mask.as<unsigned char>();
     std::memset(excluded, 0, MP_ImageBytes(w, h, 1));
     const float pixel = 1.0f / (float)std::min(width, height);
@@ -246,6 +290,7 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* dest
     g_search.centreY = MP_StencilPixel(destinationY[index], h);
     g_search.mask = excluded;
     g_search.image = work;
+    g_search.directions = directions.as<uint32_t>();
     const int tasks = std::clamp(MP_UI_GetIdealThreadCount(), 1, kMaxTasks);
     for (int t = 0; t < tasks; ++t)
         g_search.results[t].found = false;
