@@ -1,5 +1,6 @@
 // Whole-image box-blur operators and the stencil search on a 3840 x 2160
-// frame at 8 engine threads:
+// frame at 8 engine threads (and 1, where every task runs on the calling
+// thread, for instruction counts):
 //   GaussSmooth at p[0][0] = 1 (radius 1036, four passes of 259) beside
 //   OpenCV's blur run four times with the same window;
 //   the Gauss aura with the dispatcher's four passes;
@@ -84,7 +85,7 @@ std::unique_ptr<MP_Params> block(float fraction)
 
 void BM_GaussSmooth(benchmark::State& state)
 {
-    MP_Init("", kThreads, 1920, 1080);
+    MP_Init("", (int)state.range(0), 1920, 1080);
     MP_UI_SetDebugOutput(0);
     std::vector<uint16_t> src = sourceImage(), dst(src.size(), 0);
     const auto params = block(1.0f);
@@ -100,7 +101,7 @@ void BM_GaussSmooth(benchmark::State& state)
 
 void BM_GaussAura(benchmark::State& state)
 {
-    MP_Init("", kThreads, 1920, 1080);
+    MP_Init("", (int)state.range(1), 1920, 1080);
     MP_UI_SetDebugOutput(0);
     std::vector<uint16_t> src = sourceImage(), dst(src.size(), 0);
     const auto params = block((float)state.range(0) / 100.0f);
@@ -117,7 +118,7 @@ void BM_GaussAura(benchmark::State& state)
 void BM_StencilFindBestMatch(benchmark::State& state)
 {
     const std::vector<uint16_t>& image = textureImage();
-    MP_Init("", kThreads, 1920, 1080);
+    MP_Init("", (int)state.range(0), 1920, 1080);
     MP_UI_SetDebugOutput(0);
     MP_SetStencilQuality(1);
     const float dx = 0.5f, dy = 0.5f, r = kStencilRadius;
@@ -171,12 +172,17 @@ void BM_OpenCVMatchTemplate(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_GaussSmooth)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaussSmooth)->Arg(kThreads)->Arg(1)->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
 #ifdef QUORVEL_HAVE_OPENCV
 BENCHMARK(BM_OpenCVBlurFourTimes)->UseRealTime()->Unit(benchmark::kMillisecond);
 #endif
-BENCHMARK(BM_GaussAura)->Arg(10)->Arg(100)->ArgName("radius_percent")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StencilFindBestMatch)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaussAura)
+    ->Args({10, kThreads})
+    ->Args({100, kThreads})
+    ->Args({100, 1})
+    ->ArgNames({"radius_percent", "threads"})
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StencilFindBestMatch)->Arg(kThreads)->Arg(1)->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
 #ifdef QUORVEL_HAVE_OPENCV
 BENCHMARK(BM_OpenCVMatchTemplate)->UseRealTime()->Unit(benchmark::kMillisecond);
 #endif

@@ -194,6 +194,9 @@ int MP_DrawStencilDisc(float x, float y, float radius, int width, int height, un
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    // A centre that is not a number has no place to draw at.
+    if (x != x || y != y)
+        return MP_SUCCESS;
     float d = (float)std::min(width, height) * radius;
     const int e = MP_TruncToInt(d);
     if (!(d > 0.0f))

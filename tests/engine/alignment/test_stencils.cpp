@@ -14,6 +14,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -144,6 +145,25 @@ TEST_F(Stencils, SearchFindsTheCopiedDisc)
         }
     }
     MP_SetStencilQuality(1);
+}
+
+TEST_F(Stencils, EqualErrorsGoToTheLowerTask)
+{
+    // Two perfect sources: A (40, 40) and C (100, 25), which comes first in
+    // row order. Columns x go to task x mod T: at 8 tasks A (task 0) beats C
+    // (task 4); at 1 or 3 tasks both share a task and the earlier row wins.
+    const float copy = 0.12f * H;
+    const Image texture = smoothTexture(W, H, 31);
+    Image image = withCopiedDisc(texture, 40, 40, 115, 75, copy);
+    image = withCopiedDisc(image, 40, 40, 100, 25, copy);
+    for (auto [threads, x, y] : {std::tuple{8, 40, 40}, {1, 100, 25}, {3, 100, 25}}) {
+        MP_Release();
+        MP_Init("", threads, 1920, 1080);
+        const Search s = find(1.0f, {115.0f / W}, {75.0f / H}, {0.06f}, 0, image);
+        EXPECT_EQ(s.result, MP_SUCCESS) << threads;
+        EXPECT_EQ(s.x, (float)x / W) << threads;
+        EXPECT_EQ(s.y, (float)y / H) << threads;
+    }
 }
 
 TEST_F(Stencils, SearchNeverOverlapsADestination)
