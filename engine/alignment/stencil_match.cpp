@@ -29,7 +29,8 @@ struct TaskResult {
     float x, y;
 };
 
-// The engine-wide record the tasks read; one search at a time.
+// The record of one search, on the caller's stack: the tasks read it and
+// each writes only its own result slot.
 struct StencilSearchJob {
     int width;  // working size
     int height;
@@ -72,8 +73,6 @@ inline int64_t sampleError(const Sample& p, const uint16_t* q, uint32_t directio
     const int hue = _mm_cvtsi128_si32(_mm_sad_epu8(_mm_cvtsi32_si128((int)p.direction), _mm_cvtsi32_si128((int)direction)));
     return 256 * hue + std::abs(p.r - (int32_t)q[0]) + std::abs(p.g - (int32_t)q[1]) + std::abs(p.b - (int32_t)q[2]);
 }
-
-StencilSearchJob g_search;
 
 }  // namespace
 
@@ -286,19 +285,20 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* dest
     for (int i = 0; i < count; ++i)
         MP_DrawStencilDisc(destinationX[i], destinationY[i], radius[i] + radius[index] + pixel, w, h, excluded);
 
-    g_search.width = w;
-    g_search.height = h;
-    g_search.radius = radius[index];
-    g_search.centreX = MP_StencilPixel(destinationX[index], w);
-    g_search.centreY = MP_StencilPixel(destinationY[index], h);
-    g_search.mask = excluded;
-    g_search.image = work;
-    g_search.directions = directions.as<uint32_t>();
+    StencilSearchJob search{};
+    search.width = w;
+    search.height = h;
+    search.radius = radius[index];
+    search.centreX = MP_StencilPixel(destinationX[index], w);
+    search.centreY = MP_StencilPixel(destinationY[index], h);
+    search.mask = excluded;
+    search.image = work;
+    search.directions = directions.as<uint32_t>();
     const int tasks = std::clamp(MP_UI_GetIdealThreadCount(), 1, kMaxTasks);
     for (int t = 0; t < tasks; ++t)
-        g_search.results[t].found = false;
+        search.results[t].found = false;
     TaskFuncParams templ{};
-    templ.job = &g_search;
+    templ.job = &search;
     templ.rowBegin = 0;
     templ.rowEnd = h;
     templ.colEnd = w;
@@ -312,12 +312,12 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* dest
     // The smallest error; on equal errors the lower task.
     int chosen = -1;
     for (int t = 0; t < tasks; ++t)
-        if (g_search.results[t].found && (chosen < 0 || g_search.results[t].error < g_search.results[chosen].error))
+        if (search.results[t].found && (chosen < 0 || search.results[t].error < search.results[chosen].error))
             chosen = t;
     if (chosen >= 0) {
-        *sourceX = g_search.results[chosen].x;
-        *sourceY = g_search.results[chosen].y;
-        error = g_search.results[chosen].error;
+        *sourceX = search.results[chosen].x;
+        *sourceY = search.results[chosen].y;
+        error = search.results[chosen].error;
         result = MP_SUCCESS;
     }
     trace();
