@@ -4,14 +4,16 @@
 //   GaussSmooth at p[0][0] = 1 (radius 1036, four passes of 259) beside
 //   OpenCV's blur run four times with the same window;
 //   the Gauss aura with the dispatcher's four passes;
-//   the stencil best match (quality 1, radius 0.03) on a smooth texture
-//   beside OpenCV's matchTemplate (TM_SQDIFF) of the disc's bounding square.
+//   the stencil best match (quality 1, radius 0.03) on a smooth texture,
+//   with its AVX2 groups and without (fast 1, 0), beside OpenCV's
+//   matchTemplate (TM_SQDIFF) of the disc's bounding square.
 #include "engine/alignment/stencil_match.h"
 #include "engine/alignment/stencil_settings.h"
 #include "engine/engine_init.h"
 #include "engine/filters/box_blur.h"
 #include "engine/operators/blur/box_blur_smoothing.h"
 #include "engine/operators/blur/gauss_aura.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/settings.h"
@@ -121,6 +123,7 @@ void BM_StencilFindBestMatch(benchmark::State& state)
     MP_Init("", (int)state.range(0), 1920, 1080);
     MP_UI_SetDebugOutput(0);
     MP_SetStencilQuality(1);
+    MP_SetOperatorFastPath(state.range(1) != 0);
     const float dx = 0.5f, dy = 0.5f, r = kStencilRadius;
     float sx = 0, sy = 0;
     for (auto _ : state) {
@@ -129,6 +132,7 @@ void BM_StencilFindBestMatch(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
+    MP_SetOperatorFastPath(true);
     MP_Release();
 }
 
@@ -182,7 +186,12 @@ BENCHMARK(BM_GaussAura)
     ->Args({100, 1})
     ->ArgNames({"radius_percent", "threads"})
     ->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StencilFindBestMatch)->Arg(kThreads)->Arg(1)->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StencilFindBestMatch)
+    ->Args({kThreads, 1})
+    ->Args({kThreads, 0})
+    ->Args({1, 1})
+    ->ArgNames({"threads", "fast"})
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
 #ifdef QUORVEL_HAVE_OPENCV
 BENCHMARK(BM_OpenCVMatchTemplate)->UseRealTime()->Unit(benchmark::kMillisecond);
 #endif

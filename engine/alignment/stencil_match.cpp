@@ -3,12 +3,13 @@
 #include "engine/alignment/stencil_geometry.h"
 #include "engine/alignment/stencil_settings.h"
 #include "engine/lookup_tables.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/resample/region_resample.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,59 @@ inline int64_t sampleError(const Sample& p, const uint16_t* q, uint32_t directio
 {
     const int hue = _mm_cvtsi128_si32(_mm_sad_epu8(_mm_cvtsi32_si128((int)p.direction), _mm_cvtsi32_si128((int)direction)));
     return 256 * hue + std::abs(p.r - (int32_t)q[0]) + std::abs(p.g - (int32_t)q[1]) + std::abs(p.b - (int32_t)q[2]);
+}
+
+#define MP_STENCIL_AVX2 __attribute__((target("avx2")))
+
+// The totals of eight candidates base0 + k x step (k = 0..7) of one row,
+// every spoke inside the image around each, with the scalar sums: lanes
+// whose bit in `lanes` is clear take no part; a lane stops adding once its
+// total reaches `best` and the group ends when every lane has. Returns the
+// lanes that finished all spokes below `best`, their totals in `totals`.
+// Callers keep 32-bit totals and indices from overflowing.
+MP_STENCIL_AVX2 int groupTotals(const uint16_t* image, const uint32_t* directions, const int64_t* offsets,
+                                const Sample* samples, int spokes, int n, int64_t base0, int step, int lanes,
+                                int32_t best, int32_t totals[8])
+{
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i base =
+        _mm256_add_epi32(_mm256_set1_epi32((int32_t)base0), _mm256_mullo_epi32(laneIndex, _mm256_set1_epi32(step)));
+    __m256i active = _mm256_cmpgt_epi32(_mm256_and_si256(_mm256_set1_epi32(lanes),
+                                                         _mm256_sllv_epi32(_mm256_set1_epi32(1), laneIndex)),
+                                        _mm256_setzero_si256());
+    const __m256i bestV = _mm256_set1_epi32(best);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256i ones8 = _mm256_set1_epi8(1);
+    const __m256i ones16 = _mm256_set1_epi16(1);
+    const int* pixels = reinterpret_cast<const int*>(image);
+    const int* dirs = reinterpret_cast<const int*>(directions);
+    __m256i total = _mm256_setzero_si256();
+    for (int i = 0; i < spokes; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const size_t k = (size_t)i * n + j;
+            const Sample& p = samples[k];
+            const __m256i at = _mm256_add_epi32(base, _mm256_set1_epi32((int32_t)offsets[k]));
+            const __m256i index = _mm256_add_epi32(_mm256_add_epi32(at, at), at);
+            // Red and green from the pixel's first four bytes, blue from the
+            // upper half of green and blue: no read past the image.
+            const __m256i rg = _mm256_i32gather_epi32(pixels, index, 2);
+            const __m256i gb = _mm256_i32gather_epi32(pixels, _mm256_add_epi32(index, _mm256_set1_epi32(1)), 2);
+            const __m256i dir = _mm256_i32gather_epi32(dirs, at, 4);
+            __m256i e = _mm256_abs_epi32(_mm256_sub_epi32(_mm256_and_si256(rg, low16), _mm256_set1_epi32(p.r)));
+            e = _mm256_add_epi32(e, _mm256_abs_epi32(_mm256_sub_epi32(_mm256_srli_epi32(rg, 16), _mm256_set1_epi32(p.g))));
+            e = _mm256_add_epi32(e, _mm256_abs_epi32(_mm256_sub_epi32(_mm256_srli_epi32(gb, 16), _mm256_set1_epi32(p.b))));
+            const __m256i pd = _mm256_set1_epi32((int32_t)p.direction);
+            const __m256i bytes = _mm256_or_si256(_mm256_subs_epu8(dir, pd), _mm256_subs_epu8(pd, dir));
+            const __m256i hue = _mm256_madd_epi16(_mm256_maddubs_epi16(bytes, ones8), ones16);
+            e = _mm256_add_epi32(e, _mm256_slli_epi32(hue, 8));
+            total = _mm256_add_epi32(total, _mm256_and_si256(e, active));
+        }
+        active = _mm256_and_si256(active, _mm256_cmpgt_epi32(bestV, total));
+        if (_mm256_testz_si256(active, active))
+            return 0;
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(totals), total);
+    return _mm256_movemask_ps(_mm256_castsi256_ps(active));
 }
 
 }  // namespace
@@ -143,9 +197,39 @@ void MP_StencilMatchWorker(TaskFuncParams task)
     int64_t bestPoints = 0;
     int bestX = 0, bestY = 0;
     bool found = false;
+    if (spokesIn == 0)
+        return;
+    // Groups of eight candidates in AVX2 where every spoke fits around them
+    // and 32-bit totals and indices cannot overflow; the rest one by one.
+    const int T = task.taskCount;
+    const int margin = std::max(ri, reach);
+    const bool vector = MP_OperatorVectorPath() &&
+                        (double)best + (double)n * 392445.0 < 2147483647.0 &&
+                        3.0 * (double)w * (double)h + 3.0 < 2147483647.0;
     for (int y = ri; y + ri < h; ++y) {
         const bool rowInside = y >= reach && y + reach < h;
-        for (int x = task.taskIndex; x + ri < w; x += task.taskCount) {
+        for (int x = task.taskIndex; x + ri < w; x += T) {
+            if (vector && rowInside && x >= margin && (int64_t)x + 7 * (int64_t)T + margin < w) {
+                const unsigned char* maskRow = job.mask + (int64_t)y * w;
+                int lanes = 0;
+                for (int k = 0; k < 8; ++k)
+                    if (!maskRow[x + k * T])
+                        lanes |= 1 << k;
+                int32_t totals[8];
+                const int done = lanes ? groupTotals(job.image, job.directions, offsets.data(), samples.data(),
+                                                     spokesIn, n, (int64_t)y * w + x, T, lanes, (int32_t)best, totals)
+                                       : 0;
+                for (int k = 0; k < 8; ++k)
+                    if ((done >> k & 1) && totals[k] < best) {
+                        best = totals[k];
+                        bestPoints = (int64_t)spokesIn * n;
+                        bestX = x + k * T;
+                        bestY = y;
+                        found = true;
+                    }
+                x += 7 * T;
+                continue;
+            }
             if (x < ri || job.mask[(int64_t)y * w + x])
                 continue;
             const bool inside = rowInside && x >= reach && x + reach < w;

@@ -4,6 +4,7 @@
 #include "engine/alignment/stencil_settings.h"
 #include "engine/engine_init.h"
 #include "engine/filters/box_blur.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
 
@@ -164,6 +165,34 @@ TEST_F(Stencils, EqualErrorsGoToTheLowerTask)
         EXPECT_EQ(s.x, (float)x / W) << threads;
         EXPECT_EQ(s.y, (float)y / H) << threads;
     }
+}
+
+TEST_F(Stencils, SearchSameWithAndWithoutTheFastForm)
+{
+    // No perfect source here: the search has to weigh many near candidates.
+    const Image image = smoothTexture(W, H, 41);
+    const std::vector<float> dx = {0.7f, 0.3f, 1.0f}, dy = {0.4f, 0.6f, 0.0f}, r = {0.05f, 0.08f, 0.1f};
+    MP_UI_SetDebugOutput(1);
+    for (int quality : {0, 1, 4, 99})
+        for (float scale : {1.0f, 0.6f})
+            for (int index : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << "quality " << quality << ", scale " << scale << ", stencil " << index);
+                MP_SetStencilQuality(quality);
+                std::string line[2];
+                Search found[2];
+                for (int fast : {0, 1}) {
+                    MP_SetOperatorFastPath(fast != 0);
+                    testing::internal::CaptureStdout();
+                    found[fast] = find(scale, dx, dy, r, index, image);
+                    line[fast] = testing::internal::GetCapturedStdout();
+                }
+                EXPECT_EQ(found[1].result, found[0].result);
+                EXPECT_EQ(found[1].x, found[0].x);
+                EXPECT_EQ(found[1].y, found[0].y);
+                // The trace carries the error of the chosen source.
+                EXPECT_EQ(line[1].substr(line[1].find(" - ")), line[0].substr(line[0].find(" - ")));
+            }
+    MP_SetOperatorFastPath(true);
 }
 
 TEST_F(Stencils, SearchNeverOverlapsADestination)
