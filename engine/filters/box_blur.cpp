@@ -801,6 +801,56 @@ int MP_MT_BoxBlurSigned16Wrap(int width, int height, const short* source, short*
     return boxBlurSigned16Wrap(width, height, source, destination, destinationBytes, params, true);
 }
 
+namespace {
+
+// One calling-thread pass after another, each from the source: rows into
+// the working plane, its columns into the destination.
+template <class K>
+void blurSigned16Passes(int passes, int radius, int w, int h, const short* src, short* dst, short* plane,
+                        typename K::Acc* sums)
+{
+    for (int i = 0; i < passes; ++i) {
+        const int r = imin(radius, w - 1);
+        const Norm q = K::norm(2 * r + 1);
+        for (int y = 0; y < h; ++y)
+            blurRow<K>(src + (size_t)y * w, plane + (size_t)y * w, w, r, q);
+        blurColumns<K>(plane, dst, sums, nullptr, 0, w, h, r, 0, w, q);
+    }
+}
+
+}  // namespace
+
+int MP_BoxBlurSigned16(int width, int height, const short* source, short* destination, int, int,
+                       const MP_Params* params)
+{
+    if (emptySize(width, height))
+        return MP_SUCCESS;
+    const int passes = truncSaturated(params->p[1][0]);
+    const int radius = truncSaturated(params->p[0][0] / params->p[1][0]);
+    // Windows wider than 65,535 samples need 64-bit sums; the radius never
+    // exceeds width - 1, so the width decides.
+    const bool wide = width > 32768;
+    const size_t planeBytes = (size_t)width * (size_t)height * sizeof(short);
+    short* plane = MP_AllocationAllowed(planeBytes) ? static_cast<short*>(std::malloc(planeBytes)) : nullptr;
+    void* sums = std::malloc((size_t)width * (wide ? sizeof(int64_t) : sizeof(int32_t)));
+    if (!plane || !sums) {
+        std::free(plane);
+        std::free(sums);
+        return MP_OUTOFMEMORY;
+    }
+    if (passes > 0 && radius > 0) {
+        if (wide)
+            blurSigned16Passes<Signed16Kind<int64_t>>(passes, radius, width, height, source, destination, plane,
+                                                      static_cast<int64_t*>(sums));
+        else
+            blurSigned16Passes<Signed16Kind<int32_t>>(passes, radius, width, height, source, destination, plane,
+                                                      static_cast<int32_t*>(sums));
+    }
+    std::free(plane);
+    std::free(sums);
+    return MP_SUCCESS;
+}
+
 int MP_BoxBlurGrey16Wrap(int width, int height, const unsigned short* source, unsigned short* destination,
                          int sourceBytes, int destinationBytes, const MP_Params* params)
 {

@@ -41,6 +41,15 @@ int MP_BoxBlurSigned16Wrap(int width, int height, const short* source, short* de
 // engine's threads; the same results.
 int MP_MT_BoxBlurSigned16Wrap(int width, int height, const short* source, short* destination, int sourceBytes,
                               int destinationBytes, const MP_Params* params);
+// Signed 16-bit plane, calling thread, replicated edges: the blur of ghost
+// maps, brush windows and the stencil edge plane. Reads the total radius
+// p[0][0] and the pass count p[1][0]; pass radius trunc(p[0][0] / p[1][0]),
+// limited to width - 1. Every pass reads the source and writes the
+// destination, so passes compound only in place (as every caller has it).
+// A pass radius or count of 0 or less leaves the plane; -1 with nothing
+// written when the working plane cannot be had.
+int MP_BoxBlurSigned16(int width, int height, const short* source, short* destination, int sourceBytes,
+                       int bytesPerSample, const MP_Params* params);
 // Signed 16-bit plane, replicated edges, radius / passes.
 int MP_MT_BoxBlurSigned16(int radius, int passes, int width, int height, const short* source, short* destination,
                           int sourceBytes, int destinationBytes);

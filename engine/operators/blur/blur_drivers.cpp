@@ -7,6 +7,8 @@
 #include "engine/operators/blur/mask_local_contrast.h"
 #include "engine/operators/blur/fractal_grain.h"
 #include "engine/operators/blur/analog_grain.h"
+#include "engine/operators/blur/box_blur_smoothing.h"
+#include "engine/operators/blur/gauss_aura.h"
 
 void MP_RegisterBlurDrivers()
 {
@@ -20,4 +22,8 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(AnalogGrain);
     MP_REGISTER_DRIVER(AnalogHSVGrain);
     MP_REGISTER_DRIVER(AnalogHSLGrain);
+    MP_REGISTER_DRIVER(GaussSmooth);
+    MP_REGISTER_DRIVER(GaussSaturationSmooth);
+    MP_REGISTER_DRIVER(ReduceVignette);
+    MP_REGISTER_DRIVER(GaussAura);
 }

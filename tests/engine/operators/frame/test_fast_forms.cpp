@@ -4,6 +4,7 @@
 // wrap, plain and masked, and with settings a preset may hold (NaN, out of
 // range). Both forms must give the same bits.
 #include "engine/engine_init.h"
+#include "engine/operators/blur/gauss_aura.h"
 #include "engine/operators/colour/colour_mix.h"
 #include "engine/operators/colour/colour_temperature.h"
 #include "engine/operators/colour/greyscale_filter.h"
@@ -215,6 +216,16 @@ const Case kCases[] = {
          curve(p, 1, kRamp);
      }},
     {"RedEyes", MP_calcPixelRedEyes, 1, 2, [](MP_Params* p) { p->p[0][0] = 0.6f; }},
+    {"GaussAura",
+     [](int w, int h, unsigned short* s, unsigned short* d, int sb, int db, MP_Params* p) {
+         return MP_calcPixelGaussAura(4, w, h, s, d, sb, db, p);
+     },
+     3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.3f;
+         p->p[1][0] = 0.6f;
+         p->p[2][0] = 0.4f;
+     }},
 };
 
 // Variations of the block that every case runs with: the weights and
