@@ -7,6 +7,10 @@
 #include "engine/operators/blur/mask_local_contrast.h"
 #include "engine/operators/blur/fractal_grain.h"
 #include "engine/operators/blur/analog_grain.h"
+#include "engine/operators/blur/image_smooth.h"
+#include "engine/operators/blur/chromatic_aberration.h"
+#include "engine/operators/blur/veiling_glare.h"
+#include "engine/operators/blur/color_clouds.h"
 
 void MP_RegisterBlurDrivers()
 {
@@ -20,4 +24,9 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(AnalogGrain);
     MP_REGISTER_DRIVER(AnalogHSVGrain);
     MP_REGISTER_DRIVER(AnalogHSLGrain);
+    MP_REGISTER_DRIVER(ImageSmooth);
+    MP_REGISTER_DRIVER(ChannelSmooth);
+    MP_REGISTER_DRIVER(ChromaticAberration);
+    MP_REGISTER_DRIVER(VeilingGlare);
+    MP_REGISTER_DRIVER(ColorClouds);
 }
