@@ -438,3 +438,89 @@ TEST(WindowSmoothing, DispatchedByName)
         EXPECT_EQ(dst, direct) << op.name;
     }
 }
+
+namespace {
+
+// The window sums of (x, y) in double precision, straight from the rules:
+// rows on the step grid from -r (from the top row in panorama mode), columns
+// within lx, clipped or wrapped; weight exp(-(kx^2 + ky^2) / spread), the
+// exponent capped at 1 as the kernel table caps it, over (|d| / 65535 + 0.05).
+// term(n) is summed with the weight. The drivers truncate a float result, so
+// they may lie a unit and a little below the exact value.
+struct ReferenceSums {
+    double weight = 0, term = 0, c[3] = {0, 0, 0};
+};
+
+template <class Term>
+ReferenceSums referenceWindow(const Image& img, int w, int h, int x, int y, int r, int step, double spread,
+                              const MP_Params& p, bool panorama, Term&& term)
+{
+    ReferenceSums s;
+    const int L0 = luminance(&img[((size_t)y * w + x) * 3]);
+    int y0 = -r;
+    if (y - r < 0)
+        y0 = panorama ? -y : y0 + ((-y - y0 + step - 1) / step) * step;
+    for (int ky = y0; ky <= r && y + ky < h; ky += step) {
+        const int hw = p.lx[500 + ky];
+        for (int kx = -hw; kx <= hw; kx += step) {
+            int col = x + kx;
+            if (panorama)
+                col = ((col % w) + w) % w;
+            else if (col < 0 || col >= w)
+                continue;
+            const uint16_t* n = &img[((size_t)(y + ky) * w + col) * 3];
+            const int Ln = luminance(n);
+            const double weight = std::exp(-std::min(1.0, (double)(kx * kx + ky * ky) / spread)) /
+                                  (std::abs(Ln - L0) / 65535.0 + 0.05);
+            s.weight += weight;
+            s.term += weight * term(n, Ln - L0);
+            for (int c = 0; c < 3; ++c)
+                s.c[c] += weight * n[c];
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(WindowSmoothing, FollowTheirFormulasInDoublePrecision)
+{
+    constexpr int W = 23, H = 17;
+    const Image in = texturedImage(W, H, 4000);
+    for (int panorama : {0, 1}) {
+        SCOPED_TRACE(panorama);
+        // Image smoothing at radius 6 with step 2, edge control 0.3, curve 0.7.
+        auto p = block(kImageSmooth, 6.0f, 0.7f);
+        p->cpu_loopstep_mulitplier = 4.0f;  // step 1 + 6 / 4 = 2
+        p->p[1][0] = 0.3f;
+        const double e = (0.3 * 0.999 + 0.001) * 2;
+        const Image smooth = run(kImageSmooth, W, H, in, *p, 2, false, panorama);
+        // Chromatic aberration at radius 3 (every pixel), strength 0.2.
+        auto q = block(kAberration, 3.0f, 0.2f);
+        const Image grey = run(kAberration, W, H, in, *q, 2, false, panorama);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const uint16_t* c0 = &in[((size_t)y * W + x) * 3];
+                const ReferenceSums s = referenceWindow(in, W, H, x, y, 6, 2, 2.0 * 36, *p, panorama,
+                                                        [&](const uint16_t*, int d) {
+                                                            return std::pow(std::abs(d) / 65535.0, e);
+                                                        });
+                const double t = s.term / s.weight;
+                for (int c = 0; c < 3; ++c) {
+                    const double expected = c0[c] * (1 - 0.7 + 0.7 * t) + 0.7 * (1 - t) * s.c[c] / s.weight;
+                    ASSERT_NEAR(smooth[((size_t)y * W + x) * 3 + c], expected, 1.5) << x << "," << y;
+                }
+                const ReferenceSums a = referenceWindow(in, W, H, x, y, 3, 1, 9.0, *q, panorama,
+                                                        [&](const uint16_t* n, int) {
+                                                            return (double)(std::abs(c0[0] - n[0]) +
+                                                                            std::abs(c0[1] - n[1]) +
+                                                                            std::abs(c0[2] - n[2]));
+                                                        });
+                const double pull = std::clamp((a.term * 0.3333 / 65535 / a.weight - 0.02) * 0.2 * 20, 0.0, 1.0);
+                const int L0 = luminance(c0);
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_NEAR(grey[((size_t)y * W + x) * 3 + c], c0[c] * (1 - pull) + L0 * pull, 1.5)
+                        << x << "," << y;
+            }
+    }
+}
