@@ -13,18 +13,6 @@ namespace {
 // One single-precision constant, not a quotient of two floats.
 constexpr float kSpreadScale = (float)(0.3333 / 65535.0);
 
-// The colour distance |R0 - Rn| + |G0 - Gn| + |B0 - Bn| of a sample.
-struct ColourDistance {
-    const uint16_t* source;
-    const uint16_t* c0;
-    float operator()(int64_t n, int) const
-    {
-        const uint16_t* c = source + n * 3;
-        return (float)(std::abs((int)c0[0] - (int)c[0]) + std::abs((int)c0[1] - (int)c[1]) +
-                       std::abs((int)c0[2] - (int)c[2]));
-    }
-};
-
 // How far the pixel moves to grey, 0..1; NaN (an empty window) gives 0.
 inline float pullToGrey(const MP_WindowSmoothJob& job, const MP_WindowSums& s)
 {
@@ -48,9 +36,8 @@ int MP_ChromaticAberrationRadius(const MP_Params* params)
 void MP_ChromaticAberrationWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
-    MP_WindowSmoothPlainRows(job, task, [&](int x, int y, int L0, const uint16_t* c0, uint16_t* out, auto interior) {
-        const MP_WindowSums s =
-            MP_SumWindow<decltype(interior)::value, false>(job, x, y, L0, ColourDistance{job.source, c0});
+    MP_WindowSmoothPlainRows<false, MP_TERM_COLOUR_DISTANCE>(
+        job, task, [&](int, int, int L0, const uint16_t* c0, uint16_t* out, const MP_WindowSums& s) {
         const float a = pullToGrey(job, s);
         for (int k = 0; k < 3; ++k)
             out[k] = (uint16_t)MP_TruncToU16((float)c0[k] * (1.0f - a) + (float)L0 * a);
@@ -65,9 +52,7 @@ void MP_ChromaticAberrationMaskedWorker(TaskFuncParams task)
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
                      [&](int x, float3 c) {
                          const int L0 = job.luminancePlane[row + x];
-                         const uint16_t* c0 = job.source + (row + x) * 3;
-                         const MP_WindowSums s =
-                             MP_SumWindow<false, false>(job, x, y, L0, ColourDistance{job.source, c0});
+                         const MP_WindowSums s = MP_SumWindow<false, false, MP_TERM_COLOUR_DISTANCE>(job, x, y, L0);
                          const float a = pullToGrey(job, s);
                          const float l = MP_ChannelToFloat((uint16_t)L0);
                          return float3{c.x * (1.0f - a) + l * a, c.y * (1.0f - a) + l * a,

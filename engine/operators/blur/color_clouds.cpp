@@ -12,12 +12,6 @@
 
 namespace {
 
-// The absolute luminance difference of a sample to the centre.
-struct LuminanceDistance {
-    int L0;
-    float operator()(int64_t, int Ln) const { return (float)std::abs(L0 - Ln); }
-};
-
 // The smoothed colour Y of a pixel in 16-bit units: its own colour where the
 // window's luminance is rough, the window's mean colour where it is flat.
 // False for an empty window.
@@ -49,8 +43,8 @@ void MP_ColorCloudsWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
     const MP_Params* p = task.params;
-    MP_WindowSmoothPlainRows(job, task, [&](int x, int y, int L0, const uint16_t* C, uint16_t* out, auto interior) {
-        const MP_WindowSums s = MP_SumWindow<decltype(interior)::value, true>(job, x, y, L0, LuminanceDistance{L0});
+    MP_WindowSmoothPlainRows<true, MP_TERM_LUMINANCE_DISTANCE>(
+        job, task, [&](int, int, int L0, const uint16_t* C, uint16_t* out, const MP_WindowSums& s) {
         float Y[3];
         if (!smoothedColour(s, C, Y)) {
             MP_KeepPixel(C, out);
@@ -73,7 +67,7 @@ void MP_ColorCloudsMaskedWorker(TaskFuncParams task)
                      [&](int x, float3 c) {
                          const int L0 = job.luminancePlane[row + x];
                          const uint16_t* C = job.source + (row + x) * 3;
-                         const MP_WindowSums s = MP_SumWindow<false, true>(job, x, y, L0, LuminanceDistance{L0});
+                         const MP_WindowSums s = MP_SumWindow<false, true, MP_TERM_LUMINANCE_DISTANCE>(job, x, y, L0);
                          float Y[3];
                          if (!smoothedColour(s, C, Y))
                              return c;

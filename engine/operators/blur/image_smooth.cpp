@@ -12,17 +12,6 @@
 
 namespace {
 
-// The difference-power term of a sample: P(L_n - L0).
-struct DifferencePower {
-    const float* P;
-    float operator()(int64_t, int Ln) const { return P[Ln]; }
-};
-
-inline DifferencePower differencePower(int L0)
-{
-    return {MP_DiffPowerLUT + 65536 - L0};
-}
-
 void channelSmoothTables(TaskFuncParams task)
 {
     MP_FillInverseDifference(task.rowBegin, task.rowEnd, 0.05f);
@@ -33,8 +22,8 @@ void channelSmoothTables(TaskFuncParams task)
 void MP_ImageSmoothWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
-    MP_WindowSmoothPlainRows(job, task, [&](int x, int y, int L0, const uint16_t* c0, uint16_t* out, auto interior) {
-        const MP_WindowSums s = MP_SumWindow<decltype(interior)::value, true>(job, x, y, L0, differencePower(L0));
+    MP_WindowSmoothPlainRows<true, MP_TERM_DIFFERENCE_POWER>(
+        job, task, [&](int, int, int L0, const uint16_t* c0, uint16_t* out, const MP_WindowSums& s) {
         if (!(s.weight > 0.0f)) {
             MP_KeepPixel(c0, out);
             return;
@@ -56,7 +45,7 @@ void MP_ImageSmoothMaskedWorker(TaskFuncParams task)
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
                      [&](int x, float3 c) {
                          const int L0 = job.luminancePlane[row + x];
-                         const MP_WindowSums s = MP_SumWindow<false, true>(job, x, y, L0, differencePower(L0));
+                         const MP_WindowSums s = MP_SumWindow<false, true, MP_TERM_DIFFERENCE_POWER>(job, x, y, L0);
                          if (!(s.weight > 0.0f))
                              return c;
                          const float t = s.term / s.weight;
@@ -74,8 +63,8 @@ void MP_ImageSmoothMaskedWorker(TaskFuncParams task)
 void MP_ChannelSmoothWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
-    MP_WindowSmoothPlainRows(job, task, [&](int x, int y, int L0, const uint16_t* c0, uint16_t* out, auto interior) {
-        const MP_WindowSums s = MP_SumWindow<decltype(interior)::value, true>(job, x, y, L0, MP_NoWindowTerm{});
+    MP_WindowSmoothPlainRows<true, MP_TERM_NONE>(
+        job, task, [&](int, int, int, const uint16_t* c0, uint16_t* out, const MP_WindowSums& s) {
         if (!(s.weight > 0.0f)) {
             MP_KeepPixel(c0, out);
             return;
@@ -96,7 +85,7 @@ void MP_ChannelSmoothMaskedWorker(TaskFuncParams task)
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
                      [&](int x, float3 c) {
                          const int L0 = job.luminancePlane[row + x];
-                         const MP_WindowSums s = MP_SumWindow<false, true>(job, x, y, L0, MP_NoWindowTerm{});
+                         const MP_WindowSums s = MP_SumWindow<false, true, MP_TERM_NONE>(job, x, y, L0);
                          if (!(s.weight > 0.0f))
                              return c;
                          const float u = MP_FLOAT_PIXEL_UNIT;

@@ -38,8 +38,8 @@ void MP_VeilingGlareWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
     const float s = job.strength;
-    MP_WindowSmoothPlainRows(job, task, [&](int x, int y, int L0, const uint16_t* c0, uint16_t* out, auto interior) {
-        const MP_WindowSums sums = MP_SumWindow<decltype(interior)::value, true>(job, x, y, L0, MP_NoWindowTerm{});
+    MP_WindowSmoothPlainRows<true, MP_TERM_NONE>(
+        job, task, [&](int, int, int L0, const uint16_t* c0, uint16_t* out, const MP_WindowSums& sums) {
         if (!(sums.weight > 0.0f)) {
             MP_KeepPixel(c0, out);
             return;
@@ -64,7 +64,7 @@ void MP_VeilingGlareMaskedWorker(TaskFuncParams task)
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
                      [&](int x, float3 c) {
                          const int L0 = job.luminancePlane[row + x];
-                         const MP_WindowSums sums = MP_SumWindow<false, true>(job, x, y, L0, MP_NoWindowTerm{});
+                         const MP_WindowSums sums = MP_SumWindow<false, true, MP_TERM_NONE>(job, x, y, L0);
                          if (!(sums.weight > 0.0f))
                              return c;
                          const float v = MP_CurveLUT[L0];

@@ -4,6 +4,11 @@
 // wrap, plain and masked, and with settings a preset may hold (NaN, out of
 // range). Both forms must give the same bits.
 #include "engine/engine_init.h"
+#include "engine/compute/kernel_shape.h"
+#include "engine/operators/blur/chromatic_aberration.h"
+#include "engine/operators/blur/color_clouds.h"
+#include "engine/operators/blur/image_smooth.h"
+#include "engine/operators/blur/veiling_glare.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
 #include "engine/operators/denoise/neon_light.h"
@@ -60,6 +65,16 @@ void geometrySet(MP_Params* params, int row)
     set[3] = 1.0f;
     set[5] = 1.0f;
     set[6] = set[7] = 0.5f;
+}
+
+// The header of a window operator at radius r: step 1, lx for r.
+void windowHeader(MP_Params* params, int r)
+{
+    params->loopstep = 1;
+    params->cpu_loopstep_mulitplier = 8.0f;
+    params->kernel_exponent = 4.0f;
+    params->unit_kernel_multiplier = 1.0f;
+    MP_CalcKernelShapeTable(r, params);
 }
 
 Image awkwardImage(int pixels, uint32_t seed)
@@ -162,6 +177,41 @@ const Case kCases[] = {
      [](MP_Params* p) {
          for (int k = 0; k < 8; ++k)
              p->p[k][0] = 0.15f * (float)k;
+     }},
+    {"ImageSmooth", MP_calcPixelImageSmooth, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 0.4f;
+         curve(p, 2, kRamp);
+     }},
+    {"ChannelSmooth", MP_calcPixelChannelSmooth, 4, 5,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 1.0f;
+         p->p[2][0] = 0.5f;
+         p->p[3][0] = 1.4f;
+     }},
+    {"VeilingGlare", MP_calcPixelVeilingGlare, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 0.8f;
+         curve(p, 2, kRamp);
+     }},
+    {"ChromaticAberration", MP_calcPixelChromaticAberration, 2, 3,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.1f;
+         p->p[1][0] = 0.7f;
+     }},
+    {"ColorClouds", MP_calcPixelColorClouds, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 0.6f;
+         curve(p, 2, kRamp);
      }},
 };
 
