@@ -524,3 +524,17 @@ TEST(WindowSmoothing, FollowTheirFormulasInDoublePrecision)
             }
     }
 }
+
+TEST(WindowSmoothing, AnEmptyWindowKeepsThePixel)
+{
+    // Radius 1 on a grid of step 2 samples rows -1 and +1 only: a one-row
+    // image leaves every window empty, which must keep the pixel rather
+    // than divide by a zero weight or darken it.
+    constexpr int W = 12, H = 1;
+    const Image in = texturedImage(W, H);
+    for (const Operator& op : {kImageSmooth, kChannelSmooth, kGlare, kClouds}) {
+        auto p = block(op, 1.0f, 1.0f);
+        p->loopstep = 2;
+        EXPECT_EQ(run(op, W, H, in, *p, 2), in) << op.name;
+    }
+}
