@@ -76,5 +76,6 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
     steps.tableBands = MP_TablePassBands();
     steps.plain = MP_ChromaticAberrationWorker;
     steps.masked = MP_ChromaticAberrationMaskedWorker;
+    steps.planeInScratch = true;
     return MP_RunWindowSmoothing(width, height, source, destination, params, &job, steps);
 }

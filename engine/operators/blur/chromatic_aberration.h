@@ -8,7 +8,9 @@
 // unit_kernel_multiplier, at least 1, at most the kernel table's 500; every
 // pixel of the window is sampled, kernel exp(-(x^2 + y^2) / t^2).
 // p[1][0] strength (power = p[1][0] x 20), p[2][0] blend mode, p[2][1]
-// opacity, row 3 geometry. The caller fills lx for the radius.
+// opacity, row 3 geometry. The caller fills lx for the radius. The
+// luminance plane and the result share one engine scratch block of 8 bytes a
+// pixel; the driver allocates nothing of its own.
 // Source and destination may be one buffer. 0, or -1 with the destination
 // untouched when a buffer cannot be had.
 

@@ -14,17 +14,19 @@ int MP_RunWindowSmoothing(int width, int height, const uint16_t* source, uint16_
         return MP_SUCCESS;
     // The workers write three channels a pixel, so that is what the scratch holds and the copy moves.
     const uint64_t bytes = MP_ImageBytes(width, height, 6);
-    MP_OperatorPlane plane(MP_ImageBytes(width, height, 2));
-    if (!plane)
+    const uint64_t planeBytes = MP_ImageBytes(width, height, 2);
+    MP_OperatorPlane plane(steps.planeInScratch ? 0 : planeBytes);
+    if (!steps.planeInScratch && !plane)
         return MP_OUTOFMEMORY;
-    auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(bytes));
-    if (!scratch)
+    auto* block = static_cast<uint16_t*>(MP_GetBuffer(steps.planeInScratch ? planeBytes + bytes : bytes));
+    if (!block)
         return MP_OUTOFMEMORY;
+    uint16_t* scratch = steps.planeInScratch ? block + planeBytes / 2 : block;
     job->width = width;
     job->height = height;
     job->source = source;
     job->destination = scratch;
-    job->luminancePlane = plane.as<uint16_t>();
+    job->luminancePlane = steps.planeInScratch ? block : plane.as<uint16_t>();
     if (MP_PrepareOperatorTail(job, params, steps.blendRow) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 

@@ -39,9 +39,12 @@ struct MP_WindowSmoothSteps {
     int tableBands = 1;
     TaskFunc plain = nullptr;
     TaskFunc masked = nullptr;
+    // The luminance plane lies in the scratch block in front of the result
+    // (8 bytes a pixel in one block) rather than in a plane of its own.
+    bool planeInScratch = false;
 };
 
-// Plane, scratch, geometry, kernel weights, tables, luminance plane, the
+// Plane and scratch, geometry, kernel weights, tables, luminance plane, the
 // rounds of 64 rows a thread with progress after each, and the copy (left
 // out when the run was cancelled, so the destination keeps its input).
 // 0, or -1 with the destination untouched when the luminance plane, the
