@@ -895,3 +895,205 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
     MP_writePixel(dest, sizex, x, y, result);
 }
 #endif
+
+/* ---------------------------------------------------------------------------
+ * The edge-keeping window kernels (chromatic aberration, colour clouds).
+ * The engine's drivers are the reference and the kernels follow their
+ * arithmetic: the luminance of every sample in the engine's 14-bit fixed
+ * point, the kernel weight at the engine's truncated table index, the
+ * inverse-difference weight and the loop step as the engine takes them, and
+ * the sums in the engine's order, so a plain result lies within a unit of
+ * the engine's. Rows are clipped against the whole image (row plus y_offset
+ * against params->height) and against the buffer, so a stripe gives the
+ * one-pass result while its margin covers the radius; panorama columns wrap
+ * by a true modulo of the width.
+ * ------------------------------------------------------------------------- */
+
+inline int MP_fixedLuminance(__global const ushort* p, int4 weights)
+{
+    const long v = ((long)weights.x * p[0] + (long)weights.y * p[1] + (long)weights.z * p[2]) >> 14;
+    return (int)clamp(v, (long)0, (long)65535);
+}
+
+inline int4 MP_fixedLuminanceWeights(STRUCTTYPE const struct Params* params)
+{
+    return (int4)((int)(params->lumr * 16384.0f), (int)(params->lumg * 16384.0f), (int)(params->lumb * 16384.0f), 0);
+}
+
+/* The engine's kernel weight of offset (kx, ky) for the table scale. */
+inline float MP_windowKernelWeight(int kx, int ky, float scale)
+{
+    const float f = (float)(kx * kx + ky * ky) * scale;
+    const int i = f >= 65535.0f ? 65535 : (f > 0.0f ? (int)f : 0);
+    return exp(-((float)i / 65535.0f));
+}
+
+/* The window of full-image row `row` (buffer row y) for radius r and step s:
+ * its first and last row offsets. */
+inline int2 MP_windowRows(int row, int y, int sizey, int r, int s, STRUCTTYPE const struct Params* params)
+{
+    int y1 = -r;
+    if (row - r < 0) {
+        if (params->panoramamode)
+            y1 = -row;
+        else
+            y1 += (r - row + s - 1) / s * s;
+    }
+    while (y + y1 < 0)  /* not reached while the stripe's margin covers the radius */
+        y1 += s;
+    const int y2 = min(r, min(params->height - 1 - row, sizey - 1 - y));
+    return (int2)(y1, y2);
+}
+
+/* Sums over the window: x weight, y the weighted term, and the weighted
+ * colour in `colour`. `what` 0: the colour distance of chromatic aberration,
+ * 1: the luminance distance and the colour of colour clouds. */
+inline float2 MP_windowSums(__global const ushort* source, int sizex, int sizey, int x, int y, int r, int s,
+                            float scale, float rangeConstant, int L0, __global const ushort* c0, int what, float3* colour,
+                            STRUCTTYPE const struct Params* params)
+{
+    const int4 lw = MP_fixedLuminanceWeights(params);
+    const int row = y + params->y_offset;
+    const int2 rows = MP_windowRows(row, y, sizey, r, s, params);
+    const int w = sizex;
+    float W = 0.0f, T = 0.0f;
+    float3 S = (float3)(0.0f);
+    for (int ky = rows.x; ky <= rows.y; ky += s) {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        __global const ushort* line = source + (size_t)(y + ky) * sizex * 3;
+        int x1 = -h, x2 = h;
+        if (!params->panoramamode) {
+            if (x + x1 < 0)
+                x1 += (-(x + x1) + s - 1) / s * s;
+            x2 = min(h, w - 1 - x);
+        }
+        int col = x + x1;
+        if (params->panoramamode) {
+            col %= w;
+            if (col < 0)
+                col += w;
+        }
+        for (int kx = x1; kx <= x2; kx += s) {
+            __global const ushort* n = line + (size_t)col * 3;
+            const int Ln = MP_fixedLuminance(n, lw);
+            const int d = Ln - L0;
+            const float weight = MP_windowKernelWeight(kx, ky, scale)
+                                 * (1.0f / ((float)abs(d) * (1.0f / 65535.0f) + rangeConstant));
+            W += weight;
+            if (what == 0) {
+                T += weight * (float)(abs((int)c0[0] - (int)n[0]) + abs((int)c0[1] - (int)n[1])
+                                      + abs((int)c0[2] - (int)n[2]));
+            } else {
+                T += weight * (float)abs(d);
+                S.x += weight * (float)n[0];
+                S.y += weight * (float)n[1];
+                S.z += weight * (float)n[2];
+            }
+            col += s;
+            if (params->panoramamode && col >= w)
+                col %= w;
+        }
+    }
+    *colour = S;
+    return (float2)(W, T);
+}
+
+/* A plain run: no layer method, full opacity, no geometry. */
+inline int MP_plainRun(STRUCTTYPE const struct Params* params, int layerRow)
+{
+    return (int)params->p[layerRow][0] <= 0 && params->p[layerRow][1] * 0.01f >= 1.0f && params->geometry_needed == 0;
+}
+
+inline ushort MP_truncChannel(float v)
+{
+    return v > 0.0f ? (v >= 65535.0f ? (ushort)65535 : (ushort)v) : (ushort)0;
+}
+
+/* The blending end (layer method, opacity, geometry) of buffer row y. */
+inline void MP_writeBlended(__global ushort* dest, uint sizex, int x, int y, float3 c0, float3 result, int layerRow,
+                            STRUCTTYPE const struct Params* params)
+{
+    if (!MP_blendResult(x, y, c0, &result, layerRow, params))
+        result = c0;
+    MP_writePixel(dest, sizex, x, y, result);
+}
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+__kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey, __global ushort* source,
+                                              __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float tf = params->p[0][0] * 30.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int t = isnan(tf) ? 1 : clamp((int)clamp(tf, -1.0f, 1000.0f), 1, MP_MAX_KERNEL_HEIGHT);
+    const float scale = 65535.0f / (float)(t * t);
+    const float power = params->p[1][0] * 20.0f;
+    __global const ushort* c0 = source + ((size_t)y * sizex + (size_t)x) * 3;
+    const int L0 = MP_fixedLuminance(c0, MP_fixedLuminanceWeights(params));
+    float3 unused;
+    const float2 sums = MP_windowSums(source, (int)sizex, (int)sizey, x, y, t, 1, scale, 0.05f, L0, c0, 0, &unused,
+                                      params);
+    float a = (sums.y * 0x1.554deep-18f / sums.x - 0.02f) * power;
+    a = a > 0.0f ? (a < 1.0f ? a : 1.0f) : 0.0f;
+    if (MP_plainRun(params, 2)) {
+        __global ushort* out = dest + ((size_t)y * sizex + (size_t)x) * 3;
+        for (int k = 0; k < 3; ++k)
+            out[k] = MP_truncChannel((float)c0[k] * (1.0f - a) + (float)L0 * a);
+        return;
+    }
+    const float3 c = MP_readPixel(source, sizex, x, y);
+    const float l = (float)L0 * (1.0f / 65535.0f);
+    MP_writeBlended(dest, sizex, x, y, c, c * (1.0f - a) + l * a, 2, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+__kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey, __global ushort* source,
+                                      __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    __global const ushort* c0 = source + ((size_t)y * sizex + (size_t)x) * 3;
+    /* Radius and step as the engine's driver takes them. */
+    const float r0f = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int r0 = isnan(r0f) ? 0 : (int)clamp(r0f, 0.0f, 100000.0f);
+    const int s = max(1, MP_calcLoopstep(params->loopstep, r0, fmax(params->cpu_loopstep_mulitplier, 1.0f)));
+    int r = max(1, r0 - r0 % s);
+    if (r > MP_MAX_KERNEL_HEIGHT)
+        r = max(1, MP_MAX_KERNEL_HEIGHT - MP_MAX_KERNEL_HEIGHT % s);
+    const float scale = 65535.0f / (float)(r * 2 * r);
+    const int L0 = MP_fixedLuminance(c0, MP_fixedLuminanceWeights(params));
+    float3 M;
+    const float2 sums = MP_windowSums(source, (int)sizex, (int)sizey, x, y, r, s, scale, 0.01f, L0, c0, 1, &M,
+                                      params);
+    if (!(sums.x > 0.0f)) {
+        MP_keepPixel(source, dest, sizex, x, y);
+        return;
+    }
+    const float kf = sums.y / sums.x * 32.0f;
+    const int k = kf >= 65535.0f ? 65535 : (kf > 0.0f ? (int)kf : 0);
+    const float smoothing = pow((float)k / 65535.0f, 1.95f * params->p[1][0] + 0.05f);
+    const float P = smoothing * smoothing;
+    const float3 C = (float3)(c0[0], c0[1], c0[2]);
+    const float3 Y = P * C + (1.0f - P) * (M / sums.x);
+    const float a = MP_evalSplineRow((float)L0 / 65535.0f, params, 2);
+    if (MP_plainRun(params, 3)) {
+        const float f = a * (float)L0 / (Y.x * params->lumr + Y.y * params->lumg + Y.z * params->lumb + 0.001f);
+        __global ushort* out = dest + ((size_t)y * sizex + (size_t)x) * 3;
+        out[0] = MP_truncChannel((1.0f - a) * C.x + f * Y.x);
+        out[1] = MP_truncChannel((1.0f - a) * C.y + f * Y.y);
+        out[2] = MP_truncChannel((1.0f - a) * C.z + f * Y.z);
+        return;
+    }
+    const float3 c = C * (1.0f / 65535.0f);
+    const float3 yv = Y * (1.0f / 65535.0f);
+    const float l = (float)L0 * (1.0f / 65535.0f);
+    const float f = l / (yv.x * params->lumr + yv.y * params->lumg + yv.z * params->lumb + 0.001f);
+    const float3 e = fmin(f * yv, (float3)(1.0f));
+    MP_writeBlended(dest, sizex, x, y, c, a * e + (1.0f - a) * c, 3, params);
+}
+#endif

@@ -9,6 +9,10 @@
 #include "engine/operators/blur/analog_grain.h"
 #include "engine/operators/blur/box_blur_smoothing.h"
 #include "engine/operators/blur/gauss_aura.h"
+#include "engine/operators/blur/image_smooth.h"
+#include "engine/operators/blur/chromatic_aberration.h"
+#include "engine/operators/blur/veiling_glare.h"
+#include "engine/operators/blur/color_clouds.h"
 
 void MP_RegisterBlurDrivers()
 {
@@ -26,4 +30,9 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(GaussSaturationSmooth);
     MP_REGISTER_DRIVER(ReduceVignette);
     MP_REGISTER_DRIVER(GaussAura);
+    MP_REGISTER_DRIVER(ImageSmooth);
+    MP_REGISTER_DRIVER(ChannelSmooth);
+    MP_REGISTER_DRIVER(ChromaticAberration);
+    MP_REGISTER_DRIVER(VeilingGlare);
+    MP_REGISTER_DRIVER(ColorClouds);
 }

@@ -3,8 +3,13 @@
 // edge columns and ragged ends for the spans, with and without panorama
 // wrap, plain and masked, and with settings a preset may hold (NaN, out of
 // range). Both forms must give the same bits.
+#include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
+#include "engine/operators/blur/chromatic_aberration.h"
+#include "engine/operators/blur/color_clouds.h"
 #include "engine/operators/blur/gauss_aura.h"
+#include "engine/operators/blur/image_smooth.h"
+#include "engine/operators/blur/veiling_glare.h"
 #include "engine/operators/colour/colour_mix.h"
 #include "engine/operators/colour/colour_temperature.h"
 #include "engine/operators/colour/greyscale_filter.h"
@@ -66,6 +71,16 @@ void geometrySet(MP_Params* params, int row)
     set[3] = 1.0f;
     set[5] = 1.0f;
     set[6] = set[7] = 0.5f;
+}
+
+// The header of a window operator at radius r: step 1, lx for r.
+void windowHeader(MP_Params* params, int r)
+{
+    params->loopstep = 1;
+    params->cpu_loopstep_mulitplier = 8.0f;
+    params->kernel_exponent = 4.0f;
+    params->unit_kernel_multiplier = 1.0f;
+    MP_CalcKernelShapeTable(r, params);
 }
 
 Image awkwardImage(int pixels, uint32_t seed)
@@ -225,6 +240,40 @@ const Case kCases[] = {
          p->p[0][0] = 0.3f;
          p->p[1][0] = 0.6f;
          p->p[2][0] = 0.4f;
+    {"ImageSmooth", MP_calcPixelImageSmooth, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 0.4f;
+         curve(p, 2, kRamp);
+     }},
+    {"ChannelSmooth", MP_calcPixelChannelSmooth, 4, 5,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 1.0f;
+         p->p[2][0] = 0.5f;
+         p->p[3][0] = 1.4f;
+     }},
+    {"VeilingGlare", MP_calcPixelVeilingGlare, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 0.8f;
+         curve(p, 2, kRamp);
+     }},
+    {"ChromaticAberration", MP_calcPixelChromaticAberration, 2, 3,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.1f;
+         p->p[1][0] = 0.7f;
+     }},
+    {"ColorClouds", MP_calcPixelColorClouds, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 0.6f;
+         curve(p, 2, kRamp);
      }},
 };
 
