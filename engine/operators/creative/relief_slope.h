@@ -84,7 +84,65 @@ inline void MP_ReliefSlope(const MP_ReliefWindow& w, int x, int y, float c0, flo
 inline float MP_ReliefGain(const float* gainTable, float gx, float gy, float lx, float ly, float lz, float norm)
 {
     const float angle = (gx * lx + gy * ly + lz) / (std::sqrt(gx * gx + gy * gy + 1.0f) * norm);
-    int i = (int)(angle * 65535.0f);
-    i = i < 0 ? -i : i;
-    return gainTable[i > 65535 ? 65535 : i];
+    const int i = (int)(angle * 65535.0f);
+    const unsigned u = i < 0 ? 0u - (unsigned)i : (unsigned)i;
+    return gainTable[u > 65535u ? 65535u : u];
+}
+
+#include "engine/operators/frame/rgb48_avx2.h"
+
+// The light of the eight pixels x .. x + 7 of row y from their centre values
+// c0, the same operations in the same order as MP_ReliefSlope and
+// MP_ReliefGain for each lane. Every window column must lie inside the
+// picture: x - reach >= 0 and x + 7 + reach <= width - 1, reach the widest
+// half-width of the window rows (then no column wraps in panorama mode
+// either, and every row holds 2h + 1 columns).
+template <bool RowSums>
+MP_AVX2 inline void MP_ReliefGain8(const MP_ReliefWindow& w, int x, int y, __m256 c0, const float* gainTable,
+                                   float lx, float ly, float lz, float norm, float gains[8])
+{
+    const float* S = MP_FalloffSignedAt;
+    const float* A = MP_FalloffAbsoluteAt;
+    __m256 gx = _mm256_setzero_ps(), gy = _mm256_setzero_ps();
+    float nx = 0.0f, ny = 0.0f;
+    const int dy0 = std::max(-w.radius, -y), dy1 = std::min(w.radius, w.height - 1 - y);
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int h = MP_ReliefHalfWidth(w.params, dy);
+        const float* row = w.plane + (int64_t)(y + dy) * w.width + x;
+        const __m256 sy = _mm256_set1_ps(S[dy]);
+        __m256 rowSum = _mm256_setzero_ps();
+        for (int dx = -h; dx <= h; ++dx) {
+            const __m256 d = _mm256_sub_ps(c0, _mm256_loadu_ps(row + dx));
+            gx = _mm256_add_ps(gx, _mm256_mul_ps(d, _mm256_set1_ps(S[dx])));
+            nx += A[dx];
+            if (RowSums)
+                rowSum = _mm256_add_ps(rowSum, d);
+            else
+                gy = _mm256_add_ps(gy, _mm256_mul_ps(d, sy));
+        }
+        if (RowSums)
+            gy = _mm256_add_ps(gy, _mm256_mul_ps(rowSum, sy));
+        ny += (float)(2 * h + 1) * A[dy];
+    }
+    const __m256 ten = _mm256_set1_ps(10.0f);
+    if (RowSums) {
+        if (nx > 0.0f)
+            gx = _mm256_div_ps(_mm256_mul_ps(gx, ten), _mm256_set1_ps(nx));
+        if (ny > 0.0f)
+            gy = _mm256_div_ps(_mm256_mul_ps(gy, ten), _mm256_set1_ps(ny));
+    } else {
+        if (nx > 0.0f)
+            gx = _mm256_mul_ps(gx, _mm256_set1_ps(10.0f / nx));
+        if (ny > 0.0f)
+            gy = _mm256_mul_ps(gy, _mm256_set1_ps(10.0f / ny));
+    }
+    const __m256 lit = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(gx, _mm256_set1_ps(lx)), _mm256_mul_ps(gy, _mm256_set1_ps(ly))),
+        _mm256_set1_ps(lz));
+    const __m256 length = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)), _mm256_set1_ps(1.0f)));
+    const __m256 angle = _mm256_div_ps(lit, _mm256_mul_ps(length, _mm256_set1_ps(norm)));
+    __m256i i = _mm256_abs_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(angle, _mm256_set1_ps(65535.0f))));
+    i = _mm256_min_epu32(i, _mm256_set1_epi32(65535));
+    _mm256_storeu_ps(gains, _mm256_i32gather_ps(gainTable, i, 4));
 }

@@ -10,6 +10,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/gradation/relief_light_tables.h"
 #include "engine/params.h"
@@ -27,6 +28,7 @@ struct ReliefJob : MP_OperatorJob {
     MP_ReliefWindow window;
     float lx = 0.0f, ly = 0.0f, lz = 0.1f, norm = 0.1f;  // light and |light|
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int reach = 0;  // the widest half-width of the window rows
 };
 
 struct WaxPaintRows {
@@ -75,9 +77,65 @@ struct PlasticsRows {
     Row at(int y) const { return Row{job, y}; }
 };
 
+template <bool Wax>
+MP_AVX2 __attribute__((flatten)) void reliefGains8(const ReliefJob& job, int x, int y, const float* centre,
+                                                   float gains[8])
+{
+    // Wax paint sums every sample into the vertical slope, the plastic surface each row first.
+    MP_ReliefGain8<!Wax>(job.window, x, y, _mm256_loadu_ps(centre), job.table, job.lx, job.ly, job.lz, job.norm,
+                         gains);
+}
+
+// Plain rows: eight pixels at a time where every window column lies inside
+// the picture, the scalar form at the edges and without the vector path.
+template <bool Wax>
+void reliefPlainRows(const TaskFuncParams& task)
+{
+    const ReliefJob& job = MP_JobOf<ReliefJob>(task);
+    const int W = job.width;
+    const bool vector = MP_OperatorVectorPath();
+    const int first = job.reach, last = W - 1 - job.reach;  // vector pixels lie in [first, last]
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* s = job.source + (int64_t)y * W * 3;
+        uint16_t* d = job.destination + (int64_t)y * W * 3;
+        const float* plane = job.window.plane + (int64_t)y * W;
+        const WaxPaintRows::Row wax{job, y};
+        const PlasticsRows::Row plastics{job, y};
+        auto scalar = [&](int x) {
+            if constexpr (Wax)
+                wax.plain(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);
+            else
+                MP_StoreFloatPixel(d + 3 * (int64_t)x, plastics(x, MP_PixelToFloat(s + 3 * (int64_t)x)));
+        };
+        int x = 0;
+        if (vector && last - first + 1 >= 8) {
+            for (; x < first; ++x)
+                scalar(x);
+            for (; x + 7 <= last; x += 8) {
+                float gains[8];
+                reliefGains8<Wax>(job, x, y, plane + x, gains);
+                for (int i = 0; i < 8; ++i) {
+                    const uint16_t* sp = s + 3 * (int64_t)(x + i);
+                    uint16_t* dp = d + 3 * (int64_t)(x + i);
+                    if constexpr (Wax) {
+                        for (int k = 0; k < 3; ++k)
+                            dp[k] = (uint16_t)(int)std::min(65535.0f, (float)sp[k] * gains[i]);
+                    } else {
+                        const float3 c = MP_PixelToFloat(sp);
+                        const float f = gains[i];
+                        MP_StoreFloatPixel(dp, float3{std::max(c.x, f), std::max(c.y, f), std::max(c.z, f)});
+                    }
+                }
+            }
+        }
+        for (; x < W; ++x)
+            scalar(x);
+    }
+}
+
 void MP_WaxPaintWorker(TaskFuncParams task)
 {
-    MP_PlainRows(task, WaxPaintRows{MP_JobOf<ReliefJob>(task)});
+    reliefPlainRows<true>(task);
 }
 
 void MP_WaxPaintMaskedWorker(TaskFuncParams task)
@@ -87,7 +145,7 @@ void MP_WaxPaintMaskedWorker(TaskFuncParams task)
 
 void MP_PlasticsWorker(TaskFuncParams task)
 {
-    MP_PlainRows(task, PlasticsRows{MP_JobOf<ReliefJob>(task)});
+    reliefPlainRows<false>(task);
 }
 
 void MP_PlasticsMaskedWorker(TaskFuncParams task)
@@ -132,6 +190,8 @@ int runReliefSurface(int width, int height, unsigned short* source, unsigned sho
     job.window.radius = radius;
     job.window.panorama = MP_UI_GetPanoramaMode();
     job.window.params = params;
+    for (int dy = -radius; dy <= radius; ++dy)
+        job.reach = std::max(job.reach, MP_ReliefHalfWidth(params, dy));
     job.lx = p[2][0] - 0.5f;
     job.ly = p[2][1] - 0.5f;
     job.lz = 0.1f;

@@ -3,7 +3,9 @@
 // edge columns and ragged ends for the spans, with and without panorama
 // wrap, plain and masked, and with settings a preset may hold (NaN, out of
 // range). Both forms must give the same bits.
+#include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
+#include "engine/operators/creative/relief_operators.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
 #include "engine/operators/denoise/neon_light.h"
@@ -162,6 +164,26 @@ const Case kCases[] = {
      [](MP_Params* p) {
          for (int k = 0; k < 8; ++k)
              p->p[k][0] = 0.15f * (float)k;
+     }},
+    {"WaxPaint", MP_calcPixelWaxPaint, 3, 4,
+     [](MP_Params* p) {
+         p->unit_kernel_multiplier = 1.0f;
+         p->kernel_exponent = 2.0f;
+         MP_CalcKernelShapeTable(3, p);
+         p->p[0][0] = 0.06f;
+         p->p[1][0] = 0.5f;
+         p->p[2][0] = 0.2f;
+         p->p[2][1] = 0.7f;
+     }},
+    {"Plastics", MP_calcPixelPlastics, 3, 4,
+     [](MP_Params* p) {
+         p->unit_kernel_multiplier = 1.0f;
+         p->kernel_exponent = 2.0f;
+         MP_CalcKernelShapeTable(3, p);
+         p->p[0][0] = 0.06f;
+         p->p[1][0] = 0.3f;
+         p->p[2][0] = 0.9f;
+         p->p[2][1] = 0.4f;
      }},
 };
 
