@@ -1,5 +1,6 @@
 #include "engine/compute/kernel_shape.h"
 #include "engine/compute/operator_registry.h"
+#include "engine/progress_values.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -158,12 +159,21 @@ Image rollColumns(const Image& image, int width, int height, int shift)
     return rolled;
 }
 
+std::vector<float> g_progress;
+
+void recordProgress(int, float value)
+{
+    g_progress.push_back(value);
+}
+
 class ReliefEffects : public ::testing::Test {
 protected:
     void SetUp() override { MP_Init("", 3, 1920, 1080); }
     void TearDown() override
     {
         MP_SetAllocationHook(nullptr);
+        MP_SetProgressEngineReporter(nullptr);
+        g_iProgressStageId = -1;
         MP_UI_SetPanoramaMode(0);
         MP_Release();
     }
@@ -227,7 +237,7 @@ TEST_F(ReliefEffects, FlatPicturesUnderPlasticsAndWarp)
 // In panorama mode the columns wrap round and the rows do not, so rolling the
 // picture by some columns rolls the result alike, also when the window is
 // wider than the picture (a window of 2 x 21 + 1 columns over 7) and when a
-// preset asks for a radius far past the tables (p0 = 30).
+// preset asks for a radius far past the tables (p0 = 30, or 3 at x 500).
 TEST_F(ReliefEffects, PanoramaRollsTheResultWithThePicture)
 {
     MP_UI_SetPanoramaMode(1);
@@ -239,8 +249,9 @@ TEST_F(ReliefEffects, PanoramaRollsTheResultWithThePicture)
     } cases[] = {
         {"MP_calcPixelWaxPaint", 3, 6, 0.12f},   {"MP_calcPixelWaxPaint", 3, 20, 0.4f},
         {"MP_calcPixelWaxPaint", 3, 1500, 30.0f}, {"MP_calcPixelPlastics", 3, 6, 0.12f},
-        {"MP_calcPixelPlastics", 3, 20, 0.4f},   {"MP_calcPixelBlackWhite", 3, 6, 0.012f},
-        {"MP_calcPixelBlackWhite", 3, 20, 0.04f},
+        {"MP_calcPixelPlastics", 3, 20, 0.4f},   {"MP_calcPixelPlastics", 3, 1500, 30.0f},
+        {"MP_calcPixelBlackWhite", 3, 6, 0.012f}, {"MP_calcPixelBlackWhite", 3, 20, 0.04f},
+        {"MP_calcPixelBlackWhite", 3, 1500, 3.0f},
     };
     for (const auto& c : cases) {
         for (int width : {7, 53}) {
@@ -445,4 +456,38 @@ TEST_F(ReliefEffects, RefusedBuffersWriteNothing)
         EXPECT_EQ(result, MP_OUTOFMEMORY);
         MP_SetAllocationHook(nullptr);
     }
+}
+
+// Wax paint reports after every round inside its share of the bar; inside
+// polygonize its reports land between polygonize's own 0.5 and 0.85, so the
+// bar only moves forward.
+TEST_F(ReliefEffects, ProgressStaysInsideTheOperatorsShare)
+{
+    MP_Release();
+    MP_Init("", 1, 1920, 1080);
+    constexpr int W = 40, H = 300;  // four rounds on one thread
+    MP_SetProgressEngineReporter(recordProgress);
+    auto wax = paramsFor(kOperators[0], Plain);
+    Image image = shapesImage(W, H);
+    g_progress.clear();
+    ASSERT_EQ(MP_calcCPUKernel("MP_calcPixelWaxPaint", W, H, image.data(), image.data(), 6, 6, wax.get(), 0, 0.2f,
+                               0.5f),
+              MP_SUCCESS);
+    ASSERT_EQ(g_progress.size(), 4u);
+    for (int round = 0; round < 4; ++round)
+        EXPECT_NEAR(g_progress[round], 0.2f + 0.5f * 0.25f * (float)(round + 1), 1e-6f) << round;
+
+    auto mosaic = paramsFor(kOperators[6], Plain);
+    image = shapesImage(W, H);
+    g_progress.clear();
+    ASSERT_EQ(MP_calcCPUKernel("MP_calcPixelPolygonize", W, H, image.data(), image.data(), 6, 6, mosaic.get(), 0,
+                               0.2f, 0.5f),
+              MP_SUCCESS);
+    ASSERT_FALSE(g_progress.empty());
+    EXPECT_TRUE(std::is_sorted(g_progress.begin(), g_progress.end()));
+    EXPECT_GE(g_progress.front(), 0.2f);
+    EXPECT_FLOAT_EQ(g_progress.back(), 0.7f);
+    const int relief = (int)std::count_if(g_progress.begin(), g_progress.end(),
+                                          [](float v) { return v > 0.2f + 0.5f * 0.5f && v < 0.2f + 0.5f * 0.84f; });
+    EXPECT_EQ(relief, 3) << "the relief's rounds";
 }
