@@ -175,6 +175,14 @@ const Case kCases[] = {
          p->p[2][0] = 0.2f;
          p->p[2][1] = 0.7f;
      }},
+    {"Warp", MP_calcPixelWarp, 4, 5,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.7f;
+         p->p[1][0] = 0.4f;
+         p->p[2][0] = 0.3f;
+         p->p[2][1] = 0.8f;
+         curve(p, 3, kRamp);
+     }},
     {"Plastics", MP_calcPixelPlastics, 3, 4,
      [](MP_Params* p) {
          p->unit_kernel_multiplier = 1.0f;
