@@ -174,6 +174,7 @@ protected:
         MP_SetAllocationHook(nullptr);
         MP_SetProgressEngineReporter(nullptr);
         g_iProgressStageId = -1;
+        MP_UI_SetCancelRequest(0);
         MP_UI_SetPanoramaMode(0);
         MP_Release();
     }
@@ -490,4 +491,46 @@ TEST_F(ReliefEffects, ProgressStaysInsideTheOperatorsShare)
     const int relief = (int)std::count_if(g_progress.begin(), g_progress.end(),
                                           [](float v) { return v > 0.2f + 0.5f * 0.5f && v < 0.2f + 0.5f * 0.84f; });
     EXPECT_EQ(relief, 3) << "the relief's rounds";
+}
+
+namespace {
+
+int g_reports = 0;
+
+void cancelOnFirstReport(int, float)
+{
+    if (++g_reports == 1)
+        MP_UI_SetCancelRequest(1);
+}
+
+}  // namespace
+
+// The streaks and the mosaic build their picture apart from the destination;
+// a cancel from their first report leaves the destination's input, in place
+// or not, instead of a half-built picture.
+TEST_F(ReliefEffects, CancelKeepsTheDestination)
+{
+    MP_Release();
+    MP_Init("", 1, 1920, 1080);
+    constexpr int W = 50, H = 300;
+    const Image source = shapesImage(W, H);
+    for (int index : {2, 6}) {
+        for (bool inPlace : {false, true}) {
+            const Operator& op = kOperators[index];
+            SCOPED_TRACE(::testing::Message() << op.name << (inPlace ? " in place" : ""));
+            auto params = paramsFor(op, Plain);
+            g_reports = 0;
+            MP_SetProgressEngineReporter(cancelOnFirstReport);
+            Image src = source, dst(source.size(), 0x5A5A);
+            EXPECT_EQ(MP_calcCPUKernel(op.name, W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6,
+                                       params.get(), 0, 0.0f, 1.0f),
+                      MP_SUCCESS);
+            EXPECT_EQ(MP_UI_GetCancelRequest(), 1);
+            EXPECT_EQ(src, source);
+            if (!inPlace) {
+                EXPECT_EQ(dst, Image(source.size(), 0x5A5A));
+            }
+            MP_UI_SetCancelRequest(0);
+        }
+    }
 }
