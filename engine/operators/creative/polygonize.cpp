@@ -28,7 +28,7 @@ namespace {
 
 #define MP_POLYGONIZE_SEED 305419896
 
-struct PolygonizeJob : MP_OperatorJob {
+struct PolygonizeJob : MP_GradientPlaneJob {  // the edge pass runs on it
     const int32_t* ids = nullptr;       // cell id of every pixel
     const uint16_t* colours = nullptr;  // RGB of every cell id
     uint16_t* painted = nullptr;
