@@ -1097,3 +1097,156 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey, __glob
     MP_writeBlended(dest, sizex, x, y, c, a * e + (1.0f - a) * c, 3, params);
 }
 #endif
+
+
+/* ---------------------------------------------------------------------------
+ * Relief effects. Single-precision products are kept apart (no fused
+ * multiply-add), so that sample positions and sums follow the engine's driver.
+ * ------------------------------------------------------------------------- */
+
+#if !defined(CL_DISABLE_PixelPlastics) || !defined(CL_DISABLE_PixelWarp)
+#pragma OPENCL FP_CONTRACT OFF
+#endif
+
+#ifndef CL_DISABLE_PixelPlastics
+/* The 16-bit luminance of a pixel in 14-bit weights, as a float. */
+inline float MP_reliefLuminance(__global const ushort* image, uint sizex, int x, int y, long wr, long wg, long wb)
+{
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    return (float)((wr * image[i] + wg * image[i + 1] + wb * image[i + 2]) >> 14) * 0.000015259022f;
+}
+
+/* The falloff weight of offset j for weight radius k: sign(j) k / (|j| + 1). */
+inline float MP_reliefFalloff(int j, int k)
+{
+    if (j == 0)
+        return 0.0f;
+    const float a = (float)k / ((float)abs(j) + 1.0f);
+    return j < 0 ? -a : a;
+}
+
+/* Plastic surface: the luminance slope in the window, lit from row 2's
+ * direction, laid over the pixel as a per-channel maximum. */
+__kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global ushort* source,
+                                   __global ushort* dest, STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float setting = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    if (!isfinite(params->p[0][0]) || !isfinite(params->p[1][0]) || !isfinite(params->p[2][0]) ||
+        !isfinite(params->p[2][1]) || isnan(setting)) {
+        MP_keepPixel(source, dest, sizex, x, y);
+        return;
+    }
+    const int k = (int)fmin(fmax(setting, 1.0f), (float)MP_MAX_KERNEL_HEIGHT);
+    const float e = fmax(params->p[1][0], 0.0f) * 2.0f + 0.001f;
+    const float Lx = params->p[2][0] - 0.5f;
+    const float Ly = params->p[2][1] - 0.5f;
+    const float Lz = 0.1f;
+    const float N = sqrt(Lx * Lx + Ly * Ly + Lz * Lz);
+    const long wr = (int)(params->lumr * 16384.0f);
+    const long wg = (int)(params->lumg * 16384.0f);
+    const long wb = (int)(params->lumb * 16384.0f);
+
+    const int w = (int)sizex;
+    const float C = MP_reliefLuminance(source, sizex, x, y, wr, wg, wb);
+    const int row = y + params->y_offset;
+    const int top = max(-k, max(-row, -y));
+    const int bottom = min(k, min(params->height - 1 - row, (int)sizey - 1 - y));
+    const int panorama = params->panoramamode;
+    float sumX = 0.0f, sumY = 0.0f, wX = 0.0f, wY = 0.0f;
+    for (int dy = top; dy <= bottom; ++dy) {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        int x1 = -h;
+        int x2 = h;
+        int col;
+        if (panorama) {
+            col = (x - h) % w;
+            if (col < 0)
+                col += w;
+        } else {
+            x1 = max(-h, -x);
+            x2 = min(h, w - 1 - x);
+            col = x + x1;
+        }
+        float rowSum = 0.0f;
+        for (int dx = x1; dx <= x2; ++dx) {
+            const float d = C - MP_reliefLuminance(source, sizex, col, y + dy, wr, wg, wb);
+            sumX += d * MP_reliefFalloff(dx, k);
+            wX += fabs(MP_reliefFalloff(dx, k));
+            rowSum += d;
+            if (++col == w)
+                col = 0;
+        }
+        sumY += rowSum * MP_reliefFalloff(dy, k);
+        wY += (float)(x2 - x1 + 1) * fabs(MP_reliefFalloff(dy, k));
+    }
+    const float gx = wX > 0.0f ? sumX * 10.0f / wX : sumX;
+    const float gy = wY > 0.0f ? sumY * 10.0f / wY : sumY;
+    const float t = (gx * Lx + gy * Ly + Lz) / (sqrt(gx * gx + gy * gy + 1.0f) * N);
+    const int ti = (int)(t * 65535.0f);
+    const int i = min(ti < 0 ? -ti : ti, 65535);
+    const float F = pow((float)i * 0.000015259022f, e) * (e * 0.5f + 1.0f);
+    const size_t own = ((size_t)y * sizex + (size_t)x) * 3;
+    const float3 c0 = (float3)(source[own], source[own + 1], source[own + 2]) * 0.000015259022f;
+    float3 result = fmax(c0, (float3)(F, F, F));
+    if (!MP_blendResult(x, y, c0, &result, 3, params))
+        result = c0;
+    MP_writePixel(dest, sizex, x, y, result);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelWarp
+/* Radial streaks over the whole picture: the average of a ray of samples
+ * towards the centre, each step a fixed share of the remaining way, with a
+ * glow and the luminance curve of row 3. */
+__kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global ushort* source, __global ushort* dest,
+                               STRUCTTYPE struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    if (!isfinite(params->p[0][0]) || !isfinite(params->p[1][0]) || !isfinite(params->p[2][0]) ||
+        !isfinite(params->p[2][1])) {
+        MP_keepPixel(source, dest, sizex, x, y);
+        return;
+    }
+    const float w = (float)sizex, h = (float)sizey;
+    const float length = fmin(fmax(params->p[0][0], 0.0f), 1.0f) * (float)MP_MAX_WARP_KERNELSIZE + 1.0f;
+    const float L = (float)max(1, (int)(length * 10.0f));
+    const float D = sqrt(w * w + h * h);
+    const float cx = fmin(fmax(w * params->p[2][0], 0.0f), w - 1.0f);
+    const float cy = fmin(fmax(h * params->p[2][1], 0.0f), h - 1.0f);
+    const float g = params->p[1][0];
+
+    const size_t own = ((size_t)y * sizex + (size_t)x) * 3;
+    const float3 c0 = (float3)(source[own], source[own + 1], source[own + 2]) * 0.000015259022f;
+    const float lum = c0.x * params->lumr + c0.y * params->lumg + c0.z * params->lumb;
+    const float ex = cx - (float)x, ey = cy - (float)y;
+    const float d = sqrt(ex * ex + ey * ey);
+    const int n = max(1, (int)(d * (L / D)));
+    const float a = L * 0.0003f / (float)n;
+    long r = source[own], gr = source[own + 1], b = source[own + 2];
+    float px = (float)x, py = (float)y;
+    for (int i = 1; i < n; ++i) {
+        px += (cx - px) * a;
+        py += (cy - py) * a;
+        const size_t s = ((size_t)(int)py * sizex + (size_t)(int)px) * 3;
+        r += source[s];
+        gr += source[s + 1];
+        b += source[s + 2];
+    }
+    const float k = (1.0f / 65535.0f) / (float)n;
+    const float3 avg = (float3)((float)r * k, (float)gr * k, (float)b * k);
+    const float v = MP_evalSplineRow(lum, params, 3);
+    const float3 glow = fmin((avg * avg + c0 * c0) * 0.707f, 1.0f);
+    const float3 streak = glow * g + avg * (1.0f - g);
+    float3 result = streak * v + c0 * (1.0f - v);
+    if (!MP_blendResult(x, y, c0, &result, 4, params))
+        result = c0;
+    MP_writePixel(dest, sizex, x, y, result);
+}
+#endif

@@ -5,6 +5,7 @@
 #include "engine/operators/creative/mandelbrot.h"
 #include "engine/operators/creative/ornament.h"
 #include "engine/operators/creative/pointilize.h"
+#include "engine/operators/creative/relief_operators.h"
 #include "engine/operators/creative/under_water.h"
 
 void MP_RegisterCreativeDrivers()
@@ -16,4 +17,11 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(Ornament);
     MP_REGISTER_DRIVER(Kaleidoskop);
     MP_REGISTER_DRIVER(Pointilize);
+    MP_REGISTER_DRIVER(WaxPaint);
+    MP_REGISTER_DRIVER(Plastics);
+    MP_REGISTER_DRIVER(Warp);
+    MP_REGISTER_DRIVER(Border);
+    MP_REGISTER_DRIVER(BlackWhite);
+    MP_REGISTER_DRIVER(ColorSolarize);
+    MP_REGISTER_DRIVER(Polygonize);
 }

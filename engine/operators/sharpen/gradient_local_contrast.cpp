@@ -5,9 +5,11 @@
 #include "engine/operators/blur/local_contrast.h"
 #include "engine/operators/creative/float_luminance_plane.h"
 #include "engine/operators/creative/power_lut.h"
+#include "engine/operators/creative/relief_falloff.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
+#include "engine/operators/sharpen/gradient_plane.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
 #include "engine/progress_values.h"
@@ -18,52 +20,14 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 
-struct GradientMixJob : MP_OperatorJob {
-    const float* S = nullptr;  // signed gradient weights, from the centre
-    const float* U = nullptr;  // their absolute values
-    const short* lx = nullptr;
+struct GradientMixJob : MP_GradientPlaneJob {
     const uint16_t* gradient = nullptr;
     const uint16_t* contrast = nullptr;  // the local contrast result
     float strength = 0.0f;
-    bool soften = false;
 };
-
-void MP_GradientMapWorker(TaskFuncParams task)
-{
-    const GradientMixJob& job = MP_JobOf<GradientMixJob>(task);
-    const int W = job.width, H = job.height, r = job.radius;
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        for (int x = 0; x < W; ++x) {
-            // The pixel's own plane value, so that a flat area has no gradient
-            // at all (its float-weighted luminance differs from the plane's in
-            // the last bits, which a border-clipped window does not cancel).
-            const float m = job.floatPlane[(int64_t)y * W + x];
-            float Sv = 0.0f, Sh = 0.0f, Wv = 0.0f, Wh = 0.0f;
-            for (int j = std::max(-r, -y); j <= std::min(r, H - 1 - y); ++j) {
-                const int a = std::clamp((int)job.lx[MP_KERNEL_TABLE_REACH + j], 0, MP_KERNEL_TABLE_REACH);
-                const int i0 = std::max(-a, -x), i1 = std::min(a, W - 1 - x);
-                const float* row = job.floatPlane + (int64_t)(y + j) * W + x;
-                for (int i = i0; i <= i1; ++i) {
-                    const float d = m - row[i];
-                    Sv += d * job.S[j];
-                    Sh += d * job.S[i];
-                    Wh += job.U[i];
-                }
-                Wv += (float)(i1 - i0 + 1) * job.U[j];
-            }
-            const float gv = Wv > 0.0f ? 5.0f * Sv / Wv : Sv;
-            const float gh = Wh > 0.0f ? 5.0f * Sh / Wh : Sh;
-            const float g = std::min(1.0f, std::fabs(gv) + std::fabs(gh));
-            const float at = job.soften ? 1.0f - g : g;
-            job.destination[(int64_t)y * W + x] =
-                (uint16_t)MP_TruncToU16(MP_PowerLUT[std::clamp(MP_TruncToInt(at * 65535.0f), 0, 65535)] * 65535.0f);
-        }
-    }
-}
 
 void MP_GradientMixWorker(TaskFuncParams task)
 {
@@ -117,8 +81,11 @@ int runGradientMix(int width, int height, uint16_t* source, uint16_t* destinatio
     job.height = height;
     job.source = source;
     job.radius = r;
-    job.soften = soften;
-    job.lx = params->lx;
+    // The pixel's own plane value as the centre, so that a flat area has no
+    // gradient at all (its float-weighted luminance differs from the plane's
+    // in the last bits, which a border-clipped window does not cancel).
+    job.centreFromPlane = true;
+    job.invert = soften;
     job.table = MP_PowerLUT;
     job.exponent = f * 4.0f + 0.001f;
     MP_RunTablePass(MP_MT_CalcPowerLUT, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
@@ -126,20 +93,10 @@ int runGradientMix(int width, int height, uint16_t* source, uint16_t* destinatio
     MP_RunRowPass(MP_MT_CalcFloatLuminancePlane, &job, params, height);
 
     // Weights to the widest row lx can give, so no offset reads an unset entry.
-    int reach = r;
-    for (int j = -r; j <= r; ++j)
-        reach = std::max(reach, std::min((int)params->lx[MP_KERNEL_TABLE_REACH + j], MP_KERNEL_TABLE_REACH));
-    std::vector<float> S(2 * reach + 1), U(2 * reach + 1);
-    for (int i = -reach; i <= reach; ++i) {
-        const float s = i == 0 ? 0.0f : (float)r / ((float)std::abs(i) + 1.0f);
-        S[i + reach] = i < 0 ? -s : s;
-        U[i + reach] = s;
-    }
-    job.S = S.data() + reach;
-    job.U = U.data() + reach;
+    MP_FillFalloffTables(r, params);
     job.destination = gradient.as<uint16_t>();
     g_fProgressScale *= 0.5f;
-    MP_RunRounds(MP_GradientMapWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
+    MP_RunRounds(MP_GradientPlaneWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
     g_fProgressOffset += g_fProgressScale;
 
     params->p[0][0] = 0.1f;

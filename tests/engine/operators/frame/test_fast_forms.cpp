@@ -14,6 +14,7 @@
 #include "engine/operators/colour/colour_temperature.h"
 #include "engine/operators/colour/greyscale_filter.h"
 #include "engine/operators/colour/tint_red_eyes.h"
+#include "engine/operators/creative/relief_operators.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
 #include "engine/operators/denoise/neon_light.h"
@@ -274,6 +275,33 @@ const Case kCases[] = {
          p->p[0][0] = 0.006f;
          p->p[1][0] = 0.6f;
          curve(p, 2, kRamp);
+    {"WaxPaint", MP_calcPixelWaxPaint, 3, 4,
+     [](MP_Params* p) {
+         p->unit_kernel_multiplier = 1.0f;
+         p->kernel_exponent = 2.0f;
+         MP_CalcKernelShapeTable(3, p);
+         p->p[0][0] = 0.06f;
+         p->p[1][0] = 0.5f;
+         p->p[2][0] = 0.2f;
+         p->p[2][1] = 0.7f;
+     }},
+    {"Warp", MP_calcPixelWarp, 4, 5,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.7f;
+         p->p[1][0] = 0.4f;
+         p->p[2][0] = 0.3f;
+         p->p[2][1] = 0.8f;
+         curve(p, 3, kRamp);
+     }},
+    {"Plastics", MP_calcPixelPlastics, 3, 4,
+     [](MP_Params* p) {
+         p->unit_kernel_multiplier = 1.0f;
+         p->kernel_exponent = 2.0f;
+         MP_CalcKernelShapeTable(3, p);
+         p->p[0][0] = 0.06f;
+         p->p[1][0] = 0.3f;
+         p->p[2][0] = 0.9f;
+         p->p[2][1] = 0.4f;
      }},
 };
 
