@@ -241,6 +241,7 @@ const Case kCases[] = {
          p->p[0][0] = 0.3f;
          p->p[1][0] = 0.6f;
          p->p[2][0] = 0.4f;
+     }},
     {"ImageSmooth", MP_calcPixelImageSmooth, 3, 4,
      [](MP_Params* p) {
          windowHeader(p, 3);
@@ -275,6 +276,7 @@ const Case kCases[] = {
          p->p[0][0] = 0.006f;
          p->p[1][0] = 0.6f;
          curve(p, 2, kRamp);
+     }},
     {"WaxPaint", MP_calcPixelWaxPaint, 3, 4,
      [](MP_Params* p) {
          p->unit_kernel_multiplier = 1.0f;
