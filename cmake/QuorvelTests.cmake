@@ -36,3 +36,20 @@ function(quorvel_test NAME DIR)
   endif()
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${_properties})
 endfunction()
+
+# A test file run once more with the drivers it names compiled in again under
+# a sanitizer (address or undefined), so that a read outside a table or an
+# index out of range fails the run instead of passing by luck.
+function(quorvel_sanitized_test NAME SANITIZER TEST_SOURCE)
+  list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE _drivers)
+  add_executable(${NAME} ${TEST_SOURCE} ${_drivers})
+  set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(SANITIZER STREQUAL "undefined")
+    target_compile_options(${NAME} PRIVATE -fsanitize=undefined -fno-sanitize-recover=undefined)
+  else()
+    target_compile_options(${NAME} PRIVATE -fsanitize=${SANITIZER} -fno-omit-frame-pointer)
+  endif()
+  target_link_options(${NAME} PRIVATE -fsanitize=${SANITIZER})
+  target_link_libraries(${NAME} PRIVATE quorvel_test_main_core engine)
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
