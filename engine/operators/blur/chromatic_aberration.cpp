@@ -47,18 +47,13 @@ void MP_ChromaticAberrationWorker(TaskFuncParams task)
 void MP_ChromaticAberrationMaskedWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t row = (int64_t)y * job.width;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
-                     [&](int x, float3 c) {
-                         const int L0 = job.luminancePlane[row + x];
-                         const MP_WindowSums s = MP_SumWindow<false, false, MP_TERM_COLOUR_DISTANCE>(job, x, y, L0);
-                         const float a = pullToGrey(job, s);
-                         const float l = MP_ChannelToFloat((uint16_t)L0);
-                         return float3{c.x * (1.0f - a) + l * a, c.y * (1.0f - a) + l * a,
-                                       c.z * (1.0f - a) + l * a};
-                     });
-    }
+    MP_WindowSmoothMaskedRows<false, MP_TERM_COLOUR_DISTANCE>(
+        job, task, [&](int, int, int L0, float3 c, const MP_WindowSums& s) {
+        const float a = pullToGrey(job, s);
+        const float l = MP_ChannelToFloat((uint16_t)L0);
+        return float3{c.x * (1.0f - a) + l * a, c.y * (1.0f - a) + l * a,
+                      c.z * (1.0f - a) + l * a};
+    });
 }
 
 int MP_calcPixelChromaticAberration(int width, int height, unsigned short* source, unsigned short* destination,

@@ -61,26 +61,21 @@ void MP_ColorCloudsMaskedWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
     const MP_Params* p = task.params;
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t row = (int64_t)y * job.width;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
-                     [&](int x, float3 c) {
-                         const int L0 = job.luminancePlane[row + x];
-                         const uint16_t* C = job.source + (row + x) * 3;
-                         const MP_WindowSums s = MP_SumWindow<false, true, MP_TERM_LUMINANCE_DISTANCE>(job, x, y, L0);
-                         float Y[3];
-                         if (!smoothedColour(s, C, Y))
-                             return c;
-                         const float u = MP_FLOAT_PIXEL_UNIT;
-                         const float y0 = Y[0] * u, y1 = Y[1] * u, y2 = Y[2] * u;
-                         const float l = MP_ChannelToFloat((uint16_t)L0);
-                         const float f = l / (y0 * p->lumr + y1 * p->lumg + y2 * p->lumb + 0.001f);
-                         const float a = MP_CurveLUT[L0];
-                         return float3{a * std::min(1.0f, f * y0) + (1.0f - a) * c.x,
-                                       a * std::min(1.0f, f * y1) + (1.0f - a) * c.y,
-                                       a * std::min(1.0f, f * y2) + (1.0f - a) * c.z};
-                     });
-    }
+    MP_WindowSmoothMaskedRows<true, MP_TERM_LUMINANCE_DISTANCE>(
+        job, task, [&](int x, int y, int L0, float3 c, const MP_WindowSums& s) {
+        const uint16_t* C = job.source + ((int64_t)y * job.width + x) * 3;
+        float Y[3];
+        if (!smoothedColour(s, C, Y))
+            return c;
+        const float u = MP_FLOAT_PIXEL_UNIT;
+        const float y0 = Y[0] * u, y1 = Y[1] * u, y2 = Y[2] * u;
+        const float l = MP_ChannelToFloat((uint16_t)L0);
+        const float f = l / (y0 * p->lumr + y1 * p->lumg + y2 * p->lumb + 0.001f);
+        const float a = MP_CurveLUT[L0];
+        return float3{a * std::min(1.0f, f * y0) + (1.0f - a) * c.x,
+                      a * std::min(1.0f, f * y1) + (1.0f - a) * c.y,
+                      a * std::min(1.0f, f * y2) + (1.0f - a) * c.z};
+    });
 }
 
 int MP_calcPixelColorClouds(int width, int height, unsigned short* source, unsigned short* destination, int, int,

@@ -40,24 +40,19 @@ void MP_ImageSmoothWorker(TaskFuncParams task)
 void MP_ImageSmoothMaskedWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t row = (int64_t)y * job.width;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
-                     [&](int x, float3 c) {
-                         const int L0 = job.luminancePlane[row + x];
-                         const MP_WindowSums s = MP_SumWindow<false, true, MP_TERM_DIFFERENCE_POWER>(job, x, y, L0);
-                         if (!(s.weight > 0.0f))
-                             return c;
-                         const float t = s.term / s.weight;
-                         const float v = MP_CurveLUT[L0];
-                         const float keep = 1.0f - v + v * t;
-                         const float take = v * (1.0f - t);
-                         const float u = MP_FLOAT_PIXEL_UNIT;
-                         return float3{c.x * keep + take * (s.c[0] / s.weight * u),
-                                       c.y * keep + take * (s.c[1] / s.weight * u),
-                                       c.z * keep + take * (s.c[2] / s.weight * u)};
-                     });
-    }
+    MP_WindowSmoothMaskedRows<true, MP_TERM_DIFFERENCE_POWER>(
+        job, task, [&](int, int, int L0, float3 c, const MP_WindowSums& s) {
+        if (!(s.weight > 0.0f))
+            return c;
+        const float t = s.term / s.weight;
+        const float v = MP_CurveLUT[L0];
+        const float keep = 1.0f - v + v * t;
+        const float take = v * (1.0f - t);
+        const float u = MP_FLOAT_PIXEL_UNIT;
+        return float3{c.x * keep + take * (s.c[0] / s.weight * u),
+                      c.y * keep + take * (s.c[1] / s.weight * u),
+                      c.z * keep + take * (s.c[2] / s.weight * u)};
+    });
 }
 
 void MP_ChannelSmoothWorker(TaskFuncParams task)
@@ -80,20 +75,15 @@ void MP_ChannelSmoothMaskedWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
     const float* a = job.amounts;
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t row = (int64_t)y * job.width;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
-                     [&](int x, float3 c) {
-                         const int L0 = job.luminancePlane[row + x];
-                         const MP_WindowSums s = MP_SumWindow<false, true, MP_TERM_NONE>(job, x, y, L0);
-                         if (!(s.weight > 0.0f))
-                             return c;
-                         const float u = MP_FLOAT_PIXEL_UNIT;
-                         return float3{c.x * (1.0f - a[0]) + s.c[0] / s.weight * u * a[0],
-                                       c.y * (1.0f - a[1]) + s.c[1] / s.weight * u * a[1],
-                                       c.z * (1.0f - a[2]) + s.c[2] / s.weight * u * a[2]};
-                     });
-    }
+    MP_WindowSmoothMaskedRows<true, MP_TERM_NONE>(
+        job, task, [&](int, int, int L0, float3 c, const MP_WindowSums& s) {
+        if (!(s.weight > 0.0f))
+            return c;
+        const float u = MP_FLOAT_PIXEL_UNIT;
+        return float3{c.x * (1.0f - a[0]) + s.c[0] / s.weight * u * a[0],
+                      c.y * (1.0f - a[1]) + s.c[1] / s.weight * u * a[1],
+                      c.z * (1.0f - a[2]) + s.c[2] / s.weight * u * a[2]};
+    });
 }
 
 int MP_calcPixelImageSmooth(int width, int height, unsigned short* source, unsigned short* destination, int,

@@ -59,27 +59,22 @@ void MP_VeilingGlareMaskedWorker(TaskFuncParams task)
 {
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
     const float s = job.strength;
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t row = (int64_t)y * job.width;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
-                     [&](int x, float3 c) {
-                         const int L0 = job.luminancePlane[row + x];
-                         const MP_WindowSums sums = MP_SumWindow<false, true, MP_TERM_NONE>(job, x, y, L0);
-                         if (!(sums.weight > 0.0f))
-                             return c;
-                         const float v = MP_CurveLUT[L0];
-                         const float in[3] = {c.x, c.y, c.z};
-                         float r[3];
-                         for (int k = 0; k < 3; ++k) {
-                             const float m = sums.c[k] / sums.weight * MP_FLOAT_PIXEL_UNIT;
-                             const float ck = in[k];
-                             const float e = m > ck ? ck - push((m - ck) * 65535.0f) : ck + push((ck - m) * 65535.0f);
-                             const float g = std::clamp((1.0f - s) * ck + s * e, 0.0f, 1.0f);
-                             r[k] = v * g + (1.0f - v) * ck;
-                         }
-                         return float3{r[0], r[1], r[2]};
-                     });
-    }
+    MP_WindowSmoothMaskedRows<true, MP_TERM_NONE>(
+        job, task, [&](int, int, int L0, float3 c, const MP_WindowSums& sums) {
+        if (!(sums.weight > 0.0f))
+            return c;
+        const float v = MP_CurveLUT[L0];
+        const float in[3] = {c.x, c.y, c.z};
+        float r[3];
+        for (int k = 0; k < 3; ++k) {
+            const float m = sums.c[k] / sums.weight * MP_FLOAT_PIXEL_UNIT;
+            const float ck = in[k];
+            const float e = m > ck ? ck - push((m - ck) * 65535.0f) : ck + push((ck - m) * 65535.0f);
+            const float g = std::clamp((1.0f - s) * ck + s * e, 0.0f, 1.0f);
+            r[k] = v * g + (1.0f - v) * ck;
+        }
+        return float3{r[0], r[1], r[2]};
+    });
 }
 
 int MP_calcPixelVeilingGlare(int width, int height, unsigned short* source, unsigned short* destination, int, int,

@@ -13,6 +13,7 @@
 // window: grid of the loop step, rows clipped, columns clipped or wrapped in
 // panorama mode, radius and half-widths clamped to the 1,001 x 1,001 table.
 
+#include "engine/filters/masked_worker.h"
 #include "engine/operators/denoise/kernel_window.h"
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/rgb48_avx2.h"
@@ -202,5 +203,21 @@ inline void MP_WindowSmoothPlainRows(const MP_WindowSmoothJob& job, const TaskFu
             scalar(x, std::true_type{});
         for (; x < width; ++x)
             scalar(x, std::false_type{});
+    }
+}
+
+// Masked rows: the frame's masked sequence over the row, each pixel's effect
+// colour made by effect(x, y, L0, colour, sums) from its window (never the
+// eight-lane form, whose sums would be wasted on pixels the mask keeps).
+template <bool Colours, int Term, typename Effect>
+inline void MP_WindowSmoothMaskedRows(const MP_WindowSmoothJob& job, const TaskFuncParams& task, Effect&& effect)
+{
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t row = (int64_t)y * job.width;
+        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
+                     [&](int x, float3 c) {
+                         const int L0 = job.luminancePlane[row + x];
+                         return effect(x, y, L0, c, MP_SumWindow<false, Colours, Term>(job, x, y, L0));
+                     });
     }
 }
