@@ -76,7 +76,7 @@ void MP_ChannelSmoothMaskedWorker(TaskFuncParams task)
     const MP_WindowSmoothJob& job = MP_JobOf<MP_WindowSmoothJob>(task);
     const float* a = job.amounts;
     MP_WindowSmoothMaskedRows<true, MP_TERM_NONE>(
-        job, task, [&](int, int, int L0, float3 c, const MP_WindowSums& s) {
+        job, task, [&](int, int, int, float3 c, const MP_WindowSums& s) {
         if (!(s.weight > 0.0f))
             return c;
         const float u = MP_FLOAT_PIXEL_UNIT;
