@@ -384,12 +384,12 @@ TEST_F(OpenCLDevice, SaturatedRadiusRunsOnTheCpu)
     Image image = noiseImage(w, h, 41);
     MP_Params params = colorSpaceParams();
     params.p[0][0] = 1e30f;
-    ASSERT_EQ(MP_getKernelRadius("MP_calcPixelPlastics", &params), 2147483647);
+    ASSERT_EQ(MP_getKernelRadius("MP_calcPixelVeilingGlare", &params), 2147483647);
     testing::internal::CaptureStdout();
-    g_manager->executeKernel("MP_calcPixelPlastics", w, h, image.data(), image.data(), 6, 6, &params, -1,
+    g_manager->executeKernel("MP_calcPixelVeilingGlare", w, h, image.data(), image.data(), 6, 6, &params, -1,
                              0.0f, 1.0f, true, true);
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("MP_calcPixelPlastics/CPU/komplett("), std::string::npos) << log;
+    EXPECT_NE(log.find("MP_calcPixelVeilingGlare/CPU/komplett("), std::string::npos) << log;
     EXPECT_EQ(log.find("(1,500)"), std::string::npos) << log;
     EXPECT_EQ(params.lx_max, 501);
 }
