@@ -40,4 +40,5 @@ private:
 // The final copy of a driver whose main pass wrote into a scratch plane.
 // While the cancel flag is set the pass is incomplete, so nothing is copied
 // and the destination keeps its input; returns whether the copy was made.
+// A large copy runs on all threads and always completes.
 bool MP_CopyScratchToDestination(const void* scratch, void* destination, uint64_t bytes);
