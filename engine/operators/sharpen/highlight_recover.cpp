@@ -29,6 +29,7 @@ constexpr int kIterations = 4;
 struct RecoverJob : MP_OperatorJob {
     int strength = 0;  // (int)(s x 16384)
     const uint16_t* map = nullptr;
+    bool tablesInline = false;  // the vector steps compute both tables' values (see tablesComputable)
 };
 
 void MP_HighlightRecoverTableWorker(TaskFuncParams task)
@@ -39,6 +40,20 @@ void MP_HighlightRecoverTableWorker(TaskFuncParams task)
         kContrastLUT[i] = std::clamp(MP_TruncToInt(powf(x, job.exponent) * 65535.0f), 0, 65535);
         kSquareLUT[i] = (int)(powf(x, 2.0f) * 65535.0f);
     }
+}
+
+// True when both tables hold exactly what the vector steps would compute
+// in their place: four random reads of two 256 KB tables a pixel and step
+// cost more than the arithmetic. The square root is IEEE's, so it always
+// matches; the square table comes from powf, which is checked.
+bool tablesComputable()
+{
+    for (int i = 0; i < 65536; ++i) {
+        const float x = (float)i * MP_FLOAT_PIXEL_UNIT;
+        if (kSquareLUT[i] != (int)(x * x * 65535.0f) || MP_SqrtLUT[i] != sqrtf((float)i / 65535.0f))
+            return false;
+    }
+    return true;
 }
 
 // The contrast table over values [i, end), eight at a time; returns the index after the last one done.
@@ -107,9 +122,24 @@ struct RecoverRow {
     }
 
     // c2 of one channel: (v x ((S[c] x d + a x c) >> 14) + w x c) >> 14.
-    MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w)
+    MP_AVX2 static __m256i squareOf(__m256i c, bool computed)
     {
-        const __m256i square = _mm256_i32gather_epi32(kSquareLUT, c, 4);
+        if (!computed)
+            return _mm256_i32gather_epi32(kSquareLUT, c, 4);
+        const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(c), _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT));
+        return _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(x, x), _mm256_set1_ps(65535.0f)));
+    }
+
+    MP_AVX2 static __m256 squareRootOf(__m256i i, bool computed)
+    {
+        if (!computed)
+            return _mm256_i32gather_ps(MP_SqrtLUT, i, 4);
+        return _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(i), _mm256_set1_ps(65535.0f)));
+    }
+
+    MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w, bool computed)
+    {
+        const __m256i square = squareOf(c, computed);
         const __m256i mixed =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(square, d), _mm256_mullo_epi32(a, c)), 14);
         return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, mixed), _mm256_mullo_epi32(w, c)), 14);
@@ -122,17 +152,17 @@ struct RecoverRow {
         return _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
     }
 
-    MP_AVX2 static mp_avx2::Channels8 step(const mp_avx2::Channels8& c, __m256i d, __m256i a)
+    MP_AVX2 static mp_avx2::Channels8 step(const mp_avx2::Channels8& c, __m256i d, __m256i a, bool computed)
     {
         const __m256i one = _mm256_set1_epi32(16384);
         const __m256i index =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(c.r, _mm256_slli_epi32(c.g, 1)), c.b), 2);
         const __m256i v = _mm256_cvttps_epi32(
-            _mm256_mul_ps(_mm256_i32gather_ps(MP_SqrtLUT, index, 4), _mm256_set1_ps(16384.0f)));
+            _mm256_mul_ps(squareRootOf(index, computed), _mm256_set1_ps(16384.0f)));
         const __m256i w = _mm256_sub_epi32(one, v);
-        const __m256i r2 = lifted(c.r, d, a, v, w);
-        const __m256i g2 = lifted(c.g, d, a, v, w);
-        const __m256i b2 = lifted(c.b, d, a, v, w);
+        const __m256i r2 = lifted(c.r, d, a, v, w, computed);
+        const __m256i g2 = lifted(c.g, d, a, v, w, computed);
+        const __m256i b2 = lifted(c.b, d, a, v, w, computed);
         const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(r2, g2), b2);
         const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(r2, g2), b2);
         const __m256 H = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
@@ -153,7 +183,7 @@ struct RecoverRow {
         const __m256i a = _mm256_sub_epi32(_mm256_set1_epi32(16384), d);
         mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
         for (int j = 0; j < kIterations; ++j)
-            c = step(c, d, a);
+            c = step(c, d, a, job->tablesInline);
         mp_avx2::storePixels8(out, c.r, c.g, c.b);
     }
 };
@@ -231,6 +261,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     if (source != destination)
         std::memcpy(destination, source, MP_ImageBytes(width, height, 6));
     MP_RunTablePass(MP_HighlightRecoverTableWorker, &job, params, MP_TablePassBands());
+    job.tablesInline = MP_OperatorVectorPath() && tablesComputable();
 
     job.source = destination;
     buildMap(&job, params, map.as<uint16_t>());
