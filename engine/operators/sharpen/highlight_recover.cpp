@@ -68,15 +68,19 @@ MP_AVX2 int64_t mapValues8(uint16_t* plane, int64_t i, int64_t end)
     return i;
 }
 
+// The map's rows before the blur: each row's luminance through the contrast
+// table while the row is still in cache.
 void MP_HighlightMapWorker(TaskFuncParams task)
 {
     const MP_OperatorJob& job = MP_JobOf(task);
-    const int64_t end = (int64_t)task.rowEnd * job.width;
-    int64_t i = (int64_t)task.rowBegin * job.width;
-    if (MP_OperatorVectorPath())
-        i = mapValues8(job.luminancePlane, i, end);
-    for (; i < end; ++i)
-        job.luminancePlane[i] = (uint16_t)kContrastLUT[job.luminancePlane[i]];
+    const bool vector = MP_OperatorVectorPath();
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        uint16_t* row = job.luminancePlane + (int64_t)y * job.width;
+        MP_LuminanceRow(task.params, job.source + (int64_t)y * job.width * 3, row, job.width);
+        int64_t i = vector ? mapValues8(row, 0, job.width) : 0;
+        for (; i < job.width; ++i)
+            row[i] = (uint16_t)kContrastLUT[row[i]];
+    }
 }
 
 // One recovery step of the pixel at `in` into `out` (may be the same pixel).
@@ -216,7 +220,6 @@ void MP_HighlightRecoverMaskedWorker(TaskFuncParams task)
 void buildMap(RecoverJob* job, MP_Params* params, uint16_t* map)
 {
     job->luminancePlane = map;
-    MP_RunRowPass(MP_LuminancePlaneWorker, job, params, job->height);
     MP_RunRowPass(MP_HighlightMapWorker, job, params, job->height);
     const float g = params->p[1][0];
     const int rad = 2 * MP_TruncToInt((float)std::max(job->width, job->height) * (g * g * 0.15f + 0.001f) * 0.5f);
