@@ -45,22 +45,25 @@ void copyBlocksWorker(TaskFuncParams task)
 
 }  // namespace
 
+void MP_CopyFrame(const void* from, void* to, uint64_t bytes)
+{
+    if (from == to || bytes == 0)
+        return;
+    const int threads = MP_UI_GetIdealThreadCount();
+    if (threads < 2 || bytes < kParallelCopyFrom) {
+        std::memcpy(to, from, (size_t)bytes);
+        return;
+    }
+    CopyJob job{static_cast<const char*>(from), static_cast<char*>(to), bytes};
+    TaskFuncParams task{};
+    task.job = &job;
+    MP_RunBandsToCompletion(copyBlocksWorker, &task, (int)((bytes + kCopyBlock - 1) / kCopyBlock), threads);
+}
+
 bool MP_CopyScratchToDestination(const void* scratch, void* destination, uint64_t bytes)
 {
     if (MP_UI_GetCancelRequest())
         return false;
-    if (scratch == destination || bytes == 0)
-        return true;
-    const int threads = MP_UI_GetIdealThreadCount();
-    if (threads < 2 || bytes < kParallelCopyFrom) {
-        std::memcpy(destination, scratch, (size_t)bytes);
-        return true;
-    }
-    CopyJob job{static_cast<const char*>(scratch), static_cast<char*>(destination), bytes};
-    TaskFuncParams task{};
-    task.job = &job;
-    // Every block is copied even if a cancel arrives meanwhile: the
-    // destination is either untouched or the whole result.
-    MP_RunBandsToCompletion(copyBlocksWorker, &task, (int)((bytes + kCopyBlock - 1) / kCopyBlock), threads);
+    MP_CopyFrame(scratch, destination, bytes);
     return true;
 }

@@ -262,7 +262,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     // The operator works on the destination's content: a separate source is
     // brought there first, so two buffers never process a stale image.
     if (source != destination)
-        std::memcpy(destination, source, MP_ImageBytes(width, height, 6));
+        MP_CopyFrame(source, destination, MP_ImageBytes(width, height, 6));
     MP_RunTablePass(MP_HighlightRecoverTableWorker, &job, params, MP_TablePassBands());
     job.tablesInline = MP_OperatorVectorPath() && tablesComputable();
 
