@@ -15,6 +15,7 @@
 #include "engine/shared_tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -264,7 +265,12 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     if (source != destination)
         MP_CopyFrame(source, destination, MP_ImageBytes(width, height, 6));
     MP_RunTablePass(MP_HighlightRecoverTableWorker, &job, params, MP_TablePassBands());
-    job.tablesInline = MP_OperatorVectorPath() && tablesComputable();
+    // Both tables are the same on every complete table pass: one look at
+    // them is enough (a cancelled pass may have left the square table stale).
+    static std::atomic<int> computable{-1};
+    if (computable.load(std::memory_order_relaxed) < 0 && !MP_UI_GetCancelRequest())
+        computable.store(tablesComputable() ? 1 : 0, std::memory_order_relaxed);
+    job.tablesInline = MP_OperatorVectorPath() && computable.load(std::memory_order_relaxed) == 1;
 
     job.source = destination;
     buildMap(&job, params, map.as<uint16_t>());
