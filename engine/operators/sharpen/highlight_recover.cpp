@@ -181,15 +181,39 @@ struct RecoverRow {
         return mp_avx2::Channels8{channel(c.r, r2, scale, H), channel(c.g, g2, scale, H), channel(c.b, b2, scale, H)};
     }
 
-    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    // The map's weights d and a of pixels x .. x + 7.
+    MP_AVX2 void weights(int x, __m256i& d, __m256i& a) const
     {
         const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + x)));
-        const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(job->strength), m), 16);
-        const __m256i a = _mm256_sub_epi32(_mm256_set1_epi32(16384), d);
+        d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(job->strength), m), 16);
+        a = _mm256_sub_epi32(_mm256_set1_epi32(16384), d);
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    {
+        __m256i d, a;
+        weights(x, d, a);
         mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
         for (int j = 0; j < kIterations; ++j)
             c = step(c, d, a, job->tablesInline);
         mp_avx2::storePixels8(out, c.r, c.g, c.b);
+    }
+
+    // Two groups of eight side by side: the four steps of a group are one
+    // long chain of dependent divisions and square roots, and the other
+    // group's chain fills its waits.
+    MP_AVX2 void vector16(int x, const uint16_t* s, uint16_t* out) const
+    {
+        __m256i d[2], a[2];
+        weights(x, d[0], a[0]);
+        weights(x + 8, d[1], a[1]);
+        mp_avx2::Channels8 c[2] = {mp_avx2::loadPixels8(s), mp_avx2::loadPixels8(s + 24)};
+        for (int j = 0; j < kIterations; ++j) {
+            c[0] = step(c[0], d[0], a[0], job->tablesInline);
+            c[1] = step(c[1], d[1], a[1], job->tablesInline);
+        }
+        mp_avx2::storePixels8(out, c[0].r, c[0].g, c[0].b);
+        mp_avx2::storePixels8(out + 24, c[1].r, c[1].g, c[1].b);
     }
 };
 
