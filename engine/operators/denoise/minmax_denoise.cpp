@@ -5,6 +5,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/row_ring.h"
 #include "engine/operators/shared/plane_neighbourhood_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
@@ -19,6 +20,7 @@ namespace {
 
 struct MinMaxJob : MP_OperatorJob {
     float S = 0.0f;
+    uint16_t* bandRows = nullptr;  // see MP_MinMaxGainRows
 };
 
 }  // namespace
@@ -93,9 +95,22 @@ struct MinMaxRows {
     const MP_OperatorJob& job;
     MP_MinMaxStrength strength;
     int panorama;
+    const MP_Params* params;
+    MP_RowRing3<uint16_t>* ring;  // null: the job's luminance plane
 
     MinMaxRow at(int y) const
     {
+        if (ring) {
+            const uint16_t* rows[3];
+            ring->rows(
+                y,
+                [&](int r, uint16_t* out) {
+                    MP_LuminanceRow(params, job.source + (int64_t)r * job.width * 3, out, job.width);
+                },
+                rows);
+            return MinMaxRow{MP_PlaneRows3x3(rows[0], rows[1], rows[2], job.width, panorama), rows[0], rows[1],
+                             rows[2], strength};
+        }
         const uint16_t* plane = job.luminancePlane;
         const int64_t w = job.width;
         return MinMaxRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
@@ -106,13 +121,18 @@ struct MinMaxRows {
 
 }  // namespace
 
-void MP_MinMaxGainRows(const TaskFuncParams& task, float S)
+void MP_MinMaxGainRows(const TaskFuncParams& task, float S, uint16_t* bandRows)
 {
     const MP_OperatorJob& job = MP_JobOf(task);
     const MP_MinMaxStrength strength(S);
     const int panorama = MP_UI_GetPanoramaMode();
     if (MP_OperatorVectorPath()) {
-        MP_PlainRows(task, MinMaxRows{job, strength, panorama});
+        if (bandRows) {
+            MP_RowRing3<uint16_t> ring(MP_BandStorage(bandRows, task, 3 * (int64_t)job.width), job.width, job.height);
+            MP_PlainRows(task, MinMaxRows{job, strength, panorama, task.params, &ring});
+        } else {
+            MP_PlainRows(task, MinMaxRows{job, strength, panorama, task.params, nullptr});
+        }
         return;
     }
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -132,7 +152,8 @@ void MP_MinMaxGainRows(const TaskFuncParams& task, float S)
 
 void MP_DeNoiseMinMaxWorker(TaskFuncParams task)
 {
-    MP_MinMaxGainRows(task, MP_JobOf<MinMaxJob>(task).S);
+    const MinMaxJob& job = MP_JobOf<MinMaxJob>(task);
+    MP_MinMaxGainRows(task, job.S, job.bandRows);
 }
 
 void MP_DeNoiseMinMaxMaskedWorker(TaskFuncParams task)
@@ -163,22 +184,30 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, uns
         return MP_SUCCESS;
     if (!MP_SettingsFinite({params->p[0][0]}))
         return MP_KeepInput(width, height, source, destination);
-    MP_OperatorPlane plane(MP_ImageBytes(width, height, 2));
-    if (!plane)
-        return MP_OUTOFMEMORY;
     MinMaxJob job;
     job.width = width;
     job.height = height;
     job.source = source;
     job.destination = destination;
-    job.luminancePlane = plane.as<uint16_t>();
     job.S = 0.99f * powf(std::max(0.0f, params->p[0][0]), 0.25f);  // a negative preset value is no strength
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
+    // Plain rows into a separate destination compute their luminance rows
+    // per band: the frame is read once, and no plane is written and read back.
+    const bool bandRows = !job.masked && source != destination && MP_OperatorVectorPath();
+    const int bands = MP_OperatorBands();
+    MP_OperatorPlane plane(bandRows ? (uint64_t)bands * 3 * MP_ImageBytes(width, 1, 2) : MP_ImageBytes(width, height, 2));
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    if (bandRows) {
+        job.bandRows = plane.as<uint16_t>();
+    } else {
+        job.luminancePlane = plane.as<uint16_t>();
+        MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
+    }
     MP_RunTablePass(MP_DeNoiseMinMaxTableWorker, &job, params, MP_TablePassBands());
     const int threads = MP_UI_GetIdealThreadCount();
     MP_RunMainPass(job.masked ? MP_DeNoiseMinMaxMaskedWorker : MP_DeNoiseMinMaxWorker, &job, params, height,
-                   MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), 8);
+                   MP_MainPassWaves(height, (float)(threads * 64)), bands, 8);
     return MP_SUCCESS;
 }

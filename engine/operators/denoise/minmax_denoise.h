@@ -54,8 +54,11 @@ inline float MP_MinMaxMeanRatio(int L)
 // The plain pass at strength S over the rows of the task: the job's source
 // into its destination, neighbourhoods from its luminance plane, the curve
 // from MP_CurveLUT. The mean ratio is computed in place; it equals the
-// table entry that the table pass writes.
-void MP_MinMaxGainRows(const TaskFuncParams& task, float S);
+// table entry that the table pass writes. With `bandRows` (three luminance
+// rows of the job's width per band) and the vector path on, the band
+// computes the luminance rows it needs from the source itself and the plane
+// is not read; only for a source that the pass does not write.
+void MP_MinMaxGainRows(const TaskFuncParams& task, float S, uint16_t* bandRows = nullptr);
 
 // A channel times the curve-weighted gain g, in 16-bit units, within 0..65535.
 inline uint16_t MP_MinMaxChannel(uint16_t c, float g)

@@ -224,6 +224,71 @@ struct VectorSubAverageRow : SubAverageRow {
     }
 };
 
+// The nine-pixel windows eight at a time in 32-bit lanes, for luminance
+// weights and a mean share within [0, 1]. There every integer step of the
+// formula fits 32 unsigned bits except the window's weighted sum W; its
+// (W / 9) >> 14 is W / 147456 rounded down, which the high and low 14 bits
+// of the window sums give without W: with W = 16384 A + B,
+// floor(W / 147456) = floor((A + (B >> 14)) / 9).
+struct IntSubAverageRow : SubAverageRow {
+    // wr r + wg g + wb b, in 32 unsigned bits.
+    MP_AVX2 static __m256i weighted(const SubAverage& k, __m256i r, __m256i g, __m256i b)
+    {
+        return _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32((int)k.wr), r),
+                                                 _mm256_mullo_epi32(_mm256_set1_epi32((int)k.wg), g)),
+                                _mm256_mullo_epi32(_mm256_set1_epi32((int)k.wb), b));
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    {
+        if (win->rowCount != 3) {
+            for (int i = 0; i < 8; ++i)
+                plain(x + i, s + 3 * i, d + 3 * i);
+            return;
+        }
+        const SubAverage& k = *subAverage;
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        __m256i S[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const int32_t* row = sums[ch] + x;
+            S[ch] = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row - 1)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row))),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 1)));
+        }
+        const __m256i Lc = _mm256_srli_epi32(weighted(k, p.r, p.g, p.b), 14);
+        const __m256i low = _mm256_set1_epi32(16383);
+        const __m256i A = weighted(k, _mm256_srli_epi32(S[0], 14), _mm256_srli_epi32(S[1], 14),
+                                   _mm256_srli_epi32(S[2], 14));
+        const __m256i B =
+            weighted(k, _mm256_and_si256(S[0], low), _mm256_and_si256(S[1], low), _mm256_and_si256(S[2], low));
+        const __m256i m = mp_avx2::divideBy9(_mm256_add_epi32(A, _mm256_srli_epi32(B, 14)));
+        const __m256i kb = _mm256_set1_epi32((int)k.kb);
+        const __m256i blend = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(_mm256_set1_epi32(16384), kb), Lc),
+                                               _mm256_mullo_epi32(kb, m));
+        const __m256i q = mp_avx2::divideBy9(_mm256_srli_epi32(blend, 14));
+        const __m256i D = _mm256_abs_epi32(_mm256_sub_epi32(Lc, q));
+
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 inv = _mm256_set1_ps(1.0f / 9.0f);
+        const __m256 a = _mm256_set1_ps(k.a), b = _mm256_set1_ps(k.b);
+        const __m256 H = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(D), inv), _mm256_set1_ps(0.000015259022f));
+        const __m256 rest = _mm256_sub_ps(one, H);
+        const __m256 Wn = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(inv, b), rest), a);
+        const __m256 Wc = _mm256_add_ps(_mm256_sub_ps(one, a),
+                                        _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, b), rest), H), a));
+        const __m256i c[3] = {p.r, p.g, p.b};
+        __m256i out[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            __m256 v = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(S[ch]), Wn),
+                                     _mm256_mul_ps(_mm256_cvtepi32_ps(c[ch]), Wc));
+            v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+            out[ch] = _mm256_cvttps_epi32(v);
+        }
+        mp_avx2::storePixels8(d, out[0], out[1], out[2]);
+    }
+};
+
 // Luminance weights within [0, 1] keep the integer steps exact in double lanes.
 bool vectorWeights(const MP_Params* params)
 {
@@ -262,7 +327,9 @@ void subAverageSumsWorker(TaskFuncParams task)
     const SubAverage subAverage(job, task.params);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
     int32_t* sums = MP_BandStorage(job.columnSums, task, 3 * (int64_t)job.width);
-    if (MP_OperatorVectorPath() && vectorWeights(task.params))
+    if (MP_OperatorVectorPath() && vectorWeights(task.params) && subAverage.kb >= 0 && subAverage.kb <= 16384)
+        MP_PlainRows(task, SubAverageRows<IntSubAverageRow>{job, subAverage, wrap, sums});
+    else if (MP_OperatorVectorPath() && vectorWeights(task.params))
         MP_PlainRows(task, SubAverageRows<VectorSubAverageRow>{job, subAverage, wrap, sums});
     else
         MP_PlainRows(task, SubAverageRows<SubAverageRow>{job, subAverage, wrap, sums});

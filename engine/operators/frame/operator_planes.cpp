@@ -2,7 +2,9 @@
 
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
+#include "engine/task_runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,11 +20,50 @@ void MP_FreeOperatorPlane(void* plane)
     std::free(plane);
 }
 
+namespace {
+
+// A frame is copied in blocks by all threads: one core alone does not
+// reach the memory's bandwidth, and the copy would be a serial tail of the
+// driver's parallel pass.
+constexpr uint64_t kCopyBlock = 256 * 1024;
+constexpr uint64_t kParallelCopyFrom = 4 * 1024 * 1024;
+
+struct CopyJob {
+    const char* from;
+    char* to;
+    uint64_t bytes;
+};
+
+void copyBlocksWorker(TaskFuncParams task)
+{
+    const CopyJob& job = *static_cast<const CopyJob*>(task.job);
+    const uint64_t begin = (uint64_t)task.rowBegin * kCopyBlock;
+    const uint64_t end = std::min(job.bytes, (uint64_t)task.rowEnd * kCopyBlock);
+    if (begin < end)
+        std::memcpy(job.to + begin, job.from + begin, (size_t)(end - begin));
+}
+
+}  // namespace
+
+void MP_CopyFrame(const void* from, void* to, uint64_t bytes)
+{
+    if (from == to || bytes == 0)
+        return;
+    const int threads = MP_UI_GetIdealThreadCount();
+    if (threads < 2 || bytes < kParallelCopyFrom) {
+        std::memcpy(to, from, (size_t)bytes);
+        return;
+    }
+    CopyJob job{static_cast<const char*>(from), static_cast<char*>(to), bytes};
+    TaskFuncParams task{};
+    task.job = &job;
+    MP_RunBandsToCompletion(copyBlocksWorker, &task, (int)((bytes + kCopyBlock - 1) / kCopyBlock), threads);
+}
+
 bool MP_CopyScratchToDestination(const void* scratch, void* destination, uint64_t bytes)
 {
     if (MP_UI_GetCancelRequest())
         return false;
-    if (scratch != destination && bytes > 0)
-        std::memcpy(destination, scratch, (size_t)bytes);
+    MP_CopyFrame(scratch, destination, bytes);
     return true;
 }

@@ -37,7 +37,12 @@ private:
     void* m_data;
 };
 
+// memcpy of a frame-sized block, on all threads when it is large; every
+// byte is copied even if a cancel arrives meanwhile.
+void MP_CopyFrame(const void* from, void* to, uint64_t bytes);
+
 // The final copy of a driver whose main pass wrote into a scratch plane.
 // While the cancel flag is set the pass is incomplete, so nothing is copied
 // and the destination keeps its input; returns whether the copy was made.
+// The copy is MP_CopyFrame's, so the destination is never half written.
 bool MP_CopyScratchToDestination(const void* scratch, void* destination, uint64_t bytes);

@@ -18,6 +18,10 @@
 //       the plain results of pixels x .. x + 7 (s and d point at pixel x);
 //       it is called only where the whole reach lies inside the row, so it
 //       needs no edge rule, and only when MP_OperatorVectorPath() is true.
+//   MP_AVX2 void vector16(int x, const uint16_t* s, uint16_t* d) const
+//       optionally, beside vector8: pixels x .. x + 15, the same bits, for a
+//       formula whose long dependent chain leaves the core waiting unless
+//       two groups run side by side.
 // or, better, where the same holds for the effect colour itself,
 //   MP_AVX2 void effect8(int x, const uint16_t* s, __m256 out[3]) const
 //       the effect colours of pixels x .. x + 7, channel by channel, the
@@ -58,6 +62,9 @@ template <class Row>
 concept MP_VectorRow = requires(const Row& row, const uint16_t* s, uint16_t* d) { row.vector8(0, s, d); };
 
 template <class Row>
+concept MP_Vector16Row = requires(const Row& row, const uint16_t* s, uint16_t* d) { row.vector16(0, s, d); };
+
+template <class Row>
 concept MP_EffectRow = requires(const Row& row, const uint16_t* s, __m256* out) { row.effect8(0, s, out); };
 
 template <class Row>
@@ -70,6 +77,9 @@ namespace mp_rows {
 template <class Row>
 MP_AVX2 __attribute__((flatten)) int vectorSpan(const Row& row, int x, int end, const uint16_t* s, uint16_t* d)
 {
+    if constexpr (MP_Vector16Row<Row>)
+        for (; x + 16 <= end; x += 16)
+            row.vector16(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);
     for (; x + 8 <= end; x += 8) {
         if constexpr (MP_VectorRow<Row>) {
             row.vector8(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);

@@ -48,6 +48,16 @@ MP_AVX2 inline __m256 lookupUnit(const float* table, __m256 v)
     return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(x), 4);
 }
 
+// floor(n / 9) of values 0 <= n < 2^21 (32-bit lanes): n x ceil(2^35 / 9)
+// >> 35, whose error stays below the 1/9 that would change the floor.
+MP_AVX2 inline __m256i divideBy9(__m256i n)
+{
+    const __m256i magic = _mm256_set1_epi32((int)3817748708u);
+    const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(n, magic), 35);
+    const __m256i odd = _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(n, 32), magic), 35);
+    return _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xAA);
+}
+
 // Byte shuffles between eight interleaved RGB pixels (three 16-byte blocks)
 // and the three channels. kToPlanes[c][k] moves the values of block k that
 // belong to channel c into place; -1 bytes are zero, so the three parts are

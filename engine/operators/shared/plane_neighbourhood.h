@@ -53,6 +53,12 @@ public:
     {
     }
 
+    // The same from the three rows y - 1, y and y + 1 (edge rows repeated).
+    MP_PlaneRows3x3(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int width, int panorama)
+        : m_up(up), m_mid(mid), m_down(down), m_width(width), m_panorama(panorama)
+    {
+    }
+
     int centre(int x) const { return m_mid[x]; }
 
     MP_Neighbourhood3x3 at(int x) const

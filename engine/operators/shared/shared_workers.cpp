@@ -32,25 +32,27 @@ MP_AVX2 int64_t luminanceRun8(const uint16_t* s, uint16_t* plane, int64_t width,
 
 }  // namespace
 
-void MP_LuminancePlaneWorker(TaskFuncParams task)
+void MP_LuminanceRow(const MP_Params* params, const uint16_t* row, uint16_t* out, int64_t width)
 {
-    const MP_OperatorJob& job = MP_JobOf(task);
-    const MP_Params* params = task.params;
     const int wr = MP_TruncToInt(params->lumr * 16384.0f);
     const int wg = MP_TruncToInt(params->lumg * 16384.0f);
     const int wb = MP_TruncToInt(params->lumb * 16384.0f);
-    const int64_t width = job.width;
     auto inRange = [](int w) { return w >= 0 && w <= 16384; };
     const bool vector = MP_OperatorVectorPath() && inRange(wr) && inRange(wg) && inRange(wb);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const uint16_t* row = job.source + (int64_t)y * width * 3;
-        uint16_t* plane = job.luminancePlane + (int64_t)y * width;
-        int64_t x = vector ? luminanceRun8(row, plane, width, wr, wg, wb) : 0;
-        for (const uint16_t* s = row + 3 * x; x < width; ++x, s += 3) {
-            const int v = (int)(((int64_t)wr * s[0] + (int64_t)wg * s[1] + (int64_t)wb * s[2]) >> 14);
-            plane[x] = (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-        }
+    int64_t x = vector ? luminanceRun8(row, out, width, wr, wg, wb) : 0;
+    for (const uint16_t* s = row + 3 * x; x < width; ++x, s += 3) {
+        const int v = (int)(((int64_t)wr * s[0] + (int64_t)wg * s[1] + (int64_t)wb * s[2]) >> 14);
+        out[x] = (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
     }
+}
+
+void MP_LuminancePlaneWorker(TaskFuncParams task)
+{
+    const MP_OperatorJob& job = MP_JobOf(task);
+    const int64_t width = job.width;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        MP_LuminanceRow(task.params, job.source + (int64_t)y * width * 3, job.luminancePlane + (int64_t)y * width,
+                        width);
 }
 
 namespace {

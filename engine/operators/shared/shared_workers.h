@@ -6,10 +6,16 @@
 
 #include "engine/task_runner.h"
 
+#include <cstdint>
+
+struct MP_Params;
+
 // Rows [rowBegin, rowEnd) of job.luminancePlane from job.source:
 // Y = (wr R + wg G + wb B) >> 14 with w = (int)(lum x 16384) of the params,
 // limited to 0..65535 (weights from a preset need not sum to 1).
 void MP_LuminancePlaneWorker(TaskFuncParams task);
+// One row of that plane: `width` pixels of `row` into `out`.
+void MP_LuminanceRow(const MP_Params* params, const uint16_t* row, uint16_t* out, int64_t width);
 
 // Rows rowBegin .. rowEnd (inclusive, signed) and columns -r .. r of
 // MP_KernelWeightTable, r = job.radius: MP_ExpFalloffLUT at

@@ -15,6 +15,7 @@
 #include "engine/shared_tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -29,6 +30,7 @@ constexpr int kIterations = 4;
 struct RecoverJob : MP_OperatorJob {
     int strength = 0;  // (int)(s x 16384)
     const uint16_t* map = nullptr;
+    bool tablesInline = false;  // the vector steps compute both tables' values (see tablesComputable)
 };
 
 void MP_HighlightRecoverTableWorker(TaskFuncParams task)
@@ -39,6 +41,20 @@ void MP_HighlightRecoverTableWorker(TaskFuncParams task)
         kContrastLUT[i] = std::clamp(MP_TruncToInt(powf(x, job.exponent) * 65535.0f), 0, 65535);
         kSquareLUT[i] = (int)(powf(x, 2.0f) * 65535.0f);
     }
+}
+
+// True when both tables hold exactly what the vector steps would compute
+// in their place: four random reads of two 256 KB tables a pixel and step
+// cost more than the arithmetic. The square root is IEEE's, so it always
+// matches; the square table comes from powf, which is checked.
+bool tablesComputable()
+{
+    for (int i = 0; i < 65536; ++i) {
+        const float x = (float)i * MP_FLOAT_PIXEL_UNIT;
+        if (kSquareLUT[i] != (int)(x * x * 65535.0f) || MP_SqrtLUT[i] != sqrtf((float)i / 65535.0f))
+            return false;
+    }
+    return true;
 }
 
 // The contrast table over values [i, end), eight at a time; returns the index after the last one done.
@@ -53,15 +69,19 @@ MP_AVX2 int64_t mapValues8(uint16_t* plane, int64_t i, int64_t end)
     return i;
 }
 
+// The map's rows before the blur: each row's luminance through the contrast
+// table while the row is still in cache.
 void MP_HighlightMapWorker(TaskFuncParams task)
 {
     const MP_OperatorJob& job = MP_JobOf(task);
-    const int64_t end = (int64_t)task.rowEnd * job.width;
-    int64_t i = (int64_t)task.rowBegin * job.width;
-    if (MP_OperatorVectorPath())
-        i = mapValues8(job.luminancePlane, i, end);
-    for (; i < end; ++i)
-        job.luminancePlane[i] = (uint16_t)kContrastLUT[job.luminancePlane[i]];
+    const bool vector = MP_OperatorVectorPath();
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        uint16_t* row = job.luminancePlane + (int64_t)y * job.width;
+        MP_LuminanceRow(task.params, job.source + (int64_t)y * job.width * 3, row, job.width);
+        int64_t i = vector ? mapValues8(row, 0, job.width) : 0;
+        for (; i < job.width; ++i)
+            row[i] = (uint16_t)kContrastLUT[row[i]];
+    }
 }
 
 // One recovery step of the pixel at `in` into `out` (may be the same pixel).
@@ -107,9 +127,24 @@ struct RecoverRow {
     }
 
     // c2 of one channel: (v x ((S[c] x d + a x c) >> 14) + w x c) >> 14.
-    MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w)
+    MP_AVX2 static __m256i squareOf(__m256i c, bool computed)
     {
-        const __m256i square = _mm256_i32gather_epi32(kSquareLUT, c, 4);
+        if (!computed)
+            return _mm256_i32gather_epi32(kSquareLUT, c, 4);
+        const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(c), _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT));
+        return _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(x, x), _mm256_set1_ps(65535.0f)));
+    }
+
+    MP_AVX2 static __m256 squareRootOf(__m256i i, bool computed)
+    {
+        if (!computed)
+            return _mm256_i32gather_ps(MP_SqrtLUT, i, 4);
+        return _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(i), _mm256_set1_ps(65535.0f)));
+    }
+
+    MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w, bool computed)
+    {
+        const __m256i square = squareOf(c, computed);
         const __m256i mixed =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(square, d), _mm256_mullo_epi32(a, c)), 14);
         return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, mixed), _mm256_mullo_epi32(w, c)), 14);
@@ -122,17 +157,17 @@ struct RecoverRow {
         return _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
     }
 
-    MP_AVX2 static mp_avx2::Channels8 step(const mp_avx2::Channels8& c, __m256i d, __m256i a)
+    MP_AVX2 static mp_avx2::Channels8 step(const mp_avx2::Channels8& c, __m256i d, __m256i a, bool computed)
     {
         const __m256i one = _mm256_set1_epi32(16384);
         const __m256i index =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(c.r, _mm256_slli_epi32(c.g, 1)), c.b), 2);
         const __m256i v = _mm256_cvttps_epi32(
-            _mm256_mul_ps(_mm256_i32gather_ps(MP_SqrtLUT, index, 4), _mm256_set1_ps(16384.0f)));
+            _mm256_mul_ps(squareRootOf(index, computed), _mm256_set1_ps(16384.0f)));
         const __m256i w = _mm256_sub_epi32(one, v);
-        const __m256i r2 = lifted(c.r, d, a, v, w);
-        const __m256i g2 = lifted(c.g, d, a, v, w);
-        const __m256i b2 = lifted(c.b, d, a, v, w);
+        const __m256i r2 = lifted(c.r, d, a, v, w, computed);
+        const __m256i g2 = lifted(c.g, d, a, v, w, computed);
+        const __m256i b2 = lifted(c.b, d, a, v, w, computed);
         const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(r2, g2), b2);
         const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(r2, g2), b2);
         const __m256 H = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
@@ -146,15 +181,39 @@ struct RecoverRow {
         return mp_avx2::Channels8{channel(c.r, r2, scale, H), channel(c.g, g2, scale, H), channel(c.b, b2, scale, H)};
     }
 
-    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    // The map's weights d and a of pixels x .. x + 7.
+    MP_AVX2 void weights(int x, __m256i& d, __m256i& a) const
     {
         const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + x)));
-        const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(job->strength), m), 16);
-        const __m256i a = _mm256_sub_epi32(_mm256_set1_epi32(16384), d);
+        d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(job->strength), m), 16);
+        a = _mm256_sub_epi32(_mm256_set1_epi32(16384), d);
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    {
+        __m256i d, a;
+        weights(x, d, a);
         mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
         for (int j = 0; j < kIterations; ++j)
-            c = step(c, d, a);
+            c = step(c, d, a, job->tablesInline);
         mp_avx2::storePixels8(out, c.r, c.g, c.b);
+    }
+
+    // Two groups of eight side by side: the four steps of a group are one
+    // long chain of dependent divisions and square roots, and the other
+    // group's chain fills its waits.
+    MP_AVX2 void vector16(int x, const uint16_t* s, uint16_t* out) const
+    {
+        __m256i d[2], a[2];
+        weights(x, d[0], a[0]);
+        weights(x + 8, d[1], a[1]);
+        mp_avx2::Channels8 c[2] = {mp_avx2::loadPixels8(s), mp_avx2::loadPixels8(s + 24)};
+        for (int j = 0; j < kIterations; ++j) {
+            c[0] = step(c[0], d[0], a[0], job->tablesInline);
+            c[1] = step(c[1], d[1], a[1], job->tablesInline);
+        }
+        mp_avx2::storePixels8(out, c[0].r, c[0].g, c[0].b);
+        mp_avx2::storePixels8(out + 24, c[1].r, c[1].g, c[1].b);
     }
 };
 
@@ -186,7 +245,6 @@ void MP_HighlightRecoverMaskedWorker(TaskFuncParams task)
 void buildMap(RecoverJob* job, MP_Params* params, uint16_t* map)
 {
     job->luminancePlane = map;
-    MP_RunRowPass(MP_LuminancePlaneWorker, job, params, job->height);
     MP_RunRowPass(MP_HighlightMapWorker, job, params, job->height);
     const float g = params->p[1][0];
     const int rad = 2 * MP_TruncToInt((float)std::max(job->width, job->height) * (g * g * 0.15f + 0.001f) * 0.5f);
@@ -229,8 +287,14 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     // The operator works on the destination's content: a separate source is
     // brought there first, so two buffers never process a stale image.
     if (source != destination)
-        std::memcpy(destination, source, MP_ImageBytes(width, height, 6));
+        MP_CopyFrame(source, destination, MP_ImageBytes(width, height, 6));
     MP_RunTablePass(MP_HighlightRecoverTableWorker, &job, params, MP_TablePassBands());
+    // Both tables are the same on every complete table pass: one look at
+    // them is enough (a cancelled pass may have left the square table stale).
+    static std::atomic<int> computable{-1};
+    if (computable.load(std::memory_order_relaxed) < 0 && !MP_UI_GetCancelRequest())
+        computable.store(tablesComputable() ? 1 : 0, std::memory_order_relaxed);
+    job.tablesInline = MP_OperatorVectorPath() && computable.load(std::memory_order_relaxed) == 1;
 
     job.source = destination;
     buildMap(&job, params, map.as<uint16_t>());

@@ -8,6 +8,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/row_ring.h"
 #include "engine/operators/shared/plane_neighbourhood_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/plane_neighbourhood.h"
@@ -23,7 +24,8 @@ namespace {
 
 struct StretchJob : MP_OperatorJob {
     float strength = 0.0f;
-    float share = 0.0f;  // sub-sharpen: the neighbourhood share m
+    float share = 0.0f;            // sub-sharpen: the neighbourhood share m
+    uint16_t* bandRows = nullptr;  // sharpen's plain vector rows: three luminance rows per band, no plane
 };
 
 // The sharpened colour of a pixel of plane value A in the float convention.
@@ -120,9 +122,22 @@ struct SharpenRow {
 struct SharpenRows {
     const StretchJob& job;
     int panorama;
+    const MP_Params* params = nullptr;
+    MP_RowRing3<uint16_t>* ring = nullptr;  // null: the job's luminance plane
 
     SharpenRow at(int y) const
     {
+        if (ring) {
+            const uint16_t* rows[3];
+            ring->rows(
+                y,
+                [&](int r, uint16_t* out) {
+                    MP_LuminanceRow(params, job.source + (int64_t)r * job.width * 3, out, job.width);
+                },
+                rows);
+            return SharpenRow{MP_PlaneRows3x3(rows[0], rows[1], rows[2], job.width, panorama), rows[0], rows[1],
+                              rows[2], job.strength};
+        }
         const uint16_t* plane = job.luminancePlane;
         const int64_t w = job.width;
         return SharpenRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
@@ -138,7 +153,13 @@ void MP_SharpenWorker(TaskFuncParams task)
     const StretchJob& job = MP_JobOf<StretchJob>(task);
     const int panorama = MP_UI_GetPanoramaMode();
     if (MP_OperatorVectorPath()) {
-        MP_PlainRows(task, SharpenRows{job, panorama});
+        if (job.bandRows) {
+            MP_RowRing3<uint16_t> ring(MP_BandStorage(job.bandRows, task, 3 * (int64_t)job.width), job.width,
+                                       job.height);
+            MP_PlainRows(task, SharpenRows{job, panorama, task.params, &ring});
+        } else {
+            MP_PlainRows(task, SharpenRows{job, panorama});
+        }
         return;
     }
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -315,11 +336,21 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned 
     job.strength = params->p[0][0];
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
+    // Plain vector rows into a separate destination compute their luminance
+    // rows per band: the frame is read once, and no plane is written and read back.
+    const int bands = MP_OperatorBands();
+    const bool bandRows = !job.masked && source != destination && MP_OperatorVectorPath();
+    MP_OperatorPlane rows(bandRows ? (uint64_t)bands * 3 * MP_ImageBytes(width, 1, 2) : 0);
+    if (bandRows && !rows)
+        return MP_OUTOFMEMORY;
+    if (bandRows)
+        job.bandRows = rows.as<uint16_t>();
+    else
+        MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
     MP_RunTablePass(MP_MT_CalcSplineLUTRow1, &job, params, MP_TablePassBands());
     const int threads = MP_UI_GetIdealThreadCount();
     MP_RunMainPass(job.masked ? MP_SharpenMaskedWorker : MP_SharpenWorker, &job, params, height,
-                   MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), 8);
+                   MP_MainPassWaves(height, (float)(threads * 64)), bands, 8);
     return MP_SUCCESS;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/operators/denoise/neon_light.h"
 #include "engine/operators/denoise/sub_average_denoise.h"
 #include "engine/operators/frame/fast_path.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/gradation/gradation_curves.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
@@ -121,6 +122,11 @@ const Case kCases[] = {
      [](MP_Params* p) {
          p->p[0][0] = 0.9f;
          p->p[1][0] = 0.6f;
+     }},
+    {"SubDeNoiseAverage, whole mean share", MP_calcPixelSubDeNoiseAverage, -1, 2,
+     [](MP_Params* p) {
+         p->p[0][0] = 1.0f;
+         p->p[1][0] = 1.0f;
      }},
     {"Sharpen", MP_calcPixelSharpen, 2, 3,
      [](MP_Params* p) {
@@ -395,6 +401,32 @@ TEST(FastForms, GiveTheReferenceBits)
             }
     MP_SetOperatorFastPath(true);
     MP_Release();
+}
+
+namespace {
+
+// The first n in [0, 2^21) whose divideBy9 is not n / 9, or -1.
+MP_AVX2 int firstWrongDivisionByNine()
+{
+    const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int n = 0; n < (1 << 21); n += 8) {
+        alignas(32) int32_t q[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q),
+                           mp_avx2::divideBy9(_mm256_add_epi32(_mm256_set1_epi32(n), step)));
+        for (int i = 0; i < 8; ++i)
+            if (q[i] != (n + i) / 9)
+                return n + i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(FastForms, DivisionByNineIsExactOverItsRange)
+{
+    if (!MP_OperatorVectorPath())
+        GTEST_SKIP() << "no AVX2";
+    EXPECT_EQ(firstWrongDivisionByNine(), -1);
 }
 
 // The fast forms keep per-band rows (luminance, column sums): the bytes must

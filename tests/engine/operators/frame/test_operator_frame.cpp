@@ -170,6 +170,26 @@ TEST_F(OperatorFrame, CancelStartsNothingAndSkipsTheFinalCopy)
     EXPECT_EQ(destination, scratch);
 }
 
+// A frame-sized copy runs in blocks on the threads; a size that is no whole
+// number of blocks, at 1 and 3 threads, and a cancel set meanwhile (runTask
+// refuses every band then) must all give every byte.
+TEST_F(OperatorFrame, FrameCopyGivesEveryByte)
+{
+    std::vector<uint8_t> from((size_t)5 * 1024 * 1024 + 77);
+    for (size_t i = 0; i < from.size(); ++i)
+        from[i] = (uint8_t)(i * 2654435761u >> 13);
+    for (int threads : {1, 3})
+        for (bool cancel : {false, true}) {
+            MP_Init("", threads, 1920, 1080);
+            MP_UI_SetCancelRequest(cancel ? 1 : 0);
+            std::vector<uint8_t> to(from.size(), 0);
+            MP_CopyFrame(from.data(), to.data(), from.size());
+            EXPECT_EQ(to, from) << threads << " threads" << (cancel ? ", cancel set" : "");
+            MP_UI_SetCancelRequest(0);
+            MP_Release();
+        }
+}
+
 TEST(FloatConvention, StoreClampsAndTruncates)
 {
     EXPECT_EQ(MP_FloatToChannel(1.2f), 65535);
