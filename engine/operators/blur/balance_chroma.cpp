@@ -93,7 +93,8 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short* source, uns
     job.destination = destination;
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    job.strength = params->p[0][0] * 0.1f;
+    // Values from a preset beyond the slider would overflow the table's 1 / ln(2)^e.
+    job.strength = std::clamp(params->p[0][0], 0.0f, 1.0f) * 0.1f;
     // 1 .. 20 iterations, whatever a preset holds.
     job.iterations = std::clamp((int)(std::clamp(params->p[1][0], 0.0f, 1.0f) * 19.0f + 0.1f) + 1, 1, 20);
     job.exponent = ((job.strength * 1.5f * (float)job.iterations) / 20.0f + 0.5f - 0.375f) * 10.0f;

@@ -95,6 +95,9 @@ TEST(BalanceChroma, WarmCastNarrowsAtConstantLuminance)
         ASSERT_GE(out[i], out[i + 1]);
         ASSERT_GE(out[i + 1], out[i + 2]);
     }
+    // A preset beyond the sliders runs as their ends.
+    auto beyond = block(400.0f, 7.0f);
+    EXPECT_EQ(run(W, H, in, *beyond), out);
     // Twenty iterations shave more than one.
     const Image once = run(W, H, in, *block(1.0f, 0.0f));
     int narrower = 0;
