@@ -3,6 +3,7 @@
 #include "engine/operators/blur/hue_sectors.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
@@ -21,6 +22,11 @@ struct BalanceChromaJob : MP_OperatorJob {
     float exponent = 1.25f; // e
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
+
+MP_AVX2 inline __m256 luminance8(__m256 r, __m256 g, __m256 b, __m256 lr, __m256 lg, __m256 lb)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, lr), _mm256_mul_ps(g, lg)), _mm256_mul_ps(b, lb));
+}
 
 struct BalanceChromaPixel {
     const BalanceChromaJob& job;
@@ -53,6 +59,46 @@ struct BalanceChromaPixel {
         const float A = MP_CurveLUT[MP_UnitTableIndex(Y0)];
         return float3{(1.0f - A) * c.x + A * std::min(1.0f, Tr * q), (1.0f - A) * c.y + A * std::min(1.0f, Tg * q),
                       (1.0f - A) * c.z + A * std::min(1.0f, Tb * q)};
+    }
+
+    // The same steps eight pixels at a time.
+    MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
+    {
+        using namespace mp_avx2;
+        const Channels8 px = loadPixels8(s);
+        const __m256 c[3] = {channelToFloat(px.r), channelToFloat(px.g), channelToFloat(px.b)};
+        const __m256 lr = _mm256_set1_ps(job.lumr), lg = _mm256_set1_ps(job.lumg), lb = _mm256_set1_ps(job.lumb);
+        const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), small = _mm256_set1_ps(0.001f);
+        const __m256 strength = _mm256_set1_ps(job.strength);
+        const __m256 Y0 = luminance8(c[0], c[1], c[2], lr, lg, lb);
+        const __m256 g = stdMin(one, _mm256_mul_ps(_mm256_set1_ps(15.0f), Y0));
+        const __m256 o = _mm256_sub_ps(one, g);
+        __m256 v[3] = {c[0], c[1], c[2]};
+        for (int i = 0; i < job.iterations; ++i) {
+            const __m256 Y = luminance8(v[0], v[1], v[2], lr, lg, lb);
+            __m256 q[3], shaved[3];
+            for (int k = 0; k < 3; ++k)
+                q[k] = _mm256_add_ps(_mm256_mul_ps(v[k], v[k]), small);
+            const __m256 norm = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(q[0], q[0]), _mm256_mul_ps(q[1], q[1])),
+                                              _mm256_mul_ps(q[2], q[2]));
+            const __m256 D =
+                _mm256_mul_ps(_mm256_sqrt_ps(_mm256_div_ps(stdMax(zero, _mm256_sub_ps(one, Y)), norm)), strength);
+            for (int k = 0; k < 3; ++k)
+                shaved[k] = stdMax(small, _mm256_sub_ps(v[k], _mm256_mul_ps(D, q[k])));
+            const __m256 t = _mm256_div_ps(_mm256_mul_ps(Y, g), luminance8(shaved[0], shaved[1], shaved[2], lr, lg, lb));
+            for (int k = 0; k < 3; ++k)
+                v[k] = stdMin(one, _mm256_add_ps(_mm256_mul_ps(o, v[k]), _mm256_mul_ps(shaved[k], t)));
+        }
+        __m256 T[3];
+        for (int k = 0; k < 3; ++k)
+            T[k] = lookupUnit(MP_PowerLUT, v[k]);
+        const __m256 S = _mm256_add_ps(_mm256_add_ps(T[0], T[1]), T[2]);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(v[0], v[1]), v[2]);
+        const __m256 q = select(_mm256_cmp_ps(S, zero, _CMP_GT_OQ), _mm256_div_ps(sum, S), one);
+        const __m256 A = lookupUnit(MP_CurveLUT, Y0);
+        const __m256 keep = _mm256_sub_ps(one, A);
+        for (int k = 0; k < 3; ++k)
+            out[k] = _mm256_add_ps(_mm256_mul_ps(keep, c[k]), _mm256_mul_ps(A, stdMin(one, _mm256_mul_ps(T[k], q))));
     }
 };
 

@@ -5,6 +5,7 @@
 // range). Both forms must give the same bits.
 #include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
+#include "engine/operators/blur/balance_chroma.h"
 #include "engine/operators/blur/chromatic_aberration.h"
 #include "engine/operators/blur/color_clouds.h"
 #include "engine/operators/blur/color_contrast.h"
@@ -312,6 +313,12 @@ const Case kCases[] = {
          windowHeader(p, 3);
          p->p[0][0] = 0.006f;
          p->p[1][0] = 0.7f;
+         curve(p, 2, kRamp);
+     }},
+    {"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         p->p[1][0] = 0.2f;
          curve(p, 2, kRamp);
      }},
     {"HueExpose", MP_calcPixelHueExpose, 6, 7,
