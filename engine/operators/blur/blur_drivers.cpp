@@ -13,6 +13,10 @@
 #include "engine/operators/blur/chromatic_aberration.h"
 #include "engine/operators/blur/veiling_glare.h"
 #include "engine/operators/blur/color_clouds.h"
+#include "engine/operators/blur/local_contour.h"
+#include "engine/operators/blur/color_contrast.h"
+#include "engine/operators/blur/balance_chroma.h"
+#include "engine/operators/blur/hue_operators.h"
 
 void MP_RegisterBlurDrivers()
 {
@@ -35,4 +39,9 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(ChromaticAberration);
     MP_REGISTER_DRIVER(VeilingGlare);
     MP_REGISTER_DRIVER(ColorClouds);
+    MP_REGISTER_DRIVER(LocalContour);
+    MP_REGISTER_DRIVER(ColorContrast);
+    MP_REGISTER_DRIVER(BalanceChroma);
+    MP_REGISTER_DRIVER(HueShift);
+    MP_REGISTER_DRIVER(HueExpose);
 }

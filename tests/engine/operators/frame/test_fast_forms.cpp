@@ -5,9 +5,12 @@
 // range). Both forms must give the same bits.
 #include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
+#include "engine/operators/blur/balance_chroma.h"
 #include "engine/operators/blur/chromatic_aberration.h"
 #include "engine/operators/blur/color_clouds.h"
+#include "engine/operators/blur/color_contrast.h"
 #include "engine/operators/blur/gauss_aura.h"
+#include "engine/operators/blur/hue_operators.h"
 #include "engine/operators/blur/image_smooth.h"
 #include "engine/operators/blur/veiling_glare.h"
 #include "engine/operators/colour/colour_mix.h"
@@ -310,6 +313,25 @@ const Case kCases[] = {
          p->p[1][0] = 0.3f;
          p->p[2][0] = 0.9f;
          p->p[2][1] = 0.4f;
+     }},
+    {"ColorContrast", MP_calcPixelColorContrast, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.006f;
+         p->p[1][0] = 0.7f;
+         curve(p, 2, kRamp);
+     }},
+    {"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         p->p[1][0] = 0.2f;
+         curve(p, 2, kRamp);
+     }},
+    {"HueExpose", MP_calcPixelHueExpose, 6, 7,
+     [](MP_Params* p) {
+         const float sliders[6] = {0.9f, 0.2f, 0.6f, 0.0f, 1.0f, 0.35f};
+         for (int i = 0; i < 6; ++i)
+             p->p[i][0] = sliders[i];
      }},
 };
 
