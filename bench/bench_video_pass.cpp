@@ -17,7 +17,8 @@
 //
 // Stage table: `bench_video_pass --stage-table [HEIGHT...]` (720 and 1080 when
 // none is given) runs each stage once on the 60 s clip and prints its wall
-// time and the CPU time of the tools it ran (user + system of the children),
+// time and its CPU time (user + system of the tools it ran and of this
+// process, which includes the identity step standing in for the real one),
 // the whole job, ffmpeg alone, the pipe floor and the job's ratio to ffmpeg
 // alone. CPU times stay comparable while the machine is shared; wall times
 // need an idle machine.
@@ -103,7 +104,7 @@ CMovieHandling::SJobDesc jobFor(CMovieHandling& movie, const QString& source)
     return movie.OpenJob(src, dst);
 }
 
-// Wall and children's CPU time of one stage.
+// Wall and CPU time of one stage.
 class CStageClock
 {
 public:
@@ -117,11 +118,17 @@ public:
     double Cpu() const { return childrenCpu() - m_cpu; }
 
 private:
+    // The tools' and this process's own (the relays' conversion, the step).
     static double childrenCpu()
     {
-        rusage usage{};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+        double seconds = 0.0;
+        for (const int who : {RUSAGE_CHILDREN, RUSAGE_SELF}) {
+            rusage usage{};
+            getrusage(who, &usage);
+            seconds += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+                     + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+        }
+        return seconds;
     }
     QElapsedTimer m_wall;
     double m_cpu = 0.0;

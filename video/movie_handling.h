@@ -228,7 +228,12 @@ public:
     // 0 success, 2 failure or abort.
     int ProcessVideo(const SJobDesc& job);
     std::unique_ptr<CToolPipe> OpenReadPipe(const SJobDesc& job, const QString& rate);
-    std::unique_ptr<CToolPipe> OpenWritePipe(const SJobDesc& job, const QString& rate);
+    // With `yuv420` set the encoder reads planar 4:2:0 frames (frame_yuv.h)
+    // in place of RGB24.
+    std::unique_ptr<CToolPipe> OpenWritePipe(const SJobDesc& job, const QString& rate, bool yuv420 = false);
+    // Whether the encoder stores 4:2:0 frames of this even size, so that it
+    // can read them in that form.
+    bool EncoderTakesYuv420(const SJobDesc& job, const QSize& size);
     // Bytes written; 0 for no data or no pipe.
     static qint64 WritePipe(const void* data, qint64 count, CToolPipe* pipe);
     // "%1/100" with fps x 100 in single precision, truncated; empty below 0.
