@@ -15,6 +15,14 @@
 //                  the rest of the audio step, metadata), in seconds.
 // Compare ratios within one run: the machine may be shared.
 //
+// Stage table: `bench_video_pass --stage-table [HEIGHT...]` (720 and 1080 when
+// none is given) runs each stage once on the 60 s clip and prints its wall
+// time and its CPU time (user + system of the tools it ran and of this
+// process, which includes the identity step standing in for the real one),
+// the whole job, ffmpeg alone, the pipe floor and the job's ratio to ffmpeg
+// alone. CPU times stay comparable while the machine is shared; wall times
+// need an idle machine.
+//
 // Peak memory: `bench_video_pass --peak-memory SECONDS` runs one whole job on
 // a 720p clip of that length and prints this process's peak resident size
 // (and the largest child's), so that runs of different lengths can be
@@ -96,6 +104,42 @@ CMovieHandling::SJobDesc jobFor(CMovieHandling& movie, const QString& source)
     return movie.OpenJob(src, dst);
 }
 
+// Wall and CPU time of one stage.
+class CStageClock
+{
+public:
+    CStageClock() { Restart(); }
+    void Restart()
+    {
+        m_wall.start();
+        m_cpu = childrenCpu();
+    }
+    double Wall() const { return m_wall.nsecsElapsed() * 1e-9; }
+    double Cpu() const { return childrenCpu() - m_cpu; }
+
+private:
+    // The tools' and this process's own (the relays' conversion, the step).
+    static double childrenCpu()
+    {
+        double seconds = 0.0;
+        for (const int who : {RUSAGE_CHILDREN, RUSAGE_SELF}) {
+            rusage usage{};
+            getrusage(who, &usage);
+            seconds += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+                     + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+        }
+        return seconds;
+    }
+    QElapsedTimer m_wall;
+    double m_cpu = 0.0;
+};
+
+struct SStage
+{
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
 // One whole job with the identity step.
 int runJob(const QString& source)
 {
@@ -117,12 +161,17 @@ void BM_Job(benchmark::State& state)
 }
 
 // The job's own decode and encode, done by ffmpeg in one run.
+bool ffmpegAlone(const QString& source)
+{
+    return runFFmpeg({"-threads", threads(), "-i", source, "-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf", "23",
+                      "-c:a", "copy", folder() + "/alone.mp4"});
+}
+
 void BM_FFmpegAlone(benchmark::State& state)
 {
     const QString source = clip(int(state.range(0)));
     for (auto _ : state) {
-        if (!runFFmpeg({"-threads", threads(), "-i", source, "-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf", "23",
-                        "-c:a", "copy", folder() + "/alone.mp4"}))
+        if (!ffmpegAlone(source))
             state.SkipWithError("ffmpeg failed");
     }
 }
@@ -146,11 +195,11 @@ void BM_DecodeRgb(benchmark::State& state)
 }
 
 // The pass's two ffmpeg runs joined by one pipe of the system.
-void BM_RgbPipe(benchmark::State& state)
+bool rgbPipe(int height)
 {
-    const QSize size = frameSize(int(state.range(0)));
-    const QString source = clip(int(state.range(0)));
-    for (auto _ : state) {
+    const QSize size = frameSize(height);
+    const QString source = clip(height);
+    {
         QProcess decoder;
         QProcess encoder;
         decoder.setStandardOutputProcess(&encoder);
@@ -162,9 +211,55 @@ void BM_RgbPipe(benchmark::State& state)
                                  folder() + "/pipe.mp4"});
         decoder.waitForFinished(-1);
         encoder.waitForFinished(-1);
-        if (encoder.exitCode() != 0)
+        return encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+    }
+}
+
+void BM_RgbPipe(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (!rgbPipe(int(state.range(0))))
             state.SkipWithError("ffmpeg failed");
     }
+}
+
+struct SJobStages
+{
+    SStage probe, pass, audio, metadata;
+};
+
+// The job's steps run by hand in the job's order, each one timed; false when
+// one failed.
+bool jobStages(const QString& source, SJobStages& stages)
+{
+    CMovieHandling movie(nullptr);
+    movie.SetFrameStep(identity);
+    const CMovieHandling::SJobDesc job = jobFor(movie, source);
+    movie.SetWorkDir(job);
+    movie.RemoveProbeFiles();
+    movie.RemoveTmpFiles();
+    const auto stop = [](CStageClock& clock, SStage& stage) {
+        stage.wall += clock.Wall();
+        stage.cpu += clock.Cpu();
+        clock.Restart();
+    };
+    CStageClock clock;
+    movie.CountStreams(source, 1);
+    movie.GetNumFrames(source);
+    movie.GetAudioCodecName(source, 0);
+    stop(clock, stages.probe);
+    // As the job does: the sound is copied out while the pass runs.
+    movie.StartAudioExtraction(job);
+    const bool ok = movie.ProcessVideo(job) == 0;
+    stop(clock, stages.pass);
+    const bool sound = ok && movie.ProcessAudio(job, true) == 0;
+    stop(clock, stages.audio);
+    const bool finished = sound && movie.ProcessMetadata(job) == 0;
+    stop(clock, stages.metadata);
+    movie.RemoveProbeFiles();
+    movie.RemoveTmpFiles();
+    movie.CloseJob(job);
+    return finished;
 }
 
 // The job's steps one after another, each timed; the benchmark's own time is
@@ -172,42 +267,55 @@ void BM_RgbPipe(benchmark::State& state)
 void BM_JobStages(benchmark::State& state)
 {
     const QString source = clip(int(state.range(0)));
-    double probe = 0.0, pass = 0.0, audio = 0.0, metadata = 0.0;
+    SJobStages stages;
     for (auto _ : state) {
-        CMovieHandling movie(nullptr);
-        movie.SetFrameStep(identity);
-        const CMovieHandling::SJobDesc job = jobFor(movie, source);
-        movie.SetWorkDir(job);
-        movie.RemoveProbeFiles();
-        movie.RemoveTmpFiles();
-        QElapsedTimer timer;
-        timer.start();
-        movie.CountStreams(source, 1);
-        movie.GetNumFrames(source);
-        movie.GetAudioCodecName(source, 0);
-        probe += timer.nsecsElapsed() * 1e-9;
-        timer.restart();
-        // As the job does: the sound is copied out while the pass runs.
-        movie.StartAudioExtraction(job);
-        const bool ok = movie.ProcessVideo(job) == 0;
-        pass += timer.nsecsElapsed() * 1e-9;
-        timer.restart();
-        const bool sound = ok && movie.ProcessAudio(job) == 0;
-        audio += timer.nsecsElapsed() * 1e-9;
-        timer.restart();
-        const bool finished = sound && movie.ProcessMetadata(job) == 0;
-        metadata += timer.nsecsElapsed() * 1e-9;
-        movie.RemoveProbeFiles();
-        movie.RemoveTmpFiles();
-        movie.CloseJob(job);
-        if (!finished)
+        if (!jobStages(source, stages))
             state.SkipWithError("a step failed");
     }
     const double runs = double(state.iterations());
-    state.counters["probe_s"] = probe / runs;
-    state.counters["pass_s"] = pass / runs;
-    state.counters["audio_s"] = audio / runs;
-    state.counters["metadata_s"] = metadata / runs;
+    state.counters["probe_s"] = stages.probe.wall / runs;
+    state.counters["pass_s"] = stages.pass.wall / runs;
+    state.counters["audio_s"] = stages.audio.wall / runs;
+    state.counters["metadata_s"] = stages.metadata.wall / runs;
+}
+
+// Runs `work` once and times it.
+template <typename Work>
+SStage timed(Work work, bool& ok)
+{
+    CStageClock clock;
+    ok = work() && ok;
+    return {clock.Wall(), clock.Cpu()};
+}
+
+void printStage(const char* name, const SStage& stage, const SStage& alone)
+{
+    std::fprintf(stderr, "  %-22s %8.2f s wall %5.2fx   %8.2f s cpu %5.2fx\n", name, stage.wall,
+                 stage.wall / alone.wall, stage.cpu, stage.cpu / alone.cpu);
+}
+
+int stageTable(const QList<int>& heights)
+{
+    bool ok = true;
+    for (const int height : heights) {
+        const QString source = clip(height);
+        const SStage alone = timed([&] { return ffmpegAlone(source); }, ok);
+        const SStage floor = timed([&] { return rgbPipe(height); }, ok);
+        SJobStages stages;
+        timed([&] { return jobStages(source, stages); }, ok);
+        const SStage job = timed([&] { return runJob(source) == 0; }, ok);
+        std::fprintf(stderr, "%dp, %d s clip (ratios against ffmpeg alone):\n", height, kSeconds);
+        printStage("ffmpeg alone", alone, alone);
+        printStage("pipe floor", floor, alone);
+        printStage("probe", stages.probe, alone);
+        printStage("pass (+ sound copy)", stages.pass, alone);
+        printStage("rest of audio", stages.audio, alone);
+        printStage("metadata (+ mux)", stages.metadata, alone);
+        printStage("whole job", job, alone);
+    }
+    if (!ok)
+        std::fprintf(stderr, "a run FAILED: the table does not hold\n");
+    return ok ? 0 : 1;
 }
 
 #define VIDEO_BENCHMARK(name) \
@@ -249,6 +357,17 @@ int main(int argc, char** argv)
                      result == 0 ? "ok" : "FAILED", self.ru_maxrss, children.ru_maxrss);
         g_folder.reset();
         return result == 0 ? 0 : 1;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--stage-table") == 0) {
+        QList<int> heights;
+        for (int i = 2; i < argc; ++i)
+            heights << std::atoi(argv[i]);
+        if (heights.isEmpty())
+            heights = {720, 1080};
+        quietLog();
+        const int result = stageTable(heights);
+        g_folder.reset();
+        return result;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

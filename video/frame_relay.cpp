@@ -1,14 +1,17 @@
 #include "video/frame_relay.h"
 
 #include "engine/helper/image_buffer.h"
+#include "video/frame_yuv.h"
 #include "video/tool_pipe.h"
 
 #include <exception>
 
-CFrameRelay::CFrameRelay(CToolPipe& pipe, const QSize& size, int depth)
+CFrameRelay::CFrameRelay(CToolPipe& pipe, const QSize& size, int depth, EPipeFormat format)
     : m_pipe(pipe)
     , m_size(size)
     , m_iFrameBytes(qint64(size.width()) * size.height() * 3)
+    , m_eFormat(format)
+    , m_iPipeFrameBytes(format == eYUV420P ? qint64(Yuv420FrameBytes(size.width(), size.height())) : m_iFrameBytes)
     , m_iDepth(depth)
 {
 }
@@ -20,9 +23,13 @@ CFrameRelay::~CFrameRelay()
 
 bool CFrameRelay::Start()
 {
-    if (m_thread.joinable() || m_iDepth < 1 || m_iFrameBytes <= 0)
+    if (m_thread.joinable() || m_iDepth < 1 || m_iFrameBytes <= 0 || m_iPipeFrameBytes <= 0)
+        return false;
+    if (m_eFormat != eRGB24 && m_pipe.Mode() != CToolPipe::eWRITE)
         return false;
     try {
+        if (m_eFormat != eRGB24)
+            m_converted.resize(size_t(m_iPipeFrameBytes));
         for (int i = 0; i < m_iDepth; ++i) {
             auto buffer = std::make_unique<Helper::CRGB24Buffer>();
             // Cleared once here, so the relay's thread only ever reads the
@@ -58,9 +65,13 @@ void CFrameRelay::Run()
             take.pop_front();
         }
         unsigned char* data = frame->HandleClearPolicy();
-        const qint64 moved = reading ? m_pipe.Read(data, m_iFrameBytes) : m_pipe.Write(data, m_iFrameBytes);
+        if (m_eFormat == eYUV420P) {
+            Rgb24ToYuv420(data, m_size.width(), m_size.height(), m_converted.data());
+            data = m_converted.data();
+        }
+        const qint64 moved = reading ? m_pipe.Read(data, m_iPipeFrameBytes) : m_pipe.Write(data, m_iPipeFrameBytes);
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (moved == m_iFrameBytes) {
+        if (moved == m_iPipeFrameBytes) {
             give.push_back(frame);
             ++m_iFrames;
         } else {

@@ -12,6 +12,9 @@
 // buffer that the step reads, and from the buffer the step wrote into the
 // pipe; nothing is copied in between.
 //
+// A writing relay may hand its tool the frames as planar 4:2:0 (see
+// frame_yuv.h): its thread converts each one on the way into the pipe.
+//
 // The pass (one thread) owns the relay; the relay's thread alone touches the
 // pipe until Stop() has returned.
 
@@ -33,8 +36,14 @@ class CRGB24Buffer;
 class CFrameRelay
 {
 public:
+    enum EPipeFormat
+    {
+        eRGB24,
+        eYUV420P  // writing only, even sizes only
+    };
+
     // `depth` buffers of `size` RGB24 frames for the pipe's direction.
-    CFrameRelay(CToolPipe& pipe, const QSize& size, int depth);
+    CFrameRelay(CToolPipe& pipe, const QSize& size, int depth, EPipeFormat format = eRGB24);
     ~CFrameRelay();  // Stop()
     CFrameRelay(const CFrameRelay&) = delete;
     CFrameRelay& operator=(const CFrameRelay&) = delete;
@@ -56,6 +65,8 @@ public:
     // stopped taking them). Then, and for reading at once: ends the thread.
     void Stop();
 
+    // Bytes of one frame in the pipe.
+    qint64 PipeFrameBytes() const { return m_iPipeFrameBytes; }
     // Frames moved through the pipe whole.
     int Frames() const;
     // Bytes of the frame that ended the stream short (0 for a clean end, or
@@ -68,7 +79,10 @@ private:
     CToolPipe& m_pipe;
     const QSize m_size;
     const qint64 m_iFrameBytes;
+    const EPipeFormat m_eFormat;
+    const qint64 m_iPipeFrameBytes;
     const int m_iDepth;
+    std::vector<unsigned char> m_converted;  // the frame in the pipe's format, when it differs
     std::vector<std::unique_ptr<Helper::CRGB24Buffer>> m_buffers;
     std::deque<Helper::CRGB24Buffer*> m_free;   // to be filled (by the thread when reading, by the pass when writing)
     std::deque<Helper::CRGB24Buffer*> m_ready;  // filled, waiting for the other side

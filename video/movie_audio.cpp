@@ -30,9 +30,10 @@ bool hasContent(const QString& path)
 
 }  // namespace
 
-int CMovieHandling::ProcessAudio(const SJobDesc& job)
+int CMovieHandling::ProcessAudio(const SJobDesc& job, bool muxLater)
 {
     VideoLog("CMovieHandling::ProcessAudio()");
+    m_bMuxPending = false;
     int result = 2;
     if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
         return 2;
@@ -47,14 +48,22 @@ int CMovieHandling::ProcessAudio(const SJobDesc& job)
             ProgressSetTitle(tr("MovieHandling Processing Video File (Audio)"));
             ProgressSetValue(CATEGORY_VIDEOAUDIO, 0.0f);
         }
-        if (ExtractAudio(job) && CombineVideoAudio(job))
-            result = 0;
+        if (ExtractAudio(job)) {
+            if (muxLater && job.m_DstDesc.m_PersistentSettings.bCopyMetadata && m_pFFmpeg->BinExists()
+                && !Helper::FileExists(rawMovie)) {
+                VideoLog("CMovieHandling::ProcessAudio() -> Audio goes in with the metadata.");
+                m_bMuxPending = true;
+                result = 0;
+            } else if (CombineVideoAudio(job)) {
+                result = 0;
+            }
+        }
         if (m_pProgressThread)
             ProgressSetValue(CATEGORY_VIDEOAUDIO, 1.0f);
     }
 
     // Without sound the processed video itself goes on.
-    if (!Helper::FileExists(rawMovie)) {
+    if (!m_bMuxPending && !Helper::FileExists(rawMovie)) {
         QFile::rename(videoStream, rawMovie);
         VideoLog("CMovieHandling::ProcessAudio() -> Audio has been skipped.");
         result = 0;
@@ -131,58 +140,18 @@ bool CMovieHandling::ExtractAudio(const SJobDesc& job)
 
 bool CMovieHandling::CombineVideoAudio(const SJobDesc& job)
 {
+    return MuxMovie(job, MuxParts(job));
+}
+
+bool CMovieHandling::MuxMovie(const SJobDesc& job, const SMuxParts& parts)
+{
     VideoLog("CMovieHandling::CombineVideoAudio()");
     const QString videoStream = GetTmpVideoStreamPath(job);
     const QString rawMovie = GetTmpRawMoviePath(job);
     if (!hasContent(videoStream) || rawMovie.isEmpty())
         return false;
 
-    // A slot file holds its stream without timing: a stream that starts
-    // after the file's start gets its offset back here.
-    const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
-    QStringList arguments = {"-threads", threadCount()};
-    // A pass that kept the source's frames begins where the source's video
-    // begins; a pass at a fixed rate began at the file's start.
-    const double videoOffset =
-        PassKeepsSourceFrames(audioSource, PassFrameRate(job)) ? GetVideoOffset(audioSource) : 0.0;
-    if (videoOffset >= 0.0005) {
-        VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Video starts at %1 s.").arg(videoOffset, 0, 'f', 3));
-        arguments << "-itsoffset" << QString::number(videoOffset, 'f', 6);
-    }
-    arguments << "-i" << videoStream;
-    int present = 0;
-    for (int i = 0; i < kAudioSlots; ++i) {
-        const QString slot = GetTmpAudioStreamPath(job, i);
-        if (!hasContent(slot))
-            continue;
-        const double offset = GetAudioOffset(audioSource, i);
-        if (std::fabs(offset) >= 0.0005) {
-            VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Stream%1 starts at %2 s.").arg(i).arg(offset, 0, 'f', 3));
-            // A stream that starts before the first frame loses its head.
-            if (offset > 0.0)
-                arguments << "-itsoffset" << QString::number(offset, 'f', 6);
-            else
-                arguments << "-ss" << QString::number(-offset, 'f', 6);
-        }
-        arguments << "-i" << slot;
-        ++present;
-    }
-    arguments << "-map" << "0:v";
-    for (int k = 1; k <= present; ++k)
-        arguments << "-map" << QString("%1:a").arg(k);
-    arguments << "-c:v:0" << "copy";
-    if (DstExtension(job) == QLatin1String("avi")) {
-        // AVI keeps no time stamps for compressed audio: the streams go in
-        // uncompressed, a late start filled with silence, so length and sync
-        // hold as in the source.
-        for (int k = 1; k <= present; ++k)
-            arguments << QString("-c:a:%1").arg(k - 1) << "pcm_s16le";
-        if (present > 0)
-            arguments << "-af" << "aresample=async=1:first_pts=0";
-    } else {
-        for (int k = 1; k <= present; ++k)
-            arguments << QString("-c:a:%1").arg(k - 1) << "copy";
-    }
+    QStringList arguments = parts.inputs + parts.outputs;
     Helper::RemoveFileIfExists(rawMovie);
     arguments << "-y" << rawMovie;
 
@@ -193,4 +162,68 @@ bool CMovieHandling::CombineVideoAudio(const SJobDesc& job)
     Helper::RemoveFileIfExists(rawMovie);
     VideoLog("CMovieHandling::CombineVideoAudio() -> ");
     return false;
+}
+
+void CMovieHandling::MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts)
+{
+    m_bMuxPending = false;
+    const QString rawMovie = GetTmpRawMoviePath(job);
+    if (MuxMovie(job, parts) || Helper::FileExists(rawMovie))
+        return;
+    QFile::rename(GetTmpVideoStreamPath(job), rawMovie);
+    VideoLog("CMovieHandling::ProcessAudio() -> Audio has been skipped.");
+}
+
+CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
+{
+    SMuxParts parts;
+    // A slot file holds its stream without timing: a stream that starts
+    // after the file's start gets its offset back here.
+    const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
+    parts.inputs = QStringList{"-threads", threadCount()};
+    // A pass that kept the source's frames begins where the source's video
+    // begins; a pass at a fixed rate began at the file's start.
+    const double videoOffset =
+        PassKeepsSourceFrames(audioSource, PassFrameRate(job)) ? GetVideoOffset(audioSource) : 0.0;
+    if (videoOffset >= 0.0005) {
+        VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Video starts at %1 s.").arg(videoOffset, 0, 'f', 3));
+        parts.inputs << "-itsoffset" << QString::number(videoOffset, 'f', 6);
+    }
+    parts.inputs << "-i" << GetTmpVideoStreamPath(job);
+    int present = 0;
+    for (int i = 0; i < kAudioSlots; ++i) {
+        const QString slot = GetTmpAudioStreamPath(job, i);
+        if (!hasContent(slot))
+            continue;
+        const double offset = GetAudioOffset(audioSource, i);
+        if (std::fabs(offset) >= 0.0005) {
+            VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Stream%1 starts at %2 s.").arg(i).arg(offset, 0, 'f', 3));
+            // A stream that starts before the first frame loses its head.
+            if (offset > 0.0)
+                parts.inputs << "-itsoffset" << QString::number(offset, 'f', 6);
+            else
+                parts.inputs << "-ss" << QString::number(-offset, 'f', 6);
+        }
+        parts.inputs << "-i" << slot;
+        ++present;
+    }
+    parts.inputCount = 1 + present;
+
+    parts.outputs = QStringList{"-map", "0:v"};
+    for (int k = 1; k <= present; ++k)
+        parts.outputs << "-map" << QString("%1:a").arg(k);
+    parts.outputs << "-c:v:0" << "copy";
+    if (DstExtension(job) == QLatin1String("avi")) {
+        // AVI keeps no time stamps for compressed audio: the streams go in
+        // uncompressed, a late start filled with silence, so length and sync
+        // hold as in the source.
+        for (int k = 1; k <= present; ++k)
+            parts.outputs << QString("-c:a:%1").arg(k - 1) << "pcm_s16le";
+        if (present > 0)
+            parts.outputs << "-af" << "aresample=async=1:first_pts=0";
+    } else {
+        for (int k = 1; k <= present; ++k)
+            parts.outputs << QString("-c:a:%1").arg(k - 1) << "copy";
+    }
+    return parts;
 }

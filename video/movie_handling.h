@@ -148,6 +148,8 @@ public:
     int ProbeVideoStream(const QString& path, int n);
     int ProbeVideoStreamFrames(const QString& path, int n);
     int ProbeAudioStreams(const QString& path);
+    // Every missing per-stream result of the file from one ffprobe run.
+    int ProbeStreams(const QString& path);
 
     bool IsVideoStream(const QString& path, int i);
     bool IsMainVideoCandidate(const QString& path, int i);
@@ -226,7 +228,12 @@ public:
     // 0 success, 2 failure or abort.
     int ProcessVideo(const SJobDesc& job);
     std::unique_ptr<CToolPipe> OpenReadPipe(const SJobDesc& job, const QString& rate);
-    std::unique_ptr<CToolPipe> OpenWritePipe(const SJobDesc& job, const QString& rate);
+    // With `yuv420` set the encoder reads planar 4:2:0 frames (frame_yuv.h)
+    // in place of RGB24.
+    std::unique_ptr<CToolPipe> OpenWritePipe(const SJobDesc& job, const QString& rate, bool yuv420 = false);
+    // Whether the encoder stores 4:2:0 frames of this even size, so that it
+    // can read them in that form.
+    bool EncoderTakesYuv420(const SJobDesc& job, const QSize& size);
     // Bytes written; 0 for no data or no pipe.
     static qint64 WritePipe(const void* data, qint64 count, CToolPipe* pipe);
     // "%1/100" with fps x 100 in single precision, truncated; empty below 0.
@@ -236,13 +243,30 @@ public:
     // Muxes every audio stream of the source with the video stream into the
     // raw movie, or moves the video stream there when audio is unwanted,
     // absent or fails: 0, or 2 when a precondition fails.
-    int ProcessAudio(const SJobDesc& job);
+    // With `muxLater` set and the source's metadata wanted, the slot files
+    // wait for ProcessMetadata, which muxes them in its own run (one copy of
+    // the movie less); the raw movie is then not written here.
+    int ProcessAudio(const SJobDesc& job, bool muxLater = false);
     // Starts writing every audio slot file at once, so that they are written
     // while the video pass runs; ExtractAudio then collects them (and starts
     // them itself when nobody did). False when nothing was started.
     bool StartAudioExtraction(const SJobDesc& job);
     bool ExtractAudio(const SJobDesc& job);
     bool CombineVideoAudio(const SJobDesc& job);
+    // The mux's inputs (the video stream, then the present slot files with
+    // their start offsets, as the source the job read has them), its maps
+    // and codecs, and how many inputs it takes.
+    struct SMuxParts
+    {
+        QStringList inputs;
+        QStringList outputs;
+        int inputCount = 0;
+    };
+    SMuxParts MuxParts(const SJobDesc& job);
+    bool MuxMovie(const SJobDesc& job, const SMuxParts& parts);
+    // Writes the raw movie from the slot files that ProcessAudio left, or
+    // moves the video stream there when the mux fails.
+    void MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts);
 
     // --- Metadata --------------------------------------------------------
     // The raw movie with the source's metadata, subtitles and display aspect
@@ -276,13 +300,20 @@ private:
     int RefuseJob(EJobRefusal refusal, const QString& message);
     // The metadata run's arguments with these subtitle streams of the source
     // (indices among its subtitles).
-    QStringList MetadataArguments(const SJobDesc& job, const QList<int>& subtitles, const QString& output);
+    // With `muxed` given the run takes the video stream and the audio slot
+    // files in place of the raw movie.
+    QStringList MetadataArguments(const SJobDesc& job, const QList<int>& subtitles, const QString& output,
+                                  const SMuxParts* muxed = nullptr);
     // Tells the user when the pass read less than the source holds.
     void ReportShortSource(const QString& source, const QString& rate, int expected, int written);
     // Runs ffmpeg and waits: true when it ended well.
     bool RunFFmpeg(const QStringList& arguments);
 
     QString ProbeFile(const char* pattern, int n) const;
+    // The per-stream run beside the format probe: started, then collected
+    // into the per-stream result files that are still missing.
+    void StartStreamProbe(const QString& path);
+    bool FinishStreamProbe();
     QString TmpMoviePath(const QString& base, const QString& extension) const;
 
     bool m_bAbort = false;
@@ -294,12 +325,16 @@ private:
     QString m_strProgramId;
     CFFprobeBin* m_pFFprobe = nullptr;
     CFFmpegBin* m_pFFmpeg = nullptr;
+    CFFprobeBin* m_pStreamProbe = nullptr;
+    bool m_bStreamProbeRunning = false;
     // The session of a running job; the steps report into it when set.
     HDRProgressThread* m_pProgressThread = nullptr;
     // Audio slot files being written, and how many audio streams their
     // source has (the progress counts against it).
     CAudioExtraction m_AudioExtraction;
     int m_iAudioSourceStreams = 0;
+    // ProcessAudio left the slot files for the metadata run to mux.
+    bool m_bMuxPending = false;
     FrameStep m_FrameStep;
 };
 

@@ -42,6 +42,7 @@ CMovieHandling::CMovieHandling(QObject* parent, const QString& versionStamp)
 {
     m_pFFprobe = new CFFprobeBin(this);
     m_pFFmpeg = new CFFmpegBin(this);
+    m_pStreamProbe = new CFFprobeBin(this);
     if (parent && parent->inherits("HDRMainWindow"))
         m_strProgramId = Helper::RemoveWhitespace(versionStamp);
     VideoLog("CMovieHandling::CMovieHandling() -> ProgrammID: " + m_strProgramId);
@@ -51,6 +52,8 @@ CMovieHandling::~CMovieHandling()
 {
     m_pFFprobe->Kill();
     m_pFFmpeg->Kill();
+    m_pStreamProbe->Kill();
+    delete m_pStreamProbe;
     delete m_pFFmpeg;
     delete m_pFFprobe;
 }
@@ -238,6 +241,7 @@ void CMovieHandling::OnAbort()
         m_bAbort = true;
     if (m_bAbort) {
         m_pFFprobe->Kill();
+        m_pStreamProbe->Kill();
         m_pFFmpeg->Kill();
     }
     if (m_pProgressThread)

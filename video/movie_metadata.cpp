@@ -61,7 +61,13 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
     const QString source = GetSrcPath(job.m_SrcDesc, false);
     const QString rawMovie = GetTmpRawMoviePath(job);
     const QString staged = GetTmpFinalMoviePath(job);
-    if (Helper::FileExists(source) && Helper::FileExists(rawMovie) && !staged.isEmpty()) {
+    // The audio step may have left its slot files for this run to mux.
+    const bool muxPending = m_bMuxPending && !Helper::FileExists(rawMovie);
+    m_bMuxPending = false;
+    const bool movie = Helper::FileExists(rawMovie) || (muxPending && Helper::FileExists(GetTmpVideoStreamPath(job)));
+    // Taken while the facts at hand are still those of the movie the job read.
+    const SMuxParts muxParts = muxPending ? MuxParts(job) : SMuxParts();
+    if (Helper::FileExists(source) && movie && !staged.isEmpty()) {
         if (job.m_DstDesc.m_PersistentSettings.bCopyMetadata && m_pFFmpeg->BinExists()) {
             // The facts are the source file's own, also when the job worked on
             // a converted copy.
@@ -78,20 +84,30 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
                 AddJobNotice(tr("Das Zielformat AVI kann die Sprachangaben der Spuren nicht aufnehmen."));
 
             // The run has no overwrite flag: its output must be free.
-            Helper::RemoveFileIfExists(staged);
-            bool included = RunFFmpeg(MetadataArguments(job, subtitles, staged));
-            if (!included) {
+            const auto run = [&](const SMuxParts* muxed) {
+                Helper::RemoveFileIfExists(staged);
+                if (RunFFmpeg(MetadataArguments(job, subtitles, staged, muxed)))
+                    return true;
                 Helper::RemoveFileIfExists(staged);
                 // Everything else is still worth having.
-                if (!subtitles.isEmpty()) {
-                    VideoLog("CMovieHandling::ProcessMetadata() -> Trying again without subtitles.");
-                    included = RunFFmpeg(MetadataArguments(job, {}, staged));
-                    if (included)
-                        AddJobNotice(tr("Die Untertitel der Quelle konnten nicht übernommen werden."));
-                    else
-                        Helper::RemoveFileIfExists(staged);
+                if (subtitles.isEmpty())
+                    return false;
+                VideoLog("CMovieHandling::ProcessMetadata() -> Trying again without subtitles.");
+                if (RunFFmpeg(MetadataArguments(job, {}, staged, muxed))) {
+                    AddJobNotice(tr("Die Untertitel der Quelle konnten nicht übernommen werden."));
+                    return true;
                 }
+                Helper::RemoveFileIfExists(staged);
+                return false;
+            };
+            bool included = muxPending && run(&muxParts);
+            if (muxPending && !included) {
+                // Muxed on its own first, then tried as a finished movie.
+                VideoLog("CMovieHandling::ProcessMetadata() -> Muxing the audio on its own.");
+                MuxPendingAudio(job, muxParts);
             }
+            if (!included && Helper::FileExists(rawMovie))
+                included = run(nullptr);
             if (included) {
                 VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been included.");
                 result = 0;
@@ -100,6 +116,8 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
             }
         }
         if (!Helper::FileExists(staged)) {
+            if (muxPending && !Helper::FileExists(rawMovie))
+                MuxPendingAudio(job, muxParts);
             QFile::rename(rawMovie, staged);
             VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been skipped.");
             result = 0;
@@ -112,7 +130,8 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
     return finish();
 }
 
-QStringList CMovieHandling::MetadataArguments(const SJobDesc& job, const QList<int>& subtitles, const QString& output)
+QStringList CMovieHandling::MetadataArguments(const SJobDesc& job, const QList<int>& subtitles, const QString& output,
+                                              const SMuxParts* muxed)
 {
     const QString source = GetSrcPath(job.m_SrcDesc, false);
     const int videoStreams = CountStreams(source, 0);
@@ -123,29 +142,42 @@ QStringList CMovieHandling::MetadataArguments(const SJobDesc& job, const QList<i
     // text subtitles in their order.
     const bool fromConverted = ConvertedMovieExists() && !subtitles.isEmpty();
 
-    QStringList arguments = {"-i", GetTmpRawMoviePath(job), "-i", ToolPath(source)};
+    // The movie's own inputs come first, the source after them.
+    QStringList arguments;
+    if (muxed)
+        arguments = muxed->inputs;
+    else
+        arguments << "-i" << GetTmpRawMoviePath(job);
+    const int src = muxed ? muxed->inputCount : 1;
+    arguments << "-i" << ToolPath(source);
     if (fromConverted)
         arguments << "-i" << GetConvertedMoviePath();
-    if (videoStreams > 0)
-        arguments << "-map" << "0:v" << "-c:v" << "copy";
-    if (job.m_DstDesc.m_PersistentSettings.bCopyAudio && audioStreams > 0)
-        arguments << "-map" << "0:a" << "-c:a" << "copy";
+    if (muxed) {
+        arguments << muxed->outputs;
+    } else {
+        if (videoStreams > 0)
+            arguments << "-map" << "0:v" << "-c:v" << "copy";
+        if (job.m_DstDesc.m_PersistentSettings.bCopyAudio && audioStreams > 0)
+            arguments << "-map" << "0:a" << "-c:a" << "copy";
+    }
     for (int k = 0; k < subtitles.size(); ++k)
-        arguments << "-map" << (fromConverted ? QString("2:s:%1").arg(k) : QString("1:s:%1").arg(subtitles.at(k)));
+        arguments << "-map"
+                  << (fromConverted ? QString("%1:s:%2").arg(src + 1).arg(k)
+                                    : QString("%1:s:%2").arg(src).arg(subtitles.at(k)));
     if (!subtitles.isEmpty())
         arguments << "-c:s" << (DstExtension(job) == QLatin1String("mkv") ? "srt" : "mov_text");
-    arguments << "-map_chapters" << "-1" << "-map_metadata" << "1";
+    arguments << "-map_chapters" << "-1" << "-map_metadata" << QString::number(src);
     VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num video-streams: %1").arg(videoStreams));
     if (videoStreams > 0) {
-        arguments << "-map_metadata:s:v:0" << "1:s:v:0" << "-metadata:s:v:0" << "rotate=0";
+        arguments << "-map_metadata:s:v:0" << QString("%1:s:v:0").arg(src) << "-metadata:s:v:0" << "rotate=0";
         VideoLog("CMovieHandling::ProcessMetadata() -> Possible rotation has been removed.");
     }
     VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num audio-streams: %1").arg(audioStreams));
     for (int i = 0; i < audioStreams; ++i)
-        arguments << QString("-map_metadata:s:a:%1").arg(i) << QString("1:s:a:%1").arg(i);
+        arguments << QString("-map_metadata:s:a:%1").arg(i) << QString("%1:s:a:%2").arg(src).arg(i);
     VideoLog(QString("CMovieHandling::ProcessMetadata() -> Num subtitle-streams: %1").arg(subtitles.size()));
     for (int k = 0; k < subtitles.size(); ++k)
-        arguments << QString("-map_metadata:s:s:%1").arg(k) << QString("1:s:s:%1").arg(subtitles.at(k));
+        arguments << QString("-map_metadata:s:s:%1").arg(k) << QString("%1:s:s:%2").arg(src).arg(subtitles.at(k));
     if (!aspect.isEmpty())
         arguments << "-aspect" << aspect;
     arguments << output;

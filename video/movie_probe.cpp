@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 #include <cstdlib>
@@ -35,8 +36,10 @@ QStringList streamProbeArguments(const QString& specifier, const QString& path, 
     QStringList arguments;
     if (countFrames)
         arguments << "-threads" << threadCount();
-    arguments << "-v" << "quiet" << "-print_format" << "ini" << "-show_entries" << "stream" << "-select_streams"
-              << specifier;
+    arguments << "-v" << "quiet" << "-print_format" << "ini" << "-show_entries" << "stream";
+    // Without a specifier: every stream, one block each.
+    if (!specifier.isEmpty())
+        arguments << "-select_streams" << specifier;
     if (countFrames)
         arguments << "-count_frames";
     arguments << "-of" << "default=nokey=0:noprint_wrappers=0" << CMovieHandling::ToolPath(path);
@@ -94,15 +97,78 @@ int CMovieHandling::ProbeFormat(const QString& path)
 {
     if (!sourceExists(path))
         return 2;
+    const QString result = SrcFormatFile();
+    // Nearly every caller asks about the streams next: their run goes along.
+    const bool fresh = !result.isEmpty() && !QFile::exists(result);
+    if (fresh)
+        StartStreamProbe(path);
     const QStringList arguments = {"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", ToolPath(path)};
-    return GetMetric(arguments, SrcFormatFile());
+    const int probed = GetMetric(arguments, result);
+    if (fresh)
+        FinishStreamProbe();
+    return probed;
+}
+
+void CMovieHandling::StartStreamProbe(const QString& path)
+{
+    m_bStreamProbeRunning = m_pStreamProbe->Start(streamProbeArguments(QString(), path, false), false, false);
+}
+
+bool CMovieHandling::FinishStreamProbe()
+{
+    if (!m_bStreamProbeRunning)
+        return false;
+    m_bStreamProbeRunning = false;
+    m_pStreamProbe->WaitForFinished();
+    if (!m_pStreamProbe->FinishedOk())
+        return false;
+    // Each block is what the same run restricted to that one stream writes.
+    const QByteArray output = m_pStreamProbe->Process()->readAll();
+    static const QByteArray end("[/STREAM]");
+    int video = 0;
+    int audio = 0;
+    qsizetype from = 0;
+    for (qsizetype at; (at = output.indexOf(end, from)) >= 0;) {
+        qsizetype to = at + end.size();
+        if (to < output.size() && output.at(to) == '\r')
+            ++to;
+        if (to < output.size() && output.at(to) == '\n')
+            ++to;
+        const QByteArray block = output.mid(from, to - from);
+        from = to;
+        const QString type = CProbeIni::FromText(QString::fromUtf8(block)).Value("STREAM", "codec_type");
+        QString file;
+        if (type == QLatin1String("video"))
+            file = SrcVideoFile(video++);
+        else if (type == QLatin1String("audio"))
+            file = SrcAudioFile(audio++);
+        // A result already there (or written by hand) stays.
+        if (file.isEmpty() || QFile::exists(file))
+            continue;
+        QSaveFile save(file);
+        if (save.open(QIODevice::WriteOnly) && save.write(block) == block.size())
+            save.commit();
+    }
+    VideoLog("CMovieHandling::FinishStreamProbe() -> Stream results gained.");
+    return true;
+}
+
+int CMovieHandling::ProbeStreams(const QString& path)
+{
+    if (!sourceExists(path))
+        return 2;
+    StartStreamProbe(path);
+    return FinishStreamProbe() ? 0 : 2;
 }
 
 int CMovieHandling::ProbeVideoStream(const QString& path, int n)
 {
     if (!sourceExists(path) || n < 0 || n >= CountStreams(path, 0))
         return 2;
-    return GetMetric(streamProbeArguments("v:" + IntToString(n), path, false), SrcVideoFile(n));
+    const QString result = SrcVideoFile(n);
+    if (!result.isEmpty() && !QFile::exists(result))
+        ProbeStreams(path);
+    return GetMetric(streamProbeArguments("v:" + IntToString(n), path, false), result);
 }
 
 int CMovieHandling::ProbeVideoStreamFrames(const QString& path, int n)
@@ -116,6 +182,12 @@ int CMovieHandling::ProbeAudioStreams(const QString& path)
 {
     if (!sourceExists(path) || CountStreams(path, 2) <= 0)
         return 2;
+    for (int i = 0; i < CountStreams(path, 2); ++i) {
+        if (!QFile::exists(SrcAudioFile(i))) {
+            ProbeStreams(path);
+            break;
+        }
+    }
     bool any = false;
     for (int i = 0; i < CountStreams(path, 2); ++i) {
         if (GetMetric(streamProbeArguments("a:" + IntToString(i), path, false), SrcAudioFile(i)) == 0)

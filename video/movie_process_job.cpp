@@ -153,12 +153,13 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
                 StartAudioExtraction(job);
             video = ProcessVideo(job);
             if (succeeded(video)) {
-                sound = ProcessAudio(job);
+                sound = ProcessAudio(job, true);
                 metadata = succeeded(sound) ? ProcessMetadata(job) : 2;
             }
         }
 
         m_AudioExtraction.Clear();  // left running only by an abort or a failed pass
+        m_bMuxPending = false;
         delete m_pProgressThread;
         m_pProgressThread = nullptr;
         m_pFFprobe->Kill();

@@ -7,6 +7,7 @@
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
 #include "video/frame_relay.h"
+#include "video/frame_yuv.h"
 #include "video/tool_bin.h"
 #include "video/tool_pipe.h"
 #include "video/video_log.h"
@@ -90,14 +91,26 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
     return pipe;
 }
 
-std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, const QString& rate)
+bool CMovieHandling::EncoderTakesYuv420(const SJobDesc& job, const QSize& size)
+{
+    if (Yuv420FrameBytes(size.width(), size.height()) == 0)
+        return false;
+    QStringList arguments;
+    if (!SetWriteParam(arguments, job))
+        return false;
+    const qsizetype format = arguments.indexOf(QStringLiteral("-pix_fmt"));
+    return format >= 0 && arguments.value(format + 1) == QLatin1String("yuv420p");
+}
+
+std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, const QString& rate, bool yuv420)
 {
     std::unique_ptr<CToolPipe> pipe;
     const QSize size = DstFrameSize(job);
     const QString output = GetTmpVideoStreamPath(job);
     if (!rate.isEmpty() && m_pFFmpeg->BinExists() && size.width() > 0 && size.height() > 0 && !output.isEmpty()) {
-        QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24",
-                                 "-s", SizeToString(size.width(), size.height()), "-r", rate, "-i", "-"};
+        QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt",
+                                 yuv420 ? "yuv420p" : "rgb24", "-s", SizeToString(size.width(), size.height()),
+                                 "-r", rate, "-i", "-"};
         if (SetWriteParam(arguments, job)) {
             arguments << "-an" << "-y" << output;
             pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "wb");
@@ -195,22 +208,26 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
                  .arg(megabytes(dstBytes)));
 
     // The encoder opens even when the decoder failed, so both fail alike.
+    // The encoder's own RGB conversion would cost it more than the whole
+    // pass spends elsewhere; the relay's thread does it far more cheaply.
+    const bool yuv420 = EncoderTakesYuv420(job, dstSize);
     std::unique_ptr<CToolPipe> decoder = OpenReadPipe(job, rate);
-    std::unique_ptr<CToolPipe> encoder = OpenWritePipe(job, rate);
+    std::unique_ptr<CToolPipe> encoder = OpenWritePipe(job, rate, yuv420);
 
     // A pipe as large as the system allows lets each tool move a frame in
     // few calls.
     if (decoder)
         decoder->SetBufferSize(srcBytes);
+    const qint64 encoderFrameBytes = yuv420 ? qint64(Yuv420FrameBytes(dstSize.width(), dstSize.height())) : dstBytes;
     if (encoder)
-        encoder->SetBufferSize(dstBytes);
+        encoder->SetBufferSize(encoderFrameBytes);
 
     int written = 0;
     if (decoder && encoder) {
         // The decoder runs ahead and the encoder catches up by a few frames
         // while the step works on one.
         CFrameRelay input(*decoder, srcSize, kRelayDepth);
-        CFrameRelay output(*encoder, dstSize, kRelayDepth);
+        CFrameRelay output(*encoder, dstSize, kRelayDepth, yuv420 ? CFrameRelay::eYUV420P : CFrameRelay::eRGB24);
         if (!input.Start() || !output.Start()) {
             VideoLog("CMovieHandling::ProcessVideo() -> Frame buffers could not be made.");
         } else {
@@ -256,7 +273,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
             if (written < stepped) {
                 VideoLog(QString("CMovieHandling::ProcessVideo() -> write aborted -> (%1 bytes of %2 bytes)")
                              .arg(output.ShortCount())
-                             .arg(dstBytes));
+                             .arg(output.PipeFrameBytes()));
                 VideoLog(QString("CMovieHandling::ProcessVideo() -> errno: %1").arg(encoder->LastError()));
             }
         }

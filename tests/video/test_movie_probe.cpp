@@ -164,7 +164,17 @@ TEST_F(VideoTest, AudioStreamsAndTheirCodecs)
     EXPECT_EQ(movie.CountStreams(clip, 2), 2);
     EXPECT_EQ(movie.ProbeAudioStreams(clip), 0);
     EXPECT_TRUE(QFile::exists(movie.SrcAudioFile(0)));
-    EXPECT_TRUE(QFile::exists(movie.SrcAudioFile(1)));
+    // Written from the run over all streams: each file is what a run over
+    // its one stream says.
+    for (const QString& stream : {QString("v:0"), QString("a:1")}) {
+        QProcess alone;
+        alone.start("ffprobe", {"-v", "quiet", "-show_entries", "stream", "-select_streams", stream, "-of",
+                                "default=nokey=0:noprint_wrappers=0", QFileInfo(clip).absoluteFilePath()});
+        ASSERT_TRUE(alone.waitForFinished(-1));
+        QFile file(stream == "v:0" ? movie.SrcVideoFile(0) : movie.SrcAudioFile(1));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << stream.toStdString();
+        EXPECT_EQ(file.readAll(), alone.readAllStandardOutput()) << stream.toStdString();
+    }
     EXPECT_EQ(movie.GetAudioCodecName(clip, 0), "mp3");
     EXPECT_EQ(movie.GetAudioCodecName(clip, 1), "flac");
     EXPECT_EQ(movie.GetAudioCodecName(clip, 2), "");

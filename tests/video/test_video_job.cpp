@@ -136,6 +136,37 @@ TEST_F(VideoJobTest, SoundIsCopiedOutWhileTheFramesAreWorkedOn)
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 
+TEST_F(VideoJobTest, AMetadataRunThatFailsStillKeepsTheSound)
+{
+    const QString source = Work() + "/sound.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+                           "1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
+    m_movie.SetFrameStep(IdentityStep);
+    const SJobDesc draft = MakeJob(source, Work() + "/out");
+    const SJobDesc job = m_movie.OpenJob(draft.m_SrcDesc, draft.m_DstDesc);
+    m_movie.SetWorkDir(job);
+    ASSERT_EQ(m_movie.ProcessVideo(job), 0);
+    const QStringList audioLog = CaptureLog([&] { EXPECT_EQ(m_movie.ProcessAudio(job, true), 0); });
+    EXPECT_TRUE(audioLog.contains("CMovieHandling::ProcessAudio() -> Audio goes in with the metadata."));
+    EXPECT_TRUE(TmpFilesIn(Work()).filter("_Tmp_RawMovie").isEmpty());
+
+    // The probe results stay; the file itself no longer reads as a movie, so
+    // every run that takes the source's metadata fails.
+    QFile broken(source);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("no movie");
+    broken.close();
+    const QStringList log = CaptureLog([&] { EXPECT_EQ(m_movie.ProcessMetadata(job), 0); });
+    EXPECT_TRUE(log.contains("CMovieHandling::ProcessMetadata() -> Metadata have been skipped."));
+    EXPECT_TRUE(log.contains("CMovieHandling::AddJobNotice() -> Die Metadaten und Untertitel der Quelle konnten nicht "
+                             "übernommen werden."));
+    const QJsonObject probe = Probe(Work() + "/out.mp4");
+    EXPECT_EQ(StreamsOf(probe, "video").size(), 1);
+    EXPECT_EQ(StreamsOf(probe, "audio").size(), 1);
+    m_movie.CloseJob(job);
+    EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+}
+
 TEST_F(VideoJobTest, AudioOutsideTheKeptCodecsBecomesAac)
 {
     const QString source = Work() + "/pcm.mkv";
