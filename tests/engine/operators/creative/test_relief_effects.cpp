@@ -4,7 +4,7 @@
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
-#include "tests/engine/operators/geometry/geometry_test_support.h"
+#include "tests/engine/operators/effect_test_support.h"
 
 #include <gtest/gtest.h>
 

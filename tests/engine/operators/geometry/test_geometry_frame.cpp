@@ -3,7 +3,7 @@
 // a cancel that leaves the destination as it was, and allocation failures
 // that write nothing.
 
-#include "geometry_test_support.h"
+#include "tests/engine/operators/effect_test_support.h"
 
 #include "engine/compute/operator_registry.h"
 #include "engine/filters/pixel_samplers.h"

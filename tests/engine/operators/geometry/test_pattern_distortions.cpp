@@ -1,7 +1,7 @@
 // The distortions on the geometric pattern that shade or ripple as well:
 // airbag, glass structure, twirl and wave distortion.
 
-#include "geometry_test_support.h"
+#include "tests/engine/operators/effect_test_support.h"
 
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/compute/operator_registry.h"

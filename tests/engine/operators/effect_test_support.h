@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared set-up of the geometry operator tests: images, parameter blocks and
+// Shared set-up of the effect operator tests: images, parameter blocks and
 // a run through the CPU dispatcher by name.
 
 #include "engine/compute/cpu_dispatcher.h"
