@@ -64,8 +64,6 @@ std::unique_ptr<MP_Params> reliefParams(int radius)
     return params;
 }
 
-enum Mode { Plain, Opacity99, MethodAndSet };
-
 struct Operator {
     const char* name;
     int blendRow;
@@ -124,22 +122,11 @@ const Operator kOperators[] = {
      }},
 };
 
-std::unique_ptr<MP_Params> paramsFor(const Operator& op, Mode mode)
+std::unique_ptr<MP_Params> paramsFor(const Operator& op, Blend mode)
 {
     auto params = reliefParams(op.radius);
     op.settings(*params);
-    float* blend = params->p[op.blendRow];
-    blend[1] = mode == Opacity99 ? 99.0f : 100.0f;
-    if (mode == MethodAndSet) {
-        blend[0] = 1.0f;
-        float* set = params->p[op.blendRow + 1];
-        set[0] = 1.0f;
-        set[1] = set[2] = 0.3f;
-        set[3] = 0.5f;
-        set[5] = 1.0f;
-        set[6] = 0.4f;
-        set[7] = 0.6f;
-    }
+    setBlend(*params, op.blendRow, mode, 1.0f);
     return params;
 }
 
@@ -401,7 +388,7 @@ TEST_F(ReliefEffects, PolygonizeDenseGridsAndThinPictures)
     } sizes[] = {{400, 400}, {2000, 5}, {300, 1}, {1, 300}, {1, 1}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
-        auto params = paramsFor(kOperators[6], Plain);
+        auto params = paramsFor(kOperators[6], Blend::Plain);
         params->p[1][0] = 1.0f;
         const Image source = noiseImage(s.width, s.height);
         int result = -9;
@@ -417,8 +404,8 @@ TEST_F(ReliefEffects, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
     constexpr int W = 67, H = 150;  // two rounds on one thread
     const Image source = shapesImage(W, H);
     for (const Operator& op : kOperators) {
-        for (Mode mode : {Plain, Opacity99, MethodAndSet}) {
-            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
+        for (Blend mode : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)mode);
             const auto params = paramsFor(op, mode);
             MP_Release();
             MP_Init("", 1, 1920, 1080);
@@ -449,7 +436,7 @@ TEST_F(ReliefEffects, RefusedBuffersWriteNothing)
         SCOPED_TRACE(op.name);
         MP_ClearBufferForced();
         MP_SetAllocationHook(refuseAll);
-        const auto params = paramsFor(op, Plain);
+        const auto params = paramsFor(op, Blend::Plain);
         int result = 0;
         EXPECT_EQ(runOperator(op.name, W, H, source, *params, false, &result), Image(source.size(), 0x5A5A));
         EXPECT_EQ(result, MP_OUTOFMEMORY);
@@ -468,7 +455,7 @@ TEST_F(ReliefEffects, ProgressStaysInsideTheOperatorsShare)
     MP_Init("", 1, 1920, 1080);
     constexpr int W = 40, H = 300;  // four rounds on one thread
     MP_SetProgressEngineReporter(recordProgress);
-    auto wax = paramsFor(kOperators[0], Plain);
+    auto wax = paramsFor(kOperators[0], Blend::Plain);
     Image image = shapesImage(W, H);
     g_progress.clear();
     ASSERT_EQ(MP_calcCPUKernel("MP_calcPixelWaxPaint", W, H, image.data(), image.data(), 6, 6, wax.get(), 0, 0.2f,
@@ -478,7 +465,7 @@ TEST_F(ReliefEffects, ProgressStaysInsideTheOperatorsShare)
     for (int round = 0; round < 4; ++round)
         EXPECT_NEAR(g_progress[round], 0.2f + 0.5f * 0.25f * (float)(round + 1), 1e-6f) << round;
 
-    auto mosaic = paramsFor(kOperators[6], Plain);
+    auto mosaic = paramsFor(kOperators[6], Blend::Plain);
     image = shapesImage(W, H);
     g_progress.clear();
     ASSERT_EQ(MP_calcCPUKernel("MP_calcPixelPolygonize", W, H, image.data(), image.data(), 6, 6, mosaic.get(), 0,
@@ -518,7 +505,7 @@ TEST_F(ReliefEffects, CancelKeepsTheDestination)
         for (bool inPlace : {false, true}) {
             const Operator& op = kOperators[index];
             SCOPED_TRACE(::testing::Message() << op.name << (inPlace ? " in place" : ""));
-            auto params = paramsFor(op, Plain);
+            auto params = paramsFor(op, Blend::Plain);
             g_reports = 0;
             MP_SetProgressEngineReporter(cancelOnFirstReport);
             Image src = source, dst(source.size(), 0x5A5A);

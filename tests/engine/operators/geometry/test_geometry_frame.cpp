@@ -50,24 +50,11 @@ const Operator kOperators[] = {
     {"MP_calcPixelChromaticMove", 5, [](MP_Params* p) { p->p[0][0] = 1.0f; p->p[1][0] = 1.0f; p->p[2][0] = 0.0f; p->p[3][0] = 0.3f; p->p[4][0] = 0.5f; p->p[4][1] = 0.5f; }},
 };
 
-enum Mode { Plain, Opacity99, MethodAndSet };
-
-std::unique_ptr<MP_Params> paramsFor(const Operator& op, Mode mode)
+std::unique_ptr<MP_Params> paramsFor(const Operator& op, Blend mode)
 {
     auto params = blankParams();
     op.set(params.get());
-    float* blend = params->p[op.blendRow];
-    blend[1] = mode == Opacity99 ? 99.0f : 100.0f;
-    if (mode == MethodAndSet) {
-        blend[0] = 1.0f;  // "Aufhellen"
-        float* set = params->p[op.blendRow + 1];
-        set[0] = 1.0f;
-        set[1] = set[2] = 0.3f;
-        set[3] = 0.5f;
-        set[5] = 1.0f;
-        set[6] = 0.4f;
-        set[7] = 0.6f;
-    }
+    setBlend(*params, op.blendRow, mode, 1.0f);  // "Aufhellen"
     return params;
 }
 
@@ -111,8 +98,8 @@ TEST_F(GeometryFrame, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
 {
     const Image source = codedImage(W, H);
     for (const Operator& op : kOperators) {
-        for (Mode mode : {Plain, Opacity99, MethodAndSet}) {
-            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
+        for (Blend mode : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)mode);
             const auto params = paramsFor(op, mode);
             MP_Init("", 1, 1920, 1080);
             int result = -9;
@@ -138,8 +125,8 @@ TEST_F(GeometryFrame, RefusedAllocationWritesNothing)
 {
     const Image source = codedImage(W, H);
     for (const Operator& op : kOperators) {
-        for (Mode mode : {Plain, MethodAndSet}) {
-            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
+        for (Blend mode : {Blend::Plain, Blend::MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)mode);
             MP_Init("", 3, 1920, 1080);
             MP_ClearBufferForced();
             MP_SetAllocationHook(refuseAll);
@@ -163,12 +150,15 @@ TEST_F(GeometryFrame, CancelAtTheFirstReportKeepsTheDestination)
     const Image source = codedImage(W, TallH);
     const struct {
         const char* name;
-        Mode mode;
-    } cases[] = {{"MP_calcPixelRotate", Plain}, {"MP_calcPixelRotate", Opacity99}, {"MP_calcPixelDissolve", Plain},
-                 {"MP_calcPixelDissolve", Opacity99}, {"MP_calcPixelLensCorrection", MethodAndSet}};
+        Blend mode;
+    } cases[] = {{"MP_calcPixelRotate", Blend::Plain},
+                 {"MP_calcPixelRotate", Blend::Opacity99},
+                 {"MP_calcPixelDissolve", Blend::Plain},
+                 {"MP_calcPixelDissolve", Blend::Opacity99},
+                 {"MP_calcPixelLensCorrection", Blend::MethodAndSet}};
     for (const auto& c : cases) {
         for (bool inPlace : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << c.name << " mode " << c.mode << (inPlace ? " in place" : ""));
+            SCOPED_TRACE(::testing::Message() << c.name << " mode " << (int)c.mode << (inPlace ? " in place" : ""));
             MP_Init("", 1, 1920, 1080);
             const Operator* op = nullptr;
             for (const Operator& o : kOperators)
