@@ -403,26 +403,14 @@ TEST_F(ReliefEffects, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
 {
     constexpr int W = 67, H = 150;  // two rounds on one thread
     const Image source = shapesImage(W, H);
+    MP_Release();
     for (const Operator& op : kOperators) {
         for (Blend mode : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
             SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)mode);
-            const auto params = paramsFor(op, mode);
-            MP_Release();
-            MP_Init("", 1, 1920, 1080);
-            int result = -9;
-            Image sourceAfter;
-            const Image reference = runOperator(op.name, W, H, source, *params, false, &result, &sourceAfter);
-            ASSERT_EQ(result, MP_SUCCESS);
-            EXPECT_EQ(sourceAfter, source) << "two buffers: the source is only read";
-            EXPECT_NE(reference, source);
-            for (int threads : {1, 3, 8}) {
-                MP_Release();
-                MP_Init("", threads, 1920, 1080);
-                EXPECT_EQ(runOperator(op.name, W, H, source, *params, true), reference) << threads << " in place";
-                EXPECT_EQ(runOperator(op.name, W, H, source, *params, false), reference) << threads;
-            }
+            expectSameOnEveryThreadCountInPlaceOrNot(op.name, W, H, source, *paramsFor(op, mode));
         }
     }
+    MP_Init("", 3, 1920, 1080);
 }
 
 TEST_F(ReliefEffects, RefusedBuffersWriteNothing)
