@@ -147,6 +147,15 @@ inline void expectSameOnEveryThreadCountInPlaceOrNot(const char* name, int width
     }
 }
 
+// The progress fractions reported while recordProgress is the engine's
+// reporter, in order; a test clears it before the run it looks at.
+inline std::vector<float> g_progress;
+
+inline void recordProgress(int, float fraction)
+{
+    g_progress.push_back(fraction);
+}
+
 inline const uint16_t* pixelAt(const Image& image, int width, int x, int y)
 {
     return &image[((size_t)y * width + x) * 3];

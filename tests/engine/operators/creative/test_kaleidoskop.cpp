@@ -40,13 +40,6 @@ Image smooth(int width, int height)
 
 constexpr const char* kKaleidoskop = "MP_calcPixelKaleidoskop";
 
-std::vector<float> g_reports;
-
-void record(int, float fraction)
-{
-    g_reports.push_back(fraction);
-}
-
 class Kaleidoskop : public ::testing::Test {
 protected:
     void SetUp() override { MP_Init("", 3, 1920, 1080); }
@@ -63,21 +56,21 @@ protected:
 TEST_F(Kaleidoskop, OnePassASector)
 {
     const Image source = smooth(40, 30);
-    MP_SetProgressEngineReporter(record);
+    MP_SetProgressEngineReporter(recordProgress);
     for (const auto& [setting, sectors] : {std::pair{0.0f, 3}, std::pair{1.0f, 16}}) {
         auto params = kaleidoskopBlock();
         params->p[0][0] = setting;
-        g_reports.clear();
+        g_progress.clear();
         runSucceeding(kKaleidoskop, 40, 30, source, *params, false, 0);
         int passes = 0;
         for (int k = 1; k <= sectors; ++k)
-            for (float r : g_reports)
+            for (float r : g_progress)
                 if (std::fabs(r - 0.8f * (float)k / (float)sectors) < 1e-6f) {
                     ++passes;
                     break;
                 }
         EXPECT_EQ(passes, sectors) << setting;
-        EXPECT_EQ(g_reports.back(), 1.0f);
+        EXPECT_EQ(g_progress.back(), 1.0f);
     }
 }
 

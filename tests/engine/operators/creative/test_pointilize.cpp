@@ -25,13 +25,6 @@ constexpr const char* kPointilize = "MP_calcPixelPointilize";
 // Every run here reports progress, so that the passes can be counted.
 constexpr int kProgressId = 0;
 
-std::vector<float> g_reports;
-
-void record(int, float fraction)
-{
-    g_reports.push_back(fraction);
-}
-
 class Pointilize : public ::testing::Test {
 protected:
     void SetUp() override { MP_Init("", 3, 1920, 1080); }
@@ -59,13 +52,13 @@ TEST_F(Pointilize, PassesFollowThePreviewScale)
     const Image source = bufferCodedImage(20, 15);
     auto params = pointBlock(1.0f, 0.5f);
     params->previewscalingfactor = 0.5f;
-    MP_SetProgressEngineReporter(record);
-    g_reports.clear();
+    MP_SetProgressEngineReporter(recordProgress);
+    g_progress.clear();
     runSucceeding(kPointilize, 20, 15, source, *params, false, kProgressId);
-    ASSERT_EQ(g_reports.size(), 3u);
-    EXPECT_FLOAT_EQ(g_reports[0], 0.9f * 1.0f / 13.0f);
-    EXPECT_FLOAT_EQ(g_reports[1], 0.9f * 9.0f / 13.0f);
-    EXPECT_FLOAT_EQ(g_reports[2], 1.0f);
+    ASSERT_EQ(g_progress.size(), 3u);
+    EXPECT_FLOAT_EQ(g_progress[0], 0.9f * 1.0f / 13.0f);
+    EXPECT_FLOAT_EQ(g_progress[1], 0.9f * 9.0f / 13.0f);
+    EXPECT_FLOAT_EQ(g_progress[2], 1.0f);
 }
 
 // A bright spot is the plane's peak: with no colour kept, one pass moves

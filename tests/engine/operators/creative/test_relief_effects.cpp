@@ -146,13 +146,6 @@ Image rollColumns(const Image& image, int width, int height, int shift)
     return rolled;
 }
 
-std::vector<float> g_progress;
-
-void recordProgress(int, float value)
-{
-    g_progress.push_back(value);
-}
-
 class ReliefEffects : public ::testing::Test {
 protected:
     void SetUp() override { MP_Init("", 3, 1920, 1080); }
