@@ -7,6 +7,7 @@
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/engine_init.h"
 #include "engine/params.h"
+#include "engine/progress_values.h"
 #include "engine/result_codes.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,17 @@ inline void recordProgress(int, float fraction)
 {
     g_progress.push_back(fraction);
 }
+
+// An engine on three threads for every test, and no reporter left behind.
+class EffectEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { MP_Init("", 3, 1920, 1080); }
+    void TearDown() override
+    {
+        MP_SetProgressEngineReporter(nullptr);
+        MP_Release();
+    }
+};
 
 inline const uint16_t* pixelAt(const Image& image, int width, int x, int y)
 {

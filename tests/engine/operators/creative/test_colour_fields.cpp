@@ -18,11 +18,7 @@ std::unique_ptr<MP_Params> blockWith(int blendRow)
     return params;
 }
 
-class ColourFields : public ::testing::Test {
-protected:
-    void SetUp() override { MP_Init("", 3, 1920, 1080); }
-    void TearDown() override { MP_Release(); }
-};
+class ColourFields : public EffectEngineTest {};
 
 }  // namespace
 

@@ -42,11 +42,7 @@ std::unique_ptr<MP_Params> cubeBlock(float curve)
 
 constexpr const char* kCubify = "MP_calcPixelCubify";
 
-class Cubify : public ::testing::Test {
-protected:
-    void SetUp() override { MP_Init("", 3, 1920, 1080); }
-    void TearDown() override { MP_Release(); }
-};
+class Cubify : public EffectEngineTest {};
 
 }  // namespace
 

@@ -40,15 +40,7 @@ Image smooth(int width, int height)
 
 constexpr const char* kKaleidoskop = "MP_calcPixelKaleidoskop";
 
-class Kaleidoskop : public ::testing::Test {
-protected:
-    void SetUp() override { MP_Init("", 3, 1920, 1080); }
-    void TearDown() override
-    {
-        MP_SetProgressEngineReporter(nullptr);
-        MP_Release();
-    }
-};
+class Kaleidoskop : public EffectEngineTest {};
 
 }  // namespace
 

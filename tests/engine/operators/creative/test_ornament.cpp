@@ -28,11 +28,7 @@ std::unique_ptr<MP_Params> ornamentBlock()
 
 constexpr const char* kOrnament = "MP_calcPixelOrnament";
 
-class Ornament : public ::testing::Test {
-protected:
-    void SetUp() override { MP_Init("", 3, 1920, 1080); }
-    void TearDown() override { MP_Release(); }
-};
+class Ornament : public EffectEngineTest {};
 
 }  // namespace
 

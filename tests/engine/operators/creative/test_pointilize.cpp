@@ -25,15 +25,7 @@ constexpr const char* kPointilize = "MP_calcPixelPointilize";
 // Every run here reports progress, so that the passes can be counted.
 constexpr int kProgressId = 0;
 
-class Pointilize : public ::testing::Test {
-protected:
-    void SetUp() override { MP_Init("", 3, 1920, 1080); }
-    void TearDown() override
-    {
-        MP_SetProgressEngineReporter(nullptr);
-        MP_Release();
-    }
-};
+class Pointilize : public EffectEngineTest {};
 
 }  // namespace
 
