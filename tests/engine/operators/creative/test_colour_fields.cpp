@@ -1,9 +1,6 @@
 // The colour-field looks: under water and the eight-bit palette.
 
-#include "engine/compute/cpu_dispatcher.h"
-#include "engine/engine_init.h"
-#include "engine/params.h"
-#include "engine/result_codes.h"
+#include "tests/engine/operators/effect_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,50 +11,14 @@
 
 namespace {
 
-using Image = std::vector<uint16_t>;
-
 std::unique_ptr<MP_Params> blockWith(int blendRow)
 {
-    auto params = std::make_unique<MP_Params>();
-    std::memset(params.get(), 0, sizeof(MP_Params));
-    params->previewscalingfactor = 1.0f;
-    params->lumr = 0.299f;
-    params->lumg = 0.587f;
-    params->lumb = 0.114f;
+    auto params = blankParams();
     params->p[blendRow][1] = 100.0f;
     return params;
 }
 
-Image run(const char* name, int width, int height, const Image& source, const MP_Params& block, bool inPlace = false)
-{
-    MP_Params params = block;
-    Image src = source;
-    Image dst(source.size(), 0x5A5A);
-    EXPECT_EQ(MP_calcCPUKernel(name, width, height, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params, -1,
-                               0.0f, 1.0f),
-              MP_SUCCESS)
-        << name;
-    return inPlace ? src : dst;
-}
-
-Image coded(int width, int height)
-{
-    Image image((size_t)width * height * 3);
-    for (size_t i = 0; i < image.size(); ++i)
-        image[i] = (uint16_t)((i * 7919u + i / 3 * 104729u) & 0xFFFF);
-    return image;
-}
-
-const uint16_t* at(const Image& image, int width, int x, int y)
-{
-    return &image[((size_t)y * width + x) * 3];
-}
-
-class ColourFields : public ::testing::Test {
-protected:
-    void SetUp() override { MP_Init("", 3, 1920, 1080); }
-    void TearDown() override { MP_Release(); }
-};
+class ColourFields : public EffectEngineTest {};
 
 }  // namespace
 
@@ -67,18 +28,18 @@ TEST_F(ColourFields, UnderWaterAbsorbsRedFirstAndMoreBelow)
     const Image white(W * H * 3, 65535);
     auto params = blockWith(1);
     params->p[0][0] = 1.0f;
-    const Image deep = run("MP_calcPixelUnderWater", W, H, white, *params);
+    const Image deep = runSucceeding("MP_calcPixelUnderWater", W, H, white, *params);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            ASSERT_EQ(at(deep, W, x, y)[0], 0) << x << ", " << y;
-            ASSERT_EQ(at(deep, W, x, y)[1], 0) << x << ", " << y;
+            ASSERT_EQ(pixelAt(deep, W, x, y)[0], 0) << x << ", " << y;
+            ASSERT_EQ(pixelAt(deep, W, x, y)[1], 0) << x << ", " << y;
         }
-    EXPECT_EQ(at(deep, W, 4, 0)[2], 16383);
-    EXPECT_LT(at(deep, W, 4, H - 1)[2], 16383);
+    EXPECT_EQ(pixelAt(deep, W, 4, 0)[2], 16383);
+    EXPECT_LT(pixelAt(deep, W, 4, H - 1)[2], 16383);
 
     params->p[0][0] = 0.0f;
-    const Image source = coded(W, H);
-    const Image shallow = run("MP_calcPixelUnderWater", W, H, source, *params);
+    const Image source = bufferCodedImage(W, H);
+    const Image shallow = runSucceeding("MP_calcPixelUnderWater", W, H, source, *params);
     for (size_t i = 0; i < source.size(); i += 3) {
         ASSERT_EQ(shallow[i + 1], source[i + 1]) << i;
         ASSERT_EQ(shallow[i + 2], source[i + 2]) << i;
@@ -86,7 +47,7 @@ TEST_F(ColourFields, UnderWaterAbsorbsRedFirstAndMoreBelow)
             ASSERT_EQ(shallow[i], source[i]) << i;
         }
     }
-    EXPECT_LT(at(shallow, W, 3, H - 1)[0], at(source, W, 3, H - 1)[0]);
+    EXPECT_LT(pixelAt(shallow, W, 3, H - 1)[0], pixelAt(source, W, 3, H - 1)[0]);
 }
 
 // Blocks are 2e x e; a block already holding a palette colour keeps it, white
@@ -116,16 +77,16 @@ TEST_F(ColourFields, EightBitPaletteFillsBlocksWithTheNearestColour)
     auto params = blockWith(1);
     params->p[0][0] = 1.0f / 9.0f;  // e = 2: blocks of 4 x 2
     for (bool inPlace : {false, true}) {
-        const Image out = run("MP_calcPixelC64", W, H, source, *params, inPlace);
+        const Image out = runSucceeding("MP_calcPixelC64", W, H, source, *params, inPlace);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 4; ++x) {
-                EXPECT_EQ(std::vector<uint16_t>(at(out, W, x, y), at(out, W, x, y) + 3),
+                EXPECT_EQ(std::vector<uint16_t>(pixelAt(out, W, x, y), pixelAt(out, W, x, y) + 3),
                           (std::vector<uint16_t>{184 * 256, 199 * 256, 111 * 256}));
-                EXPECT_EQ(std::vector<uint16_t>(at(out, W, x, y + 2), at(out, W, x, y + 2) + 3),
+                EXPECT_EQ(std::vector<uint16_t>(pixelAt(out, W, x, y + 2), pixelAt(out, W, x, y + 2) + 3),
                           (std::vector<uint16_t>{65280, 65280, 65280}));
             }
-        EXPECT_EQ(at(out, W, 4, 1)[0], 68 * 256);
-        EXPECT_EQ(std::vector<uint16_t>(at(out, W, 4, 3), at(out, W, 4, 3) + 3),
+        EXPECT_EQ(pixelAt(out, W, 4, 1)[0], 68 * 256);
+        EXPECT_EQ(std::vector<uint16_t>(pixelAt(out, W, 4, 3), pixelAt(out, W, 4, 3) + 3),
                   (std::vector<uint16_t>{88 * 256, 141 * 256, 67 * 256}));
     }
 }
@@ -136,16 +97,16 @@ TEST_F(ColourFields, EightBitPaletteFillsBlocksWithTheNearestColour)
 TEST_F(ColourFields, EightBitPaletteBlockSizesOutsideTheRange)
 {
     constexpr int W = 12, H = 7;
-    const Image source = coded(W, H);
+    const Image source = bufferCodedImage(W, H);
     auto params = blockWith(1);
     params->p[0][0] = 0.0f;
-    const Image smallest = run("MP_calcPixelC64", W, H, source, *params);
+    const Image smallest = runSucceeding("MP_calcPixelC64", W, H, source, *params);
     for (float setting : {-4.0f, std::nanf("")}) {
         params->p[0][0] = setting;
-        EXPECT_EQ(run("MP_calcPixelC64", W, H, source, *params), smallest) << setting;
+        EXPECT_EQ(runSucceeding("MP_calcPixelC64", W, H, source, *params), smallest) << setting;
     }
     params->p[0][0] = 1e9f;
-    const Image one = run("MP_calcPixelC64", W, H, source, *params);
+    const Image one = runSucceeding("MP_calcPixelC64", W, H, source, *params);
     for (int i = 3; i < W * H * 3; i += 3)
         ASSERT_EQ(std::memcmp(&one[i], &one[0], 6), 0) << i;
 }
@@ -153,35 +114,15 @@ TEST_F(ColourFields, EightBitPaletteBlockSizesOutsideTheRange)
 TEST_F(ColourFields, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
 {
     constexpr int W = 61, H = 150;
-    const Image source = coded(W, H);
+    const Image source = bufferCodedImage(W, H);
     MP_Release();
     for (const char* name : {"MP_calcPixelUnderWater", "MP_calcPixelC64"})
-        for (int mode = 0; mode < 3; ++mode) {
-            SCOPED_TRACE(::testing::Message() << name << " mode " << mode);
+        for (Blend blend : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << name << " mode " << (int)blend);
             auto params = blockWith(1);
             params->p[0][0] = 0.3f;
-            if (mode == 1)
-                params->p[1][1] = 99.0f;
-            if (mode == 2) {
-                params->p[1][0] = 5.0f;
-                float* set = params->p[2];
-                set[0] = 1.0f;
-                set[1] = set[2] = 0.3f;
-                set[3] = 0.5f;
-                set[5] = 1.0f;
-                set[6] = 0.4f;
-                set[7] = 0.6f;
-            }
-            MP_Init("", 1, 1920, 1080);
-            const Image reference = run(name, W, H, source, *params);
-            EXPECT_NE(reference, source);
-            MP_Release();
-            for (int threads : {1, 3, 8}) {
-                MP_Init("", threads, 1920, 1080);
-                EXPECT_EQ(run(name, W, H, source, *params, true), reference) << threads << " in place";
-                EXPECT_EQ(run(name, W, H, source, *params), reference) << threads;
-                MP_Release();
-            }
+            setBlend(*params, 1, blend, 5.0f);
+            expectSameOnEveryThreadCountInPlaceOrNot(name, W, H, source, *params);
         }
     MP_Init("", 3, 1920, 1080);
 }

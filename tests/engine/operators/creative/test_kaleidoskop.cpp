@@ -1,10 +1,8 @@
 // The kaleidoscope: sector passes, their symmetry and the caller's block.
 
-#include "engine/compute/cpu_dispatcher.h"
-#include "engine/engine_init.h"
-#include "engine/params.h"
+#include "tests/engine/operators/effect_test_support.h"
+
 #include "engine/progress_values.h"
-#include "engine/result_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +13,9 @@
 
 namespace {
 
-using Image = std::vector<uint16_t>;
-
 std::unique_ptr<MP_Params> kaleidoskopBlock()
 {
-    auto params = std::make_unique<MP_Params>();
-    std::memset(params.get(), 0, sizeof(MP_Params));
-    params->previewscalingfactor = 1.0f;
-    params->lumr = 0.299f;
-    params->lumg = 0.587f;
-    params->lumb = 0.114f;
+    auto params = blankParams();
     params->p[0][0] = 0.25f;
     params->p[1][0] = 0.5f;
     params->p[3][0] = 0.5f;
@@ -47,32 +38,9 @@ Image smooth(int width, int height)
     return image;
 }
 
-Image run(int width, int height, const Image& source, MP_Params* block, bool inPlace = false)
-{
-    Image src = source;
-    Image dst(source.size(), 0x5A5A);
-    EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelKaleidoskop", width, height, src.data(), inPlace ? src.data() : dst.data(),
-                               6, 6, block, 0, 0.0f, 1.0f),
-              MP_SUCCESS);
-    return inPlace ? src : dst;
-}
+constexpr const char* kKaleidoskop = "MP_calcPixelKaleidoskop";
 
-std::vector<float> g_reports;
-
-void record(int, float fraction)
-{
-    g_reports.push_back(fraction);
-}
-
-class Kaleidoskop : public ::testing::Test {
-protected:
-    void SetUp() override { MP_Init("", 3, 1920, 1080); }
-    void TearDown() override
-    {
-        MP_SetProgressEngineReporter(nullptr);
-        MP_Release();
-    }
-};
+class Kaleidoskop : public EffectEngineTest {};
 
 }  // namespace
 
@@ -80,21 +48,21 @@ protected:
 TEST_F(Kaleidoskop, OnePassASector)
 {
     const Image source = smooth(40, 30);
-    MP_SetProgressEngineReporter(record);
+    MP_SetProgressEngineReporter(recordProgress);
     for (const auto& [setting, sectors] : {std::pair{0.0f, 3}, std::pair{1.0f, 16}}) {
         auto params = kaleidoskopBlock();
         params->p[0][0] = setting;
-        g_reports.clear();
-        run(40, 30, source, params.get());
+        g_progress.clear();
+        runSucceeding(kKaleidoskop, 40, 30, source, *params, false, 0);
         int passes = 0;
         for (int k = 1; k <= sectors; ++k)
-            for (float r : g_reports)
+            for (float r : g_progress)
                 if (std::fabs(r - 0.8f * (float)k / (float)sectors) < 1e-6f) {
                     ++passes;
                     break;
                 }
         EXPECT_EQ(passes, sectors) << setting;
-        EXPECT_EQ(g_reports.back(), 1.0f);
+        EXPECT_EQ(g_progress.back(), 1.0f);
     }
 }
 
@@ -108,7 +76,9 @@ TEST_F(Kaleidoskop, FourSectorsRepeatAfterAQuarterTurn)
     auto params = kaleidoskopBlock();
     params->p[0][0] = 0.077f;
     const MP_Params before = *params;
-    const Image out = run(S, S, source, params.get());
+    int result = -9;
+    const Image out = runOperatorOnBlock(kKaleidoskop, S, S, source, params.get(), false, 0, &result);
+    EXPECT_EQ(result, MP_SUCCESS);
     for (int row = 0; row < 6; ++row)
         EXPECT_EQ(std::memcmp(params->p[row], before.p[row], sizeof before.p[row]), 0) << row;
     int compared = 0;
@@ -131,37 +101,14 @@ TEST_F(Kaleidoskop, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
     constexpr int W = 61, H = 150;
     const Image source = smooth(W, H);
     MP_Release();
-    for (int mode = 0; mode < 3; ++mode) {
-        SCOPED_TRACE(::testing::Message() << "mode " << mode);
+    for (Blend blend : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << (int)blend);
         auto params = kaleidoskopBlock();
         params->p[1][0] = 0.2f;
         params->p[2][0] = 0.4f;
         params->p[4][0] = 0.1f;
-        if (mode == 1)
-            params->p[5][1] = 99.0f;
-        if (mode == 2) {
-            params->p[5][0] = 5.0f;
-            float* set = params->p[6];
-            set[0] = 1.0f;
-            set[1] = set[2] = 0.3f;
-            set[3] = 0.5f;
-            set[5] = 1.0f;
-            set[6] = 0.4f;
-            set[7] = 0.6f;
-        }
-        MP_Init("", 1, 1920, 1080);
-        MP_Params block = *params;
-        const Image reference = run(W, H, source, &block);
-        EXPECT_NE(reference, source);
-        MP_Release();
-        for (int threads : {1, 3, 8}) {
-            MP_Init("", threads, 1920, 1080);
-            block = *params;
-            EXPECT_EQ(run(W, H, source, &block, true), reference) << threads << " in place";
-            block = *params;
-            EXPECT_EQ(run(W, H, source, &block), reference) << threads;
-            MP_Release();
-        }
+        setBlend(*params, 5, blend, 5.0f);
+        expectSameOnEveryThreadCountInPlaceOrNot(kKaleidoskop, W, H, source, *params, {}, 0);
     }
     MP_Init("", 3, 1920, 1080);
 }

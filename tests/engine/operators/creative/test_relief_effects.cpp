@@ -4,7 +4,7 @@
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
-#include "tests/engine/operators/geometry/geometry_test_support.h"
+#include "tests/engine/operators/effect_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,6 @@ std::unique_ptr<MP_Params> reliefParams(int radius)
     return params;
 }
 
-enum Mode { Plain, Opacity99, MethodAndSet };
-
 struct Operator {
     const char* name;
     int blendRow;
@@ -124,22 +122,11 @@ const Operator kOperators[] = {
      }},
 };
 
-std::unique_ptr<MP_Params> paramsFor(const Operator& op, Mode mode)
+std::unique_ptr<MP_Params> paramsFor(const Operator& op, Blend mode)
 {
     auto params = reliefParams(op.radius);
     op.settings(*params);
-    float* blend = params->p[op.blendRow];
-    blend[1] = mode == Opacity99 ? 99.0f : 100.0f;
-    if (mode == MethodAndSet) {
-        blend[0] = 1.0f;
-        float* set = params->p[op.blendRow + 1];
-        set[0] = 1.0f;
-        set[1] = set[2] = 0.3f;
-        set[3] = 0.5f;
-        set[5] = 1.0f;
-        set[6] = 0.4f;
-        set[7] = 0.6f;
-    }
+    setBlend(*params, op.blendRow, mode, 1.0f);
     return params;
 }
 
@@ -157,13 +144,6 @@ Image rollColumns(const Image& image, int width, int height, int shift)
             for (int k = 0; k < 3; ++k)
                 rolled[((size_t)y * width + (x + shift) % width) * 3 + k] = image[((size_t)y * width + x) * 3 + k];
     return rolled;
-}
-
-std::vector<float> g_progress;
-
-void recordProgress(int, float value)
-{
-    g_progress.push_back(value);
 }
 
 class ReliefEffects : public ::testing::Test {
@@ -401,7 +381,7 @@ TEST_F(ReliefEffects, PolygonizeDenseGridsAndThinPictures)
     } sizes[] = {{400, 400}, {2000, 5}, {300, 1}, {1, 300}, {1, 1}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
-        auto params = paramsFor(kOperators[6], Plain);
+        auto params = paramsFor(kOperators[6], Blend::Plain);
         params->p[1][0] = 1.0f;
         const Image source = noiseImage(s.width, s.height);
         int result = -9;
@@ -416,26 +396,14 @@ TEST_F(ReliefEffects, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
 {
     constexpr int W = 67, H = 150;  // two rounds on one thread
     const Image source = shapesImage(W, H);
+    MP_Release();
     for (const Operator& op : kOperators) {
-        for (Mode mode : {Plain, Opacity99, MethodAndSet}) {
-            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
-            const auto params = paramsFor(op, mode);
-            MP_Release();
-            MP_Init("", 1, 1920, 1080);
-            int result = -9;
-            Image sourceAfter;
-            const Image reference = runOperator(op.name, W, H, source, *params, false, &result, &sourceAfter);
-            ASSERT_EQ(result, MP_SUCCESS);
-            EXPECT_EQ(sourceAfter, source) << "two buffers: the source is only read";
-            EXPECT_NE(reference, source);
-            for (int threads : {1, 3, 8}) {
-                MP_Release();
-                MP_Init("", threads, 1920, 1080);
-                EXPECT_EQ(runOperator(op.name, W, H, source, *params, true), reference) << threads << " in place";
-                EXPECT_EQ(runOperator(op.name, W, H, source, *params, false), reference) << threads;
-            }
+        for (Blend mode : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)mode);
+            expectSameOnEveryThreadCountInPlaceOrNot(op.name, W, H, source, *paramsFor(op, mode));
         }
     }
+    MP_Init("", 3, 1920, 1080);
 }
 
 TEST_F(ReliefEffects, RefusedBuffersWriteNothing)
@@ -449,7 +417,7 @@ TEST_F(ReliefEffects, RefusedBuffersWriteNothing)
         SCOPED_TRACE(op.name);
         MP_ClearBufferForced();
         MP_SetAllocationHook(refuseAll);
-        const auto params = paramsFor(op, Plain);
+        const auto params = paramsFor(op, Blend::Plain);
         int result = 0;
         EXPECT_EQ(runOperator(op.name, W, H, source, *params, false, &result), Image(source.size(), 0x5A5A));
         EXPECT_EQ(result, MP_OUTOFMEMORY);
@@ -468,7 +436,7 @@ TEST_F(ReliefEffects, ProgressStaysInsideTheOperatorsShare)
     MP_Init("", 1, 1920, 1080);
     constexpr int W = 40, H = 300;  // four rounds on one thread
     MP_SetProgressEngineReporter(recordProgress);
-    auto wax = paramsFor(kOperators[0], Plain);
+    auto wax = paramsFor(kOperators[0], Blend::Plain);
     Image image = shapesImage(W, H);
     g_progress.clear();
     ASSERT_EQ(MP_calcCPUKernel("MP_calcPixelWaxPaint", W, H, image.data(), image.data(), 6, 6, wax.get(), 0, 0.2f,
@@ -478,7 +446,7 @@ TEST_F(ReliefEffects, ProgressStaysInsideTheOperatorsShare)
     for (int round = 0; round < 4; ++round)
         EXPECT_NEAR(g_progress[round], 0.2f + 0.5f * 0.25f * (float)(round + 1), 1e-6f) << round;
 
-    auto mosaic = paramsFor(kOperators[6], Plain);
+    auto mosaic = paramsFor(kOperators[6], Blend::Plain);
     image = shapesImage(W, H);
     g_progress.clear();
     ASSERT_EQ(MP_calcCPUKernel("MP_calcPixelPolygonize", W, H, image.data(), image.data(), 6, 6, mosaic.get(), 0,
@@ -518,7 +486,7 @@ TEST_F(ReliefEffects, CancelKeepsTheDestination)
         for (bool inPlace : {false, true}) {
             const Operator& op = kOperators[index];
             SCOPED_TRACE(::testing::Message() << op.name << (inPlace ? " in place" : ""));
-            auto params = paramsFor(op, Plain);
+            auto params = paramsFor(op, Blend::Plain);
             g_reports = 0;
             MP_SetProgressEngineReporter(cancelOnFirstReport);
             Image src = source, dst(source.size(), 0x5A5A);

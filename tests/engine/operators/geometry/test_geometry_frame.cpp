@@ -3,7 +3,7 @@
 // a cancel that leaves the destination as it was, and allocation failures
 // that write nothing.
 
-#include "geometry_test_support.h"
+#include "tests/engine/operators/effect_test_support.h"
 
 #include "engine/compute/operator_registry.h"
 #include "engine/filters/pixel_samplers.h"
@@ -50,24 +50,11 @@ const Operator kOperators[] = {
     {"MP_calcPixelChromaticMove", 5, [](MP_Params* p) { p->p[0][0] = 1.0f; p->p[1][0] = 1.0f; p->p[2][0] = 0.0f; p->p[3][0] = 0.3f; p->p[4][0] = 0.5f; p->p[4][1] = 0.5f; }},
 };
 
-enum Mode { Plain, Opacity99, MethodAndSet };
-
-std::unique_ptr<MP_Params> paramsFor(const Operator& op, Mode mode)
+std::unique_ptr<MP_Params> paramsFor(const Operator& op, Blend mode)
 {
     auto params = blankParams();
     op.set(params.get());
-    float* blend = params->p[op.blendRow];
-    blend[1] = mode == Opacity99 ? 99.0f : 100.0f;
-    if (mode == MethodAndSet) {
-        blend[0] = 1.0f;  // "Aufhellen"
-        float* set = params->p[op.blendRow + 1];
-        set[0] = 1.0f;
-        set[1] = set[2] = 0.3f;
-        set[3] = 0.5f;
-        set[5] = 1.0f;
-        set[6] = 0.4f;
-        set[7] = 0.6f;
-    }
+    setBlend(*params, op.blendRow, mode, 1.0f);  // "Aufhellen"
     return params;
 }
 
@@ -111,25 +98,9 @@ TEST_F(GeometryFrame, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
 {
     const Image source = codedImage(W, H);
     for (const Operator& op : kOperators) {
-        for (Mode mode : {Plain, Opacity99, MethodAndSet}) {
-            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
-            const auto params = paramsFor(op, mode);
-            MP_Init("", 1, 1920, 1080);
-            int result = -9;
-            Image sourceAfter;
-            const Image reference = runOperator(op.name, W, H, source, *params, false, &result, &sourceAfter);
-            ASSERT_EQ(result, MP_SUCCESS);
-            EXPECT_EQ(sourceAfter, source) << "two buffers: the source is only read";
-            EXPECT_NE(reference, source) << "the operator moved pixels";
-            MP_Release();
-            for (int threads : {1, 3, 8}) {
-                MP_Init("", threads, 1920, 1080);
-                EXPECT_EQ(runOperator(op.name, W, H, source, *params, true), reference) << threads << " in place";
-                if (threads != 1) {
-                    EXPECT_EQ(runOperator(op.name, W, H, source, *params, false), reference) << threads;
-                }
-                MP_Release();
-            }
+        for (Blend mode : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)mode);
+            expectSameOnEveryThreadCountInPlaceOrNot(op.name, W, H, source, *paramsFor(op, mode));
         }
     }
 }
@@ -138,8 +109,8 @@ TEST_F(GeometryFrame, RefusedAllocationWritesNothing)
 {
     const Image source = codedImage(W, H);
     for (const Operator& op : kOperators) {
-        for (Mode mode : {Plain, MethodAndSet}) {
-            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
+        for (Blend mode : {Blend::Plain, Blend::MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)mode);
             MP_Init("", 3, 1920, 1080);
             MP_ClearBufferForced();
             MP_SetAllocationHook(refuseAll);
@@ -163,12 +134,15 @@ TEST_F(GeometryFrame, CancelAtTheFirstReportKeepsTheDestination)
     const Image source = codedImage(W, TallH);
     const struct {
         const char* name;
-        Mode mode;
-    } cases[] = {{"MP_calcPixelRotate", Plain}, {"MP_calcPixelRotate", Opacity99}, {"MP_calcPixelDissolve", Plain},
-                 {"MP_calcPixelDissolve", Opacity99}, {"MP_calcPixelLensCorrection", MethodAndSet}};
+        Blend mode;
+    } cases[] = {{"MP_calcPixelRotate", Blend::Plain},
+                 {"MP_calcPixelRotate", Blend::Opacity99},
+                 {"MP_calcPixelDissolve", Blend::Plain},
+                 {"MP_calcPixelDissolve", Blend::Opacity99},
+                 {"MP_calcPixelLensCorrection", Blend::MethodAndSet}};
     for (const auto& c : cases) {
         for (bool inPlace : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << c.name << " mode " << c.mode << (inPlace ? " in place" : ""));
+            SCOPED_TRACE(::testing::Message() << c.name << " mode " << (int)c.mode << (inPlace ? " in place" : ""));
             MP_Init("", 1, 1920, 1080);
             const Operator* op = nullptr;
             for (const Operator& o : kOperators)

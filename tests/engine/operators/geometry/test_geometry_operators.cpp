@@ -1,6 +1,6 @@
 // What each geometry operator does to a picture, on fixtures that show it.
 
-#include "geometry_test_support.h"
+#include "tests/engine/operators/effect_test_support.h"
 
 #include "engine/result_codes.h"
 #include "engine/settings.h"

@@ -1,7 +1,7 @@
 // The distortions on the geometric pattern that shade or ripple as well:
 // airbag, glass structure, twirl and wave distortion.
 
-#include "geometry_test_support.h"
+#include "tests/engine/operators/effect_test_support.h"
 
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/compute/operator_registry.h"
@@ -50,24 +50,11 @@ const Distortion kDistortions[] = {
      }},
 };
 
-enum Mode { Plain, Opacity99, MethodAndSet };
-
-std::unique_ptr<MP_Params> paramsFor(const Distortion& op, Mode mode)
+std::unique_ptr<MP_Params> paramsFor(const Distortion& op, Blend blend)
 {
     auto params = blankParams();
     op.set(params.get());
-    float* blend = params->p[op.blendRow];
-    blend[1] = mode == Opacity99 ? 99.0f : 100.0f;
-    if (mode == MethodAndSet) {
-        blend[0] = 5.0f;
-        float* set = params->p[op.blendRow + 1];
-        set[0] = 1.0f;
-        set[1] = set[2] = 0.3f;
-        set[3] = 0.5f;
-        set[5] = 1.0f;
-        set[6] = 0.4f;
-        set[7] = 0.6f;
-    }
+    setBlend(*params, op.blendRow, blend, 5.0f);
     return params;
 }
 
@@ -104,23 +91,10 @@ TEST_F(PatternDistortions, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
     MP_Release();
     for (const Distortion& op : kDistortions) {
         EXPECT_NE(MP_GetOperatorDriver(op.name).driver, nullptr) << op.name;
-        for (Mode mode : {Plain, Opacity99, MethodAndSet}) {
-            SCOPED_TRACE(::testing::Message() << op.name << " mode " << mode);
-            const auto params = paramsFor(op, mode);
-            init(1);
-            int result = -9;
-            Image sourceAfter;
-            const Image reference = runOperator(op.name, W, H, source, *params, false, &result, &sourceAfter);
-            ASSERT_EQ(result, MP_SUCCESS);
-            EXPECT_EQ(sourceAfter, source);
-            EXPECT_NE(reference, source);
-            MP_Release();
-            for (int threads : {1, 3, 8}) {
-                init(threads);
-                EXPECT_EQ(runOperator(op.name, W, H, source, *params, true), reference) << threads << " in place";
-                EXPECT_EQ(runOperator(op.name, W, H, source, *params, false), reference) << threads;
-                MP_Release();
-            }
+        for (Blend blend : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
+            SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)blend);
+            expectSameOnEveryThreadCountInPlaceOrNot(op.name, W, H, source, *paramsFor(op, blend),
+                                                     [] { installGlassTexture(); });
         }
     }
     init(3);
@@ -129,7 +103,7 @@ TEST_F(PatternDistortions, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
 TEST_F(PatternDistortions, GlassWithoutAUsableTextureWritesNothing)
 {
     const Image source = codedImage(40, 30);
-    auto params = paramsFor(kDistortions[1], Plain);
+    auto params = paramsFor(kDistortions[1], Blend::Plain);
     for (int bytesPerPixel : {0, 3}) {
         if (bytesPerPixel == 0)
             MP_FreeTexture(2);
@@ -147,7 +121,7 @@ TEST_F(PatternDistortions, GlassWithoutAUsableTextureWritesNothing)
 TEST_F(PatternDistortions, GlassOfNoStrengthLeavesThePicture)
 {
     const Image source = codedImage(60, 40);
-    auto params = paramsFor(kDistortions[1], Plain);
+    auto params = paramsFor(kDistortions[1], Blend::Plain);
     params->p[1][0] = 0.0f;
     const Image out = runOperator("MP_calcPixelGlasStruct", 60, 40, source, *params);
     for (size_t i = 0; i < out.size(); ++i)
@@ -235,7 +209,7 @@ TEST_F(PatternDistortions, WaveWithoutAmplitudeKeepsVerticalStripes)
 TEST_F(PatternDistortions, WaveMovesWithTimeAndCounter)
 {
     const Image source = codedImage(70, 50);
-    auto params = paramsFor(kDistortions[3], Plain);
+    auto params = paramsFor(kDistortions[3], Blend::Plain);
     const Image first = runOperator("MP_calcPixelWaveDistort", 70, 50, source, *params);
     EXPECT_EQ(runOperator("MP_calcPixelWaveDistort", 70, 50, source, *params), first);
     params->anim_count = 8.0f;
@@ -262,7 +236,7 @@ TEST_F(PatternDistortions, ProgressCadences)
     const int expected[] = {3, 5, 3, 5};
     MP_SetProgressEngineReporter(countReport);
     for (size_t i = 0; i < std::size(kDistortions); ++i) {
-        auto params = paramsFor(kDistortions[i], Plain);
+        auto params = paramsFor(kDistortions[i], Blend::Plain);
         Image src = source, dst(source.size());
         g_reports = 0;
         EXPECT_EQ(MP_calcCPUKernel(kDistortions[i].name, W, H, src.data(), dst.data(), 6, 6, params.get(), 0, 0.0f,
