@@ -13,6 +13,10 @@
 #include "engine/operators/blur/chromatic_aberration.h"
 #include "engine/operators/blur/veiling_glare.h"
 #include "engine/operators/blur/color_clouds.h"
+#include "engine/operators/blur/chromatic_zoom.h"
+#include "engine/operators/blur/colour_looks.h"
+#include "engine/operators/blur/focus.h"
+#include "engine/operators/blur/vignette.h"
 
 void MP_RegisterBlurDrivers()
 {
@@ -35,4 +39,13 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(ChromaticAberration);
     MP_REGISTER_DRIVER(VeilingGlare);
     MP_REGISTER_DRIVER(ColorClouds);
+    MP_REGISTER_DRIVER(ChromaticZoom);
+    MP_REGISTER_DRIVER(Vignette);
+    MP_REGISTER_DRIVER(CenterLight);
+    MP_REGISTER_DRIVER(Focus);
+    MP_REGISTER_DRIVER(percentbwpoint);
+    MP_REGISTER_DRIVER(Whitebalance);
+    MP_REGISTER_DRIVER(BleachBypass);
+    MP_REGISTER_DRIVER(SinCity);
+    MP_REGISTER_DRIVER(InvSinCity);
 }
