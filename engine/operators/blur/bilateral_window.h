@@ -16,6 +16,7 @@
 
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/shared/operator_tables.h"
+#include "engine/pixel_math.h"
 
 #include <cstdint>
 
@@ -37,20 +38,21 @@ struct MP_BilateralWindow {
         return h < 0 ? 0 : (h > MP_KERNEL_TABLE_REACH ? MP_KERNEL_TABLE_REACH : h);
     }
 
-    // The mean around (x, y) whose own luminance is G. `interior` promises that
-    // no row of the window leaves the image sideways (x >= lx_max and
-    // x + lx_max < width - 1), so the column tests can be left out.
-    template <bool interior = false>
-    float mean(int x, int y, int G) const
+    // Calls visit(sample index in the plane, weight) for every sample of the
+    // window around (x, y) whose own luminance is G, in row order. `interior`
+    // promises that no row of the window leaves the image sideways
+    // (x >= lx_max and x + lx_max < width - 1), so the column tests can be
+    // left out.
+    template <bool interior = false, class Visit>
+    void forEachSample(int x, int y, int G, Visit&& visit) const
     {
         int dy0 = -radius;
         if (y - radius < 0)
             dy0 = wrap ? -y : dy0 + ((-y - dy0 + step - 1) / step) * step;
         const int dy1 = y + radius >= height - 1 ? height - 1 - y : radius;
-        float sum = 0.0f;
-        float total = 0.0f;
         for (int dy = dy0; dy <= dy1; dy += step) {
-            const uint16_t* row = luminance + (int64_t)(y + dy) * width;
+            const int64_t rowStart = (int64_t)(y + dy) * width;
+            const uint16_t* row = luminance + rowStart;
             const float* kernel = kernelWeight + dy * 1001;
             const int H = halfWidth(dy);
             if (interior || !wrap) {
@@ -64,19 +66,45 @@ struct MP_BilateralWindow {
                 }
                 for (int dx = dx0; dx <= dx1; dx += step) {
                     const int n = row[x + dx];
-                    const float w = rangeWeight[n - G] * kernel[dx];
-                    sum += (float)n * w;
-                    total += w;
+                    visit(rowStart + x + dx, n, rangeWeight[n - G] * kernel[dx]);
                 }
             } else {
                 for (int dx = -H; dx <= H; dx += step) {
-                    const int n = row[MP_WrapIndex(x + dx, width)];
-                    const float w = rangeWeight[n - G] * kernel[dx];
-                    sum += (float)n * w;
-                    total += w;
+                    const int i = MP_WrapIndex(x + dx, width);
+                    const int n = row[i];
+                    visit(rowStart + i, n, rangeWeight[n - G] * kernel[dx]);
                 }
             }
         }
+    }
+
+    // The mean luminance around (x, y).
+    template <bool interior = false>
+    float mean(int x, int y, int G) const
+    {
+        float sum = 0.0f;
+        float total = 0.0f;
+        forEachSample<interior>(x, y, G, [&](int64_t, int n, float w) {
+            sum += (float)n * w;
+            total += w;
+        });
         return sum / total;
+    }
+
+    // The mean of the three channels of `rgb` (same size as the plane, three
+    // values a pixel) around (x, y), weighted by the luminance window.
+    template <bool interior = false>
+    float3 colourMean(int x, int y, int G, const uint16_t* rgb) const
+    {
+        float r = 0.0f, g = 0.0f, b = 0.0f;
+        float total = 0.0f;
+        forEachSample<interior>(x, y, G, [&](int64_t i, int, float w) {
+            const uint16_t* s = rgb + 3 * i;
+            total += w;
+            r += (float)s[0] * w;
+            g += (float)s[1] * w;
+            b += (float)s[2] * w;
+        });
+        return float3{r / total, g / total, b / total};
     }
 };
