@@ -144,16 +144,22 @@ int MP_SR_AllocWorkImage(int w, int h)
 
 void MP_SR_freeImageMemory()
 {
-    freeScaledSet(MP_SR_scaledImage);
-    freeScaledSet(MP_SR_scaledBase);
-    freeScaledSet(MP_SR_scaledMaterial);
-    freeScaledTrain();
+    MP_SR_freeStepMemory();
     freeImage(MP_SR_SRimage);
-    freeImage(MP_SR_workImage);
     // The patch memory stays for the next call; only the 24-bit one, several
     // GB, is not worth holding.
     if (MP_SR_patchEntryCount > MP_SR_SLOTS_20BIT || MP_SR_threadSlotCount > MP_SR_SLOTS_20BIT)
         MP_SR_freeKeptPatchMemory();
+    MP_ClearBuffer();
+}
+
+void MP_SR_freeStepMemory()
+{
+    freeScaledSet(MP_SR_scaledImage);
+    freeScaledSet(MP_SR_scaledBase);
+    freeScaledSet(MP_SR_scaledMaterial);
+    freeScaledTrain();
+    freeImage(MP_SR_workImage);
     MP_ClearBuffer();
 }
 

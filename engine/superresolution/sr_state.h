@@ -224,6 +224,11 @@ int MP_SR_AllocWorkImage(int w, int h);
 // slots stay (the patch-cache flush and the engine's release free it).
 void MP_SR_freeImageMemory();
 
+// Frees what a finished run keeps beside SRimage: the scaled-image sets, the
+// scaled training images, the work image and the engine scratch buffer.
+// SRimage stays; a save calls it before writing the result.
+void MP_SR_freeStepMemory();
+
 // Empties the ten training-image slots and their scaled copies (engine start).
 void MP_SR_initImageSlots();
 

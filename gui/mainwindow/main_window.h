@@ -526,6 +526,9 @@ public:
     void SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                    const float* floatBuffer, int width, int height, const SCropData* crop) override;
     void SaveFloatBitmap(const QString& path, FIBITMAP* bitmap);
+    // SaveImage for the enlargement the caller frees afterwards: at 8 and 16
+    // bits the image is converted in its own memory (and left unusable).
+    void SaveEnlargedImage(const QString& path, uint16_t* image, bool fromSeries, int width, int height);
     static bool FiSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
     // The crop of the document's full size; nothing without a document.
     void GetCropSize(const SCropData& crop, int* width, int* height) const;

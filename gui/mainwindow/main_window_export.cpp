@@ -151,7 +151,7 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     enlarge(source);
     int enlargedWidth = 0;
     int enlargedHeight = 0;
-    const uint16_t* enlarged = MP_SR_getFinalImage(&enlargedWidth, &enlargedHeight);
+    uint16_t* enlarged = MP_SR_getFinalImage(&enlargedWidth, &enlargedHeight);
     // A failed run leaves nothing to compare or write; unless the user
     // stopped it, say why nothing is saved.
     const auto failedRun = [this] {
@@ -252,7 +252,10 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         ProgressAddCategory(4, 0);
         ProgressSendMessage(4, tr("Speichern wird vorbereitet."), 0);
         ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
-        SaveImage(FilePath, enlarged, 100, source.bFromSeries, nullptr, enlargedWidth, enlargedHeight, nullptr);
+        // Only the enlargement is still needed: the run's other images go
+        // first, and the enlargement itself is freed after the save.
+        MP_SR_freeStepMemory();
+        SaveEnlargedImage(FilePath, enlarged, source.bFromSeries, enlargedWidth, enlargedHeight);
     }
 
     MP_UI_SetCancelRequest(0);

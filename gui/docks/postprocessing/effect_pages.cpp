@@ -377,24 +377,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SCatalogueDocu
         SPPEffectDesc desc;
         base.dMs += MP_GetElapsedMs(stamp);
 
-        CEffectPageBuilder builder(this, page, layout, desc);
-        bool hasValueElement = false;
-        bool hasShownLayerElement = false;
-        for (int kind = 0; kind < kCatalogueKindCount; ++kind) {
-            stamp = MP_GetTimeStamp();
-            for (const SCatalogueElement& parameter : element.parameters) {
-                if (static_cast<int>(parameter.eKind) != kind)
-                    continue;
-                ++kinds[kind].iCount;
-                builder.add(parameter);
-                const bool layerElement =
-                    parameter.eKind == ECatalogueKind::Combo || parameter.eKind == ECatalogueKind::Geometry;
-                hasValueElement = hasValueElement || !layerElement;
-                hasShownLayerElement = hasShownLayerElement || (layerElement && CatalogueParameterShown(parameter));
-            }
-            kinds[kind].dMs += MP_GetElapsedMs(stamp);
-        }
-
+        for (const SCatalogueElement& parameter : element.parameters)
+            ++kinds[static_cast<int>(parameter.eKind)].iCount;
         for (const SCatalogueElement& parameter : element.parameters) {
             if (parameter.eKind != ECatalogueKind::Slider || !CatalogueFlag(parameter.text("hastexture")))
                 continue;
@@ -405,9 +389,16 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SCatalogueDocu
             for (int slot = requested.iFirst; slot <= requested.iLast; ++slot)
                 MP_SetTextureRequested(slot, 1);
         }
-        if (!hasValueElement && !hasShownLayerElement)
-            builder.addNoParametersLabel();
         m_aEffectDescs.push_back(desc);
+        const int effect = static_cast<int>(m_aEffectDescs.size()) - 1;
+        if (m_bDeferPageControls) {
+            m_aPendingPages.push_back({effect, element, page, layout});
+        } else {
+            double kindMs[kCatalogueKindCount] = {};
+            BuildEffectPageControls(effect, element, page, layout, kindMs);
+            for (int kind = 0; kind < kCatalogueKindCount; ++kind)
+                kinds[kind].dMs += kindMs[kind];
+        }
     }
 
     const auto line = [](const char* label, const SReadStep& readStep) {
@@ -428,6 +419,40 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SCatalogueDocu
     total += line("eCOLOR ", kind(K::Color));
     std::printf(" total   %d ms\n", total);
     std::fflush(stdout);
+}
+
+void HDRPostProcessingDockWidget::BuildEffectPageControls(int effect, const SCatalogueOperator& element,
+                                                          QGroupBox* page, QVBoxLayout* layout, double* kindMs)
+{
+    SPPEffectDesc& desc = m_aEffectDescs[static_cast<size_t>(effect)];
+    CEffectPageBuilder builder(this, page, layout, desc);
+    bool hasValueElement = false;
+    bool hasShownLayerElement = false;
+    for (int kind = 0; kind < kCatalogueKindCount; ++kind) {
+        const double stamp = MP_GetTimeStamp();
+        for (const SCatalogueElement& parameter : element.parameters) {
+            if (static_cast<int>(parameter.eKind) != kind)
+                continue;
+            builder.add(parameter);
+            const bool layerElement =
+                parameter.eKind == ECatalogueKind::Combo || parameter.eKind == ECatalogueKind::Geometry;
+            hasValueElement = hasValueElement || !layerElement;
+            hasShownLayerElement = hasShownLayerElement || (layerElement && CatalogueParameterShown(parameter));
+        }
+        kindMs[kind] += MP_GetElapsedMs(stamp);
+    }
+    if (!hasValueElement && !hasShownLayerElement)
+        builder.addNoParametersLabel();
+}
+
+void HDRPostProcessingDockWidget::BuildPendingEffectPages()
+{
+    // Taken first: a control built here may ask for the pages again.
+    std::vector<SPendingEffectPage> pending;
+    pending.swap(m_aPendingPages);
+    double kindMs[kCatalogueKindCount] = {};
+    for (const SPendingEffectPage& page : pending)
+        BuildEffectPageControls(page.iEffect, page.element, page.pPage, page.pLayout, kindMs);
 }
 
 void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* box)

@@ -311,6 +311,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* chai
         }
     }
 
+    BuildPendingEffectPages();
     for (const SPPEffectDesc& desc : m_aEffectDescs)
         for (const auto* pickers :
              {&desc.m_aPositionPickers, &desc.m_aLinePickers, &desc.m_aSplinePickers, &desc.m_aGeometryPickers})
@@ -371,11 +372,13 @@ void HDRPostProcessingDockWidget::rebuildStackActive()
 
 void HDRPostProcessingDockWidget::showOperatorValues(int row)
 {
+    BuildPendingEffectPages();
     forEachPageParameter(m_aEffectDescs, m_pCurrentPostProcessing, effectIndexOfRow(row), row, showParameter);
 }
 
 void HDRPostProcessingDockWidget::selectOperator(int row)
 {
+    BuildPendingEffectPages();
     if (row < 0 && sender() == m_pStackList)
         return;
     if (m_pStackList->count() > 0) {
@@ -467,6 +470,7 @@ void HDRPostProcessingDockWidget::choosenFilterButtonClicked()
 
 void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* pListWidgetItem)
 {
+    BuildPendingEffectPages();
     const int row = pListWidgetItem ? m_pStackList->row(pListWidgetItem) : -1;
     if (!forEachPageParameter(m_aEffectDescs, m_pCurrentPostProcessing, effectIndexOfRow(row), row, resetParameter))
         return;

@@ -88,6 +88,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         return;
     }
     case EGeometryAction::Copy:
+        BuildPendingEffectPages();
         for (const SPPEffectDesc& desc : m_aEffectDescs)
             for (QPushButton* paste : desc.m_aGeometryPasteButtons)
                 if (paste)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,6 +126,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
         CPhaseTimer phase("InitializeFilterStack");
         InitializeFilterStack();
     }
+    // The pages' controls follow once the event loop runs (the window waits
+    // for its splash meanwhile); anything that needs a page earlier builds it.
+    m_bDeferPageControls = true;
     {
         CPhaseTimer phase("AddEffectsToStackedWidget");
         ReadBuiltInCatalogue();
@@ -133,6 +137,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
         CPhaseTimer phase("Addons AddEffectsToStackedWidget");
         ReadAddonCatalogues();
     }
+    m_bDeferPageControls = false;
+    QTimer::singleShot(0, this, &HDRPostProcessingDockWidget::BuildPendingEffectPages);
     {
         CPhaseTimer phase("AddEffectsToListWidgets");
         AddEffectsToListWidgets();

@@ -11,6 +11,7 @@
 // finished parts read and nothing more.
 
 #include "gui/docks/dock_host.h"
+#include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_desc.h"
 #include "gui/docks/zoom/zoom_panel.h"
 #include "gui/widgets/dock_widget.h"
@@ -124,6 +125,10 @@ public:
     // (default operator, list entry, control page, control table each), then
     // fill the two lists from them.
     void AddEffectsToStackedWidget(const SCatalogueDocument& document);
+    // Builds the controls of every page still waiting (see
+    // m_bDeferPageControls); whatever reads a page or its control table calls
+    // it first. Idempotent.
+    void BuildPendingEffectPages();
     void AddEffectsToListWidgets();
     // The 48 blend modes in their 12 groups, separated by 11 separators.
     static void FillBlendModeComboBox(QComboBox* box);
@@ -259,6 +264,17 @@ public:
     QVector<SPPOperator> m_vDefaultOperators;
     std::vector<QListWidgetItem*> m_aEffectItems;
     std::vector<SPPEffectDesc> m_aEffectDescs;
+    // While the dock is constructed, the pages get their title at once and
+    // their controls once the event loop runs, so the window is ready sooner;
+    // a page asked for earlier is built then.
+    struct SPendingEffectPage {
+        int iEffect = 0;
+        SCatalogueOperator element;
+        QGroupBox* pPage = nullptr;
+        QVBoxLayout* pLayout = nullptr;
+    };
+    bool m_bDeferPageControls = false;
+    std::vector<SPendingEffectPage> m_aPendingPages;
     QStringList m_slKernelNames;
     QStringList m_slCategories;
     QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
@@ -363,6 +379,10 @@ private:
     // program's preview mode; nothing without the preview.
     void TogglePreviewMode();
     void ReadBuiltInCatalogue();
+    // The page's controls from the catalogue element (the table in
+    // m_aEffectDescs[effect]); the per-kind times are added to `kindMs`.
+    void BuildEffectPageControls(int effect, const SCatalogueOperator& element, QGroupBox* page, QVBoxLayout* layout,
+                                 double* kindMs);
     void ReadAddonCatalogues();
     QPushButton* CreateCategoryButton(const QString& tooltipKey, const QColor& colour, const QString& icon);
 

@@ -108,6 +108,15 @@ static void saveImageProtecting(HDRMainWindow* window, const QString& path, cons
     WriteResultImage(path, image, width, height, quality, fromSeries, floatSource, crop, settings);
 }
 
+void HDRMainWindow::SaveEnlargedImage(const QString& path, uint16_t* image, bool fromSeries, int width, int height)
+{
+    const SResultFormat* format = FindResultFormat(path);
+    if (format && format->depth != EResultDepth::eFloat)
+        WriteResultImageInPlace(path, image, width, height, 100, writerSettings(this));
+    else
+        SaveImage(path, image, 100, fromSeries, nullptr, width, height, nullptr);
+}
+
 void HDRMainWindow::SaveFloatBitmap(const QString& path, FIBITMAP* bitmap)
 {
     WriteResultFloatBitmap(path, bitmap, writerSettings(this));

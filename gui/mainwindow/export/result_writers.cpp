@@ -306,6 +306,76 @@ void WriteResultImage(const QString& path, const uint16_t* image, int width, int
     saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
 }
 
+namespace {
+
+// Rows of `rowBytes` bytes at `pitch`, top first, swapped into FreeImage's
+// bottom-up order through one row of scratch.
+void reverseRows(uint8_t* bits, int64_t pitch, int height, int64_t rowBytes)
+{
+    std::unique_ptr<uint8_t[]> row(new uint8_t[static_cast<size_t>(rowBytes)]);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        uint8_t* upper = bits + top * pitch;
+        uint8_t* lower = bits + bottom * pitch;
+        std::copy(upper, upper + rowBytes, row.get());
+        std::copy(lower, lower + rowBytes, upper);
+        std::copy(row.get(), row.get() + rowBytes, lower);
+    }
+}
+
+// The 16-bit RGB rows become 24-bit rows at FreeImage's pitch in the same
+// memory: each row and pixel is written no later than it is read, since the
+// new pitch is at most half the old one rounded up to four.
+int64_t compactTo24Bit(uint16_t* image, int width, int height)
+{
+    const int64_t pitch = (static_cast<int64_t>(width) * 3 + 3) & ~int64_t(3);
+    auto* bits = reinterpret_cast<uint8_t*>(image);
+    const int progressStep = height / 20 + 1;
+    for (int row = 0; row < height; ++row) {
+        const uint16_t* source = image + static_cast<int64_t>(row) * width * 3;
+        uint8_t* line = bits + row * pitch;
+        for (int x = 0; x < width; ++x) {
+            const uint16_t red = source[x * 3];
+            const uint16_t green = source[x * 3 + 1];
+            const uint16_t blue = source[x * 3 + 2];
+            line[x * 3 + FI_RGBA_RED] = static_cast<uint8_t>(red >> 8);
+            line[x * 3 + FI_RGBA_GREEN] = static_cast<uint8_t>(green >> 8);
+            line[x * 3 + FI_RGBA_BLUE] = static_cast<uint8_t>(blue >> 8);
+        }
+        std::fill(line + static_cast<int64_t>(width) * 3, line + pitch, uint8_t(0));
+        if (row % progressStep == 0)
+            ProgressSetValue(kCategory, static_cast<float>(row) / static_cast<float>(height) * 0.5f);
+    }
+    return pitch;
+}
+
+}  // namespace
+
+void WriteResultImageInPlace(const QString& path, uint16_t* image, int width, int height, int quality,
+                             const SResultWriterSettings& settings)
+{
+    const SResultFormat* format = FindResultFormat(path);
+    if (!format || format->depth == EResultDepth::eFloat || !image || width < 1 || height < 1) {
+        WriteResultImage(path, image, width, height, quality, false, {}, nullptr, settings);
+        return;
+    }
+    MP_ClearBuffer();
+    const bool eightBit = format->depth == EResultDepth::e8Bit;
+    const int64_t rowBytes = static_cast<int64_t>(width) * (eightBit ? 3 : 6);
+    const int64_t pitch = eightBit ? compactTo24Bit(image, width, height) : rowBytes;
+    auto* bits = reinterpret_cast<uint8_t*>(image);
+    reverseRows(bits, pitch, height, rowBytes);
+    // A header over the converted memory: FreeImage reads the pixels from
+    // there and never frees them.
+    BitmapPtr bitmap(FreeImage_ConvertFromRawBitsEx(FALSE, bits, eightBit ? FIT_BITMAP : FIT_RGB16, width, height,
+                                                    static_cast<int>(pitch), eightBit ? 24 : 48, FI_RGBA_RED_MASK,
+                                                    FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE));
+    if (!bitmap) {
+        reportOutOfMemory();
+        return;
+    }
+    saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
+}
+
 void WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings)
 {
     MP_ClearBuffer();

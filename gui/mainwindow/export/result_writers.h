@@ -72,6 +72,15 @@ void WriteResultImage(const QString& path, const uint16_t* image, int width, int
                       bool fromSeries, const SResultFloatSource& floatSource, const SCropData* crop,
                       const SResultWriterSettings& settings);
 
+// The writer for an image the caller gives up (the enlargement, freed after
+// the save): the 8- and 16-bit depths are converted inside the image's own
+// memory and written from there, so no second full-size copy is made; the
+// file's bytes are those WriteResultImage writes. Afterwards the image holds
+// the file's layout, not its pixels. The float depths, which need more bytes
+// per pixel than the image has, go through WriteResultImage.
+void WriteResultImageInPlace(const QString& path, uint16_t* image, int width, int height, int quality,
+                             const SResultWriterSettings& settings);
+
 // A ready RGBF bitmap (kept by the caller) in the four float formats; a 32-bit
 // TIFF always with LZW. Any other ending writes nothing.
 void WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings);

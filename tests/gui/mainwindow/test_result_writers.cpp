@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <fstream>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <vector>
 
@@ -362,6 +365,80 @@ TEST_F(ResultWritersTest, FloatBitmapWriter)
     FreeImage_Unload(bitmap);
     EXPECT_EQ(tiffCompressionTag(readFile(path("f.tif"))), 5);  // always LZW
     EXPECT_FALSE(QFile::exists(path("f.jpg")));
+}
+
+// A picture whose every byte differs from its neighbours', at an odd width
+// so that 24-bit rows need padding.
+std::vector<uint16_t> gradientImage(int width, int height)
+{
+    std::vector<uint16_t> image(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
+    return image;
+}
+
+TEST_F(ResultWritersTest, InPlaceWriterWritesTheSameBytes)
+{
+    // JPEG 2000 needs some size for its resolution levels.
+    const int width = 67;
+    const int height = 65;
+    const std::vector<uint16_t> image = gradientImage(width, height);
+    for (const char* ending : {".tif", ".pn8", ".jpg", ".tiff", ".png", ".jp2", ".ppm", ".exr"}) {
+        SCOPED_TRACE(ending);
+        const QString copied = path(QString("copied") + ending);
+        const QString inPlace = path(QString("inplace") + ending);
+        std::vector<uint16_t> given = image;
+        {
+            CReports reports;
+            WriteResultImage(copied, image.data(), width, height, 100, false, {}, nullptr, {});
+            WriteResultImageInPlace(inPlace, given.data(), width, height, 100, {});
+            EXPECT_EQ(reports.End().count("Speichern erfolgreich"), 2);
+        }
+        const SResultFormat* format = FindResultFormat(copied);
+        const QByteArray expected = readFile(ResultWrittenPath(copied, *format));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(readFile(ResultWrittenPath(inPlace, *format)) == expected);
+    }
+}
+
+// Runs in a child process whose address space is capped a quarter of the
+// picture above what it uses: a second full-size copy cannot be had. Bit i of
+// the exit code is set when ending i was not written.
+int writeInPlaceUnderMemoryCap(const QString& folder)
+{
+    const int width = 2000;
+    const int height = 1500;
+    std::vector<uint16_t> image(static_cast<size_t>(width) * height * 3);
+    const char* endings[] = {".png", ".tiff", ".pn8", ".tif", ".jpg"};
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    const rlim_t cap = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + image.size() * 2 / 4;
+    rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+    int failed = 0;
+    for (int i = 0; i < 5; ++i) {
+        for (size_t k = 0; k < image.size(); ++k)
+            image[k] = static_cast<uint16_t>(k * 40503u);
+        const QString name = folder + "/big" + endings[i];
+        WriteResultImageInPlace(name, image.data(), width, height, 100, {});
+        const SResultFormat* format = FindResultFormat(name);
+        if (!QFileInfo(ResultWrittenPath(name, *format)).isFile())
+            failed |= 1 << i;
+        QFile::remove(ResultWrittenPath(name, *format));
+    }
+    QDir(folder).removeRecursively();
+    return failed;
+}
+
+TEST_F(ResultWritersTest, InPlaceWriterNeedsNoSecondFullSizeCopy)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves address space of its own";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = m_dir.path();
+    EXPECT_EXIT(std::_Exit(writeInPlaceUnderMemoryCap(folder)), ::testing::ExitedWithCode(0), "");
 }
 
 struct SCropCase {

@@ -12,11 +12,13 @@
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -110,6 +112,45 @@ TEST_F(PostProcessingDockTest, ConstructionLogsEveryTimedPhaseInOrder)
     delete dock;
     dock = nullptr;
     EXPECT_EQ(g_pPostProcessingDockWidget, nullptr);
+}
+
+size_t builtControls(const HDRPostProcessingDockWidget& dock)
+{
+    size_t count = 0;
+    for (const SPPEffectDesc& desc : dock.m_aEffectDescs)
+        count += size_t(desc.m_aSliders.size() + desc.m_aComboBoxes.size() + desc.m_aSplinePickers.size());
+    return count;
+}
+
+// The pages' controls are built once the event loop runs, or at once when a
+// chain needs its pages before that.
+TEST_F(PostProcessingDockTest, EffectPageControlsFollowTheEventLoopOrTheFirstChain)
+{
+    for (const bool chainFirst : {false, true}) {
+        SCOPED_TRACE(chainFirst);
+        build(1920);
+        ASSERT_FALSE(dock->m_aEffectDescs.empty());
+        EXPECT_EQ(dock->m_pEffectPages->count(), int(dock->m_aEffectDescs.size()));
+        EXPECT_EQ(dock->m_aPendingPages.size(), dock->m_aEffectDescs.size());
+        EXPECT_EQ(builtControls(*dock), 0u);
+
+        CPostProcessing chain;
+        if (chainFirst) {
+            chain.m_Operators = {dock->m_vDefaultOperators[0]};
+            dock->SetCurrentPostProcessing(&chain);
+        } else {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(dock->m_aPendingPages.empty());
+        EXPECT_GT(builtControls(*dock), 100u);
+        // Nothing is built twice.
+        const size_t built = builtControls(*dock);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(builtControls(*dock), built);
+        dock->SetCurrentPostProcessing(nullptr);
+        delete dock;
+        dock = nullptr;
+    }
 }
 
 struct SScreenCase {
