@@ -3,7 +3,9 @@
 #include "engine/operators/painting/hatching.h"
 #include "engine/operators/painting/light_paint.h"
 #include "engine/operators/painting/oil_paint.h"
+#include "engine/operators/painting/oil_picture.h"
 #include "engine/operators/painting/pencil_paint.h"
+#include "engine/operators/painting/region_painting.h"
 
 void MP_RegisterPaintingDrivers()
 {
@@ -13,4 +15,6 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(LightPaint);
     MP_REGISTER_DRIVER(ComicPaint);
     MP_REGISTER_DRIVER(Hatching);
+    MP_REGISTER_DRIVER(Painting);
+    MP_REGISTER_DRIVER(Oelbild);
 }

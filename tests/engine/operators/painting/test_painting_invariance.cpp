@@ -81,6 +81,23 @@ const std::vector<Case>& cases()
              p->p[3][0] = 1.0f;
              return p;
          }},
+        {"MP_calcPixelPainting", 2,
+         [] {
+             auto p = block(1);
+             p->p[0][0] = 0.3f;
+             p->p[1][0] = 0.1f;
+             return p;
+         }},
+        {"MP_calcPixelOelbild", 4,
+         [] {
+             auto p = block(5);
+             p->p[0][0] = 0.1f;  // wax radius 5
+             p->p[1][0] = 0.3f;
+             p->p[2][0] = 0.3f;
+             p->p[3][0] = 0.5f;
+             p->p[3][1] = 0.5f;
+             return p;
+         }},
     };
     return all;
 }
@@ -158,14 +175,21 @@ TEST(PaintingInvariance, RefusedBufferLeavesDestinationUntouched)
 
 TEST(PaintingInvariance, SettingsThatAreNotNumbers)
 {
-    // Radius, curve or line colour not a number: the picture passes unchanged.
-    // Strengths not a number count as 0, as any value outside [0, 1] is clamped.
+    // Radius, region size, curve or line colour not a number: the picture passes unchanged.
+    // Strengths and sizes not a number count as 0, as any value outside [0, 1] is clamped.
     const Image src = textured(40, 30);
     const float nan = std::nanf("");
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         const std::string name = c.name;
         auto params = variant(c, false);
+        if (name == "MP_calcPixelOelbild") {
+            auto zero = variant(c, false);
+            params->p[1][0] = nan;
+            zero->p[1][0] = 0.0f;
+            EXPECT_TRUE(sameImage(run(c.name, 3, *zero, src), run(c.name, 3, *params, src)));
+            continue;
+        }
         if (name == "MP_calcPixelLightPaint" || name == "MP_calcPixelHatching") {
             auto zero = variant(c, false);
             params->p[2][0] = nan;
@@ -177,7 +201,7 @@ TEST(PaintingInvariance, SettingsThatAreNotNumbers)
         }
         if (name == "MP_calcPixelComicPaint")
             params->p[4][3] = nan;
-        else if (name == "MP_calcPixelOilpaint")
+        else if (name == "MP_calcPixelOilpaint" || name == "MP_calcPixelPainting")
             params->p[0][0] = nan;
         else
             params->p[2][7] = nan;
