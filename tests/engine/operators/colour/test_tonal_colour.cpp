@@ -135,3 +135,33 @@ TEST(TonalColour, SepiaWithHeavyLuminanceWeightsStaysInTheTable)
     for (int c = 0; c < 3; ++c)
         EXPECT_GE(out[3 + c], 65530);
 }
+
+// A cancelled run starts no band: a separate destination keeps what it held.
+TEST(TonalColour, CancelledRunKeepsTheDestination)
+{
+    const struct {
+        const char* name;
+        int blendRow;
+    } cases[] = {{"MP_calcPixelNegative", 0},     {"MP_calcPixelSepia", 2},        {"MP_calcPixelGammaColor", 3},
+                 {"MP_calcPixelColorBalance", 3}, {"MP_calcPixelSigmoidColor", 6}, {"MP_calcPixelHSL", 4},
+                 {"MP_calcPixelAdjustHSL", 5},    {"MP_calcPixelColorPalette", 8}, {"MP_calcPixelColorSpectrum", 8},
+                 {"MP_calcPixelColorExchange", 3}};
+    for (const auto& c : cases)
+        for (float opacity : {100.0f, 50.0f}) {
+            auto params = blankParams();
+            for (int row = 0; row < c.blendRow; ++row)
+                params->p[row][0] = 0.3f;
+            params->p[c.blendRow][1] = opacity;
+            Image source = everyValue();
+            Image destination(source.size(), 7);
+            MP_Init("", 4, 1920, 1080);
+            MP_UI_SetCancelRequest(1);
+            const int result = MP_calcCPUKernel(c.name, W, H, source.data(), destination.data(), 6, 6, params.get(),
+                                                -1, 0.0f, 1.0f);
+            MP_UI_SetCancelRequest(0);
+            MP_Release();
+            EXPECT_EQ(result, MP_SUCCESS) << c.name;
+            EXPECT_TRUE(std::all_of(destination.begin(), destination.end(), [](uint16_t v) { return v == 7; }))
+                << c.name << " " << opacity;
+        }
+}
