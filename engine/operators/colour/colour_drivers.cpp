@@ -6,10 +6,13 @@
 #include "engine/operators/colour/light_shadow.h"
 #include "engine/operators/colour/weighed_bw_point.h"
 #include "engine/operators/colour/colour_mix.h"
+#include "engine/operators/colour/colour_palette.h"
 #include "engine/operators/colour/colour_temperature.h"
 #include "engine/operators/colour/greyscale_filter.h"
+#include "engine/operators/colour/hsl_operators.h"
 #include "engine/operators/colour/rgb_transform.h"
 #include "engine/operators/colour/tint_red_eyes.h"
+#include "engine/operators/colour/tonal_colour.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -39,4 +42,14 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(AutoRGBTransform);
     MP_REGISTER_DRIVER(ColorTint);
     MP_REGISTER_DRIVER(RedEyes);
+    MP_REGISTER_DRIVER(HSL);
+    MP_REGISTER_DRIVER(AdjustHSL);
+    MP_REGISTER_DRIVER(Negative);
+    MP_REGISTER_DRIVER(Sepia);
+    MP_REGISTER_DRIVER(GammaColor);
+    MP_REGISTER_DRIVER(ColorBalance);
+    MP_REGISTER_DRIVER(SigmoidColor);
+    MP_REGISTER_DRIVER(ColorPalette);
+    MP_REGISTER_DRIVER(ColorSpectrum);
+    MP_REGISTER_DRIVER(ColorExchange);
 }

@@ -5,6 +5,7 @@
 #include "engine/operators/colour/colour_params.h"
 #include "engine/float_to_int.h"
 #include "engine/operators/colour/colour_pixel_pass.h"
+#include "engine/operators/colour/table_index.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/params.h"
@@ -26,20 +27,9 @@ struct TemperatureJob : MP_ChannelPowerJob {
     float lum[3];
 };
 
-// The mask index of a luminance l on the 0..1 scale: trunc(l x 65535)
-// modulo 65,536, so weights from a preset never read outside the table.
-// Values beyond the int range (and NaN) take index 0, as the vector
-// conversion gives them.
-inline uint32_t maskIndex(float l)
-{
-    const float v = l * 65535.0f;
-    const int i = v > -2147483648.0f && v < 2147483648.0f ? (int)v : INT32_MIN;
-    return (uint32_t)i & 0xFFFFu;
-}
-
 inline float maskAt(float l)
 {
-    return kMaskLUT[maskIndex(l)];
+    return kMaskLUT[MP_WrappedTableIndex(l)];
 }
 
 struct TemperatureRow {
@@ -56,7 +46,7 @@ struct TemperatureRow {
     }
 
     // The same eight at a time; the mask index conversion gives what
-    // maskIndex gives.
+    // MP_WrappedTableIndex gives.
     MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const
     {
         const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);

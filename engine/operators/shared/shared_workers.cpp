@@ -66,6 +66,11 @@ void splineRow(const TaskFuncParams& task, int row)
 
 }  // namespace
 
+void MP_MT_CalcSplineLUTRow0(TaskFuncParams task)
+{
+    splineRow(task, 0);
+}
+
 void MP_MT_CalcSplineLUTRow1(TaskFuncParams task)
 {
     splineRow(task, 1);

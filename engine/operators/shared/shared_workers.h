@@ -23,8 +23,10 @@ void MP_LuminanceRow(const MP_Params* params, const uint16_t* row, uint16_t* out
 void MP_KernelWeightTableWorker(TaskFuncParams task);
 
 // Entries [rowBegin, rowEnd) of MP_CurveLUT: the spline curve through the six
-// points of parameter row 1 (MP_MT_CalcSplineLUTRow1), row 2
+// points of parameter row 0 (MP_MT_CalcSplineLUTRow0), row 1
+// (MP_MT_CalcSplineLUTRow1), row 2
 // (MP_MT_CalcSplineLUTRow2) or row 3 (MP_MT_CalcSplineLUTRow3B).
+void MP_MT_CalcSplineLUTRow0(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow1(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow2(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task);

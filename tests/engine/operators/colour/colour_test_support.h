@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -93,6 +95,25 @@ inline Image run(const char* name, int threads, const MP_Params& base, const Ima
         EXPECT_EQ(r, MP_SUCCESS) << name;
     MP_Release();
     return inPlace ? image : out;
+}
+
+// A strip eight pixels wide of the given colours in turn.
+inline Image colourStrip(std::initializer_list<std::array<uint16_t, 3>> colours, int pixels = 32)
+{
+    Image image((size_t)pixels * 3);
+    const auto* c = colours.begin();
+    for (int i = 0; i < pixels; ++i) {
+        const auto& colour = c[i % colours.size()];
+        for (int k = 0; k < 3; ++k)
+            image[3 * i + k] = colour[k];
+    }
+    return image;
+}
+
+// Runs `name` on three threads over a strip of colourStrip.
+inline Image runStrip(const char* name, const MP_Params& params, const Image& strip)
+{
+    return run(name, 3, params, strip, false, 8, (int)(strip.size() / 24));
 }
 
 }  // namespace colourtest

@@ -6,10 +6,13 @@
 
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/colour/colour_mix.h"
+#include "engine/operators/colour/colour_palette.h"
 #include "engine/operators/colour/colour_temperature.h"
 #include "engine/operators/colour/greyscale_filter.h"
+#include "engine/operators/colour/hsl_operators.h"
 #include "engine/operators/colour/rgb_transform.h"
 #include "engine/operators/colour/tint_red_eyes.h"
+#include "engine/operators/colour/tonal_colour.h"
 #include "engine/filters/geometry_sets.h"
 #include "engine/scratch_buffer.h"
 
@@ -80,6 +83,65 @@ const Case kCases[] = {
          setCurve(p, 1, kRamp);
      }},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, 1, [](MP_Params* p) { p->p[0][0] = 0.7f; }},
+    {"MP_calcPixelHSL", MP_calcPixelHSL, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.3f;
+         p->p[1][0] = 0.7f;
+         p->p[2][0] = 0.4f;
+         setCurve(p, 3, kRamp);
+     }},
+    {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL, 5,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         p->p[1][0] = 0.3f;
+         p->p[2][0] = 0.7f;
+         p->p[3][0] = 0.2f;
+         p->p[4][2] = 0.7f;
+         p->p[4][3] = 0.4f;
+         p->p[4][4] = 0.2f;
+     }},
+    // Its first setting is the layer method.
+    {"MP_calcPixelNegative", MP_calcPixelNegative, 0, [](MP_Params*) {}},
+    {"MP_calcPixelSepia", MP_calcPixelSepia, 2,
+     [](MP_Params* p) {
+         setCurve(p, 0, kRamp);
+         p->p[1][2] = 0.9f;
+         p->p[1][3] = 0.6f;
+         p->p[1][4] = 0.3f;
+     }},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.2f;
+         p->p[1][0] = 0.5f;
+         p->p[2][0] = 0.9f;
+     }},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.3f;
+         p->p[1][0] = 0.6f;
+         p->p[2][0] = 0.5f;
+     }},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor, 6,
+     [](MP_Params* p) {
+         for (int k = 0; k < 6; ++k)
+             p->p[k][0] = 0.15f * (float)(k + 1);
+     }},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, 8,
+     [](MP_Params* p) {
+         for (int k = 0; k < 8; ++k)
+             p->p[k][0] = 0.1f * (float)(k + 1);
+     }},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, 8,
+     [](MP_Params* p) {
+         for (int k = 0; k < 8; ++k)
+             p->p[k][0] = 0.9f - 0.1f * (float)k;
+     }},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.3f;
+         p->p[1][0] = 0.6f;
+         p->p[2][0] = 0.8f;
+     }},
 };
 
 std::unique_ptr<MP_Params> paramsOf(const Case& test)

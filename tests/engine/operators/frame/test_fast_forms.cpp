@@ -17,6 +17,7 @@
 #include "engine/operators/colour/colour_temperature.h"
 #include "engine/operators/colour/greyscale_filter.h"
 #include "engine/operators/colour/tint_red_eyes.h"
+#include "engine/operators/colour/tonal_colour.h"
 #include "engine/operators/creative/relief_operators.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
@@ -332,6 +333,18 @@ const Case kCases[] = {
          const float sliders[6] = {0.9f, 0.2f, 0.6f, 0.0f, 1.0f, 0.35f};
          for (int i = 0; i < 6; ++i)
              p->p[i][0] = sliders[i];
+     }},
+    {"GammaColor", MP_calcPixelGammaColor, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.2f;
+         p->p[1][0] = 0.5f;
+         p->p[2][0] = 0.9f;
+     }},
+    {"ColorBalance", MP_calcPixelColorBalance, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.3f;
+         p->p[1][0] = 0.6f;
+         p->p[2][0] = 0.5f;
      }},
 };
 
