@@ -100,7 +100,13 @@ int MP_calcPixelLocalContour(int width, int height, unsigned short* source, unsi
     job.width = width;
     job.height = height;
     job.source = source;
-    job.destination = destination;
+    // The rounds write a work image, so a cancel between them leaves the
+    // destination as it was.
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    MP_OperatorPlane work(imageBytes);
+    if (!work)
+        return MP_OUTOFMEMORY;
+    job.destination = work.as<uint16_t>();
     job.luminancePlane = plane;
     job.strength = (params->p[1][0] - 0.5f) * 3.0f;
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
@@ -112,5 +118,6 @@ int MP_calcPixelLocalContour(int width, int height, unsigned short* source, unsi
     MP_RunTablePass(MP_MT_CalcLocalContourLUTs, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
     MP_RunRounds(job.masked ? MP_LocalContourMaskedWorker : MP_LocalContourWorker, &job, params, height,
                  MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
+    MP_CopyScratchToDestination(work.as<uint16_t>(), destination, imageBytes);
     return MP_SUCCESS;
 }

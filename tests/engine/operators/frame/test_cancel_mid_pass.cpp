@@ -4,6 +4,7 @@
 
 #include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
+#include "engine/operators/blur/local_contour.h"
 #include "engine/operators/creative/mandelbrot.h"
 #include "engine/operators/denoise/banding_denoise.h"
 #include "engine/operators/denoise/colour_denoise.h"
@@ -112,6 +113,15 @@ std::unique_ptr<MP_Params> kernelWindowParams()
     return p;
 }
 
+// Local contour: a strength away from the neutral middle, its curve at 1.
+std::unique_ptr<MP_Params> localContourParams()
+{
+    auto p = kernelWindowParams();
+    p->p[1][0] = 0.8f;
+    setCurve(p->p[2], 1.0f);
+    return p;
+}
+
 std::unique_ptr<MP_Params> iterativeParams()
 {
     auto p = kernelWindowParams();
@@ -177,6 +187,7 @@ const Case kCases[] = {
     {"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, subAverageParams},
     {"DeNoiseMedian", MP_calcPixelDeNoiseMedian, neighbourhoodParams},
     {"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, gapfillParams},
+    {"LocalContour", MP_calcPixelLocalContour, localContourParams},
 };
 
 class CancelMidPass : public ::testing::Test {
