@@ -84,11 +84,7 @@ void focusWorker(TaskFuncParams task)
 
 void MP_MT_CalcFocusRangeLUT(TaskFuncParams task)
 {
-    for (int i = task.rowBegin; i < task.rowEnd; ++i) {
-        const float value = 1.0f / ((float)i * (1.0f / 65535.0f) + 0.25f);
-        MP_DiffReciprocalLUT[65536 + i] = value;
-        MP_DiffReciprocalLUT[65536 - i] = value;
-    }
+    MP_FillInverseDifference(task.rowBegin, task.rowEnd, 0.25f);
 }
 
 int MP_calcPixelFocus(int width, int height, unsigned short* source, unsigned short* destination, int, int,

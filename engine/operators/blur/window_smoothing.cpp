@@ -43,12 +43,3 @@ int MP_RunWindowSmoothing(int width, int height, const uint16_t* source, uint16_
     MP_CopyScratchToDestination(scratch, destination, bytes);
     return MP_SUCCESS;
 }
-
-void MP_FillInverseDifference(int begin, int end, float constant)
-{
-    for (int i = begin; i < end; ++i) {
-        const float w = 1.0f / ((float)i * (1.0f / 65535.0f) + constant);
-        MP_DiffReciprocalLUT[65536 + i] = w;
-        MP_DiffReciprocalLUT[65536 - i] = w;
-    }
-}

@@ -18,6 +18,7 @@
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
+#include "engine/operators/shared/shared_workers.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -52,10 +53,6 @@ struct MP_WindowSmoothSteps {
 // scratch or the geometry state cannot be had.
 int MP_RunWindowSmoothing(int width, int height, const uint16_t* source, uint16_t* destination, MP_Params* params,
                           MP_WindowSmoothJob* job, const MP_WindowSmoothSteps& steps);
-
-// Fills the signed inverse-difference table 1 / (|d| / 65535 + constant) for
-// the indices [begin, end).
-void MP_FillInverseDifference(int begin, int end, float constant);
 
 // Sums over the window of (x, y): the weight, the colour channels (when
 // `Colours`) and a weighted per-sample term of the kind `Term`.

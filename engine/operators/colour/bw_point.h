@@ -28,6 +28,7 @@
 // except in manual RGB, which then stretches by the factor 1 from the black
 // level. Levels that are not finite numbers leave the image as it is.
 
+#include "engine/operators/colour/colour_pixel_pass.h"
 #include "engine/operators/frame/operator_job.h"
 #include "engine/task_runner.h"
 
@@ -69,12 +70,7 @@ struct MP_BWPointJob : MP_OperatorJob {
 // A job over the whole picture, source to destination.
 inline MP_BWPointJob MP_BWPointJobFor(int width, int height, uint16_t* source, uint16_t* destination)
 {
-    MP_BWPointJob job;
-    job.width = width;
-    job.height = height;
-    job.source = source;
-    job.destination = destination;
-    return job;
+    return MP_ColourJobFor<MP_BWPointJob>(width, height, source, destination);
 }
 
 // Records in the job the stretch that MP_MT_CalcBWPointLUT fills from the

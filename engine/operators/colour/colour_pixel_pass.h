@@ -4,13 +4,11 @@
 // jobs-per-thread bands (about 64 rows a thread a wave), engine progress
 // after every `cadence`-th wave.
 
-#include "engine/operators/frame/operator_passes.h"
-#include "engine/settings.h"
+#include "engine/operators/frame/round_cadences.h"
 
 inline void MP_RunColourPixelPass(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int cadence)
 {
-    const int waves = MP_MainPassWaves(job->height, (float)(MP_UI_GetIdealThreadCount() * 64));
-    MP_RunMainPass(worker, job, params, job->height, waves, MP_OperatorBands(), cadence);
+    MP_RunRounds(worker, job, params, job->height, MP_ROUND_ROWS_PER_THREAD, cadence);
 }
 
 // A job over the whole picture, source to destination.

@@ -9,6 +9,7 @@
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
+#include "engine/settings.h"
 
 #include <algorithm>
 

@@ -86,6 +86,15 @@ void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task)
     splineRow(task, 3);
 }
 
+void MP_FillInverseDifference(int begin, int end, float constant)
+{
+    for (int i = begin; i < end; ++i) {
+        const float w = 1.0f / ((float)i * (1.0f / 65535.0f) + constant);
+        MP_DiffReciprocalLUT[65536 + i] = w;
+        MP_DiffReciprocalLUT[65536 - i] = w;
+    }
+}
+
 void MP_FillSmoothWeightTables(int begin, int end, float exponent)
 {
     for (int i = begin; i < end; ++i) {

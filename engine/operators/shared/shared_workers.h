@@ -38,6 +38,9 @@ void MP_MT_CalcSmoothWeightLUTs(TaskFuncParams task);
 // The two difference tables of MP_MT_CalcSmoothWeightLUTs alone, for the
 // indices [begin, end).
 void MP_FillSmoothWeightTables(int begin, int end, float exponent);
+// The signed inverse-difference table MP_DiffReciprocalLUT =
+// 1 / (|d| / 65535 + constant) for the indices [begin, end).
+void MP_FillInverseDifference(int begin, int end, float constant);
 
 // Entries [rowBegin, rowEnd) of MP_PowerLUT:
 // powf(logf(i x k + 1), job.exponent) x job.factor.
