@@ -51,17 +51,20 @@ MP_AVX2 inline __m256i blend14(__m256i a, __m256i b, __m256i weight)
     return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, rest), _mm256_mullo_epi32(b, weight)), 14);
 }
 
-// Adds the samples at (x, y) of the lanes in `active` (all bits set) to the
-// three accumulators; other lanes keep theirs.
-MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height,
-                                                                 const uint16_t* source, __m256i active, __m256i& r,
-                                                                 __m256i& g, __m256i& b)
+// The cell of eight positions under the clamp rule: element offsets of the
+// four neighbours, the weights, and which lanes are finite (all bits set).
+// Positions that are not finite read offset 0.
+struct Cell8 {
+    __m256i at00, at01, at10, at11;
+    __m256i wx, wy;
+    __m256i finite;
+};
+
+MP_AVX2 inline __attribute__((always_inline)) Cell8 clampCell8(__m256 x, __m256 y, int width, int height)
 {
     const __m256 finite =
         _mm256_and_ps(_mm256_cmp_ps(_mm256_mul_ps(x, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ),
                       _mm256_cmp_ps(_mm256_mul_ps(y, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ));
-    const __m256i use = _mm256_and_si256(active, _mm256_castps_si256(finite));
-    // Positions that are not finite read offset 0 and are not added.
     x = _mm256_and_ps(x, finite);
     y = _mm256_and_ps(y, finite);
     const Axis8 ax = clampAxis8(x, width);
@@ -70,15 +73,38 @@ MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256
     const __m256i rowElements = _mm256_set1_epi32(width * 3);
     const __m256i x0 = _mm256_mullo_epi32(ax.i0, three), x1 = _mm256_mullo_epi32(ax.i1, three);
     const __m256i y0 = _mm256_mullo_epi32(ay.i0, rowElements), y1 = _mm256_mullo_epi32(ay.i1, rowElements);
-    const __m256i at00 = _mm256_add_epi32(y0, x0), at10 = _mm256_add_epi32(y1, x0);
-    const __m256i at01 = _mm256_add_epi32(y0, x1), at11 = _mm256_add_epi32(y1, x1);
+    return Cell8{_mm256_add_epi32(y0, x0), _mm256_add_epi32(y0, x1), _mm256_add_epi32(y1, x0),
+                 _mm256_add_epi32(y1, x1), ax.weight, ay.weight, _mm256_castps_si256(finite)};
+}
+
+// Channel c of the cell's blend (finite or not).
+MP_AVX2 inline __attribute__((always_inline)) __m256i blendCell8(const uint16_t* source, const Cell8& cell, int c)
+{
+    const __m256i left = blend14(channelAt(source, cell.at00, c), channelAt(source, cell.at10, c), cell.wy);
+    const __m256i right = blend14(channelAt(source, cell.at01, c), channelAt(source, cell.at11, c), cell.wy);
+    return blend14(left, right, cell.wx);
+}
+
+// Adds the samples at (x, y) of the lanes in `active` (all bits set) to the
+// three accumulators; other lanes keep theirs.
+MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height,
+                                                                 const uint16_t* source, __m256i active, __m256i& r,
+                                                                 __m256i& g, __m256i& b)
+{
+    const Cell8 cell = clampCell8(x, y, width, height);
+    const __m256i use = _mm256_and_si256(active, cell.finite);
     __m256i* sums[3] = {&r, &g, &b};
-    for (int c = 0; c < 3; ++c) {
-        const __m256i left = blend14(channelAt(source, at00, c), channelAt(source, at10, c), ay.weight);
-        const __m256i right = blend14(channelAt(source, at01, c), channelAt(source, at11, c), ay.weight);
-        const __m256i value = blend14(left, right, ax.weight);
-        *sums[c] = _mm256_add_epi32(*sums[c], _mm256_and_si256(value, use));
-    }
+    for (int c = 0; c < 3; ++c)
+        *sums[c] = _mm256_add_epi32(*sums[c], _mm256_and_si256(blendCell8(source, cell, c), use));
+}
+
+// Channel c of the samples at (x, y) (MP_getPixelBilinearR, G or B before
+// the conversion to float); positions that are not finite give 0.
+MP_AVX2 inline __attribute__((always_inline)) __m256i bilinearChannel8(__m256 x, __m256 y, int width, int height,
+                                                                        const uint16_t* source, int c)
+{
+    const Cell8 cell = clampCell8(x, y, width, height);
+    return _mm256_and_si256(blendCell8(source, cell, c), cell.finite);
 }
 
 }  // namespace mp_sampler_avx2

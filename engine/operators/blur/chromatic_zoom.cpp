@@ -1,10 +1,12 @@
 #include "engine/operators/blur/chromatic_zoom.h"
 
 #include "engine/filters/pixel_samplers.h"
+#include "engine/filters/pixel_samplers_avx2.h"
 #include "engine/operators/frame/effect_frame.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -58,14 +61,61 @@ struct ChromaticZoomRow {
     }
 };
 
+// The same positions eight pixels at a time, each channel through the
+// eight-lane form of the sampler.
+struct ChromaticZoomRow8 : ChromaticZoomRow {
+    MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const
+    {
+        const ChromaticZoomJob& j = job;
+        const __m256 column = _mm256_cvtepi32_ps(
+            _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        const __m256 cx = _mm256_set1_ps(j.cx), cy = _mm256_set1_ps(j.cy);
+        const __m256 invZoom = _mm256_set1_ps(j.invZoom);
+        const __m256 dx = _mm256_sub_ps(column, cx), dy8 = _mm256_set1_ps(dy);
+        const __m256 r = _mm256_div_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_set1_ps(dy * dy))),
+                                       _mm256_set1_ps(j.diagonal));
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 fw = _mm256_set1_ps((float)j.width), fh = _mm256_set1_ps((float)j.height);
+        const float factors[3] = {j.kRed, j.kGreen, j.kBlue};
+        for (int c = 0; c < 3; ++c) {
+            const __m256 s = _mm256_add_ps(_mm256_mul_ps(r, _mm256_set1_ps(factors[c])), _mm256_set1_ps(1.0f));
+            const __m256 sx = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(s, dx), invZoom), cx);
+            const __m256 sy = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(s, dy8), invZoom), cy);
+            const __m256 inside =
+                _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(sx, zero, _CMP_GE_OQ), _mm256_cmp_ps(sx, fw, _CMP_LT_OQ)),
+                              _mm256_and_ps(_mm256_cmp_ps(sy, zero, _CMP_GE_OQ), _mm256_cmp_ps(sy, fh, _CMP_LT_OQ)));
+            if (_mm256_movemask_ps(inside) == 0) {
+                out[c] = zero;
+                continue;
+            }
+            const __m256i value = mp_sampler_avx2::bilinearChannel8(sx, sy, j.width, j.height, j.source, c);
+            out[c] = _mm256_and_ps(
+                _mm256_mul_ps(_mm256_cvtepi32_ps(value), _mm256_set1_ps(mp_sampler_detail::kInv65535)), inside);
+        }
+    }
+};
+
+template <class Row>
 struct ChromaticZoomRows {
     const ChromaticZoomJob& job;
-    ChromaticZoomRow at(int y) const { return ChromaticZoomRow{job, (float)y - job.cy}; }
+    Row at(int y) const
+    {
+        const ChromaticZoomRow row{job, (float)y - job.cy};
+        if constexpr (std::is_same_v<Row, ChromaticZoomRow>)
+            return row;
+        else
+            return Row{row};
+    }
 };
 
 void chromaticZoomWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, ChromaticZoomRows{MP_JobOf<ChromaticZoomJob>(task)});
+    const ChromaticZoomJob& job = MP_JobOf<ChromaticZoomJob>(task);
+    // The eight-lane sampler addresses values with 32-bit offsets.
+    if ((int64_t)job.width * job.height * 3 < 2147483647 - 2)
+        MP_RunRows(task, ChromaticZoomRows<ChromaticZoomRow8>{job});
+    else
+        MP_RunRows(task, ChromaticZoomRows<ChromaticZoomRow>{job});
 }
 
 }  // namespace

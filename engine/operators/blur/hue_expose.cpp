@@ -1,5 +1,6 @@
 #include "engine/operators/blur/hue_operators.h"
 #include "engine/operators/blur/hue_sectors.h"
+#include "engine/operators/blur/hue_sectors_avx2.h"
 
 #include "engine/operators/frame/effect_frame.h"
 #include "engine/operators/frame/operator_passes.h"
@@ -43,40 +44,12 @@ struct HueExposePixel {
             _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lumr), r), _mm256_mul_ps(_mm256_set1_ps(job.lumg), g)),
             _mm256_mul_ps(_mm256_set1_ps(job.lumb), b));
         const __m256 r2 = _mm256_mul_ps(r, r), g2 = _mm256_mul_ps(g, g), b2 = _mm256_mul_ps(b, b);
-        const __m256 v = stdMax(r2, stdMax(g2, b2));
-        __m256 delta = _mm256_sub_ps(v, stdMin(r2, stdMin(g2, b2)));
-        delta = select(_mm256_cmp_ps(delta, zero, _CMP_LE_OQ), _mm256_set1_ps(0.001f), delta);
-        const __m256 black = _mm256_cmp_ps(v, zero, _CMP_EQ_OQ);
-        const __m256 sat = _mm256_andnot_ps(black, _mm256_div_ps(delta, v));
-
-        const __m256 sixty = _mm256_set1_ps(60.0f);
-        const __m256 hr = _mm256_mul_ps(sixty, _mm256_div_ps(_mm256_sub_ps(g2, b2), delta));
-        const __m256 hg = _mm256_mul_ps(
-            sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(b2, r2), delta), _mm256_set1_ps(2.0f)));
-        const __m256 hb = _mm256_mul_ps(
-            sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(r2, g2), delta), _mm256_set1_ps(4.0f)));
-        __m256 h = select(_mm256_cmp_ps(r2, v, _CMP_EQ_OQ), hr, select(_mm256_cmp_ps(g2, v, _CMP_EQ_OQ), hg, hb));
-        h = select(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
-        h = _mm256_andnot_ps(black, h);
-
-        // Sector 1 + one for every border passed; red below 30 and from 330 on.
-        __m256i index = _mm256_set1_epi32(1);
-        for (float border : {90.0f, 150.0f, 210.0f, 270.0f})
-            index = _mm256_sub_epi32(index, _mm256_castps_si256(_mm256_cmp_ps(h, _mm256_set1_ps(border), _CMP_GE_OQ)));
-        const __m256 low = _mm256_cmp_ps(h, _mm256_set1_ps(30.0f), _CMP_LT_OQ);
-        const __m256 high = _mm256_cmp_ps(h, _mm256_set1_ps(330.0f), _CMP_GE_OQ);
-        const __m256i red = _mm256_castps_si256(_mm256_or_ps(low, high));
-        index = _mm256_andnot_si256(red, index);
-        __m256 centre = _mm256_mul_ps(sixty, _mm256_cvtepi32_ps(index));
-        centre = select(high, _mm256_set1_ps(360.0f), centre);
-        const __m256 distance = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(h, centre));
-        const __m256 tent = _mm256_sub_ps(one, _mm256_mul_ps(distance, _mm256_set1_ps(0.0333333f)));
-        const __m256 w = _mm256_max_ps(tent, zero);
-        alignas(32) float amounts[8] = {job.amounts[0], job.amounts[1], job.amounts[2], job.amounts[3],
-                                        job.amounts[4], job.amounts[5], 0.0f, 0.0f};
-        const __m256 amount = _mm256_permutevar8x32_ps(_mm256_load_ps(amounts), index);
+        const mp_hue_avx2::SquaredHsv8 hsv = mp_hue_avx2::hsvOfSquares8(r2, g2, b2);
+        const mp_hue_avx2::HueSector8 sector = mp_hue_avx2::hueSectorOf8(hsv.h, 0.0333333f);
+        const __m256 w = _mm256_max_ps(sector.tent, zero);
+        const __m256 amount = mp_hue_avx2::perSector8(job.amounts, sector.index);
         const __m256 F = _mm256_div_ps(
-            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sqrt_ps(w), sat), amount), one), Y),
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sqrt_ps(w), hsv.s), amount), one), Y),
             _mm256_add_ps(Y, _mm256_set1_ps(0.001f)));
         const __m256 c[3] = {r, g, b};
         for (int k = 0; k < 3; ++k) {

@@ -1,9 +1,11 @@
 #include "engine/operators/blur/hue_operators.h"
 #include "engine/operators/blur/hue_sectors.h"
+#include "engine/operators/blur/hue_sectors_avx2.h"
 
 #include "engine/operators/frame/effect_frame.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -16,6 +18,11 @@ float* const kPow01 = MP_CurveLUT;
 float* const kPow06 = MP_DiffPowerLUT;
 float* const kPow08 = MP_DiffPowerLUT + MP_OPERATOR_LUT_SIZE;
 float* const kRoot = MP_RangeWeightLUT;
+
+MP_AVX2 inline __m256 lanesEqual(__m256i v, int n)
+{
+    return _mm256_castsi256_ps(_mm256_cmpeq_epi32(v, _mm256_set1_epi32(n)));
+}
 
 struct HueShiftJob : MP_OperatorJob {
     float angles[6] = {};
@@ -64,6 +71,58 @@ struct HueShiftPixel {
         const float r = kRoot[MP_UnitTableIndex(r2)], g = kRoot[MP_UnitTableIndex(g2)],
                     b = kRoot[MP_UnitTableIndex(b2)];
         return float3{k * r + (1.0f - k) * c.x, k * g + (1.0f - k) * c.y, k * b + (1.0f - k) * c.z};
+    }
+
+    // The same steps eight pixels at a time: branches become selects, the
+    // table reads gathers at the same indices.
+    MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
+    {
+        using namespace mp_avx2;
+        const Channels8 px = loadPixels8(s);
+        const __m256 c[3] = {channelToFloat(px.r), channelToFloat(px.g), channelToFloat(px.b)};
+        const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+        const mp_hue_avx2::SquaredHsv8 hsv = mp_hue_avx2::hsvOfSquares8(
+            _mm256_mul_ps(c[0], c[0]), _mm256_mul_ps(c[1], c[1]), _mm256_mul_ps(c[2], c[2]));
+        const mp_hue_avx2::HueSector8 sector = mp_hue_avx2::hueSectorOf8(hsv.h, 1.0f / 30.0f);
+
+        // Green reads x^0.8 and cyan and magenta x^0.6, one table after the
+        // other; blue takes the root.
+        const __m256i index = sector.index;
+        const __m256 green = lanesEqual(index, 2);
+        const __m256 powered = _mm256_or_ps(green, _mm256_or_ps(lanesEqual(index, 3), lanesEqual(index, 5)));
+        const __m256i at = _mm256_add_epi32(
+            unitIndex(sector.tent), _mm256_and_si256(_mm256_castps_si256(green), _mm256_set1_epi32(MP_OPERATOR_LUT_SIZE)));
+        __m256 w = select(powered, _mm256_i32gather_ps(kPow06, at, 4), sector.tent);
+        const __m256 blueRoot = ExactBlueRoot ? _mm256_sqrt_ps(_mm256_max_ps(sector.tent, zero))
+                                              : lookupUnit(kRoot, sector.tent);
+        w = select(lanesEqual(index, 4), blueRoot, w);
+
+        __m256 h = _mm256_add_ps(hsv.h, mp_hue_avx2::perSector8(job.angles, index));
+        h = select(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
+        const __m256 full = _mm256_set1_ps(360.0f);
+        h = select(_mm256_cmp_ps(h, full, _CMP_GE_OQ), _mm256_sub_ps(h, full), h);
+        const __m256 floor = _mm256_set1_ps(0.001f);
+        const __m256 S = select(_mm256_cmp_ps(hsv.s, floor, _CMP_LT_OQ), floor,
+                                select(_mm256_cmp_ps(one, hsv.s, _CMP_LT_OQ), one, hsv.s));
+        const __m256 k = _mm256_mul_ps(w, lookupUnit(kPow01, S));
+
+        const __m256 V = hsv.v;
+        const __m256 sixth = _mm256_div_ps(h, _mm256_set1_ps(60.0f));
+        const __m256i i = _mm256_min_epi32(_mm256_set1_epi32(5), _mm256_cvttps_epi32(_mm256_floor_ps(sixth)));
+        const __m256 f = _mm256_sub_ps(sixth, _mm256_cvtepi32_ps(i));
+        const __m256 P = _mm256_mul_ps(V, _mm256_sub_ps(one, S));
+        const __m256 Q = _mm256_mul_ps(V, _mm256_sub_ps(one, _mm256_mul_ps(f, S)));
+        const __m256 U = _mm256_mul_ps(V, _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), S)));
+        const __m256 i0 = lanesEqual(i, 0), i1 = lanesEqual(i, 1), i2 = lanesEqual(i, 2), i3 = lanesEqual(i, 3),
+                     i4 = lanesEqual(i, 4);
+        const __m256 squares[3] = {
+            select(i1, Q, select(i4, U, select(_mm256_or_ps(i2, i3), P, V))),
+            select(i0, U, select(i3, Q, select(_mm256_or_ps(i1, i2), V, P))),
+            select(i2, U, select(_mm256_or_ps(i3, i4), V, select(_mm256_or_ps(i0, i1), P, Q))),
+        };
+        const __m256 rest = _mm256_sub_ps(one, k);
+        for (int n = 0; n < 3; ++n)
+            out[n] = _mm256_add_ps(_mm256_mul_ps(k, lookupUnit(kRoot, squares[n])), _mm256_mul_ps(rest, c[n]));
     }
 };
 

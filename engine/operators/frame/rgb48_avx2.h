@@ -39,13 +39,19 @@ MP_AVX2 inline __m256i truncToInt(__m256 v)
     return _mm256_blendv_epi8(t, _mm256_set1_epi32(0x7FFFFFFF), high);
 }
 
-// Table read at the truncated index of v x 65535, clamped to the table (NaN
-// and values below 0 read entry 0).
-MP_AVX2 inline __m256 lookupUnit(const float* table, __m256 v)
+// The truncated index of v x 65535 into a 65,536-entry table, clamped to the
+// table (NaN and values below 0 give entry 0).
+MP_AVX2 inline __m256i unitIndex(__m256 v)
 {
     __m256 x = _mm256_mul_ps(v, _mm256_set1_ps(65535.0f));
     x = _mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
-    return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(x), 4);
+    return _mm256_cvttps_epi32(x);
+}
+
+// Table read at unitIndex(v).
+MP_AVX2 inline __m256 lookupUnit(const float* table, __m256 v)
+{
+    return _mm256_i32gather_ps(table, unitIndex(v), 4);
 }
 
 // floor(n / 9) of values 0 <= n < 2^21 (32-bit lanes): n x ceil(2^35 / 9)

@@ -7,6 +7,7 @@
 #include "engine/engine_init.h"
 #include "engine/operators/blur/balance_chroma.h"
 #include "engine/operators/blur/chromatic_aberration.h"
+#include "engine/operators/blur/chromatic_zoom.h"
 #include "engine/operators/blur/color_clouds.h"
 #include "engine/operators/blur/color_contrast.h"
 #include "engine/operators/blur/gauss_aura.h"
@@ -345,6 +346,23 @@ const Case kCases[] = {
          p->p[0][0] = 0.3f;
          p->p[1][0] = 0.6f;
          p->p[2][0] = 0.5f;
+     }},
+    // Full turns both ways wrap the hue across 0 and 360.
+    {"HueShift", MP_calcPixelHueShift, 6, 7,
+     [](MP_Params* p) {
+         const float sliders[6] = {0.9f, 0.2f, 0.6f, 0.0f, 1.0f, 0.35f};
+         for (int i = 0; i < 6; ++i)
+             p->p[i][0] = sliders[i];
+     }},
+    // Channels pushed outwards and pulled in about an off-centre point; the
+    // settings out of range send many samples outside the image.
+    {"ChromaticZoom", MP_calcPixelChromaticZoom, 5, 6,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.8f;
+         p->p[1][0] = 0.3f;
+         p->p[2][0] = 1.0f;
+         p->p[4][0] = 0.3f;
+         p->p[4][1] = 0.6f;
      }},
 };
 
