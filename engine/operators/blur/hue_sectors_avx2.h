@@ -7,6 +7,8 @@
 
 #include "engine/operators/frame/rgb48_avx2.h"
 
+#include <initializer_list>
+
 namespace mp_hue_avx2 {
 
 struct SquaredHsv8 {

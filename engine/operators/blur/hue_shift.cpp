@@ -74,7 +74,8 @@ struct HueShiftPixel {
     }
 
     // The same steps eight pixels at a time: branches become selects, the
-    // table reads gathers at the same indices.
+    // power tables gathers at the same indices, the root table's entries
+    // computed as the table holds them.
     MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
     {
         using namespace mp_avx2;
@@ -94,7 +95,7 @@ struct HueShiftPixel {
             unitIndex(sector.tent), _mm256_and_si256(_mm256_castps_si256(green), _mm256_set1_epi32(MP_OPERATOR_LUT_SIZE)));
         __m256 w = select(powered, _mm256_i32gather_ps(kPow06, at, 4), sector.tent);
         const __m256 blueRoot = ExactBlueRoot ? _mm256_sqrt_ps(_mm256_max_ps(sector.tent, zero))
-                                              : lookupUnit(kRoot, sector.tent);
+                                              : mp_hue_avx2::unitRoot8(unitIndex(sector.tent));
         w = select(lanesEqual(index, 4), blueRoot, w);
 
         __m256 h = _mm256_add_ps(hsv.h, mp_hue_avx2::perSector8(job.angles, index));
@@ -122,7 +123,7 @@ struct HueShiftPixel {
         };
         const __m256 rest = _mm256_sub_ps(one, k);
         for (int n = 0; n < 3; ++n)
-            out[n] = _mm256_add_ps(_mm256_mul_ps(k, lookupUnit(kRoot, squares[n])), _mm256_mul_ps(rest, c[n]));
+            out[n] = _mm256_add_ps(_mm256_mul_ps(k, mp_hue_avx2::unitRoot8(unitIndex(squares[n]))), _mm256_mul_ps(rest, c[n]));
     }
 };
 

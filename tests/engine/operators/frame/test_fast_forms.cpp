@@ -12,6 +12,7 @@
 #include "engine/operators/blur/color_contrast.h"
 #include "engine/operators/blur/gauss_aura.h"
 #include "engine/operators/blur/hue_operators.h"
+#include "engine/operators/blur/hue_sectors_avx2.h"
 #include "engine/operators/blur/image_smooth.h"
 #include "engine/operators/blur/veiling_glare.h"
 #include "engine/operators/colour/colour_mix.h"
@@ -28,6 +29,7 @@
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/gradation/gradation_curves.h"
+#include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
 #include "engine/operators/sharpen/highlight_operators.h"
 #include "engine/operators/sharpen/luminance_stretch_sharpen.h"
@@ -480,6 +482,40 @@ TEST(FastForms, DivisionByNineIsExactOverItsRange)
     if (!MP_OperatorVectorPath())
         GTEST_SKIP() << "no AVX2";
     EXPECT_EQ(firstWrongDivisionByNine(), -1);
+}
+
+namespace {
+
+// The first index whose unitRoot8 is not hue shift's root table entry, or -1.
+MP_AVX2 int firstRootOffTheTable()
+{
+    const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < MP_OPERATOR_LUT_SIZE; i += 8) {
+        alignas(32) float root[8];
+        _mm256_store_ps(root, mp_hue_avx2::unitRoot8(_mm256_add_epi32(_mm256_set1_epi32(i), step)));
+        if (std::memcmp(root, MP_RangeWeightLUT + i, sizeof root) != 0)
+            for (int k = 0; k < 8; ++k)
+                if (std::memcmp(&root[k], &MP_RangeWeightLUT[i + k], sizeof(float)) != 0)
+                    return i + k;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Hue shift's vector form computes its root table's entries instead of
+// reading them.
+TEST(FastForms, HueShiftRootIsItsTableOverTheWholeTable)
+{
+    if (!MP_OperatorVectorPath())
+        GTEST_SKIP() << "no AVX2";
+    MP_Init("", 3, 1920, 1080);
+    auto params = blankParams();
+    params->p[6][1] = 100.0f;
+    Image pixel{1000, 2000, 3000};
+    ASSERT_EQ(MP_calcPixelHueShift(1, 1, pixel.data(), pixel.data(), 6, 6, params.get()), MP_SUCCESS);
+    EXPECT_EQ(firstRootOffTheTable(), -1);
+    MP_Release();
 }
 
 // The fast forms keep per-band rows (luminance, column sums): the bytes must
