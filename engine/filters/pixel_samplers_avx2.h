@@ -98,11 +98,55 @@ MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256
         *sums[c] = _mm256_add_epi32(*sums[c], _mm256_and_si256(blendCell8(source, cell, c), use));
 }
 
+// Smallest of eight values.
+MP_AVX2 inline int smallestLane(__m256i v)
+{
+    v = _mm256_min_epi32(v, _mm256_permute2x128_si256(v, v, 1));
+    v = _mm256_min_epi32(v, _mm256_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+    v = _mm256_min_epi32(v, _mm256_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm256_cvtsi256_si32(v);
+}
+
+// Lane i of the sixteen values lo, hi (0 <= i < 16).
+MP_AVX2 inline __m256i pick16(__m256i lo, __m256i hi, __m256i i)
+{
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, i), _mm256_permutevar8x32_epi32(hi, i),
+                              _mm256_cmpgt_epi32(i, _mm256_set1_epi32(7)));
+}
+
 // Channel c of the samples at (x, y) (MP_getPixelBilinearR, G or B before
-// the conversion to float); positions that are not finite give 0.
+// the conversion to float); positions that are not finite give 0. Where all
+// eight cells share their rows and lie within sixteen columns, as under a
+// scaling close to 1, the values come from two rows of sixteen pixels read
+// whole instead of from gathers; they are the same values.
 MP_AVX2 inline __attribute__((always_inline)) __m256i bilinearChannel8(__m256 x, __m256 y, int width, int height,
                                                                         const uint16_t* source, int c)
 {
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 finite = _mm256_and_ps(_mm256_cmp_ps(_mm256_mul_ps(x, zero), zero, _CMP_EQ_OQ),
+                                        _mm256_cmp_ps(_mm256_mul_ps(y, zero), zero, _CMP_EQ_OQ));
+    if (_mm256_movemask_ps(finite) == 0xFF) {
+        const Axis8 ay = clampAxis8(y, height);
+        const __m256i firstRow = _mm256_permutevar8x32_epi32(ay.i0, _mm256_setzero_si256());
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(ay.i0, firstRow)) == -1) {
+            const Axis8 ax = clampAxis8(x, width);
+            const int base = smallestLane(ax.i0);
+            const __m256i baseLanes = _mm256_set1_epi32(base);
+            const __m256i i0 = _mm256_sub_epi32(ax.i0, baseLanes), i1 = _mm256_sub_epi32(ax.i1, baseLanes);
+            if (base + 16 <= width && _mm256_movemask_epi8(_mm256_cmpgt_epi32(i1, _mm256_set1_epi32(15))) == 0) {
+                const int y0 = _mm256_cvtsi256_si32(ay.i0);
+                const int y1 = _mm256_cvtsi256_si32(ay.i1);
+                const uint16_t* top = source + ((int64_t)y0 * width + base) * 3;
+                const uint16_t* bottom = source + ((int64_t)y1 * width + base) * 3;
+                const __m256i topLo = mp_avx2::loadChannel8(top, c), topHi = mp_avx2::loadChannel8(top + 24, c);
+                const __m256i bottomLo = mp_avx2::loadChannel8(bottom, c);
+                const __m256i bottomHi = mp_avx2::loadChannel8(bottom + 24, c);
+                const __m256i left = blend14(pick16(topLo, topHi, i0), pick16(bottomLo, bottomHi, i0), ay.weight);
+                const __m256i right = blend14(pick16(topLo, topHi, i1), pick16(bottomLo, bottomHi, i1), ay.weight);
+                return blend14(left, right, ax.weight);
+            }
+        }
+    }
     const Cell8 cell = clampCell8(x, y, width, height);
     return _mm256_and_si256(blendCell8(source, cell, c), cell.finite);
 }

@@ -114,6 +114,15 @@ MP_AVX2 inline Channels8 loadPixels8(const uint16_t* s)
     return Channels8{plane[0], plane[1], plane[2]};
 }
 
+// Channel c of eight interleaved 16-bit RGB pixels, as 32-bit integers.
+MP_AVX2 inline __m256i loadChannel8(const uint16_t* s, int c)
+{
+    __m128i v = _mm_setzero_si128();
+    for (int k = 0; k < 3; ++k)
+        v = _mm_or_si128(v, shuffle(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8 * k)), kToPlanes[c][k]));
+    return _mm256_cvtepu16_epi32(v);
+}
+
 // Stores eight pixels from three channel registers of values 0 .. 65535.
 MP_AVX2 inline void storePixels8(uint16_t* d, __m256i r, __m256i g, __m256i b)
 {
