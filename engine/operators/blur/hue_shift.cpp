@@ -75,40 +75,64 @@ struct HueShiftPixel {
 
     // The same steps eight pixels at a time: branches become selects, the
     // power tables gathers at the same indices, the root table's entries
-    // computed as the table holds them.
-    MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
+    // computed as the table holds them. The steps come in three stages so
+    // that two groups can run them side by side (effects16).
+    struct Stage8 {
+        __m256 c[3];
+        __m256 h, s, v, k;
+        __m256i index;
+        __m256 tent;
+    };
+
+    MP_AVX2 void colourModel8(const uint16_t* s, Stage8& t) const
     {
         using namespace mp_avx2;
         const Channels8 px = loadPixels8(s);
-        const __m256 c[3] = {channelToFloat(px.r), channelToFloat(px.g), channelToFloat(px.b)};
-        const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+        t.c[0] = channelToFloat(px.r);
+        t.c[1] = channelToFloat(px.g);
+        t.c[2] = channelToFloat(px.b);
         const mp_hue_avx2::SquaredHsv8 hsv = mp_hue_avx2::hsvOfSquares8(
-            _mm256_mul_ps(c[0], c[0]), _mm256_mul_ps(c[1], c[1]), _mm256_mul_ps(c[2], c[2]));
+            _mm256_mul_ps(t.c[0], t.c[0]), _mm256_mul_ps(t.c[1], t.c[1]), _mm256_mul_ps(t.c[2], t.c[2]));
         const mp_hue_avx2::HueSector8 sector = mp_hue_avx2::hueSectorOf8(hsv.h, 1.0f / 30.0f);
+        t.h = hsv.h;
+        t.s = hsv.s;
+        t.v = hsv.v;
+        t.index = sector.index;
+        t.tent = sector.tent;
+    }
 
-        // Green reads x^0.8 and cyan and magenta x^0.6, one table after the
-        // other; blue takes the root.
-        const __m256i index = sector.index;
+    // Green reads x^0.8 and cyan and magenta x^0.6, one table after the
+    // other; blue takes the root. Leaves the turned hue in t.h, the
+    // saturation clamped in t.s and the weight in t.k.
+    MP_AVX2 void weight8(Stage8& t) const
+    {
+        using namespace mp_avx2;
+        const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+        const __m256i index = t.index;
         const __m256 green = lanesEqual(index, 2);
         const __m256 powered = _mm256_or_ps(green, _mm256_or_ps(lanesEqual(index, 3), lanesEqual(index, 5)));
         const __m256i at = _mm256_add_epi32(
-            unitIndex(sector.tent), _mm256_and_si256(_mm256_castps_si256(green), _mm256_set1_epi32(MP_OPERATOR_LUT_SIZE)));
-        __m256 w = select(powered, _mm256_i32gather_ps(kPow06, at, 4), sector.tent);
-        const __m256 blueRoot = ExactBlueRoot ? _mm256_sqrt_ps(_mm256_max_ps(sector.tent, zero))
-                                              : mp_hue_avx2::unitRoot8(unitIndex(sector.tent));
+            unitIndex(t.tent), _mm256_and_si256(_mm256_castps_si256(green), _mm256_set1_epi32(MP_OPERATOR_LUT_SIZE)));
+        __m256 w = select(powered, _mm256_i32gather_ps(kPow06, at, 4), t.tent);
+        const __m256 blueRoot = ExactBlueRoot ? _mm256_sqrt_ps(_mm256_max_ps(t.tent, zero))
+                                              : mp_hue_avx2::unitRoot8(unitIndex(t.tent));
         w = select(lanesEqual(index, 4), blueRoot, w);
 
-        __m256 h = _mm256_add_ps(hsv.h, mp_hue_avx2::perSector8(job.angles, index));
+        __m256 h = _mm256_add_ps(t.h, mp_hue_avx2::perSector8(job.angles, index));
         h = select(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
         const __m256 full = _mm256_set1_ps(360.0f);
-        h = select(_mm256_cmp_ps(h, full, _CMP_GE_OQ), _mm256_sub_ps(h, full), h);
+        t.h = select(_mm256_cmp_ps(h, full, _CMP_GE_OQ), _mm256_sub_ps(h, full), h);
         const __m256 floor = _mm256_set1_ps(0.001f);
-        const __m256 S = select(_mm256_cmp_ps(hsv.s, floor, _CMP_LT_OQ), floor,
-                                select(_mm256_cmp_ps(one, hsv.s, _CMP_LT_OQ), one, hsv.s));
-        const __m256 k = _mm256_mul_ps(w, lookupUnit(kPow01, S));
+        t.s = select(_mm256_cmp_ps(t.s, floor, _CMP_LT_OQ), floor, select(_mm256_cmp_ps(one, t.s, _CMP_LT_OQ), one, t.s));
+        t.k = _mm256_mul_ps(w, lookupUnit(kPow01, t.s));
+    }
 
-        const __m256 V = hsv.v;
-        const __m256 sixth = _mm256_div_ps(h, _mm256_set1_ps(60.0f));
+    MP_AVX2 void result8(const Stage8& t, __m256 out[3]) const
+    {
+        using namespace mp_avx2;
+        const __m256 one = _mm256_set1_ps(1.0f);
+        const __m256 V = t.v, S = t.s;
+        const __m256 sixth = _mm256_div_ps(t.h, _mm256_set1_ps(60.0f));
         const __m256i i = _mm256_min_epi32(_mm256_set1_epi32(5), _mm256_cvttps_epi32(_mm256_floor_ps(sixth)));
         const __m256 f = _mm256_sub_ps(sixth, _mm256_cvtepi32_ps(i));
         const __m256 P = _mm256_mul_ps(V, _mm256_sub_ps(one, S));
@@ -121,10 +145,54 @@ struct HueShiftPixel {
             select(i0, U, select(i3, Q, select(_mm256_or_ps(i1, i2), V, P))),
             select(i2, U, select(_mm256_or_ps(i3, i4), V, select(_mm256_or_ps(i0, i1), P, Q))),
         };
-        const __m256 rest = _mm256_sub_ps(one, k);
+        const __m256 rest = _mm256_sub_ps(one, t.k);
         for (int n = 0; n < 3; ++n)
-            out[n] = _mm256_add_ps(_mm256_mul_ps(k, mp_hue_avx2::unitRoot8(unitIndex(squares[n]))), _mm256_mul_ps(rest, c[n]));
+            out[n] = _mm256_add_ps(_mm256_mul_ps(t.k, mp_hue_avx2::unitRoot8(unitIndex(squares[n]))),
+                                   _mm256_mul_ps(rest, t.c[n]));
     }
+
+    MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
+    {
+        Stage8 t;
+        colourModel8(s, t);
+        weight8(t);
+        result8(t, out);
+    }
+
+    // Pixels 0 .. 15 from s: two groups, stage by stage.
+    MP_AVX2 void effects16(const uint16_t* s, __m256 out[2][3]) const
+    {
+        Stage8 t[2];
+        colourModel8(s, t[0]);
+        colourModel8(s + 24, t[1]);
+        weight8(t[0]);
+        weight8(t[1]);
+        result8(t[0], out[0]);
+        result8(t[1], out[1]);
+    }
+};
+
+// The plain rows take sixteen pixels at a time: the chain of one group is
+// long enough that the core waits on it unless a second runs beside it.
+struct HueShiftRow : mp_rows::EffectPixelRow<HueShiftPixel<false>> {
+    MP_AVX2 void vector8(int, const uint16_t* s, uint16_t* d) const
+    {
+        __m256 out[3];
+        pixel.effect8(s, out);
+        mp_avx2::storeFloatPixels8(d, out[0], out[1], out[2]);
+    }
+    MP_AVX2 void vector16(int, const uint16_t* s, uint16_t* d) const
+    {
+        __m256 out[2][3];
+        pixel.effects16(s, out);
+        mp_avx2::storeFloatPixels8(d, out[0][0], out[0][1], out[0][2]);
+        mp_avx2::storeFloatPixels8(d + 24, out[1][0], out[1][1], out[1][2]);
+    }
+};
+
+struct HueShiftRows {
+    const HueShiftPixel<false>& pixel;
+    HueShiftRow at(int) const { return HueShiftRow{{{pixel}}}; }
 };
 
 }  // namespace
@@ -143,7 +211,7 @@ void MP_MT_CalcHueShiftLUTs(TaskFuncParams task)
 void MP_HueShiftWorker(TaskFuncParams task)
 {
     const HueShiftPixel<false> pixel{MP_JobOf<HueShiftJob>(task)};
-    MP_PlainRows(task, mp_rows::PixelRows<HueShiftPixel<false>>{pixel});
+    MP_PlainRows(task, HueShiftRows{pixel});
 }
 
 void MP_HueShiftMaskedWorker(TaskFuncParams task)
