@@ -1,6 +1,9 @@
 // Colour tables and hue operators on a 3840 x 2160 frame of 48-bit noise:
-//   BM_LUTtoImage   a 17-point 3D table applied in place (trilinear); compare
-//                   with ffmpeg's lut3d on the same frame size, timed apart;
+//   BM_LUTtoImage   a 17-point 3D table applied in place (trilinear) beside
+//                   BM_FfmpegLut3d, ffmpeg's lut3d filter (trilinear,
+//                   gbrp16le) with the same table on the same frame: the
+//                   time of a run over several frames less that of the same
+//                   run through the null filter, a frame;
 //   BM_HSL          the hue/saturation/value operator beside
 //                   BM_OpenCVHSVRoundTrip (cvtColor to HSV and back on a float
 //                   copy of the frame);
@@ -13,6 +16,12 @@
 #include "engine/operators/colour/tonal_colour.h"
 #include "engine/params.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #ifdef QUORVEL_HAVE_OPENCV
@@ -20,6 +29,7 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -64,6 +74,81 @@ void BM_LUTtoImage(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
     MP_Release();
+}
+
+// ---- ffmpeg's lut3d ---------------------------------------------------------
+
+constexpr int kFfmpegFrames = 12;
+
+// The frame as one gbrp16le picture: the green, blue and red planes.
+bool writePlanarFrame(const QString& path)
+{
+    const Frame& f = frame();
+    const size_t pixels = (size_t)kWidth * kHeight;
+    std::vector<uint16_t> planes(pixels * 3);
+    const int channelOfPlane[3] = {1, 2, 0};
+    for (int plane = 0; plane < 3; ++plane)
+        for (size_t i = 0; i < pixels; ++i)
+            planes[plane * pixels + i] = f.pixels[3 * i + channelOfPlane[plane]];
+    QFile file(path);
+    const qint64 bytes = (qint64)(planes.size() * sizeof(uint16_t));
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(planes.data()), bytes) == bytes;
+}
+
+// The table as a .cube file: red fastest, as the engine's table is laid out.
+bool writeCube(const QString& path, const std::vector<float>& table, int n)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(QByteArray("LUT_3D_SIZE ") + QByteArray::number(n) + "\n");
+    char line[96];
+    for (size_t i = 0; i < table.size(); i += 3) {
+        std::snprintf(line, sizeof line, "%.9g %.9g %.9g\n", table[i], table[i + 1], table[i + 2]);
+        file.write(line);
+    }
+    return true;
+}
+
+// Wall seconds of one ffmpeg run over the frame, looped kFfmpegFrames times,
+// through `filter`; negative when ffmpeg fails.
+double ffmpegSeconds(const QString& input, const QString& filter, int threads)
+{
+    const QStringList arguments = {
+        "-hide_banner", "-nostdin", "-v", "error", "-filter_threads", QString::number(threads),
+        "-f", "rawvideo", "-pix_fmt", "gbrp16le", "-s", QString("%1x%2").arg(kWidth).arg(kHeight),
+        "-stream_loop", QString::number(kFfmpegFrames - 1), "-i", input, "-vf", filter, "-f", "null", "-"};
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start("ffmpeg", arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1.0;
+    return (double)clock.nsecsElapsed() * 1e-9;
+}
+
+void BM_FfmpegLut3d(benchmark::State& state)
+{
+    const int threads = (int)state.range(0);
+    QTemporaryDir folder(QDir::tempPath() + "/bench-lut3d-XXXXXX");
+    const QString input = folder.filePath("in.raw");
+    const QString cube = folder.filePath("t.cube");
+    if (!folder.isValid() || !writePlanarFrame(input) || !writeCube(cube, gradedTable(), 17)) {
+        state.SkipWithError("cannot write the input files");
+        return;
+    }
+    const QString lut = "lut3d=file=" + cube + ":interp=trilinear";
+    for (auto _ : state) {
+        const double withLut = ffmpegSeconds(input, lut, threads);
+        const double plain = ffmpegSeconds(input, "null", threads);
+        if (withLut < 0.0 || plain < 0.0) {
+            state.SkipWithError("ffmpeg failed");
+            return;
+        }
+        state.SetIterationTime((withLut - plain) / kFfmpegFrames);
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
 }
 
 void BM_HSL(benchmark::State& state)
@@ -125,6 +210,7 @@ BENCHMARK(BM_OpenCVHSVRoundTrip)->Arg(8)->Unit(benchmark::kMillisecond)->UseReal
 
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LUTtoImage)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FfmpegLut3d)->Arg(8)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_HSL)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GammaColor)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,6 +1,8 @@
 #include "engine/operators/colour/colour_lut3d.h"
 
 #include "engine/filters/layer_methods.h"
+#include "engine/operators/frame/fast_path.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/pixel_math.h"
 #include "engine/settings.h"
@@ -372,32 +374,121 @@ Axis axisOf(uint16_t channel, int n)
     return Axis{std::min(n - 1, i), std::min(n - 1, i + 1), x - (float)i};
 }
 
+// The trilinear colour of one pixel, corners summed blue, green, red.
+float3 trilinear(const uint16_t* p, const float* t, int n)
+{
+    const Axis ar = axisOf(p[0], n), ag = axisOf(p[1], n), ab = axisOf(p[2], n);
+    const int r[2] = {ar.i0, ar.i1}, g[2] = {ag.i0, ag.i1}, b[2] = {ab.i0, ab.i1};
+    const float wr[2] = {1.0f - ar.f, ar.f}, wg[2] = {1.0f - ag.f, ag.f}, wb[2] = {1.0f - ab.f, ab.f};
+    float out[3] = {0.0f, 0.0f, 0.0f};
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const float w = wb[k] * wg[j] * wr[i];
+                const float* e = t + (((int64_t)b[k] * n + g[j]) * n + r[i]) * 3;
+                out[0] += w * e[0];
+                out[1] += w * e[1];
+                out[2] += w * e[2];
+            }
+    return float3{out[0], out[1], out[2]};
+}
+
+void storeLutPixel(uint16_t* p, float3 c, int blendMode)
+{
+    if (blendMode > 0)
+        c = MP_BlendModePixel(MP_PixelToFloat(p), c, blendMode);
+    MP_StoreFloatPixel(p, c);
+}
+
+// Kept out of the AVX2 span, so the layer method compiles as everywhere else.
+__attribute__((noinline)) void storeLutPixels16(uint16_t* p, const float (&colour)[2][3][8], int blendMode)
+{
+    for (int i = 0; i < 16; ++i)
+        storeLutPixel(p + 3 * i, float3{colour[i / 8][0][i % 8], colour[i / 8][1][i % 8], colour[i / 8][2][i % 8]},
+                      blendMode);
+}
+
+// Grids up to this size keep every float index of the table in 32 bits.
+constexpr int kVectorGridLimit = 256;
+
+struct Axis8 {
+    __m256i offset[2];  // lower and upper index times the axis stride
+    __m256 weight[2];   // 1 - f and f
+};
+
+MP_AVX2 Axis8 axis8(__m256i channel, __m256 scale, __m256i top, __m256i stride)
+{
+    const __m256 x = _mm256_mul_ps(mp_avx2::channelToFloat(channel), scale);
+    const __m256i i = _mm256_cvttps_epi32(x);
+    const __m256 f = _mm256_sub_ps(x, _mm256_cvtepi32_ps(i));
+    const __m256i i0 = _mm256_min_epi32(i, top);
+    const __m256i i1 = _mm256_min_epi32(_mm256_add_epi32(i, _mm256_set1_epi32(1)), top);
+    return Axis8{{_mm256_mullo_epi32(i0, stride), _mm256_mullo_epi32(i1, stride)},
+                 {_mm256_sub_ps(_mm256_set1_ps(1.0f), f), f}};
+}
+
+// trilinear() for eight pixels, the same operations in the same order.
+MP_AVX2 void trilinear8(const mp_avx2::Channels8& p, const float* t, int n, __m256 out[3])
+{
+    const __m256 scale = _mm256_set1_ps((float)(n - 1));
+    const __m256i top = _mm256_set1_epi32(n - 1);
+    const Axis8 r = axis8(p.r, scale, top, _mm256_set1_epi32(3));
+    const Axis8 g = axis8(p.g, scale, top, _mm256_set1_epi32(3 * n));
+    const Axis8 b = axis8(p.b, scale, top, _mm256_set1_epi32(3 * n * n));
+    __m256 sum[3] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
+#pragma GCC unroll 2
+    for (int k = 0; k < 2; ++k)
+#pragma GCC unroll 2
+        for (int j = 0; j < 2; ++j) {
+            const __m256 wbg = _mm256_mul_ps(b.weight[k], g.weight[j]);
+            const __m256i base = _mm256_add_epi32(b.offset[k], g.offset[j]);
+#pragma GCC unroll 2
+            for (int i = 0; i < 2; ++i) {
+                const __m256 w = _mm256_mul_ps(wbg, r.weight[i]);
+                const __m256i at = _mm256_add_epi32(base, r.offset[i]);
+#pragma GCC unroll 3
+                for (int c = 0; c < 3; ++c)
+                    sum[c] = _mm256_add_ps(sum[c], _mm256_mul_ps(w, _mm256_i32gather_ps(t + c, at, 4)));
+            }
+        }
+    for (int c = 0; c < 3; ++c)
+        out[c] = sum[c];
+}
+
+// Sixteen pixels a step; a layer method runs per pixel on the colours.
+MP_AVX2 __attribute__((flatten)) int lutSpan(uint16_t* p, int width, const float* t, int n, int blendMode)
+{
+    int x = 0;
+    for (; x + 16 <= width; x += 16, p += 48) {
+        const mp_avx2::Pixels16 v = mp_avx2::loadPixels16(p);
+        __m256 first[3], second[3];
+        trilinear8(v.half[0], t, n, first);
+        trilinear8(v.half[1], t, n, second);
+        if (blendMode <= 0) {
+            mp_avx2::storeFloatPixels16(p, first, second);
+            continue;
+        }
+        alignas(32) float colour[2][3][8];
+        for (int c = 0; c < 3; ++c) {
+            _mm256_store_ps(colour[0][c], first[c]);
+            _mm256_store_ps(colour[1][c], second[c]);
+        }
+        storeLutPixels16(p, colour, blendMode);
+    }
+    return x;
+}
+
 void imageWorker(TaskFuncParams task)
 {
     const ImageJob& job = *static_cast<const ImageJob*>(task.job);
     const int n = job.n;
     const float* t = job.table;
+    const bool vector = MP_OperatorVectorPath() && n <= kVectorGridLimit;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        uint16_t* p = job.image + (int64_t)y * job.width * 3;
-        for (int x = 0; x < job.width; ++x, p += 3) {
-            const Axis ar = axisOf(p[0], n), ag = axisOf(p[1], n), ab = axisOf(p[2], n);
-            const int r[2] = {ar.i0, ar.i1}, g[2] = {ag.i0, ag.i1}, b[2] = {ab.i0, ab.i1};
-            const float wr[2] = {1.0f - ar.f, ar.f}, wg[2] = {1.0f - ag.f, ag.f}, wb[2] = {1.0f - ab.f, ab.f};
-            float out[3] = {0.0f, 0.0f, 0.0f};
-            for (int k = 0; k < 2; ++k)
-                for (int j = 0; j < 2; ++j)
-                    for (int i = 0; i < 2; ++i) {
-                        const float w = wb[k] * wg[j] * wr[i];
-                        const float* e = t + (((int64_t)b[k] * n + g[j]) * n + r[i]) * 3;
-                        out[0] += w * e[0];
-                        out[1] += w * e[1];
-                        out[2] += w * e[2];
-                    }
-            float3 c{out[0], out[1], out[2]};
-            if (job.blendMode > 0)
-                c = MP_BlendModePixel(MP_PixelToFloat(p), c, job.blendMode);
-            MP_StoreFloatPixel(p, c);
-        }
+        uint16_t* row = job.image + (int64_t)y * job.width * 3;
+        const int done = vector ? lutSpan(row, job.width, t, n, job.blendMode) : 0;
+        for (int x = done; x < job.width; ++x)
+            storeLutPixel(row + 3 * x, trilinear(row + 3 * x, t, n), job.blendMode);
     }
 }
 

@@ -31,9 +31,8 @@ struct Mix {
         return float3{keep * c.x + Yk * tr, keep * c.y + Yk * tg, keep * c.z + Yk * tb};
     }
 
-    MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
+    MP_AVX2 void effect(const mp_avx2::Channels8& p, __m256 out[3]) const
     {
-        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
         const __m256 r = mp_avx2::channelToFloat(p.r);
         const __m256 g = mp_avx2::channelToFloat(p.g);
         const __m256 b = mp_avx2::channelToFloat(p.b);
@@ -48,10 +47,35 @@ struct Mix {
     }
 };
 
+// The mix as a row worker: eight effect colours at a time for masked rows,
+// sixteen pixels a step for plain ones, where the frame's shuffles would
+// otherwise cost more than the mix.
+struct MixRow {
+    static constexpr int kReach = 0;
+    const Mix& mix;
+
+    float3 operator()(int, float3 c) const { return mix(c); }
+    MP_AVX2 void effect8(int, const uint16_t* s, __m256 out[3]) const { mix.effect(mp_avx2::loadPixels8(s), out); }
+    MP_AVX2 void vector16(int, const uint16_t* s, uint16_t* d) const
+    {
+        const mp_avx2::Pixels16 p = mp_avx2::loadPixels16(s);
+        __m256 first[3], second[3];
+        mix.effect(p.half[0], first);
+        mix.effect(p.half[1], second);
+        mp_avx2::storeFloatPixels16(d, first, second);
+    }
+};
+
+struct MixRows {
+    const Mix& mix;
+    MixRow at(int) const { return MixRow{mix}; }
+};
+
 void colorMixWorker(TaskFuncParams task)
 {
     const MixJob& job = MP_JobOf<MixJob>(task);
-    MP_RunPixelRows(task, Mix{job.keep, job.k, job.tint[0], job.tint[1], job.tint[2], job.lum[0], job.lum[1], job.lum[2]});
+    const Mix mix{job.keep, job.k, job.tint[0], job.tint[1], job.tint[2], job.lum[0], job.lum[1], job.lum[2]};
+    MP_RunRows(task, MixRows{mix});
 }
 
 struct BlendJob : MP_OperatorJob {

@@ -47,9 +47,8 @@ struct TemperatureRow {
 
     // The same eight at a time; the mask index conversion gives what
     // MP_WrappedTableIndex gives.
-    MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const
+    MP_AVX2 void effect(const mp_avx2::Channels8& v, __m256 out[3]) const
     {
-        const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);
         const __m256 r = mp_avx2::channelToFloat(v.r);
         const __m256 g = mp_avx2::channelToFloat(v.g);
         const __m256 b = mp_avx2::channelToFloat(v.b);
@@ -63,6 +62,15 @@ struct TemperatureRow {
         out[0] = _mm256_add_ps(_mm256_mul_ps(keep, r), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_RedPowerLUT, v.r, 4)));
         out[1] = _mm256_add_ps(_mm256_mul_ps(keep, g), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_GreenPowerLUT, v.g, 4)));
         out[2] = _mm256_add_ps(_mm256_mul_ps(keep, b), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_BluePowerLUT, v.b, 4)));
+    }
+    MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const { effect(mp_avx2::loadPixels8(p), out); }
+    MP_AVX2 void vector16(int, const uint16_t* p, uint16_t* d) const
+    {
+        const mp_avx2::Pixels16 v = mp_avx2::loadPixels16(p);
+        __m256 first[3], second[3];
+        effect(v.half[0], first);
+        effect(v.half[1], second);
+        mp_avx2::storeFloatPixels16(d, first, second);
     }
 };
 

@@ -109,12 +109,20 @@ struct PowerTableRow {
         d[2] = MP_FloatToChannel(MP_BluePowerLUT[p[2]]);
     }
     // Eight pixels: three gathers and the store of the float convention.
-    MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const
+    MP_AVX2 static void effect(const mp_avx2::Channels8& v, __m256 out[3])
     {
-        const mp_avx2::Channels8 v = mp_avx2::loadPixels8(p);
         out[0] = _mm256_i32gather_ps(MP_RedPowerLUT, v.r, 4);
         out[1] = _mm256_i32gather_ps(MP_GreenPowerLUT, v.g, 4);
         out[2] = _mm256_i32gather_ps(MP_BluePowerLUT, v.b, 4);
+    }
+    MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const { effect(mp_avx2::loadPixels8(p), out); }
+    MP_AVX2 void vector16(int, const uint16_t* p, uint16_t* d) const
+    {
+        const mp_avx2::Pixels16 v = mp_avx2::loadPixels16(p);
+        __m256 first[3], second[3];
+        effect(v.half[0], first);
+        effect(v.half[1], second);
+        mp_avx2::storeFloatPixels16(d, first, second);
     }
 };
 

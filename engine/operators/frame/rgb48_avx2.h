@@ -150,4 +150,121 @@ MP_AVX2 inline void storeFloatPixels8(uint16_t* d, __m256 r, __m256 g, __m256 b)
     storePixels8(d, toChannel(r), toChannel(g), toChannel(b));
 }
 
+
+// Sixteen interleaved pixels a step, for spans that are bound by the shuffles
+// of the eight-pixel form: each 128-bit lane holds eight pixels (lane 0 the
+// first eight), the channel of every 16-bit position comes from one of the
+// three blocks by word blends, and one byte shuffle a channel puts the
+// pixels in order. Lane order is pixel order throughout.
+//
+// In a lane's block k (words 8k .. 8k + 7 of its 24), word j belongs to
+// channel (8k + j) mod 3. The blends take, for channel c, each word j from
+// the block where it is channel c: kBlend[c][0] marks the words from block 1,
+// kBlend[c][1] those from block 2 (the rest come from block 0). The blended
+// channel holds the pixels in the order kBlendOrder[c], which kFromBlend
+// undoes and kToBlend makes again before a store.
+inline constexpr int kBlend[3][2] = {{0x92, 0x24}, {0x24, 0x49}, {0x49, 0x92}};
+alignas(32) inline constexpr int8_t kFromBlend[3][32] = {
+    {0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11},
+    {2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13},
+    {4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15}};
+alignas(32) inline constexpr int8_t kToBlend[3][32] = {
+    {0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11},
+    {10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5},
+    {4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15}};
+
+MP_AVX2 inline __m256i shuffle32(__m256i v, const int8_t* mask)
+{
+    return _mm256_shuffle_epi8(v, _mm256_load_si256(reinterpret_cast<const __m256i*>(mask)));
+}
+
+// The three channels of sixteen pixels as 16-bit values in pixel order.
+struct Words16 {
+    __m256i r, g, b;
+};
+
+MP_AVX2 inline Words16 loadWords16(const uint16_t* s)
+{
+    const __m256i b0 = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(s + 24), reinterpret_cast<const __m128i*>(s));
+    const __m256i b1 =
+        _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(s + 32), reinterpret_cast<const __m128i*>(s + 8));
+    const __m256i b2 =
+        _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(s + 40), reinterpret_cast<const __m128i*>(s + 16));
+    const __m256i r = _mm256_blend_epi16(_mm256_blend_epi16(b0, b1, kBlend[0][0]), b2, kBlend[0][1]);
+    const __m256i g = _mm256_blend_epi16(_mm256_blend_epi16(b0, b1, kBlend[1][0]), b2, kBlend[1][1]);
+    const __m256i b = _mm256_blend_epi16(_mm256_blend_epi16(b0, b1, kBlend[2][0]), b2, kBlend[2][1]);
+    return Words16{shuffle32(r, kFromBlend[0]), shuffle32(g, kFromBlend[1]), shuffle32(b, kFromBlend[2])};
+}
+
+MP_AVX2 inline void storeWords16(uint16_t* d, __m256i r, __m256i g, __m256i b)
+{
+    r = shuffle32(r, kToBlend[0]);
+    g = shuffle32(g, kToBlend[1]);
+    b = shuffle32(b, kToBlend[2]);
+    // Block k takes word j from channel (8k + j) mod 3: the masks of the load
+    // read the other way round.
+    const __m256i b0 = _mm256_blend_epi16(_mm256_blend_epi16(r, g, kBlend[0][0]), b, kBlend[0][1]);
+    const __m256i b1 = _mm256_blend_epi16(_mm256_blend_epi16(r, g, kBlend[1][0]), b, kBlend[1][1]);
+    const __m256i b2 = _mm256_blend_epi16(_mm256_blend_epi16(r, g, kBlend[2][0]), b, kBlend[2][1]);
+    _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(d + 24), reinterpret_cast<__m128i*>(d), b0);
+    _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(d + 32), reinterpret_cast<__m128i*>(d + 8), b1);
+    _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(d + 40), reinterpret_cast<__m128i*>(d + 16), b2);
+}
+
+// Sixteen pixels as two groups of eight (pixels 0 .. 7, 8 .. 15), 32-bit
+// channels as loadPixels8 gives them.
+struct Pixels16 {
+    Channels8 half[2];
+};
+
+MP_AVX2 inline Channels8 widenWords(const Words16& w, int half)
+{
+    if (half == 0)
+        return Channels8{_mm256_cvtepu16_epi32(_mm256_castsi256_si128(w.r)),
+                         _mm256_cvtepu16_epi32(_mm256_castsi256_si128(w.g)),
+                         _mm256_cvtepu16_epi32(_mm256_castsi256_si128(w.b))};
+    return Channels8{_mm256_cvtepu16_epi32(_mm256_extracti128_si256(w.r, 1)),
+                     _mm256_cvtepu16_epi32(_mm256_extracti128_si256(w.g, 1)),
+                     _mm256_cvtepu16_epi32(_mm256_extracti128_si256(w.b, 1))};
+}
+
+MP_AVX2 inline Pixels16 loadPixels16(const uint16_t* s)
+{
+    const Words16 w = loadWords16(s);
+    return Pixels16{{widenWords(w, 0), widenWords(w, 1)}};
+}
+
+// 32-bit values of pixels 0 .. 7 and 8 .. 15 as sixteen 16-bit values in
+// pixel order, saturated to 0 .. 65535.
+MP_AVX2 inline __m256i packWords16(__m256i first, __m256i second)
+{
+    return _mm256_permute4x64_epi64(_mm256_packus_epi32(first, second), 0xD8);
+}
+
+// Stores sixteen pixels from two groups of eight channel registers; values
+// outside 0 .. 65535 saturate.
+MP_AVX2 inline void storePixels16(uint16_t* d, const __m256i first[3], const __m256i second[3])
+{
+    storeWords16(d, packWords16(first[0], second[0]), packWords16(first[1], second[1]),
+                 packWords16(first[2], second[2]));
+}
+
+// MP_FloatToChannel before a saturating pack: the pack does the lower clamp,
+// and NaN, which min passes through, converts to INT_MIN and packs to 0, as
+// the clamp gives it.
+MP_AVX2 inline __m256i toChannelUnclampedBelow(__m256 v)
+{
+    return _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_min_ps(_mm256_set1_ps(1.0f), v), _mm256_set1_ps(65535.0f)));
+}
+
+// Sixteen float-convention results stored as pixels (MP_StoreFloatPixel).
+MP_AVX2 inline void storeFloatPixels16(uint16_t* d, const __m256 first[3], const __m256 second[3])
+{
+    const __m256i a[3] = {toChannelUnclampedBelow(first[0]), toChannelUnclampedBelow(first[1]),
+                          toChannelUnclampedBelow(first[2])};
+    const __m256i b[3] = {toChannelUnclampedBelow(second[0]), toChannelUnclampedBelow(second[1]),
+                          toChannelUnclampedBelow(second[2])};
+    storePixels16(d, a, b);
+}
+
 }  // namespace mp_avx2

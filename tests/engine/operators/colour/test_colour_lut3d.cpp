@@ -3,11 +3,13 @@
 #include "colour_test_support.h"
 
 #include "engine/operators/colour/colour_lut3d.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/settings.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace colourtest;
@@ -235,4 +237,36 @@ TEST(ColourLut3D, GridBelowTwoPointsDoesNothing)
     MP_Release();
     EXPECT_EQ(out[0], -1.0f);
     EXPECT_EQ(image, flatImage(4, 1, 2, 3));
+}
+
+// The eight-pixel form against the reference form, over every channel value,
+// at widths with and without a ragged end, on grids of several sizes with
+// entries outside 0 .. 1, with and without a layer method.
+TEST(ColourLut3D, FastFormGivesTheReferenceBits)
+{
+    const int widths[] = {W, 37};
+    const int blendModes[] = {0, 3, 5};
+    for (int n : {2, 17, 33}) {
+        Table table((size_t)n * n * n * 3);
+        uint32_t seed = 99;
+        for (float& v : table) {
+            seed = seed * 1664525u + 1013904223u;
+            v = (float)(seed >> 8) / 16777216.0f * 1.6f - 0.3f;
+        }
+        table[4] = std::numeric_limits<float>::infinity();
+        table[table.size() - 1] = -0.0f;
+        for (int width : widths)
+            for (int mode : blendModes) {
+                const int height = W * H / width;
+                MP_Init("", 3, 1920, 1080);
+                Image reference = everyValue();
+                MP_SetOperatorFastPath(false);
+                MP_calcLUTtoImage(width, height, n, table.data(), mode, reference.data());
+                MP_SetOperatorFastPath(true);
+                Image fast = everyValue();
+                MP_calcLUTtoImage(width, height, n, table.data(), mode, fast.data());
+                MP_Release();
+                EXPECT_EQ(fast, reference) << "grid " << n << ", width " << width << ", layer method " << mode;
+            }
+    }
 }
