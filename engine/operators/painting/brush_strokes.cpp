@@ -1,0 +1,326 @@
+#include "engine/operators/painting/brush_strokes.h"
+
+#include "engine/filters/mask_plane_toolkit.h"
+#include "engine/operators/creative/relief_operators.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/painting/painting_frame.h"
+#include "engine/operators/painting/structure_blend.h"
+#include "engine/operators/shared/shared_workers.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/settings.h"
+#include "engine/texture_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+#define JITTER_ENTRIES 65536
+// Radii beyond this only scale the texture further; the cap keeps the
+// lookup tables and the integer sums in range for any preset.
+#define BRUSH_RADIUS_LIMIT 4096
+
+enum class Brush { Paint, Aqua };
+
+struct StampJob : MP_StructureBlendJob {
+    Brush kind = Brush::Paint;
+    uint16_t* work = nullptr;  // W
+    const uint16_t* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int B = 1;     // stamp radius of the pass
+    int step = 2;  // grid step
+    int J = 0;     // stroke strength, 14-bit
+    const int32_t* jitter = nullptr;
+    int32_t* textureRow = nullptr;     // texel offset of stamp row offset 0 .. 2B - 1
+    int32_t* textureColumn = nullptr;  // texel offset of stamp column offset 0 .. 2B - 1
+    int gridColumns = 0;
+    int gridRows = 0;
+    const uint16_t* detail = nullptr;  // watercolour: normalised detail plane
+    int lo = 0;
+    int hi = 0;
+};
+
+// A stamp of the pass: its grid point and its rectangle clipped to the image.
+struct Stamp {
+    int u0, t0;  // grid point
+    int left, top;  // cx - B, cy - B
+    int x0, x1, y0, y1;
+};
+
+inline Stamp stampAt(const StampJob& job, int column, int gridRow)
+{
+    Stamp s;
+    s.u0 = -job.B + column * job.step;
+    s.t0 = -job.B + gridRow * job.step;
+    const int idx = (int)((float)s.u0 * 0.1415926f * 17.0f + (float)s.t0 * 0.71281826f * 31.0f) & 0xFFFF;
+    s.left = s.u0 + job.jitter[idx] - job.B;
+    s.top = s.t0 + job.jitter[65535 - idx] - job.B;
+    s.x0 = std::max(s.left, 0);
+    s.x1 = std::min(s.left + 2 * job.B, job.width);
+    s.y0 = std::max(s.top, 0);
+    s.y1 = std::min(s.top + 2 * job.B, job.height);
+    return s;
+}
+
+// The alpha K of the stamp at image pixel (x, y).
+inline int stampAlpha(const StampJob& job, const Stamp& s, int x, int y)
+{
+    return job.texture[job.textureRow[y - s.top] + job.textureColumn[x - s.left] + 1] >> 8;
+}
+
+// Watercolour: the stamp is painted only where the detail at its grid point
+// falls into the pass's band.
+inline bool inDetailBand(const StampJob& job, const Stamp& s)
+{
+    if (job.kind != Brush::Aqua)
+        return true;
+    const int x = std::clamp(s.u0, 0, job.width - 1);
+    const int y = std::clamp(s.t0, 0, job.height - 1);
+    const int d = job.detail[(int64_t)y * job.width + x];
+    return d >= job.lo && d < job.hi;
+}
+
+// Integer means of the source channels (each shifted right by 3) over the
+// stamp's shape; false when no pixel of the clipped stamp belongs to it.
+bool stampColour(const StampJob& job, const Stamp& s, int colour[3])
+{
+    int64_t sum[3] = {0, 0, 0};
+    int64_t count = 0;
+    for (int y = s.y0; y < s.y1; ++y) {
+        const uint16_t* row = job.source + (int64_t)y * job.width * 3;
+        for (int x = s.x0; x < s.x1; ++x) {
+            if (stampAlpha(job, s, x, y) < 4)
+                continue;
+            const uint16_t* p = row + 3 * (int64_t)x;
+            sum[0] += p[0] >> 3;
+            sum[1] += p[1] >> 3;
+            sum[2] += p[2] >> 3;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return false;
+    for (int c = 0; c < 3; ++c)
+        colour[c] = (int)(sum[c] / count);
+    return true;
+}
+
+// Rows [y0, y1) of a stamp of colour m into W, 8-bit alpha over 14-bit strength.
+void paintStamp(const StampJob& job, const Stamp& s, const int m[3], int y0, int y1)
+{
+    const int J = job.J;
+    const int keep = 16384 - J;
+    const int mJ[3] = {m[0] * 8 * J, m[1] * 8 * J, m[2] * 8 * J};
+    for (int y = y0; y < y1; ++y) {
+        uint16_t* row = job.work + (int64_t)y * job.width * 3;
+        for (int x = s.x0; x < s.x1; ++x) {
+            const int K = stampAlpha(job, s, x, y);
+            if (K <= 3)
+                continue;
+            uint16_t* o = row + 3 * (int64_t)x;
+            for (int c = 0; c < 3; ++c) {
+                const int v = o[c];
+                o[c] = (uint16_t)((v * (256 - K) + K * ((mJ[c] + v * keep) >> 14)) >> 8);
+            }
+        }
+    }
+}
+
+// One band of rows of a stamp pass: every stamp reaching the band, in grid
+// order, painted into the band's rows only.
+void stampWorker(TaskFuncParams task)
+{
+    const StampJob& job = MP_JobOf<StampJob>(task);
+    const int reach = 2 * job.B;  // a stamp's rows lie within t0 +- 2B
+    for (int r = 0; r < job.gridRows; ++r) {
+        const int t0 = -job.B + r * job.step;
+        if (t0 + reach <= task.rowBegin || t0 - reach >= task.rowEnd)
+            continue;
+        for (int c = 0; c < job.gridColumns; ++c) {
+            const Stamp s = stampAt(job, c, r);
+            const int y0 = std::max(s.y0, task.rowBegin);
+            const int y1 = std::min(s.y1, task.rowEnd);
+            if (y0 >= y1 || s.x0 >= s.x1 || !inDetailBand(job, s))
+                continue;
+            int m[3];
+            if (stampColour(job, s, m))
+                paintStamp(job, s, m, y0, y1);
+        }
+    }
+}
+
+struct BrushSettings {
+    int slot;
+    int passes;
+    float strength;
+    int reseeds;
+};
+
+int stampRadius(const StampJob& job, const MP_Params* params, int n, int passes)
+{
+    const float progress = (float)n / (float)passes;
+    float r;
+    int least;
+    if (job.kind == Brush::Paint) {
+        r = (1.0f - progress * 0.8f) *
+            ((float)job.textureWidth * (MP_PaintingUnit(params->p[2][0]) * params->previewscalingfactor) * 3.0f);
+        least = 1;
+    } else {
+        r = powf(1.0f - progress * 0.99f, MP_PaintingUnit(params->p[4][0]) + 1.0f) *
+            ((float)job.textureWidth * params->previewscalingfactor);
+        least = 2;
+    }
+    const int B = r < (float)BRUSH_RADIUS_LIMIT ? (int)r : BRUSH_RADIUS_LIMIT;
+    return B < least ? least : B;
+}
+
+int gridStep(Brush kind, int B)
+{
+    return kind == Brush::Paint ? 2 * B : B / 2;
+}
+
+// Grid points from -B in steps of `step` while below size + B.
+int gridCount(int size, int B, int step)
+{
+    return (int)(((int64_t)size + 2 * (int64_t)B + step - 1) / step);
+}
+
+int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned short* destination,
+             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, const BrushSettings& set)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const uint16_t* texture = static_cast<const uint16_t*>(MP_GetTextureData(set.slot));
+    const int tw = MP_GetTextureWidth(set.slot);
+    const int th = MP_GetTextureHeight(set.slot);
+    if (set.slot < 0 || !texture || tw <= 0 || th <= 0 || MP_GetTextureBytesPerPixel(set.slot) != 6)
+        return MP_OUTOFMEMORY;
+    if (!MP_SettingsFinite({params->previewscalingfactor}))
+        return MP_KeepInput(width, height, source, destination);
+
+    StampJob job;
+    job.kind = kind;
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.texture = texture;
+    job.textureWidth = tw;
+    job.textureHeight = th;
+    job.J = (int)(set.strength * 16384.0f);
+    int widest = 1;
+    for (int n = 0; n < set.passes; ++n)
+        widest = std::max(widest, stampRadius(job, params, n, set.passes));
+
+    const uint64_t bytes = MP_ImageBytes(width, height, destinationBytesPerPixel);
+    MP_OperatorPlane work(bytes);
+    MP_OperatorPlane jitter((uint64_t)JITTER_ENTRIES * sizeof(int32_t));
+    MP_OperatorPlane offsets((uint64_t)4 * widest * sizeof(int32_t));
+    MP_OperatorPlane kept(kind == Brush::Paint ? sizeof(MP_Params) : 1);
+    const uint64_t planeBytes = kind == Brush::Aqua ? MP_ImageBytes(width, height, 2) : 1;
+    MP_OperatorPlane luminance(planeBytes);
+    MP_OperatorPlane detail(planeBytes);
+    if (!work || !jitter || !offsets || !kept || !luminance || !detail)
+        return MP_OUTOFMEMORY;
+    MP_Params* wax = kept.as<MP_Params>();
+    if (kind == Brush::Paint)
+        std::memcpy(wax, params, sizeof(MP_Params));
+    if (MP_PrepareOperatorTail(&job, params, 7) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    job.work = work.as<uint16_t>();
+    if (kind == Brush::Paint)
+        MP_CopyFrame(source, job.work, bytes);
+    else
+        std::memset(job.work, 255, bytes);
+    if (kind == Brush::Aqua) {
+        job.luminancePlane = luminance.as<uint16_t>();
+        MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
+        MP_MT_CalcDetailPlane(MP_PaintingUnit(params->p[3][0]), 0.0f, 1.0f, 1, MP_OperatorBands(), width, height,
+                              luminance.as<uint16_t>(), detail.as<uint16_t>(), params);
+        MP_MT_NormalizeMaskPlane(detail.as<uint16_t>(), width, height, params);
+        job.detail = detail.as<uint16_t>();
+    }
+
+    MP_PaintingRandomStart(set.reseeds);
+    int32_t* table = jitter.as<int32_t>();
+    job.jitter = table;
+    job.textureRow = offsets.as<int32_t>();
+    job.textureColumn = offsets.as<int32_t>() + 2 * widest;
+    const float bandWidth = 1.0f - MP_PaintingUnit(params->p[5][0]) * 0.9f;
+    for (int n = 0; n < set.passes; ++n) {
+        const int B = stampRadius(job, params, n, set.passes);
+        job.B = B;
+        job.step = gridStep(kind, B);
+        for (int i = 0; i < JITTER_ENTRIES; ++i) {
+            const int r = MP_Random();
+            table[i] = kind == Brush::Paint ? r % (2 * B) - B : r % (B / 2) - B / 4;
+        }
+        if (kind == Brush::Aqua) {
+            const float hb = (float)set.passes * 0.25f * bandWidth;
+            job.lo = (int)(((float)n - hb) / (float)set.passes * 65535.0f);
+            job.hi = (int)(((float)(n + 1) + hb) / (float)set.passes * 65535.0f);
+        }
+        const float scaleRow = (float)th * (1.0f / (float)(2 * B));
+        const float scaleColumn = (float)tw * (1.0f / (float)(2 * B));
+        for (int d = 0; d < 2 * B; ++d) {
+            job.textureRow[d] = std::min((int)(scaleRow * (float)d), th - 1) * tw * 3;
+            job.textureColumn[d] = std::min((int)(scaleColumn * (float)d), tw - 1) * 3;
+        }
+        job.gridColumns = gridCount(width, B, job.step);
+        job.gridRows = gridCount(height, B, job.step);
+        MP_RunRowPass(stampWorker, &job, params, height);
+        if (n % 4 == 0)
+            MP_ReportOperatorProgress((float)(n + 1) / (float)set.passes * 0.9f);
+    }
+
+    // The blend reads each pixel's own source and stroke value, so it can
+    // write over W; the destination is written only by the final copy.
+    if (job.masked) {
+        job.effect = job.work;
+        job.destination = job.work;
+        MP_RunStructureBlend(&job, params);
+    }
+    if (!MP_CopyScratchToDestination(job.work, destination, bytes))
+        return MP_SUCCESS;
+
+    const float waxAmount = MP_PaintingUnit(params->p[5][0]);
+    if (kind == Brush::Paint && waxAmount > 0.01f) {
+        wax->p[0][0] = 0.1f;
+        wax->p[1][0] = 0.5f;
+        wax->p[2][0] = wax->p[6][0];
+        wax->p[2][1] = wax->p[6][1];
+        wax->p[3][0] = 0.0f;
+        wax->p[3][1] = waxAmount * 100.0f;
+        std::memcpy(wax->p[4], wax->p[8], sizeof wax->p[4]);
+        MP_calcPixelWaxPaint(width, height, destination, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+                             wax);
+    }
+    return MP_SUCCESS;
+}
+
+}  // namespace
+
+int MP_calcPixelPaintbrush(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    const BrushSettings set{MP_PaintingTextureSlot(params->p[0][0], 32, 440),
+                            (int)(powf(MP_PaintingUnit(params->p[1][0]), 1.0f) * 95.0f + 5.0f),
+                            MP_PaintingUnit(params->p[3][0]), (int)(MP_PaintingUnit(params->p[4][0]) * 1000.0f)};
+    return runBrush(Brush::Paint, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+                    params, set);
+}
+
+int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    const BrushSettings set{MP_PaintingTextureSlot(params->p[0][0], 16, 770),
+                            (int)(powf(MP_PaintingUnit(params->p[1][0]), 1.0f) * 19.0f + 2.0f),
+                            MP_PaintingUnit(params->p[2][0]) * 0.99f + 0.01f,
+                            (int)(MP_PaintingUnit(params->p[6][0]) * 1000.0f)};
+    return runBrush(Brush::Aqua, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+                    params, set);
+}
