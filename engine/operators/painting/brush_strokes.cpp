@@ -22,8 +22,17 @@ namespace {
 // Radii beyond this only scale the texture further; the cap keeps the
 // lookup tables and the integer sums in range for any preset.
 #define BRUSH_RADIUS_LIMIT 4096
+// Stamp colours of a pass are computed for at most this many grid points at
+// a time (a strip of grid rows), which bounds the colour table.
+#define STAMP_STRIP_POINTS (1 << 20)
 
 enum class Brush { Paint, Aqua };
+
+// The colour of one stamp; paint is 0 for a stamp that paints nothing.
+struct StampColour {
+    uint16_t rgb[3];
+    uint16_t paint;
+};
 
 struct StampJob : MP_StructureBlendJob {
     Brush kind = Brush::Paint;
@@ -38,7 +47,9 @@ struct StampJob : MP_StructureBlendJob {
     int32_t* textureRow = nullptr;     // texel offset of stamp row offset 0 .. 2B - 1
     int32_t* textureColumn = nullptr;  // texel offset of stamp column offset 0 .. 2B - 1
     int gridColumns = 0;
-    int gridRows = 0;
+    int stripBegin = 0;  // grid rows [stripBegin, stripEnd) of the strip in work
+    int stripEnd = 0;
+    StampColour* colours = nullptr;  // the strip's stamps, row by row
     const uint16_t* detail = nullptr;  // watercolour: normalised detail plane
     int lo = 0;
     int hi = 0;
@@ -130,25 +141,43 @@ void paintStamp(const StampJob& job, const Stamp& s, const int m[3], int y0, int
     }
 }
 
-// One band of rows of a stamp pass: every stamp reaching the band, in grid
-// order, painted into the band's rows only.
+// Colours of the strip's stamps [rowBegin, rowEnd) (grid points counted
+// row by row from the strip's first grid row), from the unchanged source.
+// Each is computed once, whatever the number of bands it reaches.
+void stampColourWorker(TaskFuncParams task)
+{
+    const StampJob& job = MP_JobOf<StampJob>(task);
+    for (int i = task.rowBegin; i < task.rowEnd; ++i) {
+        const Stamp s = stampAt(job, i % job.gridColumns, job.stripBegin + i / job.gridColumns);
+        StampColour& out = job.colours[i];
+        int m[3] = {0, 0, 0};
+        out.paint = s.x0 < s.x1 && s.y0 < s.y1 && inDetailBand(job, s) && stampColour(job, s, m);
+        for (int c = 0; c < 3; ++c)
+            out.rgb[c] = (uint16_t)m[c];
+    }
+}
+
+// One band of rows of a stamp pass: every stamp of the strip reaching the
+// band, in grid order, painted into the band's rows only.
 void stampWorker(TaskFuncParams task)
 {
     const StampJob& job = MP_JobOf<StampJob>(task);
     const int reach = 2 * job.B;  // a stamp's rows lie within t0 +- 2B
-    for (int r = 0; r < job.gridRows; ++r) {
+    for (int r = job.stripBegin; r < job.stripEnd; ++r) {
         const int t0 = -job.B + r * job.step;
         if (t0 + reach <= task.rowBegin || t0 - reach >= task.rowEnd)
             continue;
+        const StampColour* colours = job.colours + (int64_t)(r - job.stripBegin) * job.gridColumns;
         for (int c = 0; c < job.gridColumns; ++c) {
+            if (!colours[c].paint)
+                continue;
             const Stamp s = stampAt(job, c, r);
             const int y0 = std::max(s.y0, task.rowBegin);
             const int y1 = std::min(s.y1, task.rowEnd);
-            if (y0 >= y1 || s.x0 >= s.x1 || !inDetailBand(job, s))
+            if (y0 >= y1)
                 continue;
-            int m[3];
-            if (stampColour(job, s, m))
-                paintStamp(job, s, m, y0, y1);
+            const int m[3] = {colours[c].rgb[0], colours[c].rgb[1], colours[c].rgb[2]};
+            paintStamp(job, s, m, y0, y1);
         }
     }
 }
@@ -189,6 +218,12 @@ int gridCount(int size, int B, int step)
     return (int)(((int64_t)size + 2 * (int64_t)B + step - 1) / step);
 }
 
+// Grid rows of one strip.
+int stripRows(int gridColumns)
+{
+    return std::max(1, STAMP_STRIP_POINTS / gridColumns);
+}
+
 int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned short* destination,
              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, const BrushSettings& set)
 {
@@ -212,18 +247,25 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
     job.textureHeight = th;
     job.J = (int)(set.strength * 16384.0f);
     int widest = 1;
-    for (int n = 0; n < set.passes; ++n)
-        widest = std::max(widest, stampRadius(job, params, n, set.passes));
+    int64_t stripPoints = 1;
+    for (int n = 0; n < set.passes; ++n) {
+        const int B = stampRadius(job, params, n, set.passes);
+        const int columns = gridCount(width, B, gridStep(kind, B));
+        const int rows = std::min(gridCount(height, B, gridStep(kind, B)), stripRows(columns));
+        widest = std::max(widest, B);
+        stripPoints = std::max(stripPoints, (int64_t)rows * columns);
+    }
 
     const uint64_t bytes = MP_ImageBytes(width, height, destinationBytesPerPixel);
     MP_OperatorPlane work(bytes);
     MP_OperatorPlane jitter((uint64_t)JITTER_ENTRIES * sizeof(int32_t));
     MP_OperatorPlane offsets((uint64_t)4 * widest * sizeof(int32_t));
+    MP_OperatorPlane colours((uint64_t)stripPoints * sizeof(StampColour));
     MP_OperatorPlane kept(kind == Brush::Paint ? sizeof(MP_Params) : 1);
     const uint64_t planeBytes = kind == Brush::Aqua ? MP_ImageBytes(width, height, 2) : 1;
     MP_OperatorPlane luminance(planeBytes);
     MP_OperatorPlane detail(planeBytes);
-    if (!work || !jitter || !offsets || !kept || !luminance || !detail)
+    if (!work || !jitter || !offsets || !colours || !kept || !luminance || !detail)
         return MP_OUTOFMEMORY;
     MP_Params* wax = kept.as<MP_Params>();
     if (kind == Brush::Paint)
@@ -250,8 +292,9 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
     job.jitter = table;
     job.textureRow = offsets.as<int32_t>();
     job.textureColumn = offsets.as<int32_t>() + 2 * widest;
+    job.colours = colours.as<StampColour>();
     const float bandWidth = 1.0f - MP_PaintingUnit(params->p[5][0]) * 0.9f;
-    for (int n = 0; n < set.passes; ++n) {
+    for (int n = 0; n < set.passes && !MP_UI_GetCancelRequest(); ++n) {
         const int B = stampRadius(job, params, n, set.passes);
         job.B = B;
         job.step = gridStep(kind, B);
@@ -271,8 +314,14 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
             job.textureColumn[d] = std::min((int)(scaleColumn * (float)d), tw - 1) * 3;
         }
         job.gridColumns = gridCount(width, B, job.step);
-        job.gridRows = gridCount(height, B, job.step);
-        MP_RunRowPass(stampWorker, &job, params, height);
+        const int gridRows = gridCount(height, B, job.step);
+        // Strips are painted one after another, so every pixel still takes
+        // its stamps in grid order.
+        for (job.stripBegin = 0; job.stripBegin < gridRows; job.stripBegin = job.stripEnd) {
+            job.stripEnd = std::min(gridRows, job.stripBegin + stripRows(job.gridColumns));
+            MP_RunRowPass(stampColourWorker, &job, params, (job.stripEnd - job.stripBegin) * job.gridColumns);
+            MP_RunRowPass(stampWorker, &job, params, height);
+        }
         if (n % 4 == 0)
             MP_ReportOperatorProgress((float)(n + 1) / (float)set.passes * 0.9f);
     }
