@@ -5,6 +5,8 @@
 
 #include "tests/engine/operators/painting/painting_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using namespace paintingtest;
@@ -141,6 +143,28 @@ TEST(BrushStrokes, ValuesFromPresets)
     }
     EXPECT_TRUE(
         sameImage(run("MP_calcPixelAquaPaintbrush", 3, *aquaOne, src), run("MP_calcPixelAquaPaintbrush", 3, *aquaBig, src)));
+}
+
+TEST(BrushStrokes, TinyPictures)
+{
+    // Stamps far larger than the picture, one row or column, fewer rows than
+    // bands; watercolour brushes of the least radius 2 (scale 0).
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<MP_Params>()>>> cases = {
+        {"MP_calcPixelPaintbrush", paintbrushBlock},
+        {"MP_calcPixelAquaPaintbrush", aquaBlock},
+        {"MP_calcPixelAquaPaintbrush", [] {
+             auto p = aquaBlock();
+             p->previewscalingfactor = 0.0f;
+             return p;
+         }}};
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 37}, std::pair{29, 1}, std::pair{5, 3}}) {
+        const Image src = textured(w, h);
+        for (const auto& [name, make] : cases) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + " x " + std::to_string(h));
+            const auto params = make();
+            EXPECT_TRUE(sameImage(run(name, 1, *params, src), run(name, 8, *params, src)));
+        }
+    }
 }
 
 }  // namespace

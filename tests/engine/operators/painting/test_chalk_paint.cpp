@@ -84,6 +84,17 @@ TEST(ChalkPaint, ChalkFollowsTheEdge)
     expectChalkAlongTheStep(src, run("MP_calcPixelChalkPaint", 3, *chalkBlock(), src));
 }
 
+TEST(ChalkPaint, TinyPictures)
+{
+    // Cones wider than the picture, one row or column, fewer rows than bands.
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 37}, std::pair{29, 1}, std::pair{5, 3}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const Image src = textured(w, h);
+        EXPECT_TRUE(sameImage(run("MP_calcPixelChalkPaint", 1, *chalkBlock(), src),
+                              run("MP_calcPixelChalkPaint", 8, *chalkBlock(), src)));
+    }
+}
+
 TEST(ChalkPaint, FailedSmoothingReadsTheSource)
 {
     // The min/max denoise refuses its band rows; the later stages read the
