@@ -77,10 +77,11 @@ inline Stamp stampAt(const StampJob& job, int column, int gridRow)
     return s;
 }
 
-// The alpha K of the stamp at image pixel (x, y).
-inline int stampAlpha(const StampJob& job, const Stamp& s, int x, int y)
+// The green channel of the stamp's texture row under image row y; the alpha
+// K at image column x is its entry textureColumn[x - left], shifted right by 8.
+inline const uint16_t* stampGreenRow(const StampJob& job, const Stamp& s, int y)
 {
-    return job.texture[job.textureRow[y - s.top] + job.textureColumn[x - s.left] + 1] >> 8;
+    return job.texture + job.textureRow[y - s.top] + 1;
 }
 
 // Watercolour: the stamp is painted only where the detail at its grid point
@@ -101,17 +102,25 @@ bool stampColour(const StampJob& job, const Stamp& s, int colour[3])
 {
     int64_t sum[3] = {0, 0, 0};
     int64_t count = 0;
+    const int32_t* columns = job.textureColumn + (s.x0 - s.left);  // from column x0
     for (int y = s.y0; y < s.y1; ++y) {
         const uint16_t* row = job.source + (int64_t)y * job.width * 3;
+        const uint16_t* green = stampGreenRow(job, s, y);
+        int rowSum[3] = {0, 0, 0};  // at most 2B values of 8191 a row
+        int rowCount = 0;
         for (int x = s.x0; x < s.x1; ++x) {
-            if (stampAlpha(job, s, x, y) < 4)
+            if ((green[columns[x - s.x0]] >> 8) < 4)
                 continue;
             const uint16_t* p = row + 3 * (int64_t)x;
-            sum[0] += p[0] >> 3;
-            sum[1] += p[1] >> 3;
-            sum[2] += p[2] >> 3;
-            ++count;
+            rowSum[0] += p[0] >> 3;
+            rowSum[1] += p[1] >> 3;
+            rowSum[2] += p[2] >> 3;
+            ++rowCount;
         }
+        sum[0] += rowSum[0];
+        sum[1] += rowSum[1];
+        sum[2] += rowSum[2];
+        count += rowCount;
     }
     if (count == 0)
         return false;
@@ -126,10 +135,12 @@ void paintStamp(const StampJob& job, const Stamp& s, const int m[3], int y0, int
     const int J = job.J;
     const int keep = 16384 - J;
     const int mJ[3] = {m[0] * 8 * J, m[1] * 8 * J, m[2] * 8 * J};
+    const int32_t* columns = job.textureColumn + (s.x0 - s.left);  // from column x0
     for (int y = y0; y < y1; ++y) {
         uint16_t* row = job.work + (int64_t)y * job.width * 3;
+        const uint16_t* green = stampGreenRow(job, s, y);
         for (int x = s.x0; x < s.x1; ++x) {
-            const int K = stampAlpha(job, s, x, y);
+            const int K = green[columns[x - s.x0]] >> 8;
             if (K <= 3)
                 continue;
             uint16_t* o = row + 3 * (int64_t)x;

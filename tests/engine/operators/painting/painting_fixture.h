@@ -175,6 +175,24 @@ inline Image run(const char* name, int threads, const MP_Params& base, const Ima
     return inPlace ? image : out;
 }
 
+// Runs `name` (3 threads, textures installed) expecting -1 with the source
+// and a separate destination untouched.
+inline void expectRefused(const char* name, const MP_Params& base, const Image& src)
+{
+    MP_Init("", 3, 1920, 1080);
+    installPaintingTextures();
+    MP_Params params = base;
+    Image image = src;
+    Image out = flat(src.width, src.height, 1, 2, 3);
+    const Image untouched = out;
+    EXPECT_EQ(MP_calcCPUKernel(name, src.width, src.height, image.data.data(), out.data.data(), 6, 6, &params, -1,
+                               0.0f, 1.0f),
+              MP_OUTOFMEMORY);
+    MP_Release();
+    EXPECT_TRUE(untouched == out) << "the destination is untouched";
+    EXPECT_TRUE(src == image) << "the source is unchanged";
+}
+
 inline ::testing::AssertionResult sameImage(const Image& expected, const Image& actual)
 {
     if (expected.data.size() != actual.data.size())

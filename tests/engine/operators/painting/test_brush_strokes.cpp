@@ -116,16 +116,7 @@ TEST(BrushStrokes, ValuesFromPresets)
             SCOPED_TRACE(std::string(name) + " choice " + std::to_string(choice));
             auto params = std::string(name) == "MP_calcPixelPaintbrush" ? paintbrushBlock() : aquaBlock();
             params->p[0][0] = choice;
-            MP_Init("", 3, 1920, 1080);
-            installPaintingTextures();
-            Image image = src;
-            Image out = flat(src.width, src.height, 1, 2, 3);
-            EXPECT_EQ(MP_calcCPUKernel(name, src.width, src.height, image.data.data(), out.data.data(), 6, 6,
-                                       params.get(), -1, 0.0f, 1.0f),
-                      MP_OUTOFMEMORY);
-            MP_Release();
-            EXPECT_TRUE(sameImage(flat(src.width, src.height, 1, 2, 3), out));
-            EXPECT_TRUE(sameImage(src, image));
+            expectRefused(name, *params, src);
         }
     }
     // Strengths, sizes and counts above 1 act as 1 (a strength of 3 would

@@ -84,6 +84,17 @@ TEST(ChalkPaint, ChalkFollowsTheEdge)
     expectChalkAlongTheStep(src, run("MP_calcPixelChalkPaint", 3, *chalkBlock(), src));
 }
 
+TEST(ChalkPaint, GrainChoiceOutsideTheSlotsIsEmpty)
+{
+    const Image src = step();
+    for (float choice : {-0.5f, 1.5f, std::nanf("")}) {
+        SCOPED_TRACE(choice);
+        auto params = chalkBlock();
+        params->p[0][0] = choice;
+        expectRefused("MP_calcPixelChalkPaint", *params, src);
+    }
+}
+
 TEST(ChalkPaint, TinyPictures)
 {
     // Cones wider than the picture, one row or column, fewer rows than bands.
