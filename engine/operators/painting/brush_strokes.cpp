@@ -18,13 +18,13 @@
 
 namespace {
 
-#define JITTER_ENTRIES 65536
+constexpr int kJitterEntries = 65536;
 // Radii beyond this only scale the texture further; the cap keeps the
 // lookup tables and the integer sums in range for any preset.
-#define BRUSH_RADIUS_LIMIT 4096
+constexpr int kBrushRadiusLimit = 4096;
 // Stamp colours of a pass are computed for at most this many grid points at
 // a time (a strip of grid rows), which bounds the colour table.
-#define STAMP_STRIP_POINTS (1 << 20)
+constexpr int kStampStripPoints = 1 << 20;
 
 enum class Brush { Paint, Aqua };
 
@@ -214,7 +214,7 @@ int stampRadius(const StampJob& job, const MP_Params* params, int n, int passes)
             ((float)job.textureWidth * params->previewscalingfactor);
         least = 2;
     }
-    const int B = r < (float)BRUSH_RADIUS_LIMIT ? (int)r : BRUSH_RADIUS_LIMIT;
+    const int B = r > 0.0f ? (r < (float)kBrushRadiusLimit ? (int)r : kBrushRadiusLimit) : 0;
     return B < least ? least : B;
 }
 
@@ -232,7 +232,7 @@ int gridCount(int size, int B, int step)
 // Grid rows of one strip.
 int stripRows(int gridColumns)
 {
-    return std::max(1, STAMP_STRIP_POINTS / gridColumns);
+    return std::max(1, kStampStripPoints / gridColumns);
 }
 
 int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned short* destination,
@@ -269,7 +269,7 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
 
     const uint64_t bytes = MP_ImageBytes(width, height, destinationBytesPerPixel);
     MP_OperatorPlane work(bytes);
-    MP_OperatorPlane jitter((uint64_t)JITTER_ENTRIES * sizeof(int32_t));
+    MP_OperatorPlane jitter((uint64_t)kJitterEntries * sizeof(int32_t));
     MP_OperatorPlane offsets((uint64_t)4 * widest * sizeof(int32_t));
     MP_OperatorPlane colours((uint64_t)stripPoints * sizeof(StampColour));
     MP_OperatorPlane kept(kind == Brush::Paint ? sizeof(MP_Params) : 1);
@@ -309,7 +309,7 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
         const int B = stampRadius(job, params, n, set.passes);
         job.B = B;
         job.step = gridStep(kind, B);
-        for (int i = 0; i < JITTER_ENTRIES; ++i) {
+        for (int i = 0; i < kJitterEntries; ++i) {
             const int r = MP_Random();
             table[i] = kind == Brush::Paint ? r % (2 * B) - B : r % (B / 2) - B / 4;
         }
