@@ -2,8 +2,10 @@
 
 #include "engine/filters/mask_plane_toolkit.h"
 #include "engine/operators/creative/relief_operators.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/painting/painting_frame.h"
 #include "engine/operators/painting/structure_blend.h"
 #include "engine/operators/shared/shared_workers.h"
@@ -53,6 +55,7 @@ struct StampJob : MP_StructureBlendJob {
     const uint16_t* detail = nullptr;  // watercolour: normalised detail plane
     int lo = 0;
     int hi = 0;
+    bool vector = false;  // the AVX2 spans run
 };
 
 // A stamp of the pass: its grid point and its rectangle clipped to the image.
@@ -96,6 +99,75 @@ inline bool inDetailBand(const StampJob& job, const Stamp& s)
     return d >= job.lo && d < job.hi;
 }
 
+// The alphas K of eight stamp pixels: the green texels the column offsets
+// name (a 32-bit read at a green value takes the blue after it, never past
+// the texture), high byte.
+MP_AVX2 inline __m256i stampAlpha8(const uint16_t* green, const int32_t* columns)
+{
+    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns));
+    const __m256i texel = _mm256_i32gather_epi32(reinterpret_cast<const int*>(green), index, 2);
+    return _mm256_and_si256(_mm256_srli_epi32(texel, 8), _mm256_set1_epi32(0xFF));
+}
+
+// The shape's channel sums (each value shifted right by 3) and pixel count
+// over pixels 0 .. n - 1 of a stamp row, eight at a time; integer sums, so
+// the same as the scalar loop. Returns the pixels done (a multiple of 8).
+MP_AVX2 int shapeSums8(const uint16_t* source, const uint16_t* green, const int32_t* columns, int n, int sums[3],
+                       int* count)
+{
+    __m256i acc[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    __m256i counted = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i in = _mm256_cmpgt_epi32(stampAlpha8(green, columns + i), _mm256_set1_epi32(3));
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(source + 3 * (int64_t)i);
+        acc[0] = _mm256_add_epi32(acc[0], _mm256_and_si256(_mm256_srli_epi32(p.r, 3), in));
+        acc[1] = _mm256_add_epi32(acc[1], _mm256_and_si256(_mm256_srli_epi32(p.g, 3), in));
+        acc[2] = _mm256_add_epi32(acc[2], _mm256_and_si256(_mm256_srli_epi32(p.b, 3), in));
+        counted = _mm256_sub_epi32(counted, in);
+    }
+    alignas(32) int lanes[8];
+    for (int c = 0; c < 3; ++c) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), acc[c]);
+        for (int l = 0; l < 8; ++l)
+            sums[c] += lanes[l];
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), counted);
+    for (int l = 0; l < 8; ++l)
+        *count += lanes[l];
+    return i;
+}
+
+// The stroke blend over pixels 0 .. n - 1 of a stamp row, eight at a time,
+// in the scalar loop's 32-bit integer arithmetic. Returns the pixels done.
+MP_AVX2 int paintSpan8(uint16_t* out, const uint16_t* green, const int32_t* columns, int n, const int mJ[3],
+                       int keep)
+{
+    const __m256i strength[3] = {_mm256_set1_epi32(mJ[0]), _mm256_set1_epi32(mJ[1]), _mm256_set1_epi32(mJ[2])};
+    const __m256i rest = _mm256_set1_epi32(keep);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i K = stampAlpha8(green, columns + i);
+        const __m256i painted = _mm256_cmpgt_epi32(K, _mm256_set1_epi32(3));
+        if (_mm256_testz_si256(painted, painted))
+            continue;
+        const __m256i under = _mm256_sub_epi32(_mm256_set1_epi32(256), K);
+        uint16_t* o = out + 3 * (int64_t)i;
+        mp_avx2::Channels8 p = mp_avx2::loadPixels8(o);
+        __m256i* channel[3] = {&p.r, &p.g, &p.b};
+        for (int c = 0; c < 3; ++c) {
+            const __m256i v = *channel[c];
+            const __m256i mixed =
+                _mm256_srai_epi32(_mm256_add_epi32(strength[c], _mm256_mullo_epi32(v, rest)), 14);
+            const __m256i blended = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(v, under), _mm256_mullo_epi32(K, mixed)), 8);
+            *channel[c] = _mm256_blendv_epi8(v, blended, painted);
+        }
+        mp_avx2::storePixels8(o, p.r, p.g, p.b);
+    }
+    return i;
+}
+
 // Integer means of the source channels (each shifted right by 3) over the
 // stamp's shape; false when no pixel of the clipped stamp belongs to it.
 bool stampColour(const StampJob& job, const Stamp& s, int colour[3])
@@ -103,15 +175,17 @@ bool stampColour(const StampJob& job, const Stamp& s, int colour[3])
     int64_t sum[3] = {0, 0, 0};
     int64_t count = 0;
     const int32_t* columns = job.textureColumn + (s.x0 - s.left);  // from column x0
+    const int n = s.x1 - s.x0;
     for (int y = s.y0; y < s.y1; ++y) {
-        const uint16_t* row = job.source + (int64_t)y * job.width * 3;
+        const uint16_t* row = job.source + ((int64_t)y * job.width + s.x0) * 3;
         const uint16_t* green = stampGreenRow(job, s, y);
         int rowSum[3] = {0, 0, 0};  // at most 2B values of 8191 a row
         int rowCount = 0;
-        for (int x = s.x0; x < s.x1; ++x) {
-            if ((green[columns[x - s.x0]] >> 8) < 4)
+        int i = job.vector ? shapeSums8(row, green, columns, n, rowSum, &rowCount) : 0;
+        for (; i < n; ++i) {
+            if ((green[columns[i]] >> 8) < 4)
                 continue;
-            const uint16_t* p = row + 3 * (int64_t)x;
+            const uint16_t* p = row + 3 * (int64_t)i;
             rowSum[0] += p[0] >> 3;
             rowSum[1] += p[1] >> 3;
             rowSum[2] += p[2] >> 3;
@@ -136,14 +210,16 @@ void paintStamp(const StampJob& job, const Stamp& s, const int m[3], int y0, int
     const int keep = 16384 - J;
     const int mJ[3] = {m[0] * 8 * J, m[1] * 8 * J, m[2] * 8 * J};
     const int32_t* columns = job.textureColumn + (s.x0 - s.left);  // from column x0
+    const int n = s.x1 - s.x0;
     for (int y = y0; y < y1; ++y) {
-        uint16_t* row = job.work + (int64_t)y * job.width * 3;
+        uint16_t* row = job.work + ((int64_t)y * job.width + s.x0) * 3;
         const uint16_t* green = stampGreenRow(job, s, y);
-        for (int x = s.x0; x < s.x1; ++x) {
-            const int K = green[columns[x - s.x0]] >> 8;
+        int i = job.vector ? paintSpan8(row, green, columns, n, mJ, keep) : 0;
+        for (; i < n; ++i) {
+            const int K = green[columns[i]] >> 8;
             if (K <= 3)
                 continue;
-            uint16_t* o = row + 3 * (int64_t)x;
+            uint16_t* o = row + 3 * (int64_t)i;
             for (int c = 0; c < 3; ++c) {
                 const int v = o[c];
                 o[c] = (uint16_t)((v * (256 - K) + K * ((mJ[c] + v * keep) >> 14)) >> 8);
@@ -257,6 +333,7 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
     job.textureWidth = tw;
     job.textureHeight = th;
     job.J = (int)(set.strength * 16384.0f);
+    job.vector = MP_OperatorVectorPath();
     int widest = 1;
     int64_t stripPoints = 1;
     for (int n = 0; n < set.passes; ++n) {

@@ -5,6 +5,8 @@
 
 #include "tests/engine/operators/painting/painting_fixture.h"
 
+#include "engine/operators/frame/fast_path.h"
+
 #include <functional>
 
 namespace {
@@ -134,6 +136,39 @@ TEST(BrushStrokes, ValuesFromPresets)
     }
     EXPECT_TRUE(
         sameImage(run("MP_calcPixelAquaPaintbrush", 3, *aquaOne, src), run("MP_calcPixelAquaPaintbrush", 3, *aquaBig, src)));
+}
+
+// Stamps with every alpha near the shape's threshold of 4, and full ones.
+void thresholdStamps()
+{
+    installPaintingTextures();
+    auto alpha = [](int x, int y) { return (x * 5 + y * 3) % 11 == 0 ? 255 : (x + 2 * y) % 9; };
+    for (int slot = 440; slot <= 471; ++slot)
+        setStamp(slot, 64, 64, alpha);
+    for (int slot = 770; slot <= 785; ++slot)
+        setStamp(slot, 128, 128, alpha);
+}
+
+TEST(BrushStrokes, VectorSpansGiveTheScalarBytes)
+{
+    // Stamps of many widths, clipped at every side, so that spans end in
+    // scalar tails; full and partial strength; alphas around the threshold.
+    const Image src = textured(131, 77);
+    std::vector<std::pair<const char*, std::unique_ptr<MP_Params>>> cases;
+    cases.emplace_back("MP_calcPixelPaintbrush", paintbrushBlock());
+    cases.emplace_back("MP_calcPixelPaintbrush", paintbrushBlock());
+    cases.back().second->p[3][0] = 1.0f;
+    cases.emplace_back("MP_calcPixelAquaPaintbrush", aquaBlock());
+    for (const auto& [name, params] : cases) {
+        SCOPED_TRACE(name);
+        for (auto textures : {installPaintingTextures, thresholdStamps}) {
+            MP_SetOperatorFastPath(false);
+            const Image scalar = run(name, 3, *params, src, false, nullptr, 0, textures);
+            MP_SetOperatorFastPath(true);
+            EXPECT_GT(largestDifference(scalar, src), 0);
+            EXPECT_TRUE(sameImage(scalar, run(name, 3, *params, src, false, nullptr, 0, textures)));
+        }
+    }
 }
 
 TEST(BrushStrokes, TinyPictures)
