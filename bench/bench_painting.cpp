@@ -6,17 +6,26 @@
 // back end on PoCL's CPU device beside the CPU at 960 x 540 (the device
 // evaluates a power per sample). Oil at p[0][0] = 0.1 (radius 50, step 3),
 // light paint and hatching are reported alone.
+// The brush strokes on a 24-megapixel picture (6000 x 4000) at 1 and 8
+// threads: Paintbrush with 100 passes, AquaPaintbrush with 21; region
+// painting, oil picture and chalk on the 3840 x 2160 frame. Their textures
+// are small synthetic stamps and a noise grain.
 #include "bench/bench_opencl_device.h"
 #include "engine/compute/kernel_shape.h"
 #include "engine/compute/opencl_manager.h"
 #include "engine/engine_init.h"
+#include "engine/operators/painting/brush_strokes.h"
+#include "engine/operators/painting/chalk_paint.h"
 #include "engine/operators/painting/comic_paint.h"
 #include "engine/operators/painting/hatching.h"
 #include "engine/operators/painting/light_paint.h"
 #include "engine/operators/painting/oil_paint.h"
+#include "engine/operators/painting/oil_picture.h"
 #include "engine/operators/painting/pencil_paint.h"
+#include "engine/operators/painting/region_painting.h"
 #include "engine/params.h"
 #include "engine/settings.h"
+#include "engine/texture_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +34,9 @@
 #include <opencv2/photo.hpp>
 #endif
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -153,6 +164,121 @@ void BM_Hatching(benchmark::State& state)
     runDriver(state, MP_calcPixelHatching, *p, 8);
 }
 
+// A round 16-bit stamp (alpha in the green's high byte) in `slot`.
+void setRoundStamp(int slot, int size)
+{
+    auto* data = static_cast<uint16_t*>(std::malloc((size_t)size * size * 6));
+    const float c = 0.5f * (float)(size - 1);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = std::hypot((float)x - c, (float)y - c) / c;
+            const int alpha = std::min(255, std::max(0, (int)((1.0f - d) * 4.0f * 255.0f)));
+            uint16_t* p = data + ((size_t)y * size + x) * 3;
+            p[0] = p[2] = 0;
+            p[1] = (uint16_t)(alpha * 256);
+        }
+    MP_SetTexture(slot, size, size, data, 6);
+}
+
+void installTextures()
+{
+    setRoundStamp(440 + 9, 64);
+    setRoundStamp(770 + 7, 128);
+    auto* grain = static_cast<uint8_t*>(std::malloc(512 * 512 * 3));
+    uint32_t seed = 5;
+    for (int i = 0; i < 512 * 512 * 3; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        grain[i] = (uint8_t)(96 + (seed >> 25));
+    }
+    MP_SetTexture(510, 512, 512, grain, 3);
+}
+
+// Range 0: threads; range 1: the picture's width, its height two thirds of
+// it (6000 for 24 megapixels; 1500 for instruction counts under callgrind).
+void runLarge(benchmark::State& state, Driver driver, const MP_Params& block)
+{
+    const int threads = (int)state.range(0);
+    const int width = (int)state.range(1);
+    const int height = width * 2 / 3;
+    MP_Init("", threads, 1920, 1080);
+    installTextures();
+    std::vector<uint16_t> in = picture(width, height);
+    std::vector<uint16_t> out(in.size());
+    for (auto _ : state) {
+        MP_Params params = block;
+        driver(width, height, in.data(), out.data(), 6, 6, &params);
+        benchmark::DoNotOptimize(out.data());
+    }
+    MP_Release();
+}
+
+void BM_Paintbrush(benchmark::State& state)
+{
+    auto p = paintingBlock(5);
+    p->p[0][0] = 0.3f;  // slot 449
+    p->p[1][0] = 1.0f;  // 100 passes
+    p->p[2][0] = 0.5f;  // radius 96 down to 19
+    p->p[3][0] = 0.8f;
+    p->p[7][1] = 100.0f;
+    runLarge(state, MP_calcPixelPaintbrush, *p);
+}
+
+void BM_AquaPaintbrush(benchmark::State& state)
+{
+    auto p = paintingBlock(1);
+    p->p[0][0] = 0.5f;  // slot 777
+    p->p[1][0] = 1.0f;  // 21 passes
+    p->p[2][0] = 0.6f;
+    p->p[3][0] = 0.5f;
+    p->p[5][0] = 0.3f;
+    p->p[7][1] = 100.0f;
+    runLarge(state, MP_calcPixelAquaPaintbrush, *p);
+}
+
+void BM_ChalkPaint(benchmark::State& state)
+{
+    auto p = paintingBlock(1);
+    p->p[1][0] = 0.5f;
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = 0.2f;
+    p->p[4][0] = 0.4f;
+    p->p[5][2] = 0.9f;
+    p->p[5][3] = 0.85f;
+    p->p[5][4] = 0.7f;
+    p->p[6][1] = 100.0f;
+    MP_Init("", 8, 1920, 1080);
+    installTextures();
+    std::vector<uint16_t> in = frame();
+    std::vector<uint16_t> out(in.size());
+    for (auto _ : state) {
+        MP_Params params = *p;
+        MP_calcPixelChalkPaint(kWidth, kHeight, in.data(), out.data(), 6, 6, &params);
+        benchmark::DoNotOptimize(out.data());
+    }
+    MP_Release();
+}
+
+void BM_Painting(benchmark::State& state)
+{
+    auto p = paintingBlock(1);
+    p->p[0][0] = 0.3f;
+    p->p[1][0] = 0.1f;
+    p->p[2][1] = 100.0f;
+    runDriver(state, MP_calcPixelPainting, *p, 8);
+}
+
+void BM_Oelbild(benchmark::State& state)
+{
+    auto p = paintingBlock(5);
+    p->p[0][0] = 0.1f;
+    p->p[1][0] = 0.3f;
+    p->p[2][0] = 0.3f;
+    p->p[3][0] = 0.5f;
+    p->p[3][1] = 0.5f;
+    p->p[4][1] = 100.0f;
+    runDriver(state, MP_calcPixelOelbild, *p, 8);
+}
+
 // Pencil through executeKernel at 960 x 540, on the device (range 1) or the CPU (range 0).
 void BM_PencilBackEnd(benchmark::State& state)
 {
@@ -211,6 +337,11 @@ BENCHMARK(BM_ComicPaint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealT
 BENCHMARK(BM_Oilpaint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_LightPaint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_Hatching)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Paintbrush)->ArgsProduct({{1, 8}, {6000, 1500}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_AquaPaintbrush)->ArgsProduct({{1, 8}, {6000, 1500}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ChalkPaint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Painting)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Oelbild)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_PencilBackEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/compute/operator_registry.h"
+#include "engine/operators/painting/brush_strokes.h"
+#include "engine/operators/painting/chalk_paint.h"
 #include "engine/operators/painting/comic_paint.h"
 #include "engine/operators/painting/hatching.h"
 #include "engine/operators/painting/light_paint.h"
@@ -17,4 +19,7 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(Hatching);
     MP_REGISTER_DRIVER(Painting);
     MP_REGISTER_DRIVER(Oelbild);
+    MP_REGISTER_DRIVER(Paintbrush);
+    MP_REGISTER_DRIVER(AquaPaintbrush);
+    MP_REGISTER_DRIVER(ChalkPaint);
 }

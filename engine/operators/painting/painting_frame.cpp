@@ -3,6 +3,7 @@
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/params.h"
+#include "engine/settings.h"
 
 #include <cmath>
 
@@ -32,4 +33,24 @@ int MP_PaintingHalfWidth(const MP_Params* params, int dy)
 {
     const int h = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
     return h < 0 ? 0 : (h > MP_PAINTING_REACH ? MP_PAINTING_REACH : h);
+}
+
+int MP_PaintingTextureSlot(float choice, int count, int first)
+{
+    if (!(choice >= 0.0f))
+        return -1;
+    const float index = choice * (float)(count - 1) + 0.05f;
+    if (!(index < (float)count))
+        return -1;
+    return first + (int)index;
+}
+
+void MP_PaintingRandomStart(int reseeds)
+{
+    MP_SetRandomSeed(0x12345678);
+    for (int i = 0; i < reseeds; ++i) {
+        const int r1 = MP_Random();
+        const int r2 = MP_Random();
+        MP_SetRandomSeed(((r1 & 0x7FFF) << 16) + (r2 & 0x7FFF));
+    }
 }

@@ -51,5 +51,15 @@ int MP_PaintingReach(float radius);
 // of d - 1.
 void MP_FillPaintingDiffTable(int begin, int end, float* table, float exponent);
 
+// The texture slot of a choice from a preset among `count` textures from
+// slot `first`: first + trunc(choice x (count - 1) + 0.05); -1 (an empty
+// slot) for a negative or NaN choice and for one past the last texture.
+int MP_PaintingTextureSlot(float choice, int count, int first);
+
+// The random start of the stamped operators: the engine generator reseeded
+// with 0x12345678, then `reseeds` times with ((r1 & 0x7FFF) << 16) +
+// (r2 & 0x7FFF) of two further draws.
+void MP_PaintingRandomStart(int reseeds);
+
 // Half-width of the kernel row dy (lx[500 + dy]), limited to [0, 500].
 int MP_PaintingHalfWidth(const MP_Params* params, int dy);

@@ -10,10 +10,13 @@
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
+#include "engine/texture_store.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -97,12 +100,64 @@ inline void ellipse(MP_Params* params, int row)
     std::memcpy(params->p[row], set, sizeof set);
 }
 
+// A 16-bit RGB texture of w x h in `slot` whose green is alpha(x, y) x 256
+// + 128 (the stamp alpha is its high byte); red and blue are a gradient.
+template <class Alpha>
+inline void setStamp(int slot, int w, int h, Alpha&& alpha)
+{
+    auto* data = static_cast<uint16_t*>(std::malloc((size_t)w * h * 6));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* p = data + ((size_t)y * w + x) * 3;
+            p[0] = (uint16_t)(x * 900);
+            p[1] = (uint16_t)(std::min(255, std::max(0, (int)alpha(x, y))) * 256 + 128);
+            p[2] = (uint16_t)(y * 900);
+        }
+    MP_SetTexture(slot, w, h, data, 6);
+}
+
+// A round stamp with a soft rim, filling a size x size texture.
+inline void setRoundStamp(int slot, int size)
+{
+    setStamp(slot, size, size, [size](int x, int y) {
+        const float c = 0.5f * (float)(size - 1);
+        const float d = std::hypot((float)x - c, (float)y - c) / c;
+        return (1.0f - d) * 4.0f * 255.0f;
+    });
+}
+
+// An 8-bit RGB chalk grain of 32 x 32: fixed-seed noise around mid grey.
+inline void setChalkGrain(int slot)
+{
+    auto* data = static_cast<uint8_t*>(std::malloc(32 * 32 * 3));
+    uint32_t seed = 11u + (uint32_t)slot;
+    for (int i = 0; i < 32 * 32 * 3; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        data[i] = (uint8_t)(96 + (seed >> 25));
+    }
+    MP_SetTexture(slot, 32, 32, data, 3);
+}
+
+// The textures the brush and chalk operators read: small round brush stamps
+// in 440..471 (64 x 64) and 770..785 (128 x 128), grains in 510..513.
+inline void installPaintingTextures()
+{
+    for (int slot = 440; slot <= 471; ++slot)
+        setRoundStamp(slot, 64);
+    for (int slot = 770; slot <= 785; ++slot)
+        setRoundStamp(slot, 128);
+    for (int slot = 510; slot <= 513; ++slot)
+        setChalkGrain(slot);
+}
+
 // Runs `name` at `threads` on a copy of `src`; the result is the destination
 // (in place: the picture itself). `status` receives the driver's result.
+// `textures` fills the texture store after the engine starts.
 inline Image run(const char* name, int threads, const MP_Params& base, const Image& src, bool inPlace = false,
-                 int* status = nullptr, int panorama = 0)
+                 int* status = nullptr, int panorama = 0, void (*textures)() = installPaintingTextures)
 {
     MP_Init("", threads, 1920, 1080);
+    textures();
     MP_UI_SetPanoramaMode(panorama);
     MP_Params* params = new MP_Params(base);
     Image image = src;
@@ -118,6 +173,24 @@ inline Image run(const char* name, int threads, const MP_Params& base, const Ima
     MP_UI_SetPanoramaMode(0);
     MP_Release();
     return inPlace ? image : out;
+}
+
+// Runs `name` (3 threads, textures installed) expecting -1 with the source
+// and a separate destination untouched.
+inline void expectRefused(const char* name, const MP_Params& base, const Image& src)
+{
+    MP_Init("", 3, 1920, 1080);
+    installPaintingTextures();
+    MP_Params params = base;
+    Image image = src;
+    Image out = flat(src.width, src.height, 1, 2, 3);
+    const Image untouched = out;
+    EXPECT_EQ(MP_calcCPUKernel(name, src.width, src.height, image.data.data(), out.data.data(), 6, 6, &params, -1,
+                               0.0f, 1.0f),
+              MP_OUTOFMEMORY);
+    MP_Release();
+    EXPECT_TRUE(untouched == out) << "the destination is untouched";
+    EXPECT_TRUE(src == image) << "the source is unchanged";
 }
 
 inline ::testing::AssertionResult sameImage(const Image& expected, const Image& actual)

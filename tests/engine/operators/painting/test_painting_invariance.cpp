@@ -98,6 +98,45 @@ const std::vector<Case>& cases()
              p->p[3][1] = 0.5f;
              return p;
          }},
+        {"MP_calcPixelPaintbrush", 7,
+         [] {
+             auto p = block(5);
+             p->p[0][0] = 0.2f;
+             p->p[1][0] = 0.05f;  // 9 passes
+             p->p[2][0] = 0.1f;   // radius 19 down to 4
+             p->p[3][0] = 0.7f;
+             p->p[4][0] = 0.3f;
+             p->p[5][0] = 0.4f;  // with the wax finish
+             p->p[6][0] = 0.3f;
+             p->p[6][1] = 0.7f;
+             return p;
+         }},
+        {"MP_calcPixelAquaPaintbrush", 7,
+         [] {
+             auto p = block(1);
+             p->previewscalingfactor = 0.25f;  // radius 32 down to 2
+             p->p[0][0] = 0.5f;
+             p->p[1][0] = 0.3f;
+             p->p[2][0] = 0.6f;
+             p->p[3][0] = 0.5f;
+             p->p[4][0] = 0.5f;
+             p->p[5][0] = 0.3f;
+             p->p[6][0] = 0.2f;
+             return p;
+         }},
+        {"MP_calcPixelChalkPaint", 6,
+         [] {
+             auto p = block(1);
+             p->p[0][0] = 0.4f;
+             p->p[1][0] = 0.6f;
+             p->p[2][0] = 0.3f;
+             p->p[3][0] = 0.2f;
+             p->p[4][0] = 0.4f;
+             p->p[5][2] = 0.9f;
+             p->p[5][3] = 0.8f;
+             p->p[5][4] = 0.6f;
+             return p;
+         }},
     };
     return all;
 }
@@ -153,6 +192,7 @@ TEST(PaintingInvariance, RefusedBufferLeavesDestinationUntouched)
             SCOPED_TRACE(std::string(c.name) + (inPlace ? " in place" : ""));
             const auto params = variant(c, true);
             MP_Init("", 3, 1920, 1080);
+            installPaintingTextures();
             MP_ClearBufferForced();
             MP_SetAllocationHook([](uint64_t) { return false; });
             Image image = src;
@@ -199,6 +239,16 @@ TEST(PaintingInvariance, SettingsThatAreNotNumbers)
             EXPECT_TRUE(sameImage(run(c.name, 3, *zero, src), run(c.name, 3, *params, src)));
             continue;
         }
+        if (name == "MP_calcPixelPaintbrush" || name == "MP_calcPixelAquaPaintbrush" ||
+            name == "MP_calcPixelChalkPaint") {
+            auto zero = variant(c, false);
+            for (int row : {1, 2, 3, 4}) {
+                params->p[row][0] = nan;
+                zero->p[row][0] = 0.0f;
+            }
+            EXPECT_TRUE(sameImage(run(c.name, 3, *zero, src), run(c.name, 3, *params, src)));
+            continue;
+        }
         if (name == "MP_calcPixelComicPaint")
             params->p[4][3] = nan;
         else if (name == "MP_calcPixelOilpaint" || name == "MP_calcPixelPainting")
@@ -226,6 +276,7 @@ TEST(PaintingInvariance, CancelledRunLeavesThePicturesAsTheyCame)
             SCOPED_TRACE(std::string(c.name) + (inPlace ? " in place" : "") + (early ? " before" : " during"));
             const auto params = variant(c, true);
             MP_Init("", 1, 1920, 1080);
+            installPaintingTextures();
             if (early)
                 MP_UI_SetCancelRequest(1);
             else
