@@ -1,0 +1,7 @@
+#include "engine/compute/operator_registry.h"
+#include "engine/operators/light/light_operators.h"
+
+void MP_RegisterLightDrivers()
+{
+    MP_REGISTER_DRIVER(Kirlian);
+}
