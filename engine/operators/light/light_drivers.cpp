@@ -4,4 +4,6 @@
 void MP_RegisterLightDrivers()
 {
     MP_REGISTER_DRIVER(Kirlian);
+    MP_REGISTER_DRIVER(SoftKirlian);
+    MP_REGISTER_DRIVER(FluidKirlian);
 }
