@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 #define MP_GLOW_FIXED_ONE 4294967296.0f
 
@@ -21,4 +22,19 @@ inline void MP_GlowAdd(int64_t* cell, float v)
 inline float MP_GlowSum(int64_t cell)
 {
     return (float)((double)cell * (1.0 / 4294967296.0));
+}
+
+// Turns `count` finished cell sums into floats in the first half of the same
+// memory (float i over the bytes of cell i / 2, which has been read by then),
+// in one forward pass on the calling thread. Returns the floats.
+inline float* MP_GlowSumsToFloats(int64_t* cells, int64_t count)
+{
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(cells);
+    for (int64_t i = 0; i < count; ++i) {
+        int64_t cell;
+        std::memcpy(&cell, bytes + i * 8, 8);
+        const float v = MP_GlowSum(cell);
+        std::memcpy(bytes + i * 4, &v, 4);
+    }
+    return reinterpret_cast<float*>(cells);
 }

@@ -2,17 +2,22 @@
 
 #include "engine/compute/kernel_shape.h"
 #include "engine/filters/box_blur.h"
+#include "engine/operators/blur/local_contrast.h"
 #include "engine/operators/creative/float_luminance_plane.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/progress_values.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 int MP_GlowKernelRadius(const MP_Params* params)
 {
@@ -154,4 +159,22 @@ int MP_RunGlowPrePass(MP_GlowPrePass pass, int width, int height, unsigned short
     g_fProgressOffset += g_fProgressScale;
     g_fProgressScale *= 9.0f;
     return result;
+}
+
+int MP_RunContrastGlowField(int width, int height, unsigned short* source, int sourceBytes, int destinationBytes,
+                            MP_Params* params, uint16_t* field)
+{
+    MP_OperatorPlane contrast(MP_ImageBytes(width, height, 6));
+    if (!contrast)
+        return MP_OUTOFMEMORY;
+    auto copy = std::make_unique<MP_Params>();
+    MP_GlowPrePassBlock(params, copy.get(), 0.2f, 0.0f, 100.0f);
+    if (MP_RunGlowPrePass(MP_calcPixelLocalContrast, width, height, source, contrast.as<uint16_t>(), sourceBytes,
+                          destinationBytes, copy.get()) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    float* plane = static_cast<float*>(MP_GetBuffer((uint64_t)width * (uint64_t)height * 4));
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    MP_RunGlowFieldStage(width, height, contrast.as<uint16_t>(), plane, field, MP_GlowKernelRadius(params), params);
+    return MP_SUCCESS;
 }

@@ -72,3 +72,11 @@ void MP_GlowPrePassBlock(const MP_Params* params, MP_Params* copy, float radiusF
 typedef int (*MP_GlowPrePass)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 int MP_RunGlowPrePass(MP_GlowPrePass pass, int width, int height, unsigned short* source, uint16_t* image,
                       int sourceBytes, int destinationBytes, MP_Params* copy);
+
+// The first stages of fire and smoke: the local contrast of `source` at
+// radius 0.2 (into a copy the stage owns), its luminance plane in the engine
+// scratch block and its glow field for the family's radius into `field`.
+// MP_SUCCESS, or MP_OUTOFMEMORY with `field` and the picture untouched when
+// the copy, the plane or the contrast pass fails.
+int MP_RunContrastGlowField(int width, int height, unsigned short* source, int sourceBytes, int destinationBytes,
+                            MP_Params* params, uint16_t* field);

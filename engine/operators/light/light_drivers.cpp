@@ -6,4 +6,5 @@ void MP_RegisterLightDrivers()
     MP_REGISTER_DRIVER(Kirlian);
     MP_REGISTER_DRIVER(SoftKirlian);
     MP_REGISTER_DRIVER(FluidKirlian);
+    MP_REGISTER_DRIVER(Fire);
 }

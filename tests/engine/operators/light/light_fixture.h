@@ -4,16 +4,27 @@
 
 #include "../effect_test_support.h"
 
+#include "engine/compute/kernel_shape.h"
 #include "engine/scratch_buffer.h"
 
 #include <algorithm>
 #include <cstdint>
+
+// The operator runner's block: the kernel shape for the family's radius
+// trunc(ps x 25) x ukm.
+inline void fillGlowKernelShape(MP_Params* params)
+{
+    MP_CalcKernelShapeTable(
+        std::max(1, (int)((float)(int)(params->previewscalingfactor * 25.0f) * params->unit_kernel_multiplier)),
+        params);
+}
 
 inline std::unique_ptr<MP_Params> glowParams()
 {
     auto params = blankParams();
     params->kernel_exponent = 2.0f;
     params->unit_kernel_multiplier = 1.0f;
+    fillGlowKernelShape(params.get());
     return params;
 }
 

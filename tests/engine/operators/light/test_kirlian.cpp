@@ -103,9 +103,12 @@ TEST_F(KirlianTest, RadiusBeyondTheTablesAndAfterALargerRun)
     const Image picture = glowTestImage(40, 30);
     auto params = kirlianDefaults();
     params->previewscalingfactor = 0.96f;  // radius 24: the kernel shape reaches offset 25
+    fillGlowKernelShape(params.get());
+    ASSERT_EQ(params->lx[500], 25);
     const Image fresh = runSucceeding("MP_calcPixelKirlian", 40, 30, picture, *params);
     auto large = kirlianDefaults();
     large->unit_kernel_multiplier = 40.0f;  // asks for radius 1000
+    fillGlowKernelShape(large.get());
     runSucceeding("MP_calcPixelKirlian", 40, 30, picture, *large);
     EXPECT_EQ(runSucceeding("MP_calcPixelKirlian", 40, 30, picture, *params), fresh);
 }
