@@ -7,4 +7,5 @@ void MP_RegisterLightDrivers()
     MP_REGISTER_DRIVER(SoftKirlian);
     MP_REGISTER_DRIVER(FluidKirlian);
     MP_REGISTER_DRIVER(Fire);
+    MP_REGISTER_DRIVER(Smoke);
 }
