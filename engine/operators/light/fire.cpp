@@ -53,11 +53,10 @@ void castFlame(const FireJob& job, const MP_Params* params, int x, int y)
     }
     float wt = job.startWeight;
     const float vx = (float)g[0] * k - 0.5f + job.drift;
+    MP_GlowRun<3> run;
     auto lay = [&](int64_t at) {
-        int64_t* a = job.accumulator + at * 3;
-        MP_GlowAdd(a, c[0] * wt);
-        MP_GlowAdd(a + 1, c[1] * wt);
-        MP_GlowAdd(a + 2, c[2] * wt);
+        const float light[3] = {c[0] * wt, c[1] * wt, c[2] * wt};
+        run.add(job.accumulator + at * 3, light);
         c[0] += dc[0];
         c[1] += dc[1];
         c[2] += dc[2];

@@ -18,6 +18,38 @@ inline void MP_GlowAdd(int64_t* cell, float v)
     std::atomic_ref<int64_t>(*cell).fetch_add((int64_t)(v * MP_GLOW_FIXED_ONE), std::memory_order_relaxed);
 }
 
+// A path's additions gathered while it stays on one pixel, added to the
+// accumulator in one atomic add a channel when it moves on. Each addition is
+// rounded to fixed point before it is summed, so the sums are the ones the
+// single adds would give.
+template <int Channels>
+struct MP_GlowRun {
+    int64_t* cell = nullptr;
+    int64_t sum[Channels] = {};
+
+    void add(int64_t* at, const float* values)
+    {
+        if (at != cell) {
+            flush();
+            cell = at;
+        }
+        for (int c = 0; c < Channels; ++c)
+            sum[c] += (int64_t)(values[c] * MP_GLOW_FIXED_ONE);
+    }
+    void flush()
+    {
+        if (!cell)
+            return;
+        for (int c = 0; c < Channels; ++c) {
+            if (sum[c] != 0)
+                std::atomic_ref<int64_t>(cell[c]).fetch_add(sum[c], std::memory_order_relaxed);
+            sum[c] = 0;
+        }
+        cell = nullptr;
+    }
+    ~MP_GlowRun() { flush(); }
+};
+
 // The sum of a cell once every task has finished.
 inline float MP_GlowSum(int64_t cell)
 {

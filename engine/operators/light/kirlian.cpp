@@ -60,6 +60,7 @@ void castStreak(const KirlianJob& job, int x, int y)
     }
     float wt = job.startWeight;
     const bool curved = job.unrestOn || job.coherenceOn;
+    MP_GlowRun<3> run;
     if (w < 32767 && h < 32767) {
         const int U = (int)(job.unrest * k * 16383.0f * 32767.0f);
         const int C = (int)(job.coherence * k * 16383.0f * 32767.0f);
@@ -70,10 +71,8 @@ void castStreak(const KirlianJob& job, int x, int y)
             if (px < 0 || px >= w || py < 0 || py >= h)
                 break;
             const int64_t at = (int64_t)py * w + px;
-            int64_t* a = job.accumulator + at * 3;
-            MP_GlowAdd(a, c[0] * wt);
-            MP_GlowAdd(a + 1, c[1] * wt);
-            MP_GlowAdd(a + 2, c[2] * wt);
+            const float light[3] = {c[0] * wt, c[1] * wt, c[2] * wt};
+            run.add(job.accumulator + at * 3, light);
             c[0] += dc[0];
             c[1] += dc[1];
             c[2] += dc[2];
@@ -100,10 +99,8 @@ void castStreak(const KirlianJob& job, int x, int y)
         if (fx < 0.0f || fy < 0.0f || px >= w || py >= h)
             break;
         const int64_t at = (int64_t)py * w + px;
-        int64_t* a = job.accumulator + at * 3;
-        MP_GlowAdd(a, c[0] * wt);
-        MP_GlowAdd(a + 1, c[1] * wt);
-        MP_GlowAdd(a + 2, c[2] * wt);
+        const float light[3] = {c[0] * wt, c[1] * wt, c[2] * wt};
+        run.add(job.accumulator + at * 3, light);
         c[0] += dc[0];
         c[1] += dc[1];
         c[2] += dc[2];

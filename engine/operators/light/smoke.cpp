@@ -92,11 +92,13 @@ void castSmoke(const SmokeJob& job, const MP_Params* params, int x, int y)
     float s = 0.0f;
     const float ds = 1.0f / len;
     float wt = job.startWeight;
+    MP_GlowRun<1> run;
     for (int step = 0; step < n; ++step) {
         if (px < 0.0f || px >= (float)w || py < 0.0f || py >= (float)h)
             break;
         const int64_t at = (int64_t)(int)py * w + (int)px;
-        MP_GlowAdd(job.density + at, s * wt);
+        const float laid = s * wt;
+        run.add(job.density + at, &laid);
         wt = wt * job.decay;
         const float a = s * s;
         s += ds;
