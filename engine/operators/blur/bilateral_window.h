@@ -88,7 +88,9 @@ struct MP_BilateralWindow {
             sum += (float)n * w;
             total += w;
         });
-        return sum / total;
+        // On a picture smaller than the sampling step the grid can miss
+        // every row or column; the pixel then is its own mean.
+        return total > 0.0f ? sum / total : (float)G;
     }
 
     // The mean of the three channels of `rgb` (same size as the plane, three
@@ -105,6 +107,10 @@ struct MP_BilateralWindow {
             g += (float)s[1] * w;
             b += (float)s[2] * w;
         });
+        if (!(total > 0.0f)) {
+            const uint16_t* s = rgb + 3 * ((int64_t)y * width + x);
+            return float3{(float)s[0], (float)s[1], (float)s[2]};
+        }
         return float3{r / total, g / total, b / total};
     }
 };
