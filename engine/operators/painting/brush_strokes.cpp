@@ -344,7 +344,8 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
         stripPoints = std::max(stripPoints, (int64_t)rows * columns);
     }
 
-    const uint64_t bytes = MP_ImageBytes(width, height, destinationBytesPerPixel);
+    // The workers write three 16-bit channels a pixel, whatever the caller passes.
+    const uint64_t bytes = MP_ImageBytes(width, height, 6);
     MP_OperatorPlane work(bytes);
     MP_OperatorPlane jitter((uint64_t)kJitterEntries * sizeof(int32_t));
     MP_OperatorPlane offsets((uint64_t)4 * widest * sizeof(int32_t));

@@ -7,6 +7,7 @@
 
 #include "engine/operators/frame/fast_path.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -58,6 +59,36 @@ TEST(BrushStrokes, StampsWithoutShapePaintNothing)
     // Watercolour paper stays white where no stamp paints.
     const Image aqua = run("MP_calcPixelAquaPaintbrush", 3, *aquaBlock(), src, false, nullptr, 0, faintStamps);
     EXPECT_TRUE(sameImage(flat(src.width, src.height, 65535, 65535, 65535), aqua));
+}
+
+// Square stamps of full alpha.
+void fullStamps()
+{
+    installPaintingTextures();
+    for (int slot = 440; slot <= 471; ++slot)
+        setStamp(slot, 64, 64, [](int, int) { return 255; });
+}
+
+TEST(BrushStrokes, FlatPictureTakesTheStrokeArithmetic)
+{
+    // 40007 everywhere: each stamp's colour is 40007 >> 3 = 5000, painted as
+    // 40000. At full strength one stamp brings a pixel there; at half
+    // strength the 14-bit mix and the 8-bit alpha step it 40007 -> 40003 ->
+    // 40001 -> 40000.
+    const Image src = flat(70, 50, 40007, 40007, 40007);
+    for (const auto& [strength, steps] :
+         {std::pair{1.0f, std::vector<int>{40007, 40000}}, std::pair{0.5f, std::vector<int>{40007, 40003, 40001, 40000}}}) {
+        SCOPED_TRACE(strength);
+        auto params = paintbrushBlock();
+        params->p[3][0] = strength;
+        const Image out = run("MP_calcPixelPaintbrush", 3, *params, src, false, nullptr, 0, fullStamps);
+        int done = 0;
+        for (size_t i = 0; i < out.data.size(); ++i) {
+            ASSERT_NE(std::find(steps.begin(), steps.end(), (int)out.data[i]), steps.end()) << "value " << i;
+            done += out.data[i] == 40000;
+        }
+        EXPECT_GT(done, (int)out.data.size() / 2);
+    }
 }
 
 TEST(BrushStrokes, StrokesFollowThePicture)

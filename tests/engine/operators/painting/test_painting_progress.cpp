@@ -1,6 +1,7 @@
 // Progress of the painting drivers through the dispatcher's share: the
 // pencil after every wave of its rows, light paint after the edges, each glow
-// step and the end, hatching after every chunk of strokes.
+// step and the end, hatching after every chunk of strokes, the brush strokes
+// after every fourth pass.
 
 #include "tests/engine/operators/painting/painting_fixture.h"
 
@@ -20,6 +21,7 @@ void record(int, float fraction)
 std::vector<float> progressOf(const char* name, const MP_Params& params, const Image& src)
 {
     MP_Init("", 1, 1920, 1080);
+    installPaintingTextures();
     g_reports.clear();
     MP_SetProgressEngineReporter(record);
     MP_Params copy = params;
@@ -72,6 +74,20 @@ TEST(PaintingProgress, HatchingAfterEveryChunk)
     EXPECT_FLOAT_EQ(reports[0], 0.5f);
     EXPECT_FLOAT_EQ(reports[1], 0.5f + 0.2f * (65536.0f / 150000.0f));
     EXPECT_FLOAT_EQ(reports[2], 0.5f + 0.2f * (131072.0f / 150000.0f));
+}
+
+TEST(PaintingProgress, BrushStrokesAfterEveryFourthPass)
+{
+    // Nine passes: reports after passes 1, 5 and 9 of 0.9 of the share; the
+    // final blend reports nothing.
+    auto params = block(5);
+    params->p[1][0] = 0.045f;
+    params->p[2][0] = 0.05f;
+    params->p[7][1] = 100.0f;
+    const std::vector<float> reports = progressOf("MP_calcPixelPaintbrush", *params, textured(40, 30));
+    ASSERT_EQ(reports.size(), 3u);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(reports[k], 0.5f + 0.2f * ((float)(4 * k + 1) / 9.0f * 0.9f)) << "report " << k;
 }
 
 }  // namespace
