@@ -173,7 +173,12 @@ void BM_StreakAccumulation(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_KirlianDefaults)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KirlianDefaults)
+    ->Args({960, 540})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Fire)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Smoke)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_StreakAccumulation, true)->Name("BM_StreakAccumulation/fixedPointAtomic")

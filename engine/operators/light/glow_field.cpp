@@ -154,10 +154,14 @@ void MP_GlowPrePassBlock(const MP_Params* params, MP_Params* copy, float radiusF
 int MP_RunGlowPrePass(MP_GlowPrePass pass, int width, int height, unsigned short* source, uint16_t* image,
                       int sourceBytes, int destinationBytes, MP_Params* copy)
 {
-    g_fProgressScale *= 0.1f;
+    // The pass may leave the stage narrowed to its own last step (the local
+    // contrast does): the nine tenths follow from the values before it.
+    const float offset = g_fProgressOffset;
+    const float tenth = g_fProgressScale * 0.1f;
+    g_fProgressScale = tenth;
     const int result = pass(width, height, source, image, sourceBytes, destinationBytes, copy);
-    g_fProgressOffset += g_fProgressScale;
-    g_fProgressScale *= 9.0f;
+    g_fProgressOffset = offset + tenth;
+    g_fProgressScale = tenth * 9.0f;
     return result;
 }
 

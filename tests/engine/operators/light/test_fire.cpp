@@ -37,8 +37,12 @@ TEST_F(FireTest, DriftPushesTheFlamesSideways)
     const int side = 120, x0 = 50, size = 20;
     const Image square = squareImage(side, side, x0, 70, size, 60000);
     const double centre = x0 + (size - 1) / 2.0;
-    const double right = addedLightCentroid(square, runSucceeding("MP_calcPixelFire", side, side, square, *fireParams(1.0f)), side);
-    const double left = addedLightCentroid(square, runSucceeding("MP_calcPixelFire", side, side, square, *fireParams(0.0f)), side);
+    auto centroidAt = [&](float drift) {
+        return addedLightCentroid(square, runSucceeding("MP_calcPixelFire", side, side, square, *fireParams(drift)),
+                                  side);
+    };
+    const double right = centroidAt(1.0f);
+    const double left = centroidAt(0.0f);
     EXPECT_GT(right, centre);
     EXPECT_GE(left, 0.0);
     EXPECT_LT(left, centre);
@@ -51,8 +55,8 @@ TEST_F(FireTest, TinyAndFlatPicturesKeepTheirColours)
     };
     for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{40, 30}}) {
         const Image flat = flatImage(c.width, c.height, 21000);
-        EXPECT_LE(maxChannelDistance(runSucceeding("MP_calcPixelFire", c.width, c.height, flat, *fireParams(0.5f)), flat), 1)
-            << c.width << "x" << c.height;
+        const Image out = runSucceeding("MP_calcPixelFire", c.width, c.height, flat, *fireParams(0.5f));
+        EXPECT_LE(maxChannelDistance(out, flat), 1) << c.width << "x" << c.height;
     }
     Image dot = flatImage(2, 2, 0);
     dot[0] = dot[1] = dot[2] = 65535;
@@ -67,7 +71,8 @@ TEST_F(FireTest, RefusedContrastImageLeavesSourceAndDestination)
         AllocationRefusal refusal((uint64_t)w * h * 6, nth);
         int result = 0;
         Image sourceAfter;
-        const Image out = runOperator("MP_calcPixelFire", w, h, picture, *fireParams(0.7f), false, &result, &sourceAfter);
+        const Image out =
+            runOperator("MP_calcPixelFire", w, h, picture, *fireParams(0.7f), false, &result, &sourceAfter);
         if (g_refusals == 0)
             continue;
         EXPECT_EQ(result, MP_OUTOFMEMORY) << nth;
