@@ -1,5 +1,6 @@
 #include "crop_window_fixture.h"
 
+#include "gui/mainwindow/icon_theme.h"
 #include "gui/tools/crop/crop_subtitle_controls.h"
 #include "gui/tools/crop/crop_subtitle_paint.h"
 #include "gui/widgets/push_buttons.h"
@@ -183,6 +184,7 @@ TEST_F(CropWindowTest, DISABLED_Screenshots)
 {
     const QString folder = qEnvironmentVariable("CROP_SCREENSHOT_DIR");
     ASSERT_FALSE(folder.isEmpty());
+    InstallIconTheme();
     std::vector<uint16_t> gradient(600 * 400 * 3);
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 600; ++x) {
