@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -57,7 +58,28 @@ TEST_F(CropWindowTest, SourceSeriesRunAcceptsTheDraggedCrop)
     EXPECT_EQ(edges(result.sData.rectRelative),
               (std::vector<float>{0.0f, 0.0f, float(800 - kImageLeft) / float(kImageRight - kImageLeft), 1.0f}));
     // The filter is gone: Return reaches widgets again.
-    EXPECT_FALSE(m_window->isVisible());
+    QLineEdit edit;
+    int returns = 0;
+    QObject::connect(&edit, &QLineEdit::returnPressed, [&] { ++returns; });
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(CropWindowTest, StatusShowsMegapixelsAtTheFirstNonZeroDecimals)
+{
+    struct SCase {
+        int width, height;
+        const char* text;
+    };
+    const SCase kCases[] = {{600, 400, "600 x 400  Pixel  (0.24 Megapixel)"},
+                            {30, 20, "30 x 20  Pixel  (0.001 Megapixel)"},
+                            {20, 20, "20 x 20  Pixel  (0.0004 Megapixel)"}};
+    for (const SCase& c : kCases) {
+        const std::vector<uint16_t> image(size_t(c.width) * c.height * 3, 20000);
+        SetCurrentImage(image.data(), c.width, c.height);
+        run(CCropWindow::eCWM_EXPOSURE_SERIES,
+            [&] { EXPECT_EQ(m_window->m_pStatusLabel->text().toStdString(), c.text); });
+    }
 }
 
 TEST_F(CropWindowTest, ProgramCloseAndEmptyStatusWithoutPicture)
