@@ -1,5 +1,6 @@
 #include "gui/mainwindow/current_image.h"
 
+#include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/mainwindow/main_window.h"
 
 namespace {
@@ -25,4 +26,18 @@ void SetCurrentImage(const uint16_t* pixels, int width, int height)
     g_pCurrentPixels = shown ? pixels : nullptr;
     g_iCurrentWidth = shown ? width : 0;
     g_iCurrentHeight = shown ? height : 0;
+}
+
+void GetCurrentCropSize(const SCropData& crop, int* width, int* height)
+{
+    *width = 0;
+    *height = 0;
+    if (g_pMainWindow && g_pMainWindow->HasDocumentImage()) {
+        g_pMainWindow->GetCropSize(crop, width, height);
+        return;
+    }
+    int imageWidth = 0;
+    int imageHeight = 0;
+    if (GetCurrentImage(&imageWidth, &imageHeight))
+        GetCropRect(crop, imageWidth, imageHeight, nullptr, nullptr, nullptr, nullptr, width, height);
 }

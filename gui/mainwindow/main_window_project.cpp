@@ -29,6 +29,7 @@
 #include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/raw/raw_windows.h"
+#include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/message_box.h"
@@ -177,6 +178,8 @@ bool HDRMainWindow::resetProject()
     stamp = MP_GetTimeStamp();
     if (m_pExifDock)
         m_pExifDock->ResetGroups();
+    if (m_pCropWindow)
+        m_pCropWindow->Reset(true, false);
     if (m_pCompareDock)
         m_pCompareDock->Reset();
     if (m_pTimelineDock)

@@ -8,6 +8,7 @@
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/preview/image_preview.h"
 #include "gui/raw/raw_windows.h"
+#include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/windows/algorithm_browser.h"
 #include "gui/windows/shortcut_window.h"

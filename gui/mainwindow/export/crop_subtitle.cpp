@@ -4,7 +4,8 @@
 #include "engine/render/text_shadows.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window_log.h"
-#include "gui/tools/editing_tools.h"
+#include "gui/tools/crop/crop_data.h"
+#include "gui/tools/crop/crop_window.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -64,7 +65,7 @@ void paintSubtitleMask(const SCropData& crop, uint16_t* mask, int cropWidth, int
         picture.fill(qRgba(0, 0, 0, 255));
         {
             QPainter painter(&picture);
-            CCropWindow::PaintSubtitle(painter, crop);
+            CCropWindow::PaintSubTitle(&painter, &crop);
         }
         const float scaleX = static_cast<float>(pictureWidth) / static_cast<float>(cropWidth);
         const float scaleY = static_cast<float>(pictureHeight) / static_cast<float>(cropHeight);
@@ -116,12 +117,12 @@ int GetCropRect(const SCropData& crop, int width, int height, int* x1Out, int* x
 {
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    int x1 = std::clamp(static_cast<int>(w * crop.fLeft), 0, width - 1);
-    int x2 = std::clamp(static_cast<int>(w * crop.fRight), 1, width);
-    int y1 = std::clamp(static_cast<int>(h * crop.fTop), 0, height - 1);
-    int y2 = std::clamp(static_cast<int>(h * crop.fBottom), 1, height);
+    int x1 = std::clamp(static_cast<int>(w * crop.rectRelative.left.value), 0, width - 1);
+    int x2 = std::clamp(static_cast<int>(w * crop.rectRelative.right.value), 1, width);
+    int y1 = std::clamp(static_cast<int>(h * crop.rectRelative.top.value), 0, height - 1);
+    int y2 = std::clamp(static_cast<int>(h * crop.rectRelative.bottom.value), 1, height);
 
-    const float aspect = crop.fAspect;
+    const float aspect = crop.fAspectRatio;
     if (aspect > 0.0f) {
         const float dx = static_cast<float>(x2 - x1);
         const float dy = static_cast<float>(y2 - y1);
@@ -209,7 +210,7 @@ std::unique_ptr<uint16_t[]> ApplyCropAndSubtitle(const uint16_t* image, int widt
 
         stamp = MP_GetTimeStamp();
         // Without a text pixel there is no box to draw.
-        if (crop.bBackground && minX <= maxX)
+        if (crop.bTextBackground && minX <= maxX)
             darkenBackgroundBox(work.get(), width, rect, minX, maxX, minY, maxY);
         log(elapsed(stamp) + " ms - Paint Text Background");
     }

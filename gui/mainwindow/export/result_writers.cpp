@@ -8,7 +8,7 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/mainwindow/main_window_log.h"
-#include "gui/tools/editing_tools.h"
+#include "gui/tools/crop/crop_data.h"
 #include "gui/widgets/file_names.h"
 
 #include <QCoreApplication>

@@ -12,6 +12,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/preset_group_box.h"
 #include "gui/docks/presets/presets_dock.h"
+#include "gui/tools/crop/crop_window.h"
 #include "model/exposure_series.h"
 #include "model/series_host.h"
 
@@ -135,6 +136,7 @@ TEST_F(ProjectWiring, ANewProjectPutsTheDocksBackInTheStepsOrder)
     HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
     dock->m_pFilterNoneButton->click();
     ASSERT_FALSE(dock->m_pFilterEnhanceButton->isChecked());
+    window->m_pCropWindow->m_sCropData.strText = "caption";
 
     // The loaded photo was calculated, so it counts as changed work.
     testsupport::AnswerNextModalBox("Ja");
@@ -149,7 +151,7 @@ TEST_F(ProjectWiring, ANewProjectPutsTheDocksBackInTheStepsOrder)
         lines, {"CCompareDockWidget::SetUpdateLocked(): 1", "ClearAllSelectedExposureDockStates()",
                 "SAFE_DELETE(m_pExposureSeries)", "editExposureLatitude()", "g_Options.init()",
                 "ResetAllPresets()", "ClearAllPreviews()", "ResetRadar, POI, SelectivePainter",
-                "Reset SubWindows", "CCompareDockWidget::SetUpdateLocked(): 0"});
+                "CCropWindow::Reset() - Window mode: -1 - Reset data: 1 - Creation: 0", "Reset SubWindows", "CCompareDockWidget::SetUpdateLocked(): 0"});
     for (size_t i = 0; i < at.size(); ++i) {
         EXPECT_GE(at[i], 0) << i;
         if (i > 0)
@@ -157,6 +159,7 @@ TEST_F(ProjectWiring, ANewProjectPutsTheDocksBackInTheStepsOrder)
     }
 
     EXPECT_EQ(window->m_pExposureDock->m_pWeightPresetComboBox->currentIndex(), 1);
+    EXPECT_TRUE(window->m_pCropWindow->m_sCropData.strText.isEmpty());
     for (QPushButton* button : {dock->m_pFilterEnhanceButton, dock->m_pFilterGeometryButton,
                                 dock->m_pFilterExposureButton, dock->m_pFilterColorizeButton,
                                 dock->m_pFilterSmoothButton, dock->m_pFilterArtisticButton, dock->m_pFilterMaskButton})

@@ -9,7 +9,7 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/mainwindow/export/result_writers.h"
-#include "gui/tools/editing_tools.h"
+#include "gui/tools/crop/crop_data.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
@@ -456,11 +456,8 @@ TEST(CropRect, EdgesAndAspect)
     };
     for (const SCropCase& c : kCases) {
         SCropData crop;
-        crop.fLeft = c.left;
-        crop.fTop = c.top;
-        crop.fRight = c.right;
-        crop.fBottom = c.bottom;
-        crop.fAspect = c.aspect;
+        crop.rectRelative.SetValues(c.left, c.top, c.right, c.bottom);
+        crop.fAspectRatio = c.aspect;
         int x1 = -1, x2 = -1, y1 = -1, y2 = -1, width = 0, height = 0;
         EXPECT_EQ(GetCropRect(crop, 400, 300, &x1, &x2, &y1, &y2, &width, &height), c.y2 - c.y1);
         EXPECT_EQ((std::vector<int>{x1, x2, y1, y2}), (std::vector<int>{c.x1, c.x2, c.y1, c.y2})) << c.aspect;
@@ -489,7 +486,7 @@ TEST_F(CropSubtitleTest, WhiteTextOverBlackWithoutBox)
     const std::vector<uint16_t> black(200 * 100 * 3, 0);
     SCropData crop;
     crop.strText = "QUORVEL";
-    crop.iSize = 2;
+    crop.iTextSize = 2;
     int width = 0, height = 0;
     QString log;
     const auto result = apply(black, 200, 100, crop, &width, &height, &log);
@@ -509,10 +506,10 @@ TEST_F(CropSubtitleTest, BlankCaptionCropsOnlyAndBoxDarkens)
 {
     std::vector<uint16_t> grey(40 * 30 * 3, 40000);
     SCropData crop;
-    crop.fLeft = 0.25f;
-    crop.fRight = 0.75f;
+    crop.rectRelative.left.SetValue(0.25f);
+    crop.rectRelative.right.SetValue(0.75f);
     crop.strText = "   ";
-    crop.bBackground = true;
+    crop.bTextBackground = true;
     int width = 0, height = 0;
     QString log;
     auto result = apply(grey, 40, 30, crop, &width, &height, &log);
@@ -523,10 +520,10 @@ TEST_F(CropSubtitleTest, BlankCaptionCropsOnlyAndBoxDarkens)
     grey.assign(400 * 200 * 3, 40000);
     crop.SetToDefaults();
     crop.strText = "Box";
-    crop.iSize = 2;
-    crop.bBackground = true;
+    crop.iTextSize = 2;
+    crop.bTextBackground = true;
     result = apply(grey, 400, 200, crop, &width, &height, &log);
-    crop.bBackground = false;
+    crop.bTextBackground = false;
     const auto shadowOnly = apply(grey, 400, 200, crop, &width, &height, &log);
     size_t darker = 0;
     for (size_t i = 0; i < result.size(); ++i)
@@ -538,8 +535,8 @@ TEST_F(CropSubtitleTest, InvertedEdgesCropNothing)
 {
     const std::vector<uint16_t> image(40 * 30 * 3, 1);
     SCropData crop;
-    crop.fLeft = 0.8f;
-    crop.fRight = 0.2f;
+    crop.rectRelative.left.SetValue(0.8f);
+    crop.rectRelative.right.SetValue(0.2f);
     int width = 0, height = 0;
     QString log;
     EXPECT_TRUE(apply(image, 40, 30, crop, &width, &height, &log).empty());
