@@ -53,8 +53,10 @@ void MP_GlowTargetColour(const MP_Params* params, int row, float target[3])
 void MP_FillGlowWeightTables(MP_GlowFieldJob* job, int r)
 {
     for (int i = -MP_GLOW_TABLE_REACH; i <= MP_GLOW_TABLE_REACH; ++i) {
+        // The whole reach by the same formula: the kernel shape can reach one
+        // offset past r, and that entry must not be left from an earlier run.
         const int a = i < 0 ? -i : i;
-        const float k = a <= r ? MP_SignFloat((float)i) * (float)r / (float)(a + 1) : 0.0f;
+        const float k = MP_SignFloat((float)i) * (float)r / (float)(a + 1);
         job->weight[MP_GLOW_TABLE_REACH + i] = k;
         job->absWeight[MP_GLOW_TABLE_REACH + i] = std::fabs(k);
     }
