@@ -5,6 +5,7 @@
 #include "engine/operators/creative/mandelbrot.h"
 #include "engine/operators/creative/ornament.h"
 #include "engine/operators/creative/pointilize.h"
+#include "engine/operators/creative/poster_operators.h"
 #include "engine/operators/creative/relief_operators.h"
 #include "engine/operators/creative/under_water.h"
 
@@ -24,4 +25,7 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(BlackWhite);
     MP_REGISTER_DRIVER(ColorSolarize);
     MP_REGISTER_DRIVER(Polygonize);
+    MP_REGISTER_DRIVER(Posterize);
+    MP_REGISTER_DRIVER(Popart);
+    MP_REGISTER_DRIVER(Psycho);
 }
