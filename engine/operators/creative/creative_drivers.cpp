@@ -4,6 +4,7 @@
 #include "engine/operators/creative/kaleidoskop.h"
 #include "engine/operators/creative/mandelbrot.h"
 #include "engine/operators/creative/ornament.h"
+#include "engine/operators/creative/overlay_operators.h"
 #include "engine/operators/creative/pointilize.h"
 #include "engine/operators/creative/poster_operators.h"
 #include "engine/operators/creative/relief_operators.h"
@@ -28,4 +29,8 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(Posterize);
     MP_REGISTER_DRIVER(Popart);
     MP_REGISTER_DRIVER(Psycho);
+    MP_REGISTER_DRIVER(Halftone);
+    MP_REGISTER_DRIVER(Flags);
+    MP_REGISTER_DRIVER(Motiv);
+    MP_REGISTER_DRIVER(HWMotiv);
 }
