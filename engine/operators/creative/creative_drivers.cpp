@@ -1,4 +1,5 @@
 #include "engine/compute/operator_registry.h"
+#include "engine/operators/creative/bubble_operators.h"
 #include "engine/operators/creative/cubify.h"
 #include "engine/operators/creative/eight_bit_palette.h"
 #include "engine/operators/creative/kaleidoskop.h"
@@ -33,4 +34,7 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(Flags);
     MP_REGISTER_DRIVER(Motiv);
     MP_REGISTER_DRIVER(HWMotiv);
+    MP_REGISTER_DRIVER(Bubble);
+    MP_REGISTER_DRIVER(AirBubbles);
+    MP_REGISTER_DRIVER(SoapBubbles);
 }
