@@ -4,6 +4,7 @@
 #include "engine/operators/creative/eight_bit_palette.h"
 #include "engine/operators/creative/kaleidoskop.h"
 #include "engine/operators/creative/mandelbrot.h"
+#include "engine/operators/creative/mosaic.h"
 #include "engine/operators/creative/ornament.h"
 #include "engine/operators/creative/overlay_operators.h"
 #include "engine/operators/creative/pointilize.h"
@@ -37,4 +38,6 @@ void MP_RegisterCreativeDrivers()
     MP_REGISTER_DRIVER(Bubble);
     MP_REGISTER_DRIVER(AirBubbles);
     MP_REGISTER_DRIVER(SoapBubbles);
+    MP_REGISTER_DRIVER(FotoMosaik);
+    MP_REGISTER_DRIVER(ThemeMosaik);
 }
