@@ -10,6 +10,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -18,6 +19,7 @@
 #include "engine/settings.h"
 #include "engine/shared_tables.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -33,12 +35,72 @@ struct PosterHueJob : MP_OperatorJob {
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
 
+// MP_PosterHsvRoundTrip for eight colours at once, operation for operation,
+// so every lane gives the scalar bits. False, with nothing written, when a
+// lane's turned hue lies too far out for the plain wrap (the caller then
+// takes the scalar form for all eight).
+MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hueShift, __m256 out[3])
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 full = _mm256_set1_ps(360.0f);
+    const __m256 mx = _mm256_max_ps(c[0], _mm256_max_ps(c[1], c[2]));
+    const __m256 mn = _mm256_min_ps(c[0], _mm256_min_ps(c[1], c[2]));
+    __m256 delta = _mm256_sub_ps(mx, mn);
+    delta = mp_avx2::select(_mm256_cmp_ps(delta, zero, _CMP_LE_OQ), _mm256_set1_ps(0.001f), delta);
+    const __m256 redHue = _mm256_div_ps(_mm256_sub_ps(c[1], c[2]), delta);
+    const __m256 greenHue = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[2], c[0]), delta), _mm256_set1_ps(2.0f));
+    const __m256 blueHue = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[0], c[1]), delta), _mm256_set1_ps(4.0f));
+    __m256 hue = mp_avx2::select(_mm256_cmp_ps(c[0], mx, _CMP_EQ_OQ), redHue,
+                                 mp_avx2::select(_mm256_cmp_ps(c[1], mx, _CMP_EQ_OQ), greenHue, blueHue));
+    hue = _mm256_mul_ps(hue, _mm256_set1_ps(60.0f));
+    hue = mp_avx2::select(_mm256_cmp_ps(hue, zero, _CMP_LT_OQ), _mm256_add_ps(hue, full), hue);
+    const __m256 black = _mm256_cmp_ps(mx, zero, _CMP_EQ_OQ);
+    hue = mp_avx2::select(black, zero, hue);
+    __m256 s = mp_avx2::select(black, zero, _mm256_div_ps(delta, mx));
+    const __m256 v = mp_avx2::select(black, zero, _mm256_min_ps(_mm256_max_ps(mx, zero), one));
+
+    s = _mm256_add_ps(s, _mm256_set1_ps(saturationOffset));
+    s = mp_avx2::select(_mm256_cmp_ps(s, one, _CMP_GT_OQ), one, s);
+    s = mp_avx2::select(_mm256_cmp_ps(s, _mm256_set1_ps(0.001f), _CMP_NGE_UQ), _mm256_set1_ps(0.001f), s);
+    hue = _mm256_add_ps(hue, hueShift);
+    const __m256 far = _mm256_cmp_ps(_mm256_andnot_ps(_mm256_set1_ps(-0.0f), hue), _mm256_set1_ps(36000.0f),
+                                     _CMP_NLT_UQ);
+    if (_mm256_movemask_ps(far) != 0)
+        return false;
+    for (__m256 low = _mm256_cmp_ps(hue, zero, _CMP_LT_OQ); _mm256_movemask_ps(low) != 0;
+         low = _mm256_cmp_ps(hue, zero, _CMP_LT_OQ))
+        hue = mp_avx2::select(low, _mm256_add_ps(hue, full), hue);
+    for (__m256 high = _mm256_cmp_ps(hue, full, _CMP_GE_OQ); _mm256_movemask_ps(high) != 0;
+         high = _mm256_cmp_ps(hue, full, _CMP_GE_OQ))
+        hue = mp_avx2::select(high, _mm256_sub_ps(hue, full), hue);
+
+    const __m256 scaled = _mm256_mul_ps(hue, _mm256_set1_ps(std::bit_cast<float>(0x3C888888u)));
+    const __m256 sector = _mm256_floor_ps(scaled);
+    const __m256 f = _mm256_sub_ps(scaled, sector);
+    const __m256 p = _mm256_mul_ps(_mm256_sub_ps(one, s), v);
+    const __m256 q = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(f, s)), v);
+    const __m256 t = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), s)), v);
+    // Sectors 0 to 5 give (v t p) (q v p) (p v t) (p q v) (t p v) (v p q);
+    // any other leaves the colour.
+    const __m256 table[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    out[0] = c[0];
+    out[1] = c[1];
+    out[2] = c[2];
+    for (int k = 0; k < 6; ++k) {
+        const __m256 here = _mm256_cmp_ps(sector, _mm256_set1_ps((float)k), _CMP_EQ_OQ);
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = mp_avx2::select(here, table[k][ch], out[ch]);
+    }
+    return true;
+}
+
 // Rows of output pixel y: the tile row, its hue share and the sample row.
 struct PopartRow {
     static constexpr int kReach = 0;
     const PosterHueJob& job;
     int tileRow;    // k x the number of tile rows above
     float sampleY;  // the source row the tile row samples
+    int sampleRow;  // the same as a row index, wrapped as the sampler does
 
     float3 operator()(int x, float3) const
     {
@@ -57,6 +119,55 @@ struct PopartRow {
         return float3{MP_MinFloat(1.0f, gain * turned.x), MP_MinFloat(1.0f, gain * turned.y),
                       MP_MinFloat(1.0f, gain * turned.z)};
     }
+
+    // Eight pixels at once. The sample positions are whole numbers, where
+    // the bilinear sampler reads the one pixel at (x k mod W, y k mod H);
+    // the tile column is x k / W.
+    MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const
+    {
+        const int w = job.width;
+        alignas(32) float channel[3][8];
+        alignas(32) int tile[8];
+        const uint16_t* row = job.source + (int64_t)sampleRow * w * 3;
+        for (int i = 0; i < 8; ++i) {
+            const int64_t reach = (int64_t)(x + i) * job.tiles;
+            const uint16_t* p = row + reach % w * 3;
+            tile[i] = tileRow + (int)std::min<int64_t>(9, reach / w);
+            for (int c = 0; c < 3; ++c)
+                channel[c][i] = (float)p[c];
+        }
+        const __m256 unit = _mm256_set1_ps(1.0f / 65535.0f);
+        const __m256 c[3] = {_mm256_mul_ps(_mm256_load_ps(channel[0]), unit),
+                             _mm256_mul_ps(_mm256_load_ps(channel[1]), unit),
+                             _mm256_mul_ps(_mm256_load_ps(channel[2]), unit)};
+        const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[1], _mm256_set1_ps(job.lumg)),
+                                                       _mm256_mul_ps(c[0], _mm256_set1_ps(job.lumr))),
+                                         _mm256_mul_ps(c[2], _mm256_set1_ps(job.lumb)));
+        const __m256 tileHue = _mm256_mul_ps(
+            _mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_load_si256((const __m256i*)tile)),
+                                        _mm256_set1_ps(job.tileHueStep)),
+                          _mm256_set1_ps(0.4f)),
+            _mm256_set1_ps(360.0f));
+        const __m256 shift = _mm256_add_ps(tileHue, _mm256_set1_ps(job.hueOffset * 360.0f));
+        __m256 turned[3];
+        if (!hsvRoundTrip8(c, job.saturationOffset, shift, turned)) {
+            for (int i = 0; i < 8; ++i) {
+                const float3 e = (*this)(x + i, float3{});
+                channel[0][i] = e.x;
+                channel[1][i] = e.y;
+                channel[2][i] = e.z;
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = _mm256_load_ps(channel[ch]);
+            return;
+        }
+        const __m256i index = _mm256_and_si256(
+            mp_avx2::truncToInt(_mm256_mul_ps(lum, _mm256_set1_ps(65535.0f))), _mm256_set1_epi32(0xFFFF));
+        const __m256 gain = _mm256_i32gather_ps(MP_SharedFloatTable1, index, 4);
+        const __m256 one = _mm256_set1_ps(1.0f);
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = _mm256_min_ps(one, _mm256_mul_ps(gain, turned[ch]));
+    }
 };
 
 struct PopartRows {
@@ -69,7 +180,8 @@ struct PopartRows {
             rows += sampleY >= (float)(j * job.height) ? 1 : 0;
         while (sampleY > (float)job.height)
             sampleY -= (float)job.height;
-        return PopartRow{job, job.tiles * rows, sampleY};
+        const int sampleRow = (int)sampleY < job.height ? (int)sampleY : 0;
+        return PopartRow{job, job.tiles * rows, sampleY, sampleRow};
     }
 };
 

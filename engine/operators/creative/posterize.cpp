@@ -7,6 +7,7 @@
 #include "engine/operators/frame/effect_frame.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -20,7 +21,15 @@ namespace {
 
 struct PosterizeJob : MP_OperatorJob {
     int64_t wr = 0, wg = 0, wb = 0;  // 14-bit luminance weights
+    bool narrowWeights = false;      // the index sum fits 32 bits
 };
+
+// MP_TruncToU16 of the channel x gain: NaN and values below 0 give 0.
+MP_AVX2 inline __m256i scaledChannel(__m256i v, __m256 gain)
+{
+    const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(v), gain);
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(f, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+}
 
 struct PosterizeRow {
     static constexpr int kReach = 0;
@@ -40,6 +49,23 @@ struct PosterizeRow {
         d[0] = (uint16_t)MP_TruncToU16((float)s[0] * gain);
         d[1] = (uint16_t)MP_TruncToU16((float)s[1] * gain);
         d[2] = (uint16_t)MP_TruncToU16((float)s[2] * gain);
+    }
+    // Eight pixels at once where the weighted sum fits 32-bit lanes; the
+    // same integer index and float products as plain().
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    {
+        if (!job.narrowWeights) {
+            for (int i = 0; i < 8; ++i)
+                plain(x + i, s + 3 * i, d + 3 * i);
+            return;
+        }
+        const mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c.r, _mm256_set1_epi32((int)job.wr)),
+                                                              _mm256_mullo_epi32(c.g, _mm256_set1_epi32((int)job.wg))),
+                                             _mm256_mullo_epi32(c.b, _mm256_set1_epi32((int)job.wb)));
+        const __m256i index = _mm256_min_epi32(_mm256_srli_epi32(sum, 14), _mm256_set1_epi32(65535));
+        const __m256 gain = _mm256_i32gather_ps(MP_SharedFloatTable1, index, 4);
+        mp_avx2::storePixels8(d, scaledChannel(c.r, gain), scaledChannel(c.g, gain), scaledChannel(c.b, gain));
     }
     float3 operator()(int x, float3) const
     {
@@ -85,6 +111,8 @@ int MP_calcPixelPosterize(int width, int height, unsigned short* source, unsigne
     job.wr = MP_TruncToInt(params->lumr * 16384.0f);
     job.wg = MP_TruncToInt(params->lumg * 16384.0f);
     job.wb = MP_TruncToInt(params->lumb * 16384.0f);
+    // 32,768 x 65,535 stays below 2^31.
+    job.narrowWeights = job.wr >= 0 && job.wg >= 0 && job.wb >= 0 && job.wr + job.wg + job.wb <= 32768;
     if (MP_PrepareOperatorTail(&job, params, 1) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunTablePass(MP_MT_CalcPosterizeLUT, &job, params, MP_UI_GetIdealThreadCount());

@@ -3,6 +3,7 @@
 #include "tests/engine/operators/effect_test_support.h"
 
 #include "engine/compute/operator_registry.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/scratch_buffer.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,53 @@ TEST_F(PosterEffects, PopartAndPsychoWithoutScratchWriteNothing)
         EXPECT_EQ(runOperator(name, 20, 10, source, *params, false, &result), Image(source.size(), 0x5A5A)) << name;
         EXPECT_EQ(result, MP_OUTOFMEMORY) << name;
     }
+}
+
+// Posterize and pop art take eight pixels at a time where the processor
+// can; every lane gives the scalar bits, on ragged widths, with weights and
+// settings a preset may hold (hue turns far out of range fall back to the
+// scalar form), plain and masked.
+TEST_F(PosterEffects, VectorFormsGiveTheReferenceBits)
+{
+    const float nan = std::nanf("");
+    const struct {
+        const char* name;
+        int blendRow;
+        float p[5];
+        float lumr, lumg, lumb;
+    } cases[] = {
+        {kPosterize, 1, {0.0f}, 0.299f, 0.587f, 0.114f},
+        {kPosterize, 1, {0.7f}, 0.5f, 0.5f, 0.5f},
+        {kPosterize, 1, {0.4f}, 3.0f, -1.0f, 0.2f},
+        {kPosterize, 1, {1.02f}, 0.299f, 0.587f, 0.114f},
+        {kPopart, 5, {0.0f, 0.3f, 0.6f, 0.2f, 0.5f}, 0.299f, 0.587f, 0.114f},
+        {kPopart, 5, {0.12f, 0.9f, 1.0f, 0.7f, 0.0f}, 0.25f, 0.5f, 0.25f},
+        {kPopart, 5, {0.5f, 0.1f, 0.0f, 1.0f, 1.0f}, 1.0f, 1.0f, 0.5f},
+        {kPopart, 5, {1.0f, 0.5f, 0.5f, 0.5f, 0.8f}, 0.299f, 0.587f, 0.114f},
+        {kPopart, 5, {0.3f, 400.0f, 0.5f, 0.5f, 0.5f}, 0.299f, 0.587f, 0.114f},
+        {kPopart, 5, {0.3f, nan, nan, 0.5f, 0.5f}, 0.299f, 0.587f, 0.114f},
+    };
+    const uint16_t awkward[] = {0, 1, 257, 32767, 32768, 65534, 65535};
+    for (const auto& c : cases)
+        for (auto [w, h] : {std::pair{37, 11}, {100, 7}, {9, 3}})
+            for (float opacity : {100.0f, 99.0f}) {
+                SCOPED_TRACE(::testing::Message() << c.name << " p0 " << c.p[0] << " p1 " << c.p[1] << " " << w << " x "
+                                                  << h << " opacity " << opacity);
+                Image source = bufferCodedImage(w, h);
+                for (size_t i = 0; i < source.size(); i += 5)
+                    source[i] = awkward[i % 7];
+                auto params = blankParams();
+                for (int r = 0; r < 5; ++r)
+                    params->p[r][0] = c.p[r];
+                params->lumr = c.lumr;
+                params->lumg = c.lumg;
+                params->lumb = c.lumb;
+                params->p[c.blendRow][1] = opacity;
+                MP_SetOperatorFastPath(false);
+                const Image reference = runSucceeding(c.name, w, h, source, *params);
+                MP_SetOperatorFastPath(true);
+                EXPECT_EQ(runSucceeding(c.name, w, h, source, *params), reference);
+            }
 }
 
 TEST(PosterEffectsThreads, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
