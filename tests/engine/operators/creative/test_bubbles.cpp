@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -299,6 +300,37 @@ TEST_F(Bubbles, SwarmProgressIsScaledIntoItsStage)
             EXPECT_GE(f, 0.5f) << name;
             EXPECT_LE(f, 0.75f) << name;
         }
+    }
+}
+
+// Presets may hold values far past the sliders: sprites larger than the
+// picture, swarms centred outside it, a negative gain, cells of any size.
+// Every run stays inside the picture and the textures (the sanitizer build
+// of this test checks that) and gives a defined result.
+TEST_F(Bubbles, SettingsBeyondTheSlidersStayInside)
+{
+    constexpr int W = 23, H = 17;
+    const Image source = codedImage(W, H);
+    installDiscs();
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        for (const auto& [size, spread, centre, gain] : {std::tuple{40.0f, 5.0f, -2.0f, -1.0f},
+                                                        {3.0f, 0.0f, 1.0f, 2.0f},
+                                                        {-1.0f, 2.0f, 0.5f, 1.0f}}) {
+            auto params = swarmBlock(0.3f, gain);
+            params->p[1][0] = size;
+            params->p[3][0] = spread;
+            params->p[4][0] = centre;
+            params->p[4][1] = 1.0f - centre;
+            for (const char* name : {kAir, kSoap})
+                EXPECT_EQ(runSucceeding(name, W, H, source, *params), runSucceeding(name, W, H, source, *params, true))
+                    << name << " " << size;
+        }
+    }
+    for (float size : {-3.0f, 30.0f, 1e9f}) {
+        auto params = bubbleBlock(size, 2.0f);
+        EXPECT_EQ(runSucceeding(kBubble, W, H, source, *params), runSucceeding(kBubble, W, H, source, *params, true))
+            << size;
     }
 }
 

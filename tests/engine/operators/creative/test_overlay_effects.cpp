@@ -140,6 +140,25 @@ TEST_F(OverlayEffects, HalftoneOverlapsDarkenTwiceInPlace)
     EXPECT_EQ(runSucceeding(kHalftone, W, H, dark, *params, true), runSucceeding(kHalftone, W, H, dark, *params));
 }
 
+// Preset values past the sliders: a strength above 1 blackens dot centres
+// instead of wrapping round, a negative one brightens up to white; cells
+// below one pixel or larger than the picture still give one defined screen.
+TEST_F(OverlayEffects, HalftoneSettingsBeyondTheSliders)
+{
+    constexpr int W = 45, H = 31;
+    const Image grey = flatImage(W, H, 30000);
+    const Image strong = runSucceeding(kHalftone, W, H, grey, *halftoneBlock(0.25f, 3.0f, 0.0f));
+    EXPECT_EQ(pixelAt(strong, W, 0, 0)[0], 0);
+    EXPECT_LE(*std::max_element(strong.begin(), strong.end()), 30000);
+    const Image bright = runSucceeding(kHalftone, W, H, grey, *halftoneBlock(0.25f, -3.0f, 0.0f));
+    EXPECT_EQ(pixelAt(bright, W, 0, 0)[0], 65535);
+    EXPECT_GE(*std::min_element(bright.begin(), bright.end()), 30000);
+    for (float size : {-5.0f, 40.0f, 1e12f})
+        EXPECT_EQ(runSucceeding(kHalftone, W, H, grey, *halftoneBlock(size, 0.5f, 0.5f)),
+                  runSucceeding(kHalftone, W, H, grey, *halftoneBlock(size, 0.5f, 0.5f)))
+            << size;
+}
+
 TEST_F(OverlayEffects, HalftoneWithoutScratchWritesNothing)
 {
     const Image source = codedImage(20, 10);
