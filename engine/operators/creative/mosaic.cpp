@@ -123,28 +123,26 @@ inline int64_t rowDistance(const uint16_t* a, const uint16_t* b, int n)
 }
 
 // The same sixteen values at a time: |a - b| of unsigned values is the sum
-// of the two saturated differences; the lanes are summed in 32 bits, which
-// hold any row of a tile up to 21,000 pixels wide.
+// of the two saturated differences. madd sums pairs as signed values, so
+// each difference is offset by -32,768 (the top bit flipped) and the offsets
+// are added back at the end; the lanes hold any row of a tile up to 500,000
+// values.
 MP_AVX2 int64_t rowDistanceAvx2(const uint16_t* a, const uint16_t* b, int n)
 {
     __m256i lanes = _mm256_setzero_si256();
     const __m256i ones = _mm256_set1_epi16(1);
+    const __m256i flip = _mm256_set1_epi16((short)0x8000);
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m256i va = _mm256_loadu_si256((const __m256i*)(a + i));
         const __m256i vb = _mm256_loadu_si256((const __m256i*)(b + i));
         const __m256i d = _mm256_or_si256(_mm256_subs_epu16(va, vb), _mm256_subs_epu16(vb, va));
-        // Pairs of 16-bit differences into 32-bit lanes (madd is signed: split
-        // the values at 2^15 so no product overflows).
-        const __m256i low = _mm256_and_si256(d, _mm256_set1_epi16(0x7FFF));
-        const __m256i high = _mm256_srli_epi16(d, 15);
-        lanes = _mm256_add_epi32(lanes, _mm256_madd_epi16(low, ones));
-        lanes = _mm256_add_epi32(lanes, _mm256_slli_epi32(_mm256_madd_epi16(high, ones), 15));
+        lanes = _mm256_add_epi32(lanes, _mm256_madd_epi16(_mm256_xor_si256(d, flip), ones));
     }
-    alignas(32) uint32_t part[8];
+    alignas(32) int32_t part[8];
     _mm256_store_si256((__m256i*)part, lanes);
-    int64_t sum = 0;
-    for (uint32_t v : part)
+    int64_t sum = (int64_t)i * 32768;
+    for (int32_t v : part)
         sum += v;
     for (; i < n; ++i)
         sum += std::abs((int)a[i] - (int)b[i]);
