@@ -201,6 +201,41 @@ struct PsychoPixel {
         return float3{(1.0f - t) * c.x + t * turned.x, (1.0f - t) * c.y + t * turned.y,
                       (1.0f - t) * c.z + t * turned.z};
     }
+
+    // Eight pixels at once, operation for operation as above.
+    MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const
+    {
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        const __m256 c[3] = {mp_avx2::channelToFloat(p.r), mp_avx2::channelToFloat(p.g), mp_avx2::channelToFloat(p.b)};
+        const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[1], _mm256_set1_ps(job.lumg)),
+                                                       _mm256_mul_ps(c[0], _mm256_set1_ps(job.lumr))),
+                                         _mm256_mul_ps(c[2], _mm256_set1_ps(job.lumb)));
+        const __m256 shift = _mm256_add_ps(
+            _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(lum, _mm256_set1_ps(0.5f)), _mm256_set1_ps(job.spread)),
+                          _mm256_set1_ps(360.0f)),
+            _mm256_set1_ps(job.hueOffset * 360.0f));
+        __m256 turned[3];
+        if (!hsvRoundTrip8(c, job.saturationOffset, shift, turned)) {
+            alignas(32) float channel[3][8];
+            for (int ch = 0; ch < 3; ++ch)
+                _mm256_store_ps(channel[ch], c[ch]);
+            for (int i = 0; i < 8; ++i) {
+                const float3 e = (*this)(float3{channel[0][i], channel[1][i], channel[2][i]});
+                channel[0][i] = e.x;
+                channel[1][i] = e.y;
+                channel[2][i] = e.z;
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = _mm256_load_ps(channel[ch]);
+            return;
+        }
+        const __m256i index = _mm256_and_si256(
+            mp_avx2::truncToInt(_mm256_mul_ps(lum, _mm256_set1_ps(65535.0f))), _mm256_set1_epi32(0xFFFF));
+        const __m256 t = _mm256_i32gather_ps(MP_CurveLUT, index, 4);
+        const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), t);
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = _mm256_add_ps(_mm256_mul_ps(keep, c[ch]), _mm256_mul_ps(t, turned[ch]));
+    }
 };
 
 void MP_PsychoWorker(TaskFuncParams task)

@@ -213,7 +213,7 @@ TEST_F(PosterEffects, PopartAndPsychoWithoutScratchWriteNothing)
     }
 }
 
-// Posterize and pop art take eight pixels at a time where the processor
+// Posterize, pop art and Psycho take eight pixels at a time where the processor
 // can; every lane gives the scalar bits, on ragged widths, with weights and
 // settings a preset may hold (hue turns far out of range fall back to the
 // scalar form), plain and masked.
@@ -236,6 +236,10 @@ TEST_F(PosterEffects, VectorFormsGiveTheReferenceBits)
         {kPopart, 5, {1.0f, 0.5f, 0.5f, 0.5f, 0.8f}, 0.299f, 0.587f, 0.114f},
         {kPopart, 5, {0.3f, 400.0f, 0.5f, 0.5f, 0.5f}, 0.299f, 0.587f, 0.114f},
         {kPopart, 5, {0.3f, nan, nan, 0.5f, 0.5f}, 0.299f, 0.587f, 0.114f},
+        {kPsycho, 4, {0.8f, 0.5f, 0.3f}, 0.299f, 0.587f, 0.114f},
+        {kPsycho, 4, {0.1f, 0.9f, 1.0f}, 1.0f, 1.0f, 0.5f},
+        {kPsycho, 4, {0.5f, 0.0f, 300.0f}, 0.299f, 0.587f, 0.114f},
+        {kPsycho, 4, {nan, 0.5f, 0.5f}, -0.5f, 3.0f, 0.114f},
     };
     const uint16_t awkward[] = {0, 1, 257, 32767, 32768, 65534, 65535};
     for (const auto& c : cases)
@@ -249,6 +253,10 @@ TEST_F(PosterEffects, VectorFormsGiveTheReferenceBits)
                 auto params = blankParams();
                 for (int r = 0; r < 5; ++r)
                     params->p[r][0] = c.p[r];
+                if (c.name == kPsycho) {
+                    const float curve[12] = {0.0f, 0.2f, 0.2f, 0.9f, 0.4f, 0.5f, 0.6f, 1.0f, 0.8f, 0.1f, 1.0f, 0.7f};
+                    std::copy(curve, curve + 12, params->p[3]);
+                }
                 params->lumr = c.lumr;
                 params->lumg = c.lumg;
                 params->lumb = c.lumb;
