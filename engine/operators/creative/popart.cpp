@@ -129,12 +129,19 @@ struct PopartRow {
         alignas(32) float channel[3][8];
         alignas(32) int tile[8];
         const uint16_t* row = job.source + (int64_t)sampleRow * w * 3;
+        // x k < 10 w fits an int; one division for the eight, then steps of k.
+        const int reach = x * job.tiles;
+        int column = reach % w, tileColumn = reach / w;
         for (int i = 0; i < 8; ++i) {
-            const int64_t reach = (int64_t)(x + i) * job.tiles;
-            const uint16_t* p = row + reach % w * 3;
-            tile[i] = tileRow + (int)std::min<int64_t>(9, reach / w);
+            const uint16_t* p = row + (int64_t)column * 3;
+            tile[i] = tileRow + std::min(9, tileColumn);
             for (int c = 0; c < 3; ++c)
                 channel[c][i] = (float)p[c];
+            column += job.tiles;
+            while (column >= w) {
+                column -= w;
+                ++tileColumn;
+            }
         }
         const __m256 unit = _mm256_set1_ps(1.0f / 65535.0f);
         const __m256 c[3] = {_mm256_mul_ps(_mm256_load_ps(channel[0]), unit),
