@@ -126,38 +126,43 @@ struct PopartRow {
     MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const
     {
         const int w = job.width;
-        alignas(32) float channel[3][8];
-        alignas(32) int tile[8];
-        const uint16_t* row = job.source + (int64_t)sampleRow * w * 3;
-        // x k < 10 w fits an int; one division for the eight, then steps of k.
+        // x k < 10 w fits an int; one division for the eight, then steps of k
+        // taken back by w where they pass the row.
         const int reach = x * job.tiles;
-        int column = reach % w, tileColumn = reach / w;
-        for (int i = 0; i < 8; ++i) {
-            const uint16_t* p = row + (int64_t)column * 3;
-            tile[i] = tileRow + std::min(9, tileColumn);
-            for (int c = 0; c < 3; ++c)
-                channel[c][i] = (float)p[c];
-            column += job.tiles;
-            while (column >= w) {
-                column -= w;
-                ++tileColumn;
-            }
+        __m256i column = _mm256_add_epi32(_mm256_set1_epi32(reach % w),
+                                          _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                             _mm256_set1_epi32(job.tiles)));
+        __m256i tileColumn = _mm256_set1_epi32(reach / w);
+        const __m256i width = _mm256_set1_epi32(w), lastColumn = _mm256_set1_epi32(w - 1);
+        for (__m256i past = _mm256_cmpgt_epi32(column, lastColumn); !_mm256_testz_si256(past, past);
+             past = _mm256_cmpgt_epi32(column, lastColumn)) {
+            column = _mm256_sub_epi32(column, _mm256_and_si256(past, width));
+            tileColumn = _mm256_sub_epi32(tileColumn, past);
         }
+        const __m256i tile =
+            _mm256_add_epi32(_mm256_set1_epi32(tileRow), _mm256_min_epi32(tileColumn, _mm256_set1_epi32(9)));
+        // Two 32-bit reads a pixel, at its red and at its green value, so no
+        // read passes the pixel's own six bytes.
+        const uint16_t* row = job.source + (int64_t)sampleRow * w * 3;
+        const __m256i offset = _mm256_mullo_epi32(column, _mm256_set1_epi32(6));
+        const __m256i redGreen = _mm256_i32gather_epi32((const int*)row, offset, 1);
+        const __m256i greenBlue = _mm256_i32gather_epi32((const int*)(row + 1), offset, 1);
+        const __m256i low = _mm256_set1_epi32(0xFFFF);
         const __m256 unit = _mm256_set1_ps(1.0f / 65535.0f);
-        const __m256 c[3] = {_mm256_mul_ps(_mm256_load_ps(channel[0]), unit),
-                             _mm256_mul_ps(_mm256_load_ps(channel[1]), unit),
-                             _mm256_mul_ps(_mm256_load_ps(channel[2]), unit)};
+        const __m256 c[3] = {_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(redGreen, low)), unit),
+                             _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(greenBlue, low)), unit),
+                             _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(greenBlue, 16)), unit)};
         const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[1], _mm256_set1_ps(job.lumg)),
                                                        _mm256_mul_ps(c[0], _mm256_set1_ps(job.lumr))),
                                          _mm256_mul_ps(c[2], _mm256_set1_ps(job.lumb)));
         const __m256 tileHue = _mm256_mul_ps(
-            _mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_load_si256((const __m256i*)tile)),
-                                        _mm256_set1_ps(job.tileHueStep)),
+            _mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(tile), _mm256_set1_ps(job.tileHueStep)),
                           _mm256_set1_ps(0.4f)),
             _mm256_set1_ps(360.0f));
         const __m256 shift = _mm256_add_ps(tileHue, _mm256_set1_ps(job.hueOffset * 360.0f));
         __m256 turned[3];
         if (!hsvRoundTrip8(c, job.saturationOffset, shift, turned)) {
+            alignas(32) float channel[3][8];
             for (int i = 0; i < 8; ++i) {
                 const float3 e = (*this)(x + i, float3{});
                 channel[0][i] = e.x;
