@@ -44,7 +44,8 @@ inline float3 shade(const BubbleCells& b, float3 mean, float3 own, int dx, int d
 {
     const float z = std::sqrt(h);
     const float u = (float)dx / (float)b.cell, v = (float)dy / (float)b.cell;
-    const float c = (u * b.light.x + v * b.light.y + z * b.light.z) / (std::sqrt(u * u + v * v + z * z) * b.lightSquare);
+    const float c =
+        (u * b.light.x + v * b.light.y + z * b.light.z) / (std::sqrt(u * u + v * v + z * z) * b.lightSquare);
     const float c2 = c * c, c4 = c2 * c2, c8 = c4 * c4;
     const float s = c8 * c8 + z;
     return float3{((1.0f - b.mix) * mean.x + b.mix * own.x) * s, ((1.0f - b.mix) * mean.y + b.mix * own.y) * s,

@@ -144,7 +144,8 @@ void drawAirBubbles(const SpriteCanvas& canvas, const SwarmSettings& swarm)
             y = y - vy;
             vy = vy + 0.0001f;
         }
-        const int radius = MP_TruncToInt((float)(MP_Random() & 0xFF) / 256.0f * swarm.size * swarm.scale * (float)t.width);
+        const int radius =
+            MP_TruncToInt((float)(MP_Random() & 0xFF) / 256.0f * swarm.size * swarm.scale * (float)t.width);
         const int texture = MP_Random() % MP_BUBBLE_TEXTURES;
         drawSprite<false>(canvas, Sprite{MP_TruncToInt((float)canvas.width * x), MP_TruncToInt((float)canvas.height * y),
                                          radius, t.texels[texture]});

@@ -337,7 +337,8 @@ int MP_calcPixelThemeMosaik(int width, int height, unsigned short* source, unsig
     const int64_t pictureRow = (int64_t)pictureWidth * 3;
     for (int sy = 0; sy < MP_THEME_GRID; ++sy)
         for (int sx = 0; sx < MP_THEME_GRID; ++sx) {
-            const uint16_t* from = texture + ((int64_t)sy * pictureHeight * textureWidth + (int64_t)sx * pictureWidth) * 3;
+            const uint16_t* from =
+                texture + ((int64_t)sy * pictureHeight * textureWidth + (int64_t)sx * pictureWidth) * 3;
             for (int y = 0; y < pictureHeight; ++y)
                 std::memcpy(pixels + y * pictureRow, from + (int64_t)y * textureWidth * 3, (size_t)pictureRow * 2);
             job.tileCount = MP_MosaicAddTiles(job.tileCount, job.tileWidth, job.tileHeight, pictureWidth,

@@ -113,7 +113,8 @@ TEST_F(Mosaics, PhotoMosaicKeepsFlatAndGreyPictures)
 TEST_F(Mosaics, PhotoMosaicCellsFindTheirRegionsTile)
 {
     constexpr int W = 100, H = 60;
-    const uint16_t colours[4][3] = {{60000, 1000, 1000}, {1000, 50000, 2000}, {3000, 3000, 40000}, {20000, 20000, 20000}};
+    const uint16_t colours[4][3] = {
+        {60000, 1000, 1000}, {1000, 50000, 2000}, {3000, 3000, 40000}, {20000, 20000, 20000}};
     Image source((size_t)W * H * 3);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)

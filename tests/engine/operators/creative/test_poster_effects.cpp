@@ -138,7 +138,8 @@ TEST_F(PosterEffects, PopartTilesAreReducedCopiesInTheirOwnHue)
     const Image changed = runSucceeding(kPopart, W, H, column, *params);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const bool same = std::equal(pixelAt(changed, W, x, y), pixelAt(changed, W, x, y) + 3, pixelAt(out, W, x, y));
+            const bool same =
+                std::equal(pixelAt(changed, W, x, y), pixelAt(changed, W, x, y) + 3, pixelAt(out, W, x, y));
             EXPECT_EQ(same, x != 7 && x != 57) << x << " " << y;
         }
 
