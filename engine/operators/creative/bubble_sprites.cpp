@@ -147,8 +147,9 @@ void drawAirBubbles(const SpriteCanvas& canvas, const SwarmSettings& swarm)
         const int radius =
             MP_TruncToInt((float)(MP_Random() & 0xFF) / 256.0f * swarm.size * swarm.scale * (float)t.width);
         const int texture = MP_Random() % MP_BUBBLE_TEXTURES;
-        drawSprite<false>(canvas, Sprite{MP_TruncToInt((float)canvas.width * x), MP_TruncToInt((float)canvas.height * y),
-                                         radius, t.texels[texture]});
+        const Sprite sprite{MP_TruncToInt((float)canvas.width * x), MP_TruncToInt((float)canvas.height * y), radius,
+                            t.texels[texture]};
+        drawSprite<false>(canvas, sprite);
         if (i % 256 == 0)
             MP_ReportOperatorProgress((float)i / (float)swarm.count);
     }
@@ -164,8 +165,9 @@ void drawSoapBubbles(const SpriteCanvas& canvas, const SwarmSettings& swarm)
         const int radius = MP_TruncToInt((float)(MP_Random() & 0xFF) / 256.0f * swarm.size * swarm.scale *
                                          (float)t.width * 2.0f);
         const int texture = MP_Random() % MP_BUBBLE_TEXTURES;
-        drawSprite<true>(canvas, Sprite{MP_TruncToInt((float)canvas.width * x), MP_TruncToInt((float)canvas.height * y),
-                                        radius, t.texels[texture]});
+        const Sprite sprite{MP_TruncToInt((float)canvas.width * x), MP_TruncToInt((float)canvas.height * y), radius,
+                            t.texels[texture]};
+        drawSprite<true>(canvas, sprite);
         if (i % 128 == 0)
             MP_ReportOperatorProgress((float)i / (float)swarm.count);
     }
