@@ -20,6 +20,7 @@
 #include "engine/operators/colour/greyscale_filter.h"
 #include "engine/operators/colour/tint_red_eyes.h"
 #include "engine/operators/colour/tonal_colour.h"
+#include "engine/operators/creative/poster_operators.h"
 #include "engine/operators/creative/relief_operators.h"
 #include "engine/operators/denoise/average_denoise.h"
 #include "engine/operators/denoise/minmax_denoise.h"
@@ -365,6 +366,22 @@ const Case kCases[] = {
          p->p[2][0] = 1.0f;
          p->p[4][0] = 0.3f;
          p->p[4][1] = 0.6f;
+     }},
+    {"Posterize", MP_calcPixelPosterize, 1, 2, [](MP_Params* p) { p->p[0][0] = 0.6f; }},
+    {"Popart", MP_calcPixelPopart, 5, 6,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.25f;
+         p->p[1][0] = 0.3f;
+         p->p[2][0] = 0.7f;
+         p->p[3][0] = 0.4f;
+         p->p[4][0] = 0.6f;
+     }},
+    {"Psycho", MP_calcPixelPsycho, 4, 5,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.7f;
+         p->p[1][0] = 0.6f;
+         p->p[2][0] = 0.4f;
+         curve(p, 3, kRamp);
      }},
 };
 
