@@ -3,6 +3,7 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/blur/analog_grain.h"
 #include "engine/operators/blur/balance_chroma.h"
+#include "engine/operators/blur/bokeh.h"
 #include "engine/operators/blur/box_blur_smoothing.h"
 #include "engine/operators/blur/chromatic_aberration.h"
 #include "engine/operators/blur/chromatic_zoom.h"
@@ -68,4 +69,6 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(TiltShift);
     MP_REGISTER_DRIVER(TiltColor);
     MP_REGISTER_DRIVER(TiltGamma);
+    MP_REGISTER_DRIVER(BokehBlur);
+    MP_REGISTER_DRIVER(BokehLight);
 }
