@@ -4,8 +4,10 @@
 #include "engine/filters/polar_warp.h"
 #include "engine/float_to_int.h"
 #include "engine/operators/frame/effect_frame.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/resample/region_resample.h"
@@ -39,9 +41,13 @@ struct BokehJob : MP_OperatorJob {
     const uint16_t* smallSource = nullptr;
     uint16_t* smallResult = nullptr;
     const uint8_t* mask = nullptr;
-    const float* plane = nullptr;  // R, G, B (0..65535) and the emphasis weight
+    // Planes of R, G, B (0..65535) and the emphasis weight, one after the
+    // other, so eight neighbouring pixels are one load.
+    const float* plane = nullptr;
+    int64_t planeSize = 0;
     int lumWeights[3] = {0, 0, 0};
     bool gatherGeometry = false;  // the working-size sets are active
+    bool vector = false;          // AVX2 blocks of eight pixels
 };
 
 void bokehBlurTableWorker(TaskFuncParams task)
@@ -67,31 +73,37 @@ void bokehPlaneWorker(TaskFuncParams task)
     const BokehJob& job = MP_JobOf<BokehJob>(task);
     for (int64_t i = (int64_t)task.rowBegin * job.sw; i < (int64_t)task.rowEnd * job.sw; ++i) {
         const uint16_t* c = job.smallSource + i * 3;
-        float* out = const_cast<float*>(job.plane) + i * 4;
+        float* out = const_cast<float*>(job.plane) + i;
+        const int64_t n = job.planeSize;
         // Weights from a preset may sum above 1: the index stays in the table.
         const int64_t l = ((int64_t)c[0] * job.lumWeights[0] + (int64_t)c[1] * job.lumWeights[1] +
                            (int64_t)c[2] * job.lumWeights[2]) >> 14;
         out[0] = (float)c[0];
-        out[1] = (float)c[1];
-        out[2] = (float)c[2];
-        out[3] = BOKEH_EMPHASIS_LUT[std::clamp<int64_t>(l, 0, 65535)];
+        out[n] = (float)c[1];
+        out[2 * n] = (float)c[2];
+        out[3 * n] = BOKEH_EMPHASIS_LUT[std::clamp<int64_t>(l, 0, 65535)];
     }
 }
 
-// The shaped, weighted mean of the window of side S around small pixel
-// (x, y): sums[0..2] and the total weight.
-void gatherWindow(const BokehJob& job, int x, int y, int S, float sums[3], float* total)
+// One row of a window: mask row, texture stepping and the window columns
+// kx0..kx1 it visits (unclipped).
+struct WindowRow {
+    const uint8_t* mask;
+    int kx0, kx1;
+};
+
+// The rows of the window of side S whose top is `top`, clipped to the
+// working copy; row(ky, WindowRow) is called for each visited one.
+template <class Row>
+inline void forEachWindowRow(const BokehJob& job, int top, int S, Row&& row)
 {
     const int tw = job.tw, th = job.th;
-    const int half = S / 2;
-    const int top = y - half, left = x - half;
     const float q = (float)tw / (float)S;
     // Windows beyond 65,536 texels a texel (presets) still step forward.
     const int step = std::max(1, (int)(q * 65536.0f));
     const float rowScale = (float)th * (1.0f / (float)S);
     const uint8_t* firstExtent = job.mask + (int64_t)th * tw;
     const uint8_t* lastExtent = firstExtent + tw;
-    float r = 0.0f, g = 0.0f, b = 0.0f, t = 0.0f;
     const int ky0 = std::max(0, -top), ky1 = std::min(S, job.sh - top);
     for (int ky = ky0; ky < ky1; ++ky) {
         const int tr = std::min((int)((float)ky * rowScale), th - 1);
@@ -100,52 +112,148 @@ void gatherWindow(const BokehJob& job, int x, int y, int S, float sums[3], float
             continue;
         const int last = lastExtent[tr];
         // Window columns whose texture column (kx x step) >> 16 lies in first..last.
-        int kx0 = (int)((((int64_t)first << 16) + step - 1) / step);
-        int kx1 = (int)(((((int64_t)last + 1) << 16) - 1) / step);
-        kx0 = std::max(kx0, -left);
-        kx1 = std::min({kx1, S - 1, job.sw - 1 - left});
-        const uint8_t* maskRow = job.mask + (int64_t)tr * tw;
-        const float* planeRow = job.plane + ((int64_t)(top + ky) * job.sw + left) * 4;
+        const int kx0 = (int)((((int64_t)first << 16) + step - 1) / step);
+        const int kx1 = std::min(S - 1, (int)(((((int64_t)last + 1) << 16) - 1) / step));
+        row(ky, WindowRow{job.mask + (int64_t)tr * tw, kx0, kx1}, step);
+    }
+}
+
+// The shaped, weighted mean of the window of side S around small pixel
+// (x, y): sums[0..2] and the total weight.
+void gatherWindow(const BokehJob& job, int x, int y, int S, float sums[3], float* total)
+{
+    const int half = S / 2;
+    const int top = y - half, left = x - half;
+    const int64_t n = job.planeSize;
+    float r = 0.0f, g = 0.0f, b = 0.0f, t = 0.0f;
+    forEachWindowRow(job, top, S, [&](int ky, const WindowRow& w, int step) {
+        const int kx0 = std::max(w.kx0, -left);
+        const int kx1 = std::min(w.kx1, job.sw - 1 - left);
+        const float* p = job.plane + (int64_t)(top + ky) * job.sw + left;
         int64_t fixed = (int64_t)kx0 * step;
         for (int kx = kx0; kx <= kx1; ++kx, fixed += step) {
-            const float* p = planeRow + (int64_t)kx * 4;
-            const float w = (float)maskRow[fixed >> 16] * p[3];
-            t += w;
-            r += w * p[0];
-            g += w * p[1];
-            b += w * p[2];
+            const float weight = (float)w.mask[fixed >> 16] * p[3 * n + kx];
+            t += weight;
+            r += weight * p[kx];
+            g += weight * p[n + kx];
+            b += weight * p[2 * n + kx];
         }
-    }
+    });
     sums[0] = r;
     sums[1] = g;
     sums[2] = b;
     *total = t;
 }
 
+// The same for the sixteen pixels x0 .. x0 + 15 of row y, whose windows lie
+// inside the copy's columns: lane j does pixel x0 + j's operations in the
+// same order, so each lane gives the scalar bits. Two groups of eight run
+// side by side so that the additions do not wait on each other.
+MP_AVX2 void gatherWindow16(const BokehJob& job, int x0, int y, int S, float sums[3][16], float total[16])
+{
+    const int half = S / 2;
+    const int top = y - half, left = x0 - half;
+    const int64_t n = job.planeSize;
+    __m256 r0 = _mm256_setzero_ps(), g0 = r0, b0 = r0, t0 = r0;
+    __m256 r1 = r0, g1 = r0, b1 = r0, t1 = r0;
+    forEachWindowRow(job, top, S, [&](int ky, const WindowRow& w, int step) MP_AVX2 {
+        const float* p = job.plane + (int64_t)(top + ky) * job.sw + left;
+        int64_t fixed = (int64_t)w.kx0 * step;
+        for (int kx = w.kx0; kx <= w.kx1; ++kx, fixed += step) {
+            const __m256 m = _mm256_set1_ps((float)w.mask[fixed >> 16]);
+            const float* q = p + kx;
+            const __m256 w0 = _mm256_mul_ps(m, _mm256_loadu_ps(q + 3 * n));
+            const __m256 w1 = _mm256_mul_ps(m, _mm256_loadu_ps(q + 3 * n + 8));
+            t0 = _mm256_add_ps(t0, w0);
+            t1 = _mm256_add_ps(t1, w1);
+            r0 = _mm256_add_ps(r0, _mm256_mul_ps(w0, _mm256_loadu_ps(q)));
+            r1 = _mm256_add_ps(r1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 8)));
+            g0 = _mm256_add_ps(g0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + n)));
+            g1 = _mm256_add_ps(g1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + n + 8)));
+            b0 = _mm256_add_ps(b0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + 2 * n)));
+            b1 = _mm256_add_ps(b1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 2 * n + 8)));
+        }
+    });
+    _mm256_storeu_ps(sums[0], r0);
+    _mm256_storeu_ps(sums[0] + 8, r1);
+    _mm256_storeu_ps(sums[1], g0);
+    _mm256_storeu_ps(sums[1] + 8, g1);
+    _mm256_storeu_ps(sums[2], b0);
+    _mm256_storeu_ps(sums[2] + 8, b1);
+    _mm256_storeu_ps(total, t0);
+    _mm256_storeu_ps(total + 8, t1);
+}
+
+// Columns are handed out in blocks of sixteen, block n + k x N to task n.
+constexpr int kColumnBlock = 16;
+
+// Whether the windows of side S of the block's pixels all lie inside the columns.
+bool blockInside(const BokehJob& job, int x0, int S)
+{
+    const int half = S / 2;
+    return job.vector && x0 + kColumnBlock <= job.sw && x0 - half >= 0 && x0 + kColumnBlock - 1 - half + S <= job.sw;
+}
+
+// Stores the gathered mean of a small pixel (its source colour c when no
+// weight met the window), mixed with c by the geometry weight.
+void storeGathered(const BokehJob& job, int64_t i, float3 c, float gw, const float sums[3], float total)
+{
+    float3 result = c;
+    if (total > 0.0f)
+        result = float3{sums[0] * MP_FLOAT_PIXEL_UNIT / total, sums[1] * MP_FLOAT_PIXEL_UNIT / total,
+                        sums[2] * MP_FLOAT_PIXEL_UNIT / total};
+    if (gw < 1.0f)
+        result = float3{(1.0f - gw) * c.x + gw * result.x, (1.0f - gw) * c.y + gw * result.y,
+                        (1.0f - gw) * c.z + gw * result.z};
+    MP_StoreFloatPixel(job.smallResult + i, result);
+}
+
 void bokehGatherMaskedWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
+    // Without geometry every pixel has the full window.
+    const int fullS = MP_TruncToInt((float)job.tw * 1.0f * 1.0f * job.bs) & ~1;
     for (int y = task.rowBegin; y < task.rowEnd; ++y)
-        for (int x = task.taskIndex; x < job.sw; x += task.taskCount) {
-            const int64_t i = ((int64_t)y * job.sw + x) * 3;
-            const float3 c = MP_PixelToFloat(job.smallSource + i);
-            const float gw = job.gatherGeometry
-                                 ? MP_calcGeometryMethodOpacity(x, y, job.sw, job.sh, kGeometryRow, task.params)
-                                 : 1.0f;
-            const int S = MP_TruncToInt((float)job.tw * gw * gw * job.bs) & ~1;
-            float3 result = c;
-            if (S >= 2) {
+        for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock) {
+            if (!job.gatherGeometry && fullS >= 2 && blockInside(job, x0, fullS)) {
+                float sums[3][kColumnBlock], total[kColumnBlock];
+                gatherWindow16(job, x0, y, fullS, sums, total);
+                for (int j = 0; j < kColumnBlock; ++j) {
+                    const int64_t i = ((int64_t)y * job.sw + x0 + j) * 3;
+                    const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
+                    storeGathered(job, i, MP_PixelToFloat(job.smallSource + i), 1.0f, lane, total[j]);
+                }
+                continue;
+            }
+            for (int x = x0; x < std::min(x0 + kColumnBlock, job.sw); ++x) {
+                const int64_t i = ((int64_t)y * job.sw + x) * 3;
+                const float3 c = MP_PixelToFloat(job.smallSource + i);
+                const float gw = job.gatherGeometry
+                                     ? MP_calcGeometryMethodOpacity(x, y, job.sw, job.sh, kGeometryRow, task.params)
+                                     : 1.0f;
+                const int S = MP_TruncToInt((float)job.tw * gw * gw * job.bs) & ~1;
+                if (S < 2) {
+                    MP_StoreFloatPixel(job.smallResult + i, c);
+                    continue;
+                }
                 float sums[3], total;
                 gatherWindow(job, x, y, S, sums, &total);
-                if (total > 0.0f)
-                    result = float3{sums[0] * MP_FLOAT_PIXEL_UNIT / total, sums[1] * MP_FLOAT_PIXEL_UNIT / total,
-                                    sums[2] * MP_FLOAT_PIXEL_UNIT / total};
-                if (gw < 1.0f)
-                    result = float3{(1.0f - gw) * c.x + gw * result.x, (1.0f - gw) * c.y + gw * result.y,
-                                    (1.0f - gw) * c.z + gw * result.z};
+                storeGathered(job, i, c, gw, sums, total);
             }
-            MP_StoreFloatPixel(job.smallResult + i, result);
         }
+}
+
+// The plain gather's store: the integer mean, or the small pixel itself.
+void storePlainGathered(const BokehJob& job, int64_t i, const float sums[3], float total)
+{
+    uint16_t* out = job.smallResult + i;
+    if (total > 0.0f) {
+        out[0] = (uint16_t)MP_TruncToU16(sums[0] / total);
+        out[1] = (uint16_t)MP_TruncToU16(sums[1] / total);
+        out[2] = (uint16_t)MP_TruncToU16(sums[2] / total);
+    } else {
+        std::memcpy(out, job.smallSource + i, 6);
+    }
 }
 
 void bokehGatherWorker(TaskFuncParams task)
@@ -153,19 +261,22 @@ void bokehGatherWorker(TaskFuncParams task)
     const BokehJob& job = MP_JobOf<BokehJob>(task);
     const int S = MP_TruncToInt((float)job.tw * job.bs);
     for (int y = task.rowBegin; y < task.rowEnd; ++y)
-        for (int x = task.taskIndex; x < job.sw; x += task.taskCount) {
-            const int64_t i = ((int64_t)y * job.sw + x) * 3;
-            uint16_t* out = job.smallResult + i;
-            float sums[3], total = 0.0f;
-            // A window of no pixels keeps the small pixel.
-            if (S >= 1)
-                gatherWindow(job, x, y, S, sums, &total);
-            if (total > 0.0f) {
-                out[0] = (uint16_t)MP_TruncToU16(sums[0] / total);
-                out[1] = (uint16_t)MP_TruncToU16(sums[1] / total);
-                out[2] = (uint16_t)MP_TruncToU16(sums[2] / total);
-            } else {
-                std::memcpy(out, job.smallSource + i, 6);
+        for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock) {
+            if (S >= 1 && blockInside(job, x0, S)) {
+                float sums[3][kColumnBlock], total[kColumnBlock];
+                gatherWindow16(job, x0, y, S, sums, total);
+                for (int j = 0; j < kColumnBlock; ++j) {
+                    const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
+                    storePlainGathered(job, ((int64_t)y * job.sw + x0 + j) * 3, lane, total[j]);
+                }
+                continue;
+            }
+            for (int x = x0; x < std::min(x0 + kColumnBlock, job.sw); ++x) {
+                float sums[3] = {0.0f, 0.0f, 0.0f}, total = 0.0f;
+                // A window of no pixels keeps the small pixel.
+                if (S >= 1)
+                    gatherWindow(job, x, y, S, sums, &total);
+                storePlainGathered(job, ((int64_t)y * job.sw + x) * 3, sums, total);
             }
         }
 }
@@ -347,6 +458,8 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
     job.smallResult = smallResult.as<uint16_t>();
     job.mask = mask.as<uint8_t>();
     job.plane = plane;
+    job.planeSize = (int64_t)sw * sh;
+    job.vector = MP_OperatorVectorPath();
     job.lumWeights[0] = (int)(params->lumr * 16384.0f);
     job.lumWeights[1] = (int)(params->lumg * 16384.0f);
     job.lumWeights[2] = (int)(params->lumb * 16384.0f);

@@ -7,6 +7,7 @@
 
 #include "engine/filters/geometry_sets.h"
 #include "engine/operators/blur/bokeh.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/scratch_buffer.h"
 #include "engine/texture_store.h"
 
@@ -187,4 +188,18 @@ TEST(Bokeh, SameBytesAtEveryThreadCountAndInPlace)
             EXPECT_TRUE(sameImage(one, bokeh(driver, p, src, 8).out)) << masked;
             EXPECT_TRUE(sameImage(one, bokeh(driver, p, src, 3, true).out)) << masked;
         }
+}
+
+TEST(Bokeh, VectorGatherGivesTheReferenceBytes)
+{
+    // Windows of 24 working pixels on a 60-pixel copy: blocks of eight
+    // inside the columns take the vector gather, the rest the reference.
+    const Image src = textured(150, 110);
+    for (const Driver driver : {MP_calcPixelBokehBlur, MP_calcPixelBokehLight}) {
+        const MP_Params p = bokehBlock(0.2f, 0.6f, 0.3f);
+        MP_SetOperatorFastPath(false);
+        const Image reference = bokeh(driver, p, src).out;
+        MP_SetOperatorFastPath(true);
+        EXPECT_TRUE(sameImage(reference, bokeh(driver, p, src).out));
+    }
 }
