@@ -5,9 +5,11 @@
 #include "engine/operators/creative/power_lut.h"
 #include "engine/operators/frame/effect_frame.h"
 #include "engine/operators/frame/effect_tables.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
@@ -54,6 +56,7 @@ struct DirectionalJob : MP_OperatorJob {
     float amount = 0.0f;  // glow of the blurs, strength of the sharpen
     float lum[3] = {0.0f, 0.0f, 0.0f};
     const uint16_t* blurred = nullptr;  // the box-blurred copy (HorBlur, VerBlur)
+    bool vector = false;  // interior blocks of eight pixels sample in AVX2
 };
 
 bool insideMargin(float px, float py, int width, int height)
@@ -113,6 +116,68 @@ float3 directionalAverage(const DirectionalJob& job, int x, int y)
     return float3{(float)r * L.norm, (float)g * L.norm, (float)b * L.norm};
 }
 
+// The directional averages of the eight interior pixels x0 .. x0 + 7 of row
+// y: each lane walks its pixel's positions with the same float additions and
+// truncations, and the integer sums fit 32 bits, so every lane gives the
+// scalar bits.
+MP_AVX2 void directionalAverages8(const DirectionalJob& job, int x0, int y, float out[3][8])
+{
+    const LineSampling& L = job.line;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256 px = _mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0), lanes)),
+                              _mm256_set1_ps(L.halfX));
+    __m256 py = _mm256_set1_ps((float)y - L.halfY);
+    const __m256 sx = _mm256_set1_ps(L.stepX), sy = _mm256_set1_ps(L.stepY);
+    const __m256i rowValues = _mm256_set1_epi32(job.width * 3);
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    const int* base = reinterpret_cast<const int*>(job.source);
+    __m256i r = _mm256_setzero_si256(), g = r, b = r;
+    for (int k = 0; k < L.count; ++k) {
+        const __m256i ix = _mm256_cvttps_epi32(px), iy = _mm256_cvttps_epi32(py);
+        const __m256i index =
+            _mm256_add_epi32(_mm256_mullo_epi32(iy, rowValues), _mm256_add_epi32(ix, _mm256_slli_epi32(ix, 1)));
+        // 32 bits at a channel: red and green, then blue and the next value.
+        const __m256i rg = _mm256_i32gather_epi32(base, index, 2);
+        const __m256i bx = _mm256_i32gather_epi32(base, _mm256_add_epi32(index, _mm256_set1_epi32(2)), 2);
+        r = _mm256_add_epi32(r, _mm256_and_si256(rg, low));
+        g = _mm256_add_epi32(g, _mm256_srli_epi32(rg, 16));
+        b = _mm256_add_epi32(b, _mm256_and_si256(bx, low));
+        px = _mm256_add_ps(px, sx);
+        py = _mm256_add_ps(py, sy);
+    }
+    const __m256 norm = _mm256_set1_ps(L.norm);
+    _mm256_storeu_ps(out[0], _mm256_mul_ps(_mm256_cvtepi32_ps(r), norm));
+    _mm256_storeu_ps(out[1], _mm256_mul_ps(_mm256_cvtepi32_ps(g), norm));
+    _mm256_storeu_ps(out[2], _mm256_mul_ps(_mm256_cvtepi32_ps(b), norm));
+}
+
+// The averages of a row, eight at a time where the block lies inside the
+// margin (pixels are asked for left to right), one at a time elsewhere.
+struct AverageBlock {
+    mutable int first = -1;  // x of the block held, or -1
+    mutable float values[3][8];
+
+    float3 at(const DirectionalJob& job, int x, int y) const
+    {
+        const int x0 = x & ~7;
+        if (first != x0 && job.vector) {
+            first = -1;
+            const LineSampling& L = job.line;
+            const float hx = L.halfX, hy = L.halfY;
+            if (x0 + 8 <= job.width && insideMargin((float)x0 - hx, (float)y - hy, job.width, job.height) &&
+                insideMargin((float)x0 + hx, (float)y + hy, job.width, job.height) &&
+                insideMargin((float)(x0 + 7) - hx, (float)y - hy, job.width, job.height) &&
+                insideMargin((float)(x0 + 7) + hx, (float)y + hy, job.width, job.height)) {
+                directionalAverages8(job, x0, y, values);
+                first = x0;
+            }
+        }
+        if (first == x0)
+            return float3{values[0][x - x0], values[1][x - x0], values[2][x - x0]};
+        return directionalAverage(job, x, y);
+    }
+};
+
 // Masking-curve weight of a source colour.
 float curveWeight(const DirectionalJob& job, float3 s)
 {
@@ -140,9 +205,10 @@ struct DirBlurRow {
     static constexpr int kReach = 0;  // the samples are read from the job's source
     const DirectionalJob& job;
     int y;
+    AverageBlock averages{};
     float3 operator()(int x, float3 s) const
     {
-        const float3 a = directionalAverage(job, x, y);
+        const float3 a = averages.at(job, x, y);
         const float w = curveWeight(job, s);
         const float g = job.amount;
         return float3{glowMix(s.x, a.x, w, g), glowMix(s.y, a.y, w, g), glowMix(s.z, a.z, w, g)};
@@ -166,9 +232,10 @@ struct SharpenRow {
     static constexpr int kReach = 0;
     const DirectionalJob& job;
     int y;
+    AverageBlock averages{};
     float3 operator()(int x, float3 s) const
     {
-        const float3 a = directionalAverage(job, x, y);
+        const float3 a = averages.at(job, x, y);
         const float w = curveWeight(job, s);
         const float f = job.amount;
         return float3{sharpenChannel(s.x, a.x, w, f), sharpenChannel(s.y, a.y, w, f),
@@ -179,7 +246,7 @@ struct SharpenRow {
 template <class Row>
 struct LineRows {
     const DirectionalJob& job;
-    Row at(int y) const { return Row{job, y}; }
+    Row at(int y) const { return Row{job, y, {}}; }
 };
 
 struct BoxGlowRows {
@@ -239,6 +306,8 @@ int runDirectional(Kind kind, int width, int height, unsigned short* source, uns
     job.lum[2] = params->lumb;
     job.panorama = MP_UI_GetPanoramaMode() != 0;
     job.line = lineSampling(x2 - x1, y2 - y1, params->previewscalingfactor);
+    // The vector sums hold 32 bits and its indices address the picture in 32 bits.
+    job.vector = MP_OperatorVectorPath() && job.line.count <= 32768 && (int64_t)width * height * 3 < (1ll << 31);
 
     if (kind == Kind::Rows || kind == Kind::Columns) {
         const double extent = kind == Kind::Rows ? std::fabs((double)(x2 - x1)) : std::fabs((double)(y2 - y1));

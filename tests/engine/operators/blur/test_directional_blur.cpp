@@ -5,6 +5,7 @@
 #include "tests/engine/operators/blur/centre_looks_fixture.h"
 
 #include "engine/operators/blur/directional_blur.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/scratch_buffer.h"
 
 #include <cmath>
@@ -205,6 +206,11 @@ TEST(DirectionalBlur, SameBytesAtEveryThreadCountAndInPlace)
             EXPECT_TRUE(sameImage(one, run(name, 3, *p, src))) << name << masked;
             EXPECT_TRUE(sameImage(one, run(name, 8, *p, src))) << name << masked;
             EXPECT_TRUE(sameImage(one, run(name, 3, *p, src, true))) << name << masked;
+            // The vector walk of interior blocks gives the reference bits.
+            MP_SetOperatorFastPath(false);
+            const Image reference = run(name, 3, *p, src);
+            MP_SetOperatorFastPath(true);
+            EXPECT_TRUE(sameImage(reference, one)) << name << masked;
         }
 }
 
