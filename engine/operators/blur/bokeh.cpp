@@ -460,9 +460,9 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
     job.plane = plane;
     job.planeSize = (int64_t)sw * sh;
     job.vector = MP_OperatorVectorPath();
-    job.lumWeights[0] = (int)(params->lumr * 16384.0f);
-    job.lumWeights[1] = (int)(params->lumg * 16384.0f);
-    job.lumWeights[2] = (int)(params->lumb * 16384.0f);
+    job.lumWeights[0] = MP_TruncToInt(params->lumr * 16384.0f);
+    job.lumWeights[1] = MP_TruncToInt(params->lumg * 16384.0f);
+    job.lumWeights[2] = MP_TruncToInt(params->lumb * 16384.0f);
     MP_RunTablePass(light ? bokehLightTablesWorker : bokehBlurTableWorker, &job, params,
                     std::max(1, MP_UI_GetIdealThreadCount()));
 
