@@ -116,10 +116,12 @@ float3 directionalAverage(const DirectionalJob& job, int x, int y)
     return float3{(float)r * L.norm, (float)g * L.norm, (float)b * L.norm};
 }
 
-// The directional averages of the eight interior pixels x0 .. x0 + 7 of row
-// y: each lane walks its pixel's positions with the same float additions and
+// The directional averages of the eight pixels x0 .. x0 + 7 of row y: each
+// lane walks its pixel's positions with the same float additions and
 // truncations, and the integer sums fit 32 bits, so every lane gives the
-// scalar bits.
+// scalar bits. `checked` applies the edge rule (panorama wrap, clamp) to
+// positions that stay within +-2^30; otherwise the block lies inside the margin.
+template <bool checked>
 MP_AVX2 void directionalAverages8(const DirectionalJob& job, int x0, int y, float out[3][8])
 {
     const LineSampling& L = job.line;
@@ -132,8 +134,19 @@ MP_AVX2 void directionalAverages8(const DirectionalJob& job, int x0, int y, floa
     const __m256i low = _mm256_set1_epi32(0xFFFF);
     const int* base = reinterpret_cast<const int*>(job.source);
     __m256i r = _mm256_setzero_si256(), g = r, b = r;
+    const __m256i width = _mm256_set1_epi32(job.width), lastColumn = _mm256_set1_epi32(job.width - 1);
+    const __m256i lastRow = _mm256_set1_epi32(job.height - 1), zero = _mm256_setzero_si256();
     for (int k = 0; k < L.count; ++k) {
-        const __m256i ix = _mm256_cvttps_epi32(px), iy = _mm256_cvttps_epi32(py);
+        __m256i ix = _mm256_cvttps_epi32(px), iy = _mm256_cvttps_epi32(py);
+        if constexpr (checked) {
+            if (job.panorama) {
+                const __m256i left = _mm256_cmpgt_epi32(zero, ix), right = _mm256_cmpgt_epi32(ix, lastColumn);
+                ix = _mm256_sub_epi32(_mm256_add_epi32(ix, _mm256_and_si256(left, width)),
+                                      _mm256_and_si256(right, width));
+            }
+            ix = _mm256_max_epi32(zero, _mm256_min_epi32(ix, lastColumn));
+            iy = _mm256_max_epi32(zero, _mm256_min_epi32(iy, lastRow));
+        }
         const __m256i index =
             _mm256_add_epi32(_mm256_mullo_epi32(iy, rowValues), _mm256_add_epi32(ix, _mm256_slli_epi32(ix, 1)));
         // 32 bits at a channel: red and green, then blue and the next value.
@@ -164,11 +177,20 @@ struct AverageBlock {
             first = -1;
             const LineSampling& L = job.line;
             const float hx = L.halfX, hy = L.halfY;
-            if (x0 + 8 <= job.width && insideMargin((float)x0 - hx, (float)y - hy, job.width, job.height) &&
-                insideMargin((float)x0 + hx, (float)y + hy, job.width, job.height) &&
-                insideMargin((float)(x0 + 7) - hx, (float)y - hy, job.width, job.height) &&
-                insideMargin((float)(x0 + 7) + hx, (float)y + hy, job.width, job.height)) {
-                directionalAverages8(job, x0, y, values);
+            const float ends[4][2] = {{(float)x0 - hx, (float)y - hy},
+                                      {(float)x0 + hx, (float)y + hy},
+                                      {(float)(x0 + 7) - hx, (float)y - hy},
+                                      {(float)(x0 + 7) + hx, (float)y + hy}};
+            bool inside = true, bounded = true;
+            for (const auto& e : ends) {
+                inside = inside && insideMargin(e[0], e[1], job.width, job.height);
+                bounded = bounded && std::fabs(e[0]) < 1.0e9f && std::fabs(e[1]) < 1.0e9f;
+            }
+            if (x0 + 8 <= job.width && (inside || bounded)) {
+                if (inside)
+                    directionalAverages8<false>(job, x0, y, values);
+                else
+                    directionalAverages8<true>(job, x0, y, values);
                 first = x0;
             }
         }

@@ -122,6 +122,11 @@ TEST(DirectionalBlur, PanoramaWrapsSamplesLeavingOnTheLeft)
     EXPECT_EQ(panorama.at(10, 2, 0), 65535 / 80);
     // Away from the edges both agree.
     EXPECT_EQ(plain.at(180, 2, 0), panorama.at(180, 2, 0));
+    // The vector walk wraps as the reference does.
+    MP_SetOperatorFastPath(false);
+    const Image reference = run("MP_calcPixelDirBlur", 3, *p, textured(200, 5), false, nullptr, 1);
+    MP_SetOperatorFastPath(true);
+    EXPECT_TRUE(sameImage(reference, run("MP_calcPixelDirBlur", 3, *p, textured(200, 5), false, nullptr, 1)));
 }
 
 TEST(DirectionalBlur, InteriorAndEdgeSamplingGiveTheSameAverage)
