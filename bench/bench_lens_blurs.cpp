@@ -80,6 +80,10 @@ void runDriver(benchmark::State& state, Driver driver, const MP_Params& block)
     installDisc(68);
     std::vector<uint16_t>& src = sourceImage();
     std::vector<uint16_t> dst(src.size(), 0);
+    // One run before timing: the scratch block and the tables are then
+    // touched, as OpenCV's destination is.
+    MP_Params warm = block;
+    driver(kWidth, kHeight, src.data(), dst.data(), 6, 6, &warm);
     for (auto _ : state) {
         MP_Params params = block;
         driver(kWidth, kHeight, src.data(), dst.data(), 6, 6, &params);
