@@ -137,6 +137,18 @@ TEST(Bokeh, NeutralSettingsKeepThePicture)
     EXPECT_LT(largestDifference(smooth, bokeh(MP_calcPixelBokehBlur, bokehBlock(0.0f, 0.5f), smooth).out), 800);
 }
 
+TEST(Bokeh, LightWithoutAWindowKeepsTheWorkingPixel)
+{
+    // Size 0: the plain gather has no window and keeps each small pixel, so
+    // a flat grey gets the light's own curve: base 0.5^1.75, highlight
+    // 0.5^5.5, bokeh colour 0.5, strength 0.5.
+    const BokehRun run = bokeh(MP_calcPixelBokehLight, bokehBlock(0.0f, 0.5f), flat(40, 30, 32768, 32768, 32768));
+    ASSERT_EQ(run.status, MP_SUCCESS);
+    const double c = 32768.0 / 65535.0, base = std::pow(c, 1.75), highlight = std::pow(c, 5.5);
+    const double expected = 0.5 * base + 0.5 * (c + c * highlight + (1.0 - c) * base);
+    EXPECT_NEAR(run.out.at(20, 15, 1), expected * 65535.0, 3.0);
+}
+
 TEST(Bokeh, SaturationZeroGivesGrey)
 {
     const Image out = bokeh(MP_calcPixelBokehBlur, bokehBlock(0.3f, 0.5f, 0.0f), textured(60, 40)).out;

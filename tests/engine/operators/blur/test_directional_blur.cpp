@@ -109,6 +109,10 @@ TEST(DirectionalBlur, LongLinesTakeAStrideAndStayInsideTheirTable)
         src.at(50, 1, k) = 0;
     const Image out = run("MP_calcPixelDirSharpen", 3, *line(1.0f, 0.0f, 0.5f, 52.0f, 0.5f, 0.999f), src);
     EXPECT_EQ(out.at(50, 1, 0), 0);
+    // In panorama mode the samples wrap once and then stop at the edge.
+    const Image wrapped =
+        run("MP_calcPixelDirSharpen", 3, *line(1.0f, 0.0f, 0.5f, 52.0f, 0.5f, 0.999f), src, false, nullptr, 1);
+    EXPECT_EQ(wrapped.at(50, 1, 0), 0);
 }
 
 TEST(DirectionalBlur, PanoramaWrapsSamplesLeavingOnTheLeft)
