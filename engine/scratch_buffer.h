@@ -19,8 +19,9 @@ void MP_ClearBuffer();
 // Test seam for the out-of-memory paths, which Linux's overcommit never
 // reaches by itself. When a hook is set, every engine allocation that can fail
 // with a result code (MP_GetBuffer when it must allocate, the operator planes,
-// the geometry state) asks it first and fails as if malloc had returned null
-// when it answers false. Null, the default, allows everything.
+// the geometry state, the polar warp's copy) asks it first and fails as if
+// malloc had returned null when it answers false. Null, the default, allows
+// everything.
 typedef bool (*MP_AllocationHook)(uint64_t size);
 void MP_SetAllocationHook(MP_AllocationHook hook);
 // False when the hook refuses an allocation of `size` bytes.

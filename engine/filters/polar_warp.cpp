@@ -3,6 +3,7 @@
 #include "engine/filters/pixel_samplers.h"
 #include "engine/operators/geometry/sine_table.h"
 #include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/shared_tables.h"
 #include "engine/task_runner.h"
@@ -101,6 +102,8 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t* source, uint16_t* des
     if (!source || !destination || width <= 0 || height <= 0)
         return MP_ZEROPOINTER;
     const size_t elements = (size_t)width * (size_t)height * 3;
+    if (!MP_AllocationAllowed(elements * sizeof(uint16_t)))
+        return MP_OUTOFMEMORY;
     std::unique_ptr<uint16_t[]> temp(new (std::nothrow) uint16_t[elements]);
     if (!temp)
         return MP_OUTOFMEMORY;

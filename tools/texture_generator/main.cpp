@@ -6,6 +6,11 @@
 // "gr_grain01.dat" .. "gr_grain18.dat": one film grain each, a soft blob
 // with a ragged rim, bright in the middle; from the first to the last they
 // grow rounder, softer and less speckled. Grey, so every channel carries it.
+//
+// "an_Bokeh01.dat" .. "an_Bokeh32.dat" and "li_bokeh01.dat" ..
+// "li_bokeh18.dat": the bokeh shapes, read from the high byte of green:
+// discs, polygons of 5 to 9 blades, rings and stars, in several sizes, some
+// with the brighter rim of a real lens. Grey and edge-smoothed.
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +23,8 @@ namespace {
 
 constexpr int kSide = 64;
 constexpr int kGrainTextures = 18;
+constexpr int kBlurBokehTextures = 32;
+constexpr int kLightBokehTextures = 18;
 
 // A reproducible value in [0, 1) for (a, b, c).
 double hash01(uint32_t a, uint32_t b, uint32_t c)
@@ -60,6 +67,82 @@ std::vector<uint16_t> grainTexture(int number)
     return rgb;
 }
 
+enum class BokehKind { Disc, Ring, Polygon, Star };
+
+struct BokehShape {
+    BokehKind kind;
+    int blades;      // polygons and stars
+    double radius;   // outer radius in texels
+    double rim;      // extra brightness towards the edge, 0 .. 1
+    double turn;     // rotation in radians
+};
+
+// Whether the point at radius r and angle a lies inside the shape.
+bool insideBokeh(const BokehShape& shape, double r, double a)
+{
+    const double R = shape.radius;
+    switch (shape.kind) {
+    case BokehKind::Disc:
+        return r <= R;
+    case BokehKind::Ring:
+        return r <= R && r >= 0.62 * R;
+    case BokehKind::Polygon: {
+        const double sector = 2.0 * M_PI / shape.blades;
+        const double t = std::fmod(a - shape.turn + 8.0 * M_PI, sector) - sector / 2.0;
+        return r <= R * std::cos(sector / 2.0) / std::cos(t);
+    }
+    case BokehKind::Star: {
+        const double sector = 2.0 * M_PI / shape.blades;
+        const double t = std::fabs(std::fmod(a - shape.turn + 8.0 * M_PI, sector) - sector / 2.0) / (sector / 2.0);
+        return r <= R * (0.45 + 0.55 * t);
+    }
+    }
+    return false;
+}
+
+// The shape of one bokeh texture: the kind cycles through disc, ring, the
+// polygons of 5 .. 9 blades and a star, the size and rim follow the round.
+BokehShape bokehShape(int index, uint32_t family)
+{
+    static const BokehShape kinds[8] = {
+        {BokehKind::Disc, 0, 0, 0, 0},    {BokehKind::Ring, 0, 0, 0, 0},    {BokehKind::Polygon, 5, 0, 0, 0},
+        {BokehKind::Polygon, 6, 0, 0, 0}, {BokehKind::Polygon, 7, 0, 0, 0}, {BokehKind::Polygon, 8, 0, 0, 0},
+        {BokehKind::Polygon, 9, 0, 0, 0}, {BokehKind::Star, 5, 0, 0, 0},
+    };
+    static const double radii[4] = {28.0, 22.0, 30.0, 17.0};
+    static const double rims[4] = {0.0, 0.35, 0.15, 0.6};
+    BokehShape shape = kinds[index % 8];
+    const int round = (index / 8) % 4;
+    shape.radius = radii[round];
+    shape.rim = rims[round];
+    if (shape.kind == BokehKind::Star)
+        shape.blades = 5 + round;
+    shape.turn = 2.0 * M_PI * hash01(family, (uint32_t)index, 3);
+    return shape;
+}
+
+std::vector<uint16_t> bokehTexture(const BokehShape& shape)
+{
+    constexpr int kSub = 4;  // samples a side for the smooth edge
+    std::vector<uint16_t> rgb((size_t)kSide * kSide * 3);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            double sum = 0.0;
+            for (int sy = 0; sy < kSub; ++sy)
+                for (int sx = 0; sx < kSub; ++sx) {
+                    const double dx = x + (sx + 0.5) / kSub - kSide / 2.0;
+                    const double dy = y + (sy + 0.5) / kSub - kSide / 2.0;
+                    const double r = std::sqrt(dx * dx + dy * dy);
+                    if (insideBokeh(shape, r, std::atan2(dy, dx)))
+                        sum += (1.0 - shape.rim) + shape.rim * std::min(1.0, r / shape.radius);
+                }
+            const uint16_t value = (uint16_t)std::lround(std::clamp(sum / (kSub * kSub), 0.0, 1.0) * 65535.0);
+            for (int c = 0; c < 3; ++c)
+                rgb[((size_t)y * kSide + x) * 3 + c] = value;
+        }
+    return rgb;
+}
+
 bool writeRaw(const std::string& path, const std::vector<uint16_t>& values)
 {
     std::vector<unsigned char> bytes(values.size() * 2);
@@ -83,13 +166,27 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
+    auto write = [&](const char* name, const std::vector<uint16_t>& values) {
+        if (writeRaw(folder + name, values))
+            return true;
+        std::fprintf(stderr, "texture_generator: cannot write %s%s\n", folder.c_str(), name);
+        return false;
+    };
+    char name[32];
     for (int n = 1; n <= kGrainTextures; ++n) {
-        char name[32];
         std::snprintf(name, sizeof name, "/gr_grain%02d.dat", n);
-        if (!writeRaw(folder + name, grainTexture(n))) {
-            std::fprintf(stderr, "texture_generator: cannot write %s%s\n", folder.c_str(), name);
+        if (!write(name, grainTexture(n)))
             return 1;
-        }
+    }
+    for (int n = 1; n <= kBlurBokehTextures; ++n) {
+        std::snprintf(name, sizeof name, "/an_Bokeh%02d.dat", n);
+        if (!write(name, bokehTexture(bokehShape(n - 1, 1))))
+            return 1;
+    }
+    for (int n = 1; n <= kLightBokehTextures; ++n) {
+        std::snprintf(name, sizeof name, "/li_bokeh%02d.dat", n);
+        if (!write(name, bokehTexture(bokehShape(n - 1, 2))))
+            return 1;
     }
     return 0;
 }

@@ -38,6 +38,41 @@ struct MP_BilateralWindow {
         return h < 0 ? 0 : (h > MP_KERNEL_TABLE_REACH ? MP_KERNEL_TABLE_REACH : h);
     }
 
+    // First and last row offset of the window around row y.
+    int firstRow(int y) const
+    {
+        if (y - radius >= 0)
+            return -radius;
+        return wrap ? -y : -radius + ((-y + radius + step - 1) / step) * step;
+    }
+    int lastRow(int y) const { return y + radius >= height - 1 ? height - 1 - y : radius; }
+
+    // Column offsets of a row of half-width H around column x, clipped to the
+    // picture without wrapping.
+    void clippedColumns(int x, int H, int* dx0, int* dx1) const
+    {
+        *dx0 = -H;
+        *dx1 = H;
+        if (x - H < 0)
+            *dx0 += ((-x + H + step - 1) / step) * step;
+        if (x + H >= width - 1)
+            *dx1 = width - 1 - x;
+    }
+
+    // Calls span(rowStart, dx0, dx1) for every row of the window around
+    // (x, y), never wrapped: the plane indices rowStart + x + dx for dx from
+    // dx0 to dx1 in steps of `step`.
+    template <class Span>
+    void forEachClippedRow(int x, int y, Span&& span) const
+    {
+        const int dy1 = lastRow(y);
+        for (int dy = firstRow(y); dy <= dy1; dy += step) {
+            int dx0, dx1;
+            clippedColumns(x, halfWidth(dy), &dx0, &dx1);
+            span((int64_t)(y + dy) * width, dx0, dx1);
+        }
+    }
+
     // Calls visit(sample index in the plane, weight) for every sample of the
     // window around (x, y) whose own luminance is G, in row order. `interior`
     // promises that no row of the window leaves the image sideways
@@ -46,10 +81,8 @@ struct MP_BilateralWindow {
     template <bool interior = false, class Visit>
     void forEachSample(int x, int y, int G, Visit&& visit) const
     {
-        int dy0 = -radius;
-        if (y - radius < 0)
-            dy0 = wrap ? -y : dy0 + ((-y - dy0 + step - 1) / step) * step;
-        const int dy1 = y + radius >= height - 1 ? height - 1 - y : radius;
+        const int dy0 = firstRow(y);
+        const int dy1 = lastRow(y);
         for (int dy = dy0; dy <= dy1; dy += step) {
             const int64_t rowStart = (int64_t)(y + dy) * width;
             const uint16_t* row = luminance + rowStart;
@@ -58,12 +91,8 @@ struct MP_BilateralWindow {
             if (interior || !wrap) {
                 int dx0 = -H;
                 int dx1 = H;
-                if (!interior) {
-                    if (x + dx0 < 0)
-                        dx0 += ((-x - dx0 + step - 1) / step) * step;
-                    if (x + H >= width - 1)
-                        dx1 = width - 1 - x;
-                }
+                if (!interior)
+                    clippedColumns(x, H, &dx0, &dx1);
                 for (int dx = dx0; dx <= dx1; dx += step) {
                     const int n = row[x + dx];
                     visit(rowStart + x + dx, n, rangeWeight[n - G] * kernel[dx]);

@@ -3,6 +3,7 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/blur/analog_grain.h"
 #include "engine/operators/blur/balance_chroma.h"
+#include "engine/operators/blur/bokeh.h"
 #include "engine/operators/blur/box_blur_smoothing.h"
 #include "engine/operators/blur/chromatic_aberration.h"
 #include "engine/operators/blur/chromatic_zoom.h"
@@ -10,6 +11,7 @@
 #include "engine/operators/blur/color_contrast.h"
 #include "engine/operators/blur/color_space_conversion.h"
 #include "engine/operators/blur/colour_looks.h"
+#include "engine/operators/blur/directional_blur.h"
 #include "engine/operators/blur/film_grain.h"
 #include "engine/operators/blur/focus.h"
 #include "engine/operators/blur/fractal_grain.h"
@@ -19,6 +21,8 @@
 #include "engine/operators/blur/local_contour.h"
 #include "engine/operators/blur/local_contrast.h"
 #include "engine/operators/blur/mask_local_contrast.h"
+#include "engine/operators/blur/radial_blur.h"
+#include "engine/operators/blur/tilt_operators.h"
 #include "engine/operators/blur/veiling_glare.h"
 #include "engine/operators/blur/vignette.h"
 
@@ -57,4 +61,14 @@ void MP_RegisterBlurDrivers()
     MP_REGISTER_DRIVER(BleachBypass);
     MP_REGISTER_DRIVER(SinCity);
     MP_REGISTER_DRIVER(InvSinCity);
+    MP_REGISTER_DRIVER(DirBlur);
+    MP_REGISTER_DRIVER(HorBlur);
+    MP_REGISTER_DRIVER(VerBlur);
+    MP_REGISTER_DRIVER(DirSharpen);
+    MP_REGISTER_DRIVER(RadialBlur);
+    MP_REGISTER_DRIVER(TiltShift);
+    MP_REGISTER_DRIVER(TiltColor);
+    MP_REGISTER_DRIVER(TiltGamma);
+    MP_REGISTER_DRIVER(BokehBlur);
+    MP_REGISTER_DRIVER(BokehLight);
 }

@@ -10,3 +10,6 @@
 // to 11, inner x at elements 2, 4, 6 and 8, outer points at -0.01 and 1.01),
 // at x = i / 65535.
 void MP_MT_CalcSplineLUTRow3A(TaskFuncParams task);
+
+// The same from parameter row 2.
+void MP_MT_CalcSplineLUTRow2A(TaskFuncParams task);

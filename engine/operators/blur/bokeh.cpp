@@ -1,0 +1,524 @@
+#include "engine/operators/blur/bokeh.h"
+
+#include "engine/filters/pixel_samplers.h"
+#include "engine/filters/polar_warp.h"
+#include "engine/float_to_int.h"
+#include "engine/operators/frame/effect_frame.h"
+#include "engine/operators/frame/fast_path.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/params.h"
+#include "engine/pixel_math.h"
+#include "engine/resample/region_resample.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+#include "engine/shared_tables.h"
+#include "engine/texture_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+#define BOKEH_EMPHASIS_LUT MP_SharedFloatTable1
+#define BOKEH_HIGHLIGHT_LUT MP_SharedFloatTable2
+#define BOKEH_BASE_LUT MP_SharedFloatTable3
+
+constexpr int kBlendRow = 6;
+constexpr int kGeometryRow = 7;
+constexpr int kMaskThreshold = 9;
+
+struct BokehJob : MP_OperatorJob {
+    int sw = 1, sh = 1;  // working size
+    int tw = 0, th = 0;  // shape size
+    float bs = 0.0f;     // window scale: tw x bs working pixels
+    float emphasis = 0.0f;
+    float d = 0.0f;      // saturation: 0 keeps, 1 grey, -1 doubles
+    float light = 0.0f;  // L
+    const uint16_t* smallSource = nullptr;
+    uint16_t* smallResult = nullptr;
+    const uint8_t* mask = nullptr;
+    // Planes of R, G, B (0..65535) and the emphasis weight, one after the
+    // other, so eight neighbouring pixels are one load.
+    const float* plane = nullptr;
+    int64_t planeSize = 0;
+    int lumWeights[3] = {0, 0, 0};
+    bool gatherGeometry = false;  // the working-size sets are active
+    bool vector = false;          // AVX2 blocks of eight pixels
+};
+
+void bokehBlurTableWorker(TaskFuncParams task)
+{
+    const float e = MP_JobOf<BokehJob>(task).emphasis;
+    for (int i = task.rowBegin; i < task.rowEnd; ++i)
+        BOKEH_EMPHASIS_LUT[i] = powf((float)i * MP_FLOAT_PIXEL_UNIT, e);
+}
+
+void bokehLightTablesWorker(TaskFuncParams task)
+{
+    const float p = MP_JobOf<BokehJob>(task).emphasis;  // p[3][0]
+    for (int i = task.rowBegin; i < task.rowEnd; ++i) {
+        const float x = (float)i * MP_FLOAT_PIXEL_UNIT;
+        BOKEH_EMPHASIS_LUT[i] = powf(x, 8.0f * p);
+        BOKEH_HIGHLIGHT_LUT[i] = powf(x, 9.0f * p + 1.0f);
+        BOKEH_BASE_LUT[i] = powf(x, 1.5f * p + 1.0f);
+    }
+}
+
+void bokehPlaneWorker(TaskFuncParams task)
+{
+    const BokehJob& job = MP_JobOf<BokehJob>(task);
+    for (int64_t i = (int64_t)task.rowBegin * job.sw; i < (int64_t)task.rowEnd * job.sw; ++i) {
+        const uint16_t* c = job.smallSource + i * 3;
+        float* out = const_cast<float*>(job.plane) + i;
+        const int64_t n = job.planeSize;
+        // Weights from a preset may sum above 1: the index stays in the table.
+        const int64_t l = ((int64_t)c[0] * job.lumWeights[0] + (int64_t)c[1] * job.lumWeights[1] +
+                           (int64_t)c[2] * job.lumWeights[2]) >> 14;
+        out[0] = (float)c[0];
+        out[n] = (float)c[1];
+        out[2 * n] = (float)c[2];
+        out[3 * n] = BOKEH_EMPHASIS_LUT[std::clamp<int64_t>(l, 0, 65535)];
+    }
+}
+
+// One row of a window: mask row, texture stepping and the window columns
+// kx0..kx1 it visits (unclipped).
+struct WindowRow {
+    const uint8_t* mask;
+    int kx0, kx1;
+};
+
+// The rows of the window of side S whose top is `top`, clipped to the
+// working copy; row(ky, WindowRow) is called for each visited one.
+template <class Row>
+inline void forEachWindowRow(const BokehJob& job, int top, int S, Row&& row)
+{
+    const int tw = job.tw, th = job.th;
+    const float q = (float)tw / (float)S;
+    // Windows beyond 65,536 texels a texel (presets) still step forward.
+    const int step = std::max(1, (int)(q * 65536.0f));
+    const float rowScale = (float)th * (1.0f / (float)S);
+    const uint8_t* firstExtent = job.mask + (int64_t)th * tw;
+    const uint8_t* lastExtent = firstExtent + tw;
+    const int ky0 = std::max(0, -top), ky1 = std::min(S, job.sh - top);
+    for (int ky = ky0; ky < ky1; ++ky) {
+        const int tr = std::min((int)((float)ky * rowScale), th - 1);
+        const int first = firstExtent[tr];
+        if (first >= tw)
+            continue;
+        const int last = lastExtent[tr];
+        // Window columns whose texture column (kx x step) >> 16 lies in first..last.
+        const int kx0 = (int)((((int64_t)first << 16) + step - 1) / step);
+        const int kx1 = std::min(S - 1, (int)(((((int64_t)last + 1) << 16) - 1) / step));
+        row(ky, WindowRow{job.mask + (int64_t)tr * tw, kx0, kx1}, step);
+    }
+}
+
+// The shaped, weighted mean of the window of side S around small pixel
+// (x, y): sums[0..2] and the total weight.
+void gatherWindow(const BokehJob& job, int x, int y, int S, float sums[3], float* total)
+{
+    const int half = S / 2;
+    const int top = y - half, left = x - half;
+    const int64_t n = job.planeSize;
+    float r = 0.0f, g = 0.0f, b = 0.0f, t = 0.0f;
+    forEachWindowRow(job, top, S, [&](int ky, const WindowRow& w, int step) {
+        const int kx0 = std::max(w.kx0, -left);
+        const int kx1 = std::min(w.kx1, job.sw - 1 - left);
+        const float* p = job.plane + (int64_t)(top + ky) * job.sw + left;
+        int64_t fixed = (int64_t)kx0 * step;
+        for (int kx = kx0; kx <= kx1; ++kx, fixed += step) {
+            const float weight = (float)w.mask[fixed >> 16] * p[3 * n + kx];
+            t += weight;
+            r += weight * p[kx];
+            g += weight * p[n + kx];
+            b += weight * p[2 * n + kx];
+        }
+    });
+    sums[0] = r;
+    sums[1] = g;
+    sums[2] = b;
+    *total = t;
+}
+
+// The same for the sixteen pixels x0 .. x0 + 15 of row y, whose windows lie
+// inside the copy's columns: lane j does pixel x0 + j's operations in the
+// same order, so each lane gives the scalar bits. Two groups of eight run
+// side by side so that the additions do not wait on each other.
+MP_AVX2 void gatherWindow16(const BokehJob& job, int x0, int y, int S, float sums[3][16], float total[16])
+{
+    const int half = S / 2;
+    const int top = y - half, left = x0 - half;
+    const int64_t n = job.planeSize;
+    __m256 r0 = _mm256_setzero_ps(), g0 = r0, b0 = r0, t0 = r0;
+    __m256 r1 = r0, g1 = r0, b1 = r0, t1 = r0;
+    forEachWindowRow(job, top, S, [&](int ky, const WindowRow& w, int step) MP_AVX2 {
+        const float* p = job.plane + (int64_t)(top + ky) * job.sw + left;
+        int64_t fixed = (int64_t)w.kx0 * step;
+        for (int kx = w.kx0; kx <= w.kx1; ++kx, fixed += step) {
+            const __m256 m = _mm256_set1_ps((float)w.mask[fixed >> 16]);
+            const float* q = p + kx;
+            const __m256 w0 = _mm256_mul_ps(m, _mm256_loadu_ps(q + 3 * n));
+            const __m256 w1 = _mm256_mul_ps(m, _mm256_loadu_ps(q + 3 * n + 8));
+            t0 = _mm256_add_ps(t0, w0);
+            t1 = _mm256_add_ps(t1, w1);
+            r0 = _mm256_add_ps(r0, _mm256_mul_ps(w0, _mm256_loadu_ps(q)));
+            r1 = _mm256_add_ps(r1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 8)));
+            g0 = _mm256_add_ps(g0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + n)));
+            g1 = _mm256_add_ps(g1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + n + 8)));
+            b0 = _mm256_add_ps(b0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + 2 * n)));
+            b1 = _mm256_add_ps(b1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 2 * n + 8)));
+        }
+    });
+    _mm256_storeu_ps(sums[0], r0);
+    _mm256_storeu_ps(sums[0] + 8, r1);
+    _mm256_storeu_ps(sums[1], g0);
+    _mm256_storeu_ps(sums[1] + 8, g1);
+    _mm256_storeu_ps(sums[2], b0);
+    _mm256_storeu_ps(sums[2] + 8, b1);
+    _mm256_storeu_ps(total, t0);
+    _mm256_storeu_ps(total + 8, t1);
+}
+
+// Columns are handed out in blocks of sixteen, block n + k x N to task n.
+constexpr int kColumnBlock = 16;
+
+// Whether the windows of side S of the block's pixels all lie inside the columns.
+bool blockInside(const BokehJob& job, int x0, int S)
+{
+    const int half = S / 2;
+    return job.vector && x0 + kColumnBlock <= job.sw && x0 - half >= 0 && x0 + kColumnBlock - 1 - half + S <= job.sw;
+}
+
+// Stores the gathered mean of a small pixel (its source colour c when no
+// weight met the window), mixed with c by the geometry weight.
+void storeGathered(const BokehJob& job, int64_t i, float3 c, float gw, const float sums[3], float total)
+{
+    float3 result = c;
+    if (total > 0.0f)
+        result = float3{sums[0] * MP_FLOAT_PIXEL_UNIT / total, sums[1] * MP_FLOAT_PIXEL_UNIT / total,
+                        sums[2] * MP_FLOAT_PIXEL_UNIT / total};
+    if (gw < 1.0f)
+        result = float3{(1.0f - gw) * c.x + gw * result.x, (1.0f - gw) * c.y + gw * result.y,
+                        (1.0f - gw) * c.z + gw * result.z};
+    MP_StoreFloatPixel(job.smallResult + i, result);
+}
+
+void bokehGatherMaskedWorker(TaskFuncParams task)
+{
+    const BokehJob& job = MP_JobOf<BokehJob>(task);
+    // Without geometry every pixel has the full window.
+    const int fullS = MP_TruncToInt((float)job.tw * 1.0f * 1.0f * job.bs) & ~1;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock) {
+            if (!job.gatherGeometry && fullS >= 2 && blockInside(job, x0, fullS)) {
+                float sums[3][kColumnBlock], total[kColumnBlock];
+                gatherWindow16(job, x0, y, fullS, sums, total);
+                for (int j = 0; j < kColumnBlock; ++j) {
+                    const int64_t i = ((int64_t)y * job.sw + x0 + j) * 3;
+                    const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
+                    storeGathered(job, i, MP_PixelToFloat(job.smallSource + i), 1.0f, lane, total[j]);
+                }
+                continue;
+            }
+            for (int x = x0; x < std::min(x0 + kColumnBlock, job.sw); ++x) {
+                const int64_t i = ((int64_t)y * job.sw + x) * 3;
+                const float3 c = MP_PixelToFloat(job.smallSource + i);
+                const float gw = job.gatherGeometry
+                                     ? MP_calcGeometryMethodOpacity(x, y, job.sw, job.sh, kGeometryRow, task.params)
+                                     : 1.0f;
+                const int S = MP_TruncToInt((float)job.tw * gw * gw * job.bs) & ~1;
+                if (S < 2) {
+                    MP_StoreFloatPixel(job.smallResult + i, c);
+                    continue;
+                }
+                float sums[3], total;
+                gatherWindow(job, x, y, S, sums, &total);
+                storeGathered(job, i, c, gw, sums, total);
+            }
+        }
+}
+
+// The plain gather's store: the integer mean, or the small pixel itself.
+void storePlainGathered(const BokehJob& job, int64_t i, const float sums[3], float total)
+{
+    uint16_t* out = job.smallResult + i;
+    if (total > 0.0f) {
+        out[0] = (uint16_t)MP_TruncToU16(sums[0] / total);
+        out[1] = (uint16_t)MP_TruncToU16(sums[1] / total);
+        out[2] = (uint16_t)MP_TruncToU16(sums[2] / total);
+    } else {
+        std::memcpy(out, job.smallSource + i, 6);
+    }
+}
+
+void bokehGatherWorker(TaskFuncParams task)
+{
+    const BokehJob& job = MP_JobOf<BokehJob>(task);
+    const int S = MP_TruncToInt((float)job.tw * job.bs);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock) {
+            if (S >= 1 && blockInside(job, x0, S)) {
+                float sums[3][kColumnBlock], total[kColumnBlock];
+                gatherWindow16(job, x0, y, S, sums, total);
+                for (int j = 0; j < kColumnBlock; ++j) {
+                    const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
+                    storePlainGathered(job, ((int64_t)y * job.sw + x0 + j) * 3, lane, total[j]);
+                }
+                continue;
+            }
+            for (int x = x0; x < std::min(x0 + kColumnBlock, job.sw); ++x) {
+                float sums[3] = {0.0f, 0.0f, 0.0f}, total = 0.0f;
+                // A window of no pixels keeps the small pixel.
+                if (S >= 1)
+                    gatherWindow(job, x, y, S, sums, &total);
+                storePlainGathered(job, ((int64_t)y * job.sw + x) * 3, sums, total);
+            }
+        }
+}
+
+// The bokeh colour of full-size pixel (x, y): the small result sampled
+// back, its saturation set by d.
+float3 bokehColour(const BokehJob& job, int x, int y)
+{
+    const float3 b = MP_getPixelBilinear((float)x * ((float)job.sw / (float)job.width),
+                                         (float)y * (float)job.sh / (float)job.height, job.sw, job.sh,
+                                         job.smallResult);
+    const float grey = (b.x + b.y + b.z) * 0.3333f * job.d;
+    return float3{(1.0f - job.d) * b.x + grey, (1.0f - job.d) * b.y + grey, (1.0f - job.d) * b.z + grey};
+}
+
+float lightChannel(float base, float highlight, float e, float L)
+{
+    return (1.0f - L) * base + L * (e + e * highlight + (1.0f - e) * base);
+}
+
+// The finishing pixels of one row, the task's interleaved columns, through
+// the masked sequence of the blend row. effect(x, c, gw) gives the effect
+// colour before the blend.
+template <class Effect>
+void finishRow(const BokehJob& job, const TaskFuncParams& task, int y, Effect&& effect)
+{
+    const int64_t rowOffset = (int64_t)y * job.width * 3;
+    const int N = task.taskCount;
+    const uint16_t* src = job.source + rowOffset;
+    uint16_t* dst = job.destination + rowOffset;
+    float3 o[MP_MASKED_RUN], e[MP_MASKED_RUN];
+    float w[MP_MASKED_RUN];
+    for (int x0 = task.taskIndex; x0 < job.width; x0 += N * MP_MASKED_RUN) {
+        int n = 0;
+        for (int x = x0; x < job.width && n < MP_MASKED_RUN; x += N, ++n) {
+            w[n] = job.tail.geometryNeeded
+                       ? MP_calcGeometryMethodOpacity(x, y, job.width, job.height, kGeometryRow, job.tail.params)
+                       : 1.0f;
+            if (w[n] > 0.0f) {
+                o[n] = MP_PixelToFloat(src + (int64_t)x * 3);
+                e[n] = effect(x, o[n], w[n]);
+            }
+        }
+        job.tail.blend(n, o, e, w, job.tail.opacity, src + (int64_t)x0 * 3, 3 * N, dst + (int64_t)x0 * 3, 3 * N);
+    }
+}
+
+void bokehBlurFinishWorker(TaskFuncParams task)
+{
+    const BokehJob& job = MP_JobOf<BokehJob>(task);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        finishRow(job, task, y, [&](int x, float3 c, float gw) {
+            const float3 b = bokehColour(job, x, y);
+            // The weight enters here and again in the blend.
+            return float3{b.x * gw + (1.0f - gw) * c.x, b.y * gw + (1.0f - gw) * c.y, b.z * gw + (1.0f - gw) * c.z};
+        });
+}
+
+void bokehLightFinishMaskedWorker(TaskFuncParams task)
+{
+    const BokehJob& job = MP_JobOf<BokehJob>(task);
+    const float L = job.light;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+        finishRow(job, task, y, [&](int x, float3 c, float gw) {
+            const float3 b = bokehColour(job, x, y);
+            float out[3];
+            const float cs[3] = {c.x, c.y, c.z}, bs[3] = {b.x, b.y, b.z};
+            for (int k = 0; k < 3; ++k) {
+                const int v = MP_TruncToInt(cs[k] * 65535.0f) & 0xFFFF;
+                const float base = BOKEH_BASE_LUT[v];
+                const float e = (1.0f - gw) * base + gw * bs[k];
+                out[k] = std::min(1.0f, lightChannel(base, BOKEH_HIGHLIGHT_LUT[v], e, L));
+            }
+            return float3{out[0], out[1], out[2]};
+        });
+}
+
+void bokehLightFinishWorker(TaskFuncParams task)
+{
+    const BokehJob& job = MP_JobOf<BokehJob>(task);
+    const float L = job.light;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t rowOffset = (int64_t)y * job.width * 3;
+        for (int x = task.taskIndex; x < job.width; x += task.taskCount) {
+            const uint16_t* s = job.source + rowOffset + (int64_t)x * 3;
+            uint16_t* d = job.destination + rowOffset + (int64_t)x * 3;
+            const float3 b = bokehColour(job, x, y);
+            const float bs[3] = {b.x, b.y, b.z};
+            uint16_t out[3];
+            for (int k = 0; k < 3; ++k)
+                out[k] = MP_FloatToChannel(lightChannel(BOKEH_BASE_LUT[s[k]], BOKEH_HIGHLIGHT_LUT[s[k]], bs[k], L));
+            std::memcpy(d, out, 6);
+        }
+    }
+}
+
+// Passes of about 64 rows a thread over [0, rows): every pass gives all
+// bands the same rows and each band its own interleaved columns, which
+// balances windows of varying size. Progress after each pass.
+void runInterleavedPasses(TaskFunc worker, BokehJob* job, MP_Params* params, int rows)
+{
+    const int threads = std::max(1, MP_UI_GetIdealThreadCount());
+    const int passes = std::max(1, (int)((float)rows / (float)(threads * 64)));
+    const int bands = MP_OperatorBands();
+    TaskFuncParams task = MP_OperatorTask(job, params);
+    task.taskCount = bands;
+    for (int k = 0; k < passes; ++k) {
+        const int begin = std::min(rows, (int)((float)k / (float)passes * (float)rows));
+        const int end = k == passes - 1 ? rows : std::min(rows, (int)((float)(k + 1) / (float)passes * (float)rows));
+        if (end <= begin)
+            continue;
+        task.rowBegin = begin;
+        task.rowEnd = end;
+        for (int n = 0; n < bands; ++n) {
+            task.taskIndex = n;
+            runTask(worker, &task);
+        }
+        waitForTasks();
+        MP_ReportOperatorProgress((float)end / (float)rows);
+    }
+}
+
+bool usableShape(int slot)
+{
+    const int tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
+    // The extents are bytes and the extent rows hold th entries of a tw row.
+    return MP_GetTextureData(slot) && MP_GetTextureBytesPerPixel(slot) == 6 && tw >= 1 && tw <= 255 && th >= 1 &&
+           th <= tw;
+}
+
+int runBokeh(bool light, int width, int height, unsigned short* source, unsigned short* destination,
+             MP_Params* params)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!MP_SettingsFinite({params->p[0][0], params->p[1][0], params->p[2][0], params->p[3][0], params->p[4][0],
+                            params->p[5][0], params->previewscalingfactor}))
+        return MP_KeepInput(width, height, source, destination);
+    // Shape numbers from a preset stay within the operator's own shapes.
+    const int slot = light ? 660 + std::clamp(MP_TruncToInt(params->p[0][0] * 17.0f + 0.05f), 0, 17)
+                           : 68 + std::clamp(MP_TruncToInt(params->p[0][0] * 31.0f + 0.05f), 0, 31);
+    if (!usableShape(slot))
+        return MP_OUTOFMEMORY;
+    const int tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
+    const float s = MP_ClampFloat(params->p[5][0] * 0.2f + 0.3f, 0.01f, 1.0f);
+    // A picture of one or two pixels still has a working pixel.
+    const int sw = std::max(1, (int)((float)width * s)), sh = std::max(1, (int)((float)height * s));
+
+    MP_OperatorPlane rotated(MP_ImageBytes(tw, th, 6));
+    MP_OperatorPlane mask(MP_ImageBytes(tw, th + 2, 1));
+    float* plane = (float*)MP_GetBuffer(MP_ImageBytes(sw, sh, 16));
+    MP_OperatorPlane smallSource(MP_ImageBytes(sw, sh, 6));
+    MP_OperatorPlane smallResult(MP_ImageBytes(sw, sh, 6));
+    if (!rotated || !mask || !plane || !smallSource || !smallResult)
+        return MP_OUTOFMEMORY;
+    // An unrotated buffer would make undefined memory the shape.
+    if (MP_MT_PolarWarp(tw, th, (const uint16_t*)MP_GetTextureData(slot), rotated.as<uint16_t>(),
+                        1.0f - params->p[2][0] - 0.0166f, 0.0f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_BuildBokehShapeMask(rotated.as<uint16_t>(), mask.as<uint8_t>(), tw, th);
+    if (MP_MT_ResampleImage((float)sw, (float)sh, (float)sw, (float)width, (float)height, 0.0f, 0.0f, (float)width,
+                            (float)height, source, smallSource.as<uint16_t>()) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+
+    BokehJob job;
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.destination = destination;
+    job.sw = sw;
+    job.sh = sh;
+    job.tw = tw;
+    job.th = th;
+    job.bs = s * params->p[1][0] * params->previewscalingfactor * 5.0f;
+    job.d = (1.0f - params->p[4][0]) * 2.0f - 1.0f;
+    job.light = params->p[3][0];
+    job.emphasis = light ? params->p[3][0] : 2.0f * params->p[3][0];
+    job.smallSource = smallSource.as<uint16_t>();
+    job.smallResult = smallResult.as<uint16_t>();
+    job.mask = mask.as<uint8_t>();
+    job.plane = plane;
+    job.planeSize = (int64_t)sw * sh;
+    job.vector = MP_OperatorVectorPath();
+    job.lumWeights[0] = MP_TruncToInt(params->lumr * 16384.0f);
+    job.lumWeights[1] = MP_TruncToInt(params->lumg * 16384.0f);
+    job.lumWeights[2] = MP_TruncToInt(params->lumb * 16384.0f);
+    MP_RunTablePass(light ? bokehLightTablesWorker : bokehBlurTableWorker, &job, params,
+                    std::max(1, MP_UI_GetIdealThreadCount()));
+
+    // The gather sees the geometry sets at the working size; afterwards the
+    // row holds them as prepared for the full size, as after any operator.
+    float savedSets[MP_MAX_PARAMETERSETS];
+    std::memcpy(savedSets, params->p[kGeometryRow], sizeof savedSets);
+    if (MP_MT_PrepareGeometrySets(sw, sh, kGeometryRow, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    job.gatherGeometry = params->geometry_needed != 0;
+    MP_ReadMaskedTail(&job.tail, params, kBlendRow);
+    const bool maskedGather = !light || MP_NeedsMaskedWorker(job.tail);
+    MP_RunRowPass(bokehPlaneWorker, &job, params, sh);
+    runInterleavedPasses(maskedGather ? bokehGatherMaskedWorker : bokehGatherWorker, &job, params, sh);
+
+    std::memcpy(params->p[kGeometryRow], savedSets, sizeof savedSets);
+    if (MP_PrepareMaskedTail(&job.tail, params, width, height, kBlendRow) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    TaskFunc finish = bokehBlurFinishWorker;
+    if (light)
+        finish = MP_NeedsMaskedWorker(job.tail) ? bokehLightFinishMaskedWorker : bokehLightFinishWorker;
+    // After a cancel no task starts, so an incomplete small result is never used.
+    runInterleavedPasses(finish, &job, params, height);
+    return MP_SUCCESS;
+}
+
+}  // namespace
+
+void MP_BuildBokehShapeMask(const uint16_t* rotatedShape, uint8_t* shapeMask, int tw, int th)
+{
+    const int64_t texels = (int64_t)tw * th;
+    for (int64_t i = 0; i < texels; ++i)
+        shapeMask[texels - 1 - i] = (uint8_t)(rotatedShape[i * 3 + 1] >> 8);
+    uint8_t* first = shapeMask + texels;
+    uint8_t* last = first + tw;
+    for (int row = 0; row < th; ++row) {
+        const uint8_t* m = shapeMask + (int64_t)row * tw;
+        int a = 0;
+        while (a < tw && m[a] < kMaskThreshold)
+            ++a;
+        int b = tw - 1;
+        while (b >= 0 && m[b] < kMaskThreshold)
+            --b;
+        first[row] = (uint8_t)a;
+        last[row] = (uint8_t)(b < 0 ? 0 : b);
+    }
+}
+
+int MP_calcPixelBokehBlur(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                          MP_Params* params)
+{
+    return runBokeh(false, width, height, source, destination, params);
+}
+
+int MP_calcPixelBokehLight(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                           MP_Params* params)
+{
+    return runBokeh(true, width, height, source, destination, params);
+}

@@ -1,0 +1,59 @@
+// The texture generator run twice into fresh folders: the bokeh shapes come
+// out complete, of the raw size, byte for byte the same, and each has shape
+// rows the bokeh operators read (a green high byte of 9 or more).
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray generatedFile(const QString& folder, const QString& name)
+{
+    QFile file(folder + "/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool runGenerator(const QString& folder)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_TEXTURE_GENERATOR), {folder});
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+}  // namespace
+
+TEST(TextureGenerator, BokehShapesAreCompleteAndRepeatable)
+{
+    QTemporaryDir first, second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    ASSERT_TRUE(runGenerator(first.path()));
+    ASSERT_TRUE(runGenerator(second.path()));
+    QStringList names;
+    for (int n = 1; n <= 32; ++n)
+        names << QString::asprintf("an_Bokeh%02d.dat", n);
+    for (int n = 1; n <= 18; ++n)
+        names << QString::asprintf("li_bokeh%02d.dat", n);
+    QByteArray previous;
+    for (const QString& name : names) {
+        const QByteArray bytes = generatedFile(first.path(), name);
+        ASSERT_EQ(bytes.size(), 24576) << name.toStdString();
+        EXPECT_EQ(bytes, generatedFile(second.path(), name)) << name.toStdString();
+        EXPECT_NE(bytes, previous) << name.toStdString();
+        int shapeTexels = 0;
+        for (int i = 0; i < 64 * 64; ++i)
+            shapeTexels += (unsigned char)bytes[i * 6 + 3] >= 9;
+        EXPECT_GT(shapeTexels, 64) << name.toStdString();
+        previous = bytes;
+    }
+}
+
+TEST(TextureGenerator, UnwritableFolderFails)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(runGenerator(dir.path() + "/missing"));
+}
