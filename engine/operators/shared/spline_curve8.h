@@ -10,8 +10,6 @@
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/params.h"
 
-#include <memory>
-
 // Coefficients of intervals 0 .. 6 (lane 7 unused) and the knots.
 struct MP_SplineCurve8 {
     alignas(32) float a[8], b[8], c[8], d[8], xp[8];
@@ -21,16 +19,16 @@ struct MP_SplineCurve8 {
 // row[1], row[3], ..., row[11], as the table workers read it.
 inline MP_SplineCurve8 MP_SplineCurve8Of(const float* row)
 {
-    auto block = std::make_unique<MP_Params>();
+    MP_Params block;  // only its coefficient fields are written and read
     MP_calcSplineCoefficients(row[0], row[2], row[4], row[6], row[8], row[10], row[1], row[3], row[5], row[7],
-                              row[9], row[11], block.get());
+                              row[9], row[11], &block);
     MP_SplineCurve8 curve{};
     for (int j = 0; j < 7; ++j) {
-        curve.a[j] = block->a[j];
-        curve.b[j] = block->b[j];
-        curve.c[j] = block->c[j];
-        curve.d[j] = block->d[j];
-        curve.xp[j] = block->xp[j];
+        curve.a[j] = block.a[j];
+        curve.b[j] = block.b[j];
+        curve.c[j] = block.c[j];
+        curve.d[j] = block.d[j];
+        curve.xp[j] = block.xp[j];
     }
     return curve;
 }
