@@ -8,6 +8,7 @@
 #include "engine/operators/colour/table_index.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/shared/spline_curve8.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/shared_tables.h"
@@ -25,6 +26,7 @@ constexpr double kNeutral = 0.353851852;
 
 struct TemperatureJob : MP_ChannelPowerJob {
     float lum[3];
+    MP_SplineCurve8 maskCurve;  // the mask table's curve, for the vector form
 };
 
 inline float maskAt(float l)
@@ -46,7 +48,8 @@ struct TemperatureRow {
     }
 
     // The same eight at a time; the mask index conversion gives what
-    // MP_WrappedTableIndex gives.
+    // MP_WrappedTableIndex gives, and the mask entries are computed, not
+    // read, which leaves the cache to the three power tables.
     MP_AVX2 void effect(const mp_avx2::Channels8& v, __m256 out[3]) const
     {
         const __m256 r = mp_avx2::channelToFloat(v.r);
@@ -57,7 +60,7 @@ struct TemperatureRow {
                                        _mm256_mul_ps(_mm256_set1_ps(job.lum[2]), b));
         const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f))),
                                                _mm256_set1_epi32(0xFFFF));
-        const __m256 w = _mm256_i32gather_ps(kMaskLUT, index, 4);
+        const __m256 w = MP_SplineEntries8(job.maskCurve, index);
         const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), w);
         out[0] = _mm256_add_ps(_mm256_mul_ps(keep, r), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_RedPowerLUT, v.r, 4)));
         out[1] = _mm256_add_ps(_mm256_mul_ps(keep, g), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_GreenPowerLUT, v.g, 4)));
@@ -131,6 +134,7 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, 
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunTablePass(MP_MT_CalcTemperatureMaskLUT, &job, params, MP_TablePassBands());
+    job.maskCurve = MP_SplineCurve8Of(params->p[1]);
     MP_ColorTemperatureExponents(t, job.channelExponent);
     MP_RunTablePass(MP_MT_CalcChannelPowerLUTs, &job, params, MP_TablePassBands());
     MP_RunColourPixelPass(temperatureWorker, &job, params, 8);
