@@ -32,27 +32,35 @@ MP_AVX2 inline Axis8 clampAxis8(__m256 v, int size)
     return Axis8{i0, i1, _mm256_cvttps_epi32(_mm256_mul_ps(fraction, _mm256_set1_ps(16384.0f)))};
 }
 
-// Channel values at element offsets `at` (+ channel). A lane reads four
-// bytes: channels 0 and 1 take the low half at their own offset, channel 2
-// the high half one element before, so no read passes the image's end.
-MP_AVX2 inline __m256i channelAt(const uint16_t* source, __m256i at, int channel)
-{
-    if (channel < 2) {
-        const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source + channel), at, 2);
-        return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF));
-    }
-    const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source + 1), at, 2);
-    return _mm256_srli_epi32(v, 16);
-}
-
 MP_AVX2 inline __m256i blend14(__m256i a, __m256i b, __m256i weight)
 {
     const __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(16384), weight);
     return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, rest), _mm256_mullo_epi32(b, weight)), 14);
 }
 
+// The two neighbouring pixels of a row that start at element offsets `at`,
+// as three 32-bit reads a lane (six values, none past the pair): each read
+// holds two channels, low half first.
+struct Pair8 {
+    __m256i r0g0, b0r1, g1b1;
+};
+
+MP_AVX2 inline Pair8 pairAt(const uint16_t* source, __m256i at)
+{
+    const int* base = reinterpret_cast<const int*>(source);
+    return Pair8{_mm256_i32gather_epi32(base, at, 2), _mm256_i32gather_epi32(base + 1, at, 2),
+                 _mm256_i32gather_epi32(base + 2, at, 2)};
+}
+
+MP_AVX2 inline __m256i lowHalf(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)); }
+MP_AVX2 inline __m256i highHalf(__m256i v) { return _mm256_srli_epi32(v, 16); }
+
 // Adds the samples at (x, y) of the lanes in `active` (all bits set) to the
-// three accumulators; other lanes keep theirs.
+// three accumulators; other lanes keep theirs. Each row is read as the pair
+// of columns from min(x0, width - 2): where x0 is the last column the left
+// pixel is the pair's right one, and the horizontal blend of a pixel with
+// itself is that pixel, so the weight 1 on the right one gives the same
+// value. Needs width >= 2.
 MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height,
                                                                  const uint16_t* source, __m256i active, __m256i& r,
                                                                  __m256i& g, __m256i& b)
@@ -66,19 +74,22 @@ MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256
     y = _mm256_and_ps(y, finite);
     const Axis8 ax = clampAxis8(x, width);
     const Axis8 ay = clampAxis8(y, height);
-    const __m256i three = _mm256_set1_epi32(3);
+    const __m256i beforeLast = _mm256_set1_epi32(width - 2);
+    const __m256i pairColumn = _mm256_min_epi32(ax.i0, beforeLast);
+    const __m256i wx = _mm256_blendv_epi8(ax.weight, _mm256_set1_epi32(16384), _mm256_cmpgt_epi32(ax.i0, beforeLast));
     const __m256i rowElements = _mm256_set1_epi32(width * 3);
-    const __m256i x0 = _mm256_mullo_epi32(ax.i0, three), x1 = _mm256_mullo_epi32(ax.i1, three);
-    const __m256i y0 = _mm256_mullo_epi32(ay.i0, rowElements), y1 = _mm256_mullo_epi32(ay.i1, rowElements);
-    const __m256i at00 = _mm256_add_epi32(y0, x0), at10 = _mm256_add_epi32(y1, x0);
-    const __m256i at01 = _mm256_add_epi32(y0, x1), at11 = _mm256_add_epi32(y1, x1);
-    __m256i* sums[3] = {&r, &g, &b};
-    for (int c = 0; c < 3; ++c) {
-        const __m256i left = blend14(channelAt(source, at00, c), channelAt(source, at10, c), ay.weight);
-        const __m256i right = blend14(channelAt(source, at01, c), channelAt(source, at11, c), ay.weight);
-        const __m256i value = blend14(left, right, ax.weight);
-        *sums[c] = _mm256_add_epi32(*sums[c], _mm256_and_si256(value, use));
-    }
+    const __m256i column = _mm256_mullo_epi32(pairColumn, _mm256_set1_epi32(3));
+    const Pair8 top = pairAt(source, _mm256_add_epi32(_mm256_mullo_epi32(ay.i0, rowElements), column));
+    const Pair8 bottom = pairAt(source, _mm256_add_epi32(_mm256_mullo_epi32(ay.i1, rowElements), column));
+    const __m256i leftR = blend14(lowHalf(top.r0g0), lowHalf(bottom.r0g0), ay.weight);
+    const __m256i rightR = blend14(highHalf(top.b0r1), highHalf(bottom.b0r1), ay.weight);
+    r = _mm256_add_epi32(r, _mm256_and_si256(blend14(leftR, rightR, wx), use));
+    const __m256i leftG = blend14(highHalf(top.r0g0), highHalf(bottom.r0g0), ay.weight);
+    const __m256i rightG = blend14(lowHalf(top.g1b1), lowHalf(bottom.g1b1), ay.weight);
+    g = _mm256_add_epi32(g, _mm256_and_si256(blend14(leftG, rightG, wx), use));
+    const __m256i leftB = blend14(lowHalf(top.b0r1), lowHalf(bottom.b0r1), ay.weight);
+    const __m256i rightB = blend14(highHalf(top.g1b1), highHalf(bottom.g1b1), ay.weight);
+    b = _mm256_add_epi32(b, _mm256_and_si256(blend14(leftB, rightB, wx), use));
 }
 
 }  // namespace mp_sampler_avx2
