@@ -47,9 +47,20 @@ struct Pair8 {
 
 MP_AVX2 inline Pair8 pairAt(const uint16_t* source, __m256i at)
 {
-    const int* base = reinterpret_cast<const int*>(source);
-    return Pair8{_mm256_i32gather_epi32(base, at, 2), _mm256_i32gather_epi32(base + 1, at, 2),
-                 _mm256_i32gather_epi32(base + 2, at, 2)};
+    // Two 64-bit reads a lane, at the pair's start and two values on; the
+    // lanes go to the reads as 0, 1, 4, 5 and 2, 3, 6, 7, so that picking
+    // the even or odd 32-bit halves of both puts them back in order.
+    const __m256i order = _mm256_permutevar8x32_epi32(at, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+    const __m128i first = _mm256_castsi256_si128(order), second = _mm256_extracti128_si256(order, 1);
+    const auto* start = reinterpret_cast<const long long*>(source);
+    const auto* on = reinterpret_cast<const long long*>(source + 2);
+    const __m256 a0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(start, first, 2));
+    const __m256 a1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(start, second, 2));
+    const __m256 b0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(on, first, 2));
+    const __m256 b1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(on, second, 2));
+    return Pair8{_mm256_castps_si256(_mm256_shuffle_ps(a0, a1, 0x88)),
+                 _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, 0xDD)),
+                 _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, 0xDD))};
 }
 
 MP_AVX2 inline __m256i lowHalf(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)); }
