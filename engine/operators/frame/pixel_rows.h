@@ -101,6 +101,7 @@ MP_AVX2 __attribute__((flatten)) void effectSpan(const Row& row, int x, int end,
     for (; x < end; x += 8) {
         __m256 out[3];
         row.effect8(x, s + 3 * (int64_t)x, out);
+#pragma GCC unroll 3
         for (int c = 0; c < 3; ++c)
             _mm256_storeu_ps(planes[c] + (x - first), out[c]);
     }
