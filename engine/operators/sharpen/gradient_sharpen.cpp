@@ -278,6 +278,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256 amount = _mm256_set1_ps(job.amount);
     const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
     __m256 s[3];
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c) {
         const __m256 mean = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum[c]), unit), samples);
         s[c] = _mm256_sub_ps(v[c], _mm256_mul_ps(_mm256_sub_ps(mean, v[c]), amount));
@@ -318,6 +319,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256 len = _mm256_sqrt_ps(len2);
     const __m256 diagonal = _mm256_set1_ps(0.57734996f);
     __m256 u[3];
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         u[c] = mp_avx2::select(positive, _mm256_div_ps(v[c], len), diagonal);
     __m256 Yu = luminance8(job, u[0], u[1], u[2]);
@@ -325,6 +327,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256 l = _mm256_set1_ps(job.lumaOnly);
     const __m256 k = _mm256_mul_ps(_mm256_div_ps(Y2, Yu), l);
     const __m256 rest = _mm256_sub_ps(one, l);
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         out[c] = _mm256_add_ps(_mm256_mul_ps(rest, yv[c]), _mm256_mul_ps(k, u[c]));
 }
