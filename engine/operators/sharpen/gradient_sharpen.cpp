@@ -344,6 +344,7 @@ MP_AVX2 void keepSharpened8(const GradientJob& job, int x, int y, float* const p
 {
     __m256 out[3];
     sharpened8(job, x, y, out);
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         _mm256_storeu_ps(planes[c] + x, out[c]);
 }
