@@ -39,28 +39,40 @@ MP_AVX2 inline __m256i blend14(__m256i a, __m256i b, __m256i weight)
 }
 
 // The two neighbouring pixels of a row that start at element offsets `at`,
-// as three 32-bit reads a lane (six values, none past the pair): each read
-// holds two channels, low half first.
+// as three 32-bit values a lane (six channel values): each holds two
+// channels, low half first.
 struct Pair8 {
     __m256i r0g0, b0r1, g1b1;
 };
 
+// Lanes `lane` and `lane + 4`: 16 bytes from two values before each pair,
+// so that the read ends with the pair and never passes the image's end.
+MP_AVX2 inline __m256i twoPairs(const uint16_t* source, const int* at, int lane)
+{
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at[lane] - 2));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at[lane + 4] - 2));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+// One plain 16-byte read a lane and a 4 x 4 transpose of 32-bit values in
+// each half: cheaper than eight-element gathers. The pair at offset 0 has
+// nothing before it, and eight lanes that hold it are gathered instead.
 MP_AVX2 inline Pair8 pairAt(const uint16_t* source, __m256i at)
 {
-    // Two 64-bit reads a lane, at the pair's start and two values on; the
-    // lanes go to the reads as 0, 1, 4, 5 and 2, 3, 6, 7, so that picking
-    // the even or odd 32-bit halves of both puts them back in order.
-    const __m256i order = _mm256_permutevar8x32_epi32(at, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-    const __m128i first = _mm256_castsi256_si128(order), second = _mm256_extracti128_si256(order, 1);
-    const auto* start = reinterpret_cast<const long long*>(source);
-    const auto* on = reinterpret_cast<const long long*>(source + 2);
-    const __m256 a0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(start, first, 2));
-    const __m256 a1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(start, second, 2));
-    const __m256 b0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(on, first, 2));
-    const __m256 b1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(on, second, 2));
-    return Pair8{_mm256_castps_si256(_mm256_shuffle_ps(a0, a1, 0x88)),
-                 _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, 0xDD)),
-                 _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, 0xDD))};
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(at, _mm256_setzero_si256())) != 0) {
+        const int* base = reinterpret_cast<const int*>(source);
+        return Pair8{_mm256_i32gather_epi32(base, at, 2), _mm256_i32gather_epi32(base + 1, at, 2),
+                     _mm256_i32gather_epi32(base + 2, at, 2)};
+    }
+    alignas(32) int lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), at);
+    const __m256i p0 = twoPairs(source, lanes, 0), p1 = twoPairs(source, lanes, 1);
+    const __m256i p2 = twoPairs(source, lanes, 2), p3 = twoPairs(source, lanes, 3);
+    // Each half of p holds four 32-bit values: unused, r0g0, b0r1, g1b1.
+    const __m256i low01 = _mm256_unpacklo_epi32(p0, p1), low23 = _mm256_unpacklo_epi32(p2, p3);
+    const __m256i high01 = _mm256_unpackhi_epi32(p0, p1), high23 = _mm256_unpackhi_epi32(p2, p3);
+    return Pair8{_mm256_unpackhi_epi64(low01, low23), _mm256_unpacklo_epi64(high01, high23),
+                 _mm256_unpackhi_epi64(high01, high23)};
 }
 
 MP_AVX2 inline __m256i lowHalf(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)); }
