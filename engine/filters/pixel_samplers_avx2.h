@@ -56,7 +56,7 @@ MP_AVX2 inline __m256i twoPairs(const uint16_t* source, const int* at, int lane)
 
 // One plain 16-byte read a lane and a 4 x 4 transpose of 32-bit values in
 // each half: cheaper than eight-element gathers. The pair at offset 0 has
-// nothing before it, and eight lanes that hold it are gathered instead.
+// nothing before it: eight lanes of which one holds it are gathered instead.
 MP_AVX2 inline Pair8 pairAt(const uint16_t* source, __m256i at)
 {
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(at, _mm256_setzero_si256())) != 0) {
