@@ -85,17 +85,81 @@ MP_AVX2 inline __attribute__((always_inline)) __m256i blendCell8(const uint16_t*
     return blend14(left, right, cell.wx);
 }
 
+// The two neighbouring pixels of a row that start at element offsets `at`,
+// as three 32-bit values a lane (six channel values): each holds two
+// channels, low half first.
+struct Pair8 {
+    __m256i r0g0, b0r1, g1b1;
+};
+
+// Lanes `lane` and `lane + 4`: 16 bytes from two values before each pair,
+// so that the read ends with the pair and never passes the image's end.
+MP_AVX2 inline __m256i twoPairs(const uint16_t* source, const int* at, int lane)
+{
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at[lane] - 2));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at[lane + 4] - 2));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+// One plain 16-byte read a lane and a 4 x 4 transpose of 32-bit values in
+// each half: cheaper than eight-element gathers. The pair at offset 0 has
+// nothing before it: eight lanes of which one holds it are gathered instead.
+MP_AVX2 inline Pair8 pairAt(const uint16_t* source, __m256i at)
+{
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(at, _mm256_setzero_si256())) != 0) {
+        const int* base = reinterpret_cast<const int*>(source);
+        return Pair8{_mm256_i32gather_epi32(base, at, 2), _mm256_i32gather_epi32(base + 1, at, 2),
+                     _mm256_i32gather_epi32(base + 2, at, 2)};
+    }
+    alignas(32) int lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), at);
+    const __m256i p0 = twoPairs(source, lanes, 0), p1 = twoPairs(source, lanes, 1);
+    const __m256i p2 = twoPairs(source, lanes, 2), p3 = twoPairs(source, lanes, 3);
+    // Each half of p holds four 32-bit values: unused, r0g0, b0r1, g1b1.
+    const __m256i low01 = _mm256_unpacklo_epi32(p0, p1), low23 = _mm256_unpacklo_epi32(p2, p3);
+    const __m256i high01 = _mm256_unpackhi_epi32(p0, p1), high23 = _mm256_unpackhi_epi32(p2, p3);
+    return Pair8{_mm256_unpackhi_epi64(low01, low23), _mm256_unpacklo_epi64(high01, high23),
+                 _mm256_unpackhi_epi64(high01, high23)};
+}
+
+MP_AVX2 inline __m256i lowHalf(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)); }
+MP_AVX2 inline __m256i highHalf(__m256i v) { return _mm256_srli_epi32(v, 16); }
+
 // Adds the samples at (x, y) of the lanes in `active` (all bits set) to the
-// three accumulators; other lanes keep theirs.
+// three accumulators; other lanes keep theirs. Each row is read as the pair
+// of columns from min(x0, width - 2): where x0 is the last column the left
+// pixel is the pair's right one, and the horizontal blend of a pixel with
+// itself is that pixel, so the weight 1 on the right one gives the same
+// value. Needs width >= 2.
 MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height,
                                                                  const uint16_t* source, __m256i active, __m256i& r,
                                                                  __m256i& g, __m256i& b)
 {
-    const Cell8 cell = clampCell8(x, y, width, height);
-    const __m256i use = _mm256_and_si256(active, cell.finite);
-    __m256i* sums[3] = {&r, &g, &b};
-    for (int c = 0; c < 3; ++c)
-        *sums[c] = _mm256_add_epi32(*sums[c], _mm256_and_si256(blendCell8(source, cell, c), use));
+    const __m256 finite =
+        _mm256_and_ps(_mm256_cmp_ps(_mm256_mul_ps(x, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ),
+                      _mm256_cmp_ps(_mm256_mul_ps(y, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ));
+    const __m256i use = _mm256_and_si256(active, _mm256_castps_si256(finite));
+    // Positions that are not finite read offset 0 and are not added.
+    x = _mm256_and_ps(x, finite);
+    y = _mm256_and_ps(y, finite);
+    const Axis8 ax = clampAxis8(x, width);
+    const Axis8 ay = clampAxis8(y, height);
+    const __m256i beforeLast = _mm256_set1_epi32(width - 2);
+    const __m256i pairColumn = _mm256_min_epi32(ax.i0, beforeLast);
+    const __m256i wx = _mm256_blendv_epi8(ax.weight, _mm256_set1_epi32(16384), _mm256_cmpgt_epi32(ax.i0, beforeLast));
+    const __m256i rowElements = _mm256_set1_epi32(width * 3);
+    const __m256i column = _mm256_mullo_epi32(pairColumn, _mm256_set1_epi32(3));
+    const Pair8 top = pairAt(source, _mm256_add_epi32(_mm256_mullo_epi32(ay.i0, rowElements), column));
+    const Pair8 bottom = pairAt(source, _mm256_add_epi32(_mm256_mullo_epi32(ay.i1, rowElements), column));
+    const __m256i leftR = blend14(lowHalf(top.r0g0), lowHalf(bottom.r0g0), ay.weight);
+    const __m256i rightR = blend14(highHalf(top.b0r1), highHalf(bottom.b0r1), ay.weight);
+    r = _mm256_add_epi32(r, _mm256_and_si256(blend14(leftR, rightR, wx), use));
+    const __m256i leftG = blend14(highHalf(top.r0g0), highHalf(bottom.r0g0), ay.weight);
+    const __m256i rightG = blend14(lowHalf(top.g1b1), lowHalf(bottom.g1b1), ay.weight);
+    g = _mm256_add_epi32(g, _mm256_and_si256(blend14(leftG, rightG, wx), use));
+    const __m256i leftB = blend14(lowHalf(top.b0r1), lowHalf(bottom.b0r1), ay.weight);
+    const __m256i rightB = blend14(highHalf(top.g1b1), highHalf(bottom.g1b1), ay.weight);
+    b = _mm256_add_epi32(b, _mm256_and_si256(blend14(leftB, rightB, wx), use));
 }
 
 // Smallest of eight values.

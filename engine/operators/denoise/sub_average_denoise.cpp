@@ -188,6 +188,7 @@ struct VectorSubAverageRow : SubAverageRow {
         const __m128 Wn = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(inv, b), rest), a);
         const __m128 Wc = _mm_add_ps(_mm_sub_ps(one, a),
                                      _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, b), rest), H), a));
+#pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch)
             out[ch] = channel(_mm_cvtepi32_ps(S[ch]), _mm_cvtepi32_ps(c[ch]), Wn, Wc);
     }
@@ -202,6 +203,7 @@ struct VectorSubAverageRow : SubAverageRow {
         }
         const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
         __m256i S8[3];
+#pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch) {
             const int32_t* row = sums[ch] + x;
             S8[ch] = _mm256_add_epi32(
@@ -211,6 +213,7 @@ struct VectorSubAverageRow : SubAverageRow {
         }
         const __m256i c8[3] = {p.r, p.g, p.b};
         __m128i lowC[3], highC[3], lowS[3], highS[3], lowOut[3], highOut[3];
+#pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch) {
             lowC[ch] = _mm256_castsi256_si128(c8[ch]);
             highC[ch] = _mm256_extracti128_si256(c8[ch], 1);
@@ -249,6 +252,7 @@ struct IntSubAverageRow : SubAverageRow {
         const SubAverage& k = *subAverage;
         const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
         __m256i S[3];
+#pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch) {
             const int32_t* row = sums[ch] + x;
             S[ch] = _mm256_add_epi32(
@@ -279,6 +283,7 @@ struct IntSubAverageRow : SubAverageRow {
                                         _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, b), rest), H), a));
         const __m256i c[3] = {p.r, p.g, p.b};
         __m256i out[3];
+#pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch) {
             __m256 v = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(S[ch]), Wn),
                                      _mm256_mul_ps(_mm256_cvtepi32_ps(c[ch]), Wc));

@@ -40,6 +40,11 @@
 // or MP_AVX2 void effect8(const uint16_t* s, __m256 out[3]) const, run with
 // MP_RunPixelRows.
 //
+// In vector8 and effect8, put `#pragma GCC unroll 3` before each loop over
+// the three channels (and over a 3 x 3 window's rows and columns): GCC at
+// -O2 leaves such loops rolled, and their arrays of registers then go
+// through the stack on every call (a third of the instructions of sharpen).
+//
 // Example, a worker that halves every channel:
 //   struct Half {
 //       float3 operator()(float3 c) const { return float3{0.5f * c.x, 0.5f * c.y, 0.5f * c.z}; }
@@ -101,6 +106,7 @@ MP_AVX2 __attribute__((flatten)) void effectSpan(const Row& row, int x, int end,
     for (; x < end; x += 8) {
         __m256 out[3];
         row.effect8(x, s + 3 * (int64_t)x, out);
+#pragma GCC unroll 3
         for (int c = 0; c < 3; ++c)
             _mm256_storeu_ps(planes[c] + (x - first), out[c]);
     }

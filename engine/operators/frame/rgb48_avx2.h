@@ -64,6 +64,9 @@ MP_AVX2 inline __m256i divideBy9(__m256i n)
     return _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xAA);
 }
 
+// The loops over three channels or blocks below are unrolled: left as
+// loops (GCC at -O2), their registers go through the stack on every call.
+
 // Byte shuffles between eight interleaved RGB pixels (three 16-byte blocks)
 // and the three channels. kToPlanes[c][k] moves the values of block k that
 // belong to channel c into place; -1 bytes are zero, so the three parts are
@@ -103,9 +106,11 @@ struct Channels8 {
 MP_AVX2 inline Channels8 loadPixels8(const uint16_t* s)
 {
     __m128i block[3];
+#pragma GCC unroll 3
     for (int k = 0; k < 3; ++k)
         block[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8 * k));
     __m256i plane[3];
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c) {
         const __m128i v = _mm_or_si128(_mm_or_si128(shuffle(block[0], kToPlanes[c][0]), shuffle(block[1], kToPlanes[c][1])),
                                        shuffle(block[2], kToPlanes[c][2]));
@@ -128,8 +133,10 @@ MP_AVX2 inline void storePixels8(uint16_t* d, __m256i r, __m256i g, __m256i b)
 {
     const __m256i channel[3] = {r, g, b};
     __m128i plane[3];
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         plane[c] = _mm_packus_epi32(_mm256_castsi256_si128(channel[c]), _mm256_extracti128_si256(channel[c], 1));
+#pragma GCC unroll 3
     for (int k = 0; k < 3; ++k) {
         const __m128i block =
             _mm_or_si128(_mm_or_si128(shuffle(plane[0], kToPixels[k][0]), shuffle(plane[1], kToPixels[k][1])),

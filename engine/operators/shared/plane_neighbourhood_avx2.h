@@ -27,7 +27,10 @@ MP_AVX2 inline Neighbourhoods8 neighbourhoods8(const uint16_t* up, const uint16_
     n.centre = loadPlane8(mid + x);
     __m256i lo = n.centre, hi = n.centre, sum = _mm256_setzero_si256();
     const uint16_t* rows[3] = {up, mid, down};
+    // Unrolled: as loops (GCC at -O2) the window costs a third more.
+#pragma GCC unroll 3
     for (int r = 0; r < 3; ++r)
+#pragma GCC unroll 3
         for (int i = -1; i <= 1; ++i) {
             const __m256i v = loadPlane8(rows[r] + x + i);
             lo = _mm256_min_epi32(lo, v);

@@ -188,6 +188,17 @@ MP_AVX2 inline __m256i load32(const uint32_t* at)
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
+// The absolute differences of eight centres to the five values of their
+// row around them, summed.
+MP_AVX2 inline __m256i rowDistance5(const uint16_t* row, __m256i centre)
+{
+    __m256i sum = _mm256_abs_epi32(_mm256_sub_epi32(centre, load16(row - 2)));
+#pragma GCC unroll 4
+    for (int i = -1; i <= 2; ++i)
+        sum = _mm256_add_epi32(sum, _mm256_abs_epi32(_mm256_sub_epi32(centre, load16(row + i))));
+    return sum;
+}
+
 MP_AVX2 inline __m256 mixed8(__m256 weight, __m256 a, __m256 b)
 {
     return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), weight), a), _mm256_mul_ps(weight, b));
@@ -206,22 +217,26 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256 v[3] = {mp_avx2::channelToFloat(p.r), mp_avx2::channelToFloat(p.g), mp_avx2::channelToFloat(p.b)};
 
     // Gradient from the running sums, row by row as windowGradientBySums.
+    // With s the row's sums from x: the right half minus the left half is
+    // s[h + 1] - s[1] - s[0] + s[-h] (the centre's h x I cancels), and the
+    // whole row less its (2h + 1) x I is s[h + 1] - s[-h] - (2h + 1) x I, exact
+    // in wrapping 32-bit lanes as the driver's range rule ensures.
     const __m256i I = load16(job.blurred + first);
-    const __m256i hI = _mm256_mullo_epi32(_mm256_set1_epi32(h), I);
+    const __m256i rowI = _mm256_mullo_epi32(_mm256_set1_epi32(2 * h + 1), I);
     const int64_t stride = (int64_t)W + 1;
     __m256 gx = _mm256_setzero_ps(), gy = _mm256_setzero_ps();
     // The window's rows are clipped to the image as in sharpened(); its
     // columns lie inside.
     const int j0 = std::max(-h, -y), j1 = std::min(h, job.height - 1 - y);
-    for (int j = j0; j <= j1; ++j) {
-        const uint32_t* sums = job.rowSums + (int64_t)(y + j) * stride + x;
-        const __m256i left = _mm256_sub_epi32(_mm256_sub_epi32(load32(sums), load32(sums - h)), hI);
-        const __m256i right = _mm256_sub_epi32(_mm256_sub_epi32(load32(sums + h + 1), load32(sums + 1)), hI);
-        const __m256i centre = _mm256_sub_epi32(load16(job.blurred + first + (int64_t)j * W), I);
-        const __m256i all = _mm256_add_epi32(_mm256_add_epi32(left, right), centre);
-        gx = _mm256_add_ps(gx, _mm256_cvtepi32_ps(_mm256_sub_epi32(right, left)));
-        if (j != 0)
-            gy = _mm256_add_ps(gy, _mm256_cvtepi32_ps(j > 0 ? all : _mm256_sub_epi32(_mm256_setzero_si256(), all)));
+    const uint32_t* sums = job.rowSums + (int64_t)(y + j0) * stride + x;
+    for (int j = j0; j <= j1; ++j, sums += stride) {
+        const __m256i before = load32(sums - h), at = load32(sums), next = load32(sums + 1), after = load32(sums + h + 1);
+        const __m256i across = _mm256_add_epi32(_mm256_sub_epi32(after, next), _mm256_sub_epi32(before, at));
+        gx = _mm256_add_ps(gx, _mm256_cvtepi32_ps(across));
+        if (j < 0)
+            gy = _mm256_add_ps(gy, _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_add_epi32(rowI, before), after)));
+        else if (j > 0)
+            gy = _mm256_add_ps(gy, _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_sub_epi32(after, before), rowI)));
         else
             gy = _mm256_add_ps(gy, _mm256_setzero_ps());
     }
@@ -263,6 +278,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256 amount = _mm256_set1_ps(job.amount);
     const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
     __m256 s[3];
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c) {
         const __m256 mean = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum[c]), unit), samples);
         s[c] = _mm256_sub_ps(v[c], _mm256_mul_ps(_mm256_sub_ps(mean, v[c]), amount));
@@ -273,9 +289,15 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256i centre = load16(L);
     __m256i mad = _mm256_setzero_si256();
     const int m0 = std::max(-2, -y), m1 = std::min(2, job.height - 1 - y);
-    for (int j = m0; j <= m1; ++j)
-        for (int i = -2; i <= 2; ++i)
-            mad = _mm256_add_epi32(mad, _mm256_abs_epi32(_mm256_sub_epi32(centre, load16(L + (int64_t)j * W + i))));
+    if (m0 == -2 && m1 == 2) {
+        // The whole window: fixed rows, unrolled.
+#pragma GCC unroll 5
+        for (int j = -2; j <= 2; ++j)
+            mad = _mm256_add_epi32(mad, rowDistance5(L + (int64_t)j * W, centre));
+    } else {
+        for (int j = m0; j <= m1; ++j)
+            mad = _mm256_add_epi32(mad, rowDistance5(L + (int64_t)j * W, centre));
+    }
     const __m256 count = _mm256_set1_ps((float)(5 * (m1 - m0 + 1)));
     const __m256 t = _mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(mad), count), unit));
     const __m256 one = _mm256_set1_ps(1.0f);
@@ -297,6 +319,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256 len = _mm256_sqrt_ps(len2);
     const __m256 diagonal = _mm256_set1_ps(0.57734996f);
     __m256 u[3];
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         u[c] = mp_avx2::select(positive, _mm256_div_ps(v[c], len), diagonal);
     __m256 Yu = luminance8(job, u[0], u[1], u[2]);
@@ -304,6 +327,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256 l = _mm256_set1_ps(job.lumaOnly);
     const __m256 k = _mm256_mul_ps(_mm256_div_ps(Y2, Yu), l);
     const __m256 rest = _mm256_sub_ps(one, l);
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         out[c] = _mm256_add_ps(_mm256_mul_ps(rest, yv[c]), _mm256_mul_ps(k, u[c]));
 }
@@ -320,6 +344,7 @@ MP_AVX2 void keepSharpened8(const GradientJob& job, int x, int y, float* const p
 {
     __m256 out[3];
     sharpened8(job, x, y, out);
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         _mm256_storeu_ps(planes[c] + x, out[c]);
 }

@@ -71,6 +71,7 @@ struct Protect {
         share = _mm256_add_ps(share, _mm256_div_ps(_mm256_mul_ps(c[2], rest[2]), S));
         const __m256 gain = _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(share, I), Y), _mm256_sub_ps(one, I));
         __m256 t[3];
+#pragma GCC unroll 3
         for (int k = 0; k < 3; ++k)
             t[k] = _mm256_i32gather_ps(MP_PowerLUT,
                                        _mm256_cvttps_epi32(_mm256_mul_ps(c[k], _mm256_set1_ps(65535.0f))), 4);
@@ -78,6 +79,7 @@ struct Protect {
         const __m256 L = mp_avx2::select(_mm256_cmp_ps(sum, zero, _CMP_GT_OQ),
                                          _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sum), one);
         const __m256 keep = _mm256_mul_ps(_mm256_sub_ps(one, Y3), gain);
+#pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
             const __m256 v = _mm256_add_ps(_mm256_mul_ps(keep, c[k]),
                                            _mm256_mul_ps(Y3, mp_avx2::stdMin(one, _mm256_mul_ps(t[k], L))));

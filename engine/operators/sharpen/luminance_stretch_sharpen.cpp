@@ -111,6 +111,7 @@ struct SharpenRow {
                                           _mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(one, q), _mm256_mul_ps(v, q)), sv));
         const __m256 W = _mm256_i32gather_ps(MP_CurveLUT, n.centre, 4);
         const __m256 rest = _mm256_sub_ps(one, W);
+#pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
             const __m256 stretched = mp_avx2::select(varied, _mm256_mul_ps(gain, c[k]), c[k]);
             const __m256 r = _mm256_add_ps(_mm256_mul_ps(rest, c[k]), _mm256_mul_ps(W, stretched));

@@ -1,5 +1,7 @@
 #include "engine/engine_init.h"
 #include "engine/filters/pixel_samplers.h"
+#include "engine/filters/pixel_samplers_avx2.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/settings.h"
 
 #include <gtest/gtest.h>
@@ -323,4 +325,63 @@ TEST_F(PixelSamplers, NonFinitePositionsReadBlack)
     MP_buildRowZoomTable(nan, 1.0f, kW, table.data());
     for (const MP_RowZoomEntry& e : table)
         EXPECT_EQ(e.valid, 0);
+}
+
+namespace {
+
+// MP_addPixelBilinearI and the eight-lane sampler at the same positions,
+// eight at a time: each position's three channel values from both forms.
+MP_AVX2 void bothForms(const std::vector<float>& xs, const std::vector<float>& ys, int width, int height,
+                       const uint16_t* image, std::vector<int>& reference, std::vector<int>& fast)
+{
+    for (size_t i = 0; i < xs.size(); i += 8) {
+        __m256i sums[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        mp_sampler_avx2::addBilinear8(_mm256_loadu_ps(&xs[i]), _mm256_loadu_ps(&ys[i]), width, height, image,
+                                      _mm256_set1_epi32(-1), sums[0], sums[1], sums[2]);
+        alignas(32) int lanes[3][8];
+        for (int c = 0; c < 3; ++c)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[c]), sums[c]);
+        for (int k = 0; k < 8; ++k) {
+            int r = 0, g = 0, b = 0;
+            MP_addPixelBilinearI(xs[i + k], ys[i + k], width, height, image, &r, &g, &b);
+            reference.insert(reference.end(), {r, g, b});
+            fast.insert(fast.end(), {lanes[0][k], lanes[1][k], lanes[2][k]});
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(PixelSamplers, EightLaneBilinearGivesTheScalarValuesAtEveryEdge)
+{
+    if (!MP_OperatorVectorPath())
+        GTEST_SKIP() << "no AVX2";
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Before, on and past both edges, fractions either side of zero, far
+    // outside, not finite; each x with each y.
+    const float axis[] = {-1e9f, -2.5f, -0.75f, -0.25f, 0.0f, 0.5f, 0.99f, 1.0f,
+                          1.25f, 1.5f, 2.0f, 3.75f, 1e9f,   nan,  inf,   -inf};
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{2, 1}, Size{2, 3}, Size{kW, kH}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        std::vector<uint16_t> image((size_t)size.width * size.height * 3);
+        static const uint16_t awkward[] = {0, 65535, 1, 32768, 32767, 65534};
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = awkward[(i * 7 + i / 5) % 6];
+        for (float scale : {1.0f, (float)size.width - 1.0f}) {
+            std::vector<float> xs, ys;
+            for (float x : axis)
+                for (float y : axis) {
+                    xs.push_back(x * scale);
+                    ys.push_back(y * ((float)size.height - 1.0f));
+                }
+            std::vector<int> reference, fast;
+            bothForms(xs, ys, size.width, size.height, image.data(), reference, fast);
+            for (size_t i = 0; i < fast.size(); ++i)
+                ASSERT_EQ(fast[i], reference[i]) << "at " << xs[i / 3] << ", " << ys[i / 3] << ", channel " << i % 3;
+        }
+    }
 }
