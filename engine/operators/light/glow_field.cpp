@@ -110,6 +110,25 @@ void MP_GlowFieldWorker(TaskFuncParams task)
     }
 }
 
+void MP_RunGlowRounds(TaskFunc worker, TaskFuncParams task, int lines, int rounds, int bands, int indexStep)
+{
+    int start = 0;
+    for (int i = 1; i <= rounds; ++i) {
+        const int end = std::min(lines, (int)((float)i / (float)rounds * (float)lines));
+        if (end > start) {
+            task.rowBegin = start;
+            task.rowEnd = end;
+            for (int j = 0; j < bands; ++j) {
+                task.taskIndex = j * indexStep;
+                runTask(worker, &task);
+            }
+            waitForTasks();
+            MP_ReportOperatorProgress((float)end / (float)lines);
+        }
+        start = end;
+    }
+}
+
 void MP_RunGlowFieldStage(int width, int height, const uint16_t* image, float* plane, uint16_t* field, int r,
                           MP_Params* params)
 {

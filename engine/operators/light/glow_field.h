@@ -47,6 +47,11 @@ void MP_FillGlowWeightTables(MP_GlowFieldJob* job, int r);
 // luminance plane, job.field the output, job.radius r.
 void MP_GlowFieldWorker(TaskFuncParams task);
 
+// The path stages' interleaved rounds: [0, lines) cut into `rounds` slices;
+// on each slice `bands` tasks of the worker run at once (task i with index
+// i x indexStep, so a worker can take every second line), a wait, progress.
+void MP_RunGlowRounds(TaskFunc worker, TaskFuncParams task, int lines, int rounds, int bands, int indexStep);
+
 // The stage: the luminance plane of `image` into `plane` (width x height
 // floats, the caller's), the weight tables for r and the glow field of
 // `image` into `field` (three 16-bit channels a pixel). The slope blur is the

@@ -221,22 +221,8 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     const int bands = MP_OperatorBands();
     const int rounds = std::max(1, height / (2 * bands));
     TaskFuncParams task = MP_OperatorTask(&job, params);
-    int start = 0;
-    for (int i = 1; i <= rounds; ++i) {
-        const int end = std::min(height, (int)((float)i / (float)rounds * (float)height));
-        if (end > start) {
-            task.rowBegin = start;
-            task.rowEnd = end;
-            task.taskCount = bands;
-            for (int j = 0; j < bands; ++j) {
-                task.taskIndex = j;
-                runTask(MP_KirlianAuraWorker, &task);
-            }
-            waitForTasks();
-            MP_ReportOperatorProgress((float)end / (float)height);
-        }
-        start = end;
-    }
+    task.taskCount = bands;
+    MP_RunGlowRounds(MP_KirlianAuraWorker, task, height, rounds, bands, 1);
     // An aura cut short by a cancel must not reach the picture.
     if (MP_UI_GetCancelRequest())
         return MP_SUCCESS;

@@ -210,21 +210,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     const int rounds = std::max(1, width / (8 * bands));
     TaskFuncParams task = MP_OperatorTask(&job, params);
     task.taskCount = 2 * bands;
-    int start = 0;
-    for (int i = 1; i <= rounds; ++i) {
-        const int end = std::min(width, (int)((float)i / (float)rounds * (float)width));
-        if (end > start) {
-            task.rowBegin = start;
-            task.rowEnd = end;
-            for (int j = 0; j < bands; ++j) {
-                task.taskIndex = 2 * j;
-                runTask(MP_SmokeTrailWorker, &task);
-            }
-            waitForTasks();
-            MP_ReportOperatorProgress((float)end / (float)width);
-        }
-        start = end;
-    }
+    MP_RunGlowRounds(MP_SmokeTrailWorker, task, width, rounds, bands, 2);
     if (MP_UI_GetCancelRequest())
         return MP_SUCCESS;
 

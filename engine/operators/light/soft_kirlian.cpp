@@ -225,21 +225,7 @@ int runFlow(int width, int height, unsigned short* source, unsigned short* desti
     }
     TaskFuncParams task = MP_OperatorTask(&job, params);
     task.taskCount = bands;
-    int start = 0;
-    for (int m = 1; m <= rounds; ++m) {
-        const int end = std::min(lines, (int)((float)m / (float)rounds * (float)lines));
-        if (end > start) {
-            task.rowBegin = start;
-            task.rowEnd = end;
-            for (int i = 0; i < bands; ++i) {
-                task.taskIndex = i;
-                runTask(pathWorker, &task);
-            }
-            waitForTasks();
-            MP_ReportOperatorProgress((float)end / (float)lines);
-        }
-        start = end;
-    }
+    MP_RunGlowRounds(pathWorker, task, lines, rounds, bands, 1);
     if (MP_UI_GetCancelRequest())
         return MP_SUCCESS;
     MP_RunRowPass(MP_FlowBlendWorker, &job, params, height);
