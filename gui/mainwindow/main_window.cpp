@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDockWidget>
 
 HDRMainWindow* g_pMainWindow = nullptr;
 
@@ -164,6 +165,11 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // The base destructor hides a shown window's docks; their visibility
+    // signal must not reach this window once its own parts are gone.
+    for (QDockWidget* dock : m_Docks)
+        if (dock)
+            dock->disconnect(this);
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeEventFilter(this);
     if (GetSeriesHost() == this)
