@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -102,8 +103,22 @@ void toRgbfBand(TaskFuncParams band)
         float* out = (float*)FreeImage_GetScanLine(job.bitmap, k);
         const uint16_t* in = static_cast<const uint16_t*>(job.src) + (int64_t)(job.height - 1 - k) * values;
         for (int v = 0; v < values; ++v)
-            out[v] = powf((float)in[v] * 1.5259022e-05f, job.gamma);
+            out[v] = MP_RGB48ToFileFloat(in[v], job.gamma);
     }
+}
+
+struct WidenJob {
+    const uint16_t* in;
+    float* out;
+    int64_t first;
+    float gamma;
+};
+
+void widenBand(TaskFuncParams band)
+{
+    const WidenJob& job = *static_cast<const WidenJob*>(band.job);
+    for (int64_t v = job.first + band.rowBegin; v < job.first + band.rowEnd; ++v)
+        job.out[v] = MP_RGB48ToFileFloat(job.in[v], job.gamma);
 }
 
 void floatToRgbfBand(TaskFuncParams band)
@@ -178,6 +193,33 @@ void MP_MT_ConvertFiRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pit
     job.range = range;
     job.exponent = 1.0f / (MP_UI_GetFloatGamma() + add);
     run(job, rgbfBand, threadsAndJobs());
+}
+
+float MP_RGB48ToFileFloat(uint16_t value, float gamma) { return powf((float)value * 1.5259022e-05f, gamma); }
+
+void MP_MT_WidenRGB48ToFileFloat(void* block, uint64_t values)
+{
+    // Float v covers 16-bit values 2v and 2v + 1. Values [a, b) with
+    // a = ceil(b / 2) write over [2a, 2b), whose values are done once
+    // everything from b up is, and read nothing they write: so these halves
+    // run in parallel from the top down, and the few below 4096 go one by one
+    // from the top, each read before its own float lands on it.
+    WidenJob job{static_cast<const uint16_t*>(block), static_cast<float*>(block), 0, MP_UI_GetFloatGamma()};
+    TaskFuncParams templ{};
+    templ.job = &job;
+    constexpr uint64_t kOneByOne = 4096;
+    constexpr uint64_t kMostAtOnce = uint64_t(1) << 30;
+    uint64_t end = values;
+    while (end > kOneByOne) {
+        const uint64_t begin = (end + 1) / 2;
+        for (uint64_t first = begin; first < end; first += kMostAtOnce) {
+            job.first = (int64_t)first;
+            MP_RunBands(widenBand, &templ, (int)std::min(kMostAtOnce, end - first), threadsAndJobs());
+        }
+        end = begin;
+    }
+    for (uint64_t v = end; v-- > 0;)
+        job.out[v] = MP_RGB48ToFileFloat(job.in[v], job.gamma);
 }
 
 void MP_MT_ConvertRGB48ToFiRGBF(int width, int height, FIBITMAP* bitmap, const uint16_t* src)

@@ -24,6 +24,14 @@ void MP_MT_ConvertFiBitmapToRGB48(int width, int height, FIBITMAP* bitmap, int p
 // an extra exponent for ranges above 1). Prints the range it found.
 void MP_MT_ConvertFiRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst);
 
+// One 16-bit value as the float files store it: (v / 65535) ^ gamma.
+float MP_RGB48ToFileFloat(uint16_t value, float gamma);
+
+// Widens `values` 16-bit values at the start of `block` into as many floats
+// (MP_RGB48ToFileFloat with the engine's float gamma) in the same memory,
+// which must hold 4 bytes a value. Nothing else is allocated.
+void MP_MT_WidenRGB48ToFileFloat(void* block, uint64_t values);
+
 // Fills an RGBF bitmap (width x height) with (v / 65535) ^ gamma.
 void MP_MT_ConvertRGB48ToFiRGBF(int width, int height, FIBITMAP* bitmap, const uint16_t* src);
 

@@ -1,5 +1,6 @@
 #include "engine/superresolution/sr_state.h"
 
+#include "engine/convert/freeimage_conversion.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/superresolution/sr_patch_memory.h"
@@ -115,6 +116,25 @@ uint16_t* MP_SR_getFinalImage(int* width, int* height)
     if (height)
         *height = MP_SR_SRimage.height;
     return MP_SR_SRimage.data;
+}
+
+float* MP_SR_widenFinalImageToFileFloat()
+{
+    MP_SR_Image& image = MP_SR_SRimage;
+    if (!image.data || image.width < 1 || image.height < 1)
+        return nullptr;
+    const uint64_t values = (uint64_t)image.width * (uint64_t)image.height * 3;
+    const uint64_t bytes = values * sizeof(float);
+    if (bytes > (uint64_t)SIZE_MAX || !MP_AllocationAllowed(bytes))
+        return nullptr;
+    // Large blocks grow by remapping their pages, without a copy beside them.
+    void* grown = realloc(image.data, (size_t)bytes);
+    if (!grown)
+        return nullptr;
+    image.data = (uint16_t*)grown;
+    image.capacity = bytes;
+    MP_MT_WidenRGB48ToFileFloat(grown, values);
+    return (float*)grown;
 }
 
 int MP_SR_AllocImageMemory(int w, int h, int clear)

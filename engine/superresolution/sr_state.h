@@ -210,6 +210,13 @@ void* MP_SR_Alloc(uint64_t bytes);
 // returns the SRimage pointer (null when there is none).
 uint16_t* MP_SR_getFinalImage(int* width, int* height);
 
+// Turns SRimage into the float pixels a float file stores (top-down RGB,
+// 12 bytes a pixel) in its own block, grown in place where the allocator can,
+// so a float save needs no second full-size image. Null, SRimage unchanged,
+// when the block cannot grow; afterwards SRimage holds no 16-bit pixels and is
+// only to be freed.
+float* MP_SR_widenFinalImageToFileFloat();
+
 // SRimage becomes 2w x 2h. It is reallocated only when its capacity is too
 // small; a smaller request keeps pointer and contents. With `clear` the whole
 // image is zeroed. Returns 0 (SRimage freed, capacity 0) when memory runs out.

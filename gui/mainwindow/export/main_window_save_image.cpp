@@ -108,13 +108,37 @@ static void saveImageProtecting(HDRMainWindow* window, const QString& path, cons
     WriteResultImage(path, image, width, height, quality, fromSeries, floatSource, crop, settings);
 }
 
+// True when a float file of this size takes its pixels from the series merge
+// rather than from the enlargement.
+static bool seriesMergeFits(HDRMainWindow* window, int width, int height)
+{
+    bool fits = false;
+    readOnGuiThread(window, [window, width, height, &fits] {
+        MP_FloatMergeRecord merge{};
+        fits = window->m_pExposureSeries && seriesMergeRecord(*window->m_pExposureSeries, &merge) &&
+               merge.width == width && merge.height == height;
+    });
+    return fits;
+}
+
 void HDRMainWindow::SaveEnlargedImage(const QString& path, uint16_t* image, bool fromSeries, int width, int height)
 {
     const SResultFormat* format = FindResultFormat(path);
-    if (format && format->depth != EResultDepth::eFloat)
+    if (format && format->depth != EResultDepth::eFloat) {
         WriteResultImageInPlace(path, image, width, height, 100, writerSettings(this));
-    else
-        SaveImage(path, image, 100, fromSeries, nullptr, width, height, nullptr);
+        return;
+    }
+    // The engine's final image widened in its own memory, when that is what
+    // the file would be filled from.
+    int finalWidth = 0, finalHeight = 0;
+    if (format && image && image == MP_SR_getFinalImage(&finalWidth, &finalHeight) && finalWidth == width &&
+        finalHeight == height && !(fromSeries && seriesMergeFits(this, width, height))) {
+        if (float* pixels = MP_SR_widenFinalImageToFileFloat()) {
+            WriteResultFloatPixelsInPlace(path, pixels, width, height, 100, writerSettings(this));
+            return;
+        }
+    }
+    SaveImage(path, image, 100, fromSeries, nullptr, width, height, nullptr);
 }
 
 void HDRMainWindow::SaveFloatBitmap(const QString& path, FIBITMAP* bitmap)

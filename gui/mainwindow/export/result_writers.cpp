@@ -376,6 +376,28 @@ void WriteResultImageInPlace(const QString& path, uint16_t* image, int width, in
     saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
 }
 
+void WriteResultFloatPixelsInPlace(const QString& path, float* pixels, int width, int height, int quality,
+                                   const SResultWriterSettings& settings)
+{
+    const SResultFormat* format = FindResultFormat(path);
+    if (!format || format->depth != EResultDepth::eFloat || !pixels || width < 1 || height < 1)
+        return;
+    MP_ClearBuffer();
+    if (MP_UI_GetDebugOutput())
+        log("CropData=NULL");
+    log("--> 32bit image from 16bit image");
+    const int64_t pitch = static_cast<int64_t>(width) * 12;
+    auto* bits = reinterpret_cast<uint8_t*>(pixels);
+    reverseRows(bits, pitch, height, pitch);
+    BitmapPtr bitmap(FreeImage_ConvertFromRawBitsEx(FALSE, bits, FIT_RGBF, width, height, static_cast<int>(pitch), 96,
+                                                    0, 0, 0, FALSE));
+    if (!bitmap) {
+        reportOutOfMemory();
+        return;
+    }
+    saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
+}
+
 void WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings)
 {
     MP_ClearBuffer();

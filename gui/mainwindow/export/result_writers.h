@@ -81,6 +81,13 @@ void WriteResultImage(const QString& path, const uint16_t* image, int width, int
 void WriteResultImageInPlace(const QString& path, uint16_t* image, int width, int height, int quality,
                              const SResultWriterSettings& settings);
 
+// The float pixels of an image widened in its own memory
+// (MP_SR_widenFinalImageToFileFloat) written as one of the four float formats
+// with the bytes WriteResultImage writes for that image; the rows are turned
+// bottom-up in place. Any other ending writes nothing.
+void WriteResultFloatPixelsInPlace(const QString& path, float* pixels, int width, int height, int quality,
+                                   const SResultWriterSettings& settings);
+
 // A ready RGBF bitmap (kept by the caller) in the four float formats; a 32-bit
 // TIFF always with LZW. Any other ending writes nothing.
 void WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings);

@@ -162,6 +162,32 @@ TEST_F(FreeImageConversion, SavingFillsFloatBitmapsBottomUp)
     EXPECT_EQ(c.floats(0)[3], powf(2.0f, gamma));
 }
 
+// Widening in the values' own memory gives every value the float the bitmap
+// conversion gives it, whatever the count (the halves it runs in parallel and
+// the last values one by one) and the thread count.
+TEST(FreeImageWidening, InPlaceGivesTheConvertedFloatsAtAnyThreadCount)
+{
+    const float gamma = 0.8f;
+    for (int threads : {1, 3, 8}) {
+        MP_Init("", threads, 1920, 1080);
+        MP_UI_SetFloatGamma(gamma);
+        for (uint64_t values : {uint64_t(0), uint64_t(1), uint64_t(3), uint64_t(4095), uint64_t(4097),
+                                uint64_t(8193), uint64_t(300001)}) {
+            std::vector<float> block(values + 1, -1.0f);
+            auto* in = reinterpret_cast<uint16_t*>(block.data());
+            for (uint64_t v = 0; v < values; ++v)
+                in[v] = static_cast<uint16_t>(v * 40503u + (v >> 16));
+            std::vector<uint16_t> given(in, in + values);
+            MP_MT_WidenRGB48ToFileFloat(block.data(), values);
+            for (uint64_t v = 0; v < values; ++v)
+                ASSERT_EQ(block[v], powf((float)given[v] * 1.5259022e-05f, gamma))
+                    << threads << " threads, " << values << " values, value " << v;
+            EXPECT_EQ(block[values], -1.0f) << "nothing past the last value";
+        }
+        MP_Release();
+    }
+}
+
 TEST_F(FreeImageConversion, UnsuitableBitmapsWriteNothing)
 {
     Image dst(4 * 4 * 3, 0xBEEF);

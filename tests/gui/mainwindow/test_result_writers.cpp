@@ -7,6 +7,7 @@
 #include "engine/progress/progress_thread.h"
 #include "gui/progress/progress_window.h"
 #include "engine/settings.h"
+#include "engine/superresolution/sr_state.h"
 #include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/mainwindow/export/result_writers.h"
 #include "gui/tools/crop/crop_data.h"
@@ -439,6 +440,90 @@ TEST_F(ResultWritersTest, InPlaceWriterNeedsNoSecondFullSizeCopy)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString folder = m_dir.path();
     EXPECT_EXIT(std::_Exit(writeInPlaceUnderMemoryCap(folder)), ::testing::ExitedWithCode(0), "");
+}
+
+// The engine's final image holding `image` (even sides: it is allocated at
+// twice a half size).
+bool setFinalImage(const std::vector<uint16_t>& image, int width, int height)
+{
+    MP_SR_freeImageMemory();
+    if (!MP_SR_AllocImageMemory(width / 2, height / 2, 0))
+        return false;
+    std::copy(image.begin(), image.end(), MP_SR_getFinalImage(nullptr, nullptr));
+    return true;
+}
+
+TEST_F(ResultWritersTest, FloatEndingsWrittenFromTheWidenedImageGiveTheSameBytes)
+{
+    const int width = 68;
+    const int height = 66;
+    const std::vector<uint16_t> image = gradientImage(width, height);
+    for (const char* ending : {".hdr", ".exr", ".tif32", ".pfm"}) {
+        SCOPED_TRACE(ending);
+        const QString copied = path(QString("copied") + ending);
+        const QString inPlace = path(QString("inplace") + ending);
+        ASSERT_TRUE(setFinalImage(image, width, height));
+        {
+            CReports reports;
+            WriteResultImage(copied, image.data(), width, height, 100, false, {}, nullptr, {});
+            float* pixels = MP_SR_widenFinalImageToFileFloat();
+            ASSERT_NE(pixels, nullptr);
+            WriteResultFloatPixelsInPlace(inPlace, pixels, width, height, 100, {});
+            EXPECT_EQ(reports.End().count("Speichern erfolgreich"), 2);
+        }
+        const SResultFormat* format = FindResultFormat(copied);
+        const QByteArray expected = readFile(ResultWrittenPath(copied, *format));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(readFile(ResultWrittenPath(inPlace, *format)) == expected);
+    }
+    MP_SR_freeImageMemory();
+}
+
+// As writeInPlaceUnderMemoryCap for the float endings: the engine's final
+// image may grow to float size, but no float copy can be had beside it.
+int writeFloatInPlaceUnderMemoryCap(const QString& folder)
+{
+    // Above the allocator's largest threshold for mapping blocks (32 MB), as
+    // an enlargement worth the care is: only a mapped block grows in place.
+    const int width = 3000;
+    const int height = 2000;
+    const std::vector<uint16_t> image = gradientImage(width, height);
+    if (!setFinalImage(image, width, height))
+        return 255;
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    const size_t pictureBytes = image.size() * 2;
+    const rlim_t cap = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + pictureBytes + pictureBytes / 4;
+    rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+    // Not .exr: its writer builds a half-float frame of its own.
+    const char* endings[] = {".hdr", ".tif32", ".pfm"};
+    int failed = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!setFinalImage(image, width, height))
+            return 254;
+        const QString name = folder + "/big" + endings[i];
+        if (float* pixels = MP_SR_widenFinalImageToFileFloat())
+            WriteResultFloatPixelsInPlace(name, pixels, width, height, 100, {});
+        const SResultFormat* format = FindResultFormat(name);
+        if (!QFileInfo(ResultWrittenPath(name, *format)).isFile())
+            failed |= 1 << i;
+        QFile::remove(ResultWrittenPath(name, *format));
+    }
+    MP_SR_freeImageMemory();
+    QDir(folder).removeRecursively();
+    return failed;
+}
+
+TEST_F(ResultWritersTest, FloatEndingsNeedNoFloatCopyBesideTheImage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves address space of its own";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = m_dir.path();
+    EXPECT_EXIT(std::_Exit(writeFloatInPlaceUnderMemoryCap(folder)), ::testing::ExitedWithCode(0), "");
 }
 
 struct SCropCase {
