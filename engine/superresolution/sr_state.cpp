@@ -170,7 +170,6 @@ void MP_SR_freeImageMemory()
     // GB, is not worth holding.
     if (MP_SR_patchEntryCount > MP_SR_SLOTS_20BIT || MP_SR_threadSlotCount > MP_SR_SLOTS_20BIT)
         MP_SR_freeKeptPatchMemory();
-    MP_ClearBuffer();
 }
 
 void MP_SR_freeStepMemory()

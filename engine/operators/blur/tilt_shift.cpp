@@ -77,6 +77,7 @@ struct TiltShiftRow {
         // The band around the line takes no mean.
         if (w > 0.025f) {
             const float3 m = boxMean(x);
+            // Three mixes toward the mean: the blurred share is 1 - (1 - w)^3.
             for (int k = 0; k < 3; ++k) {
                 c.x = (1.0f - w) * c.x + w * m.x;
                 c.y = (1.0f - w) * c.y + w * m.y;

@@ -56,14 +56,7 @@ struct MixRow {
 
     float3 operator()(int, float3 c) const { return mix(c); }
     MP_AVX2 void effect8(int, const uint16_t* s, __m256 out[3]) const { mix.effect(mp_avx2::loadPixels8(s), out); }
-    MP_AVX2 void vector16(int, const uint16_t* s, uint16_t* d) const
-    {
-        const mp_avx2::Pixels16 p = mp_avx2::loadPixels16(s);
-        __m256 first[3], second[3];
-        mix.effect(p.half[0], first);
-        mix.effect(p.half[1], second);
-        mp_avx2::storeFloatPixels16(d, first, second);
-    }
+    MP_AVX2 void vector16(int, const uint16_t* s, uint16_t* d) const { mp_avx2::effectPixels16(mix, s, d); }
 };
 
 struct MixRows {

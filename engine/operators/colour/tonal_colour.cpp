@@ -116,14 +116,7 @@ struct PowerTableRow {
         out[2] = _mm256_i32gather_ps(MP_BluePowerLUT, v.b, 4);
     }
     MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const { effect(mp_avx2::loadPixels8(p), out); }
-    MP_AVX2 void vector16(int, const uint16_t* p, uint16_t* d) const
-    {
-        const mp_avx2::Pixels16 v = mp_avx2::loadPixels16(p);
-        __m256 first[3], second[3];
-        effect(v.half[0], first);
-        effect(v.half[1], second);
-        mp_avx2::storeFloatPixels16(d, first, second);
-    }
+    MP_AVX2 void vector16(int, const uint16_t* p, uint16_t* d) const { mp_avx2::effectPixels16(*this, p, d); }
 };
 
 struct PowerTableRows {

@@ -274,4 +274,17 @@ MP_AVX2 inline void storeFloatPixels16(uint16_t* d, const __m256 first[3], const
     storePixels16(d, a, b);
 }
 
+// Sixteen pixels through a per-pixel worker's effect(const Channels8&,
+// __m256 out[3]): loaded, taken eight at a time, stored.
+template <class Worker>
+MP_AVX2 inline __attribute__((always_inline)) void effectPixels16(const Worker& worker, const uint16_t* s,
+                                                                   uint16_t* d)
+{
+    const Pixels16 p = loadPixels16(s);
+    __m256 first[3], second[3];
+    worker.effect(p.half[0], first);
+    worker.effect(p.half[1], second);
+    storeFloatPixels16(d, first, second);
+}
+
 }  // namespace mp_avx2

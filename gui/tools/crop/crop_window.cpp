@@ -4,6 +4,7 @@
 #include "engine/helper/helper_numbers.h"
 #include "engine/render/crop_view.h"
 #include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/main_window_log.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/tools/crop/crop_bottom_controls.h"
 #include "gui/tools/crop/crop_label.h"
@@ -26,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -36,8 +36,6 @@ constexpr quint32 kUpdateAll = 3;
 const char* const kStatusStyle = "#StatusLabel { background-color: #STYLE_BACKGROUND+1; border: 1px solid; "
                                  "padding: 2px; border-color: #STYLE_BORDERCOLOR; }";
 const char* const kSeparatorStyle = "background-color: #STYLE_BORDERCOLOR;";
-
-void log(const QString& line) { std::cout << line.toLocal8Bit().constData() << std::endl; }
 
 QSpacerItem* statusSpacer() { return new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
 
@@ -135,7 +133,7 @@ SCropResult CCropWindow::Show(int iMode)
     const bool resultMode = iMode == eCWM_RESULT;
     m_pSeparator->setVisible(resultMode);
     m_pSubtitleControls->setVisible(resultMode);
-    log(QStringLiteral("CCropWindow::Show(): %1 Aspect presets found.").arg(int(SCropAspect::ePRESET_COUNT)));
+    MainWindowLog(QStringLiteral("CCropWindow::Show(): %1 Aspect presets found.").arg(int(SCropAspect::ePRESET_COUNT)));
 
     // Return and Enter must not end the window by accident; the filter lives
     // exactly as long as the modal run.
@@ -156,7 +154,7 @@ SCropResult CCropWindow::Show(int iMode)
         result.bCancelled = false;
         result.sData = MakeResultData(m_sCropData);
         if (result.sData.bCropUsed)
-            log("CCropWindow::Show() -> Crop is used...");
+            MainWindowLog("CCropWindow::Show() -> Crop is used...");
     }
     return result;
 }
@@ -188,7 +186,7 @@ void CCropWindow::UpdateWindowTitle()
 
 void CCropWindow::Reset(bool bResetData, bool bCreation)
 {
-    log(QStringLiteral("CCropWindow::Reset() - Window mode: %1 - Reset data: %2 - Creation: %3")
+    MainWindowLog(QStringLiteral("CCropWindow::Reset() - Window mode: %1 - Reset data: %2 - Creation: %3")
             .arg(m_iMode)
             .arg(bResetData ? 1 : 0)
             .arg(bCreation ? 1 : 0));
@@ -216,7 +214,7 @@ void CCropWindow::Reset(bool bResetData, bool bCreation)
 
 void CCropWindow::SetAspect(int iAspect)
 {
-    log(QStringLiteral("CCropWindow::SetAspect(): %1").arg(iAspect));
+    MainWindowLog(QStringLiteral("CCropWindow::SetAspect(): %1").arg(iAspect));
     SCropAspect& aspect = m_sCropData.sAspect;
     aspect.SetPreset(iAspect);
     m_sCropData.fAspectRatio = aspect.iIndex != 0 && aspect.fRatioWidth > 0.0f && aspect.fRatioHeight > 0.0f
@@ -332,8 +330,7 @@ void CCropWindow::showEvent(QShowEvent* event)
     Reset(false, false);
     if (m_iMode == eCWM_RESULT)
         m_pSubtitleControls->SetFromData(m_sCropData);
-    SetAspect(0);
-    UpdateView(kUpdateAll);
+    SetAspect(0);  // ends with a full view update
     QDialog::showEvent(event);
 }
 
