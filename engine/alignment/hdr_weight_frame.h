@@ -128,7 +128,8 @@ inline void MP_HDRForWindow(const MP_HDRWeightJob& job, int x, int y, int step, 
     const int dy0 = MP_HDRWindowFirst(y, k);
     const int dy1 = MP_HDRWindowLast(y, k, job.height);
     for (int dy = dy0; dy <= dy1; dy += step) {
-        const int h = job.lx[500 + dy];
+        // Half-widths stay within the kernel weight table's reach.
+        const int h = job.lx[500 + dy] < MP_KERNEL_TABLE_REACH ? job.lx[500 + dy] : MP_KERNEL_TABLE_REACH;
         const int dx0 = MP_HDRWindowFirst(x, h);
         const int dx1 = MP_HDRWindowLast(x, h, width);
         const int64_t rowBase = (int64_t)(y + dy) * width + x;
