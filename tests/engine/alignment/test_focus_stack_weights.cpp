@@ -4,6 +4,7 @@
 #include "tests/engine/alignment/weight_map_support.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -116,6 +117,25 @@ TEST_F(FocusStackWeights, TinyPyramidsKeepInBounds)
             EXPECT_EQ(std::count(map.begin(), map.end(), kUntouched), 0) << name;
             EXPECT_EQ(std::count(map.begin(), map.end(), 0), 0) << name;
         }
+}
+
+TEST_F(FocusStackWeights, ThresholdShrinksOnlyAboveOneMegapixel)
+{
+    // A ramp of 30 a column in every channel: var's measure is 6 x 30 /
+    // 65535 / 12 inside; gain 8000 and threshold 0.5 x 0.4 x 7 = 1.4, which
+    // a 4-megapixel picture divides by 4^0.08.
+    auto params = weightParams(0.02f);
+    params->p[2][0] = 10.0f;
+    params->p[3][0] = 7.0f;
+    const float measure = 6.0f * 30.0f / 65535.0f / 12.0f;
+    for (auto [size, divisor] : {std::pair{1000, 1.0f}, {2000, std::pow(4.0f, 0.08f)}}) {
+        RGB ramp((size_t)size * size * 3);
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = (uint16_t)(i / 3 % size * 30);
+        const WeightMap map = runWeights("MP_calcPixelHDRfocusstackvar", size, size, ramp, *params);
+        const float w = measure * 8000.0f - 1.4f / divisor;
+        EXPECT_NEAR(at(map, size, size / 2, size / 2), w * 65534.0f + 1.0f, 3.0f) << size;
+    }
 }
 
 // ---- single-plane blur ----
