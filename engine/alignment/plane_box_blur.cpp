@@ -69,7 +69,8 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short* source, 
         return MP_SUCCESS;
     const float half = params->p[0][0] / passes;
     const int iterations = passes < 1.0e6f ? (int)passes : 1000000;
-    int c = half < 1.0e9f ? (int)half : 1000000000;
+    // Held where an int can hold it (NaN counts as no window).
+    int c = half > 0.0f ? (half < 1.0e9f ? (int)half : 1000000000) : 0;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
 

@@ -171,6 +171,16 @@ TEST_F(FocusStackWeights, BlurWithoutAWholePassLeavesTheDestination)
     EXPECT_TRUE(allEqual(runBlur(12, 7, plane, 0.5f, 1.0f), kUntouched)) << "half window 0";
 }
 
+TEST_F(FocusStackWeights, BlurTakesAnyRadius)
+{
+    const WeightMap plane = rampPlane(7, 5);
+    EXPECT_TRUE(allEqual(runBlur(7, 5, plane, -1.0e30f, 2.0f), kUntouched));
+    EXPECT_TRUE(allEqual(runBlur(7, 5, plane, std::nanf(""), 2.0f), kUntouched));
+    // A window wider than the plane shrinks to width - 1 columns each side.
+    const WeightMap wide = runBlur(7, 5, plane, 1.0e30f, 2.0f);
+    EXPECT_EQ(std::count(wide.begin(), wide.end(), kUntouched), 0);
+}
+
 TEST_F(FocusStackWeights, BlurOfOneColumnIsACopy)
 {
     const WeightMap plane = rampPlane(1, 9);
