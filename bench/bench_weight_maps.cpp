@@ -6,7 +6,8 @@
 //   the frame with a disc of as many samples as the members' window holds
 //   (counter "samples");
 // - the focus-stack mse member and its pyramid at the same radius (R = 8)
-//   beside OpenCV's Laplacian followed by a box blur of 2R + 1.
+//   beside OpenCV's Laplacian followed by a box blur of 2R + 1, and the
+//   luminance gradient power at the same radius factor (Rp = 10, step 2).
 #include "bench/bench_frame.h"
 #include "engine/alignment/hdr_weight_operators.h"
 #include "engine/compute/kernel_shape.h"
@@ -101,6 +102,7 @@ WEIGHT_BENCH(HDRlinear, kRadiusFactor);
 WEIGHT_BENCH(HDRlumentropy, kRadiusFactor);
 WEIGHT_BENCH(HDRfocusstackmse, kRadiusFactor);
 WEIGHT_BENCH(HDRfocusstackpyramidmse, kRadiusFactor);
+WEIGHT_BENCH(HDRfocusstackpsflum, kRadiusFactor);
 
 #ifdef QUORVEL_HAVE_OPENCV
 namespace {

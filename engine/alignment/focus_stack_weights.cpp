@@ -123,40 +123,98 @@ inline int64_t forKernelWindow(const FocusJob& job, int x, int y, RowSum&& rowSu
 
 // ---- gradient powers ----
 
+// Gradient-power measure of (x, y): the difference table summed over the
+// sparse window in the order dy, dx, a, b, channel.
+template <int Channels>
+float gradientMeasure(const FocusJob& job, const uint16_t* image, const float* table, int x, int y)
+{
+    const int w = job.width, h = job.height, r = job.radius, s = job.sampleStep;
+    float sum = 0.0f;
+    int count = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            for (int a = -r; a <= r; a += s) {
+                const int ya = y + a, yb = y + a + dy;
+                if (ya < 0 || ya >= h || yb < 0 || yb >= h)
+                    continue;
+                for (int b = -r; b <= r; b += s) {
+                    const int xa = x + b, xb = x + b + dx;
+                    if (xa < 0 || xa >= w || xb < 0 || xb >= w)
+                        continue;
+                    const uint16_t* p = image + ((int64_t)ya * w + xa) * Channels;
+                    const uint16_t* q = image + ((int64_t)yb * w + xb) * Channels;
+                    for (int c = 0; c < Channels; ++c)
+                        sum += table[(int)p[c] - (int)q[c]];
+                    count += Channels;
+                }
+            }
+        }
+    return sum / (float)std::max(1, count);
+}
+
+// Eight neighbouring pixels whose sparse windows lie inside the row: the
+// same sums as gradientMeasure, lane by lane in the same order, so the
+// results are identical.
+typedef float Lanes8 __attribute__((vector_size(32)));
+
+template <int Channels>
+Lanes8 gradientMeasure8(const FocusJob& job, const uint16_t* image, const float* table, int x, int y)
+{
+    const int w = job.width, h = job.height, r = job.radius, s = job.sampleStep;
+    Lanes8 sum = {};
+    int count = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            for (int a = -r; a <= r; a += s) {
+                const int ya = y + a, yb = y + a + dy;
+                if (ya < 0 || ya >= h || yb < 0 || yb >= h)
+                    continue;
+                const uint16_t* rowA = image + (int64_t)ya * w * Channels;
+                const uint16_t* rowB = image + (int64_t)yb * w * Channels;
+                for (int b = -r; b <= r; b += s) {
+                    const uint16_t* p = rowA + (int64_t)(x + b) * Channels;
+                    const uint16_t* q = rowB + (int64_t)(x + b + dx) * Channels;
+                    for (int c = 0; c < Channels; ++c) {
+                        Lanes8 t;
+                        for (int l = 0; l < 8; ++l)
+                            t[l] = table[(int)p[l * Channels + c] - (int)q[l * Channels + c]];
+                        sum += t;
+                    }
+                    count += Channels;
+                }
+            }
+        }
+    const float n = (float)std::max(1, count);
+    return sum / n;
+}
+
 template <int Channels>
 void gradientRows(TaskFuncParams task)
 {
     const FocusJob& job = jobOf(task);
-    const int w = job.width, h = job.height, r = job.radius, s = job.sampleStep;
+    const int w = job.width, r = job.radius, s = job.sampleStep;
     const float* table = MP_FloatLUT + 65536;
     const uint16_t* image = Channels == 1 ? job.luminancePlane : job.source;
+    // Columns whose every sample pair lies inside the row: x - r - 1 >= 0 and
+    // x + last + 1 <= w - 1, last being the largest offset of the grid.
+    const int last = -r + (2 * r / s) * s;
+    const int innerBegin = r + 1, innerEnd = w - 2 - last;  // inclusive end
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         uint16_t* out = job.destination + (int64_t)y * w;
-        for (int x = 0; x < w; ++x) {
-            float sum = 0.0f;
-            int count = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (dx == 0 && dy == 0)
-                        continue;
-                    for (int a = -r; a <= r; a += s) {
-                        const int ya = y + a, yb = y + a + dy;
-                        if (ya < 0 || ya >= h || yb < 0 || yb >= h)
-                            continue;
-                        for (int b = -r; b <= r; b += s) {
-                            const int xa = x + b, xb = x + b + dx;
-                            if (xa < 0 || xa >= w || xb < 0 || xb >= w)
-                                continue;
-                            const uint16_t* p = image + ((int64_t)ya * w + xa) * Channels;
-                            const uint16_t* q = image + ((int64_t)yb * w + xb) * Channels;
-                            for (int c = 0; c < Channels; ++c)
-                                sum += table[(int)p[c] - (int)q[c]];
-                            count += Channels;
-                        }
-                    }
-                }
-            out[x] = focusValue(job, sum / (float)std::max(1, count));
+        int x = 0;
+        for (; x < w && x < innerBegin; ++x)
+            out[x] = focusValue(job, gradientMeasure<Channels>(job, image, table, x, y));
+        for (; x + 7 <= innerEnd; x += 8) {
+            const Lanes8 m = gradientMeasure8<Channels>(job, image, table, x, y);
+            for (int l = 0; l < 8; ++l)
+                out[x + l] = focusValue(job, m[l]);
         }
+        for (; x < w; ++x)
+            out[x] = focusValue(job, gradientMeasure<Channels>(job, image, table, x, y));
     }
 }
 

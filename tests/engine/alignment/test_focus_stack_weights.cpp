@@ -72,6 +72,44 @@ TEST_F(FocusStackWeights, NoGainOrAFlatImageGivesAllOnes)
         EXPECT_TRUE(allEqual(runWeights(name, 30, 20, noise, *params), 1)) << name << " no gain";
 }
 
+TEST_F(FocusStackWeights, GradientPowerFollowsItsSampleOrderToTheBit)
+{
+    // The eight-pixel form of the inner columns must give the plain loop's
+    // float sums: here the plain loop, on the three channels.
+    const int w = 53, h = 9;
+    const RGB image = noiseRGB(w, h, 9);
+    for (float radius : {0.04f, 0.2f}) {
+        auto params = weightParams(radius);
+        params->p[2][0] = 0.6f;
+        params->p[3][0] = 0.3f;
+        const WeightMap map = runWeights("MP_calcPixelHDRfocusstackpsfrgb", w, h, image, *params);
+        const int rp = std::max(1, (int)(radius * 50.0f));
+        const int step = std::max(1, (int)std::pow((float)rp, 0.4f));
+        const float gain = 1.2f * 1.2f * 1.2f, threshold = 0.13f * std::pow(0.3f, 1.8f);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float sum = 0.0f;
+                int count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int a = -rp; a <= rp && (dx || dy); a += step)
+                            for (int b = -rp; b <= rp; b += step) {
+                                const int ya = y + a, yb = ya + dy, xa = x + b, xb = xa + dx;
+                                if (ya < 0 || ya >= h || yb < 0 || yb >= h || xa < 0 || xa >= w || xb < 0 || xb >= w)
+                                    continue;
+                                for (int c = 0; c < 3; ++c) {
+                                    const int d = std::abs(image[((size_t)ya * w + xa) * 3 + c] -
+                                                           image[((size_t)yb * w + xb) * 3 + c]);
+                                    sum += std::pow((float)d * (1.0f / 65535.0f), 1.25f);
+                                }
+                                count += 3;
+                            }
+                const float v = std::clamp(sum / (float)std::max(1, count) * gain - threshold, 0.0f, 1.0f);
+                ASSERT_EQ(at(map, w, x, y), (uint16_t)(v * 65534.0f + 1.0f)) << x << "," << y << " radius " << radius;
+            }
+    }
+}
+
 TEST_F(FocusStackWeights, PyramidIsTheIntegerMeanOfItsLevels)
 {
     const int w = 41, h = 27;
