@@ -113,7 +113,7 @@ inline int64_t forKernelWindow(const FocusJob& job, int x, int y, RowSum&& rowSu
     const int ky0 = MP_HDRWindowFirst(y, r), ky1 = MP_HDRWindowLast(y, r, job.height);
     int64_t n = 0;
     for (int ky = ky0; ky <= ky1; ++ky) {
-        const int h = job.lx[500 + ky];
+        const int h = MP_HDRHalfWidth(job.lx, ky);
         const int c0 = x + MP_HDRWindowFirst(x, h), c1 = x + MP_HDRWindowLast(x, h, job.width);
         rowSum(y + ky, c0, c1);
         n += c1 - c0 + 1;

@@ -114,7 +114,7 @@ void detailRows(TaskFuncParams task)
         for (int x = 0; x < w; ++x) {
             float sum = 0.0f;
             for (int dy = dy0; dy <= dy1; ++dy) {
-                const int h = job.lx[500 + dy];
+                const int h = MP_HDRHalfWidth(job.lx, dy);
                 const int dx0 = MP_HDRWindowFirst(x, h), dx1 = MP_HDRWindowLast(x, h, w);
                 const int64_t row = (int64_t)(y + dy) * w + x;
                 int dx = dx0;

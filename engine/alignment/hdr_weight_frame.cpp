@@ -47,7 +47,7 @@ void MP_HDRFillKernelWeights(const MP_HDRWeightJob* job)
     const int k = job->kernelsize;
     int m = k;
     for (int dy = -k; dy <= k; ++dy)
-        m = std::max(m, (int)job->lx[500 + dy]);
+        m = std::max(m, MP_HDRHalfWidth(job->lx, dy));
     m = std::min(m, MP_KERNEL_TABLE_REACH);
     const float scale = (float)(k * k);
     for (int dy = -k; dy <= k; ++dy)

@@ -118,6 +118,13 @@ inline int MP_HDRMax3(int a, int b, int c)
 inline int MP_HDRWindowFirst(int pos, int r) { return pos < r ? -pos : -r; }
 inline int MP_HDRWindowLast(int pos, int r, int size) { return pos + r >= size - 1 ? size - 1 - pos : r; }
 
+// Half-width of window row dy, held within the kernel weight table's reach.
+inline int MP_HDRHalfWidth(const short* lx, int dy)
+{
+    const int h = lx[500 + dy];
+    return h < 0 ? 0 : (h < MP_KERNEL_TABLE_REACH ? h : MP_KERNEL_TABLE_REACH);
+}
+
 // Walks the window of (x, y) on the step grid and calls visit(dx, dy, index)
 // with the pixel index of every sample.
 template <class Visit>
@@ -128,8 +135,7 @@ inline void MP_HDRForWindow(const MP_HDRWeightJob& job, int x, int y, int step, 
     const int dy0 = MP_HDRWindowFirst(y, k);
     const int dy1 = MP_HDRWindowLast(y, k, job.height);
     for (int dy = dy0; dy <= dy1; dy += step) {
-        // Half-widths stay within the kernel weight table's reach.
-        const int h = job.lx[500 + dy] < MP_KERNEL_TABLE_REACH ? job.lx[500 + dy] : MP_KERNEL_TABLE_REACH;
+        const int h = MP_HDRHalfWidth(job.lx, dy);
         const int dx0 = MP_HDRWindowFirst(x, h);
         const int dx1 = MP_HDRWindowLast(x, h, width);
         const int64_t rowBase = (int64_t)(y + dy) * width + x;
