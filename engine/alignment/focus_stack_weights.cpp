@@ -160,7 +160,7 @@ float gradientMeasure(const FocusJob& job, const uint16_t* image, const float* t
 typedef float Lanes8 __attribute__((vector_size(32)));
 
 template <int Channels>
-Lanes8 gradientMeasure8(const FocusJob& job, const uint16_t* image, const float* table, int x, int y)
+void gradientMeasure8(const FocusJob& job, const uint16_t* image, const float* table, int x, int y, float* measures)
 {
     const int w = job.width, h = job.height, r = job.radius, s = job.sampleStep;
     Lanes8 sum = {};
@@ -188,8 +188,9 @@ Lanes8 gradientMeasure8(const FocusJob& job, const uint16_t* image, const float*
                 }
             }
         }
-    const float n = (float)std::max(1, count);
-    return sum / n;
+    const Lanes8 mean = sum / (float)std::max(1, count);
+    for (int l = 0; l < 8; ++l)
+        measures[l] = mean[l];
 }
 
 template <int Channels>
@@ -209,7 +210,8 @@ void gradientRows(TaskFuncParams task)
         for (; x < w && x < innerBegin; ++x)
             out[x] = focusValue(job, gradientMeasure<Channels>(job, image, table, x, y));
         for (; x + 7 <= innerEnd; x += 8) {
-            const Lanes8 m = gradientMeasure8<Channels>(job, image, table, x, y);
+            float m[8];
+            gradientMeasure8<Channels>(job, image, table, x, y, m);
             for (int l = 0; l < 8; ++l)
                 out[x + l] = focusValue(job, m[l]);
         }
