@@ -7,7 +7,8 @@
 //   (counter "samples");
 // - the focus-stack mse member and its pyramid at the same radius (R = 8)
 //   beside OpenCV's Laplacian followed by a box blur of 2R + 1, and the
-//   luminance gradient power at the same radius factor (Rp = 10, step 2).
+//   luminance gradient power at the same radius factor (Rp = 10, step 2);
+// - the detail member at that radius (k = 8, every window pixel a sample).
 #include "bench/bench_frame.h"
 #include "engine/alignment/hdr_weight_operators.h"
 #include "engine/compute/kernel_shape.h"
@@ -103,6 +104,7 @@ WEIGHT_BENCH(HDRlumentropy, kRadiusFactor);
 WEIGHT_BENCH(HDRfocusstackmse, kRadiusFactor);
 WEIGHT_BENCH(HDRfocusstackpyramidmse, kRadiusFactor);
 WEIGHT_BENCH(HDRfocusstackpsflum, kRadiusFactor);
+WEIGHT_BENCH(HDRdetail, kRadiusFactor);
 
 #ifdef QUORVEL_HAVE_OPENCV
 namespace {

@@ -10,8 +10,10 @@
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -101,6 +103,49 @@ inline uint16_t detailValue(const Job& job, const uint16_t* px, float sum)
     return MP_HDRWeightValue(sqrtf(sum * MP_HDR_INV65535 * MP_HDR_INV65535) * MP_HDRDayNightLUT[index]);
 }
 
+// Window sum of (x, y): per window row the four-pixel runs from B, then the
+// rest from A.
+float windowSum(const Job& job, const float* A, const float* B, int x, int y, int dy0, int dy1)
+{
+    const int w = job.width;
+    float sum = 0.0f;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int h = MP_HDRHalfWidth(job.lx, dy);
+        const int dx0 = MP_HDRWindowFirst(x, h), dx1 = MP_HDRWindowLast(x, h, w);
+        const int64_t row = (int64_t)(y + dy) * w + x;
+        int dx = dx0;
+        for (; dx + 3 <= dx1; dx += 4)
+            sum += B[row + dx];
+        for (; dx <= dx1; ++dx)
+            sum += A[row + dx];
+    }
+    return sum;
+}
+
+typedef float Lanes8 __attribute__((vector_size(32)));
+
+// The same for eight neighbouring pixels whose window rows are not clipped
+// at the sides: every lane adds in windowSum's order.
+void windowSum8(const Job& job, const float* A, const float* B, int x, int y, int dy0, int dy1, float* sums)
+{
+    Lanes8 sum = {};
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int h = MP_HDRHalfWidth(job.lx, dy);
+        const int64_t row = (int64_t)(y + dy) * job.width + x;
+        Lanes8 v;
+        int dx = -h;
+        for (; dx + 3 <= h; dx += 4) {
+            std::memcpy(&v, B + row + dx, sizeof v);
+            sum += v;
+        }
+        for (; dx <= h; ++dx) {
+            std::memcpy(&v, A + row + dx, sizeof v);
+            sum += v;
+        }
+    }
+    std::memcpy(sums, &sum, sizeof sum);
+}
+
 void detailRows(TaskFuncParams task)
 {
     const Job& job = MP_JobOf<Job>(task);
@@ -110,21 +155,23 @@ void detailRows(TaskFuncParams task)
     const int k = job.kernelsize;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         uint16_t* out = job.destination + (int64_t)y * w;
+        const uint16_t* px = job.source + (int64_t)y * w * 3;
         const int dy0 = MP_HDRWindowFirst(y, k), dy1 = MP_HDRWindowLast(y, k, job.height);
-        for (int x = 0; x < w; ++x) {
-            float sum = 0.0f;
-            for (int dy = dy0; dy <= dy1; ++dy) {
-                const int h = MP_HDRHalfWidth(job.lx, dy);
-                const int dx0 = MP_HDRWindowFirst(x, h), dx1 = MP_HDRWindowLast(x, h, w);
-                const int64_t row = (int64_t)(y + dy) * w + x;
-                int dx = dx0;
-                for (; dx + 3 <= dx1; dx += 4)
-                    sum += B[row + dx];
-                for (; dx <= dx1; ++dx)
-                    sum += A[row + dx];
-            }
-            out[x] = detailValue(job, job.source + ((int64_t)y * w + x) * 3, sum);
+        int widest = 0;
+        for (int dy = dy0; dy <= dy1; ++dy)
+            widest = std::max(widest, MP_HDRHalfWidth(job.lx, dy));
+        // Columns widest .. w - 1 - widest see whole window rows.
+        int x = 0;
+        for (; x < w && x < widest; ++x)
+            out[x] = detailValue(job, px + x * 3, windowSum(job, A, B, x, y, dy0, dy1));
+        for (; x + 7 <= w - 1 - widest; x += 8) {
+            float sums[8];
+            windowSum8(job, A, B, x, y, dy0, dy1, sums);
+            for (int l = 0; l < 8; ++l)
+                out[x + l] = detailValue(job, px + (x + l) * 3, sums[l]);
         }
+        for (; x < w; ++x)
+            out[x] = detailValue(job, px + x * 3, windowSum(job, A, B, x, y, dy0, dy1));
     }
 }
 

@@ -214,6 +214,34 @@ TEST_F(HDRWeightMaps, MapsDoNotDependOnTheThreadCount)
     MP_Init("", 3, 1920, 1080);
 }
 
+TEST_F(HDRWeightMaps, InnerPixelsDoNotDependOnWhereThePictureSits)
+{
+    // Three more columns on the left move the inner pixels across the
+    // eight-column blocks of the fast forms; a pixel whose window is whole
+    // in both pictures keeps its value.
+    const int w = 61, h = 14, shift = 3, margin = 12;
+    const RGB image = noiseRGB(w, h, 21);
+    const RGB extra = noiseRGB(shift, h, 22);
+    RGB moved((size_t)(w + shift) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(extra.begin() + (size_t)y * shift * 3, shift * 3, moved.begin() + (size_t)y * (w + shift) * 3);
+        std::copy_n(image.begin() + (size_t)y * w * 3, w * 3, moved.begin() + ((size_t)y * (w + shift) + shift) * 3);
+    }
+    std::vector<const char*> names(hdrWeightNames().begin() + 7, hdrWeightNames().end());
+    names.insert(names.end(), focusStackNames().begin(), focusStackNames().begin() + 8);
+    for (float radius : {0.06f, 0.2f}) {
+        auto params = weightParams(radius);
+        params->p[5][0] = 0.7f;
+        for (const char* name : names) {
+            const WeightMap a = runWeights(name, w, h, image, *params);
+            const WeightMap b = runWeights(name, w + shift, h, moved, *params);
+            for (int y = 0; y < h; ++y)
+                for (int x = margin; x < w - margin; ++x)
+                    ASSERT_EQ(at(a, w, x, y), at(b, w + shift, x + shift, y)) << name << " " << x << "," << y;
+        }
+    }
+}
+
 bool refuseEverything(uint64_t) { return false; }
 
 TEST_F(HDRWeightMaps, RefusedBufferGivesMinusOneAndLeavesTheMap)
