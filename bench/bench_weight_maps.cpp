@@ -125,6 +125,7 @@ void BM_OpenCV_BilateralFloat(benchmark::State& state)
         cv::bilateralFilter(floats, out, diameter, 0.1, 8.0);
         benchmark::DoNotOptimize(out.data);
     }
+    state.counters["cv_threads"] = cv::getNumThreads();
     state.counters["samples"] = samples;
     state.counters["diameter"] = diameter;
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
@@ -143,6 +144,7 @@ void BM_OpenCV_LaplacianBlur(benchmark::State& state)
         cv::blur(edges, out, cv::Size(2 * r + 1, 2 * r + 1));
         benchmark::DoNotOptimize(out.data);
     }
+    state.counters["cv_threads"] = cv::getNumThreads();
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
 }
 BENCHMARK(BM_OpenCV_LaplacianBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
