@@ -33,3 +33,19 @@ TEST(SkyRuns, TinyPicturesOnEightThreads)
         }
     }
 }
+
+// Stars larger than the picture wrap modulo its sides: in bounds on a small preview.
+TEST_F(SkyTest, StarsOnASmallPreviewWithLargeStars)
+{
+    const int w = 40, h = 30;
+    const Image picture = skyImage(w, h);
+    for (float density : {1.0f, 2.0f}) {
+        auto params = starsParams();
+        params->p[0][0] = density;
+        params->p[1][0] = 1.0f;
+        params->p[3][1] = 1.0f;
+        const Image out = runSucceeding("MP_calcPixelStars", w, h, picture, *params);
+        EXPECT_GT(changedPixels(out, picture, 1), w * h / 2) << density;
+        EXPECT_EQ(runSucceeding("MP_calcPixelStars", w, h, picture, *params, true), out) << density;
+    }
+}

@@ -58,24 +58,9 @@ TEST_F(StarsTest, FrameTimeChangesSizesNotPlaces)
         const Image later = runSucceeding("MP_calcPixelStars", W, H, black, *params);
         EXPECT_NE(later, first) << density;
         EXPECT_NE(changedPixels(later, black), changedPixels(first, black)) << density;
-        if (density < 0.01f)
+        if (density < 0.01f) {
             EXPECT_EQ(brightest(later), brightest(first));
-    }
-}
-
-// Stars larger than the picture wrap modulo its sides (run by hand under AddressSanitizer too).
-TEST_F(StarsTest, SmallPreviewWithLargeStars)
-{
-    const int w = 40, h = 30;
-    const Image picture = skyImage(w, h);
-    for (float density : {1.0f, 2.0f}) {
-        auto params = starsParams();
-        params->p[0][0] = density;
-        params->p[1][0] = 1.0f;
-        params->p[3][1] = 1.0f;
-        const Image out = runSucceeding("MP_calcPixelStars", w, h, picture, *params);
-        EXPECT_GT(changedPixels(out, picture, 1), w * h / 2) << density;
-        EXPECT_EQ(runSucceeding("MP_calcPixelStars", w, h, picture, *params, true), out) << density;
+        }
     }
 }
 
