@@ -1,5 +1,6 @@
 #include "engine/operators/frame/effect_frame.h"
 #include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/light/sky_operators.h"
@@ -19,7 +20,7 @@ namespace {
 const int kMaxStreakDepth = 300;
 
 struct FlashJob : MP_OperatorJob {
-    const float* light = nullptr;
+    float* light = nullptr;
     const uint16_t* lightning = nullptr;
     float strength = 0.0f;
 };
@@ -111,6 +112,15 @@ void MP_CalcStreakBranch(Bolt& bolt, bool main, float b, float A, float E, float
     --bolt.depth;
 }
 
+// Zeroes the band's rows of the light buffer; on all threads, so the pages
+// of a large buffer are first touched in parallel.
+void MP_FlashClearWorker(TaskFuncParams task)
+{
+    const FlashJob& job = MP_JobOf<FlashJob>(task);
+    const int64_t row = (int64_t)job.width * 3;
+    std::memset(job.light + task.rowBegin * row, 0, (size_t)((task.rowEnd - task.rowBegin) * row) * sizeof(float));
+}
+
 // out = trunc(min(1, v k + s light) x 65535), from the job's source into its destination.
 void MP_FlashAddLightWorker(TaskFuncParams task)
 {
@@ -181,7 +191,8 @@ int drawFlash(int width, int height, unsigned short* source, unsigned short* des
     job.height = height;
     if (MP_PrepareOperatorTail(&job, params, 8) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    std::memset(light, 0, imageBytes * 2);
+    job.light = light;
+    MP_RunRowPass(MP_FlashClearWorker, &job, params, height);
     log.step("Clear Buffer");
 
     MP_SetRandomSeed(0x12345678);
@@ -200,7 +211,6 @@ int drawFlash(int width, int height, unsigned short* source, unsigned short* des
     MP_ReportOperatorProgress(0.1f);
 
     uint16_t* lightning = lightningPlane.as<uint16_t>();
-    job.light = light;
     job.source = source;
     job.destination = lightning;
     job.strength = 1.0f;
