@@ -38,47 +38,64 @@ struct SnowJob : MP_OperatorJob {
     uint16_t* image = nullptr;  // drawn in place
 };
 
-inline int textureGreen(const SnowJob& job, int row, int column)
+// Adds cell rows [j0, j1) of the flake, at image rows y + j - shift.
+inline void addFlakeRows(const SnowJob& job, const Flake& flake, int e, int j0, int j1, int shift)
 {
-    return job.texture[((int64_t)row * job.textureWidth + column) * 3 + 1];
-}
-
-// Adds every flake to the rows of the band, in table order.
-void MP_SnowFlakeWorker(TaskFuncParams task)
-{
-    const SnowJob& job = MP_JobOf<SnowJob>(task);
-    const int width = job.width, height = job.height;
-    for (int64_t f = 0; f < job.flakeCount; ++f) {
-        const Flake& flake = job.flakes[f];
-        const int e = std::min(31, std::max(0, 3 * flake.s));
-        for (int j = e; j <= 63 - e; ++j) {
-            int Y = flake.y + j;
-            if (Y < 0)
-                Y += height;
-            else if (Y >= height)
-                Y -= height;
-            if (Y < task.rowBegin || Y >= task.rowEnd)
-                continue;
-            uint16_t* row = job.image + (int64_t)Y * width * 3;
-            for (int i = e; i <= 63 - e; ++i) {
-                int X = flake.x + i;
+    const int width = job.width;
+    const int64_t stride = (int64_t)job.textureWidth * 3;
+    // Columns that need no wrap: the whole window when it lies inside the picture.
+    const bool inside = flake.x + e >= 0 && flake.x + 63 - e < width;
+    for (int j = j0; j < j1; ++j) {
+        uint16_t* row = job.image + (int64_t)(flake.y + j - shift) * width * 3;
+        const uint16_t* shape[3];
+        const uint16_t* mask[3];
+        for (int k = 0; k < 3; ++k) {
+            shape[k] = job.texture + (int64_t)(kCell * flake.s + j) * stride + (int64_t)kCell * flake.c[k] * 3 + 1;
+            mask[k] = job.texture + (int64_t)(kCell * flake.m[k] + j) * stride + (int64_t)(8 * kCell) * 3 + 1;
+        }
+        for (int i = e; i <= 63 - e; ++i) {
+            int X = flake.x + i;
+            if (!inside) {
                 if (X < 0)
                     X += width;
                 else if (X >= width)
                     X -= width;
                 if (X < 0 || X >= width)
                     continue;
-                int64_t sum = 0;
-                for (int k = 0; k < 3; ++k) {
-                    const int P = textureGreen(job, kCell * flake.s + j, kCell * flake.c[k] + i);
-                    const int M = textureGreen(job, kCell * flake.m[k] + j, 8 * kCell + i);
-                    sum += ((int64_t)flake.w[k] * (((M >> 1) * (P >> 1)) >> 14)) >> 14;
-                }
-                uint16_t* p = row + 3 * (int64_t)X;
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (uint16_t)std::min<int64_t>(65535, p[c] + sum);
             }
+            int64_t sum = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int P = shape[k][3 * i];
+                const int M = mask[k][3 * i];
+                sum += ((int64_t)flake.w[k] * (((M >> 1) * (P >> 1)) >> 14)) >> 14;
+            }
+            uint16_t* p = row + 3 * (int64_t)X;
+            for (int c = 0; c < 3; ++c)
+                p[c] = (uint16_t)std::min<int64_t>(65535, p[c] + sum);
         }
+    }
+}
+
+// Adds every flake to the rows of the band, in table order. A flake's cell
+// rows e .. 63 - e fall on image rows y + j, or y + j - height past the
+// bottom; only the cell rows that land in the band are visited.
+void MP_SnowFlakeWorker(TaskFuncParams task)
+{
+    const SnowJob& job = MP_JobOf<SnowJob>(task);
+    const int height = job.height, b0 = task.rowBegin, b1 = task.rowEnd;
+    for (int64_t f = 0; f < job.flakeCount; ++f) {
+        const Flake& flake = job.flakes[f];
+        const int e = std::min(31, std::max(0, 3 * flake.s));
+        const int first = e, end = 64 - e;
+        // Rows above the bottom edge: y + j in [b0, b1), and b1 <= height.
+        int j0 = std::max(first, b0 - flake.y), j1 = std::min(end, b1 - flake.y);
+        if (j0 < j1)
+            addFlakeRows(job, flake, e, j0, j1, 0);
+        // Rows wrapped to the top: y + j - height in [b0, b1).
+        j0 = std::max(first, b0 - flake.y + height);
+        j1 = std::min(end, b1 - flake.y + height);
+        if (j0 < j1)
+            addFlakeRows(job, flake, e, j0, j1, height);
     }
 }
 

@@ -100,3 +100,66 @@ TEST_F(SnowTest, FlakesWrapOverTheEdges)
 }
 
 }  // namespace
+
+namespace {
+
+// The flakes written out as plainly as they are specified: twelve draws a
+// flake, then every flake's window added, wrapped once at each edge.
+Image referenceSnow(const Image& picture, int w, int h, const MP_Params& params)
+{
+    Image out = picture;
+    const float ps = params.previewscalingfactor;
+    const int n = (int)((params.p[0][0] * 0.99f + 0.01f) * 40000.0f * ps);
+    const float z = params.p[1][0] * 0.99f + 0.01f;
+    const float e = params.p[2][0] * 5.065918e-6f;
+    const auto* tex = static_cast<const uint16_t*>(MP_GetTextureData(32));
+    const int tw = MP_GetTextureWidth(32);
+    auto green = [&](int row, int column) { return (int)tex[((size_t)row * tw + column) * 3 + 1]; };
+    MP_SetRandomSeed(0x12345678);
+    for (int L = 0; L < 10; ++L)
+        for (int f = 0; f < n; ++f) {
+            int r[12];
+            for (int& v : r)
+                v = MP_Random();
+            const int s = std::max(0, 9 - (int)((float)r[0] * ((float)L * ps) / 32768.0f * z));
+            const int c[3] = {r[1] & 7, r[2] & 7, r[3] & 7}, m[3] = {r[4] % 10, r[5] % 10, r[6] % 10};
+            const int wk[3] = {(int)((float)r[7] * e * 16384.0f), (int)((float)r[8] * e * 16384.0f),
+                               (int)((float)r[9] * e * 16384.0f)};
+            const int x = (int)((float)r[10] * ((float)w / 32768.0f)), y = (int)((float)r[11] * ((float)h / 32768.0f));
+            const int crop = std::min(31, 3 * s);
+            for (int j = crop; j <= 63 - crop; ++j) {
+                int Y = y + j;
+                Y = Y >= h ? Y - h : Y;
+                if (Y >= h)
+                    continue;
+                for (int i = crop; i <= 63 - crop; ++i) {
+                    int X = x + i;
+                    X = X >= w ? X - w : X;
+                    if (X >= w)
+                        continue;
+                    int sum = 0;
+                    for (int k = 0; k < 3; ++k)
+                        sum += (wk[k] * (((green(64 * m[k] + j, 512 + i) >> 1) * (green(64 * s + j, 64 * c[k] + i) >> 1)) >>
+                                         14)) >>
+                               14;
+                    uint16_t* p = &out[((size_t)Y * w + X) * 3];
+                    for (int ch = 0; ch < 3; ++ch)
+                        p[ch] = (uint16_t)std::min(65535, p[ch] + sum);
+                }
+            }
+        }
+    return out;
+}
+
+TEST_F(SnowTest, SameBytesAsThePlainFormulas)
+{
+    for (auto [w, h] : {std::pair{70, 50}, std::pair{40, 20}}) {
+        const Image picture = skyImage(w, h);
+        auto params = snowParams();
+        params->previewscalingfactor = 0.5f;
+        const Image expected = referenceSnow(picture, w, h, *params);
+        EXPECT_EQ(runSucceeding("MP_calcPixelSnow", w, h, picture, *params), expected) << w << " x " << h;
+    }
+}
+
+}  // namespace
