@@ -99,18 +99,36 @@ inline float rimProfile(float u)
     return u < 0.9f ? u / 0.9f : 1.0f - (u - 0.9f) * 10.0f;
 }
 
+// The ray term sin(theta k) of the last element at a pixel: elements that
+// share a centre share it, so atan2 and sin run once for them.
+struct RayCache {
+    float xc = 0.0f, yc = 0.0f, ray = 0.0f;
+    bool valid = false;
+};
+
 // Adds one element's light at offset (dx, dy) with distance measure M.
-inline void addElement(const LensJob& job, const PlacedElement& p, float dx, float dy, float M, float v[3])
+inline void addElement(const LensJob& job, const PlacedElement& p, float dx, float dy, float M, float v[3],
+                       RayCache& cache)
 {
     if (!(M < p.R))
         return;
     const int type = p.e->type;
     if (type == 4 && !(M > p.Ri))
         return;
-    const float theta = std::atan2(dy, dx);
     const float rho = std::sqrt(M * p.inverseR);
     const float N = p.e->N;
-    const float S = ((std::sin(theta * job.rays) * job.rayStrength * 0.5f + 0.5f) * N + (1.0f - N)) * (1.0f - rho);
+    // Without rays (N = 0) the ray term is multiplied away: finite x 0 + 1 is 1.
+    float rays = 1.0f;
+    if (N != 0.0f) {
+        if (!(cache.valid && cache.xc == p.xc && cache.yc == p.yc)) {
+            cache.ray = std::sin(std::atan2(dy, dx) * job.rays);
+            cache.xc = p.xc;
+            cache.yc = p.yc;
+            cache.valid = true;
+        }
+        rays = (cache.ray * job.rayStrength * 0.5f + 0.5f) * N + (1.0f - N);
+    }
+    const float S = rays * (1.0f - rho);
     float P;
     switch (type) {
     case 1:
@@ -166,12 +184,13 @@ void MP_LensFlareWorker(TaskFuncParams task)
         for (int x = 0; x < job.width; ++x) {
             const uint16_t* s = job.source + row + 3 * (int64_t)x;
             float v[3] = {(float)s[0] * k, (float)s[1] * k, (float)s[2] * k};
+            RayCache cache;
             for (int a = 0; a < n; ++a) {
                 const PlacedElement& p = placed[active[a]];
                 if (x < p.L || x > p.U)
                     continue;
                 const float dx = p.xc - (float)x;
-                addElement(job, p, dx, dys[a], powerOf(std::fabs(dx), q) + Dys[a], v);
+                addElement(job, p, dx, dys[a], powerOf(std::fabs(dx), q) + Dys[a], v, cache);
             }
             storeLight(job.destination + row + 3 * (int64_t)x, v);
         }
@@ -193,10 +212,12 @@ void MP_LensGlowWorker(TaskFuncParams task)
         for (int x = 0; x < job.width; ++x) {
             const uint16_t* s = job.source + row + 3 * (int64_t)x;
             float v[3] = {(float)s[0] * k, (float)s[1] * k, (float)s[2] * k};
+            RayCache cache;
             for (int a = 0; a < n; ++a) {
                 const PlacedElement& p = placed[active[a]];
                 const float dx = p.xc - (float)x, dy = p.yc - (float)y;
-                addElement(job, p, dx, dy, std::pow(std::fabs(dx), job.q) + std::pow(std::fabs(dy), job.q), v);
+                addElement(job, p, dx, dy, std::pow(std::fabs(dx), job.q) + std::pow(std::fabs(dy), job.q), v,
+                           cache);
             }
             storeLight(job.destination + row + 3 * (int64_t)x, v);
         }
