@@ -171,7 +171,17 @@ int MP_calcPixelRain(int width, int height, unsigned short* source, unsigned sho
         runClasses(&job, params, {kLeftHalf, kRightHalf});
         runClasses(&job, params, {kWholeWidth});
     }
-    if (!kept)
+    if (!kept || MP_UI_GetCancelRequest())
         return MP_SUCCESS;
-    return MP_RunFinalBlend(width, height, kept, destination, destination, params, 5);
+    // The final blend of blend row 4, with the progress of the rounds.
+    MP_FinalBlendJob blend;
+    blend.width = width;
+    blend.height = height;
+    blend.source = kept;
+    blend.destination = destination;
+    blend.composite = destination;
+    blend.tail = job.tail;
+    blend.masked = true;
+    MP_RunEffectRounds(MP_FinalBlendWorker, &blend, params);
+    return MP_SUCCESS;
 }
