@@ -103,7 +103,7 @@ TEST_F(SnowTest, FlakesWrapOverTheEdges)
 
 namespace {
 
-// The flakes written out as plainly as they are specified: twelve draws a
+// The flakes written out the plain way: twelve draws a
 // flake, then every flake's window added, wrapped once at each edge.
 Image referenceSnow(const Image& picture, int w, int h, const MP_Params& params)
 {
