@@ -1,5 +1,8 @@
 #include "sky_fixture.h"
 
+#include "engine/filters/pixel_samplers.h"
+#include "engine/operators/frame/float_convention.h"
+
 namespace {
 
 using ReflectionTest = SkyTest;
@@ -101,6 +104,53 @@ TEST_F(TiltFogTest, FullWidthFogsEveryPixelAndNarrowFogKeepsTheFarSide)
     EXPECT_EQ(pixelAt(out, w, w - 1, 0)[0], pixelAt(picture, w, w - 1, 0)[0]);
     EXPECT_EQ(pixelAt(out, w, 0, h - 1)[2], pixelAt(picture, w, 0, h - 1)[2]);
     EXPECT_GT(pixelAt(out, w, w / 2, h / 2)[1], pixelAt(picture, w, w / 2, h / 2)[1]);
+}
+
+}  // namespace
+
+
+namespace {
+
+// The plain reflection per pixel, with the engine's bilinear sampler.
+Image referenceReflection(const Image& picture, int w, int h, const MP_Params& params, float T)
+{
+    const float pi = 3.1415927f, H = (float)h;
+    const float k = params.p[0][0], s = (params.p[1][0] * 2.0f - 0.5f) + 1.0f, c = params.p[2][0];
+    const float o = H * params.p[3][1];
+    Image out = picture;
+    for (int y = 0; y < h; ++y) {
+        if (!((float)y >= o))
+            continue;
+        const float base = ((float)y - o) / H, t = std::pow(base, 0.5f), u = (float)y / H * pi;
+        const float rip = (std::sin(u * 67.73521f * c + 0.89f * T) + std::cos(u * 91.56325f * c - 1.07f * T)) * 0.1f;
+        float row = o - ((rip * H * (std::fabs(o - (float)y) / H) * c * (base * 3.0f) / H) + base) * s * H;
+        row = std::min(std::max(row, 0.0f), H - 1.0f);
+        for (int x = 0; x < w; ++x) {
+            const float3 v = MP_PixelToFloat(pixelAt(picture, w, x, y));
+            const float3 m = MP_getPixelBilinear((float)x, row, w, h, picture.data());
+            uint16_t* d = &out[((size_t)y * w + x) * 3];
+            d[0] = MP_FloatToChannel(v.x * (1.0f - k) + m.x * (1.0f - t) * k);
+            d[1] = MP_FloatToChannel(v.y * (1.0f - k) + m.y * (1.0f - t) * k);
+            d[2] = MP_FloatToChannel(v.z * (1.0f - k) + m.z * (1.0f - t) * k);
+        }
+    }
+    return out;
+}
+
+TEST_F(ReflectionTest, SameBytesAsThePlainFormulas)
+{
+    const int w = 37, h = 61;
+    const Image picture = codedImage(w, h);
+    MP_UI_SetVideoFPS(1.0f);
+    for (float horizon : {0.0f, 0.3f, 0.62f}) {
+        auto params = reflectionParams();
+        params->p[3][1] = horizon;
+        params->p[1][0] = 0.6f;
+        MP_SetFrameNumber(2);
+        EXPECT_EQ(runSucceeding("MP_calcPixelReflection", w, h, picture, *params),
+                  referenceReflection(picture, w, h, *params, MP_GetFrameTime()))
+            << horizon;
+    }
 }
 
 }  // namespace
