@@ -35,13 +35,31 @@ inline float sourceRow(const ReflectionJob& job, float y, float base, float rip)
     return MP_ClampFloat(w, 0.0f, h - 1.0f);
 }
 
-inline float3 reflected(const ReflectionJob& job, int x, float w, float t, float3 v)
+// The rows a reflected row samples: the sampler's cell at column 0. At a
+// whole column the horizontal weight is 0, so the bilinear sample is the
+// vertical blend of the two rows alone, computed here once a row.
+struct SourceRows {
+    mp_sampler_detail::Cell cell;
+    float t;
+};
+
+inline SourceRows sourceRows(const ReflectionJob& job, float w, float t)
 {
-    const float3 sample = MP_getPixelBilinear((float)std::clamp(x, 0, job.width - 1), w, job.width, job.height,
-                                              job.source);
+    return SourceRows{mp_sampler_detail::clampCell(0.0f, w, job.width, job.height), t};
+}
+
+inline float3 reflected(const ReflectionJob& job, const SourceRows& rows, int x, float3 v)
+{
+    float m[3] = {0.0f, 0.0f, 0.0f};
+    if (!rows.cell.black) {
+        const mp_sampler_detail::Cell& c = rows.cell;
+        const uint16_t* s = job.source + 3 * (size_t)x;
+        for (int ch = 0; ch < 3; ++ch)
+            m[ch] = mp_sampler_detail::toFloat(((int)s[c.y0 + ch] * (16384 - c.wy) + (int)s[c.y1 + ch] * c.wy) >> 14);
+    }
     const float k = job.strength;
-    return float3{v.x * (1.0f - k) + sample.x * (1.0f - t) * k, v.y * (1.0f - k) + sample.y * (1.0f - t) * k,
-                  v.z * (1.0f - k) + sample.z * (1.0f - t) * k};
+    return float3{v.x * (1.0f - k) + m[0] * (1.0f - rows.t) * k, v.y * (1.0f - k) + m[1] * (1.0f - rows.t) * k,
+                  v.z * (1.0f - k) + m[2] * (1.0f - rows.t) * k};
 }
 
 // Animated ripples; rows above the horizon keep the copy already in the output.
@@ -58,11 +76,11 @@ void MP_ReflectionPlainWorker(TaskFuncParams task)
         const float t = std::pow(base, 0.5f);
         const float u = fy / h * pi;
         const float rip = (std::sin(u * 67.73521f * c + 0.89f * T) + std::cos(u * 91.56325f * c - 1.07f * T)) * 0.1f;
-        const float w = sourceRow(job, fy, base, rip);
+        const SourceRows rows = sourceRows(job, sourceRow(job, fy, base, rip), t);
         const int64_t row = (int64_t)y * job.width * 3;
         for (int x = task.rowBegin; x < task.rowEnd; ++x) {
             const int64_t at = row + 3 * (int64_t)x;
-            MP_StoreFloatPixel(job.output + at, reflected(job, x, w, t, MP_PixelToFloat(job.source + at)));
+            MP_StoreFloatPixel(job.output + at, reflected(job, rows, x, MP_PixelToFloat(job.source + at)));
         }
     }
 }
@@ -80,10 +98,10 @@ void MP_ReflectionWorker(TaskFuncParams task)
         const float t = below ? std::pow(base, 0.5f) : 0.0f;
         const float u = fy / h * pi;
         const float rip = (std::sin(u * 67.73521f * c) + std::cos(u * 91.56325f * c)) * 0.05f;
-        const float w = below ? sourceRow(job, fy, base, rip) : 0.0f;
+        const SourceRows rows = sourceRows(job, below ? sourceRow(job, fy, base, rip) : 0.0f, t);
         const int64_t at = ((int64_t)y * job.width + x0) * 3;
         MP_MaskedRow(job.tail, y, x0, x1, job.source + at, 3, job.output + at, 3,
-                     [&](int x, float3 v) { return below ? reflected(job, x, w, t, v) : v; });
+                     [&](int x, float3 v) { return below ? reflected(job, rows, x, v) : v; });
     }
 }
 
