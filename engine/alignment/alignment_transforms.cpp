@@ -65,11 +65,12 @@ void MP_WarpQuadRows(const STransformJob& job, int rowBegin, int rowEnd)
     const float* c = job.corners;
     const int width = job.width, height = job.height;
     for (int y = rowBegin; y < rowEnd; ++y) {
-        const float t = float(y) / float(height);
-        const float lx = (1.0f - t) * c[0] + t * c[4];
-        const float ly = (1.0f - t) * c[1] + t * c[5];
-        const float rx = (1.0f - t) * c[2] + t * c[6];
-        const float ry = (1.0f - t) * c[3] + t * c[7];
+        // Each edge point as corner + difference x y / height: exact at whole
+        // rows when the corners are the image corners.
+        const float lx = c[0] + (c[4] - c[0]) * float(y) / float(height);
+        const float ly = c[1] + (c[5] - c[1]) * float(y) / float(height);
+        const float rx = c[2] + (c[6] - c[2]) * float(y) / float(height);
+        const float ry = c[3] + (c[7] - c[3]) * float(y) / float(height);
         const float stepX = (rx - lx) / float(width);
         const float stepY = (ry - ly) / float(width);
         uint16_t* target = targetRow(job, y);
@@ -102,13 +103,13 @@ void MP_ZoomRows(const STransformJob& job, int rowBegin, int rowEnd)
     const float* c = job.corners;
     const int width = job.width, height = job.height;
     for (int y = rowBegin; y < rowEnd; ++y) {
-        const float t = float(y) / float(height);
-        const float sy = (1.0f - t) * c[1] + t * c[5];
+        const float sy = c[1] + (c[5] - c[1]) * float(y) / float(height);
         const int row = int(sy);
         if (row < 0 || row >= height)
             continue;
-        const float x0 = (1.0f - t) * c[0] + t * c[4];
-        const float step = ((1.0f - t) * c[2] + t * c[6] - x0) / float(width);
+        const float x0 = c[0] + (c[4] - c[0]) * float(y) / float(height);
+        const float x1 = c[2] + (c[6] - c[2]) * float(y) / float(height);
+        const float step = (x1 - x0) / float(width);
         uint16_t* target = targetRow(job, y);
         if (job.interpolation <= 0) {
             const uint16_t* source = sourceRow(job, row);
