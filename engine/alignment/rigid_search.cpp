@@ -208,6 +208,17 @@ int reducedCentreSteps(int steps, int pass)
 
 }  // namespace
 
+float MP_AlignRotateAngle(int index)
+{
+    const float share = float(index) / float(std::max(1, MP_align_rotate_anglesteps));
+    return share * share * (MP_align_rotate_maxangle / 180.0f) * kPi;
+}
+
+int MP_AlignRotateCoarseStep()
+{
+    return std::max(1, int(std::cbrt(double(std::max(1, MP_align_rotate_anglesteps))) + 0.5));
+}
+
 int AlignRotate(int pass, int g, uint8_t* buffer, const uint16_t* master, uint16_t* image, int width, int height,
                 int interpolation, float* before, float* after, int* left, int* top, int* right, int* bottom,
                 const uint8_t* reference)
@@ -240,12 +251,8 @@ int AlignRotate(int pass, int g, uint8_t* buffer, const uint16_t* master, uint16
 
     const int c = reducedCentreSteps(MP_align_rotate_centersteps, pass);
     const int steps = std::max(1, MP_align_rotate_anglesteps);
-    const int coarse = std::max(1, int(std::cbrt(double(steps)) + 0.5));
-    const float maxAngle = MP_align_rotate_maxangle / 180.0f * kPi;
-    auto angleOf = [&](int index) {
-        const float share = float(index) / float(steps);
-        return share * share * maxAngle;
-    };
+    const int coarse = MP_AlignRotateCoarseStep();
+    auto angleOf = [](int index) { return MP_AlignRotateAngle(index); };
     float best = b0, bestAngle = 0.0f, bestX = halfW, bestY = halfH;
     for (int my = 0; my <= 2 * c; ++my) {
         for (int mx = 0; mx <= 2 * c; ++mx) {

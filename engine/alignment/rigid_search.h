@@ -33,3 +33,9 @@ int AlignRotate(int pass, int g, uint8_t* work, const uint16_t* master, uint16_t
 int AlignZoom(int pass, int g, uint8_t* work, const uint16_t* master, uint16_t* image, int width, int height,
               int interpolation, float* before, float* after, int* left, int* top, int* right, int* bottom,
               const uint8_t* reference);
+
+// Angle (radians) of index 0..N of the rotation search, N the angle steps:
+// (index / N)^2 of the largest angle, so fine near 0 and coarse near the end.
+float MP_AlignRotateAngle(int index);
+// The coarse index step: the cube root of N, rounded, at least 1.
+int MP_AlignRotateCoarseStep();

@@ -164,6 +164,19 @@ TEST_F(RigidSearch, RotationAndZoomBringTheSceneBack)
     EXPECT_EQ(reduced.rect[3], kH);
 }
 
+TEST_F(RigidSearch, RotationAnglesAtQualityOne)
+{
+    // 10 steps up to 5 degrees, coarse every 2nd: 0.2, 0.8, 1.8, 3.2 and 5 degrees.
+    ASSERT_EQ(MP_AlignRotateCoarseStep(), 2);
+    const float coarse[5] = {0.2f, 0.8f, 1.8f, 3.2f, 5.0f};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(MP_AlignRotateAngle(2 * (k + 1)) * 180.0f / 3.14159265f, coarse[k], 1e-5f);
+    MP_SetAlignQuality(4);
+    EXPECT_EQ(MP_AlignRotateCoarseStep(), 7);  // 325 steps
+    EXPECT_NEAR(MP_AlignRotateAngle(325) * 180.0f / 3.14159265f, 8.0f, 1e-5f);
+    MP_SetAlignQuality(1);
+}
+
 TEST_F(RigidSearch, ShiftRangeAtQualityOne)
 {
     // 1000 x 800, quality 1: offsets up to (1000 + 800) / 2 x 0.1 = 90.
