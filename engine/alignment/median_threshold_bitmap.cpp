@@ -130,6 +130,22 @@ struct SMapJob {
 
 void mapRows(const SMapJob& job, int rowBegin, int rowEnd)
 {
+    const SLuminanceWeights& w = job.weights;
+    if (w.r >= 0 && w.g >= 0 && w.b >= 0 && w.r <= 16384 && w.g <= 16384 && w.b <= 16384) {
+        // Weights in 0..1 keep the sum below 2^32 and the index at or above
+        // 0, so unsigned 32-bit sums and a top clamp do.
+        const uint32_t wr = uint32_t(w.r), wg = uint32_t(w.g), wb = uint32_t(w.b);
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            const uint16_t* __restrict source = job.rgb + int64_t(y) * job.width * 3;
+            uint8_t* __restrict target = job.mtb + int64_t(y) * job.width;
+            for (int x = 0; x < job.width; ++x) {
+                const uint16_t* p = source + x * 3;
+                const uint32_t index = (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
+                target[x] = job.table[index < uint32_t(kLevels) ? index : uint32_t(kLevels - 1)];
+            }
+        }
+        return;
+    }
     for (int y = rowBegin; y < rowEnd; ++y) {
         const uint16_t* source = job.rgb + int64_t(y) * job.width * 3;
         uint8_t* target = job.mtb + int64_t(y) * job.width;
@@ -165,9 +181,29 @@ void blurRowsHorizontally(const SBlurJob& job, int rowBegin, int rowEnd)
     }
 }
 
+// Radius 2: v(x - 1) + v(x) + v(x + 1) + v(x + 2), divided by 4 (the 20-bit
+// reciprocal of 4 is exact). Inner columns without clamping, so the loop
+// vectorises; the edges take the clamped form.
+void blurRowsHorizontally2(const SBlurJob& job, int rowBegin, int rowEnd)
+{
+    const int width = job.width;
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        const uint8_t* __restrict row = job.source + int64_t(y) * width;
+        uint8_t* __restrict out = job.target + int64_t(y) * width;
+        auto at = [&](int x) { return unsigned(row[std::clamp(x, 0, width - 1)]); };
+        auto clamped = [&](int x) { out[x] = uint8_t((at(x - 1) + at(x) + at(x + 1) + at(x + 2)) >> 2); };
+        const int innerEnd = width - 2;
+        clamped(0);
+        for (int x = 1; x < innerEnd; ++x)
+            out[x] = uint8_t((unsigned(row[x - 1]) + row[x] + row[x + 1] + row[x + 2]) >> 2);
+        for (int x = std::max(1, innerEnd); x < width; ++x)
+            clamped(x);
+    }
+}
+
 void MP_BlurMTB2RowsWorker(TaskFuncParams band)
 {
-    blurRowsHorizontally(*static_cast<const SBlurJob*>(band.job), band.rowBegin, band.rowEnd);
+    blurRowsHorizontally2(*static_cast<const SBlurJob*>(band.job), band.rowBegin, band.rowEnd);
 }
 
 }  // namespace
@@ -256,14 +292,13 @@ void MP_BlurMTB2(int g, int width, int height, uint8_t* mtb, uint8_t* scratch)
             sums[x] = uint8_t(a[x] + b[x] + c[x] + d[x]);
     }
     for (int y = 0; y < height; ++y) {
-        uint8_t* out = mtb + int64_t(y) * width;
-        for (int x = 0; x < width; ++x)
-            out[x] = uint8_t(sums[x] >> 2);
-        if (y + 1 < height) {
-            const uint8_t* leaving = row(y - 1);
-            const uint8_t* entering = row(y + 3);
-            for (int x = 0; x < width; ++x)
-                sums[x] = uint8_t(sums[x] - leaving[x] + entering[x]);
+        uint8_t* __restrict out = mtb + int64_t(y) * width;
+        uint8_t* __restrict running = sums;
+        const uint8_t* __restrict leaving = row(y - 1);
+        const uint8_t* __restrict entering = row(y + 3);
+        for (int x = 0; x < width; ++x) {
+            out[x] = uint8_t(running[x] >> 2);
+            running[x] = uint8_t(running[x] - leaving[x] + entering[x]);
         }
     }
 }
