@@ -134,3 +134,21 @@ TEST_F(MeshAlignment, GroupsAndThreadCountsGiveTheSameBytes)
         EXPECT_EQ(image, expected) << threads;
     }
 }
+
+TEST_F(MeshAlignment, TinyImagesEndCleanly)
+{
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{9, 6}}) {
+        std::vector<uint16_t> master(size_t(w) * h * 3);
+        for (size_t i = 0; i < master.size(); ++i)
+            master[i] = uint16_t((i * 7919) % 65536);
+        const std::vector<uint8_t> reference = referenceBitmap(master, w, h);
+        std::vector<uint16_t> image(master.rbegin(), master.rend());
+        float before = 0, after = 0;
+        for (int c : {0, 1, 64}) {
+            const int result = AlignDetail(0, nullptr, master.data(), image.data(), w, h, 1, 1.0f, 1.0f, c, 0.9f,
+                                           &before, &after, reference.data());
+            EXPECT_LE(result, 0);
+            EXPECT_GE(result, MP_ALIGN_NO_IMPROVEMENT);
+        }
+    }
+}

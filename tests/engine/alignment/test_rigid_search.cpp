@@ -250,3 +250,22 @@ TEST_F(RigidSearch, CancelLeavesImageAndRectangleAlone)
         EXPECT_EQ(late.image, inputs[2]);
     }
 }
+
+TEST_F(RigidSearch, TinyImagesEndCleanly)
+{
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{7, 5}}) {
+        std::vector<uint16_t> master(size_t(w) * h * 3);
+        for (size_t i = 0; i < master.size(); ++i)
+            master[i] = uint16_t((i * 7919) % 65536);
+        const std::vector<uint8_t> reference = referenceBitmap(master, w, h);
+        std::vector<uint16_t> image(master.rbegin(), master.rend());
+        for (Search search : {Search::Scroll, Search::Rotate, Search::Zoom}) {
+            const SOutcome outcome = run(search, 0, image, master, w, h, reference);
+            EXPECT_LE(outcome.result, 0) << w << " x " << h;
+            EXPECT_GE(outcome.result, MP_ALIGN_NO_IMPROVEMENT);
+            if (outcome.result != MP_ALIGN_OK) {
+                EXPECT_EQ(outcome.image, image);
+            }
+        }
+    }
+}
