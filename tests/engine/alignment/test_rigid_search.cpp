@@ -2,6 +2,7 @@
 
 #include "alignment_test_images.h"
 #include "engine/alignment/align_settings.h"
+#include "engine/alignment/alignment_samplers.h"
 #include "engine/alignment/alignment_search_frame.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
@@ -268,4 +269,30 @@ TEST_F(RigidSearch, TinyImagesEndCleanly)
             }
         }
     }
+}
+
+TEST_F(RigidSearch, SamplersCountOnlyWhatTheyMayCount)
+{
+    // Uniform bitmaps: turned samples that leave the bitmap are misses for
+    // the bounded sampler and not counted by the full one.
+    const int w = 120, h = 80;
+    const std::vector<uint8_t> flat(size_t(w) * h, 2);
+    const float angle = 0.3f;
+    EXPECT_LT(MP_CalcRotatedMTBMatch(flat.data(), flat.data(), w, h, angle, w / 2.0f, h / 2.0f, 0.0f), 1.0f);
+    EXPECT_EQ(MP_CalcRotatedMTBMatchFull(flat.data(), flat.data(), w, h, angle, w / 2.0f, h / 2.0f, 0.0f), 1.0f);
+    EXPECT_EQ(MP_CalcZoomedMTBMatch(flat.data(), flat.data(), w, h, 0.9f, 30.0f, 20.0f, 0.0f), 1.0f);
+    // Nothing lands inside: 0, never a division by zero.
+    EXPECT_EQ(MP_CalcRotatedMTBMatchFull(flat.data(), flat.data(), w, h, 3.1f, 5000.0f, 5000.0f, 0.0f), 0.0f);
+    EXPECT_EQ(MP_CalcZoomedMTBMatch(flat.data(), flat.data(), w, h, 50.0f, 5000.0f, 5000.0f, 0.0f), 0.0f);
+
+    // Images of 30,000 pixels or more take the direct zoom path.
+    const int wide = 30000;
+    std::vector<uint8_t> a(size_t(wide) * 3), b(size_t(wide) * 3);
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = uint8_t(i % 5);
+        b[i] = uint8_t((i % wide) / 300 % 2 ? a[i] + 1 : a[i]);  // every other sampled column differs
+    }
+    EXPECT_EQ(MP_CalcZoomedMTBMatch(a.data(), a.data(), wide, 3, 1.0f, wide / 2.0f, 1.5f, 0.0f), 1.0f);
+    const float partial = MP_CalcZoomedMTBMatch(a.data(), b.data(), wide, 3, 1.0f, wide / 2.0f, 1.5f, 0.9f);
+    EXPECT_EQ(partial, 0.5f);  // no early stop on the direct path
 }
