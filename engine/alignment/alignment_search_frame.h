@@ -38,8 +38,12 @@ struct SAlignWork {
 void MP_AlignBlurredBitmap(int g, SAlignWork& work, const uint16_t* rgb, int width, int height, float* t1,
                            float* t2, float* t3);
 
-// Whether the thresholds leave too little to align on (black or white image).
-inline bool MP_AlignLacksInformation(float t1, float t3) { return t3 < 0.001f || t1 > 0.999f; }
+// The frame up to the bitmap: -1 without reference or buffers, -3 when the
+// image's thresholds leave too little to align on (t3 < 0.001 or t1 > 0.999;
+// with flatIsEmpty also three equal thresholds), else 0 with the blurred
+// bitmap of the image in work.bitmap.
+int MP_AlignPrepare(int g, SAlignWork& work, uint8_t* buffer, const uint16_t* image, int width, int height,
+                    const uint8_t* reference, bool flatIsEmpty);
 
 // The cancel flag: a search that sees it ends with -5 before it changes anything.
 bool MP_AlignCancelled();

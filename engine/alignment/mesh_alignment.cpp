@@ -280,12 +280,9 @@ int AlignDetail(int g, uint8_t* buffer, const uint16_t* master, uint16_t* image,
     if (!master || !image)
         return MP_ALIGN_NULL_IMAGE;
     SAlignWork work;
-    if (!reference || width <= 0 || height <= 0 || !work.acquire(buffer, width, height))
-        return MP_ALIGN_NO_MEMORY;
-    float t1 = 0, t2 = 0, t3 = 0;
-    MP_AlignBlurredBitmap(g, work, image, width, height, &t1, &t2, &t3);
-    if (MP_AlignLacksInformation(t1, t3))
-        return MP_ALIGN_NO_INFORMATION;
+    const int prepared = MP_AlignPrepare(g, work, buffer, image, width, height, reference, false);
+    if (prepared != MP_ALIGN_OK)
+        return prepared;
     if (MP_AlignCancelled())
         return MP_ALIGN_NO_IMPROVEMENT;
     const float matchBefore = MP_CalcMTBMatch(reference, work.bitmap, width, height);

@@ -8,7 +8,6 @@
 #include "engine/settings.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -34,21 +33,6 @@ void logSearch(const char* format, float before, float after, double started)
         return;
     std::printf(format, double(before), double(after), MP_GetElapsedMs(started));
     std::fflush(stdout);
-}
-
-// Frame steps up to the bitmap: -2, -1, -3 or 0 with the blurred bitmap built.
-int prepare(int g, SAlignWork& work, uint8_t* buffer, const uint16_t* image, int width, int height,
-            const uint8_t* reference, bool flatIsEmpty)
-{
-    if (!reference || width <= 0 || height <= 0 || !work.acquire(buffer, width, height))
-        return MP_ALIGN_NO_MEMORY;
-    float t1 = 0, t2 = 0, t3 = 0;
-    MP_AlignBlurredBitmap(g, work, image, width, height, &t1, &t2, &t3);
-    if (MP_AlignLacksInformation(t1, t3))
-        return MP_ALIGN_NO_INFORMATION;
-    if (flatIsEmpty && std::fabs(t1 - t2) < 0.0001f && std::fabs(t3 - t2) < 0.0001f)
-        return MP_ALIGN_NO_INFORMATION;
-    return MP_ALIGN_OK;
 }
 
 float rebuiltMatch(int g, SAlignWork& work, const uint8_t* reference, int width, int height)
@@ -138,7 +122,7 @@ int AlignScroll(int g, uint8_t* buffer, const uint16_t* master, uint16_t* image,
         logSearch(line, matchBefore, matchAfter, started);
         return result;
     };
-    int result = prepare(g, work, buffer, image, width, height, reference, true);
+    int result = MP_AlignPrepare(g, work, buffer, image, width, height, reference, true);
     if (result != MP_ALIGN_OK)
         return finish(result);
     if (MP_AlignCancelled())
@@ -233,7 +217,7 @@ int AlignRotate(int pass, int g, uint8_t* buffer, const uint16_t* master, uint16
         logSearch(line, matchBefore, matchAfter, started);
         return result;
     };
-    int result = prepare(g, work, buffer, image, width, height, reference, false);
+    int result = MP_AlignPrepare(g, work, buffer, image, width, height, reference, false);
     if (result != MP_ALIGN_OK)
         return finish(result);
     if (MP_AlignCancelled())
@@ -323,7 +307,7 @@ int AlignZoom(int pass, int g, uint8_t* buffer, const uint16_t* master, uint16_t
         logSearch(line, matchBefore, matchAfter, started);
         return result;
     };
-    int result = prepare(g, work, buffer, image, width, height, reference, false);
+    int result = MP_AlignPrepare(g, work, buffer, image, width, height, reference, false);
     if (result != MP_ALIGN_OK)
         return finish(result);
     if (MP_AlignCancelled())
