@@ -1,6 +1,7 @@
 #include "engine/alignment/mesh_alignment.h"
 
 #include "engine/alignment/align_settings.h"
+#include "engine/alignment/alignment_bands.h"
 #include "engine/alignment/alignment_search_frame.h"
 #include "engine/alignment/alignment_transforms.h"
 #include "engine/alignment/median_threshold_bitmap.h"
@@ -185,8 +186,11 @@ void warpSpan(const uint16_t* image, uint16_t* target, int width, int height, in
 
 SPoint lerp(SPoint a, SPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
+// The warp of the target rows [rowBegin, rowEnd): every triangle that
+// reaches them, in the order of the whole warp, so that rows two cells share
+// end with the same bytes however the rows are cut.
 void warpTriangles(const SAlignMesh& grid, const uint16_t* image, uint16_t* target, int width, int height,
-                   int interpolation)
+                   int interpolation, int rowBegin, int rowEnd)
 {
     const int n = grid.n;
     auto regular = [&](int i, int j) { return SPoint{grid.x0[grid.at(i, j)], grid.y0[grid.at(i, j)]}; };
@@ -196,18 +200,21 @@ void warpTriangles(const SAlignMesh& grid, const uint16_t* image, uint16_t* targ
         return grid.x1[p] == grid.x0[p] && grid.y1[p] == grid.y0[p];
     };
     for (int i = 0; i + 1 < n; ++i) {
+        const int firstRow = std::max(int(grid.y0[grid.at(i, 0)]), rowBegin);
+        const int lastRow = std::min(int(grid.y0[grid.at(i + 1, 0)]), rowEnd - 1);
+        if (firstRow > lastRow)
+            continue;
         for (int j = 0; j + 1 < n; ++j) {
             const SPoint r00 = regular(i, j), r01 = regular(i, j + 1), r10 = regular(i + 1, j),
                          r11 = regular(i + 1, j + 1);
             const SPoint d00 = displaced(i, j), d01 = displaced(i, j + 1), d10 = displaced(i + 1, j),
                          d11 = displaced(i + 1, j + 1);
-            const int yTop = int(r00.y), yBottom = int(r10.y);
             const float rise = r10.y - r00.y;
             for (int upper = 1; upper >= 0; --upper) {
                 if (upper ? still(i, j) && still(i, j + 1) && still(i + 1, j + 1)
                           : still(i, j) && still(i + 1, j) && still(i + 1, j + 1))
                     continue;
-                for (int y = yTop; y <= yBottom; ++y) {
+                for (int y = firstRow; y <= lastRow; ++y) {
                     const float t = rise != 0.0f ? (float(y) - r00.y) / rise : 0.0f;
                     const SPoint diagonal = lerp(r00, r11, t), sourceDiagonal = lerp(d00, d11, t);
                     if (upper) {
@@ -223,6 +230,20 @@ void warpTriangles(const SAlignMesh& grid, const uint16_t* image, uint16_t* targ
             }
         }
     }
+}
+
+struct SWarpJob {
+    const SAlignMesh* grid;
+    const uint16_t* image;
+    uint16_t* target;
+    int width, height, interpolation;
+};
+
+void MP_AlignMeshWarpRowsWorker(TaskFuncParams band)
+{
+    const SWarpJob& job = *static_cast<const SWarpJob*>(band.job);
+    warpTriangles(*job.grid, job.image, job.target, job.width, job.height, job.interpolation, band.rowBegin,
+                  band.rowEnd);
 }
 
 }  // namespace
@@ -296,7 +317,8 @@ int AlignDetail(int g, uint8_t* buffer, const uint16_t* master, uint16_t* image,
         return MP_ALIGN_NO_IMPROVEMENT;
 
     MP_CopyImageInGroup(MP_UI_GetIdealThreadCount(), g, width, height, image, work.target);
-    warpTriangles(grid, image, work.target, width, height, interpolation);
+    SWarpJob warp{&grid, image, work.target, width, height, interpolation};
+    MP_RunAlignmentBands(g, MP_AlignMeshWarpRowsWorker, &warp, height, MP_UI_GetIdealThreadCount());
     MP_AlignBlurredBitmap(g, work, work.target, width, height, nullptr, nullptr, nullptr);
     const float matchAfter = MP_CalcMTBMatch(reference, work.bitmap, width, height);
     *after = matchAfter;

@@ -4,7 +4,8 @@
 // regular n x n grid of control points over the reference, each looking for
 // the small displacement under which a diamond patch of the image's bitmap
 // best matches the reference bitmap; the displacements are smoothed 1-2-1
-// and the image is warped triangle by triangle. Arguments, buffers and
+// and the image is warped triangle by triangle (in row bands of g, each band
+// writing only its rows, so the bytes do not depend on the cut). Arguments, buffers and
 // result codes as the rigid searches (rigid_search.h); no valid rectangle,
 // no log line. A run that sees the cancel flag returns -5, image untouched.
 //
