@@ -41,14 +41,14 @@ float rebuiltMatch(int g, SAlignWork& work, const uint8_t* reference, int width,
     return MP_CalcMTBMatch(reference, work.bitmap, width, height);
 }
 
-// Share of equal samples of a shifted candidate; abandoned (-1) as soon as it
-// cannot beat `best`.
+// Equal samples of a shifted candidate over the part of the reference that
+// the shift keeps inside the image; abandoned as soon as it cannot reach `best`.
 struct SShiftScorer {
     const uint8_t* reference;
     const uint8_t* bitmap;
     int width, height, sx, sy;
 
-    // Returns the count and the sample total through p; false when abandoned.
+    // The count and the sample total p; false when abandoned or nothing overlaps.
     bool score(int dx, int dy, float best, int64_t& count, int64_t& p) const
     {
         const int y0 = std::max(0, -dy), yEnd = height - std::max(0, dy);
