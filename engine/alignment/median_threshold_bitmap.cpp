@@ -1,5 +1,7 @@
 #include "engine/alignment/median_threshold_bitmap.h"
 
+#include "engine/alignment/alignment_bands.h"
+
 #include "engine/pixel_math.h"
 #include "engine/settings.h"
 #include "engine/task_runner.h"
@@ -7,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -126,6 +130,22 @@ struct SMapJob {
 
 void mapRows(const SMapJob& job, int rowBegin, int rowEnd)
 {
+    const SLuminanceWeights& w = job.weights;
+    if (w.r >= 0 && w.g >= 0 && w.b >= 0 && w.r <= 16384 && w.g <= 16384 && w.b <= 16384) {
+        // Weights in 0..1 keep the sum below 2^32 and the index at or above
+        // 0, so unsigned 32-bit sums and a top clamp do.
+        const uint32_t wr = uint32_t(w.r), wg = uint32_t(w.g), wb = uint32_t(w.b);
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            const uint16_t* __restrict source = job.rgb + int64_t(y) * job.width * 3;
+            uint8_t* __restrict target = job.mtb + int64_t(y) * job.width;
+            for (int x = 0; x < job.width; ++x) {
+                const uint16_t* p = source + x * 3;
+                const uint32_t index = (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
+                target[x] = job.table[index < uint32_t(kLevels) ? index : uint32_t(kLevels - 1)];
+            }
+        }
+        return;
+    }
     for (int y = rowBegin; y < rowEnd; ++y) {
         const uint16_t* source = job.rgb + int64_t(y) * job.width * 3;
         uint8_t* target = job.mtb + int64_t(y) * job.width;
@@ -137,26 +157,6 @@ void mapRows(const SMapJob& job, int rowBegin, int rowEnd)
 void MP_MapLuminanceLevelsWorker(TaskFuncParams band)
 {
     mapRows(*static_cast<const SMapJob*>(band.job), band.rowBegin, band.rowEnd);
-}
-
-// Band k of T ends at min(rows, (int)((float)k * rows / T)); every band is
-// submitted, an empty one too, and the group is waited for.
-void runRowBands(int g, TaskFunc worker, void* job, int rows)
-{
-    const int bands = std::max(1, MP_UI_GetIdealThreadCount());
-    int begin = 0;
-    for (int k = 1; k <= bands; ++k) {
-        const int end = std::min(rows, int(float(k) * float(rows) / float(bands)));
-        TaskFuncParams band{};
-        band.rowBegin = begin;
-        band.rowEnd = std::max(begin, end);
-        band.taskIndex = k - 1;
-        band.taskCount = bands;
-        band.job = job;
-        runTaskInGroup(worker, &band, g);
-        begin = band.rowEnd;
-    }
-    waitForTasksInGroup(g);
 }
 
 struct SBlurJob {
@@ -181,9 +181,29 @@ void blurRowsHorizontally(const SBlurJob& job, int rowBegin, int rowEnd)
     }
 }
 
+// Radius 2: v(x - 1) + v(x) + v(x + 1) + v(x + 2), divided by 4 (the 20-bit
+// reciprocal of 4 is exact). Inner columns without clamping, so the loop
+// vectorises; the edges take the clamped form.
+void blurRowsHorizontally2(const SBlurJob& job, int rowBegin, int rowEnd)
+{
+    const int width = job.width;
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        const uint8_t* __restrict row = job.source + int64_t(y) * width;
+        uint8_t* __restrict out = job.target + int64_t(y) * width;
+        auto at = [&](int x) { return unsigned(row[std::clamp(x, 0, width - 1)]); };
+        auto clamped = [&](int x) { out[x] = uint8_t((at(x - 1) + at(x) + at(x + 1) + at(x + 2)) >> 2); };
+        const int innerEnd = width - 2;
+        clamped(0);
+        for (int x = 1; x < innerEnd; ++x)
+            out[x] = uint8_t((unsigned(row[x - 1]) + row[x] + row[x + 1] + row[x + 2]) >> 2);
+        for (int x = std::max(1, innerEnd); x < width; ++x)
+            clamped(x);
+    }
+}
+
 void MP_BlurMTB2RowsWorker(TaskFuncParams band)
 {
-    blurRowsHorizontally(*static_cast<const SBlurJob*>(band.job), band.rowBegin, band.rowEnd);
+    blurRowsHorizontally2(*static_cast<const SBlurJob*>(band.job), band.rowBegin, band.rowEnd);
 }
 
 }  // namespace
@@ -198,7 +218,7 @@ void MP_MapLuminanceLevels(int g, const uint16_t* rgb, uint8_t* mtb, int width, 
         mapRows(job, 0, height);
         return;
     }
-    runRowBands(g, MP_MapLuminanceLevelsWorker, &job, height);
+    MP_RunAlignmentBands(g, MP_MapLuminanceLevelsWorker, &job, height, MP_UI_GetIdealThreadCount());
 }
 
 void MP_CreateMTB2(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, float* t1, float* t2, float* t3)
@@ -232,7 +252,7 @@ void MP_CreateMTB(int g, const uint16_t* rgb, uint8_t* mtb, int width, int heigh
     }
 }
 
-void MP_BlurMTB(int g, int radius, int width, int height, uint8_t* mtb, uint8_t* scratch)
+void MP_BlurMTBAnyRadius(int radius, int width, int height, uint8_t* mtb, uint8_t* scratch)
 {
     if (!mtb || !scratch || width <= 0 || height <= 0)
         return;
@@ -240,21 +260,55 @@ void MP_BlurMTB(int g, int radius, int width, int height, uint8_t* mtb, uint8_t*
     if (radius < 1)
         return;
     const uint32_t multiplier = (1u << 20) / uint32_t(2 * radius);
-
-    SBlurJob horizontal{mtb, scratch, width, radius, multiplier};
-    if (g >= 0 && radius == 2 && width > 4 && height > 4)
-        runRowBands(g, MP_BlurMTB2RowsWorker, &horizontal, height);
-    else
-        blurRowsHorizontally(horizontal, 0, height);
-
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    const SBlurJob horizontal{mtb, scratch, width, radius, multiplier};
+    blurRowsHorizontally(horizontal, 0, height);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* out = mtb + int64_t(y) * width;
+        for (int x = 0; x < width; ++x) {
             uint32_t sum = 0;
             for (int i = y - radius + 1; i <= y + radius; ++i)
                 sum += scratch[int64_t(std::clamp(i, 0, height - 1)) * width + x];
-            mtb[int64_t(y) * width + x] = uint8_t((uint64_t(sum) * multiplier) >> 20);
+            out[x] = uint8_t((uint64_t(sum) * multiplier) >> 20);
         }
     }
+}
+
+void MP_BlurMTB2(int g, int width, int height, uint8_t* mtb, uint8_t* scratch)
+{
+    if (!mtb || !scratch || width <= 0 || height <= 0)
+        return;
+    // Sums of four levels of at most 5 fit a byte.
+    std::unique_ptr<uint8_t[]> columnSums(new (std::nothrow) uint8_t[size_t(width)]);
+    if (!columnSums)
+        return;
+    SBlurJob horizontal{mtb, scratch, width, 2, (1u << 20) / 4u};
+    MP_RunAlignmentBands(g, MP_BlurMTB2RowsWorker, &horizontal, height, MP_UI_GetIdealThreadCount());
+
+    auto row = [&](int y) { return scratch + int64_t(std::clamp(y, 0, height - 1)) * width; };
+    uint8_t* sums = columnSums.get();
+    {
+        const uint8_t *a = row(-1), *b = row(0), *c = row(1), *d = row(2);
+        for (int x = 0; x < width; ++x)
+            sums[x] = uint8_t(a[x] + b[x] + c[x] + d[x]);
+    }
+    for (int y = 0; y < height; ++y) {
+        uint8_t* __restrict out = mtb + int64_t(y) * width;
+        uint8_t* __restrict running = sums;
+        const uint8_t* __restrict leaving = row(y - 1);
+        const uint8_t* __restrict entering = row(y + 3);
+        for (int x = 0; x < width; ++x) {
+            out[x] = uint8_t(running[x] >> 2);
+            running[x] = uint8_t(running[x] - leaving[x] + entering[x]);
+        }
+    }
+}
+
+void MP_BlurMTB(int g, int radius, int width, int height, uint8_t* mtb, uint8_t* scratch)
+{
+    if (radius == 2 && width > 4 && height > 4)
+        MP_BlurMTB2(g, width, height, mtb, scratch);
+    else
+        MP_BlurMTBAnyRadius(radius, width, height, mtb, scratch);
 }
 
 float MP_CalcMTBMatch(const uint8_t* a, const uint8_t* b, int width, int height)
@@ -292,4 +346,59 @@ float MP_CalcImageMTBMatch(int g, const uint8_t* reference, uint8_t* scratch, ui
     MP_CreateMTB(g, rgb, mtb, width, height, nullptr, nullptr, nullptr);
     MP_BlurMTB(g, 2, width, height, mtb, scratch);
     return MP_CalcMTBMatchFull(reference, mtb, width, height);
+}
+
+namespace {
+
+struct SCongruenceJob {
+    const uint8_t* a;
+    const uint8_t* b;
+    int width;
+    int height;
+    int64_t* straight;  // one count per band
+    int64_t* turned;
+};
+
+void MP_CongruenceRowsWorker(TaskFuncParams band)
+{
+    const SCongruenceJob& job = *static_cast<const SCongruenceJob*>(band.job);
+    const int64_t pixels = int64_t(job.width) * job.height;
+    int64_t straight = 0, turned = 0;
+    for (int y = band.rowBegin; y < band.rowEnd; ++y) {
+        const int64_t row = int64_t(y) * job.width;
+        for (int x = 0; x < job.width; ++x) {
+            const uint8_t value = job.a[row + x];
+            straight += value == job.b[row + x];
+            turned += value == job.b[pixels - 1 - (row + x)];
+        }
+    }
+    job.straight[band.taskIndex] = straight;
+    job.turned[band.taskIndex] = turned;
+}
+
+}  // namespace
+
+void MP_CalcMTBCongruence180(const uint8_t* a, const uint8_t* b, int width, int height, float* straight,
+                             float* turned)
+{
+    if (!a || !b || width <= 0 || height <= 0)
+        return;
+    const int bands = std::max(1, MP_UI_GetIdealThreadCount());
+    std::unique_ptr<int64_t[]> counts(new (std::nothrow) int64_t[size_t(bands) * 2]());
+    if (!counts)
+        return;
+    SCongruenceJob job{a, b, width, height, counts.get(), counts.get() + bands};
+    TaskFuncParams templ{};
+    templ.job = &job;
+    MP_RunBands(MP_CongruenceRowsWorker, &templ, height, bands);
+    int64_t sameStraight = 0, sameTurned = 0;
+    for (int k = 0; k < bands; ++k) {
+        sameStraight += job.straight[k];
+        sameTurned += job.turned[k];
+    }
+    const float pixels = float(int64_t(width) * height);
+    if (straight)
+        *straight = float(sameStraight) / pixels;
+    if (turned)
+        *turned = float(sameTurned) / pixels;
 }

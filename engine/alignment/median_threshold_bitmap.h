@@ -23,9 +23,16 @@ void MP_CreateMTB6(int g, const uint16_t* rgb, uint8_t* mtb, int width, int heig
 void MP_MapLuminanceLevels(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, int wR, int wG, int wB,
                            const uint8_t* levelTable);
 
-// Box blur in place; scratch (width x height bytes) receives the horizontal
-// pass. A radius below 1 leaves the bitmap as it is.
+// Box blur in place over 2r samples each way, clamped at the edges; scratch
+// (width x height bytes) receives the horizontal pass. A radius below 1 leaves
+// the bitmap as it is; the radius is limited to width - 1. Radius 2 on a
+// bitmap wider and higher than 4 takes MP_BlurMTB2 (horizontal pass in row
+// bands of g, vertical pass with running column sums in the calling thread;
+// without its row of sums the bitmap stays as it was), everything else the
+// single-threaded MP_BlurMTBAnyRadius. Both give the same bytes.
 void MP_BlurMTB(int g, int radius, int width, int height, uint8_t* mtb, uint8_t* scratch);
+void MP_BlurMTB2(int g, int width, int height, uint8_t* mtb, uint8_t* scratch);
+void MP_BlurMTBAnyRadius(int radius, int width, int height, uint8_t* mtb, uint8_t* scratch);
 
 // Share of equal samples on every 4th column of every 4th row; 0 for a null
 // plane or an empty size.
@@ -37,3 +44,10 @@ float MP_CalcMTBMatchFull(const uint8_t* a, const uint8_t* b, int width, int hei
 // intermediate) and returns its full match with the reference; 0 without rgb.
 float MP_CalcImageMTBMatch(int g, const uint8_t* reference, uint8_t* scratch, uint8_t* mtb, const uint16_t* rgb,
                            int width, int height);
+
+// Share of pixels where a equals b, and where a equals b turned by half a
+// turn. Runs in task group 0, so only one call at a time; does nothing for a
+// null plane, an empty size or when its counters cannot be had. Under the
+// cancel flag its bands do not run and the shares are not valid.
+void MP_CalcMTBCongruence180(const uint8_t* a, const uint8_t* b, int width, int height, float* straight,
+                             float* turned);

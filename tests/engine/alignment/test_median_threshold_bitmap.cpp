@@ -121,3 +121,58 @@ TEST_F(MedianThresholdBitmap, MatchMeasures)
               1.0f);
     EXPECT_EQ(MP_CalcImageMTBMatch(0, reference.data(), scratch.data(), bitmap.data(), nullptr, width, height), 0.0f);
 }
+
+TEST_F(MedianThresholdBitmap, FastAndAnyRadiusBlurAgreeOnRandomBitmaps)
+{
+    std::mt19937 random(11);
+    for (auto [width, height] : {std::pair{5, 5}, std::pair{64, 9}, std::pair{131, 77}}) {
+        for (int levels : {2, 4, 6}) {
+            std::vector<uint8_t> bitmap(size_t(width) * height);
+            for (uint8_t& level : bitmap)
+                level = uint8_t(random() % levels);
+            std::vector<uint8_t> fast = bitmap, direct = bitmap, any = bitmap, scratch(bitmap.size());
+            MP_BlurMTB2(4, width, height, fast.data(), scratch.data());
+            MP_BlurMTB2(-1, width, height, direct.data(), scratch.data());
+            MP_BlurMTBAnyRadius(2, width, height, any.data(), scratch.data());
+            EXPECT_EQ(fast, any) << width << " x " << height;
+            EXPECT_EQ(direct, any) << width << " x " << height;
+        }
+    }
+    // Other radii: the 2r-sample box divided through the 20-bit reciprocal.
+    std::vector<uint8_t> ramp(9 * 3);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = uint8_t(i % 9 < 5 ? 0 : 5);
+    std::vector<uint8_t> scratch(ramp.size());
+    MP_BlurMTB(0, 3, 9, 3, ramp.data(), scratch.data());
+    // Column 4 sums columns 2..7 of 0,0,0,5,5,5: 15 x floor(2^20 / 6) >> 20 = 2
+    // across; down, six rows of 2 give 12 x floor(2^20 / 6) >> 20 = 1.
+    EXPECT_EQ(ramp[4], 1);
+}
+
+TEST_F(MedianThresholdBitmap, HalfTurnCongruence)
+{
+    const int width = 9, height = 7;
+    std::mt19937 random(5);
+    std::vector<uint8_t> a(size_t(width) * height);
+    for (uint8_t& level : a)
+        level = uint8_t(random() % 4);
+    std::vector<uint8_t> symmetric(a.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        symmetric[i] = std::max(a[i], a[a.size() - 1 - i]);
+    for (int threads : {1, 3, 8}) {
+        MP_Release();
+        MP_Init("", threads, 1920, 1080);
+        float straight = -1, turned = -1;
+        MP_CalcMTBCongruence180(a.data(), a.data(), width, height, &straight, &turned);
+        EXPECT_EQ(straight, 1.0f);
+        EXPECT_LT(turned, 1.0f);
+        MP_CalcMTBCongruence180(symmetric.data(), symmetric.data(), width, height, &straight, &turned);
+        EXPECT_EQ(straight, 1.0f);
+        EXPECT_EQ(turned, 1.0f);
+    }
+    float untouched = -1;
+    MP_CalcMTBCongruence180(nullptr, a.data(), width, height, &untouched, &untouched);
+    EXPECT_EQ(untouched, -1.0f);
+    EXPECT_EQ(MP_CalcMTBMatch(a.data(), a.data(), 0, 5), 0.0f);  // an empty image matches nothing
+    EXPECT_EQ(MP_CalcMTBMatchFull(a.data(), a.data(), 5, 0), 0.0f);
+}
