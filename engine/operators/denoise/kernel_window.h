@@ -47,6 +47,10 @@ struct MP_KernelWindowJob : MP_OperatorJob {
 // in single precision, s = MP_calcLoopstep(loopstep, r0), r = r0 - r0 mod s,
 // at least 1. A negative r0 counts as 0 and a step below 1 as 1.
 void MP_LoopstepRadius(float slider, float maxRadius, MP_Params* params, int* radius, int* step);
+// The same with r0 cut to maxKernelsize before the step is taken, for
+// operators whose slider may come from a preset beyond its range.
+void MP_LoopstepRadius(float slider, float maxRadius, MP_Params* params, int* radius, int* step,
+                       int maxKernelsize);
 
 // Fills the window for radius r and step s from the block's lx and the
 // engine's panorama mode. A radius beyond the table is brought down to the
