@@ -11,6 +11,7 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 void MP_LoopstepRadius(float slider, float maxRadius, MP_Params* params, int* radius, int* step)

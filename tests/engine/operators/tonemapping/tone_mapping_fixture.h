@@ -69,8 +69,8 @@ inline void setCurve(MP_Params* p, float y)
 }
 
 // radius slider, strength, curve 1, no layer method, opacity 100; the kernel
-// shape for the catalogue's radius of `name` (the local pass takes
-// meandiff's, whose rule it shares).
+// shape the dispatch makes: the catalogue's radius of `name` x the unit
+// multiplier (the local pass takes meandiff's, whose rule it shares).
 inline std::unique_ptr<MP_Params> params(const char* name, float radius, float strength)
 {
     auto p = std::make_unique<MP_Params>();
@@ -91,7 +91,8 @@ inline std::unique_ptr<MP_Params> params(const char* name, float radius, float s
     p->p[2][0] = 0.5f;
     setCurve(p.get(), 1.0f);
     p->p[6][1] = 100.0f;
-    MP_CalcKernelShapeTable(std::max(1, MP_getKernelRadius(name, p.get())), p.get());
+    MP_CalcKernelShapeTable(
+        std::max(1, MP_TruncToInt((float)MP_getKernelRadius(name, p.get()) * p->unit_kernel_multiplier)), p.get());
     return p;
 }
 
