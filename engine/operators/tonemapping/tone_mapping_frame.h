@@ -26,6 +26,7 @@
 #include "engine/float_to_int.h"
 #include "engine/lookup_tables.h"
 #include "engine/operators/denoise/kernel_window.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/shared/operator_tables.h"
@@ -34,6 +35,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 enum class MP_TMKind { Masked, Wide, Unit };
 
@@ -186,14 +188,14 @@ inline MP_TMStats MP_TMStatsOf(const MP_TMSums& s)
     return t;
 }
 
-// Steps 1 to 6 for the masked and wide workers: the unclamped output colour.
-template <class M, MP_TMKind K, bool Interior>
-inline float3 MP_TMPixel(const MP_TMJob& job, int x, int y, float3 color0)
+#include "engine/operators/tonemapping/tone_mapping_walk_avx2.h"
+
+// Steps 2 to 6 from the neighbourhood sums: the unclamped output colour.
+template <class M, MP_TMKind K>
+inline float3 MP_TMChain(const MP_TMJob& job, const MP_TMCentre& c, const MP_TMSums& s)
 {
-    const int planeL0 = job.luminancePlane[(int64_t)y * job.width + x];
-    const MP_TMCentre c = MP_TMCentreOf<M, K>(job, color0, planeL0);
+    const float3 color0 = c.color0;
     const float3 b = MP_TMCompressHighlights(job, color0, c.lum0);
-    const MP_TMSums s = MP_TMWalk<M, Interior>(job, x, y, c.L0);
     float3 e = b;
     float lumdist = 0.0f;
     // A walk that met no sample (a stepped grid that misses a narrow image)
@@ -209,15 +211,56 @@ inline float3 MP_TMPixel(const MP_TMJob& job, int x, int y, float3 color0)
                   gS * res.z + (1.0f - gS) * color0.z};
 }
 
+// Steps 1 to 6 for the masked and wide workers: the unclamped output colour.
+template <class M, MP_TMKind K, bool Interior>
+inline float3 MP_TMPixel(const MP_TMJob& job, int x, int y, float3 color0)
+{
+    const int planeL0 = job.luminancePlane[(int64_t)y * job.width + x];
+    const MP_TMCentre c = MP_TMCentreOf<M, K>(job, color0, planeL0);
+    return MP_TMChain<M, K>(job, c, MP_TMWalk<M, Interior>(job, x, y, c.L0));
+}
+
+// The wide worker: the border columns and a ragged rest one pixel at a time,
+// the columns whose window lies inside the image eight at a time on the
+// vector path. Each group reads its eight source pixels before it writes them.
 template <class M>
 void MP_TMWideWorker(TaskFuncParams task)
 {
     const MP_TMJob& job = MP_JobOf<MP_TMJob>(task);
-    MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
-        const uint16_t* src = job.source + ((int64_t)y * job.width + x) * 3;
-        MP_StoreFloatPixel(out, MP_TMPixel<M, MP_TMKind::Wide, decltype(interior)::value>(job, x, y,
-                                                                                          MP_PixelToFloat(src)));
-    });
+    const int w = job.width;
+    const bool vector = MP_OperatorVectorPath();
+    int left = 0, right = 0;
+    MP_KernelWindowInterior(job.window, &left, &right);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* srcRow = job.source + (int64_t)y * w * 3;
+        uint16_t* outRow = job.destination + (int64_t)y * w * 3;
+        auto one = [&](int x, auto interior) {
+            MP_StoreFloatPixel(outRow + 3 * x, MP_TMPixel<M, MP_TMKind::Wide, decltype(interior)::value>(
+                                                   job, x, y, MP_PixelToFloat(srcRow + 3 * x)));
+        };
+        int x = 0;
+        for (; x < left; ++x)
+            one(x, std::false_type{});
+        if (vector) {
+            for (; x + 8 <= right; x += 8) {
+                MP_TMCentre c[8];
+                alignas(32) int L0[8];
+                for (int i = 0; i < 8; ++i) {
+                    c[i] = MP_TMCentreOf<M, MP_TMKind::Wide>(job, MP_PixelToFloat(srcRow + 3 * (x + i)),
+                                                             job.luminancePlane[(int64_t)y * w + x + i]);
+                    L0[i] = c[i].L0;
+                }
+                MP_TMSums sums[8];
+                MP_TMWalk8<M>(job, x, y, L0, sums);
+                for (int i = 0; i < 8; ++i)
+                    MP_StoreFloatPixel(outRow + 3 * (x + i), MP_TMChain<M, MP_TMKind::Wide>(job, c[i], sums[i]));
+            }
+        }
+        for (; x < right; ++x)
+            one(x, std::true_type{});
+        for (; x < w; ++x)
+            one(x, std::false_type{});
+    }
 }
 
 template <class M>
@@ -262,13 +305,13 @@ void MP_TMUnitWorker(TaskFuncParams task)
             const int xl = x > 0 ? x - 1 : MP_NeighbourColumn(-1, w, panorama);
             const int xr = x < w - 1 ? x + 1 : MP_NeighbourColumn(w, w, panorama);
             const int L0 = plane[mid + x];
-            auto weight = [&](int Ln, float spatial) {
+            auto weight = [&](int Ln, float spatial) __attribute__((always_inline)) {
                 return signedTable ? spatial * MP_DiffReciprocalLUT[65536 + L0 - Ln]
                                    : spatial * MP_RangeWeightLUT[std::abs(L0 - Ln)];
             };
             MP_TMSums s;
             MP_TMAddSample<M>(s, job, L0, L0, wc * MP_RangeWeightLUT[0], mid + x);
-            auto pair = [&](int64_t ia, int64_t ib, float spatial) {
+            auto pair = [&](int64_t ia, int64_t ib, float spatial) __attribute__((always_inline)) {
                 const int La = plane[ia], Lb = plane[ib];
                 MP_TMSums a, bb;
                 MP_TMAddSample<M>(a, job, L0, La, weight(La, spatial), ia);

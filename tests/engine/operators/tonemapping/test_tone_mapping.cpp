@@ -7,6 +7,7 @@
 
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/filters/curve_tables_64k.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/tonemapping/tone_mapping_driver.h"
 #include "engine/progress_values.h"
 #include "engine/shared_tables.h"
@@ -295,6 +296,25 @@ TEST_F(ToneMapping, SameBytesForAnyThreadCountAndInPlace)
                                               copy.data()),
                       0);
             EXPECT_EQ(one, inPlace) << "local " << s.slider;
+        }
+    }
+}
+
+// The eight-pixel walk gives the one-pixel walk's bits, with and without
+// panorama wrap (the image is wide enough for interior groups and ragged ends).
+TEST_F(ToneMapping, VectorWalkMatchesTheReference)
+{
+    const int w = 157, h = 40;
+    const Image in = noise(w, h, 13);
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        for (const Member& m : kMembers) {
+            auto p = params(m.name, 0.1f, 0.6f);
+            p->tmedgeprotectmul = 0.4f;
+            MP_SetOperatorFastPath(false);
+            const Image reference = run(m, in, w, h, *p);
+            MP_SetOperatorFastPath(true);
+            EXPECT_EQ(run(m, in, w, h, *p), reference) << m.name << " panorama " << panorama;
         }
     }
 }
