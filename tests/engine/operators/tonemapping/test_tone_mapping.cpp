@@ -10,6 +10,7 @@
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/tonemapping/tone_mapping_driver.h"
 #include "engine/progress_values.h"
+#include "engine/settings.h"
 #include "engine/shared_tables.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,32 @@ TEST_F(ToneMapping, VectorWalkMatchesTheReference)
             EXPECT_EQ(run(m, in, w, h, *p), reference) << m.name << " panorama " << panorama;
         }
     }
+}
+
+// A cancel during meandiff's main pass (from its first progress report, as
+// the progress window's Escape does) leaves the destination as it was: the
+// scratch image is never copied over it.
+TEST_F(ToneMapping, CancelledMeanDiffKeepsTheDestination)
+{
+    MP_Release();
+    MP_Init("", 1, 1920, 1080);
+    const int w = 32, h = 200;  // three rounds at one thread
+    Image in = noise(w, h, 14);
+    Image out = flat(w, h, 4242);
+    static int reports;
+    reports = 0;
+    MP_SetProgressEngineReporter([](int, float) {
+        if (++reports == 1)
+            MP_UI_SetCancelRequest(1);
+    });
+    g_iProgressStageId = 0;
+    auto p = params("MP_calcPixelTMmeandiff", 0.1f, 0.5f);
+    EXPECT_EQ(MP_calcPixelTMmeandiff(w, h, in.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+    MP_UI_SetCancelRequest(0);
+    g_iProgressStageId = -1;
+    MP_SetProgressEngineReporter(nullptr);
+    EXPECT_GE(reports, 1);
+    EXPECT_EQ(out, flat(w, h, 4242));
 }
 
 // Black stays black in every member; a neighbourhood that is black gives no
