@@ -21,6 +21,14 @@ struct LocalPass : MP_TMMember {
                                                                : MP_TMIndex16(t.lumsum * 65535.0f);
         return MP_TMScale(b, MP_TMMemberTable[m]);
     }
+    static constexpr bool vectorUnit = true;
+    MP_AVX2 static MP_TMFloat8 tone8(const MP_TMJob& job, const MP_TMLanes8& l, const MP_TMFloat8& b)
+    {
+        const __m256i m = job.edgeProtect ? MP_TMIndex16x8(_mm256_mul_ps(l.lumsum, _mm256_set1_ps(65535.0f)))
+                                          : MP_TMIndex16x8(_mm256_div_ps(l.lum, l.d));
+        const __m256 k = MP_TMGather(MP_TMMemberTable, m);
+        return MP_TMFloat8{_mm256_mul_ps(b.x, k), _mm256_mul_ps(b.y, k), _mm256_mul_ps(b.z, k)};
+    }
 };
 
 }  // namespace

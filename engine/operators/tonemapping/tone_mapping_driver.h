@@ -36,6 +36,7 @@ struct MP_TMMember {
     static constexpr int Sums = MP_TM_BASE_SUMS;
     static constexpr bool centreFromPixel = false;
     static constexpr bool fixedUnitWeights = false;
+    static constexpr bool vectorUnit = false;  // the member has tone8, the eight-lane tone factor
     static constexpr bool curveFromFloat(MP_TMKind) { return false; }
     static constexpr MP_TMBuffers buffers = MP_TMBuffers::PlaneInScratch;
     static float strength(float p) { return p + 0.001f; }

@@ -188,6 +188,7 @@ inline MP_TMStats MP_TMStatsOf(const MP_TMSums& s)
     return t;
 }
 
+#include "engine/operators/tonemapping/tone_mapping_unit_avx2.h"
 #include "engine/operators/tonemapping/tone_mapping_walk_avx2.h"
 
 // Steps 2 to 6 from the neighbourhood sums: the unclamped output colour.
@@ -295,6 +296,7 @@ void MP_TMUnitWorker(TaskFuncParams task)
     // which +d and -d hold the same entry.
     const bool signedTable = M::fixedUnitWeights && !job.edgeProtect;
     const uint16_t* plane = job.luminancePlane;
+    const bool vector = M::vectorUnit && MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int64_t up = (int64_t)MP_NeighbourRow(y - 1, h) * w;
         const int64_t mid = (int64_t)y * w;
@@ -302,6 +304,15 @@ void MP_TMUnitWorker(TaskFuncParams task)
         const uint16_t* srcRow = job.source + mid * 3;
         uint16_t* outRow = job.destination + mid * 3;
         for (int x = 0; x < w; ++x) {
+            if constexpr (M::vectorUnit) {
+                // Eight interior pixels at a time where all their neighbours lie inside.
+                if (vector && x >= 1) {
+                    for (; x + 8 <= w - 1; x += 8)
+                        MP_TMUnit8<M>(job, up, mid, down, x, wc, wd, wg, srcRow, outRow);
+                    if (x >= w)
+                        break;
+                }
+            }
             const int xl = x > 0 ? x - 1 : MP_NeighbourColumn(-1, w, panorama);
             const int xr = x < w - 1 ? x + 1 : MP_NeighbourColumn(w, w, panorama);
             const int L0 = plane[mid + x];

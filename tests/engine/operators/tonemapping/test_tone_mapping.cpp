@@ -301,21 +301,39 @@ TEST_F(ToneMapping, SameBytesForAnyThreadCountAndInPlace)
     }
 }
 
-// The eight-pixel walk gives the one-pixel walk's bits, with and without
-// panorama wrap (the image is wide enough for interior groups and ragged ends).
-TEST_F(ToneMapping, VectorWalkMatchesTheReference)
+// The eight-pixel forms (the wide walk, the 3 x 3 worker of meandiff and of
+// the local pass) give the one-pixel forms' bits, with and without panorama
+// wrap and edge protection, on awkward values; the image is wide enough for
+// interior groups and ragged ends.
+TEST_F(ToneMapping, VectorFormsMatchTheReference)
 {
     const int w = 157, h = 40;
-    const Image in = noise(w, h, 13);
+    Image in = noise(w, h, 13);
+    const uint16_t awkward[] = {0, 1, 257, 32767, 32768, 65534, 65535};
+    for (size_t i = 0; i < in.size(); i += 5)
+        in[i] = awkward[(i / 5) % 7];
     for (int panorama : {0, 1}) {
         MP_UI_SetPanoramaMode(panorama);
-        for (const Member& m : kMembers) {
-            auto p = params(m.name, 0.1f, 0.6f);
-            p->tmedgeprotectmul = 0.4f;
-            MP_SetOperatorFastPath(false);
-            const Image reference = run(m, in, w, h, *p);
-            MP_SetOperatorFastPath(true);
-            EXPECT_EQ(run(m, in, w, h, *p), reference) << m.name << " panorama " << panorama;
+        for (float slider : {0.0f, 0.1f}) {
+            for (float protect : {0.0f, 0.4f}) {
+                auto compare = [&](const char* name, auto&& runOnce) {
+                    MP_SetOperatorFastPath(false);
+                    const Image reference = runOnce();
+                    MP_SetOperatorFastPath(true);
+                    EXPECT_EQ(runOnce(), reference)
+                        << name << " panorama " << panorama << " slider " << slider << " protect " << protect;
+                };
+                for (const Member& m : kMembers) {
+                    auto p = params(m.name, slider, 0.6f);
+                    p->tmedgeprotectmul = protect;
+                    p->p[2][0] = 0.9f;  // highlight compression from lum0 = 0.1 on
+                    compare(m.name, [&] { return run(m, in, w, h, *p); });
+                }
+                auto p = params("MP_calcPixelTMmeandiff", slider, 0.6f);
+                p->tmedgeprotectmul = protect;
+                p->p[2][0] = 0.9f;
+                compare("local pass", [&] { return runLocal(in, w, h, *p); });
+            }
         }
     }
 }
