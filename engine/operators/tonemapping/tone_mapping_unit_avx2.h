@@ -108,7 +108,9 @@ MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, int64_t up, int64_t mid, int64_t do
             const __m256 p = MP_TMGather(MP_TonePowerLUT, MP_TMIndex16x8(_mm256_mul_ps(c, to16)));
             return mp_avx2::select(above, _mm256_add_ps(_mm256_mul_ps(t, p), _mm256_mul_ps(u, c)), c);
         };
-        b = MP_TMFloat8{channel(c0.x), channel(c0.y), channel(c0.z)};
+        // Most pixels lie below the threshold: no table reads for them.
+        if (_mm256_movemask_ps(above) != 0)
+            b = MP_TMFloat8{channel(c0.x), channel(c0.y), channel(c0.z)};
     }
     s.inv = _mm256_div_ps(one, s.d);
     const __m256 n = _mm256_mul_ps(s.inv, unit);
