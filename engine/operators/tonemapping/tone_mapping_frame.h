@@ -277,6 +277,26 @@ void MP_TMMaskedWorker(TaskFuncParams task)
     }
 }
 
+// The 3 x 3 worker's chain from the sums of its pixel, the curve mixed in
+// 16-bit units.
+template <class M>
+inline void MP_TMUnitChain(const MP_TMJob& job, int L0, const uint16_t* src, const MP_TMSums& s, uint16_t* out)
+{
+    MP_TMCentre c;
+    c.color0 = MP_PixelToFloat(src);
+    c.L0 = L0;
+    c.lum0 = (float)L0 * MP_FLOAT_PIXEL_UNIT;
+    c.curveIndex = L0;
+    const float3 b = MP_TMCompressHighlights(job, c.color0, c.lum0);
+    const MP_TMStats t = MP_TMStatsOf(s);
+    const float3 e = M::template tone<MP_TMKind::Unit>(job, c, b, s, t);
+    const float3 res = MP_TMDampAndProtect(job, c, b, e, t.lumdist);
+    const float g = 65535.0f * MP_CurveLUT[L0];
+    out[0] = (uint16_t)MP_TruncToU16((65535.0f - g) * c.color0.x + g * res.x);
+    out[1] = (uint16_t)MP_TruncToU16((65535.0f - g) * c.color0.y + g * res.y);
+    out[2] = (uint16_t)MP_TruncToU16((65535.0f - g) * c.color0.z + g * res.z);
+}
+
 // The 3 x 3 worker. Rows are clamped (also in panorama mode); the border
 // columns take their outer neighbour clamped, or wrapped in panorama mode.
 // Opposite neighbours are summed in pairs, so that exchanging their values
@@ -296,7 +316,7 @@ void MP_TMUnitWorker(TaskFuncParams task)
     // which +d and -d hold the same entry.
     const bool signedTable = M::fixedUnitWeights && !job.edgeProtect;
     const uint16_t* plane = job.luminancePlane;
-    const bool vector = M::vectorUnit && MP_OperatorVectorPath();
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int64_t up = (int64_t)MP_NeighbourRow(y - 1, h) * w;
         const int64_t mid = (int64_t)y * w;
@@ -304,13 +324,20 @@ void MP_TMUnitWorker(TaskFuncParams task)
         const uint16_t* srcRow = job.source + mid * 3;
         uint16_t* outRow = job.destination + mid * 3;
         for (int x = 0; x < w; ++x) {
-            if constexpr (M::vectorUnit) {
-                // Eight interior pixels at a time where all their neighbours lie inside.
-                if (vector && x >= 1) {
-                    for (; x + 8 <= w - 1; x += 8)
+            // Eight interior pixels at a time where all their neighbours lie
+            // inside: the whole worker in eight lanes, or the sums in eight
+            // lanes and the chain one pixel at a time.
+            if (vector && x >= 1) {
+                for (; x + 8 <= w - 1; x += 8) {
+                    if constexpr (M::vectorUnit) {
                         MP_TMUnit8<M>(job, up, mid, down, x, wc, wd, wg, srcRow, outRow);
-                    if (x >= w)
-                        break;
+                    } else {
+                        MP_TMSums sums[8];
+                        MP_TMUnitSumsTo<M>(job, up, mid, down, x, wc, wd, wg, sums);
+                        for (int i = 0; i < 8; ++i)
+                            MP_TMUnitChain<M>(job, plane[mid + x + i], srcRow + 3 * (x + i), sums[i],
+                                              outRow + 3 * (x + i));
+                    }
                 }
             }
             const int xl = x > 0 ? x - 1 : MP_NeighbourColumn(-1, w, panorama);
@@ -341,20 +368,7 @@ void MP_TMUnitWorker(TaskFuncParams task)
             pair(up + xl, down + xr, wg);
             pair(up + xr, down + xl, wg);
 
-            MP_TMCentre c;
-            c.color0 = MP_PixelToFloat(srcRow + 3 * x);
-            c.L0 = L0;
-            c.lum0 = (float)L0 * MP_FLOAT_PIXEL_UNIT;
-            c.curveIndex = L0;
-            const float3 b = MP_TMCompressHighlights(job, c.color0, c.lum0);
-            const MP_TMStats t = MP_TMStatsOf(s);
-            const float3 e = M::template tone<MP_TMKind::Unit>(job, c, b, s, t);
-            const float3 res = MP_TMDampAndProtect(job, c, b, e, t.lumdist);
-            const float g = 65535.0f * MP_CurveLUT[L0];
-            uint16_t* out = outRow + 3 * x;
-            out[0] = (uint16_t)MP_TruncToU16((65535.0f - g) * c.color0.x + g * res.x);
-            out[1] = (uint16_t)MP_TruncToU16((65535.0f - g) * c.color0.y + g * res.y);
-            out[2] = (uint16_t)MP_TruncToU16((65535.0f - g) * c.color0.z + g * res.z);
+            MP_TMUnitChain<M>(job, L0, srcRow + 3 * x, s, outRow + 3 * x);
         }
     }
 }
