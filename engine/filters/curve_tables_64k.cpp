@@ -21,6 +21,8 @@ struct CurveTableJob {
 float g_edgeProtectExponent = -1.0f;
 float g_edgeProtectAmount = -1.0f;
 float g_tonePowerX = -1.0f;
+int g_edgeProtectBuilds = 0;
+int g_tonePowerBuilds = 0;
 
 void edgeProtectWorker(TaskFuncParams t)
 {
@@ -74,6 +76,7 @@ void MP_MT_CalcPowerFalloffLUT(float exponent, float amount)
         job.exponent = exponent;
         job.amount = amount;
         runTableBands(job, edgeProtectWorker, std::min(16, MP_UI_GetIdealThreadCount()));
+        ++g_edgeProtectBuilds;
     }
     g_edgeProtectExponent = exponent;
     g_edgeProtectAmount = amount;
@@ -86,7 +89,18 @@ void MP_MT_CalcTonePowerLUT(float x)
     CurveTableJob job{};
     job.exponent = (x * 0.999f + 1.0f) + 0.001f;
     runTableBands(job, tonePowerWorker, std::min(16, MP_UI_GetIdealThreadCount()));
+    ++g_tonePowerBuilds;
     g_tonePowerX = x;
+}
+
+int MP_EdgeProtectBuildCount()
+{
+    return g_edgeProtectBuilds;
+}
+
+int MP_TonePowerBuildCount()
+{
+    return g_tonePowerBuilds;
 }
 
 void MP_MT_CalcSignedContrastLUT(float x)

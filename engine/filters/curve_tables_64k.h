@@ -24,6 +24,11 @@ void MP_MT_CalcPowerFalloffLUT(float exponent, float amount);
 // Rebuilds the tone power table when x differs from the last x (initially -1).
 void MP_MT_CalcTonePowerLUT(float x);
 
+// How often each cached table has been rebuilt since engine start, so that a
+// caller can see whether a run reused it.
+int MP_EdgeProtectBuildCount();
+int MP_TonePowerBuildCount();
+
 // Always rebuilds the signed contrast table for strength s = 2x: with
 // v = (i - 32768) / 32768, s < 1 gives sign(v) |v|^(0.5 s + 0.5) s x 32767,
 // otherwise clamp(v s, -1, 1) x 32767, both truncated towards zero.

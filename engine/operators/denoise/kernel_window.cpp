@@ -11,12 +11,22 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 void MP_LoopstepRadius(float slider, float maxRadius, MP_Params* params, int* radius, int* step)
+{
+    MP_LoopstepRadius(slider, maxRadius, params, radius, step, std::numeric_limits<int>::max());
+}
+
+void MP_LoopstepRadius(float slider, float maxRadius, MP_Params* params, int* radius, int* step,
+                       int maxKernelsize)
 {
     int r0 = MP_TruncToInt(slider * maxRadius * params->previewscalingfactor * params->unit_kernel_multiplier);
     if (r0 < 0)
         r0 = 0;
+    if (r0 > maxKernelsize)
+        r0 = maxKernelsize;
     const int s = std::max(1, MP_calcLoopstep(params->loopstep, r0, params));
     const int r = r0 - r0 % s;
     *step = s;

@@ -47,6 +47,10 @@ struct MP_KernelWindowJob : MP_OperatorJob {
 // in single precision, s = MP_calcLoopstep(loopstep, r0), r = r0 - r0 mod s,
 // at least 1. A negative r0 counts as 0 and a step below 1 as 1.
 void MP_LoopstepRadius(float slider, float maxRadius, MP_Params* params, int* radius, int* step);
+// The same with r0 cut to maxKernelsize before the step is taken, for
+// operators whose slider may come from a preset beyond its range.
+void MP_LoopstepRadius(float slider, float maxRadius, MP_Params* params, int* radius, int* step,
+                       int maxKernelsize);
 
 // Fills the window for radius r and step s from the block's lx and the
 // engine's panorama mode. A radius beyond the table is brought down to the
@@ -114,11 +118,18 @@ inline void MP_ForKernelWindow(const MP_KernelWindow& win, int x, int y, Sample&
 // takes interior = true. An image narrower than 2 x reach + 1 has no middle
 // range. Every column gives the same result either way; the middle range only
 // saves the edge tests.
+// The middle column range [*left, *right) of MP_ForKernelWindowRow.
+inline void MP_KernelWindowInterior(const MP_KernelWindow& win, int* left, int* right)
+{
+    *left = win.reach < win.width ? win.reach : win.width;
+    *right = win.width - win.reach - 1 > *left ? win.width - win.reach - 1 : *left;
+}
+
 template <class Pixel>
 inline void MP_ForKernelWindowRow(const MP_KernelWindow& win, int x0, int x1, Pixel&& pixel)
 {
-    const int left = win.reach < win.width ? win.reach : win.width;
-    const int right = win.width - win.reach - 1 > left ? win.width - win.reach - 1 : left;
+    int left = 0, right = 0;
+    MP_KernelWindowInterior(win, &left, &right);
     int x = x0;
     for (; x < x1 && x < left; ++x)
         pixel(x, std::false_type{});

@@ -1,0 +1,208 @@
+#pragma once
+
+// The 3 x 3 worker for eight interior pixels at once. The sums always; the
+// chain too for the members whose tone factor has an eight-lane form (tone8,
+// without powers or exponentials: meandiff and the local pass), the others
+// run their chain one pixel at a time from the stored sums. Every lane runs
+// the one-pixel worker's operations in the same order (pairs of opposite
+// neighbours, then the chain), with table reads as gathers, so the bits are
+// the same.
+
+#include "engine/operators/frame/rgb48_avx2.h"
+
+// Included by tone_mapping_frame.h after MP_TMJob and the scalar chain.
+
+struct MP_TMFloat8 {
+    __m256 x, y, z;
+};
+
+// What tone8 sees of eight pixels.
+struct MP_TMLanes8 {
+    __m256 lum0;
+    __m256 d, lum, dist;  // the sums
+    __m256 r, g, b;       // colour sums (members with MP_TM_COLOUR_SUMS)
+    __m256 det, diff;     // detail and difference sums (members with them)
+    __m256 inv, lumsum, lumdist;
+};
+
+MP_AVX2 inline __m256i MP_TMIndex16x8(__m256 v)
+{
+    return _mm256_and_si256(mp_avx2::truncToInt(v), _mm256_set1_epi32(0xFFFF));
+}
+
+MP_AVX2 inline __m256 MP_TMGather(const float* table, __m256i index)
+{
+    return _mm256_i32gather_ps(table, index, 4);
+}
+
+// The sums of eight interior pixels x .. x + 7 over their 3 x 3
+// neighbourhoods: the centre, then the opposite pairs left-right, up-down and
+// the two diagonals, each pair added before it joins the sums.
+template <class M>
+MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const MP_TMJob& job, int64_t up,
+                                                                        int64_t mid, int64_t down, int x,
+                                                                        float wc, float wd, float wg,
+                                                                        __m256i* centreL)
+{
+    constexpr bool colour = (M::Sums & MP_TM_COLOUR_SUMS) != 0;
+    constexpr bool detail = (M::Sums & MP_TM_DETAIL_SUMS) != 0;
+    constexpr bool difference = (M::Sums & MP_TM_DIFFERENCE_SUMS) != 0;
+    const uint16_t* plane = job.luminancePlane;
+    auto loadL = [&](int64_t i) MP_AVX2 __attribute__((always_inline)) {
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + i)));
+    };
+    const __m256i L0 = loadL(mid + x);
+    *centreL = L0;
+    const __m256 L0f = _mm256_cvtepi32_ps(L0);
+    const __m256 zero = _mm256_setzero_ps();
+
+    MP_TMLanes8 s;
+    s.det = zero;
+    s.diff = zero;
+    {
+        const __m256 w0 = _mm256_set1_ps(wc * MP_RangeWeightLUT[0]);
+        s.d = w0;
+        s.lum = _mm256_mul_ps(L0f, w0);
+        s.dist = zero;
+        if constexpr (colour) {
+            const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(job.source + 3 * (mid + x));
+            s.r = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), w0);
+            s.g = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.g), w0);
+            s.b = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.b), w0);
+        }
+    }
+    auto pair = [&](int64_t ia, int64_t ib, float spatial) MP_AVX2 __attribute__((always_inline)) {
+        const __m256 sp = _mm256_set1_ps(spatial);
+        const __m256i La = loadL(ia), Lb = loadL(ib);
+        const __m256i ea = _mm256_sub_epi32(L0, La), eb = _mm256_sub_epi32(L0, Lb);
+        const __m256i da = _mm256_abs_epi32(ea), db = _mm256_abs_epi32(eb);
+        const __m256 wa = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, da));
+        const __m256 wb = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, db));
+        auto add = [&](__m256 acc, __m256 va, __m256 vb) MP_AVX2 __attribute__((always_inline)) {
+            return _mm256_add_ps(acc, _mm256_add_ps(_mm256_mul_ps(va, wa), _mm256_mul_ps(vb, wb)));
+        };
+        s.d = _mm256_add_ps(s.d, _mm256_add_ps(wa, wb));
+        s.lum = add(s.lum, _mm256_cvtepi32_ps(La), _mm256_cvtepi32_ps(Lb));
+        s.dist = add(s.dist, _mm256_cvtepi32_ps(da), _mm256_cvtepi32_ps(db));
+        if constexpr (colour) {
+            const mp_avx2::Channels8 a = mp_avx2::loadPixels8(job.source + 3 * ia);
+            const mp_avx2::Channels8 b = mp_avx2::loadPixels8(job.source + 3 * ib);
+            s.r = add(s.r, _mm256_cvtepi32_ps(a.r), _mm256_cvtepi32_ps(b.r));
+            s.g = add(s.g, _mm256_cvtepi32_ps(a.g), _mm256_cvtepi32_ps(b.g));
+            s.b = add(s.b, _mm256_cvtepi32_ps(a.b), _mm256_cvtepi32_ps(b.b));
+        }
+        if constexpr (detail) {
+            const __m256 sign = _mm256_set1_ps(-0.0f);
+            auto root = [&](__m256i Ln, __m256i dn) MP_AVX2 __attribute__((always_inline)) {
+                const __m256 brighter = _mm256_castsi256_ps(_mm256_cmpgt_epi32(Ln, L0));
+                return _mm256_xor_ps(MP_TMGather(MP_SqrtLUT, dn), _mm256_and_ps(brighter, sign));
+            };
+            s.det = add(s.det, root(La, da), root(Lb, db));
+        }
+        if constexpr (difference)
+            s.diff = add(s.diff, _mm256_cvtepi32_ps(ea), _mm256_cvtepi32_ps(eb));
+    };
+    pair(mid + x - 1, mid + x + 1, wd);
+    pair(up + x, down + x, wd);
+    pair(up + x - 1, down + x + 1, wg);
+    pair(up + x + 1, down + x - 1, wg);
+    return s;
+}
+
+// The sums of eight interior pixels stored per pixel, for the members whose
+// chain runs one pixel at a time.
+template <class M>
+MP_AVX2 void MP_TMUnitSumsTo(const MP_TMJob& job, int64_t up, int64_t mid, int64_t down, int x, float wc, float wd,
+                             float wg, MP_TMSums* sums)
+{
+    __m256i L0;
+    const MP_TMLanes8 s = MP_TMUnitSums8<M>(job, up, mid, down, x, wc, wd, wg, &L0);
+    alignas(32) float lanes[8][8];
+    _mm256_store_ps(lanes[0], s.d);
+    _mm256_store_ps(lanes[1], s.lum);
+    _mm256_store_ps(lanes[2], s.dist);
+    _mm256_store_ps(lanes[3], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.r : _mm256_setzero_ps());
+    _mm256_store_ps(lanes[4], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.g : _mm256_setzero_ps());
+    _mm256_store_ps(lanes[5], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.b : _mm256_setzero_ps());
+    _mm256_store_ps(lanes[6], s.det);
+    _mm256_store_ps(lanes[7], s.diff);
+    for (int i = 0; i < 8; ++i)
+        sums[i] = MP_TMSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i],
+                            lanes[4][i], lanes[5][i], lanes[6][i], lanes[7][i]};
+}
+
+template <class M>
+MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, int64_t up, int64_t mid, int64_t down, int x, float wc, float wd,
+                        float wg, const uint16_t* srcRow, uint16_t* outRow)
+{
+    static_assert((M::Sums & (MP_TM_DETAIL_SUMS | MP_TM_DIFFERENCE_SUMS)) == 0, "no eight-lane tone of these sums");
+    __m256i L0;
+    MP_TMLanes8 s = MP_TMUnitSums8<M>(job, up, mid, down, x, wc, wd, wg, &L0);
+    const __m256 L0f = _mm256_cvtepi32_ps(L0);
+    const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(srcRow + 3 * x);
+    const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 to16 = _mm256_set1_ps(65535.0f);
+    const MP_TMFloat8 c0{_mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), unit),
+                         _mm256_mul_ps(_mm256_cvtepi32_ps(centre.g), unit),
+                         _mm256_mul_ps(_mm256_cvtepi32_ps(centre.b), unit)};
+    s.lum0 = _mm256_mul_ps(L0f, unit);
+
+    // Highlight compression.
+    MP_TMFloat8 b = c0;
+    {
+        const __m256 v = _mm256_set1_ps(job.threshold);
+        const __m256 g = _mm256_sub_ps(s.lum0, _mm256_set1_ps(1.0f - job.threshold));
+        const __m256 above = _mm256_cmp_ps(g, zero, _CMP_GT_OQ);
+        const __m256 t = _mm256_div_ps(g, v);
+        const __m256 u = _mm256_sub_ps(one, t);
+        auto channel = [&](__m256 c) MP_AVX2 __attribute__((always_inline)) {
+            const __m256 p = MP_TMGather(MP_TonePowerLUT, MP_TMIndex16x8(_mm256_mul_ps(c, to16)));
+            return mp_avx2::select(above, _mm256_add_ps(_mm256_mul_ps(t, p), _mm256_mul_ps(u, c)), c);
+        };
+        // Most pixels lie below the threshold: no table reads for them.
+        if (_mm256_movemask_ps(above) != 0)
+            b = MP_TMFloat8{channel(c0.x), channel(c0.y), channel(c0.z)};
+    }
+    s.inv = _mm256_div_ps(one, s.d);
+    const __m256 n = _mm256_mul_ps(s.inv, unit);
+    s.lumsum = _mm256_mul_ps(s.lum, n);
+    s.lumdist = _mm256_mul_ps(s.dist, n);
+    const MP_TMFloat8 e = M::tone8(job, s, b);
+
+    // Brightness damping and dark compression, edge protection.
+    const __m256 q = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lumg), e.y),
+                                                 _mm256_mul_ps(_mm256_set1_ps(job.lumr), e.x)),
+                                   _mm256_mul_ps(_mm256_set1_ps(job.lumb), e.z));
+    const __m256 Q = _mm256_min_ps(_mm256_max_ps(q, zero), one);
+    const __m256 a = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_set1_ps(MP_TM_DAMPBRIGHTNESS), Q));
+    __m256 h = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(0.5f), s.lum0), _mm256_set1_ps(2.0f));
+    h = _mm256_mul_ps(_mm256_mul_ps(h, h), h);
+    const __m256 e6 = _mm256_mul_ps(h, h);
+    const __m256 ke = _mm256_mul_ps(_mm256_sub_ps(one, e6), a);
+    const __m256 kb = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, a), _mm256_sub_ps(one, e6)), e6);
+    auto mix = [&](__m256 ec, __m256 bc) MP_AVX2 __attribute__((always_inline)) {
+        return _mm256_add_ps(_mm256_mul_ps(ke, ec), _mm256_mul_ps(kb, bc));
+    };
+    MP_TMFloat8 res{mix(e.x, b.x), mix(e.y, b.y), mix(e.z, b.z)};
+    if (job.edgeProtect) {
+        const __m256 p = MP_TMGather(
+            MP_EdgeProtectLUT,
+            MP_TMIndex16x8(_mm256_mul_ps(_mm256_mul_ps(s.lumdist, _mm256_set1_ps(job.strength)), to16)));
+        const __m256 u = _mm256_sub_ps(one, p);
+        auto protect = [&](__m256 rc, __m256 bc) MP_AVX2 __attribute__((always_inline)) {
+            return _mm256_add_ps(_mm256_mul_ps(p, rc), _mm256_mul_ps(u, bc));
+        };
+        res = MP_TMFloat8{protect(res.x, b.x), protect(res.y, b.y), protect(res.z, b.z)};
+    }
+
+    // The intensity curve in 16-bit units.
+    const __m256 g = _mm256_mul_ps(to16, MP_TMGather(MP_CurveLUT, L0));
+    const __m256 keep = _mm256_sub_ps(to16, g);
+    auto store = [&](__m256 cc, __m256 rc) MP_AVX2 __attribute__((always_inline)) {
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(keep, cc), _mm256_mul_ps(g, rc));
+        return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, zero), to16));
+    };
+    mp_avx2::storePixels8(outRow + 3 * x, store(c0.x, res.x), store(c0.y, res.y), store(c0.z, res.z));
+}
