@@ -5,6 +5,7 @@
 #include "engine/operators/colour/composite_steps.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/gradation/soft_contrast.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -32,12 +33,22 @@ inline int sumAt(const uint16_t* source, int64_t pixel)
     return s[0] + s[1] + s[2];
 }
 
-void flattenPlanesWorker(TaskFuncParams task)
+// The planes of pixel x of row y from the neighbourhood sum D over n positions.
+inline void storePlanes(const FlattenJob& job, int64_t i, int S, int64_t D, int n)
 {
-    const FlattenJob& job = MP_JobOf<FlattenJob>(task);
+    const float f = (float)(D / 3) / (float)n * MP_FLOAT_PIXEL_UNIT;
+    const float spread = std::clamp((f - 0.025f) / 0.975f, 0.0f, 1.0f);
+    const float flat = 1.0f - std::clamp(2.0f * std::sqrt(spread), 0.0f, 1.0f);
+    job.mean[i] = (uint16_t)(S / 3);
+    job.flatness[i] = (uint16_t)(int)(flat * 65535.0f);
+}
+
+// Pixel by pixel, for a band whose row buffer cannot be had.
+void flattenPlanesDirect(const FlattenJob& job, int rowBegin, int rowEnd)
+{
     const int w = job.width;
     const int h = job.height;
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+    for (int y = rowBegin; y < rowEnd; ++y) {
         const int y0 = std::max(0, y - 3);
         const int y1 = std::min(h - 1, y + 3);
         for (int x = 0; x < w; ++x) {
@@ -46,19 +57,53 @@ void flattenPlanesWorker(TaskFuncParams task)
             const int x0 = std::max(0, x - 3);
             const int x1 = std::min(w - 1, x + 3);
             int64_t D = 0;
-            for (int v = y0; v <= y1; ++v) {
-                const uint16_t* row = job.source + (int64_t)v * w * 3;
-                for (int u = x0; u <= x1; ++u) {
-                    const uint16_t* s = row + (int64_t)u * 3;
-                    D += std::abs(s[0] + s[1] + s[2] - S);
-                }
+            for (int v = y0; v <= y1; ++v)
+                for (int u = x0; u <= x1; ++u)
+                    D += std::abs(sumAt(job.source, (int64_t)v * w + u) - S);
+            storePlanes(job, i, S, D, (y1 - y0 + 1) * (x1 - x0 + 1));
+        }
+    }
+}
+
+// The channel sums of the band's rows and three rows either side are taken
+// once; then each of the 49 offsets adds its differences along the whole row,
+// a loop the compiler runs on vectors. The integer sums are those of the
+// direct form, so are the planes.
+void flattenPlanesWorker(TaskFuncParams task)
+{
+    const FlattenJob& job = MP_JobOf<FlattenJob>(task);
+    const int w = job.width;
+    const int h = job.height;
+    const int r0 = std::max(0, task.rowBegin - 3);
+    const int r1 = std::min(h, task.rowEnd + 3);
+    MP_OperatorPlane buffer((uint64_t)((int64_t)(r1 - r0) + 1) * w * sizeof(int32_t));
+    if (!buffer) {
+        flattenPlanesDirect(job, task.rowBegin, task.rowEnd);
+        return;
+    }
+    int32_t* sums = buffer.as<int32_t>();
+    int32_t* D = sums + (int64_t)(r1 - r0) * w;
+    for (int v = r0; v < r1; ++v)
+        for (int x = 0; x < w; ++x)
+            sums[(int64_t)(v - r0) * w + x] = sumAt(job.source, (int64_t)v * w + x);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int y0 = std::max(0, y - 3);
+        const int y1 = std::min(h - 1, y + 3);
+        const int32_t* centre = sums + (int64_t)(y - r0) * w;
+        std::fill(D, D + w, 0);
+        for (int v = y0; v <= y1; ++v) {
+            const int32_t* row = sums + (int64_t)(v - r0) * w;
+            for (int u = -3; u <= 3; ++u) {
+                const int xBegin = std::max(0, -u);
+                const int xEnd = std::min(w, w - u);
+                for (int x = xBegin; x < xEnd; ++x)
+                    D[x] += std::abs(row[x + u] - centre[x]);
             }
-            const int n = (y1 - y0 + 1) * (x1 - x0 + 1);
-            const float f = (float)(D / 3) / (float)n * MP_FLOAT_PIXEL_UNIT;
-            const float spread = std::clamp((f - 0.025f) / 0.975f, 0.0f, 1.0f);
-            const float flat = 1.0f - std::clamp(2.0f * std::sqrt(spread), 0.0f, 1.0f);
-            job.mean[i] = (uint16_t)(S / 3);
-            job.flatness[i] = (uint16_t)(int)(flat * 65535.0f);
+        }
+        const int rows = y1 - y0 + 1;
+        for (int x = 0; x < w; ++x) {
+            const int columns = std::min(w - 1, x + 3) - std::max(0, x - 3) + 1;
+            storePlanes(job, (int64_t)y * w + x, centre[x], D[x], rows * columns);
         }
     }
 }

@@ -276,6 +276,18 @@ TEST(LuminanceFlattening, PlanesWindowAndStrengthZero)
     const float flatness = 1.0f - std::clamp(2.0f * std::sqrt((f - 0.025f) / 0.975f), 0.0f, 1.0f);
     EXPECT_EQ(flat[0], (uint16_t)(int)(flatness * 65535.0f));
 
+    // The row-buffer form and the pixel-by-pixel form (no buffer to be had) agree.
+    const Image varied = picture();
+    std::vector<uint16_t> flatA(kW * kH), meanA(kW * kH), flatB(kW * kH), meanB(kW * kH);
+    MP_CalcFlattenPlanes(kW, kH, varied.data(), flatA.data(), meanA.data());
+    MP_SetAllocationHook([](uint64_t) { return false; });
+    MP_CalcFlattenPlanes(kW, kH, varied.data(), flatB.data(), meanB.data());
+    MP_SetAllocationHook(nullptr);
+    EXPECT_EQ(flatA, flatB);
+    EXPECT_EQ(meanA, meanB);
+    EXPECT_GT(std::count_if(flatA.begin(), flatA.end(), [](uint16_t v) { return v < 30000; }), 0);
+    EXPECT_GT(std::count(flatA.begin(), flatA.end(), 65535), 0);
+
     // Reference 0.5, w = 0: weight only for means 0.4 .. 0.6, 16383 a at 0.5.
     std::vector<int32_t> window(65536);
     MP_FillFlattenWindow(window.data(), 32768 * 0.000015259022f, 0.0f, 1.0f);
