@@ -12,6 +12,7 @@
 #include "engine/operators/colour/tone_curve_looks.h"
 #include "engine/operators/colour/weighed_bw_point.h"
 #include "engine/operators/gradation/gradation_curves.h"
+#include "engine/progress_values.h"
 #include "engine/scratch_buffer.h"
 #include "engine/shared_tables.h"
 
@@ -604,4 +605,45 @@ TEST(CompositeLooks, ARefusedWorkImageGivesMinusOneAndLeavesTheDestination)
         MP_Release();
         EXPECT_EQ(out, stale) << c.name;
     }
+}
+
+namespace {
+
+std::vector<float> g_reports;
+
+}  // namespace
+
+// Each step of the fog reduction reports into its own third; the run ends at
+// the top of the span and leaves the span as the dispatcher gave it.
+TEST(FogReduction, ReportsInThirds)
+{
+    MP_Init("", 3, 1920, 1080);
+    g_reports.clear();
+    MP_SetProgressEngineReporter([](int id, float fraction) {
+        if (id == 5)
+            g_reports.push_back(fraction);
+    });
+    auto params = withKernel(blankParams());
+    params->p[0][0] = 0.6f;
+    params->p[1][1] = 100.0f;
+    Image image = picture();
+    Image out(image.size());
+    EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelReduceFog", kW, kH, image.data(), out.data(), 6, 6, params.get(), 5,
+                               0.2f, 0.6f),
+              MP_SUCCESS);
+    MP_SetProgressEngineReporter(nullptr);
+    MP_Release();
+    ASSERT_FALSE(g_reports.empty());
+    for (float f : g_reports) {
+        EXPECT_GE(f, 0.2f - 1e-6f);
+        EXPECT_LE(f, 0.8f + 1e-6f);
+    }
+    auto inThird = [](int k) {
+        return std::any_of(g_reports.begin(), g_reports.end(), [k](float f) {
+            return f > 0.2f + 0.2f * k + 1e-4f && f <= 0.2f + 0.2f * (k + 1) + 1e-4f;
+        });
+    };
+    EXPECT_TRUE(inThird(0));
+    EXPECT_TRUE(inThird(1));
+    EXPECT_TRUE(inThird(2));
 }
