@@ -3,7 +3,9 @@
 #include "engine/filters/box_blur.h"
 #include "engine/operators/colour/colour_intensity.h"
 #include "engine/operators/colour/composite_steps.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/gradation/soft_contrast.h"
@@ -43,7 +45,8 @@ inline void storePlanes(const FlattenJob& job, int64_t i, int S, int64_t D, int 
     job.flatness[i] = (uint16_t)(int)(flat * 65535.0f);
 }
 
-// Pixel by pixel, for a band whose row buffer cannot be had.
+// Pixel by pixel: the reference form, and the form of a band whose row
+// buffer cannot be had.
 void flattenPlanesDirect(const FlattenJob& job, int rowBegin, int rowEnd)
 {
     const int w = job.width;
@@ -65,6 +68,29 @@ void flattenPlanesDirect(const FlattenJob& job, int rowBegin, int rowEnd)
     }
 }
 
+// D[x] += |row[x + u] - centre[x]| over the columns that stay inside the
+// picture. Integer sums: the vector form gives the same bits.
+__attribute__((always_inline)) inline void addDifferences(int32_t* D, const int32_t* row, const int32_t* centre,
+                                                          int w)
+{
+    for (int u = -3; u <= 3; ++u) {
+        const int xBegin = std::max(0, -u);
+        const int xEnd = std::min(w, w - u);
+        for (int x = xBegin; x < xEnd; ++x)
+            D[x] += std::abs(row[x + u] - centre[x]);
+    }
+}
+
+void addDifferencesPlain(int32_t* D, const int32_t* row, const int32_t* centre, int w)
+{
+    addDifferences(D, row, centre, w);
+}
+
+MP_AVX2 void addDifferencesAvx2(int32_t* D, const int32_t* row, const int32_t* centre, int w)
+{
+    addDifferences(D, row, centre, w);
+}
+
 // The channel sums of the band's rows and three rows either side are taken
 // once; then each of the 49 offsets adds its differences along the whole row,
 // a loop the compiler runs on vectors. The integer sums are those of the
@@ -76,11 +102,12 @@ void flattenPlanesWorker(TaskFuncParams task)
     const int h = job.height;
     const int r0 = std::max(0, task.rowBegin - 3);
     const int r1 = std::min(h, task.rowEnd + 3);
-    MP_OperatorPlane buffer((uint64_t)((int64_t)(r1 - r0) + 1) * w * sizeof(int32_t));
+    MP_OperatorPlane buffer(MP_OperatorFastPath() ? (uint64_t)((int64_t)(r1 - r0) + 1) * w * sizeof(int32_t) : 0);
     if (!buffer) {
         flattenPlanesDirect(job, task.rowBegin, task.rowEnd);
         return;
     }
+    auto add = MP_OperatorVectorPath() ? addDifferencesAvx2 : addDifferencesPlain;
     int32_t* sums = buffer.as<int32_t>();
     int32_t* D = sums + (int64_t)(r1 - r0) * w;
     for (int v = r0; v < r1; ++v)
@@ -92,13 +119,7 @@ void flattenPlanesWorker(TaskFuncParams task)
         const int32_t* centre = sums + (int64_t)(y - r0) * w;
         std::fill(D, D + w, 0);
         for (int v = y0; v <= y1; ++v) {
-            const int32_t* row = sums + (int64_t)(v - r0) * w;
-            for (int u = -3; u <= 3; ++u) {
-                const int xBegin = std::max(0, -u);
-                const int xEnd = std::min(w, w - u);
-                for (int x = xBegin; x < xEnd; ++x)
-                    D[x] += std::abs(row[x + u] - centre[x]);
-            }
+            add(D, sums + (int64_t)(v - r0) * w, centre, w);
         }
         const int rows = y1 - y0 + 1;
         for (int x = 0; x < w; ++x) {

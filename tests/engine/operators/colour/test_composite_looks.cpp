@@ -5,6 +5,7 @@
 #include "engine/operators/blur/local_contrast.h"
 #include "engine/operators/colour/composite_steps.h"
 #include "engine/operators/colour/flatten_luminance.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/colour/light_shadow.h"
 #include "engine/operators/colour/luminance_curves.h"
 #include "engine/operators/colour/polfilter_pastell.h"
@@ -286,6 +287,10 @@ TEST(LuminanceFlattening, PlanesWindowAndStrengthZero)
     MP_SetAllocationHook(nullptr);
     EXPECT_EQ(flatA, flatB);
     EXPECT_EQ(meanA, meanB);
+    MP_SetOperatorFastPath(false);
+    MP_CalcFlattenPlanes(kW, kH, varied.data(), flatB.data(), meanB.data());
+    MP_SetOperatorFastPath(true);
+    EXPECT_EQ(flatA, flatB);
     EXPECT_GT(std::count_if(flatA.begin(), flatA.end(), [](uint16_t v) { return v < 30000; }), 0);
     EXPECT_GT(std::count(flatA.begin(), flatA.end(), 65535), 0);
 
