@@ -13,6 +13,11 @@
 #include "engine/operators/colour/rgb_transform.h"
 #include "engine/operators/colour/tint_red_eyes.h"
 #include "engine/operators/colour/tonal_colour.h"
+#include "engine/operators/colour/flatten_luminance.h"
+#include "engine/operators/colour/luminance_curves.h"
+#include "engine/operators/colour/polfilter_pastell.h"
+#include "engine/operators/colour/reduce_fog.h"
+#include "engine/operators/colour/tone_curve_looks.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -52,4 +57,13 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(ColorPalette);
     MP_REGISTER_DRIVER(ColorSpectrum);
     MP_REGISTER_DRIVER(ColorExchange);
+    MP_REGISTER_DRIVER(HistogramEqualize);
+    MP_REGISTER_DRIVER(DynamicLuminance);
+    MP_REGISTER_DRIVER(DoubleDynamicLuminance);
+    MP_REGISTER_DRIVER(ReduceFog);
+    MP_REGISTER_DRIVER(FlattenLuminance);
+    MP_REGISTER_DRIVER(Polfilter);
+    MP_REGISTER_DRIVER(Pastell);
+    MP_REGISTER_DRIVER(BWcorrection);
+    MP_REGISTER_DRIVER(ToneCalibrate);
 }

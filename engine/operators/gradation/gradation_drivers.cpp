@@ -1,5 +1,6 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/gradation/gradation_curves.h"
+#include "engine/operators/gradation/soft_contrast.h"
 
 void MP_RegisterGradationDrivers()
 {
@@ -8,4 +9,6 @@ void MP_RegisterGradationDrivers()
     MP_REGISTER_DRIVER(AdjustLuminance);
     MP_REGISTER_DRIVER(ColorGradation);
     MP_REGISTER_DRIVER(LogColorGradation);
+    MP_REGISTER_DRIVER(SoftContrast);
+    MP_REGISTER_DRIVER(SoftDetail);
 }
