@@ -13,6 +13,7 @@
 #include "engine/operators/colour/rgb_transform.h"
 #include "engine/operators/colour/tint_red_eyes.h"
 #include "engine/operators/colour/tonal_colour.h"
+#include "engine/operators/colour/edge_enhance.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -52,4 +53,7 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(ColorPalette);
     MP_REGISTER_DRIVER(ColorSpectrum);
     MP_REGISTER_DRIVER(ColorExchange);
+    MP_REGISTER_DRIVER(Enhance);
+    MP_REGISTER_DRIVER(ColorEnhance);
+    MP_REGISTER_DRIVER(ArtworkEnhance);
 }
