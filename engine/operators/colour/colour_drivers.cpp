@@ -14,6 +14,7 @@
 #include "engine/operators/colour/tint_red_eyes.h"
 #include "engine/operators/colour/tonal_colour.h"
 #include "engine/operators/colour/edge_enhance.h"
+#include "engine/operators/colour/local_whitebalance.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -56,4 +57,5 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(Enhance);
     MP_REGISTER_DRIVER(ColorEnhance);
     MP_REGISTER_DRIVER(ArtworkEnhance);
+    MP_REGISTER_DRIVER(LocalWhitebalance);
 }
