@@ -15,6 +15,7 @@
 #include "engine/operators/colour/tonal_colour.h"
 #include "engine/operators/colour/edge_enhance.h"
 #include "engine/operators/colour/local_whitebalance.h"
+#include "engine/operators/colour/raw_geometry.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -58,4 +59,5 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(ColorEnhance);
     MP_REGISTER_DRIVER(ArtworkEnhance);
     MP_REGISTER_DRIVER(LocalWhitebalance);
+    MP_REGISTER_DRIVER(RAWGeometry);
 }
