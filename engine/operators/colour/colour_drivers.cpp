@@ -16,6 +16,7 @@
 #include "engine/operators/colour/edge_enhance.h"
 #include "engine/operators/colour/local_whitebalance.h"
 #include "engine/operators/colour/raw_geometry.h"
+#include "engine/operators/colour/raw_pre_pass.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -60,4 +61,5 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(ArtworkEnhance);
     MP_REGISTER_DRIVER(LocalWhitebalance);
     MP_REGISTER_DRIVER(RAWGeometry);
+    MP_REGISTER_DRIVER(CombinedPrePass);
 }
