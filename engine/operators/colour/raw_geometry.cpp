@@ -118,12 +118,19 @@ void MP_RAWGeometrySourcePosition(const MP_RAWGeometryMap& g, float x, float y, 
         x1 = (x - W / 2.0f) * k + W / 2.0f;
         y1 = (y - H / 2.0f) * k + H / 2.0f;
     }
-    const float t = logf(1.0f + g.av * (y1 - cy) / H);
-    const float x2 = x1 - (x1 - cx) * t;
-    const float y2 = y1 - (y1 - cy) * t;
-    const float t2 = logf(1.0f + g.ah * (x2 - cx) / W);
-    const float X = x2 - (x2 - cx) * t2 - cx;
-    const float Y = y2 - (y2 - cy) * t2 - cy;
+    // A neutral perspective has t = ln 1 = 0 and moves nothing: skip its logarithm.
+    float x2 = x1, y2 = y1;
+    if (g.av != 0.0f) {
+        const float t = logf(1.0f + g.av * (y1 - cy) / H);
+        x2 = x1 - (x1 - cx) * t;
+        y2 = y1 - (y1 - cy) * t;
+    }
+    float X = x2 - cx, Y = y2 - cy;
+    if (g.ah != 0.0f) {
+        const float t2 = logf(1.0f + g.ah * (x2 - cx) / W);
+        X = x2 - (x2 - cx) * t2 - cx;
+        Y = y2 - (y2 - cy) * t2 - cy;
+    }
     const float r = sqrtf(X * X + Y * Y) * g.rho;
     const float phi = atan2f(Y, X) + g.theta0;
     float x3 = cx - sinf(phi) * r;
