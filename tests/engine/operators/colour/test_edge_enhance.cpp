@@ -230,3 +230,19 @@ TEST_F(EdgeEnhance, NoPlaneWritesNothing)
         EXPECT_EQ(image.data, src.data);
     }
 }
+
+TEST_F(EdgeEnhance, PresetRadiusBeyondTheTableStaysInside)
+{
+    // A preset slider of 3 asks for radius 750: the window is held to the
+    // 1,001 x 1,001 table and to the half-widths the caller filled.
+    const Image src = noise(40, 30, 12);
+    for (const Operator& op : kOperators) {
+        SCOPED_TRACE(op.name);
+        auto p = opParams(op, 3.0f);
+        const Image out = run(op, *p, src);
+        EXPECT_EQ(out.data.size(), src.data.size());
+        MP_UI_SetPanoramaMode(1);
+        run(op, *p, src);
+        MP_UI_SetPanoramaMode(0);
+    }
+}
