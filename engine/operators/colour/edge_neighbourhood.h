@@ -29,9 +29,8 @@ void MP_EdgeNeighbourhoodRadius(MP_Params* params, int* radius, int* step);
 // MP_DiffReciprocalLUT, g(i) = 1 / (i / 65535 + 0.001).
 void MP_FillEdgeWeightTable(int begin, int end);
 
-// Entries for i in [begin, end) of the signed value table MP_DiffPowerLUT,
-// g(i) = sqrt(i / 65535) for exponent 0.5 taken as a root, else
-// (i / 65535)^exponent.
+// Entries for i in [begin, end) of the signed value table MP_DiffPowerLUT:
+// g(i) = sqrt(i / 65535) (root table) or (i / 65535)^exponent (power table).
 void MP_FillEdgeRootTable(int begin, int end);
 void MP_FillEdgePowerTable(int begin, int end, float exponent);
 
