@@ -2,22 +2,26 @@
 #include "engine/operators/colour/balance_shadow_light.h"
 #include "engine/operators/colour/bw_point.h"
 #include "engine/operators/colour/colour_intensity.h"
-#include "engine/operators/colour/exposure_operators.h"
-#include "engine/operators/colour/light_shadow.h"
-#include "engine/operators/colour/weighed_bw_point.h"
 #include "engine/operators/colour/colour_mix.h"
 #include "engine/operators/colour/colour_palette.h"
 #include "engine/operators/colour/colour_temperature.h"
+#include "engine/operators/colour/edge_enhance.h"
+#include "engine/operators/colour/exposure_operators.h"
+#include "engine/operators/colour/flatten_luminance.h"
 #include "engine/operators/colour/greyscale_filter.h"
 #include "engine/operators/colour/hsl_operators.h"
+#include "engine/operators/colour/light_shadow.h"
+#include "engine/operators/colour/local_whitebalance.h"
+#include "engine/operators/colour/luminance_curves.h"
+#include "engine/operators/colour/polfilter_pastell.h"
+#include "engine/operators/colour/raw_geometry.h"
+#include "engine/operators/colour/raw_pre_pass.h"
+#include "engine/operators/colour/reduce_fog.h"
 #include "engine/operators/colour/rgb_transform.h"
 #include "engine/operators/colour/tint_red_eyes.h"
 #include "engine/operators/colour/tonal_colour.h"
-#include "engine/operators/colour/flatten_luminance.h"
-#include "engine/operators/colour/luminance_curves.h"
-#include "engine/operators/colour/polfilter_pastell.h"
-#include "engine/operators/colour/reduce_fog.h"
 #include "engine/operators/colour/tone_curve_looks.h"
+#include "engine/operators/colour/weighed_bw_point.h"
 
 void MP_RegisterColourDrivers()
 {
@@ -66,4 +70,10 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(Pastell);
     MP_REGISTER_DRIVER(BWcorrection);
     MP_REGISTER_DRIVER(ToneCalibrate);
+    MP_REGISTER_DRIVER(Enhance);
+    MP_REGISTER_DRIVER(ColorEnhance);
+    MP_REGISTER_DRIVER(ArtworkEnhance);
+    MP_REGISTER_DRIVER(LocalWhitebalance);
+    MP_REGISTER_DRIVER(RAWGeometry);
+    MP_REGISTER_DRIVER(CombinedPrePass);
 }

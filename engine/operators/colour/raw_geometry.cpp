@@ -1,0 +1,236 @@
+#include "engine/operators/colour/raw_geometry.h"
+
+#include "engine/filters/pixel_samplers.h"
+#include "engine/operators/frame/float_convention.h"
+#include "engine/operators/frame/operator_job.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+#define RAW_GEOMETRY_MAX_BANDS 64
+
+struct GeometryJob : MP_OperatorJob {
+    MP_RAWGeometryMap map{};
+    // The fit: one counter per band of a wave; `outside` lets the other
+    // tasks and the later waves stop once any border pixel is outside.
+    mutable int counters[RAW_GEOMETRY_MAX_BANDS] = {};
+    mutable std::atomic<bool> outside{false};
+};
+
+const float kPi = 3.14159265358979f;
+
+// Inside exactly when the bilinear sample is taken; a position that is not a
+// number is outside.
+inline bool inside(const MP_RAWGeometryMap& map, float sx, float sy)
+{
+    return sx >= 0.0f && sy >= 0.0f && sx < map.W - 1.0f && sy < map.H - 1.0f;
+}
+
+// Whether the fit finds a border pixel outside the source at magnification B.
+bool borderOutside(GeometryJob* job, MP_Params* params, float magnification)
+{
+    MP_SetRAWGeometryMap(&job->map, job->width, job->height, params, magnification);
+    std::fill(std::begin(job->counters), std::end(job->counters), 0);
+    job->outside = false;
+    const int threads = MP_UI_GetIdealThreadCount();
+    const int bands = std::min(RAW_GEOMETRY_MAX_BANDS, MP_OperatorBands());
+    MP_RunMainPass(MP_RAWGeometryFitWorker, job, params, job->height,
+                   MP_MainPassWaves(job->height, (float)(threads * 64)), bands, MP_PROGRESS_NEVER);
+    int count = 0;
+    for (int c : job->counters)
+        count += c;
+    return count > 0;
+}
+
+// The smallest magnification (within 5 / 2^19) that keeps the border inside.
+float fittedMagnification(GeometryJob* job, MP_Params* params)
+{
+    float trial = 5.01f;
+    float delta = 5.0f;
+    float fitted = 5.01f;
+    for (int i = 0; i < 20; ++i) {
+        if (!borderOutside(job, params, trial)) {
+            fitted = trial;
+            delta = -std::fabs(delta);
+        } else {
+            delta = std::fabs(delta);
+        }
+        trial += delta;
+        delta /= 2.0f;
+    }
+    return fitted;
+}
+
+}  // namespace
+
+void MP_SetRAWGeometryMap(MP_RAWGeometryMap* map, int width, int height, const MP_Params* params,
+                          float magnification)
+{
+    const float W = (float)width;
+    const float H = (float)height;
+    map->W = W;
+    map->H = H;
+    map->cx = W * params->p[7][0];
+    map->cy = H * params->p[7][1];
+    const float L = params->p[0][0];
+    map->lens = L != 0.5f;
+    map->lensOutward = L > 0.5f;
+    map->mu = 1.0f / std::min(W, H);
+    const float d = std::fabs(2.0f * (L - 0.5f));
+    const float sign = L > 0.5f ? 1.0f : (L < 0.5f ? -1.0f : 0.0f);
+    const float s = 0.5f + 0.5f * sign * powf(d, 0.5f);
+    const float u = 9.5f * powf(std::fabs(2.0f * (s - 0.5f)), 0.25f);
+    map->q = 10.0f - u;
+    map->c = map->q * map->q;
+    const float d4 = 0.4f * d * d * d * d;
+    map->f = L > 0.5f ? 1.0f + d4 : 1.0f / (1.0f + d4);
+    map->av = params->p[1][0] - 0.5f;
+    map->ah = params->p[2][0] - 0.5f;
+    map->theta0 = 2.0f * kPi * (0.75f - (params->p[3][0] - 0.5f) / 9.0f);
+    map->rho = 0.9995f / magnification;
+    map->alpha = (params->p[5][0] - 0.5f) * 0.4f;
+    map->shiftX = (params->p[6][0] - 0.5f) * 0.4f;
+    map->shiftY = (params->p[6][1] - 0.5f) * 0.4f;
+    map->m = 1.0f - 2.0f * params->p[9][0];
+    map->n = 1.0f - 2.0f * params->p[9][1];
+    map->e = 1.0f - 2.0f * params->p[9][2];
+    map->o = 1.0f - 2.0f * params->p[9][3];
+}
+
+void MP_RAWGeometrySourcePosition(const MP_RAWGeometryMap& g, float x, float y, float* sx, float* sy)
+{
+    const float W = g.W, H = g.H, cx = g.cx, cy = g.cy;
+    float x1 = x, y1 = y;
+    if (g.lens) {
+        const float dy = (y - cy) * g.mu;
+        const float dx = (x - cx) * g.mu;
+        const float N = sqrtf(dy * dy + g.c + dx * dx);
+        const float k = g.lensOutward ? (g.q / N) * g.f : (N / g.q) * g.f;
+        x1 = (x - W / 2.0f) * k + W / 2.0f;
+        y1 = (y - H / 2.0f) * k + H / 2.0f;
+    }
+    // A neutral perspective has t = ln 1 = 0 and moves nothing: skip its logarithm.
+    float x2 = x1, y2 = y1;
+    if (g.av != 0.0f) {
+        const float t = logf(1.0f + g.av * (y1 - cy) / H);
+        x2 = x1 - (x1 - cx) * t;
+        y2 = y1 - (y1 - cy) * t;
+    }
+    float X = x2 - cx, Y = y2 - cy;
+    if (g.ah != 0.0f) {
+        const float t2 = logf(1.0f + g.ah * (x2 - cx) / W);
+        X = x2 - (x2 - cx) * t2 - cx;
+        Y = y2 - (y2 - cy) * t2 - cy;
+    }
+    const float r = sqrtf(X * X + Y * Y) * g.rho;
+    const float phi = atan2f(Y, X) + g.theta0;
+    float x3 = cx - sinf(phi) * r;
+    float y3 = cy + cosf(phi) * r;
+    if (g.m < 0.0f) {
+        y3 = (2.0f / (2.0f - y3 / H) - 1.0f) * (-g.m) * H + (1.0f + g.m) * y3;
+        const float S = (1.0f - y3 / H) * W * (-g.m) / 4.0f;
+        x3 = S + (W - 2.0f * S) * x3 / W;
+    } else if (g.m > 0.0f) {
+        y3 = (1.0f - (2.0f / (y3 / H + 1.0f) - 1.0f)) * g.m * H + (1.0f - g.m) * y3;
+        const float S = W * g.m * (y3 / H) / 4.0f;
+        x3 = S + (W - 2.0f * S) * x3 / W;
+    }
+    if (g.n < 0.0f) {
+        x3 = (2.0f / (2.0f - x3 / W) - 1.0f) * (-g.n) * W + (1.0f + g.n) * x3;
+        const float S = (1.0f - x3 / W) * H * (-g.n) / 4.0f;
+        y3 = S + (H - 2.0f * S) * y3 / H;
+    } else if (g.n > 0.0f) {
+        x3 = (1.0f - (2.0f / (x3 / W + 1.0f) - 1.0f)) * g.n * W + (1.0f - g.n) * x3;
+        const float S = H * g.n * (x3 / W) / 4.0f;
+        y3 = S + (H - 2.0f * S) * y3 / H;
+    }
+    if (g.e < 0.0f)
+        y3 = H - (1.0f + g.e / 2.0f) * (H - y3);
+    if (g.o < 0.0f)
+        x3 = W - (1.0f + g.o / 2.0f) * (W - x3);
+    const float x4 = g.o > 0.0f ? x3 * (1.0f - g.o / 2.0f) : x3;
+    const float y4 = g.e > 0.0f ? y3 * (1.0f - g.e / 2.0f) : y3;
+    *sx = (x4 - cx) / (1.0f + g.alpha) + cx - W * g.shiftX;
+    *sy = (y4 - cy) * (1.0f + g.alpha) + cy - H * g.shiftY;
+}
+
+void MP_RAWGeometryRowWorker(TaskFuncParams task)
+{
+    const GeometryJob& job = MP_JobOf<GeometryJob>(task);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        uint16_t* out = job.destination + (int64_t)y * job.width * 3;
+        for (int x = 0; x < job.width; ++x, out += 3) {
+            float sx, sy;
+            MP_RAWGeometrySourcePosition(job.map, (float)x, (float)y, &sx, &sy);
+            if (inside(job.map, sx, sy)) {
+                MP_StoreFloatPixel(out, MP_getPixelBilinear(sx, sy, job.width, job.height, job.source));
+            } else {
+                out[0] = out[1] = out[2] = 0;
+            }
+        }
+    }
+}
+
+void MP_RAWGeometryFitWorker(TaskFuncParams task)
+{
+    const GeometryJob& job = MP_JobOf<GeometryJob>(task);
+    if (job.outside.load(std::memory_order_relaxed))
+        return;
+    int& counter = job.counters[task.taskIndex];
+    counter = 0;
+    auto test = [&](int x, int y) {
+        float sx, sy;
+        MP_RAWGeometrySourcePosition(job.map, (float)x, (float)y, &sx, &sy);
+        if (!inside(job.map, sx, sy))
+            ++counter;
+    };
+    const int last = job.width - 1;
+    for (int y = task.rowBegin; y < task.rowEnd && counter == 0; ++y) {
+        if (y == 0 || y == job.height - 1) {
+            for (int x = 0; x <= last && counter == 0; ++x)
+                test(x, y);
+        } else {
+            test(0, y);
+            if (last > 0 && counter == 0)
+                test(last, y);
+        }
+    }
+    if (counter > 0)
+        job.outside.store(true, std::memory_order_relaxed);
+}
+
+int MP_calcPixelRAWGeometry(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
+{
+    (void)sourceBytesPerPixel;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const uint64_t imageBytes = MP_ImageBytes(width, height, destinationBytesPerPixel);
+    uint16_t* scratch = (uint16_t*)MP_GetBuffer(imageBytes);
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    GeometryJob job;
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.destination = scratch;
+    float magnification = params->p[4][0] + 1.0f;
+    // On when the setting truncates to a non-zero integer (NaN: off).
+    if (params->p[8][0] >= 1.0f || params->p[8][0] <= -1.0f)
+        magnification = params->p[4][0] + fittedMagnification(&job, params);
+    MP_SetRAWGeometryMap(&job.map, width, height, params, magnification);
+    const int threads = MP_UI_GetIdealThreadCount();
+    MP_RunMainPass(MP_RAWGeometryRowWorker, &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)),
+                   std::min(RAW_GEOMETRY_MAX_BANDS, MP_OperatorBands()), MP_PROGRESS_EVERY_WAVE);
+    MP_CopyScratchToDestination(scratch, destination, imageBytes);
+    return MP_SUCCESS;
+}
