@@ -1,0 +1,79 @@
+#pragma once
+
+// What the texture overlays share: their job record, the stamp that draws a
+// 16-bit texture scaled into a target rectangle, the light compositor with
+// its HSV recolouring, and the two tables of the light overlays.
+//
+// The record lives on the driver's stack for one run and is handed to the
+// workers through the task record; workers only read it. Blend method,
+// opacity and geometry come from the frame's tail (job.tail), the masked or
+// plain choice from job.masked.
+//
+// Tables of one run: the curve W of the tone-curve row in the second shared
+// float table, the power table P = (i / 65535)^exponent in the first.
+
+#include "engine/operators/frame/operator_job.h"
+#include "engine/task_runner.h"
+
+#include <cstdint>
+
+struct MP_Params;
+
+struct MP_TextureOverlayJob : MP_OperatorJob {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    const uint16_t* texture = nullptr;  // 16-bit RGB, read by the stamp
+    uint16_t* stamp = nullptr;          // the stamp image read by the compositor
+    float hueShift = 0.0f;              // in turns, -0.5 .. 0.5
+    float saturationOffset = 0.0f;      // added to the stamp colour's saturation
+    float intensity = 0.0f;             // factor on the stamp colour
+    int columnBegin = 0;                // the rectangle's columns clipped to [0, width]
+    int columnEnd = 0;
+    int rectX0 = 0;  // target rectangle, not clipped
+    int rectX1 = 0;
+    int rectY0 = 0;
+    int rectY1 = 0;
+};
+
+// A position or size from a preset as an int: truncated, NaN 0, held within
+// +-2^30 so that sums of two such values cannot overflow.
+int MP_OverlayCoordinate(float value);
+
+// Entries [rowBegin, rowEnd) of W (row 7 curve) and of P (job.exponent).
+void MP_MT_CalcLightTextureLUTs(TaskFuncParams task);
+
+// Rows of the band: destination pixel (x, y) of the rectangle becomes the
+// texture sampled bilinearly at its place, where the texture position lies
+// strictly inside the texture (the rectangle's first column and the
+// texture's last row and column are not drawn).
+void MP_TextureStampWorker(TaskFuncParams task);
+// The same over the task's columns, writing every column of a drawn row.
+void MP_FaultExposureStampWorker(TaskFuncParams task);
+
+// Clears job.destination (width x height RGB) and runs `stamp` over the
+// clipped rows of the rectangle in thread count x jobs-per-thread bands, the
+// clipped columns in the task record. Fills columnBegin and columnEnd.
+void MP_RunTextureStamp(TaskFunc stamp, MP_TextureOverlayJob* job, MP_Params* params);
+
+// The light compositor: masked (blend tail and geometry) and plain.
+void MP_LightTextureBlendWorker(TaskFuncParams task);
+void MP_LightTextureWorker(TaskFuncParams task);
+
+// The HSV recolouring of a texture colour (channels in [0, 1]) shared by the
+// overlay compositors: saturation moved by `saturationOffset` and held in
+// [0.001, 1], hue turned by `hueShift` turns when `turn` is set. The light
+// compositors clamp the value to [0, 1] (`clampValue`) and, for a positive
+// offset, mix the new colour back toward the old by the old colour's mean.
+struct MP_OverlayRecolour {
+    float saturationOffset;
+    float hueShift;
+    bool turn;
+    bool clampValue;
+    bool mixBack;
+    void apply(const float in[3], float out[3]) const;
+};
+
+// The driver's texture as a 16-bit copy (8-bit slots widened as v x 256),
+// null when the slot is empty or the copy cannot be had; free it with
+// MP_FreeOperatorPlane.
+uint16_t* MP_WidenedTextureCopy(int slot, int* width, int* height);
