@@ -74,19 +74,37 @@ void MP_FaultExposureStampWorker(TaskFuncParams task)
         stampRow<false>(job, y, task.colBegin, task.colEnd);
 }
 
+namespace {
+
+// One band of the stamp pass: its rows cleared, then the stamp drawn into
+// those of them that the clipped rectangle covers. Clearing row by row in
+// the bands keeps each row in cache for the drawing.
+void clearAndStampWorker(TaskFuncParams task)
+{
+    const MP_TextureOverlayJob& job = MP_JobOf<MP_TextureOverlayJob>(task);
+    const int64_t rowValues = (int64_t)job.width * 3;
+    std::memset(job.destination + task.rowBegin * rowValues, 0,
+                (size_t)(task.rowEnd - task.rowBegin) * (size_t)rowValues * sizeof(uint16_t));
+    TaskFuncParams inside = task;
+    inside.rowBegin = std::max(task.rowBegin, job.stampRowBegin);
+    inside.rowEnd = std::min(task.rowEnd, job.stampRowEnd);
+    if (inside.rowBegin < inside.rowEnd && job.columnBegin < job.columnEnd)
+        job.stampWorker(inside);
+}
+
+}  // namespace
+
 void MP_RunTextureStamp(TaskFunc stamp, MP_TextureOverlayJob* job, MP_Params* params)
 {
-    std::memset(job->destination, 0, MP_ImageBytes(job->width, job->height, 6));
     job->columnBegin = std::clamp(job->rectX0, 0, job->width);
     job->columnEnd = std::clamp(job->rectX1, 0, job->width);
-    const int rowBegin = std::clamp(job->rectY0, 0, job->height);
-    const int rowEnd = std::clamp(job->rectY1, 0, job->height);
-    if (job->columnEnd <= job->columnBegin || rowEnd <= rowBegin)
-        return;
+    job->stampRowBegin = std::clamp(job->rectY0, 0, job->height);
+    job->stampRowEnd = std::clamp(job->rectY1, 0, job->height);
+    job->stampWorker = stamp;
     TaskFuncParams task = MP_OperatorTask(job, params);
     task.colBegin = job->columnBegin;
     task.colEnd = job->columnEnd;
-    MP_RunBandsRange(stamp, &task, rowBegin, rowEnd, MP_OperatorBands());
+    MP_RunBands(clearAndStampWorker, &task, job->height, MP_OperatorBands());
 }
 
 void MP_OverlayRecolour::apply(const float in[3], float out[3]) const

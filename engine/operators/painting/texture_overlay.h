@@ -33,6 +33,9 @@ struct MP_TextureOverlayJob : MP_OperatorJob {
     int rectX1 = 0;
     int rectY0 = 0;
     int rectY1 = 0;
+    int stampRowBegin = 0;  // the rectangle's rows clipped to [0, height]
+    int stampRowEnd = 0;
+    TaskFunc stampWorker = nullptr;  // the stamp of the pass
 };
 
 // A position or size from a preset as an int: truncated, NaN 0, held within
@@ -51,8 +54,9 @@ void MP_TextureStampWorker(TaskFuncParams task);
 void MP_FaultExposureStampWorker(TaskFuncParams task);
 
 // Clears job.destination (width x height RGB) and runs `stamp` over the
-// clipped rows of the rectangle in thread count x jobs-per-thread bands, the
-// clipped columns in the task record. Fills columnBegin and columnEnd.
+// clipped rows of the rectangle, the clipped columns in the task record;
+// bands of all rows, thread count x jobs-per-thread of them, each clearing
+// its rows before it draws. Fills the clipped columns and rows.
 void MP_RunTextureStamp(TaskFunc stamp, MP_TextureOverlayJob* job, MP_Params* params);
 
 // The light compositor: masked (blend tail and geometry) and plain.
