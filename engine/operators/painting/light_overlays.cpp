@@ -87,7 +87,7 @@ int runLightOverlay(Overlay overlay, int width, int height, uint16_t* source, ui
     PlaneOwner texture{MP_WidenedTextureCopy(slot, &job.textureWidth, &job.textureHeight)};
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
     auto* scratch = static_cast<uint16_t*>(texture.plane ? MP_GetBuffer(imageBytes) : nullptr);
-    MP_OperatorPlane stamp(scratch ? imageBytes : 0);
+    MP_OperatorPlane stamp(scratch ? imageBytes : 0, MP_OperatorPlane::Zeroed{});
     if (!texture.plane || !scratch || !stamp)
         return MP_OUTOFMEMORY;
     if (MP_PrepareOperatorTail(&job, params, 8) != MP_SUCCESS)

@@ -112,7 +112,7 @@ int MP_calcPixelStructureSpot(int width, int height, unsigned short* source, uns
         return MP_OUTOFMEMORY;
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
     auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(imageBytes));
-    MP_OperatorPlane stamp(scratch ? imageBytes : 0);
+    MP_OperatorPlane stamp(scratch ? imageBytes : 0, MP_OperatorPlane::Zeroed{});
     MP_OperatorPlane canvas(stamp ? MP_ImageBytes(kCanvas, kCanvas, 6) : 0);
     if (!scratch || !stamp || !canvas)
         return MP_OUTOFMEMORY;

@@ -74,94 +74,18 @@ void MP_FaultExposureStampWorker(TaskFuncParams task)
         stampRow<false>(job, y, task.colBegin, task.colEnd);
 }
 
-namespace {
-
-// One band of the stamp pass: its rows cleared, then the stamp drawn into
-// those of them that the clipped rectangle covers. Clearing row by row in
-// the bands keeps each row in cache for the drawing.
-void clearAndStampWorker(TaskFuncParams task)
-{
-    const MP_TextureOverlayJob& job = MP_JobOf<MP_TextureOverlayJob>(task);
-    const int64_t rowValues = (int64_t)job.width * 3;
-    std::memset(job.destination + task.rowBegin * rowValues, 0,
-                (size_t)(task.rowEnd - task.rowBegin) * (size_t)rowValues * sizeof(uint16_t));
-    TaskFuncParams inside = task;
-    inside.rowBegin = std::max(task.rowBegin, job.stampRowBegin);
-    inside.rowEnd = std::min(task.rowEnd, job.stampRowEnd);
-    if (inside.rowBegin < inside.rowEnd && job.columnBegin < job.columnEnd)
-        job.stampWorker(inside);
-}
-
-}  // namespace
-
 void MP_RunTextureStamp(TaskFunc stamp, MP_TextureOverlayJob* job, MP_Params* params)
 {
     job->columnBegin = std::clamp(job->rectX0, 0, job->width);
     job->columnEnd = std::clamp(job->rectX1, 0, job->width);
-    job->stampRowBegin = std::clamp(job->rectY0, 0, job->height);
-    job->stampRowEnd = std::clamp(job->rectY1, 0, job->height);
-    job->stampWorker = stamp;
+    const int rowBegin = std::clamp(job->rectY0, 0, job->height);
+    const int rowEnd = std::clamp(job->rectY1, 0, job->height);
+    if (job->columnEnd <= job->columnBegin || rowEnd <= rowBegin)
+        return;
     TaskFuncParams task = MP_OperatorTask(job, params);
     task.colBegin = job->columnBegin;
     task.colEnd = job->columnEnd;
-    MP_RunBands(clearAndStampWorker, &task, job->height, MP_OperatorBands());
-}
-
-void MP_OverlayRecolour::apply(const float in[3], float out[3]) const
-{
-    const float r = in[0], g = in[1], b = in[2];
-    const float mx = std::max(r, std::max(g, b));
-    const float mn = std::min(r, std::min(g, b));
-    float d = mx - mn;
-    if (d <= 0.0f)
-        d = 0.001f;
-    float h = 0.0f, sat = 0.0f, v = 0.0f;
-    if (mx != 0.0f) {
-        if (r == mx)
-            h = (g - b) / d;
-        else if (g == mx)
-            h = 2.0f + (b - r) / d;
-        else
-            h = 4.0f + (r - g) / d;
-        h *= 60.0f;
-        if (h < 0.0f)
-            h += 360.0f;
-        sat = d / mx;
-        v = mx;
-    }
-    if (clampValue)
-        v = std::clamp(v, 0.0f, 1.0f);
-    sat += saturationOffset;
-    if (sat > 1.0f)
-        sat = 1.0f;
-    if (!(sat >= 0.001f))
-        sat = 0.001f;
-    if (turn) {
-        h += hueShift * 360.0f;
-        if (h < 0.0f)
-            h += 360.0f;
-        if (h >= 360.0f)
-            h -= 360.0f;
-    }
-    const float sector = h * 0.016666666f;
-    const float fi = floorf(sector);
-    const float f = sector - fi;
-    const float p = (1.0f - sat) * v;
-    const float q = (1.0f - f * sat) * v;
-    const float t = (1.0f - (1.0f - f) * sat) * v;
-    switch ((int)fi) {
-    case 0: out[0] = v; out[1] = t; out[2] = p; break;
-    case 1: out[0] = q; out[1] = v; out[2] = p; break;
-    case 2: out[0] = p; out[1] = v; out[2] = t; break;
-    case 3: out[0] = p; out[1] = q; out[2] = v; break;
-    case 4: out[0] = t; out[1] = p; out[2] = v; break;
-    default: out[0] = v; out[1] = p; out[2] = q; break;
-    }
-    if (mixBack && saturationOffset > 0.0f) {
-        const float m = (r + g + b) * 0.33333f;
-        for (int c = 0; c < 3; ++c)
-            out[c] = (1.0f - m) * out[c] + m * in[c];
-    }
+    MP_RunBandsRange(stamp, &task, rowBegin, rowEnd, MP_OperatorBands());
 }
 
 namespace {

@@ -15,6 +15,8 @@
 #include "engine/operators/frame/operator_job.h"
 #include "engine/task_runner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 struct MP_Params;
@@ -33,9 +35,6 @@ struct MP_TextureOverlayJob : MP_OperatorJob {
     int rectX1 = 0;
     int rectY0 = 0;
     int rectY1 = 0;
-    int stampRowBegin = 0;  // the rectangle's rows clipped to [0, height]
-    int stampRowEnd = 0;
-    TaskFunc stampWorker = nullptr;  // the stamp of the pass
 };
 
 // A position or size from a preset as an int: truncated, NaN 0, held within
@@ -53,10 +52,10 @@ void MP_TextureStampWorker(TaskFuncParams task);
 // The same over the task's columns, writing every column of a drawn row.
 void MP_FaultExposureStampWorker(TaskFuncParams task);
 
-// Clears job.destination (width x height RGB) and runs `stamp` over the
-// clipped rows of the rectangle, the clipped columns in the task record;
-// bands of all rows, thread count x jobs-per-thread of them, each clearing
-// its rows before it draws. Fills the clipped columns and rows.
+// Runs `stamp` into job.destination, which must hold zeros (a zeroed
+// plane), over the clipped rows of the rectangle in thread count x
+// jobs-per-thread bands, the clipped columns in the task record. Fills
+// columnBegin and columnEnd.
 void MP_RunTextureStamp(TaskFunc stamp, MP_TextureOverlayJob* job, MP_Params* params);
 
 // The light compositor: masked (blend tail and geometry) and plain.
@@ -76,6 +75,63 @@ struct MP_OverlayRecolour {
     bool mixBack;
     void apply(const float in[3], float out[3]) const;
 };
+
+inline void MP_OverlayRecolour::apply(const float in[3], float out[3]) const
+{
+    const float r = in[0], g = in[1], b = in[2];
+    const float mx = std::max(r, std::max(g, b));
+    const float mn = std::min(r, std::min(g, b));
+    float d = mx - mn;
+    if (d <= 0.0f)
+        d = 0.001f;
+    float h = 0.0f, sat = 0.0f, v = 0.0f;
+    if (mx != 0.0f) {
+        if (r == mx)
+            h = (g - b) / d;
+        else if (g == mx)
+            h = 2.0f + (b - r) / d;
+        else
+            h = 4.0f + (r - g) / d;
+        h *= 60.0f;
+        if (h < 0.0f)
+            h += 360.0f;
+        sat = d / mx;
+        v = mx;
+    }
+    if (clampValue)
+        v = std::clamp(v, 0.0f, 1.0f);
+    sat += saturationOffset;
+    if (sat > 1.0f)
+        sat = 1.0f;
+    if (!(sat >= 0.001f))
+        sat = 0.001f;
+    if (turn) {
+        h += hueShift * 360.0f;
+        if (h < 0.0f)
+            h += 360.0f;
+        if (h >= 360.0f)
+            h -= 360.0f;
+    }
+    const float sector = h * 0.016666666f;
+    const float fi = floorf(sector);
+    const float f = sector - fi;
+    const float p = (1.0f - sat) * v;
+    const float q = (1.0f - f * sat) * v;
+    const float t = (1.0f - (1.0f - f) * sat) * v;
+    switch ((int)fi) {
+    case 0: out[0] = v; out[1] = t; out[2] = p; break;
+    case 1: out[0] = q; out[1] = v; out[2] = p; break;
+    case 2: out[0] = p; out[1] = v; out[2] = t; break;
+    case 3: out[0] = p; out[1] = q; out[2] = v; break;
+    case 4: out[0] = t; out[1] = p; out[2] = v; break;
+    default: out[0] = v; out[1] = p; out[2] = q; break;
+    }
+    if (mixBack && saturationOffset > 0.0f) {
+        const float m = (r + g + b) * 0.33333f;
+        for (int c = 0; c < 3; ++c)
+            out[c] = (1.0f - m) * out[c] + m * in[c];
+    }
+}
 
 // The driver's texture as a 16-bit copy (8-bit slots widened as v x 256),
 // null when the slot is empty or the copy cannot be had; free it with
