@@ -226,9 +226,14 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short* source, u
         return MP_OUTOFMEMORY;
     if (itself) {
         // The first choice is the picture itself, squeezed into the slot.
+        // A reduction that could not run, or that a cancel cut short, leaves
+        // the slot as it was.
         uint16_t* image = reduced.as<uint16_t>();
-        MP_MT_ResampleImage((float)texture.width, (float)texture.height, (float)texture.width, (float)width,
-                            (float)height, 0.0f, 0.0f, (float)width, (float)height, source, image);
+        if (MP_MT_ResampleImage((float)texture.width, (float)texture.height, (float)texture.width, (float)width,
+                                (float)height, 0.0f, 0.0f, (float)width, (float)height, source, image) != MP_SUCCESS)
+            return MP_OUTOFMEMORY;
+        if (MP_UI_GetCancelRequest())
+            return MP_SUCCESS;
         const int64_t values = (int64_t)texture.width * texture.height * 3;
         if (texture.bytesPerPixel == 3) {
             auto* bytes = static_cast<uint8_t*>(texture.data);

@@ -5,6 +5,7 @@
 #include "tests/engine/operators/painting/overlay_fixture.h"
 
 #include "engine/filters/geometry_sets.h"
+#include "engine/settings.h"
 
 namespace {
 
@@ -139,6 +140,25 @@ TEST(DoubleExposure, FirstChoiceIsThePictureItself)
         ASSERT_NEAR(out.data[i], 0.25 * 40000 + 0.75 * 39936, 2.0);
         ASSERT_NEAR(out.data[i + 1], 0.25 * 40000 + 0.75 * 39936, 60.0);
     }
+}
+
+TEST(DoubleExposure, CancelledRunLeavesTheFirstSlotAsItWas)
+{
+    const Image src = flat(90, 60, 40000, 40000, 40000);
+    MP_Init("", 3, 1920, 1080);
+    installOverlayTextures();
+    setFlat8(280, 24, 24, 7, 8, 9);
+    auto params = windowBlock();
+    Image image = src;
+    MP_UI_SetCancelRequest(1);
+    MP_calcCPUKernel("MP_calcPixelStructureDouble", src.width, src.height, image.data.data(), image.data.data(), 6,
+                     6, params.get(), -1, 0.0f, 1.0f);
+    MP_UI_SetCancelRequest(0);
+    const auto* slot = static_cast<const uint8_t*>(MP_GetTextureData(280));
+    for (int i = 0; i < 24 * 24 * 3; ++i)
+        ASSERT_EQ(slot[i], 7 + i % 3) << i;
+    MP_Release();
+    EXPECT_TRUE(sameImage(src, image));
 }
 
 TEST(LightTextures, ChoiceOutsideTheFamilyIsAnEmptySlot)
