@@ -42,13 +42,14 @@ void stampRow(const MP_TextureOverlayJob& job, int y, int x0, int x1)
 {
     const float tw = (float)job.textureWidth;
     const float th = (float)job.textureHeight;
-    const float ty = (float)(y - job.rectY0) / (float)(job.rectY1 - job.rectY0) * th;
+    // Rectangles from presets may reach 2^30 on either side: differences in 64 bits.
+    const float ty = (float)((int64_t)y - job.rectY0) / (float)((int64_t)job.rectY1 - job.rectY0) * th;
     if (!(ty >= 0.0f && ty < th - 1.0f))
         return;
-    const float inverse = 1.0f / (float)(job.rectX1 - job.rectX0);
+    const float inverse = 1.0f / (float)((int64_t)job.rectX1 - job.rectX0);
     uint16_t* row = job.destination + (int64_t)y * job.width * 3;
     for (int x = x0; x < x1; ++x) {
-        const float tx = (float)(x - job.rectX0) * inverse * tw;
+        const float tx = (float)((int64_t)x - job.rectX0) * inverse * tw;
         if constexpr (Inside) {
             if (!(tx > 0.0f && tx < tw - 1.0f))
                 continue;

@@ -91,6 +91,23 @@ TEST(LightOverlays, StampWhollyOutsideAddsNoLight)
     EXPECT_LE(largestDifference(src, out), 2);
 }
 
+TEST(LightOverlays, CentreFromAPresetFarOutside)
+{
+    // Centres at the ends of the float range or not numbers: the rectangle
+    // is held in range and lies outside, so no light lands.
+    const Image src = textured(31, 23);
+    const float huge = 1e30f;
+    for (const auto& [x, y] : {std::pair{huge, -huge}, std::pair{-huge, huge}, std::pair{std::nanf(""), 0.5f},
+                               std::pair{INFINITY, -INFINITY}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        auto params = lightBlock();
+        params->p[1][0] = 1.0f;
+        params->p[6][0] = x;
+        params->p[6][1] = y;
+        EXPECT_LE(largestDifference(src, runOverlay("MP_calcPixelStructureGlow", 3, *params, src)), 2);
+    }
+}
+
 TEST(LightOverlays, StretchedLightsBrightenThePicture)
 {
     const Image src = flat(80, 60, 15000, 15000, 15000);
