@@ -73,7 +73,7 @@ struct MP_OverlayRecolour {
     bool turn;
     bool clampValue;
     bool mixBack;
-    void apply(const float in[3], float out[3]) const;
+    inline __attribute__((always_inline)) void apply(const float in[3], float out[3]) const;
 };
 
 inline void MP_OverlayRecolour::apply(const float in[3], float out[3]) const
