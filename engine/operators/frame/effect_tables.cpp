@@ -6,12 +6,17 @@
 
 namespace {
 
-// The spline of parameter row `row` into shared float table 1.
-void splineRowToTable1(TaskFuncParams task, int row)
+// The spline of parameter row `row` into a shared float table.
+void splineRowToTable(TaskFuncParams task, int row, float* table)
 {
     const float* p = task.params->p[row];
-    MP_splineToFloatLUT(task.rowBegin, task.rowEnd, MP_SharedFloatTable1, p[0], p[2], p[4], p[6], p[8], p[10], p[1],
-                        p[3], p[5], p[7], p[9], p[11]);
+    MP_splineToFloatLUT(task.rowBegin, task.rowEnd, table, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5],
+                        p[7], p[9], p[11]);
+}
+
+void splineRowToTable1(TaskFuncParams task, int row)
+{
+    splineRowToTable(task, row, MP_SharedFloatTable1);
 }
 
 }  // namespace
@@ -19,3 +24,5 @@ void splineRowToTable1(TaskFuncParams task, int row)
 void MP_MT_CalcSplineLUTRow3A(TaskFuncParams task) { splineRowToTable1(task, 3); }
 
 void MP_MT_CalcSplineLUTRow2A(TaskFuncParams task) { splineRowToTable1(task, 2); }
+
+void MP_MT_CalcCurveLUTRow5(TaskFuncParams task) { splineRowToTable(task, 5, MP_SharedFloatTable2); }

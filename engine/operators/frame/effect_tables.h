@@ -13,3 +13,7 @@ void MP_MT_CalcSplineLUTRow3A(TaskFuncParams task);
 
 // The same from parameter row 2.
 void MP_MT_CalcSplineLUTRow2A(TaskFuncParams task);
+
+// Entries [rowBegin, rowEnd) of the second shared float table: the clamped
+// spline through the six points of parameter row 5, at x = i / 65535.
+void MP_MT_CalcCurveLUTRow5(TaskFuncParams task);

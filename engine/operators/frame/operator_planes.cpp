@@ -15,6 +15,13 @@ void* MP_AllocOperatorPlane(uint64_t bytes)
     return std::malloc((size_t)bytes);
 }
 
+void* MP_AllocZeroedOperatorPlane(uint64_t bytes)
+{
+    if (bytes == 0 || bytes > SIZE_MAX || !MP_AllocationAllowed(bytes))
+        return nullptr;
+    return std::calloc(1, (size_t)bytes);
+}
+
 void MP_FreeOperatorPlane(void* plane)
 {
     std::free(plane);

@@ -17,12 +17,17 @@ inline uint64_t MP_ImageBytes(int width, int height, int bytesPerPixel)
 // A plane of `bytes` owned by the driver, contents undefined; null when it
 // cannot be had (size 0 included). Free it with MP_FreeOperatorPlane.
 void* MP_AllocOperatorPlane(uint64_t bytes);
+// The same filled with zeros; large planes come as fresh pages that the
+// system has cleared, so no clearing pass touches them first.
+void* MP_AllocZeroedOperatorPlane(uint64_t bytes);
 void MP_FreeOperatorPlane(void* plane);
 
 // Frees a driver's plane when the driver's scope ends, on every return path.
 class MP_OperatorPlane {
 public:
     explicit MP_OperatorPlane(uint64_t bytes) : m_data(MP_AllocOperatorPlane(bytes)) {}
+    struct Zeroed {};
+    MP_OperatorPlane(uint64_t bytes, Zeroed) : m_data(MP_AllocZeroedOperatorPlane(bytes)) {}
     ~MP_OperatorPlane() { MP_FreeOperatorPlane(m_data); }
     MP_OperatorPlane(const MP_OperatorPlane&) = delete;
     MP_OperatorPlane& operator=(const MP_OperatorPlane&) = delete;

@@ -2,8 +2,12 @@
 #include "engine/operators/painting/brush_strokes.h"
 #include "engine/operators/painting/chalk_paint.h"
 #include "engine/operators/painting/comic_paint.h"
+#include "engine/operators/painting/dust_overlay.h"
 #include "engine/operators/painting/hatching.h"
+#include "engine/operators/painting/light_overlays.h"
 #include "engine/operators/painting/light_paint.h"
+#include "engine/operators/painting/light_spot.h"
+#include "engine/operators/painting/light_textures.h"
 #include "engine/operators/painting/oil_paint.h"
 #include "engine/operators/painting/oil_picture.h"
 #include "engine/operators/painting/pencil_paint.h"
@@ -22,4 +26,12 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(Paintbrush);
     MP_REGISTER_DRIVER(AquaPaintbrush);
     MP_REGISTER_DRIVER(ChalkPaint);
+    MP_REGISTER_DRIVER(StructureGlow);
+    MP_REGISTER_DRIVER(LightBorder);
+    MP_REGISTER_DRIVER(StructureLaser);
+    MP_REGISTER_DRIVER(FaultExposure);
+    MP_REGISTER_DRIVER(StructureDust);
+    MP_REGISTER_DRIVER(StructureSpot);
+    MP_REGISTER_DRIVER(StructureLight);
+    MP_REGISTER_DRIVER(StructureDouble);
 }

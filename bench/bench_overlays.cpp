@@ -1,0 +1,234 @@
+// The texture light overlays on a 3840 x 2160 picture (a colour gradient
+// with fixed-seed noise) at 8 engine threads, with small synthetic textures
+// of the families' sizes: glow (p[1][0] = 0.5, a square of 4,819 pixels),
+// light fault (the picture's size x 1.25) and spot (p[1][0] = 0.5, a square
+// of 5,779 pixels) beside OpenCV's resize of the texture to the stamp
+// rectangle plus add onto the frame; the overlays also turn, recolour, blur
+// and add a second time, so only the ratio is read. Dust (128 particles of
+// 768 pixels) and the light texture are reported alone.
+#include "engine/engine_init.h"
+#include "engine/operators/painting/dust_overlay.h"
+#include "engine/operators/painting/light_overlays.h"
+#include "engine/operators/painting/light_spot.h"
+#include "engine/operators/painting/light_textures.h"
+#include "engine/params.h"
+#include "engine/texture_store.h"
+
+#include <benchmark/benchmark.h>
+
+#ifdef QUORVEL_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 3840;
+constexpr int kHeight = 2160;
+constexpr int kThreads = 8;
+
+const std::vector<uint16_t>& frame()
+{
+    static const std::vector<uint16_t> pixels = [] {
+        std::vector<uint16_t> p((size_t)kWidth * kHeight * 3);
+        uint32_t seed = 7;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    seed = seed * 1664525u + 1013904223u;
+                    const int v = (x * 40000) / kWidth + (y * 20000) / kHeight + c * 2000 + (int)(seed >> 20);
+                    p[((size_t)y * kWidth + x) * 3 + c] = (uint16_t)(v > 65535 ? 65535 : v);
+                }
+        return p;
+    }();
+    return pixels;
+}
+
+// A warm disc of 8-bit RGB falling off from the centre.
+std::vector<uint8_t> disc(int side)
+{
+    std::vector<uint8_t> data((size_t)side * side * 3);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = ((float)x + 0.5f) / (float)side - 0.5f, dy = ((float)y + 0.5f) / (float)side - 0.5f;
+            const float f = std::fmax(0.0f, 1.0f - 2.0f * std::sqrt(dx * dx + dy * dy));
+            uint8_t* p = &data[((size_t)y * side + x) * 3];
+            p[0] = (uint8_t)(255.0f * f);
+            p[1] = (uint8_t)(190.0f * f);
+            p[2] = (uint8_t)(90.0f * f);
+        }
+    return data;
+}
+
+void setTexture8(int slot, int side)
+{
+    const std::vector<uint8_t> data = disc(side);
+    void* copy = std::malloc(data.size());
+    std::memcpy(copy, data.data(), data.size());
+    MP_SetTexture(slot, side, side, copy, 3);
+}
+
+void installTextures()
+{
+    setTexture8(600, 1000);
+    setTexture8(680, 1024);
+    setTexture8(740, 600);
+    auto* dust = static_cast<uint16_t*>(std::malloc(512 * 512 * 6));
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const int tx = x % 128, ty = y % 128;
+            const bool speck = (tx - 64) * (tx - 64) + (ty - 64) * (ty - 64) < 400 || (tx == ty && tx > 20);
+            uint16_t* p = dust + ((size_t)y * 512 + x) * 3;
+            p[0] = p[1] = p[2] = speck ? 8000 : 65535;
+        }
+    MP_SetTexture(61, 512, 512, dust, 6);
+    auto* light = static_cast<uint16_t*>(std::malloc(512 * 512 * 6));
+    for (int i = 0; i < 512 * 512; ++i) {
+        light[3 * i] = (uint16_t)((i % 512) * 128);
+        light[3 * i + 1] = (uint16_t)((i / 512) * 128);
+        light[3 * i + 2] = 30000;
+    }
+    MP_SetTexture(110, 512, 512, light, 6);
+}
+
+MP_Params overlayBlock(int layerRow)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    for (int row = 1; row < layerRow; ++row)
+        p.p[row][0] = 0.5f;
+    p.p[layerRow][1] = 100.0f;
+    return p;
+}
+
+void curve(MP_Params* p, int row, float value)
+{
+    for (int k = 0; k < 6; ++k) {
+        p->p[row][2 * k] = 0.2f * (float)k;
+        p->p[row][2 * k + 1] = value;
+    }
+}
+
+using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+
+void runDriver(benchmark::State& state, Driver driver, const MP_Params& block)
+{
+    MP_Init("", kThreads, 1920, 1080);
+    installTextures();
+    std::vector<uint16_t> in = frame();
+    std::vector<uint16_t> out(in.size());
+    for (auto _ : state) {
+        MP_Params params = block;
+        driver(kWidth, kHeight, in.data(), out.data(), 6, 6, &params);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["Mpx/s"] = benchmark::Counter((double)kWidth * kHeight * (double)state.iterations() / 1e6,
+                                                 benchmark::Counter::kIsRate);
+    MP_Release();
+}
+
+void BM_StructureGlow(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(8);
+    p.p[3][0] = 0.8f;
+    p.p[6][1] = 0.5f;
+    curve(&p, 7, 0.9f);
+    runDriver(state, MP_calcPixelStructureGlow, p);
+}
+
+void BM_FaultExposure(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(8);
+    curve(&p, 7, 0.9f);
+    runDriver(state, MP_calcPixelFaultExposure, p);
+}
+
+void BM_StructureSpot(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(7);
+    p.p[5][1] = 0.5f;
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+    runDriver(state, MP_calcPixelStructureSpot, p);
+}
+
+void BM_StructureDust(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(6);
+    p.p[1][0] = 1.0f;  // 128 particles
+    p.p[2][0] = 1.0f;  // of 768 pixels
+    p.p[3][0] = 0.9f;
+    runDriver(state, MP_calcPixelStructureDust, p);
+}
+
+void BM_StructureLight(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(6);
+    curve(&p, 5, 0.8f);
+    runDriver(state, MP_calcPixelStructureLight, p);
+}
+
+#ifdef QUORVEL_HAVE_OPENCV
+// The texture resized to the stamp rectangle and the frame's part of it
+// added onto the frame, both 16-bit RGB.
+void cvStampAndAdd(benchmark::State& state, int textureSide, int stampWidth, int stampHeight)
+{
+    cv::setNumThreads(kThreads);
+    const std::vector<uint8_t> bytes = disc(textureSide);
+    cv::Mat texture8(textureSide, textureSide, CV_8UC3, (void*)bytes.data());
+    cv::Mat texture;
+    texture8.convertTo(texture, CV_16UC3, 256.0);
+    std::vector<uint16_t> in = frame();
+    cv::Mat picture(kHeight, kWidth, CV_16UC3, in.data());
+    cv::Mat out;
+    cv::Mat stamp;
+    const cv::Rect visible((stampWidth - kWidth) / 2, (stampHeight - kHeight) / 2, kWidth, kHeight);
+    for (auto _ : state) {
+        cv::resize(texture, stamp, cv::Size(stampWidth, stampHeight), 0, 0, cv::INTER_LINEAR);
+        cv::add(picture, stamp(visible), out);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["Mpx/s"] = benchmark::Counter((double)kWidth * kHeight * (double)state.iterations() / 1e6,
+                                                 benchmark::Counter::kIsRate);
+}
+
+void BM_CvGlowStamp(benchmark::State& state)
+{
+    const int side = (int)(3840.0f * (2.49f * 0.5f + 0.01f));
+    cvStampAndAdd(state, 1000, side, side);
+}
+
+void BM_CvFaultStamp(benchmark::State& state)
+{
+    cvStampAndAdd(state, 1024, (int)(kWidth * 1.25f), (int)(kHeight * 1.25f));
+}
+
+void BM_CvSpotStamp(benchmark::State& state)
+{
+    const int side = 2 * (int)(3840.0f * (2.99f * 0.5f + 0.01f) / 1174.0f * 587.0f);
+    cvStampAndAdd(state, 600, side, side);
+}
+
+BENCHMARK(BM_CvGlowStamp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CvFaultStamp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CvSpotStamp)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
+BENCHMARK(BM_StructureGlow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FaultExposure)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureSpot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureDust)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureLight)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
