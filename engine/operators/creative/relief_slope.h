@@ -23,10 +23,17 @@ struct MP_ReliefWindow {
     const MP_Params* params = nullptr;  // lx, the half-width of each row
 };
 
+// The raw sums of a window: the weighted differences along x and y and the
+// sums of their absolute weights, before any normalisation.
+struct MP_ReliefSums {
+    float gx, gy, nx, ny;
+};
+
 // RowSums: the row's differences are summed before its row weight is applied
-// (the plastic surface); otherwise every sample takes the row weight (wax paint).
+// (the plastic surface, the relief lighting); otherwise every sample takes
+// the row weight (wax paint).
 template <bool RowSums>
-inline void MP_ReliefSlope(const MP_ReliefWindow& w, int x, int y, float c0, float* gxOut, float* gyOut)
+inline MP_ReliefSums MP_ReliefWindowSums(const MP_ReliefWindow& w, int x, int y, float c0)
 {
     const float* S = MP_FalloffSignedAt;
     const float* A = MP_FalloffAbsoluteAt;
@@ -70,12 +77,19 @@ inline void MP_ReliefSlope(const MP_ReliefWindow& w, int x, int y, float c0, flo
             gy += rowSum * sy;
         ny += (float)columns * A[dy];
     }
+    return MP_ReliefSums{gx, gy, nx, ny};
+}
+
+template <bool RowSums>
+inline void MP_ReliefSlope(const MP_ReliefWindow& w, int x, int y, float c0, float* gxOut, float* gyOut)
+{
+    const MP_ReliefSums s = MP_ReliefWindowSums<RowSums>(w, x, y, c0);
     if (RowSums) {
-        *gxOut = nx > 0.0f ? gx * 10.0f / nx : gx;
-        *gyOut = ny > 0.0f ? gy * 10.0f / ny : gy;
+        *gxOut = s.nx > 0.0f ? s.gx * 10.0f / s.nx : s.gx;
+        *gyOut = s.ny > 0.0f ? s.gy * 10.0f / s.ny : s.gy;
     } else {
-        *gxOut = nx > 0.0f ? gx * (10.0f / nx) : gx;
-        *gyOut = ny > 0.0f ? gy * (10.0f / ny) : gy;
+        *gxOut = s.nx > 0.0f ? s.gx * (10.0f / s.nx) : s.gx;
+        *gyOut = s.ny > 0.0f ? s.gy * (10.0f / s.ny) : s.gy;
     }
 }
 

@@ -1,0 +1,197 @@
+// Erode and dilate: passes over a working copy, each moving a pixel towards
+// the weighted mean of the darker (erode) or brighter (dilate) pixels of its
+// 3 x 3 window, then the layer method and geometry against the source.
+
+#include "engine/float_to_int.h"
+#include "engine/operators/colour/colour_params.h"
+#include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/round_cadences.h"
+#include "engine/operators/gradation/column_tables.h"
+#include "engine/operators/gradation/window_operators.h"
+#include "engine/operators/shared/operator_tables.h"
+#include "engine/operators/shared/shared_workers.h"
+#include "engine/params.h"
+#include "engine/resample/image_copy.h"
+#include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
+#include "engine/settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The window weights of offsets (dx, dy), |dx|, |dy| <= 1: row 1 + dy.
+struct ErodeJob : MP_OperatorJob {
+    float weights[3][3] = {};
+    float strength = 1.0f;            // of the current pass
+    const int32_t* wrap = nullptr;    // panorama column table, or null
+    const uint16_t* effect = nullptr;  // final stage: the last pass's result
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+};
+
+template <bool Dilate>
+void erodeDilateRows(const TaskFuncParams& task)
+{
+    const ErodeJob& job = MP_JobOf<ErodeJob>(task);
+    const int W = job.width, H = job.height;
+    const float e = job.strength, keep = 1.0f - e;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int y0 = std::max(0, y - 1), y1 = std::min(y + 1, H - 1);
+        for (int x = 0; x < W; ++x) {
+            const uint16_t* c = job.source + ((int64_t)y * W + x) * 3;
+            const int a = MP_TruncToInt(job.lumr * (float)c[0] + job.lumg * (float)c[1] + job.lumb * (float)c[2]);
+            float s = 0.0f, sum0 = 0.0f, sum1 = 0.0f, sum2 = 0.0f;
+            int columns[3];
+            int n = 0;
+            if (job.wrap) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    columns[n++] = job.wrap[W + x + dx];
+            } else {
+                for (int dx = std::max(-1, -x); dx <= std::min(1, W - 1 - x); ++dx)
+                    columns[n++] = x + dx;
+            }
+            for (int yy = y0; yy <= y1; ++yy) {
+                const uint16_t* plane = job.luminancePlane + (int64_t)yy * W;
+                const uint16_t* row = job.source + (int64_t)yy * W * 3;
+                const float* weights = job.weights[yy - y + 1];
+                for (int i = 0; i < n; ++i) {
+                    const int xx = columns[i];
+                    const int p = plane[xx];
+                    if (Dilate ? p > a : p < a) {
+                        // The weight of the column's offset, also across the wrap.
+                        const float w = weights[job.wrap ? i : xx - x + 1];
+                        const uint16_t* q = row + 3 * (int64_t)xx;
+                        s += w;
+                        sum0 += w * (float)q[0];
+                        sum1 += w * (float)q[1];
+                        sum2 += w * (float)q[2];
+                    }
+                }
+            }
+            uint16_t* d = job.destination + ((int64_t)y * W + x) * 3;
+            if (s > 0.0f) {
+                const float t = MP_CurveLUT[std::clamp(a, 0, 65535)];
+                const float share = t / s, rest = 1.0f - t;
+                const float sums[3] = {sum0, sum1, sum2};
+                for (int k = 0; k < 3; ++k) {
+                    const float v = (rest * (float)c[k] + sums[k] * share) * e + keep * (float)c[k];
+                    d[k] = (uint16_t)MP_TruncToU16(v);
+                }
+            } else {
+                d[0] = c[0];
+                d[1] = c[1];
+                d[2] = c[2];
+            }
+        }
+    }
+}
+
+void MP_ErodeWorker(TaskFuncParams task)
+{
+    erodeDilateRows<false>(task);
+}
+
+void MP_DilateWorker(TaskFuncParams task)
+{
+    erodeDilateRows<true>(task);
+}
+
+// The final blend: the source against the last pass's result (the effect
+// image), by the layer method, opacity and geometry of rows 3 and 4.
+struct EffectImageRows {
+    const ErodeJob& job;
+    struct Row {
+        static constexpr int kReach = 0;
+        const uint16_t* effect;
+        float3 operator()(int x, float3) const { return MP_PixelToFloat(effect + 3 * (int64_t)x); }
+    };
+    Row at(int y) const { return Row{job.effect + (int64_t)y * job.width * 3}; }
+};
+
+void MP_ErodeDilateMaskedWorker(TaskFuncParams task)
+{
+    MP_MaskedRows(task, EffectImageRows{MP_JobOf<ErodeJob>(task)});
+}
+
+int runErodeDilate(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
+                   TaskFunc passWorker)
+{
+    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!MP_SettingsFinite({p[0][0], p[1][0]}) || !MP_CurveRowFinite(params, 2))
+        return MP_KeepInput(width, height, source, destination);
+    // A negative amount from a preset runs as 0: one pass of strength 0.
+    const float amount = 10.0f * std::max(0.0f, p[0][0]);
+    const int passes = MP_TruncToInt(amount);
+    const float falloff = (p[1][0] * 0.98f * 2.0f + 1.0f) * 0.5f;
+
+    ErodeJob job;
+    job.width = width;
+    job.height = height;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            job.weights[dy + 1][dx + 1] = std::exp(-falloff * (float)(dx * dx + dy * dy));
+
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    MP_OperatorPlane plane(MP_ImageBytes(width, height, 2));
+    uint16_t* scratch = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 6)));
+    MP_OperatorPlane working(MP_ImageBytes(width, height, 6));
+    MP_OperatorPlane wrap(panorama ? (uint64_t)width * 3 * sizeof(int32_t) : 0);
+    if (!plane || !scratch || !working || (panorama && !wrap))
+        return MP_OUTOFMEMORY;
+    if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    if (panorama) {
+        MP_FillWrapColumns(wrap.as<int32_t>(), width);
+        job.wrap = wrap.as<int32_t>();
+    }
+    job.luminancePlane = plane.as<uint16_t>();
+    job.lumr = params->lumr;
+    job.lumg = params->lumg;
+    job.lumb = params->lumb;
+    MP_RunTablePass(MP_MT_CalcSplineLUTRow2, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
+
+    uint16_t* copy = working.as<uint16_t>();
+    MP_MT_CopyImage(source, copy, width, height);
+    job.source = copy;
+    job.destination = scratch;
+    for (int k = 0; k <= passes; ++k) {
+        MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
+        job.strength = amount - (float)k > 1.0f ? 1.0f : std::clamp(amount - (float)k, 0.0f, 1.0f);
+        MP_RunRounds(passWorker, &job, params, height, MP_WINDOW_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
+        // A cancelled pass is incomplete: the destination keeps its input.
+        if (MP_UI_GetCancelRequest())
+            return MP_SUCCESS;
+        if (k < passes)
+            MP_MT_CopyImage(scratch, copy, width, height);
+        MP_ReportOperatorProgress((float)(k + 1) / (float)(passes + 1));
+    }
+
+    if (job.masked) {
+        job.source = source;
+        job.destination = destination;
+        job.effect = scratch;
+        MP_RunRounds(MP_ErodeDilateMaskedWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
+    } else {
+        MP_CopyScratchToDestination(scratch, destination, MP_ImageBytes(width, height, 6));
+    }
+    return MP_SUCCESS;
+}
+
+}  // namespace
+
+int MP_calcPixelErode(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                      MP_Params* params)
+{
+    return runErodeDilate(width, height, source, destination, params, MP_ErodeWorker);
+}
+
+int MP_calcPixelDilate(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                       MP_Params* params)
+{
+    return runErodeDilate(width, height, source, destination, params, MP_DilateWorker);
+}
