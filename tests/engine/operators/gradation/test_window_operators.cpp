@@ -92,10 +92,11 @@ TEST_F(WindowOperators, ErodeDarkensTheRingOfAWhiteSquare)
     for (int y = 4; y <= 8; ++y)
         for (int x = 4; x <= 8; ++x) {
             const bool ring = x == 4 || x == 8 || y == 4 || y == 8;
-            if (ring)
+            if (ring) {
                 EXPECT_LT(pixelAt(out, 13, x, y)[0], 60000) << x << ", " << y;
-            else
+            } else {
                 EXPECT_GE(pixelAt(out, 13, x, y)[0], 65534) << x << ", " << y;
+            }
         }
     EXPECT_EQ(pixelAt(out, 13, 0, 0)[0], 0);
 }
@@ -107,10 +108,11 @@ TEST_F(WindowOperators, DilateWhitensTheBlackRingAroundIt)
     for (int y = 2; y <= 10; ++y)
         for (int x = 2; x <= 10; ++x) {
             const int ring = std::max(std::abs(x - 6), std::abs(y - 6));
-            if (ring == 3)
+            if (ring == 3) {
                 EXPECT_GE(pixelAt(out, 13, x, y)[0], 65534) << x << ", " << y;
-            else if (ring == 4)
+            } else if (ring == 4) {
                 EXPECT_EQ(pixelAt(out, 13, x, y)[0], 0) << x << ", " << y;
+            }
         }
 }
 
@@ -157,10 +159,11 @@ TEST_F(WindowOperators, DopplerPullsAcrossAnEdgeWithinItsRadius)
         for (int x = 0; x < W; ++x) {
             const int before = pixelAt(edge, W, x, 4)[1], after = pixelAt(out, W, x, 4)[1];
             const int distance = x < 30 ? 30 - x : x - 29;
-            if (distance <= c.radius)
+            if (distance <= c.radius) {
                 EXPECT_GT(std::abs(after - before), 100) << "r " << c.radius << ", x " << x;
-            else
+            } else {
                 EXPECT_NEAR(after, before, 1) << "r " << c.radius << ", x " << x;
+            }
             // Towards the other side, never past it.
             EXPECT_GE(after, 9999);
             EXPECT_LE(after, 50000);
