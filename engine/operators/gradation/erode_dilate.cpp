@@ -4,9 +4,11 @@
 
 #include "engine/float_to_int.h"
 #include "engine/operators/colour/colour_params.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/gradation/column_tables.h"
 #include "engine/operators/gradation/window_operators.h"
@@ -32,60 +34,126 @@ struct ErodeJob : MP_OperatorJob {
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
 
+// One pixel of a pass: the reference form, and the form at the picture's
+// edges and across the panorama wrap.
+template <bool Dilate>
+inline void erodeDilatePixel(const ErodeJob& job, int x, int y, int y0, int y1)
+{
+    const int W = job.width;
+    const float e = job.strength, keep = 1.0f - e;
+    const uint16_t* c = job.source + ((int64_t)y * W + x) * 3;
+    const int a = MP_TruncToInt(job.lumr * (float)c[0] + job.lumg * (float)c[1] + job.lumb * (float)c[2]);
+    float s = 0.0f, sum0 = 0.0f, sum1 = 0.0f, sum2 = 0.0f;
+    int columns[3];
+    int n = 0;
+    if (job.wrap) {
+        for (int dx = -1; dx <= 1; ++dx)
+            columns[n++] = job.wrap[W + x + dx];
+    } else {
+        for (int dx = std::max(-1, -x); dx <= std::min(1, W - 1 - x); ++dx)
+            columns[n++] = x + dx;
+    }
+    for (int yy = y0; yy <= y1; ++yy) {
+        const uint16_t* plane = job.luminancePlane + (int64_t)yy * W;
+        const uint16_t* row = job.source + (int64_t)yy * W * 3;
+        const float* weights = job.weights[yy - y + 1];
+        for (int i = 0; i < n; ++i) {
+            const int xx = columns[i];
+            const int p = plane[xx];
+            if (Dilate ? p > a : p < a) {
+                // The weight of the column's offset, also across the wrap.
+                const float w = weights[job.wrap ? i : xx - x + 1];
+                const uint16_t* q = row + 3 * (int64_t)xx;
+                s += w;
+                sum0 += w * (float)q[0];
+                sum1 += w * (float)q[1];
+                sum2 += w * (float)q[2];
+            }
+        }
+    }
+    uint16_t* d = job.destination + ((int64_t)y * W + x) * 3;
+    if (s > 0.0f) {
+        const float t = MP_CurveLUT[std::clamp(a, 0, 65535)];
+        const float share = t / s, rest = 1.0f - t;
+        const float sums[3] = {sum0, sum1, sum2};
+        for (int k = 0; k < 3; ++k) {
+            const float v = (rest * (float)c[k] + sums[k] * share) * e + keep * (float)c[k];
+            d[k] = (uint16_t)MP_TruncToU16(v);
+        }
+    } else {
+        d[0] = c[0];
+        d[1] = c[1];
+        d[2] = c[2];
+    }
+}
+
+// Pixels x .. x + 7 of row y, every window column inside the picture: the
+// operations of erodeDilatePixel lane by lane. A neighbour that does not
+// count adds +0, which leaves every sum as it was.
+template <bool Dilate>
+MP_AVX2 __attribute__((flatten)) void erodeDilatePixels8(const ErodeJob& job, int x, int y, int y0, int y1)
+{
+    const int64_t W = job.width;
+    const mp_avx2::Channels8 c = mp_avx2::loadPixels8(job.source + (y * W + x) * 3);
+    const __m256 c0 = _mm256_cvtepi32_ps(c.r), c1 = _mm256_cvtepi32_ps(c.g), c2 = _mm256_cvtepi32_ps(c.b);
+    const __m256i a = mp_avx2::truncToInt(_mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lumr), c0), _mm256_mul_ps(_mm256_set1_ps(job.lumg), c1)),
+        _mm256_mul_ps(_mm256_set1_ps(job.lumb), c2)));
+    __m256 s = _mm256_setzero_ps(), sum0 = s, sum1 = s, sum2 = s;
+    for (int yy = y0; yy <= y1; ++yy) {
+        const uint16_t* plane = job.luminancePlane + yy * W + x;
+        const uint16_t* row = job.source + (yy * W + x) * 3;
+        const float* weights = job.weights[yy - y + 1];
+#pragma GCC unroll 3
+        for (int dx = -1; dx <= 1; ++dx) {
+            const __m256i p =
+                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + dx)));
+            const __m256 counts = _mm256_castsi256_ps(Dilate ? _mm256_cmpgt_epi32(p, a) : _mm256_cmpgt_epi32(a, p));
+            const __m256 w = _mm256_and_ps(counts, _mm256_set1_ps(weights[dx + 1]));
+            const mp_avx2::Channels8 q = mp_avx2::loadPixels8(row + 3 * dx);
+            s = _mm256_add_ps(s, w);
+            sum0 = _mm256_add_ps(sum0, _mm256_mul_ps(w, _mm256_cvtepi32_ps(q.r)));
+            sum1 = _mm256_add_ps(sum1, _mm256_mul_ps(w, _mm256_cvtepi32_ps(q.g)));
+            sum2 = _mm256_add_ps(sum2, _mm256_mul_ps(w, _mm256_cvtepi32_ps(q.b)));
+        }
+    }
+    const __m256i index = _mm256_min_epi32(_mm256_max_epi32(a, _mm256_setzero_si256()), _mm256_set1_epi32(65535));
+    const __m256 t = _mm256_i32gather_ps(MP_CurveLUT, index, 4);
+    const __m256 share = _mm256_div_ps(t, s), rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), t);
+    const __m256 e = _mm256_set1_ps(job.strength), keep = _mm256_set1_ps(1.0f - job.strength);
+    const __m256 moved = _mm256_cmp_ps(s, _mm256_setzero_ps(), _CMP_GT_OQ);
+    const __m256 centre[3] = {c0, c1, c2}, sums[3] = {sum0, sum1, sum2};
+    __m256i out[3];
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+        __m256 v = _mm256_add_ps(
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(rest, centre[k]), _mm256_mul_ps(sums[k], share)), e),
+            _mm256_mul_ps(keep, centre[k]));
+        v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+        out[k] = _mm256_cvttps_epi32(mp_avx2::select(moved, v, centre[k]));
+    }
+    mp_avx2::storePixels8(job.destination + (y * W + x) * 3, out[0], out[1], out[2]);
+}
+
 template <bool Dilate>
 void erodeDilateRows(const TaskFuncParams& task)
 {
     const ErodeJob& job = MP_JobOf<ErodeJob>(task);
     const int W = job.width, H = job.height;
-    const float e = job.strength, keep = 1.0f - e;
+    // Luminance weights from a preset far out of range leave the vector form:
+    // their sums need not fit its integer conversion.
+    auto usual = [](float w) { return w >= -4.0f && w <= 4.0f; };
+    const bool vector = MP_OperatorVectorPath() && usual(job.lumr) && usual(job.lumg) && usual(job.lumb);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int y0 = std::max(0, y - 1), y1 = std::min(y + 1, H - 1);
-        for (int x = 0; x < W; ++x) {
-            const uint16_t* c = job.source + ((int64_t)y * W + x) * 3;
-            const int a = MP_TruncToInt(job.lumr * (float)c[0] + job.lumg * (float)c[1] + job.lumb * (float)c[2]);
-            float s = 0.0f, sum0 = 0.0f, sum1 = 0.0f, sum2 = 0.0f;
-            int columns[3];
-            int n = 0;
-            if (job.wrap) {
-                for (int dx = -1; dx <= 1; ++dx)
-                    columns[n++] = job.wrap[W + x + dx];
-            } else {
-                for (int dx = std::max(-1, -x); dx <= std::min(1, W - 1 - x); ++dx)
-                    columns[n++] = x + dx;
-            }
-            for (int yy = y0; yy <= y1; ++yy) {
-                const uint16_t* plane = job.luminancePlane + (int64_t)yy * W;
-                const uint16_t* row = job.source + (int64_t)yy * W * 3;
-                const float* weights = job.weights[yy - y + 1];
-                for (int i = 0; i < n; ++i) {
-                    const int xx = columns[i];
-                    const int p = plane[xx];
-                    if (Dilate ? p > a : p < a) {
-                        // The weight of the column's offset, also across the wrap.
-                        const float w = weights[job.wrap ? i : xx - x + 1];
-                        const uint16_t* q = row + 3 * (int64_t)xx;
-                        s += w;
-                        sum0 += w * (float)q[0];
-                        sum1 += w * (float)q[1];
-                        sum2 += w * (float)q[2];
-                    }
-                }
-            }
-            uint16_t* d = job.destination + ((int64_t)y * W + x) * 3;
-            if (s > 0.0f) {
-                const float t = MP_CurveLUT[std::clamp(a, 0, 65535)];
-                const float share = t / s, rest = 1.0f - t;
-                const float sums[3] = {sum0, sum1, sum2};
-                for (int k = 0; k < 3; ++k) {
-                    const float v = (rest * (float)c[k] + sums[k] * share) * e + keep * (float)c[k];
-                    d[k] = (uint16_t)MP_TruncToU16(v);
-                }
-            } else {
-                d[0] = c[0];
-                d[1] = c[1];
-                d[2] = c[2];
-            }
+        int x = 0;
+        if (vector && W >= 10) {
+            erodeDilatePixel<Dilate>(job, 0, y, y0, y1);
+            for (x = 1; x + 8 <= W - 1; x += 8)
+                erodeDilatePixels8<Dilate>(job, x, y, y0, y1);
         }
+        for (; x < W; ++x)
+            erodeDilatePixel<Dilate>(job, x, y, y0, y1);
     }
 }
 

@@ -30,6 +30,8 @@
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/gradation/gradation_curves.h"
+#include "engine/operators/gradation/relief_lighting.h"
+#include "engine/operators/gradation/window_operators.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
 #include "engine/operators/sharpen/highlight_operators.h"
@@ -382,6 +384,19 @@ const Case kCases[] = {
          p->p[1][0] = 0.6f;
          p->p[2][0] = 0.4f;
          curve(p, 3, kRamp);
+     }},
+    // Gradation window operators.
+    {"Erode", MP_calcPixelErode, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.15f;
+         p->p[1][0] = 0.3f;
+         curve(p, 2, kRamp);
+     }},
+    {"Dilate", MP_calcPixelDilate, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.1f;
+         p->p[1][0] = 0.8f;
+         curve(p, 2, kRamp);
      }},
 };
 
