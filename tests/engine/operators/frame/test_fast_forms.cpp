@@ -398,6 +398,12 @@ const Case kCases[] = {
          p->p[1][0] = 0.8f;
          curve(p, 2, kRamp);
      }},
+    {"Doppler", MP_calcPixelDoppler, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.2f;
+         p->p[1][0] = 0.6f;
+         curve(p, 2, kRamp);
+     }},
 };
 
 // Variations of the block that every case runs with: the weights and

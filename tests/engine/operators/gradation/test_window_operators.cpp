@@ -1,3 +1,4 @@
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/gradation/window_operators.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -389,6 +390,25 @@ TEST(WindowOperatorBits, SameOnEveryThreadCountAndInPlace)
                 setBlend(*params, test.blendRow, blend, 3.0f);
                 expectSameOnEveryThreadCountInPlaceOrNot(test.name, W, H, source, *params,
                                                          [&] { MP_UI_SetPanoramaMode(panorama); });
+            }
+}
+
+// The eight-pixel form of the widest windows gives the reference bits.
+TEST_F(WindowOperators, FastFormsGiveTheReferenceBits)
+{
+    const int W = 67, H = 45;
+    const Image source = noiseImage(W, H, 23);
+    for (const char* name : {"MP_calcPixelDoppler", "MP_calcPixelErode"})
+        for (float size : {1.0f, 2.4f})
+            for (int panorama : {0, 1}) {
+                auto params = std::string(name) == "MP_calcPixelDoppler" ? dopplerParams(size) : erodeParams(size / 4);
+                params->p[1][0] = 0.7f;
+                MP_UI_SetPanoramaMode(panorama);
+                MP_SetOperatorFastPath(false);
+                const Image reference = runSucceeding(name, W, H, source, *params);
+                MP_SetOperatorFastPath(true);
+                EXPECT_EQ(runSucceeding(name, W, H, source, *params), reference) << name << " " << size;
+                MP_UI_SetPanoramaMode(0);
             }
 }
 
