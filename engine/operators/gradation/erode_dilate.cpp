@@ -1,4 +1,4 @@
-// Erode and dilate: passes over a working copy, each moving a pixel towards
+// Erode and dilate: passes, each moving a pixel towards
 // the weighted mean of the darker (erode) or brighter (dilate) pixels of its
 // 3 x 3 window, then the layer method and geometry against the source.
 
@@ -15,7 +15,6 @@
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
-#include "engine/resample/image_copy.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -207,9 +206,11 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     MP_OperatorPlane plane(MP_ImageBytes(width, height, 2));
     uint16_t* scratch = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 6)));
-    MP_OperatorPlane working(MP_ImageBytes(width, height, 6));
+    // Passes after the first alternate between the scratch block and a
+    // second image; a single pass needs none.
+    MP_OperatorPlane working(passes > 0 ? MP_ImageBytes(width, height, 6) : 0);
     MP_OperatorPlane wrap(panorama ? (uint64_t)width * 3 * sizeof(int32_t) : 0);
-    if (!plane || !scratch || !working || (panorama && !wrap))
+    if (!plane || !scratch || (passes > 0 && !working) || (panorama && !wrap))
         return MP_OUTOFMEMORY;
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -223,29 +224,30 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
     job.lumb = params->lumb;
     MP_RunTablePass(MP_MT_CalcSplineLUTRow2, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
 
-    uint16_t* copy = working.as<uint16_t>();
-    MP_MT_CopyImage(source, copy, width, height);
-    job.source = copy;
-    job.destination = scratch;
+    // The first pass reads the source, which no pass writes; each later one
+    // reads the result of the pass before.
+    uint16_t* const images[2] = {scratch, working.as<uint16_t>()};
+    job.source = source;
     for (int k = 0; k <= passes; ++k) {
+        job.destination = images[k % 2];
         MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
         job.strength = amount - (float)k > 1.0f ? 1.0f : std::clamp(amount - (float)k, 0.0f, 1.0f);
         MP_RunRounds(passWorker, &job, params, height, MP_WINDOW_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
         // A cancelled pass is incomplete: the destination keeps its input.
         if (MP_UI_GetCancelRequest())
             return MP_SUCCESS;
-        if (k < passes)
-            MP_MT_CopyImage(scratch, copy, width, height);
+        job.source = job.destination;
         MP_ReportOperatorProgress((float)(k + 1) / (float)(passes + 1));
     }
 
+    const uint16_t* result = job.source;
     if (job.masked) {
         job.source = source;
         job.destination = destination;
-        job.effect = scratch;
+        job.effect = result;
         MP_RunRounds(MP_ErodeDilateMaskedWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
     } else {
-        MP_CopyScratchToDestination(scratch, destination, MP_ImageBytes(width, height, 6));
+        MP_CopyScratchToDestination(result, destination, MP_ImageBytes(width, height, 6));
     }
     return MP_SUCCESS;
 }
