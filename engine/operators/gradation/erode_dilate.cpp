@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -86,22 +87,54 @@ inline void erodeDilatePixel(const ErodeJob& job, int x, int y, int y0, int y1)
     }
 }
 
+// Rows of the source as float channel planes, for the vector form: three
+// slots (row yy in slot yy mod 3), each three channels of `width` floats.
+struct FloatRows {
+    float* data = nullptr;
+    int width = 0;
+    int loaded[3] = {-1, -1, -1};
+    const float* channel(int row, int c) const { return data + ((int64_t)(row % 3) * 3 + c) * width; }
+};
+
+MP_AVX2 void loadFloatRow(FloatRows* rows, const uint16_t* source, int row)
+{
+    const int W = rows->width;
+    float* out[3];
+    for (int c = 0; c < 3; ++c)
+        out[c] = rows->data + ((int64_t)(row % 3) * 3 + c) * W;
+    const uint16_t* s = source + (int64_t)row * W * 3;
+    int x = 0;
+    for (; x + 8 <= W; x += 8) {
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s + 3 * (int64_t)x);
+        _mm256_storeu_ps(out[0] + x, _mm256_cvtepi32_ps(p.r));
+        _mm256_storeu_ps(out[1] + x, _mm256_cvtepi32_ps(p.g));
+        _mm256_storeu_ps(out[2] + x, _mm256_cvtepi32_ps(p.b));
+    }
+    for (; x < W; ++x)
+        for (int c = 0; c < 3; ++c)
+            out[c][x] = (float)s[3 * (int64_t)x + c];
+    rows->loaded[row % 3] = row;
+}
+
 // Pixels x .. x + 7 of row y, every window column inside the picture: the
 // operations of erodeDilatePixel lane by lane. A neighbour that does not
 // count adds +0, which leaves every sum as it was.
 template <bool Dilate>
-MP_AVX2 __attribute__((flatten)) void erodeDilatePixels8(const ErodeJob& job, int x, int y, int y0, int y1)
+MP_AVX2 __attribute__((flatten)) void erodeDilatePixels8(const ErodeJob& job, const FloatRows& rows, int x, int y,
+                                                         int y0, int y1)
 {
     const int64_t W = job.width;
-    const mp_avx2::Channels8 c = mp_avx2::loadPixels8(job.source + (y * W + x) * 3);
-    const __m256 c0 = _mm256_cvtepi32_ps(c.r), c1 = _mm256_cvtepi32_ps(c.g), c2 = _mm256_cvtepi32_ps(c.b);
+    const __m256 c0 = _mm256_loadu_ps(rows.channel(y, 0) + x), c1 = _mm256_loadu_ps(rows.channel(y, 1) + x),
+                 c2 = _mm256_loadu_ps(rows.channel(y, 2) + x);
     const __m256i a = mp_avx2::truncToInt(_mm256_add_ps(
         _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lumr), c0), _mm256_mul_ps(_mm256_set1_ps(job.lumg), c1)),
         _mm256_mul_ps(_mm256_set1_ps(job.lumb), c2)));
     __m256 s = _mm256_setzero_ps(), sum0 = s, sum1 = s, sum2 = s;
     for (int yy = y0; yy <= y1; ++yy) {
         const uint16_t* plane = job.luminancePlane + yy * W + x;
-        const uint16_t* row = job.source + (yy * W + x) * 3;
+        const float* r = rows.channel(yy, 0) + x;
+        const float* g = rows.channel(yy, 1) + x;
+        const float* b = rows.channel(yy, 2) + x;
         const float* weights = job.weights[yy - y + 1];
 #pragma GCC unroll 3
         for (int dx = -1; dx <= 1; ++dx) {
@@ -109,11 +142,10 @@ MP_AVX2 __attribute__((flatten)) void erodeDilatePixels8(const ErodeJob& job, in
                 _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + dx)));
             const __m256 counts = _mm256_castsi256_ps(Dilate ? _mm256_cmpgt_epi32(p, a) : _mm256_cmpgt_epi32(a, p));
             const __m256 w = _mm256_and_ps(counts, _mm256_set1_ps(weights[dx + 1]));
-            const mp_avx2::Channels8 q = mp_avx2::loadPixels8(row + 3 * dx);
             s = _mm256_add_ps(s, w);
-            sum0 = _mm256_add_ps(sum0, _mm256_mul_ps(w, _mm256_cvtepi32_ps(q.r)));
-            sum1 = _mm256_add_ps(sum1, _mm256_mul_ps(w, _mm256_cvtepi32_ps(q.g)));
-            sum2 = _mm256_add_ps(sum2, _mm256_mul_ps(w, _mm256_cvtepi32_ps(q.b)));
+            sum0 = _mm256_add_ps(sum0, _mm256_mul_ps(w, _mm256_loadu_ps(r + dx)));
+            sum1 = _mm256_add_ps(sum1, _mm256_mul_ps(w, _mm256_loadu_ps(g + dx)));
+            sum2 = _mm256_add_ps(sum2, _mm256_mul_ps(w, _mm256_loadu_ps(b + dx)));
         }
     }
     const __m256i index = _mm256_min_epi32(_mm256_max_epi32(a, _mm256_setzero_si256()), _mm256_set1_epi32(65535));
@@ -140,20 +172,28 @@ void erodeDilateRows(const TaskFuncParams& task)
     const ErodeJob& job = MP_JobOf<ErodeJob>(task);
     const int W = job.width, H = job.height;
     // Luminance weights from a preset far out of range leave the vector form:
-    // their sums need not fit its integer conversion.
+    // their sums need not fit its integer conversion. Without its row
+    // buffers the band takes the reference form.
     auto usual = [](float w) { return w >= -4.0f && w <= 4.0f; };
-    const bool vector = MP_OperatorVectorPath() && usual(job.lumr) && usual(job.lumg) && usual(job.lumb);
+    FloatRows rows;
+    rows.width = W;
+    if (MP_OperatorVectorPath() && usual(job.lumr) && usual(job.lumg) && usual(job.lumb) && W >= 10)
+        rows.data = static_cast<float*>(std::malloc((size_t)W * 9 * sizeof(float)));
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int y0 = std::max(0, y - 1), y1 = std::min(y + 1, H - 1);
         int x = 0;
-        if (vector && W >= 10) {
+        if (rows.data) {
+            for (int yy = y0; yy <= y1; ++yy)
+                if (rows.loaded[yy % 3] != yy)
+                    loadFloatRow(&rows, job.source, yy);
             erodeDilatePixel<Dilate>(job, 0, y, y0, y1);
             for (x = 1; x + 8 <= W - 1; x += 8)
-                erodeDilatePixels8<Dilate>(job, x, y, y0, y1);
+                erodeDilatePixels8<Dilate>(job, rows, x, y, y0, y1);
         }
         for (; x < W; ++x)
             erodeDilatePixel<Dilate>(job, x, y, y0, y1);
     }
+    std::free(rows.data);
 }
 
 void MP_ErodeWorker(TaskFuncParams task)
