@@ -105,15 +105,19 @@ inline float MP_ReliefGain(const float* gainTable, float gx, float gy, float lx,
 
 #include "engine/operators/frame/rgb48_avx2.h"
 
-// The light of the eight pixels x .. x + 7 of row y from their centre values
-// c0, the same operations in the same order as MP_ReliefSlope and
-// MP_ReliefGain for each lane. Every window column must lie inside the
-// picture: x - reach >= 0 and x + 7 + reach <= width - 1, reach the widest
-// half-width of the window rows (then no column wraps in panorama mode
-// either, and every row holds 2h + 1 columns).
+// The window sums of the eight pixels x .. x + 7 of row y from their centre
+// values c0, the same operations in the same order as MP_ReliefWindowSums
+// for each lane (nx and ny are the same for all eight). Every window column
+// must lie inside the picture: x - reach >= 0 and x + 7 + reach <= width - 1,
+// reach the widest half-width of the window rows (then no column wraps in
+// panorama mode either, and every row holds 2h + 1 columns).
+struct MP_ReliefSums8 {
+    __m256 gx, gy;
+    float nx, ny;
+};
+
 template <bool RowSums>
-MP_AVX2 inline void MP_ReliefGain8(const MP_ReliefWindow& w, int x, int y, __m256 c0, const float* gainTable,
-                                   float lx, float ly, float lz, float norm, float gains[8])
+MP_AVX2 inline MP_ReliefSums8 MP_ReliefWindowSums8(const MP_ReliefWindow& w, int x, int y, __m256 c0)
 {
     const float* S = MP_FalloffSignedAt;
     const float* A = MP_FalloffAbsoluteAt;
@@ -138,6 +142,19 @@ MP_AVX2 inline void MP_ReliefGain8(const MP_ReliefWindow& w, int x, int y, __m25
             gy = _mm256_add_ps(gy, _mm256_mul_ps(rowSum, sy));
         ny += (float)(2 * h + 1) * A[dy];
     }
+    return MP_ReliefSums8{gx, gy, nx, ny};
+}
+
+// The light of the eight pixels x .. x + 7 of row y from their centre values
+// c0, the same operations in the same order as MP_ReliefSlope and
+// MP_ReliefGain for each lane; the window as for MP_ReliefWindowSums8.
+template <bool RowSums>
+MP_AVX2 inline void MP_ReliefGain8(const MP_ReliefWindow& w, int x, int y, __m256 c0, const float* gainTable,
+                                   float lx, float ly, float lz, float norm, float gains[8])
+{
+    const MP_ReliefSums8 s = MP_ReliefWindowSums8<RowSums>(w, x, y, c0);
+    __m256 gx = s.gx, gy = s.gy;
+    const float nx = s.nx, ny = s.ny;
     const __m256 ten = _mm256_set1_ps(10.0f);
     if (RowSums) {
         if (nx > 0.0f)

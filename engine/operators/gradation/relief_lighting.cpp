@@ -7,6 +7,7 @@
 #include "engine/float_to_int.h"
 #include "engine/operators/creative/relief_falloff.h"
 #include "engine/operators/creative/relief_slope.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
@@ -34,6 +35,7 @@ struct LightJob : MP_OperatorJob {
     float colourMax = 1.0f;   // reflector: its largest channel + 0.001
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     int16_t* shortPlane = nullptr;  // soft relief: the plane before its blur
+    int reach = 0;                  // the widest half-width of the window rows
 };
 
 // The cosine between the light and the normal of the surface around (x, y),
@@ -46,6 +48,26 @@ inline float litCosine(const LightJob& job, int x, int y, float c0)
     sx *= job.slopeScale;
     sy *= job.slopeScale;
     return (sx * job.lx + sy * job.ly + job.nz * job.lz) / (std::sqrt(sx * sx + sy * sy + job.nz * job.nz) * job.norm);
+}
+
+// litCosine of the eight pixels x .. x + 7, whose windows lie inside the
+// picture (MP_ReliefWindowSums8), lane by lane the same operations.
+MP_AVX2 __attribute__((flatten)) void litCosines8(const LightJob& job, int x, int y, const float centres[8],
+                                                  float cosines[8])
+{
+    const MP_ReliefSums8 s = MP_ReliefWindowSums8<true>(job.window, x, y, _mm256_loadu_ps(centres));
+    const __m256 zero = _mm256_setzero_ps();
+    __m256 sx = s.nx > 0.0f ? _mm256_div_ps(s.gx, _mm256_set1_ps(s.nx)) : zero;
+    __m256 sy = s.ny > 0.0f ? _mm256_div_ps(s.gy, _mm256_set1_ps(s.ny)) : zero;
+    const __m256 scale = _mm256_set1_ps(job.slopeScale);
+    sx = _mm256_mul_ps(sx, scale);
+    sy = _mm256_mul_ps(sy, scale);
+    const __m256 lit = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(sx, _mm256_set1_ps(job.lx)), _mm256_mul_ps(sy, _mm256_set1_ps(job.ly))),
+        _mm256_set1_ps(job.nz * job.lz));
+    const __m256 length = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(sx, sx), _mm256_mul_ps(sy, sy)), _mm256_set1_ps(job.nz * job.nz)));
+    _mm256_storeu_ps(cosines, _mm256_div_ps(lit, _mm256_mul_ps(length, _mm256_set1_ps(job.norm))));
 }
 
 inline float tableGain(const LightJob& job, float cosine)
@@ -69,10 +91,11 @@ struct LightTunerRows {
             const float g = tableGain(job, litCosine(job, x, y, planeAt(job, x, y)));
             return float3{g * c.x, g * c.y, g * c.z};
         }
+        float centre(int x, const uint16_t*) const { return planeAt(job, x, y); }
         // Each 16-bit channel times the gain, capped at white.
-        void plain(int x, const uint16_t* s, uint16_t* d) const
+        void plainLit(int, const uint16_t* s, uint16_t* d, float cosine) const
         {
-            const float g = tableGain(job, litCosine(job, x, y, planeAt(job, x, y)));
+            const float g = tableGain(job, cosine);
             for (int k = 0; k < 3; ++k)
                 d[k] = (uint16_t)MP_TruncToU16(std::min(65535.0f, g * (float)s[k]));
         }
@@ -108,13 +131,19 @@ struct SoftReliefRows {
         static constexpr int kReach = 0;
         const LightJob& job;
         int y;
-        float3 operator()(int x, float3 c) const
+        float3 operator()(int x, float3 c) const { return lit(c, litCosine(job, x, y, luminance(job, c))); }
+        float3 lit(float3 c, float cosine) const
         {
-            const float g = tableGain(job, litCosine(job, x, y, luminance(job, c)));
+            const float g = tableGain(job, cosine);
             const float3 a{g * c.x, g * c.y, g * c.z};
             const float3 b = tintStep(job, a, a);
             const float3 r = tintStep(job, b, a);
             return float3{mp_blend::clamp01(r.x), mp_blend::clamp01(r.y), mp_blend::clamp01(r.z)};
+        }
+        float centre(int, const uint16_t* s) const { return luminance(job, MP_PixelToFloat(s)); }
+        void plainLit(int, const uint16_t* s, uint16_t* d, float cosine) const
+        {
+            MP_StoreFloatPixel(d, lit(MP_PixelToFloat(s), cosine));
         }
     };
     Row at(int y) const { return Row{job, y}; }
@@ -126,10 +155,16 @@ struct ReflectorRows {
         static constexpr int kReach = 0;
         const LightJob& job;
         int y;
-        float3 operator()(int x, float3 c) const
+        float3 operator()(int x, float3 c) const { return lit(x, c, litCosine(job, x, y, planeAt(job, x, y))); }
+        float centre(int x, const uint16_t*) const { return planeAt(job, x, y); }
+        void plainLit(int x, const uint16_t* s, uint16_t* d, float cosine) const
+        {
+            MP_StoreFloatPixel(d, lit(x, MP_PixelToFloat(s), cosine));
+        }
+        float3 lit(int x, float3 c, float cosine) const
         {
             const float lum0 = planeAt(job, x, y);
-            const float g = powf(std::fabs(litCosine(job, x, y, lum0)), 4.001f) * (1.0f + 4.001f / 2.0f);
+            const float g = powf(std::fabs(cosine), 4.001f) * (1.0f + 4.001f / 2.0f);
             const float h = g * (0.95f * lum0) * job.norm;
             const float m = job.colourMax;
             return float3{c.x + h * job.colour.x / m, c.y + h * job.colour.y / m, c.z + h * job.colour.z / m};
@@ -138,19 +173,63 @@ struct ReflectorRows {
     Row at(int y) const { return Row{job, y}; }
 };
 
+// Plain rows: the windows that need no cutting (columns reach .. width - 1 -
+// reach) eight at a time, the others one by one; both give the same bits.
+template <class Rows>
+void lightPlainRows(const TaskFuncParams& task, const Rows& rows)
+{
+    const LightJob& job = MP_JobOf<LightJob>(task);
+    const int W = job.width;
+    const int first = job.reach, last = W - 1 - job.reach;
+    const bool vector = MP_OperatorVectorPath() && last - first + 1 >= 8;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const auto row = rows.at(y);
+        const uint16_t* s = job.source + (int64_t)y * W * 3;
+        uint16_t* d = job.destination + (int64_t)y * W * 3;
+        auto one = [&](int x) {
+            const uint16_t* sp = s + 3 * (int64_t)x;
+            row.plainLit(x, sp, d + 3 * (int64_t)x, litCosine(job, x, y, row.centre(x, sp)));
+        };
+        int x = 0;
+        if (vector) {
+            for (; x < first; ++x)
+                one(x);
+            for (; x + 7 <= last; x += 8) {
+                float centres[8], cosines[8];
+                for (int i = 0; i < 8; ++i)
+                    centres[i] = row.centre(x + i, s + 3 * (int64_t)(x + i));
+                litCosines8(job, x, y, centres, cosines);
+                for (int i = 0; i < 8; ++i)
+                    row.plainLit(x + i, s + 3 * (int64_t)(x + i), d + 3 * (int64_t)(x + i), cosines[i]);
+            }
+        }
+        for (; x < W; ++x)
+            one(x);
+    }
+}
+
+template <class Rows>
+void lightRows(const TaskFuncParams& task, const Rows& rows)
+{
+    if (MP_JobOf(task).masked)
+        MP_MaskedRows(task, rows);
+    else
+        lightPlainRows(task, rows);
+}
+
 void lightTunerWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, LightTunerRows{MP_JobOf<LightJob>(task)});
+    lightRows(task, LightTunerRows{MP_JobOf<LightJob>(task)});
 }
 
 void softReliefWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, SoftReliefRows{MP_JobOf<LightJob>(task)});
+    lightRows(task, SoftReliefRows{MP_JobOf<LightJob>(task)});
 }
 
 void reflectorWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, ReflectorRows{MP_JobOf<LightJob>(task)});
+    lightRows(task, ReflectorRows{MP_JobOf<LightJob>(task)});
 }
 
 // Soft relief's plane: (wr R + wg G + wb B) >> 15 with the 14-bit weights,
@@ -192,6 +271,8 @@ void setWindow(LightJob* job, float* plane, int radius, MP_Params* params)
     job->window.radius = radius;
     job->window.panorama = MP_UI_GetPanoramaMode();
     job->window.params = params;
+    for (int dy = -radius; dy <= radius; ++dy)
+        job->reach = std::max(job->reach, MP_ReliefHalfWidth(params, dy));
     job->lumr = params->lumr;
     job->lumg = params->lumg;
     job->lumb = params->lumb;

@@ -404,6 +404,37 @@ const Case kCases[] = {
          p->p[1][0] = 0.6f;
          curve(p, 2, kRamp);
      }},
+    {"LightTuner", MP_calcPixelLightTuner, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.07f;
+         p->p[1][0] = 0.4f;
+         p->p[2][0] = 0.8f;
+         p->p[2][1] = 0.1f;
+     }},
+    {"SoftRelief", MP_calcPixelSoftRelief, 6, 7,
+     [](MP_Params* p) {
+         windowHeader(p, 2);
+         p->p[0][0] = 0.05f;
+         p->p[1][0] = 0.7f;
+         p->p[2][0] = 0.3f;
+         p->p[3][0] = 0.6f;
+         p->p[4][0] = 0.2f;
+         p->p[4][1] = 0.9f;
+         p->p[5][2] = 0.3f;
+         p->p[5][3] = 0.5f;
+         p->p[5][4] = 0.9f;
+     }},
+    {"AddReflector", MP_calcPixelAddReflector, 2, 3,
+     [](MP_Params* p) {
+         windowHeader(p, 4);
+         p->previewscalingfactor = 0.2f;
+         p->p[0][0] = 0.1f;
+         p->p[0][1] = 0.7f;
+         p->p[1][2] = 0.9f;
+         p->p[1][3] = 0.4f;
+         p->p[1][4] = 0.2f;
+     }},
 };
 
 // Variations of the block that every case runs with: the weights and
