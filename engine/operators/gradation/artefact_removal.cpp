@@ -4,9 +4,11 @@
 
 #include "engine/float_to_int.h"
 #include "engine/operators/band_rounds.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/gradation/column_tables.h"
 #include "engine/operators/gradation/error_diffusion.h"
 #include "engine/operators/gradation/window_operators.h"
@@ -28,6 +30,7 @@ struct ArtifactsJob : MP_OperatorJob {
     int scales = 1;                  // n, 1..11
     const int32_t* columns = nullptr;  // clamped column offsets, 5 x width
     uint16_t* flatness = nullptr;
+    uint16_t* channels = nullptr;  // the source as three planes (vector form), or null
 };
 
 // The sampling step of a square of radius b: 1 below 4, else the largest
@@ -42,57 +45,162 @@ inline int samplingStep(int b)
     return h;
 }
 
-void MP_RemoveArtifactsWorker(TaskFuncParams task)
+// The scale weights G_j = (1 - j / (2n + 1))^(8e + 1), j = 0..n.
+void scaleWeights(const ArtifactsJob& job, float weights[ARTIFACTS_MAX_SCALES + 1])
 {
-    const ArtifactsJob& job = MP_JobOf<ArtifactsJob>(task);
-    const int W = job.width, H = job.height, n = job.scales;
-    float weights[ARTIFACTS_MAX_SCALES + 1];
+    const int n = job.scales;
     const float exponent = 8.0f * job.falloff + 1.0f;
     for (int j = 0; j <= n; ++j)
         weights[j] = powf(1.0f - (float)j / (float)(2 * n + 1), exponent);
-    const float k = 5.085832e-6f;
+}
+
+constexpr float kChannelSumUnit = 5.085832e-6f;
+
+void artifactsPixel(const ArtifactsJob& job, const float* weights, int x, int y)
+{
+    const int W = job.width, H = job.height, n = job.scales;
+    const float k = kChannelSumUnit;
     const int32_t* columns = job.columns + 2 * W;
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const uint16_t* pixel = job.source + 3 * ((int64_t)y * W + x);
-            const float centre = (float)(pixel[0] + pixel[1] + pixel[2]) * k;
-            float d = 0.0f, a0 = 0.0f, a1 = 0.0f, a2 = 0.0f, gamma = 0.0f;
-            int count = 0;
-            for (int j = 0; j <= n; ++j) {
-                const int b = (1 << j) - 1;
-                if (b >= W)
-                    break;
-                const int h = samplingStep(b);
-                const int l = 2 * b / h + 1;
-                int s0 = 0, s1 = 0, s2 = 0;
-                for (int i = -b; i <= b; i += h) {
-                    const uint16_t* row = job.source + 3 * (int64_t)std::clamp(y + i, 0, H - 1) * W;
-                    for (int kx = -b; kx <= b; kx += h) {
-                        const uint16_t* q = row + columns[x + kx];
-                        s0 += q[0];
-                        s1 += q[1];
-                        s2 += q[2];
-                        const float diff = (float)(q[0] + q[1] + q[2]) * k - centre;
-                        d += diff * diff;
-                    }
-                }
-                const float mean = weights[j] / (float)(l * l);
-                a0 += (float)s0 * mean;
-                a1 += (float)s1 * mean;
-                a2 += (float)s2 * mean;
-                gamma += weights[j];
-                count += l * l;
+    const uint16_t* pixel = job.source + 3 * ((int64_t)y * W + x);
+    const float centre = (float)(pixel[0] + pixel[1] + pixel[2]) * k;
+    float d = 0.0f, a0 = 0.0f, a1 = 0.0f, a2 = 0.0f, gamma = 0.0f;
+    int count = 0;
+    for (int j = 0; j <= n; ++j) {
+        const int b = (1 << j) - 1;
+        if (b >= W)
+            break;
+        const int h = samplingStep(b);
+        const int l = 2 * b / h + 1;
+        int s0 = 0, s1 = 0, s2 = 0;
+        for (int i = -b; i <= b; i += h) {
+            const uint16_t* row = job.source + 3 * (int64_t)std::clamp(y + i, 0, H - 1) * W;
+            for (int kx = -b; kx <= b; kx += h) {
+                const uint16_t* q = row + columns[x + kx];
+                s0 += q[0];
+                s1 += q[1];
+                s2 += q[2];
+                const float diff = (float)(q[0] + q[1] + q[2]) * k - centre;
+                d += diff * diff;
             }
-            d = d / (float)count;
-            const int64_t at = (int64_t)y * W + x;
-            job.flatness[at] = (uint16_t)MP_TruncToU16((1.0f - d) * 65535.0f);
-            const float mix = std::min(1.0f, 1.5f * std::sqrt(d)), keep = 1.0f - mix;
-            uint16_t* out = job.destination + 3 * at;
-            out[0] = (uint16_t)MP_TruncToU16((a0 / gamma) * keep + mix * (float)pixel[0]);
-            out[1] = (uint16_t)MP_TruncToU16((a1 / gamma) * keep + mix * (float)pixel[1]);
-            out[2] = (uint16_t)MP_TruncToU16((a2 / gamma) * keep + mix * (float)pixel[2]);
         }
+        const float mean = weights[j] / (float)(l * l);
+        a0 += (float)s0 * mean;
+        a1 += (float)s1 * mean;
+        a2 += (float)s2 * mean;
+        gamma += weights[j];
+        count += l * l;
     }
+    d = d / (float)count;
+    const int64_t at = (int64_t)y * W + x;
+    job.flatness[at] = (uint16_t)MP_TruncToU16((1.0f - d) * 65535.0f);
+    const float mix = std::min(1.0f, 1.5f * std::sqrt(d)), keep = 1.0f - mix;
+    uint16_t* out = job.destination + 3 * at;
+    out[0] = (uint16_t)MP_TruncToU16((a0 / gamma) * keep + mix * (float)pixel[0]);
+    out[1] = (uint16_t)MP_TruncToU16((a1 / gamma) * keep + mix * (float)pixel[1]);
+    out[2] = (uint16_t)MP_TruncToU16((a2 / gamma) * keep + mix * (float)pixel[2]);
+}
+
+MP_AVX2 inline __m256i loadWide8(const uint16_t* v)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v)));
+}
+
+MP_AVX2 inline __m256i truncToU16(__m256 v)
+{
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+}
+
+// Pixels x .. x + 7 of row y whose largest square lies inside the picture
+// across: artifactsPixel lane by lane, the samples read from the channel
+// planes. The integer sums are exact; the float sums keep their order.
+MP_AVX2 __attribute__((flatten)) void artifactsPixels8(const ArtifactsJob& job, const float* weights, int x, int y)
+{
+    const int64_t W = job.width, size = W * job.height;
+    const int H = job.height, n = job.scales;
+    const __m256 k = _mm256_set1_ps(kChannelSumUnit);
+    const uint16_t* R = job.channels;
+    const uint16_t* G = R + size;
+    const uint16_t* B = G + size;
+    const int64_t at = y * W + x;
+    const __m256i x0 = loadWide8(R + at), x1 = loadWide8(G + at), x2 = loadWide8(B + at);
+    const __m256 centre =
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(x0, x1), x2)), k);
+    __m256 d = _mm256_setzero_ps(), a0 = d, a1 = d, a2 = d;
+    float gamma = 0.0f;
+    int count = 0;
+    for (int j = 0; j <= n; ++j) {
+        const int b = (1 << j) - 1;
+        if (b >= W)
+            break;
+        const int h = samplingStep(b);
+        const int l = 2 * b / h + 1;
+        __m256i s0 = _mm256_setzero_si256(), s1 = s0, s2 = s0;
+        for (int i = -b; i <= b; i += h) {
+            const int64_t row = (int64_t)std::clamp(y + i, 0, H - 1) * W + x;
+            for (int kx = -b; kx <= b; kx += h) {
+                const __m256i r = loadWide8(R + row + kx), g = loadWide8(G + row + kx), bl = loadWide8(B + row + kx);
+                s0 = _mm256_add_epi32(s0, r);
+                s1 = _mm256_add_epi32(s1, g);
+                s2 = _mm256_add_epi32(s2, bl);
+                const __m256 diff = _mm256_sub_ps(
+                    _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(r, g), bl)), k), centre);
+                d = _mm256_add_ps(d, _mm256_mul_ps(diff, diff));
+            }
+        }
+        const __m256 mean = _mm256_set1_ps(weights[j] / (float)(l * l));
+        a0 = _mm256_add_ps(a0, _mm256_mul_ps(_mm256_cvtepi32_ps(s0), mean));
+        a1 = _mm256_add_ps(a1, _mm256_mul_ps(_mm256_cvtepi32_ps(s1), mean));
+        a2 = _mm256_add_ps(a2, _mm256_mul_ps(_mm256_cvtepi32_ps(s2), mean));
+        gamma += weights[j];
+        count += l * l;
+    }
+    d = _mm256_div_ps(d, _mm256_set1_ps((float)count));
+    const __m256i flat = truncToU16(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), d), _mm256_set1_ps(65535.0f)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(job.flatness + at),
+                     _mm_packus_epi32(_mm256_castsi256_si128(flat), _mm256_extracti128_si256(flat, 1)));
+    const __m256 mix = mp_avx2::stdMin(_mm256_set1_ps(1.0f), _mm256_mul_ps(_mm256_set1_ps(1.5f), _mm256_sqrt_ps(d)));
+    const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), mix), g = _mm256_set1_ps(gamma);
+    const __m256 sums[3] = {a0, a1, a2};
+    const __m256i centres[3] = {x0, x1, x2};
+    __m256i out[3];
+#pragma GCC unroll 3
+    for (int c = 0; c < 3; ++c)
+        out[c] = truncToU16(_mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(sums[c], g), keep),
+                                          _mm256_mul_ps(mix, _mm256_cvtepi32_ps(centres[c]))));
+    mp_avx2::storePixels8(job.destination + 3 * at, out[0], out[1], out[2]);
+}
+
+void MP_RemoveArtifactsWorker(TaskFuncParams task)
+{
+    const ArtifactsJob& job = MP_JobOf<ArtifactsJob>(task);
+    const int W = job.width;
+    float weights[ARTIFACTS_MAX_SCALES + 1];
+    scaleWeights(job, weights);
+    // The largest square a pixel samples decides which pixels need no clamp.
+    int reach = 0;
+    for (int j = 0; j <= job.scales && (1 << j) - 1 < W; ++j)
+        reach = (1 << j) - 1;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        int x = 0;
+        if (job.channels && W - 2 * reach >= 8) {
+            for (; x < reach; ++x)
+                artifactsPixel(job, weights, x, y);
+            for (; x + 8 <= W - reach; x += 8)
+                artifactsPixels8(job, weights, x, y);
+        }
+        for (; x < W; ++x)
+            artifactsPixel(job, weights, x, y);
+    }
+}
+
+// The source as three channel planes, for the vector form.
+void artifactsChannelsWorker(TaskFuncParams task)
+{
+    const ArtifactsJob& job = MP_JobOf<ArtifactsJob>(task);
+    const int64_t size = (int64_t)job.width * job.height;
+    for (int64_t i = (int64_t)task.rowBegin * job.width; i < (int64_t)task.rowEnd * job.width; ++i)
+        for (int c = 0; c < 3; ++c)
+            job.channels[c * size + i] = job.source[3 * i + c];
 }
 
 // Smoothing rounds report in 0..0.7 of the operator's share.
@@ -135,6 +243,13 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
     job.source = source;
     job.destination = smoothed.as<uint16_t>();
     job.flatness = flatness.as<uint16_t>();
+    // The vector form reads the samples from channel planes; without them
+    // (or without AVX2) every pixel takes the reference form.
+    MP_OperatorPlane channels(MP_OperatorVectorPath() ? MP_ImageBytes(width, height, 6) : 0);
+    if (channels) {
+        job.channels = channels.as<uint16_t>();
+        MP_RunRowPass(artifactsChannelsWorker, &job, params, height);
+    }
     const TaskFuncParams task = MP_OperatorTask(&job, params);
     MP_RunBandRounds(MP_RemoveArtifactsWorker, &task, height, smoothingRoundDone);
     // Smoothing jobs that never ran left the smoothed image unwritten.

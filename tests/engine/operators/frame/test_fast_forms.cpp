@@ -435,6 +435,12 @@ const Case kCases[] = {
          p->p[1][3] = 0.4f;
          p->p[1][4] = 0.2f;
      }},
+    {"RemoveArtifacts", MP_calcPixelRemoveArtifacts, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.4f;
+         p->p[1][0] = 0.3f;
+         p->p[2][0] = 0.6f;
+     }},
 };
 
 // Variations of the block that every case runs with: the weights and

@@ -398,11 +398,14 @@ TEST_F(WindowOperators, FastFormsGiveTheReferenceBits)
 {
     const int W = 67, H = 45;
     const Image source = noiseImage(W, H, 23);
-    for (const char* name : {"MP_calcPixelDoppler", "MP_calcPixelErode"})
+    for (const char* name : {"MP_calcPixelDoppler", "MP_calcPixelErode", "MP_calcPixelRemoveArtifacts"})
         for (float size : {1.0f, 2.4f})
             for (int panorama : {0, 1}) {
-                auto params = std::string(name) == "MP_calcPixelDoppler" ? dopplerParams(size) : erodeParams(size / 4);
-                params->p[1][0] = 0.7f;
+                auto params = std::string(name) == "MP_calcPixelDoppler"   ? dopplerParams(size)
+                              : std::string(name) == "MP_calcPixelErode" ? erodeParams(size / 4)
+                                                                         : artifactsParams(size / 2.4f);
+                // Artefact removal up to squares of radius 15, which fit the width.
+                params->p[1][0] = std::string(name) == "MP_calcPixelRemoveArtifacts" ? 0.4f : 0.7f;
                 MP_UI_SetPanoramaMode(panorama);
                 MP_SetOperatorFastPath(false);
                 const Image reference = runSucceeding(name, W, H, source, *params);
