@@ -350,7 +350,8 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short* source, unsign
     blur.p[0][0] = (float)(2 * std::max(0, half));
     blur.p[1][0] = 2.0f;
     // Without the blur the relief would be another picture: nothing is written.
-    if (MP_MT_BoxBlurSigned16Wrap(width, height, job.shortPlane, job.shortPlane, 2, 2, &blur) != MP_SUCCESS)
+    if (half > 0 &&
+        MP_MT_BoxBlurSigned16Wrap(width, height, job.shortPlane, job.shortPlane, 2, 2, &blur) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     setWindow(&job, plane, radius, params);
     MP_RunRowPass(softReliefFloatWorker, &job, params, height);

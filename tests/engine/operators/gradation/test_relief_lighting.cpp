@@ -197,7 +197,8 @@ TEST_F(ReliefLighting, RefusedBlurBufferLeavesTheDestination)
 {
     auto params = reliefParams(5);
     softReliefSettings(*params, 0.5f);
-    const int W = 23, H = 17;
+    params->p[2][0] = 1.0f;  // a blur radius of 1 on this size
+    const int W = 64, H = 40;
     g_shortPlaneBytes = (uint64_t)W * H * 2;
     g_shortPlaneRequests = 0;
     MP_SetAllocationHook(refuseTheBlursPlane);
@@ -207,6 +208,15 @@ TEST_F(ReliefLighting, RefusedBlurBufferLeavesTheDestination)
     EXPECT_EQ(result, MP_OUTOFMEMORY);
     EXPECT_EQ(g_shortPlaneRequests, 2);
     EXPECT_EQ(out, Image(out.size(), 0x5A5A));
+
+    // Without a blur to run, nothing more is asked for.
+    params->p[2][0] = 0.0f;
+    g_shortPlaneRequests = 0;
+    MP_SetAllocationHook(refuseTheBlursPlane);
+    runOperator("MP_calcPixelSoftRelief", W, H, noiseImage(W, H), *params, false, &result);
+    MP_SetAllocationHook(nullptr);
+    EXPECT_EQ(result, MP_SUCCESS);
+    EXPECT_EQ(g_shortPlaneRequests, 1);
 }
 
 TEST_F(ReliefLighting, NoScratchBlockNoWrite)
