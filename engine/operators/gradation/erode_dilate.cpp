@@ -244,13 +244,15 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
             job.weights[dy + 1][dx + 1] = std::exp(-falloff * (float)(dx * dx + dy * dy));
 
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
-    MP_OperatorPlane plane(MP_ImageBytes(width, height, 2));
-    uint16_t* scratch = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 6)));
+    // The scratch block holds a pass's result and, behind it, the luminance
+    // plane: it stays with the engine, so repeated runs touch no new memory.
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    uint16_t* scratch = static_cast<uint16_t*>(MP_GetBuffer(imageBytes + MP_ImageBytes(width, height, 2)));
     // Passes after the first alternate between the scratch block and a
     // second image; a single pass needs none.
-    MP_OperatorPlane working(passes > 0 ? MP_ImageBytes(width, height, 6) : 0);
+    MP_OperatorPlane working(passes > 0 ? imageBytes : 0);
     MP_OperatorPlane wrap(panorama ? (uint64_t)width * 3 * sizeof(int32_t) : 0);
-    if (!plane || !scratch || (passes > 0 && !working) || (panorama && !wrap))
+    if (!scratch || (passes > 0 && !working) || (panorama && !wrap))
         return MP_OUTOFMEMORY;
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -258,7 +260,7 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
         MP_FillWrapColumns(wrap.as<int32_t>(), width);
         job.wrap = wrap.as<int32_t>();
     }
-    job.luminancePlane = plane.as<uint16_t>();
+    job.luminancePlane = scratch + imageBytes / sizeof(uint16_t);
     job.lumr = params->lumr;
     job.lumg = params->lumg;
     job.lumb = params->lumb;
@@ -287,7 +289,7 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
         job.effect = result;
         MP_RunRounds(MP_ErodeDilateMaskedWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
     } else {
-        MP_CopyScratchToDestination(result, destination, MP_ImageBytes(width, height, 6));
+        MP_CopyScratchToDestination(result, destination, imageBytes);
     }
     return MP_SUCCESS;
 }
