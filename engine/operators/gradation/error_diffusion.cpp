@@ -14,10 +14,12 @@ inline void addShares(const MP_DiffusionPass& pass, int64_t n, int factor, const
     uint16_t* r = pass.working + 3 * n;
     if constexpr (Flat) {
         const int weight = pass.flatness[n] * factor;
+#pragma GCC unroll 3
         for (int c = 0; c < 3; ++c)
             r[c] = (uint16_t)std::min(65535, r[c] + ((weight * e[c]) >> 11));
     } else {
         const uint16_t* u = pass.unprocessed + 3 * n;
+#pragma GCC unroll 3
         for (int c = 0; c < 3; ++c)
             r[c] = (uint16_t)std::min(65535, r[c] + ((u[c] * factor * e[c]) >> 11));
     }
@@ -50,6 +52,7 @@ void runDiffusion(const MP_DiffusionPass& pass)
                 const uint16_t* v16 = pass.working + 3 * at;
                 float qc[3];
                 int e[3];
+#pragma GCC unroll 3
                 for (int c = 0; c < 3; ++c) {
                     // v is at most 1 and the level count at most 65535: no conversion overflows.
                     const float v = (float)v16[c] * MP_FLOAT_PIXEL_UNIT;
