@@ -31,13 +31,15 @@ struct ErodeJob : MP_OperatorJob {
     float strength = 1.0f;            // of the current pass
     const int32_t* wrap = nullptr;    // panorama column table, or null
     const uint16_t* effect = nullptr;  // final stage: the last pass's result
+    char* rings = nullptr;              // the row ring of every band of a round
+    int64_t ringBytes = 0;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
 
 // One pixel of a pass: the reference form, and the form at the picture's
 // edges and across the panorama wrap.
 template <bool Dilate>
-inline void erodeDilatePixel(const ErodeJob& job, int x, int y, int y0, int y1)
+inline void erodeDilatePixel(const ErodeJob& job, const uint16_t* const planeRows[3], int x, int y, int y0, int y1)
 {
     const int W = job.width;
     const float e = job.strength, keep = 1.0f - e;
@@ -54,7 +56,7 @@ inline void erodeDilatePixel(const ErodeJob& job, int x, int y, int y0, int y1)
             columns[n++] = x + dx;
     }
     for (int yy = y0; yy <= y1; ++yy) {
-        const uint16_t* plane = job.luminancePlane + (int64_t)yy * W;
+        const uint16_t* plane = planeRows[yy - y + 1];
         const uint16_t* row = job.source + (int64_t)yy * W * 3;
         const float* weights = job.weights[yy - y + 1];
         for (int i = 0; i < n; ++i) {
@@ -87,21 +89,24 @@ inline void erodeDilatePixel(const ErodeJob& job, int x, int y, int y0, int y1)
     }
 }
 
-// Rows of the source as float channel planes, for the vector form: three
-// slots (row yy in slot yy mod 3), each three channels of `width` floats.
-struct FloatRows {
-    float* data = nullptr;
+// The rows a band's window reads, built as the band walks down: three slots
+// (row yy in slot yy mod 3), each the row's luminance plane (the integer rule
+// of MP_LuminanceRow) and, for the vector form, its three channels as floats.
+struct RowRing {
+    uint16_t* planes = nullptr;  // 3 x width
+    float* floats = nullptr;     // 3 slots x 3 channels x width
     int width = 0;
     int loaded[3] = {-1, -1, -1};
-    const float* channel(int row, int c) const { return data + ((int64_t)(row % 3) * 3 + c) * width; }
+    const uint16_t* plane(int row) const { return planes + (int64_t)(row % 3) * width; }
+    const float* channel(int row, int c) const { return floats + ((int64_t)(row % 3) * 3 + c) * width; }
 };
 
-MP_AVX2 void loadFloatRow(FloatRows* rows, const uint16_t* source, int row)
+MP_AVX2 void loadFloatRow(RowRing* rows, const uint16_t* source, int row)
 {
     const int W = rows->width;
     float* out[3];
     for (int c = 0; c < 3; ++c)
-        out[c] = rows->data + ((int64_t)(row % 3) * 3 + c) * W;
+        out[c] = rows->floats + ((int64_t)(row % 3) * 3 + c) * W;
     const uint16_t* s = source + (int64_t)row * W * 3;
     int x = 0;
     for (; x + 8 <= W; x += 8) {
@@ -113,14 +118,13 @@ MP_AVX2 void loadFloatRow(FloatRows* rows, const uint16_t* source, int row)
     for (; x < W; ++x)
         for (int c = 0; c < 3; ++c)
             out[c][x] = (float)s[3 * (int64_t)x + c];
-    rows->loaded[row % 3] = row;
 }
 
 // Pixels x .. x + 7 of row y, every window column inside the picture: the
 // operations of erodeDilatePixel lane by lane. A neighbour that does not
 // count adds +0, which leaves every sum as it was.
 template <bool Dilate>
-MP_AVX2 __attribute__((flatten)) void erodeDilatePixels8(const ErodeJob& job, const FloatRows& rows, int x, int y,
+MP_AVX2 __attribute__((flatten)) void erodeDilatePixels8(const ErodeJob& job, const RowRing& rows, int x, int y,
                                                          int y0, int y1)
 {
     const int64_t W = job.width;
@@ -131,7 +135,7 @@ MP_AVX2 __attribute__((flatten)) void erodeDilatePixels8(const ErodeJob& job, co
         _mm256_mul_ps(_mm256_set1_ps(job.lumb), c2)));
     __m256 s = _mm256_setzero_ps(), sum0 = s, sum1 = s, sum2 = s;
     for (int yy = y0; yy <= y1; ++yy) {
-        const uint16_t* plane = job.luminancePlane + yy * W + x;
+        const uint16_t* plane = rows.plane(yy) + x;
         const float* r = rows.channel(yy, 0) + x;
         const float* g = rows.channel(yy, 1) + x;
         const float* b = rows.channel(yy, 2) + x;
@@ -171,29 +175,37 @@ void erodeDilateRows(const TaskFuncParams& task)
 {
     const ErodeJob& job = MP_JobOf<ErodeJob>(task);
     const int W = job.width, H = job.height;
-    // Luminance weights from a preset far out of range leave the vector form:
-    // their sums need not fit its integer conversion. Without its row
-    // buffers the band takes the reference form.
-    auto usual = [](float w) { return w >= -4.0f && w <= 4.0f; };
-    FloatRows rows;
+    RowRing rows;
     rows.width = W;
-    if (MP_OperatorVectorPath() && usual(job.lumr) && usual(job.lumg) && usual(job.lumb) && W >= 10)
-        rows.data = static_cast<float*>(std::malloc((size_t)W * 9 * sizeof(float)));
+    rows.planes = reinterpret_cast<uint16_t*>(job.rings + task.taskIndex * job.ringBytes);
+    rows.floats = reinterpret_cast<float*>(rows.planes + 3 * (int64_t)W);
+    // Luminance weights from a preset far out of range leave the vector form:
+    // their sums need not fit its integer conversion.
+    auto usual = [](float w) { return w >= -4.0f && w <= 4.0f; };
+    const bool vector =
+        MP_OperatorVectorPath() && usual(job.lumr) && usual(job.lumg) && usual(job.lumb) && W >= 10;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int y0 = std::max(0, y - 1), y1 = std::min(y + 1, H - 1);
-        int x = 0;
-        if (rows.data) {
-            for (int yy = y0; yy <= y1; ++yy)
-                if (rows.loaded[yy % 3] != yy)
+        const uint16_t* planeRows[3] = {nullptr, nullptr, nullptr};
+        for (int yy = y0; yy <= y1; ++yy) {
+            if (rows.loaded[yy % 3] != yy) {
+                const uint16_t* source = job.source + (int64_t)yy * W * 3;
+                MP_LuminanceRow(task.params, source, rows.planes + (int64_t)(yy % 3) * W, W);
+                if (vector)
                     loadFloatRow(&rows, job.source, yy);
-            erodeDilatePixel<Dilate>(job, 0, y, y0, y1);
+                rows.loaded[yy % 3] = yy;
+            }
+            planeRows[yy - y + 1] = rows.plane(yy);
+        }
+        int x = 0;
+        if (vector) {
+            erodeDilatePixel<Dilate>(job, planeRows, 0, y, y0, y1);
             for (x = 1; x + 8 <= W - 1; x += 8)
                 erodeDilatePixels8<Dilate>(job, rows, x, y, y0, y1);
         }
         for (; x < W; ++x)
-            erodeDilatePixel<Dilate>(job, x, y, y0, y1);
+            erodeDilatePixel<Dilate>(job, planeRows, x, y, y0, y1);
     }
-    std::free(rows.data);
 }
 
 void MP_ErodeWorker(TaskFuncParams task)
@@ -244,15 +256,17 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
             job.weights[dy + 1][dx + 1] = std::exp(-falloff * (float)(dx * dx + dy * dy));
 
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
-    // The scratch block holds a pass's result and, behind it, the luminance
-    // plane: it stays with the engine, so repeated runs touch no new memory.
+    // Each band of a round builds the luminance rows its window reads in a
+    // ring of its own, so no pass over the whole picture precedes it.
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
-    uint16_t* scratch = static_cast<uint16_t*>(MP_GetBuffer(imageBytes + MP_ImageBytes(width, height, 2)));
+    const int64_t ringBytes = (int64_t)width * (3 * 2 + 9 * 4);
+    MP_OperatorPlane rings((uint64_t)ringBytes * MP_OperatorBands());
+    uint16_t* scratch = static_cast<uint16_t*>(MP_GetBuffer(imageBytes));
     // Passes after the first alternate between the scratch block and a
     // second image; a single pass needs none.
     MP_OperatorPlane working(passes > 0 ? imageBytes : 0);
     MP_OperatorPlane wrap(panorama ? (uint64_t)width * 3 * sizeof(int32_t) : 0);
-    if (!scratch || (passes > 0 && !working) || (panorama && !wrap))
+    if (!rings || !scratch || (passes > 0 && !working) || (panorama && !wrap))
         return MP_OUTOFMEMORY;
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -260,7 +274,8 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
         MP_FillWrapColumns(wrap.as<int32_t>(), width);
         job.wrap = wrap.as<int32_t>();
     }
-    job.luminancePlane = scratch + imageBytes / sizeof(uint16_t);
+    job.rings = rings.as<char>();
+    job.ringBytes = ringBytes;
     job.lumr = params->lumr;
     job.lumg = params->lumg;
     job.lumb = params->lumb;
@@ -272,7 +287,6 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
     job.source = source;
     for (int k = 0; k <= passes; ++k) {
         job.destination = images[k % 2];
-        MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
         job.strength = amount - (float)k > 1.0f ? 1.0f : std::clamp(amount - (float)k, 0.0f, 1.0f);
         MP_RunRounds(passWorker, &job, params, height, MP_WINDOW_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
         // A cancelled pass is incomplete: the destination keeps its input.
