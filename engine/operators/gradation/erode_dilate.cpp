@@ -177,8 +177,10 @@ void erodeDilateRows(const TaskFuncParams& task)
     const int W = job.width, H = job.height;
     RowRing rows;
     rows.width = W;
-    rows.planes = reinterpret_cast<uint16_t*>(job.rings + task.taskIndex * job.ringBytes);
-    rows.floats = reinterpret_cast<float*>(rows.planes + 3 * (int64_t)W);
+    // Floats first: every ring starts a multiple of 64 bytes into the block,
+    // so its floats keep their alignment.
+    rows.floats = reinterpret_cast<float*>(job.rings + task.taskIndex * job.ringBytes);
+    rows.planes = reinterpret_cast<uint16_t*>(rows.floats + 9 * (int64_t)W);
     // Luminance weights from a preset far out of range leave the vector form:
     // their sums need not fit its integer conversion.
     auto usual = [](float w) { return w >= -4.0f && w <= 4.0f; };
@@ -259,7 +261,7 @@ int runErodeDilate(int width, int height, unsigned short* source, unsigned short
     // Each band of a round builds the luminance rows its window reads in a
     // ring of its own, so no pass over the whole picture precedes it.
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
-    const int64_t ringBytes = (int64_t)width * (3 * 2 + 9 * 4);
+    const int64_t ringBytes = ((int64_t)width * (9 * 4 + 3 * 2) + 63) / 64 * 64;
     MP_OperatorPlane rings((uint64_t)ringBytes * MP_OperatorBands());
     uint16_t* scratch = static_cast<uint16_t*>(MP_GetBuffer(imageBytes));
     // Passes after the first alternate between the scratch block and a
