@@ -290,6 +290,20 @@ TEST_F(WindowOperators, DiffusionReportsEvery1024Rows)
     }
 }
 
+TEST_F(WindowOperators, ErodeReportsAfterEveryPass)
+{
+    MP_SetProgressEngineReporter(recordProgress);
+    g_progress.clear();
+    auto params = erodeParams(0.25f);  // passes of strength 1, 1 and 0.5
+    Image image = noiseImage(9, 8);
+    ASSERT_EQ(MP_calcCPUKernel("MP_calcPixelErode", 9, 8, image.data(), image.data(), 6, 6, params.get(), 4, 0.1f,
+                               0.6f),
+              MP_SUCCESS);
+    ASSERT_EQ(g_progress.size(), 3u);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(g_progress[k], (float)(k + 1) / 3.0f * 0.6f + 0.1f);
+}
+
 TEST_F(WindowOperators, DitherWritesOnlyTheLevels)
 {
     const Image source = noiseImage(37, 29);
