@@ -736,7 +736,8 @@ int blurWrap(const PassPlan& plan, int w, int h, const typename K::Elem* src, ty
 {
     using E = typename K::Elem;
     const size_t bytesPer = destinationBytes > (int)sizeof(E) ? (size_t)destinationBytes : sizeof(E);
-    E* temp = static_cast<E*>(std::malloc((size_t)w * (size_t)h * bytesPer));
+    const size_t tempBytes = (size_t)w * (size_t)h * bytesPer;
+    E* temp = MP_AllocationAllowed(tempBytes) ? static_cast<E*>(std::malloc(tempBytes)) : nullptr;
     auto* sums = static_cast<typename K::Acc*>(std::malloc((size_t)w * sizeof(typename K::Acc)));
     if (!temp || !sums) {
         std::free(temp);

@@ -23,10 +23,17 @@ struct MP_ReliefWindow {
     const MP_Params* params = nullptr;  // lx, the half-width of each row
 };
 
+// The raw sums of a window: the weighted differences along x and y and the
+// sums of their absolute weights, before any normalisation.
+struct MP_ReliefSums {
+    float gx, gy, nx, ny;
+};
+
 // RowSums: the row's differences are summed before its row weight is applied
-// (the plastic surface); otherwise every sample takes the row weight (wax paint).
+// (the plastic surface, the relief lighting); otherwise every sample takes
+// the row weight (wax paint).
 template <bool RowSums>
-inline void MP_ReliefSlope(const MP_ReliefWindow& w, int x, int y, float c0, float* gxOut, float* gyOut)
+inline MP_ReliefSums MP_ReliefWindowSums(const MP_ReliefWindow& w, int x, int y, float c0)
 {
     const float* S = MP_FalloffSignedAt;
     const float* A = MP_FalloffAbsoluteAt;
@@ -70,12 +77,19 @@ inline void MP_ReliefSlope(const MP_ReliefWindow& w, int x, int y, float c0, flo
             gy += rowSum * sy;
         ny += (float)columns * A[dy];
     }
+    return MP_ReliefSums{gx, gy, nx, ny};
+}
+
+template <bool RowSums>
+inline void MP_ReliefSlope(const MP_ReliefWindow& w, int x, int y, float c0, float* gxOut, float* gyOut)
+{
+    const MP_ReliefSums s = MP_ReliefWindowSums<RowSums>(w, x, y, c0);
     if (RowSums) {
-        *gxOut = nx > 0.0f ? gx * 10.0f / nx : gx;
-        *gyOut = ny > 0.0f ? gy * 10.0f / ny : gy;
+        *gxOut = s.nx > 0.0f ? s.gx * 10.0f / s.nx : s.gx;
+        *gyOut = s.ny > 0.0f ? s.gy * 10.0f / s.ny : s.gy;
     } else {
-        *gxOut = nx > 0.0f ? gx * (10.0f / nx) : gx;
-        *gyOut = ny > 0.0f ? gy * (10.0f / ny) : gy;
+        *gxOut = s.nx > 0.0f ? s.gx * (10.0f / s.nx) : s.gx;
+        *gyOut = s.ny > 0.0f ? s.gy * (10.0f / s.ny) : s.gy;
     }
 }
 
@@ -91,15 +105,19 @@ inline float MP_ReliefGain(const float* gainTable, float gx, float gy, float lx,
 
 #include "engine/operators/frame/rgb48_avx2.h"
 
-// The light of the eight pixels x .. x + 7 of row y from their centre values
-// c0, the same operations in the same order as MP_ReliefSlope and
-// MP_ReliefGain for each lane. Every window column must lie inside the
-// picture: x - reach >= 0 and x + 7 + reach <= width - 1, reach the widest
-// half-width of the window rows (then no column wraps in panorama mode
-// either, and every row holds 2h + 1 columns).
+// The window sums of the eight pixels x .. x + 7 of row y from their centre
+// values c0, the same operations in the same order as MP_ReliefWindowSums
+// for each lane (nx and ny are the same for all eight). Every window column
+// must lie inside the picture: x - reach >= 0 and x + 7 + reach <= width - 1,
+// reach the widest half-width of the window rows (then no column wraps in
+// panorama mode either, and every row holds 2h + 1 columns).
+struct MP_ReliefSums8 {
+    __m256 gx, gy;
+    float nx, ny;
+};
+
 template <bool RowSums>
-MP_AVX2 inline void MP_ReliefGain8(const MP_ReliefWindow& w, int x, int y, __m256 c0, const float* gainTable,
-                                   float lx, float ly, float lz, float norm, float gains[8])
+MP_AVX2 inline MP_ReliefSums8 MP_ReliefWindowSums8(const MP_ReliefWindow& w, int x, int y, __m256 c0)
 {
     const float* S = MP_FalloffSignedAt;
     const float* A = MP_FalloffAbsoluteAt;
@@ -124,6 +142,19 @@ MP_AVX2 inline void MP_ReliefGain8(const MP_ReliefWindow& w, int x, int y, __m25
             gy = _mm256_add_ps(gy, _mm256_mul_ps(rowSum, sy));
         ny += (float)(2 * h + 1) * A[dy];
     }
+    return MP_ReliefSums8{gx, gy, nx, ny};
+}
+
+// The light of the eight pixels x .. x + 7 of row y from their centre values
+// c0, the same operations in the same order as MP_ReliefSlope and
+// MP_ReliefGain for each lane; the window as for MP_ReliefWindowSums8.
+template <bool RowSums>
+MP_AVX2 inline void MP_ReliefGain8(const MP_ReliefWindow& w, int x, int y, __m256 c0, const float* gainTable,
+                                   float lx, float ly, float lz, float norm, float gains[8])
+{
+    const MP_ReliefSums8 s = MP_ReliefWindowSums8<RowSums>(w, x, y, c0);
+    __m256 gx = s.gx, gy = s.gy;
+    const float nx = s.nx, ny = s.ny;
     const __m256 ten = _mm256_set1_ps(10.0f);
     if (RowSums) {
         if (nx > 0.0f)

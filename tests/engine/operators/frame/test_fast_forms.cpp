@@ -30,6 +30,8 @@
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/gradation/gradation_curves.h"
+#include "engine/operators/gradation/relief_lighting.h"
+#include "engine/operators/gradation/window_operators.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
 #include "engine/operators/sharpen/highlight_operators.h"
@@ -382,6 +384,62 @@ const Case kCases[] = {
          p->p[1][0] = 0.6f;
          p->p[2][0] = 0.4f;
          curve(p, 3, kRamp);
+     }},
+    // Gradation window operators.
+    {"Erode", MP_calcPixelErode, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.15f;
+         p->p[1][0] = 0.3f;
+         curve(p, 2, kRamp);
+     }},
+    {"Dilate", MP_calcPixelDilate, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.1f;
+         p->p[1][0] = 0.8f;
+         curve(p, 2, kRamp);
+     }},
+    {"Doppler", MP_calcPixelDoppler, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.2f;
+         p->p[1][0] = 0.6f;
+         curve(p, 2, kRamp);
+     }},
+    {"LightTuner", MP_calcPixelLightTuner, 3, 4,
+     [](MP_Params* p) {
+         windowHeader(p, 3);
+         p->p[0][0] = 0.07f;
+         p->p[1][0] = 0.4f;
+         p->p[2][0] = 0.8f;
+         p->p[2][1] = 0.1f;
+     }},
+    {"SoftRelief", MP_calcPixelSoftRelief, 6, 7,
+     [](MP_Params* p) {
+         windowHeader(p, 2);
+         p->p[0][0] = 0.05f;
+         p->p[1][0] = 0.7f;
+         p->p[2][0] = 0.3f;
+         p->p[3][0] = 0.6f;
+         p->p[4][0] = 0.2f;
+         p->p[4][1] = 0.9f;
+         p->p[5][2] = 0.3f;
+         p->p[5][3] = 0.5f;
+         p->p[5][4] = 0.9f;
+     }},
+    {"AddReflector", MP_calcPixelAddReflector, 2, 3,
+     [](MP_Params* p) {
+         windowHeader(p, 4);
+         p->previewscalingfactor = 0.2f;
+         p->p[0][0] = 0.1f;
+         p->p[0][1] = 0.7f;
+         p->p[1][2] = 0.9f;
+         p->p[1][3] = 0.4f;
+         p->p[1][4] = 0.2f;
+     }},
+    {"RemoveArtifacts", MP_calcPixelRemoveArtifacts, 3, 4,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.4f;
+         p->p[1][0] = 0.3f;
+         p->p[2][0] = 0.6f;
      }},
 };
 
