@@ -2,6 +2,7 @@
 #include "engine/operators/painting/brush_strokes.h"
 #include "engine/operators/painting/chalk_paint.h"
 #include "engine/operators/painting/comic_paint.h"
+#include "engine/operators/painting/fabric_relief.h"
 #include "engine/operators/painting/hatching.h"
 #include "engine/operators/painting/light_paint.h"
 #include "engine/operators/painting/oil_paint.h"
@@ -22,4 +23,7 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(Paintbrush);
     MP_REGISTER_DRIVER(AquaPaintbrush);
     MP_REGISTER_DRIVER(ChalkPaint);
+    MP_REGISTER_DRIVER(StructureCloth);
+    MP_REGISTER_DRIVER(StructureCrack);
+    MP_REGISTER_DRIVER(StructureLinen);
 }

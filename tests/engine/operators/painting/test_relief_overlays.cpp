@@ -1,0 +1,249 @@
+// Relief overlays: where the relief step moves edges, what the shading does
+// at its ends, which slot a choice picks, refused slots and buffers, and
+// every operator at 1, 3 and 8 threads and in place.
+
+#include "tests/engine/operators/painting/painting_fixture.h"
+
+#include "engine/operators/frame/float_convention.h"
+#include "engine/scratch_buffer.h"
+
+#include <functional>
+
+namespace {
+
+using namespace paintingtest;
+
+// An 8-bit RGB texture of w x h in `slot`, texel (x, y) = texel(x, y, c).
+template <class Texel>
+void setTexture8(int slot, int w, int h, Texel&& texel)
+{
+    auto* data = static_cast<uint8_t*>(std::malloc((size_t)w * h * 3));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                data[((size_t)y * w + x) * 3 + c] = (uint8_t)texel(x, y, c);
+    MP_SetTexture(slot, w, h, data, 3);
+}
+
+void setFlatTexture(int slot, int value)
+{
+    setTexture8(slot, 16, 16, [value](int, int, int) { return value; });
+}
+
+// Ripples of differing period in each channel, so every relief moves and
+// shades the picture.
+void setRippleTexture(int slot, int w, int h)
+{
+    setTexture8(slot, w, h, [slot](int x, int y, int c) {
+        const float phase = (float)(slot % 7) + (float)c;
+        return (int)(127.5f + 127.0f * std::sin(0.31f * (float)x + 0.17f * (float)y * (float)(c + 1) + phase));
+    });
+}
+
+// Slot ranges of the relief families.
+struct Family {
+    int first;
+    int count;
+};
+constexpr Family kFamilies[] = {{4, 7}, {11, 7}, {46, 7}};
+
+void installRippleTextures()
+{
+    for (const Family& f : kFamilies)
+        for (int slot = f.first; slot < f.first + f.count; ++slot)
+            setRippleTexture(slot, 48, 40);
+}
+
+int g_flatGreen = 255;
+void installFlatTextures()
+{
+    for (const Family& f : kFamilies)
+        for (int slot = f.first; slot < f.first + f.count; ++slot)
+            setFlatTexture(slot, g_flatGreen);
+}
+
+// Slots 4..10 each hold a flat texture of green 10 x (k + 1), k the index
+// in the family, so the shading tells which one was read.
+void installNumberedTextures()
+{
+    for (int k = 0; k < 7; ++k)
+        setFlatTexture(4 + k, 10 * (k + 1));
+}
+
+std::unique_ptr<MP_Params> reliefBlock(float shading, float depth)
+{
+    auto p = block(1);
+    p->p[1][0] = 0.3f;
+    p->p[2][0] = shading;
+    p->p[3][0] = depth;
+    p->p[4][1] = 100.0f;
+    return p;
+}
+
+// Left half dark, right half bright; top half dark, bottom half bright.
+Image quadrants(int width, int height)
+{
+    Image src = flat(width, height, 0, 0, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            src.at(x, y, 0) = x >= width / 2 ? 60000 : 5000;
+            src.at(x, y, 1) = y >= height / 2 ? 60000 : 5000;
+            src.at(x, y, 2) = 30000;
+        }
+    return src;
+}
+
+TEST(ReliefOverlays, BrightTextureMovesEdgesRightAndUp)
+{
+    // Green 255: t = 65280 / 65535, e = (2t - 1) x 20 = 19.84 pixels.
+    g_flatGreen = 255;
+    const Image src = quadrants(120, 100);
+    const Image out = run("MP_calcPixelStructureCloth", 3, *reliefBlock(0.0f, 1.0f), src, false, nullptr, 0,
+                          installFlatTextures);
+    // The red step at column 60 now sits between columns 79 and 80.
+    EXPECT_LT(out.at(79, 10, 0), 20000);
+    EXPECT_GT(out.at(80, 10, 0), 50000);
+    // The green step at row 50 now sits between rows 29 and 30.
+    EXPECT_LT(out.at(10, 29, 1), 20000);
+    EXPECT_GT(out.at(10, 30, 1), 50000);
+    EXPECT_NEAR(out.at(10, 10, 2), 30000, 1) << "a flat channel keeps its value up to the float round trip";
+}
+
+TEST(ReliefOverlays, ShadingRunsFromBlackToAlmostTwiceThePicture)
+{
+    const Image src = flat(20, 20, 10000, 30000, 50000);
+    g_flatGreen = 0;
+    EXPECT_TRUE(sameImage(flat(20, 20, 0, 0, 0), run("MP_calcPixelStructureCloth", 3, *reliefBlock(1.0f, 0.0f), src,
+                                                     false, nullptr, 0, installFlatTextures)));
+    g_flatGreen = 255;
+    const Image bright =
+        run("MP_calcPixelStructureCloth", 3, *reliefBlock(1.0f, 0.0f), src, false, nullptr, 0, installFlatTextures);
+    const float k = 65280.0f / 65535.0f * 1.8f;
+    EXPECT_NEAR(bright.at(5, 5, 0), 10000 * k, 1.0f);
+    EXPECT_NEAR(bright.at(5, 5, 1), 30000 * k, 1.0f);
+    EXPECT_EQ(bright.at(5, 5, 2), 65535) << "clamped";
+}
+
+TEST(ReliefOverlays, NoShadingAndNoDepthKeepsThePicture)
+{
+    const Image src = textured(37, 23);
+    Image expected = src;
+    for (uint16_t& v : expected.data)
+        v = MP_FloatToChannel(MP_ChannelToFloat(v));
+    for (const char* name : {"MP_calcPixelStructureCloth", "MP_calcPixelStructureCrack", "MP_calcPixelStructureLinen"})
+        EXPECT_TRUE(sameImage(expected, run(name, 3, *reliefBlock(0.0f, 0.0f), src, false, nullptr, 0,
+                                            installRippleTextures)))
+            << name;
+}
+
+TEST(ReliefOverlays, ChoicePicksTheSlotOfTheFamily)
+{
+    // With full shading and no depth a flat green v gives the picture x
+    // v x 256 / 65535 x 1.8.
+    const Image src = flat(8, 8, 20000, 20000, 20000);
+    const struct {
+        float choice;
+        int index;
+    } cases[] = {{0.0f, 0}, {0.16f, 1}, {0.5f, 3}, {1.0f, 6}};
+    for (const auto& c : cases) {
+        auto p = reliefBlock(1.0f, 0.0f);
+        p->p[0][0] = c.choice;
+        const Image out = run("MP_calcPixelStructureCloth", 1, *p, src, false, nullptr, 0, installNumberedTextures);
+        const float t = (float)(10 * (c.index + 1) * 256) / 65535.0f;
+        EXPECT_NEAR(out.at(3, 3, 0), 20000.0f * t * 1.8f, 1.0f) << c.choice;
+    }
+}
+
+void expectRefusedWith(const char* name, const MP_Params& params, void (*textures)(), bool refuseAllocations)
+{
+    const Image src = textured(30, 20);
+    for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(std::string(name) + (inPlace ? " in place" : ""));
+        MP_Init("", 3, 1920, 1080);
+        textures();
+        MP_ClearBufferForced();
+        if (refuseAllocations)
+            MP_SetAllocationHook([](uint64_t) { return false; });
+        Image image = src;
+        Image out = flat(src.width, src.height, 123, 456, 789);
+        const Image untouched = out;
+        MP_Params copy = params;
+        const int result = MP_calcCPUKernel(name, src.width, src.height, image.data.data(),
+                                            inPlace ? image.data.data() : out.data.data(), 6, 6, &copy, -1, 0.0f,
+                                            1.0f);
+        MP_SetAllocationHook(nullptr);
+        MP_Release();
+        EXPECT_EQ(result, MP_OUTOFMEMORY);
+        EXPECT_TRUE(sameImage(src, image)) << "the source is unchanged";
+        EXPECT_TRUE(sameImage(untouched, out)) << "the destination is untouched";
+    }
+}
+
+void noTextures() {}
+
+struct Case {
+    const char* name;
+    int layerRow;
+    std::function<std::unique_ptr<MP_Params>()> make;
+};
+
+const std::vector<Case>& cases()
+{
+    static const std::vector<Case> all = {
+        {"MP_calcPixelStructureCloth", 4, [] { return reliefBlock(0.6f, 0.4f); }},
+        {"MP_calcPixelStructureCrack", 4,
+         [] {
+             auto p = reliefBlock(0.8f, 0.7f);
+             p->p[0][0] = 0.5f;
+             return p;
+         }},
+        {"MP_calcPixelStructureLinen", 4,
+         [] {
+             auto p = reliefBlock(0.3f, 1.0f);
+             p->p[0][0] = 1.0f;
+             p->p[1][0] = 1.0f;
+             return p;
+         }},
+    };
+    return all;
+}
+
+void installAllTextures()
+{
+    installRippleTextures();
+}
+
+TEST(ReliefOverlays, EmptySlotOrRefusedScratchGivesMinusOne)
+{
+    for (const Case& c : cases()) {
+        expectRefusedWith(c.name, *c.make(), noTextures, false);
+        expectRefusedWith(c.name, *c.make(), installAllTextures, true);
+        auto negative = c.make();
+        negative->p[0][0] = -0.2f;
+        expectRefusedWith(c.name, *negative, installAllTextures, false);
+    }
+}
+
+TEST(ReliefOverlays, SameBytesAtAnyThreadCountAndInPlace)
+{
+    const Image src = textured(97, 150);
+    for (const Case& c : cases()) {
+        for (bool blended : {false, true}) {
+            auto p = c.make();
+            p->p[c.layerRow][0] = blended ? 9.0f : 0.0f;
+            p->p[c.layerRow][1] = blended ? 70.0f : 100.0f;
+            if (blended)
+                ellipse(p.get(), c.layerRow + 1);
+            SCOPED_TRACE(std::string(c.name) + (blended ? " blended" : " direct"));
+            const Image reference = run(c.name, 1, *p, src, false, nullptr, 0, installAllTextures);
+            EXPECT_GT(largestDifference(reference, src), 1000) << "the operator changes the picture";
+            for (int threads : {3, 8})
+                EXPECT_TRUE(sameImage(reference, run(c.name, threads, *p, src, false, nullptr, 0, installAllTextures)))
+                    << threads << " threads";
+            EXPECT_TRUE(sameImage(reference, run(c.name, 3, *p, src, true, nullptr, 0, installAllTextures)))
+                << "in place";
+        }
+    }
+}
+
+}  // namespace
