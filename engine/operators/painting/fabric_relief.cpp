@@ -1,11 +1,9 @@
 #include "engine/operators/painting/fabric_relief.h"
 
 #include "engine/filters/pixel_samplers.h"
-#include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/painting/painting_frame.h"
 #include "engine/operators/painting/relief_frame.h"
 #include "engine/params.h"
-#include "engine/resample/image_copy.h"
 #include "engine/result_codes.h"
 
 namespace {
@@ -17,10 +15,8 @@ float3 fabricEffect(const MP_ReliefJob& job, int x, int y)
     return MP_ReliefStep(job, x, y, t);
 }
 
-enum class FinalCopy { Image, Block };
-
 int runFabric(int width, int height, const uint16_t* source, uint16_t* destination, MP_Params* params, int first,
-              FinalCopy copy)
+              MP_ReliefCopy copy)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
@@ -35,10 +31,7 @@ int runFabric(int width, int height, const uint16_t* source, uint16_t* destinati
     job.depth = MP_PaintingUnit(params->p[3][0]) * 20.0f * params->previewscalingfactor;
     job.shade = 1.8f;
     MP_RunReliefRows(&job, params, MP_TextureReliefWorker, MP_TextureReliefBlendWorker);
-    if (copy == FinalCopy::Image)
-        MP_MT_CopyImage(job.destination, destination, width, height);
-    else
-        MP_CopyFrame(job.destination, destination, MP_ImageBytes(width, height, 6));
+    MP_FinishReliefRun(&job, destination, copy);
     return MP_SUCCESS;
 }
 
@@ -59,17 +52,17 @@ void MP_TextureReliefBlendWorker(TaskFuncParams task)
 int MP_calcPixelStructureCloth(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
 {
-    return runFabric(width, height, source, destination, params, 4, FinalCopy::Image);
+    return runFabric(width, height, source, destination, params, 4, MP_ReliefCopy::Image);
 }
 
 int MP_calcPixelStructureCrack(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
 {
-    return runFabric(width, height, source, destination, params, 11, FinalCopy::Block);
+    return runFabric(width, height, source, destination, params, 11, MP_ReliefCopy::Block);
 }
 
 int MP_calcPixelStructureLinen(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
 {
-    return runFabric(width, height, source, destination, params, 46, FinalCopy::Block);
+    return runFabric(width, height, source, destination, params, 46, MP_ReliefCopy::Block);
 }

@@ -7,8 +7,10 @@
 #include "engine/operators/painting/light_paint.h"
 #include "engine/operators/painting/oil_paint.h"
 #include "engine/operators/painting/oil_picture.h"
+#include "engine/operators/painting/paper_relief.h"
 #include "engine/operators/painting/pencil_paint.h"
 #include "engine/operators/painting/region_painting.h"
+#include "engine/operators/painting/stone_relief.h"
 
 void MP_RegisterPaintingDrivers()
 {
@@ -26,4 +28,6 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureCloth);
     MP_REGISTER_DRIVER(StructureCrack);
     MP_REGISTER_DRIVER(StructureLinen);
+    MP_REGISTER_DRIVER(StructureStone);
+    MP_REGISTER_DRIVER(StructurePaper);
 }

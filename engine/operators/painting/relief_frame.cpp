@@ -3,8 +3,10 @@
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/painting/painting_frame.h"
+#include "engine/resample/image_copy.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
+#include "engine/settings.h"
 #include "engine/texture_store.h"
 
 #include <algorithm>
@@ -43,4 +45,14 @@ int MP_PrepareReliefRun(MP_ReliefJob* job, int width, int height, const uint16_t
 void MP_RunReliefRows(MP_ReliefJob* job, MP_Params* params, TaskFunc direct, TaskFunc blended)
 {
     MP_RunPaintingRows(job->masked ? blended : direct, job, params, job->height, MP_PROGRESS_EVERY_4TH_ROUND);
+}
+
+void MP_FinishReliefRun(const MP_ReliefJob* job, uint16_t* destination, MP_ReliefCopy copy)
+{
+    if (MP_UI_GetCancelRequest())
+        return;
+    if (copy == MP_ReliefCopy::Image)
+        MP_MT_CopyImage(job->destination, destination, job->width, job->height);
+    else
+        MP_CopyFrame(job->destination, destination, MP_ImageBytes(job->width, job->height, 6));
 }

@@ -5,6 +5,7 @@
 #include "tests/engine/operators/painting/painting_fixture.h"
 
 #include "engine/operators/frame/float_convention.h"
+#include "engine/progress_values.h"
 #include "engine/scratch_buffer.h"
 
 #include <functional>
@@ -45,7 +46,7 @@ struct Family {
     int first;
     int count;
 };
-constexpr Family kFamilies[] = {{4, 7}, {11, 7}, {46, 7}};
+constexpr Family kFamilies[] = {{4, 7}, {11, 7}, {46, 7}, {18, 7}, {200, 28}};
 
 void installRippleTextures()
 {
@@ -130,7 +131,8 @@ TEST(ReliefOverlays, NoShadingAndNoDepthKeepsThePicture)
     Image expected = src;
     for (uint16_t& v : expected.data)
         v = MP_FloatToChannel(MP_ChannelToFloat(v));
-    for (const char* name : {"MP_calcPixelStructureCloth", "MP_calcPixelStructureCrack", "MP_calcPixelStructureLinen"})
+    for (const char* name : {"MP_calcPixelStructureCloth", "MP_calcPixelStructureCrack", "MP_calcPixelStructureLinen",
+                             "MP_calcPixelStructureStone", "MP_calcPixelStructurePaper"})
         EXPECT_TRUE(sameImage(expected, run(name, 3, *reliefBlock(0.0f, 0.0f), src, false, nullptr, 0,
                                             installRippleTextures)))
             << name;
@@ -204,6 +206,26 @@ const std::vector<Case>& cases()
              p->p[1][0] = 1.0f;
              return p;
          }},
+        {"MP_calcPixelStructureStone", 6,
+         [] {
+             auto p = reliefBlock(0.7f, 0.5f);
+             p->p[0][0] = 0.4f;
+             p->p[4][0] = 0.3f;
+             p->p[4][1] = 0.0f;
+             p->p[5][0] = 0.8f;
+             p->p[5][1] = 0.35f;
+             p->p[6][1] = 100.0f;
+             return p;
+         }},
+        {"MP_calcPixelStructurePaper", 4,
+         [] {
+             auto p = reliefBlock(0.6f, 0.0f);
+             p->p[0][0] = 0.7f;
+             p->p[3][2] = 0.9f;
+             p->p[3][3] = 0.6f;
+             p->p[3][4] = 0.2f;
+             return p;
+         }},
     };
     return all;
 }
@@ -211,6 +233,92 @@ const std::vector<Case>& cases()
 void installAllTextures()
 {
     installRippleTextures();
+}
+
+TEST(ReliefOverlays, PaperTintsItsShading)
+{
+    // Mid-grey paper 128 (t = 0.500008), pure red colour, full strength:
+    // red x 1.5 t, green and blue x 0.501 t; a flat picture shows no
+    // displacement.
+    g_flatGreen = 128;
+    auto p = reliefBlock(1.0f, 0.0f);
+    p->p[3][2] = 1.0f;
+    const Image out = run("MP_calcPixelStructurePaper", 3, *p, flat(31, 17, 40000, 40000, 40000), false, nullptr, 0,
+                          installFlatTextures);
+    const float t = 128.0f * 256.0f / 65535.0f;
+    for (int y : {0, 8, 16})
+        for (int x : {0, 15, 30}) {
+            EXPECT_NEAR(out.at(x, y, 0), 40000.0f * 1.5f * t, 1.0f);
+            EXPECT_NEAR(out.at(x, y, 1), 40000.0f * 0.501f * t, 1.0f);
+            EXPECT_NEAR(out.at(x, y, 2), 40000.0f * 0.501f * t, 1.0f);
+        }
+}
+
+int g_sizedAllocations = 0;
+
+TEST(ReliefOverlays, StoneWithoutItsRotationGivesMinusOne)
+{
+    // The stones are 24 x 20; the third allocation of one 16-bit copy of
+    // that size, after the widened and the rotated copy, is the rotation's.
+    auto installSmallStones = [] {
+        for (int slot = 200; slot < 228; ++slot)
+            setRippleTexture(slot, 24, 20);
+    };
+    g_sizedAllocations = 0;
+    const Image src = textured(30, 20);
+    MP_Init("", 3, 1920, 1080);
+    installSmallStones();
+    MP_SetAllocationHook([](uint64_t size) { return size != 24 * 20 * 6 || ++g_sizedAllocations != 3; });
+    Image out = flat(src.width, src.height, 123, 456, 789);
+    const Image untouched = out;
+    Image image = src;
+    MP_Params copy = *reliefBlock(0.5f, 0.5f);
+    copy.p[6][1] = 100.0f;
+    const int result = MP_calcCPUKernel("MP_calcPixelStructureStone", src.width, src.height, image.data.data(),
+                                        out.data.data(), 6, 6, &copy, -1, 0.0f, 1.0f);
+    MP_SetAllocationHook(nullptr);
+    MP_Release();
+    EXPECT_EQ(result, MP_OUTOFMEMORY);
+    EXPECT_EQ(g_sizedAllocations, 3) << "the rotation asked";
+    EXPECT_TRUE(sameImage(untouched, out));
+    EXPECT_TRUE(sameImage(src, image));
+}
+
+TEST(ReliefOverlays, StoneLeftOfThePictureReadsNoWrappedValues)
+{
+    // A bright stone fetches column 0 from x = -19.84, where the bilinear
+    // sample extrapolates below black from a black column 0 and a white
+    // column 1; the result is black, never a wrapped-around bright value.
+    g_flatGreen = 255;
+    Image src = flat(40, 30, 0, 0, 0);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 1; x < src.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                src.at(x, y, c) = 65535;
+    auto p = reliefBlock(0.0f, 1.0f);
+    p->p[6][1] = 100.0f;
+    const Image out = run("MP_calcPixelStructureStone", 3, *p, src, false, nullptr, 0, installFlatTextures);
+    for (int y = 0; y < src.height; ++y)
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(out.at(0, y, c), 0) << y;
+}
+
+void installLastStoneOnly()
+{
+    setRippleTexture(227, 24, 20);
+}
+
+TEST(ReliefOverlays, StoneChoiceOneIsTheTwentyEighthStone)
+{
+    auto p = reliefBlock(0.5f, 0.5f);
+    p->p[6][1] = 100.0f;
+    p->p[0][0] = 1.0f;
+    const Image src = textured(30, 20);
+    EXPECT_GT(largestDifference(src, run("MP_calcPixelStructureStone", 3, *p, src, false, nullptr, 0,
+                                         installLastStoneOnly)),
+              0);
+    p->p[0][0] = 0.98f;
+    expectRefusedWith("MP_calcPixelStructureStone", *p, installLastStoneOnly, false);
 }
 
 TEST(ReliefOverlays, EmptySlotOrRefusedScratchGivesMinusOne)
@@ -242,6 +350,42 @@ TEST(ReliefOverlays, SameBytesAtAnyThreadCountAndInPlace)
                     << threads << " threads";
             EXPECT_TRUE(sameImage(reference, run(c.name, 3, *p, src, true, nullptr, 0, installAllTextures)))
                 << "in place";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+void cancelOnReport(int, float)
+{
+    MP_UI_SetCancelRequest(1);
+}
+
+TEST(ReliefOverlays, CancelledRunLeavesThePicturesAsTheyCame)
+{
+    // Cancelled from the first progress report, after wave 0: 700 rows at
+    // one thread run in ten waves.
+    const Image src = textured(40, 700);
+    for (const Case& c : cases()) {
+        for (bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (inPlace ? " in place" : ""));
+            MP_Init("", 1, 1920, 1080);
+            installAllTextures();
+            MP_SetProgressEngineReporter(cancelOnReport);
+            Image image = src;
+            Image out = flat(src.width, src.height, 123, 456, 789);
+            const Image untouched = out;
+            MP_Params copy = *c.make();
+            MP_calcCPUKernel(c.name, src.width, src.height, image.data.data(),
+                             inPlace ? image.data.data() : out.data.data(), 6, 6, &copy, 0, 0.0f, 1.0f);
+            MP_SetProgressEngineReporter(nullptr);
+            g_iProgressStageId = -1;
+            MP_UI_SetCancelRequest(0);
+            MP_Release();
+            EXPECT_TRUE(sameImage(src, image));
+            EXPECT_TRUE(sameImage(untouched, out));
         }
     }
 }
