@@ -5,10 +5,12 @@
 #include "engine/operators/painting/fabric_relief.h"
 #include "engine/operators/painting/hatching.h"
 #include "engine/operators/painting/light_paint.h"
+#include "engine/operators/painting/lit_relief.h"
 #include "engine/operators/painting/oil_paint.h"
 #include "engine/operators/painting/oil_picture.h"
 #include "engine/operators/painting/paper_relief.h"
 #include "engine/operators/painting/pencil_paint.h"
+#include "engine/operators/painting/puzzle_relief.h"
 #include "engine/operators/painting/region_painting.h"
 #include "engine/operators/painting/stone_relief.h"
 
@@ -30,4 +32,7 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureLinen);
     MP_REGISTER_DRIVER(StructureStone);
     MP_REGISTER_DRIVER(StructurePaper);
+    MP_REGISTER_DRIVER(StructureMetal);
+    MP_REGISTER_DRIVER(StructureWave);
+    MP_REGISTER_DRIVER(StructurePuzzle);
 }

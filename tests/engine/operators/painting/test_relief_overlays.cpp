@@ -46,7 +46,7 @@ struct Family {
     int first;
     int count;
 };
-constexpr Family kFamilies[] = {{4, 7}, {11, 7}, {46, 7}, {18, 7}, {200, 28}};
+constexpr Family kFamilies[] = {{4, 7}, {11, 7}, {46, 7}, {18, 7}, {200, 28}, {25, 7}, {400, 4}, {33, 7}};
 
 void installRippleTextures()
 {
@@ -226,6 +226,34 @@ const std::vector<Case>& cases()
              p->p[3][4] = 0.2f;
              return p;
          }},
+        {"MP_calcPixelStructureMetal", 5,
+         [] {
+             auto p = reliefBlock(0.8f, 0.6f);
+             p->p[0][0] = 0.3f;
+             p->p[4][0] = 0.2f;
+             p->p[4][1] = 0.9f;
+             p->p[5][1] = 100.0f;
+             return p;
+         }},
+        {"MP_calcPixelStructureWave", 4,
+         [] {
+             auto p = reliefBlock(0.0f, 0.0f);
+             p->p[0][0] = 1.0f;
+             p->p[1][0] = 0.7f;
+             p->p[2][0] = 0.1f;
+             p->p[3][0] = 0.8f;
+             p->p[3][1] = 0.3f;
+             return p;
+         }},
+        {"MP_calcPixelStructurePuzzle", 4,
+         [] {
+             auto p = reliefBlock(0.9f, 0.0f);
+             p->p[0][0] = 0.5f;
+             p->p[1][0] = 0.6f;
+             p->p[3][0] = 0.1f;
+             p->p[3][1] = 0.7f;
+             return p;
+         }},
     };
     return all;
 }
@@ -301,6 +329,91 @@ TEST(ReliefOverlays, StoneLeftOfThePictureReadsNoWrappedValues)
     for (int y = 0; y < src.height; ++y)
         for (int c = 0; c < 3; ++c)
             ASSERT_EQ(out.at(0, y, c), 0) << y;
+}
+
+TEST(ReliefOverlays, PuzzleWithoutContrastBrightensByOnePointTwo)
+{
+    const Image src = flat(23, 19, 10000, 50000, 60000);
+    for (float light : {0.0f, 0.3f, 0.5f, 1.0f}) {
+        auto p = reliefBlock(0.0f, 0.0f);
+        p->p[3][0] = light;
+        p->p[3][1] = 1.0f - light;
+        EXPECT_TRUE(sameImage(flat(23, 19, 12000, 60000, 65535),
+                              run("MP_calcPixelStructurePuzzle", 3, *p, src, false, nullptr, 0, installRippleTextures)))
+            << light;
+    }
+}
+
+TEST(ReliefOverlays, PuzzleContrastDarkensSlantedLight)
+{
+    // A flat texel (normal (0, 0, 2)) under the light (0.5, 0.5, 1): q =
+    // 2 / sqrt(4 x 1.5), factor 1.2 q^4 = 0.5333; under the light (0, 0, 1)
+    // q = 1 and the factor stays 1.2.
+    g_flatGreen = 128;
+    auto p = reliefBlock(1.0f, 0.0f);
+    p->p[3][0] = 1.0f;
+    p->p[3][1] = 1.0f;
+    const Image src = flat(16, 16, 50000, 30000, 10000);
+    const Image slanted = run("MP_calcPixelStructurePuzzle", 3, *p, src, false, nullptr, 0, installFlatTextures);
+    EXPECT_NEAR(slanted.at(7, 7, 0), 50000.0f * 1.2f * 4.0f / 9.0f, 3.0f);
+    EXPECT_NEAR(slanted.at(7, 7, 2), 10000.0f * 1.2f * 4.0f / 9.0f, 1.0f);
+    p->p[3][0] = 0.5f;
+    p->p[3][1] = 0.5f;
+    const Image straight = run("MP_calcPixelStructurePuzzle", 3, *p, src, false, nullptr, 0, installFlatTextures);
+    EXPECT_NEAR(straight.at(7, 7, 0), 60000, 2);
+}
+
+TEST(ReliefOverlays, MetalWithoutStrengthKeepsThePicture)
+{
+    const Image src = textured(41, 29);
+    auto p = reliefBlock(0.0f, 1.0f);
+    p->p[4][0] = 0.1f;
+    p->p[5][1] = 100.0f;
+    EXPECT_LE(largestDifference(src, run("MP_calcPixelStructureMetal", 3, *p, src, false, nullptr, 0,
+                                         installRippleTextures)),
+              1);
+}
+
+TEST(ReliefOverlays, MetalLitFromTheFrontAddsTheFullHighlight)
+{
+    // Flat grey texels: no slope, no pattern, L = 1; at full strength
+    // (s = 0.4) k = 0.6 + 1.
+    g_flatGreen = 128;
+    auto p = reliefBlock(1.0f, 0.5f);
+    p->p[4][0] = 0.5f;
+    p->p[4][1] = 0.5f;
+    p->p[5][1] = 100.0f;
+    const Image out = run("MP_calcPixelStructureMetal", 3, *p, flat(16, 16, 20000, 30000, 40000), false, nullptr, 0,
+                          installFlatTextures);
+    EXPECT_NEAR(out.at(7, 7, 0), 32000, 8);
+    EXPECT_NEAR(out.at(7, 7, 1), 48000, 8);
+    EXPECT_EQ(out.at(7, 7, 2), 64000 > 65535 ? 65535 : out.at(7, 7, 2));
+    EXPECT_NEAR(out.at(7, 7, 2), 64000, 8);
+}
+
+// Frame 125 of a 25 fps video: 5 seconds, where 0.02 sin(0.31 pi 5) is
+// below 0.
+void installRipplesAtFiveSeconds()
+{
+    installRippleTextures();
+    MP_UI_SetVideoFPS(25.0f);
+    MP_SetFrameNumber(125);
+}
+
+TEST(ReliefOverlays, WeakWaveKeepsVideoFramesWhole)
+{
+    const Image src = textured(64, 48);
+    auto p = reliefBlock(0.0f, 0.0f);
+    p->p[1][0] = 0.0f;
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = 0.3f;
+    p->p[3][1] = 0.6f;
+    const Image out = run("MP_calcPixelStructureWave", 3, *p, src, false, nullptr, 0, installRipplesAtFiveSeconds);
+    MP_SetFrameNumber(0);
+    EXPECT_LE(largestDifference(src, out), 1);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            ASSERT_GT(out.at(x, y, 0) + out.at(x, y, 1) + out.at(x, y, 2), 0) << x << ", " << y;
 }
 
 void installLastStoneOnly()
