@@ -10,9 +10,7 @@ namespace {
 
 float3 fabricEffect(const MP_ReliefJob& job, int x, int y)
 {
-    const float t = MP_getPixelBilinear8WrapGF((float)x * job.kx - job.originX, (float)y * job.ky - job.originY,
-                                               job.textureWidth, job.textureHeight, job.texture);
-    return MP_ReliefStep(job, x, y, t);
+    return MP_ReliefStep(job, x, y, MP_ReliefTextureGreen8(job, x, y));
 }
 
 int runFabric(int width, int height, const uint16_t* source, uint16_t* destination, MP_Params* params, int first,
@@ -26,7 +24,8 @@ int runFabric(int width, int height, const uint16_t* source, uint16_t* destinati
     const bool texture = MP_ReadReliefTexture(&job, MP_PaintingTextureSlot(params->p[0][0], 7, first));
     if (!texture || MP_PrepareReliefRun(&job, width, height, source, params, 4) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_CentreReliefTexture(&job, MP_PaintingUnit(params->p[1][0]) * 5.0f + 1.0f);
+    if (MP_CentreReliefTexture(&job, MP_PaintingUnit(params->p[1][0]) * 5.0f + 1.0f) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     job.strength = MP_PaintingUnit(params->p[2][0]);
     job.depth = MP_PaintingUnit(params->p[3][0]) * 20.0f * params->previewscalingfactor;
     job.shade = 1.8f;

@@ -51,17 +51,14 @@ float3 fetch(const LitJob& job, int x, int y, const Normal& n)
 
 float3 metalEffect(const LitJob& job, int x, int y)
 {
-    const float3 T = MP_getPixelBilinear8WrapF((float)x * job.kx - job.originX, (float)y * job.ky - job.originY,
-                                               job.textureWidth, job.textureHeight, job.texture);
+    const float3 T = MP_ReliefTexture8(job, x, y);
     const Normal n = lightTexel(job, T);
     return litEffect(job, n, 2.0f * T.y - 1.0f, fetch(job, x, y, n));
 }
 
 float3 waveEffect(const LitJob& job, int x, int y)
 {
-    const float3 T = MP_getPixelBilinear8WrapF((float)x * job.kx * (float)job.textureWidth,
-                                               (float)y * job.ky * (float)job.textureHeight, job.textureWidth,
-                                               job.textureHeight, job.texture);
+    const float3 T = MP_ReliefTexture8(job, x, y);
     const Normal n = lightTexel(job, T);
     const float3 sample = fetch(job, x, y, n);
     const float g = (sample.y + sample.x + sample.z) * 0.33333f * 2.0f - 1.0f;
@@ -119,7 +116,8 @@ int MP_calcPixelStructureMetal(int width, int height, unsigned short* source, un
     if (!MP_ReadReliefTexture(&job, MP_PaintingTextureSlot(params->p[0][0], 7, 25)) ||
         MP_PrepareReliefRun(&job, width, height, source, params, 5) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_CentreReliefTexture(&job, MP_PaintingUnit(params->p[1][0]) * 1.5f + 1.0f);
+    if (MP_CentreReliefTexture(&job, MP_PaintingUnit(params->p[1][0]) * 1.5f + 1.0f) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     setStrength(&job, MP_PaintingUnit(params->p[2][0]) * 0.4f);
     job.depth = MP_PaintingUnit(params->p[3][0]) * 16.0f * params->previewscalingfactor;
     setLight(&job, params->p[4][0], params->p[4][1]);
@@ -142,6 +140,10 @@ int MP_calcPixelStructureWave(int width, int height, unsigned short* source, uns
     // The texture stretched once over the picture from its top left corner.
     job.kx = 1.0f / (float)width;
     job.ky = 1.0f / (float)height;
+    if (MP_MapReliefTexture(
+            &job, [&job](int x) { return (float)x * job.kx * (float)job.textureWidth; },
+            [&job](int y) { return (float)y * job.ky * (float)job.textureHeight; }) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     const float time = MP_GetFrameTime();
     const float pi = 3.1415927f;
     setStrength(&job, std::max(MP_PaintingUnit(params->p[1][0]) * 0.4f + 0.02f * sinf(0.31f * pi * time), 0.0f));

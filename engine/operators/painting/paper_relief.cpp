@@ -12,8 +12,7 @@ namespace {
 
 float3 paperEffect(const MP_ReliefJob& job, int x, int y)
 {
-    const float3 T = MP_getPixelBilinear8WrapF((float)x * job.kx - job.originX, (float)y * job.ky - job.originY,
-                                               job.textureWidth, job.textureHeight, job.texture);
+    const float3 T = MP_ReliefTexture8(job, x, y);
     const float d = job.depth;
     const float3 sample = MP_getPixelBilinear((float)x + (2.0f * T.x - 1.0f) * d, (float)y - (2.0f * T.z - 1.0f) * d,
                                               job.width, job.height, job.source);
@@ -47,7 +46,8 @@ int MP_calcPixelStructurePaper(int width, int height, unsigned short* source, un
     if (!MP_ReadReliefTexture(&job, MP_PaintingTextureSlot(params->p[0][0], 7, 18)) ||
         MP_PrepareReliefRun(&job, width, height, source, params, 4) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_CentreReliefTexture(&job, MP_PaintingUnit(params->p[1][0]) * 5.0f + 1.0f);
+    if (MP_CentreReliefTexture(&job, MP_PaintingUnit(params->p[1][0]) * 5.0f + 1.0f) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     const float s = MP_PaintingUnit(params->p[2][0]);
     job.strength = s;
     job.depth = s * 30.0f * params->previewscalingfactor;

@@ -24,9 +24,7 @@ struct PuzzleJob : MP_ReliefJob {
 // The light factor of pixel (x, y); the piece normal is (a, b, 2).
 float pieceLight(const PuzzleJob& job, int x, int y)
 {
-    const float3 T = MP_getPixelBilinear8WrapF((float)x * job.kx * job.repeats * (float)job.textureWidth,
-                                               (float)y * job.ky * (float)job.textureHeight * job.repeats,
-                                               job.textureWidth, job.textureHeight, job.texture);
+    const float3 T = MP_ReliefTexture8(job, x, y);
     const float a = T.x - 0.5f, b = T.z - 0.5f;
     const float lx = job.light[0], ly = job.light[1];
     const float dot = b * ly + a * lx + 2.0f;
@@ -93,6 +91,10 @@ int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* source, u
     job.kx = 1.0f / (float)width;
     job.ky = 1.0f / (float)height;
     job.repeats = MP_PaintingUnit(params->p[1][0]) * 3.0f + 1.0f;
+    if (MP_MapReliefTexture(
+            &job, [&job](int x) { return (float)x * job.kx * job.repeats * (float)job.textureWidth; },
+            [&job](int y) { return (float)y * job.ky * (float)job.textureHeight * job.repeats; }) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     job.light[0] = params->p[3][0] - 0.5f;
     job.light[1] = params->p[3][1] - 0.5f;
     MP_RunReliefRows(&job, params, MP_PuzzleWorker, MP_PuzzleBlendWorker);

@@ -11,6 +11,11 @@
 
 #include <algorithm>
 
+MP_ReliefJob::~MP_ReliefJob()
+{
+    MP_FreeOperatorPlane(axisMemory);
+}
+
 bool MP_ReadReliefTexture(MP_ReliefJob* job, int slot)
 {
     if (slot < 0)
@@ -21,13 +26,16 @@ bool MP_ReadReliefTexture(MP_ReliefJob* job, int slot)
     return job->texture && job->textureWidth > 0 && job->textureHeight > 0 && MP_GetTextureBytesPerPixel(slot) == 3;
 }
 
-void MP_CentreReliefTexture(MP_ReliefJob* job, float tiles)
+int MP_CentreReliefTexture(MP_ReliefJob* job, float tiles)
 {
     const float m = (float)std::min(job->width, job->height);
     job->kx = (float)job->textureWidth * tiles / m;
     job->ky = (float)job->textureHeight * tiles / m;
     job->originX = (float)job->width * 0.5f * job->kx;
     job->originY = (float)job->height * 0.5f * job->ky;
+    return MP_MapReliefTexture(
+        job, [job](int x) { return (float)x * job->kx - job->originX; },
+        [job](int y) { return (float)y * job->ky - job->originY; });
 }
 
 int MP_PrepareReliefRun(MP_ReliefJob* job, int width, int height, const uint16_t* source, MP_Params* params,

@@ -19,7 +19,26 @@
 
 struct MP_Params;
 
+// The wrapped texture cell of one picture column or row, as the wrap
+// samplers compute it: element offsets of the two texels and the 14-bit
+// weight; black for a position that is not finite. Every texture mapping of
+// the relief overlays is separable, so a picture's columns and rows share
+// these instead of wrapping each pixel's position anew.
+struct MP_ReliefAxis {
+    size_t i0, i1;
+    int weight;
+    bool black;
+};
+
 struct MP_ReliefJob : MP_OperatorJob {
+    MP_ReliefJob() = default;
+    MP_ReliefJob(const MP_ReliefJob&) = delete;
+    MP_ReliefJob& operator=(const MP_ReliefJob&) = delete;
+    ~MP_ReliefJob();
+    void* axisMemory = nullptr;
+    const MP_ReliefAxis* columns = nullptr;  // width entries
+    const MP_ReliefAxis* rows = nullptr;     // height entries
+
     const uint8_t* texture = nullptr;  // 8-bit RGB, textureWidth x textureHeight
     const uint16_t* texture16 = nullptr;  // a 16-bit working copy, where the operator makes one
     int textureWidth = 0;
@@ -40,8 +59,20 @@ struct MP_ReliefJob : MP_OperatorJob {
 bool MP_ReadReliefTexture(MP_ReliefJob* job, int slot);
 
 // The centred mapping: one tile spans min(width, height) / tiles pixels and
-// the texture's corner sits on the picture centre.
-void MP_CentreReliefTexture(MP_ReliefJob* job, float tiles);
+// the texture's corner sits on the picture centre. MP_SUCCESS, or
+// MP_OUTOFMEMORY when the cell tables cannot be had.
+int MP_CentreReliefTexture(MP_ReliefJob* job, float tiles);
+
+// Fills the column and row cells from the texture positions tx(x) and
+// ty(y). MP_SUCCESS, or MP_OUTOFMEMORY when the tables cannot be had.
+template <class ColumnPosition, class RowPosition>
+int MP_MapReliefTexture(MP_ReliefJob* job, ColumnPosition&& tx, RowPosition&& ty);
+
+// The texture's green (8-bit or 16-bit texture) and its three channels at
+// picture pixel (x, y).
+inline float MP_ReliefTextureGreen8(const MP_ReliefJob& job, int x, int y);
+inline float MP_ReliefTextureGreen16(const MP_ReliefJob& job, const uint16_t* texture, int x, int y);
+inline float3 MP_ReliefTexture8(const MP_ReliefJob& job, int x, int y);
 
 // Sets the job's size and source, gets the scratch image as its destination
 // and prepares the tail of blend row `layerRow`. MP_SUCCESS, or

@@ -12,9 +12,7 @@ namespace {
 
 float3 stoneEffect(const MP_ReliefJob& job, int x, int y)
 {
-    const float t = MP_getPixelBilinearWrapGF((float)x * job.kx - job.originX, (float)y * job.ky - job.originY,
-                                              job.textureWidth, job.textureHeight, job.texture16);
-    return MP_ReliefStep(job, x, y, t);
+    return MP_ReliefStep(job, x, y, MP_ReliefTextureGreen16(job, job.texture16, x, y));
 }
 
 }  // namespace
@@ -64,6 +62,10 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* source, un
     job.ky = (float)th * tiles / (2.0f * m);
     job.originX = (float)width * 0.5f * job.kx + (float)tw * (params->p[5][0] - 0.5f);
     job.originY = (float)height * 0.5f * job.ky + (float)th * (params->p[5][1] - 0.5f);
+    if (MP_MapReliefTexture(
+            &job, [&job](int x) { return (float)x * job.kx - job.originX; },
+            [&job](int y) { return (float)y * job.ky - job.originY; }) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     job.strength = MP_PaintingUnit(params->p[2][0]);
     job.depth = MP_PaintingUnit(params->p[3][0]) * 20.0f * params->previewscalingfactor;
     job.shade = 2.5f;
