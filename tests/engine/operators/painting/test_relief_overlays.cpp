@@ -445,6 +445,24 @@ TEST(ReliefOverlays, EmptySlotOrRefusedScratchGivesMinusOne)
     }
 }
 
+TEST(ReliefOverlays, TinyPicturesAndBrokenSettingsRunSafely)
+{
+    // One pixel, one row and one column; then every setting but the choice
+    // and the layer row not a number, as a damaged preset gives.
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        for (const auto& size : {std::pair{1, 1}, std::pair{57, 1}, std::pair{1, 43}})
+            run(c.name, 3, *c.make(), textured(size.first, size.second), false, nullptr, 0, installAllTextures);
+        auto broken = c.make();
+        for (int row = 1; row < 10; ++row)
+            if (row != c.layerRow)
+                for (float& v : broken->p[row])
+                    v = std::nanf("");
+        const Image out = run(c.name, 3, *broken, textured(33, 21), false, nullptr, 0, installAllTextures);
+        EXPECT_EQ(out.data.size(), (size_t)33 * 21 * 3);
+    }
+}
+
 TEST(ReliefOverlays, SameBytesAtAnyThreadCountAndInPlace)
 {
     const Image src = textured(97, 150);
