@@ -522,3 +522,39 @@ TEST(ReliefOverlays, CancelledRunLeavesThePicturesAsTheyCame)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<float> g_reports;
+void record(int, float fraction)
+{
+    g_reports.push_back(fraction);
+}
+
+TEST(ReliefOverlays, ProgressAfterEveryFourthWave)
+{
+    // 640 rows at one thread: ten waves of 64 rows, reports after waves 0,
+    // 4 and 8 in the operator's share [0.5, 0.7].
+    const Image src = textured(8, 640);
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        MP_Init("", 1, 1920, 1080);
+        installAllTextures();
+        g_reports.clear();
+        MP_SetProgressEngineReporter(record);
+        MP_Params copy = *c.make();
+        Image image = src;
+        Image out = src;
+        EXPECT_EQ(MP_calcCPUKernel(c.name, src.width, src.height, image.data.data(), out.data.data(), 6, 6, &copy, 3,
+                                   0.5f, 0.2f),
+                  MP_SUCCESS);
+        MP_SetProgressEngineReporter(nullptr);
+        g_iProgressStageId = -1;
+        MP_Release();
+        ASSERT_EQ(g_reports.size(), 3u);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_FLOAT_EQ(g_reports[k], 0.5f + 0.2f * (float)(4 * k + 1) / 10.0f) << "wave " << 4 * k;
+    }
+}
+
+}  // namespace
