@@ -1,6 +1,5 @@
 #include "engine/operators/painting/fabric_relief.h"
 
-#include "engine/filters/pixel_samplers.h"
 #include "engine/operators/painting/painting_frame.h"
 #include "engine/operators/painting/relief_frame.h"
 #include "engine/params.h"

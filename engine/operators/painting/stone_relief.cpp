@@ -1,6 +1,5 @@
 #include "engine/operators/painting/stone_relief.h"
 
-#include "engine/filters/pixel_samplers.h"
 #include "engine/filters/polar_warp.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/painting/painting_frame.h"
