@@ -3,15 +3,20 @@
 #include "engine/operators/painting/chalk_paint.h"
 #include "engine/operators/painting/comic_paint.h"
 #include "engine/operators/painting/dust_overlay.h"
+#include "engine/operators/painting/fabric_relief.h"
 #include "engine/operators/painting/hatching.h"
 #include "engine/operators/painting/light_overlays.h"
 #include "engine/operators/painting/light_paint.h"
 #include "engine/operators/painting/light_spot.h"
 #include "engine/operators/painting/light_textures.h"
+#include "engine/operators/painting/lit_relief.h"
 #include "engine/operators/painting/oil_paint.h"
 #include "engine/operators/painting/oil_picture.h"
+#include "engine/operators/painting/paper_relief.h"
 #include "engine/operators/painting/pencil_paint.h"
+#include "engine/operators/painting/puzzle_relief.h"
 #include "engine/operators/painting/region_painting.h"
+#include "engine/operators/painting/stone_relief.h"
 
 void MP_RegisterPaintingDrivers()
 {
@@ -34,4 +39,12 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureSpot);
     MP_REGISTER_DRIVER(StructureLight);
     MP_REGISTER_DRIVER(StructureDouble);
+    MP_REGISTER_DRIVER(StructureCloth);
+    MP_REGISTER_DRIVER(StructureCrack);
+    MP_REGISTER_DRIVER(StructureLinen);
+    MP_REGISTER_DRIVER(StructureStone);
+    MP_REGISTER_DRIVER(StructurePaper);
+    MP_REGISTER_DRIVER(StructureMetal);
+    MP_REGISTER_DRIVER(StructureWave);
+    MP_REGISTER_DRIVER(StructurePuzzle);
 }
