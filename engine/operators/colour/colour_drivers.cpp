@@ -1,6 +1,7 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/colour/balance_shadow_light.h"
 #include "engine/operators/colour/bw_point.h"
+#include "engine/operators/colour/colour_harmonic.h"
 #include "engine/operators/colour/colour_intensity.h"
 #include "engine/operators/colour/exposure_operators.h"
 #include "engine/operators/colour/light_shadow.h"
@@ -52,4 +53,5 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(ColorPalette);
     MP_REGISTER_DRIVER(ColorSpectrum);
     MP_REGISTER_DRIVER(ColorExchange);
+    MP_REGISTER_DRIVER(ColorHarmonic);
 }
