@@ -7,6 +7,7 @@
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/texture_store.h"
 
@@ -144,9 +145,7 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short* source, uns
     const uint64_t tableBytes = (uint64_t)kGrid * kGrid * kGrid * 3 * sizeof(float);
     MP_OperatorPlane textureTable(tableBytes);
     MP_OperatorPlane gradedTable(tableBytes);
-    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
-    MP_OperatorPlane work(imageBytes);
-    if (!textureTable || !gradedTable || !work)
+    if (!textureTable || !gradedTable)
         return MP_OUTOFMEMORY;
 
     MP_BWPointJob job = MP_BWPointJobFor(width, height, source, destination);
@@ -178,7 +177,13 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short* source, uns
     settings[54] = 1.0f - params->p[5][0];
     MP_GradeLUT3D(kGrid, textureTable.as<float>(), gradedTable.as<float>(), settings);
 
-    uint16_t* image = work.as<uint16_t>();
+    // The work image lives in the engine's scratch block, which stays
+    // allocated between calls: a fresh frame-sized plane would cost its page
+    // faults on every frame. Nothing below uses the block itself.
+    const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    auto* image = static_cast<uint16_t*>(MP_GetBuffer(imageBytes));
+    if (!image)
+        return MP_OUTOFMEMORY;
     MP_CopyFrame(source, image, imageBytes);
     MP_ReportOperatorProgress(0.2f);
     MP_calcLUTtoImage(width, height, kGrid, gradedTable.as<float>(), 0, image);

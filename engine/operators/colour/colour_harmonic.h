@@ -13,8 +13,9 @@
 //
 // Result 0. A slot without a 16-bit texture leaves the picture as it is (the
 // destination receives the source). -1 (MP_OUTOFMEMORY) when the tables,
-// the histograms, the work image or the geometry state cannot be had; the
-// destination is then not written. Source and destination may be one buffer.
+// the histograms, the work image (the engine scratch block) or the geometry
+// state cannot be had; the destination is then not written. Source and
+// destination may be one buffer.
 
 struct MP_Params;
 
