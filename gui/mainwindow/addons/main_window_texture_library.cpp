@@ -12,7 +12,7 @@
 
 #include <QCoreApplication>
 
-#include <iostream>
+#include <cstdio>
 
 namespace {
 
@@ -58,9 +58,12 @@ void HDRMainWindow::LoadAllTextures()
         }
     }
 
-    if (MP_UI_GetDebugOutput())
-        std::cout << (long long)MP_GetElapsedMs(stamp) << " ms - LoadAllTextures - Texture Memory: "
-                  << MP_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
+    if (MP_UI_GetDebugOutput()) {
+        // %g is a stream's default number format.
+        std::printf("%lld ms - LoadAllTextures - Texture Memory: %g MB\n", (long long)MP_GetElapsedMs(stamp),
+                    MP_GetTextureMemory() / 1048576.0);
+        std::fflush(stdout);
+    }
     m_bTexturesLoaded = true;
     ProgressSetValue(1, 1.0f);
 }
