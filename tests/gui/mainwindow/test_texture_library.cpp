@@ -87,14 +87,18 @@ protected:
         MP_SetTexturesPath(QFile::encodeName(ProgramTextures()).constData());
         g_sessions = 0;
         g_titles.clear();
+        m_previousFactory = GetProgressViewFactory();
         Construct();
     }
     void TearDown() override
     {
-        SetProgressViewFactory(nullptr);
+        SetProgressViewFactory(m_previousFactory);
         ClearAddonTable();
         MainWindowTest::TearDown();
-        MP_Release();
+        // The engine stays up for the next suite, without these textures.
+        MP_ReleaseTextureStore();
+        MP_InitTextureStore();
+        MP_SetTexturesPath("");
     }
 
     // The program's textures folder of the test, empty at first.
@@ -103,6 +107,7 @@ protected:
     QString UserTextures() const { return UserFolder() + "textures/"; }
 
     std::unique_ptr<QTemporaryDir> m_program;
+    ProgressViewFactory m_previousFactory = nullptr;
 };
 
 }  // namespace
