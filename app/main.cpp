@@ -145,7 +145,7 @@ int main(int argc, char** argv)
     LogLine(QStringLiteral("QSysInfo::WindowsVersion: 0"));
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QByteArray texturesPath = (QDir::currentPath() + QStringLiteral("/textures/")).toLocal8Bit();
+    const QByteArray texturesPath = (QCoreApplication::applicationDirPath() + QStringLiteral("/textures/")).toLocal8Bit();
     MP_Init(texturesPath.constData(), QThread::idealThreadCount(), screen.width(), screen.height());
     LogLine(QStringLiteral("Setting IdealThreadCount: %1 (ReadValue: %2)")
                 .arg(MP_UI_GetIdealThreadCount())

@@ -19,7 +19,6 @@ int MP_KernelEstimationSizes[2] = {50, 93};
 
 void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int screenHeight)
 {
-    (void)texturesPath;
     // Thread count, timer, screen size and the settings' defaults.
     MP_InitSettings(threadCount, screenWidth, screenHeight);
     MP_StampShape = 0;
@@ -32,6 +31,7 @@ void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int scr
     MP_UI_SetVideoProcessing(0);
     MP_FreeGeometrySetRows();
     MP_InitTextureStore();
+    MP_SetTexturesPath(texturesPath);
     MP_InitLookupTables();
     MP_InitColorDirectionTable();
     MP_UI_CalcZoomTable(1);

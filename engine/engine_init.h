@@ -5,7 +5,7 @@
 
 // Gives every engine setting its start value, empties the texture store and
 // fills the lookup tables, the colour wheel and the fractal picture. The
-// textures path is not used (the texture loader builds its own paths).
+// textures path is kept for the texture reader (MP_GetTexturesPath).
 void MP_Init(const char* texturesPath, int threadCount, int screenWidth, int screenHeight);
 
 // Frees what the engine holds; while a video is processed the scratch buffer

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -15,6 +16,7 @@ struct TextureSlot {
 };
 
 TextureSlot g_slots[MP_TEXTURE_SLOTS];
+std::string g_texturesPath;
 
 // Slot numbers come from catalogues and add-ons: compared unsigned, so a
 // negative number counts as out of range too.
@@ -41,6 +43,10 @@ void MP_InitTextureStore()
         s.requested = 0;
     }
 }
+
+void MP_SetTexturesPath(const char* path) { g_texturesPath = path ? path : ""; }
+
+const char* MP_GetTexturesPath() { return g_texturesPath.c_str(); }
 
 void MP_ReleaseTextureStore()
 {

@@ -6,6 +6,11 @@
 #define MP_TEXTURE_SLOTS 1280
 
 void MP_InitTextureStore();
+// The program's textures folder as start-up hands it to MP_Init (8-bit text,
+// ending in "/"); the engine keeps a copy and never reads it itself: the
+// texture reader looks there last. Empty until set.
+void MP_SetTexturesPath(const char* path);
+const char* MP_GetTexturesPath();
 void MP_ReleaseTextureStore();
 void MP_SetTextureRequested(int slot, int flag);
 int MP_GetTextureRequested(int slot);

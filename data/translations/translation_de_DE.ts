@@ -5995,6 +5995,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Systemtexturen werden geladen...</translation>
+    </message>
+    <message>
         <source>Tiefenkarte speichern</source>
         <translation>Tiefenkarte speichern</translation>
     </message>

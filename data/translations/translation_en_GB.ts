@@ -5995,6 +5995,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
         <source>Tiefenkarte speichern</source>
         <translation>Save depth map</translation>
     </message>

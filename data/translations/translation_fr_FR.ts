@@ -5995,6 +5995,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bild einladen</source>
+        <translation>Chargement de l’image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
         <source>Tiefenkarte speichern</source>
         <translation>Enregistrer la carte de profondeur</translation>
     </message>

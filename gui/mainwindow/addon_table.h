@@ -11,6 +11,14 @@ struct SAddonRecord {
     QString strName;
     QString strPresets;  // file-name prefix of the add-on's preset files
     QString strPPXml;    // file name of its effect catalogue
+    // The texture families the add-on switches on; textures_3d selects none.
+    bool textures_2d = false;
+    bool textures_3d = false;
+    bool textures_an = false;
+    bool textures_li = false;
+    bool textures_nat = false;
+    bool textures_cd0 = false;
+    bool textures_cd2 = false;
 };
 
 inline constexpr int kAddonRecordCount = 128;

@@ -511,10 +511,21 @@ public:
     void ShowLoadedSeries(bool fromProject, bool bPostProcessing);
     // The video dock's frame as the document's picture.
     void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level) override;
-    // An image file into a 16-bit RGB buffer of the target size: 0, -1 load
-    // failed, -2 no buffer, -7 bad size, -8 empty path.
+    // An image file into a 16-bit RGB buffer of the target size, stretched
+    // (Catmull-Rom) when the file has another size; the file's own size goes
+    // to outWidth and outHeight (each may be null). 0; -1 the file could not
+    // be read or rescaled (the buffer is untouched); checked first, in this
+    // order: -2 no buffer, -7 a size below 1, -8 an empty path.
     int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
                           int* outHeight, bool progress);
+    // One texture into its slot of the engine's texture store, when some
+    // effect requested the slot (gui/mainwindow/addons/texture_reader.cpp).
+    void LoadTexture(const QString& fileName, int slot, int width, int height, int bytesPerPixel, int kind,
+                     bool convertTo8Bit);
+    // The system texture library, once a run (m_bTexturesLoaded).
+    void LoadAllTextures();
+    void LoadAllTexturesIfNeeded();
+    bool AreTexturesLoaded() const { return m_bTexturesLoaded; }
 
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
 

@@ -1,40 +1,65 @@
-// Least form of loading an image file into a 16-bit RGB buffer of a given
-// size; the export and texture handling completes it here (progress window,
-// the other result codes).
+// Loading an image file into a 16-bit RGB buffer of a size the caller fixes.
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
 #include "model/bitmap_conversion.h"
-#include "model/exposure_series.h"
-#include "model/image_file_access.h"
+
+#include <QCoreApplication>
+
+#include <FreeImage.h>
+
+#include <optional>
 
 int HDRMainWindow::LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
-                                     int* outHeight, bool)
+                                     int* outHeight, bool progress)
 {
-    if (path.isEmpty())
-        return -8;
     if (!buffer)
         return -2;
-    if (width <= 0 || height <= 0)
+    if (width < 1 || height < 1)
         return -7;
-    const int format = FiGetReadableFormat(path);
-    if (format == FIF_UNKNOWN)
-        return -1;
-    FIBITMAP* bitmap = FiLoad(format, path, format == FIF_JPEG ? JPEG_ACCURATE : 0);
-    if (!bitmap)
-        return -1;
-    bitmap = CExposureSeries::RescaleBitmap(bitmap, 0.0f, width, height);
-    if (!bitmap)
-        return -1;
-    const bool sized = int(FreeImage_GetWidth(bitmap)) == width && int(FreeImage_GetHeight(bitmap)) == height;
-    if (sized)
-        ConvertFiBitmapToRGB48(bitmap, buffer, true);
-    FreeImage_Unload(bitmap);
-    if (!sized)
-        return -1;
-    if (outWidth)
-        *outWidth = width;
-    if (outHeight)
-        *outHeight = height;
-    return 0;
+    if (path.isEmpty())
+        return -8;
+
+    std::optional<HDRProgressThread> session;
+    if (progress) {
+        session.emplace(1, 0);
+        ProgressAddCategory(1, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
+        ProgressSetValue(1, 0.0f);
+    }
+    const auto report = [progress](float fraction) {
+        if (progress)
+            ProgressSetValue(1, fraction);
+    };
+
+    int result = -1;
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+    report(0.7f);
+    if (bitmap) {
+        if (outWidth)
+            *outWidth = int(FreeImage_GetWidth(bitmap));
+        if (outHeight)
+            *outHeight = int(FreeImage_GetHeight(bitmap));
+        if (int(FreeImage_GetWidth(bitmap)) == width && int(FreeImage_GetHeight(bitmap)) == height) {
+            ConvertFiBitmapToRGB48(bitmap, buffer, true);
+            result = 0;
+        } else {
+            // Stretched to the target: the aspect ratio is not kept.
+            FIBITMAP* rescaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM);
+            report(0.9f);
+            // A rescale that fails (out of memory) leaves the buffer as it
+            // was and says so, rather than reporting a picture never written.
+            if (rescaled) {
+                ConvertFiBitmapToRGB48(rescaled, buffer, true);
+                FreeImage_Unload(rescaled);
+                result = 0;
+            }
+        }
+        report(0.99f);
+        FreeImage_Unload(bitmap);
+    }
+    report(1.0f);
+    return result;
 }

@@ -454,8 +454,9 @@ void HDRMainWindow::ShowLoadedSeries(bool fromProject, bool bPostProcessing)
         action->setEnabled(true);
     SetToolBarByMode(true);
     toolBarImage->setVisible(true);
-    // The system textures load with the texture store's own issue; nothing
-    // here reads them yet.
+    // The effects of the chain read the system textures by slot.
+    if (!m_bTexturesLoaded)
+        LoadAllTextures();
 
     if (editExposures)
         SwitchDockMode(1);

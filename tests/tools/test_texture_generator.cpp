@@ -1,6 +1,7 @@
 // The texture generator run twice into fresh folders: the bokeh shapes come
 // out complete, of the raw size, byte for byte the same, and each has shape
-// rows the bokeh operators read (a green high byte of 9 or more).
+// rows the bokeh operators read (a green high byte of 9 or more); the family
+// and training pictures come out the same on every run.
 
 #include <QByteArray>
 #include <QFile>
@@ -22,12 +23,12 @@ bool runGenerator(const QString& folder)
 {
     QProcess process;
     process.start(QStringLiteral(QUORVEL_TEXTURE_GENERATOR), {folder});
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 }  // namespace
 
-TEST(TextureGenerator, BokehShapesAreCompleteAndRepeatable)
+TEST(TextureGenerator, PicturesAreCompleteAndRepeatable)
 {
     QTemporaryDir first, second;
     ASSERT_TRUE(first.isValid() && second.isValid());
@@ -50,6 +51,13 @@ TEST(TextureGenerator, BokehShapesAreCompleteAndRepeatable)
         EXPECT_GT(shapeTexels, 64) << name.toStdString();
         previous = bytes;
     }
+    for (const char* name : {"2d_harmonic01.jpg", "2d_structure.jpg", "cd0_motiv_10.jpg", "li_laser12.jpg",
+                             "nat_moon.jpg", "srm_01_portrait.dat", "srm_08_text.dat"}) {
+        const QByteArray bytes = generatedFile(first.path(), name);
+        EXPECT_FALSE(bytes.isEmpty()) << name;
+        EXPECT_EQ(bytes, generatedFile(second.path(), name)) << name;
+    }
+    EXPECT_EQ(generatedFile(first.path(), "srm_05_architect.dat").size(), 1280 * 256 * 6);
 }
 
 TEST(TextureGenerator, UnwritableFolderFails)

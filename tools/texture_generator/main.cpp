@@ -1,7 +1,11 @@
-// Writes the program's texture pictures into the folder given as the only
-// argument. Each is a raw 64 x 64 picture of 16-bit little-endian RGB
-// without a header. Everything is computed from the texture's number, so a
-// build always writes the same bytes.
+// Writes the program's texture pictures, every entry of the slot plan, into
+// the folder given as the only argument. Everything is computed from the
+// texture's name or number, so a build always writes the same bytes.
+//
+// Raw ".dat" pictures (16-bit little-endian RGB without a header) for the
+// grain, the bokeh shapes and the training pictures, which are small or read
+// texel for texel; every other family as a ".jpg" at its listed size, which
+// the texture reader prefers to the ".dat" and which keeps the folder small.
 //
 // "gr_grain01.dat" .. "gr_grain18.dat": one film grain each, a soft blob
 // with a ragged rim, bright in the middle; from the first to the last they
@@ -12,11 +16,18 @@
 // discs, polygons of 5 to 9 blades, rings and stars, in several sizes, some
 // with the brighter rim of a real lens. Grey and edge-smoothed.
 
+#include "family_pictures.h"
+#include "gui/mainwindow/addons/texture_plan.h"
+
+#include <FreeImage.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -157,6 +168,34 @@ bool writeRaw(const std::string& path, const std::vector<uint16_t>& values)
     return std::fclose(file) == 0 && written;
 }
 
+bool writeJpeg(const std::string& path, const std::vector<uint8_t>& rgb, int width, int height)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    if (!bitmap)
+        return false;
+    for (int y = 0; y < height; ++y) {
+        // FreeImage keeps the bottom row first and blue first.
+        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        const uint8_t* source = &rgb[(size_t)y * width * 3];
+        for (int x = 0; x < width; ++x) {
+            line[3 * x + FI_RGBA_RED] = source[3 * x];
+            line[3 * x + FI_RGBA_GREEN] = source[3 * x + 1];
+            line[3 * x + FI_RGBA_BLUE] = source[3 * x + 2];
+        }
+    }
+    const bool written = FreeImage_Save(FIF_JPEG, bitmap, path.c_str(), JPEG_QUALITYGOOD) != 0;
+    FreeImage_Unload(bitmap);
+    return written;
+}
+
+std::vector<uint16_t> widened(const std::vector<uint8_t>& rgb)
+{
+    std::vector<uint16_t> values(rgb.size());
+    for (size_t i = 0; i < rgb.size(); ++i)
+        values[i] = (uint16_t)(rgb[i] * 257);
+    return values;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -188,5 +227,39 @@ int main(int argc, char** argv)
         if (!write(name, bokehTexture(bokehShape(n - 1, 2))))
             return 1;
     }
+    // The pictures are independent: a few threads share them out, each
+    // file written by one, so the bytes do not depend on the threads.
+    std::vector<const STexturePlanEntry*> pictures;
+    for (const STexturePlanEntry& entry : TexturePlanEntries()) {
+        const std::string base(entry.fileName);
+        if (entry.family == eTEXTURES_GRAIN || base.rfind("an_Bokeh", 0) == 0 || base.rfind("li_bokeh", 0) == 0)
+            continue;  // written above
+        pictures.push_back(&entry);
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        for (size_t i = next++; i < pictures.size() && !failed; i = next++) {
+            const STexturePlanEntry& entry = *pictures[i];
+            std::string base = entry.fileName;
+            base.resize(base.size() - 4);  // without ".dat"
+            const std::vector<uint8_t> rgb = FamilyPicture(base, entry.width, entry.height);
+            const bool written = entry.family == eTEXTURES_TRAINING
+                                     ? writeRaw(folder + "/" + entry.fileName, widened(rgb))
+                                     : writeJpeg(folder + "/" + base + ".jpg", rgb, entry.width, entry.height);
+            if (!written) {
+                std::fprintf(stderr, "texture_generator: cannot write %s/%s\n", folder.c_str(), base.c_str());
+                failed = true;
+            }
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers)
+        worker.join();
+    if (failed)
+        return 1;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/colour/balance_shadow_light.h"
 #include "engine/operators/colour/bw_point.h"
+#include "engine/operators/colour/colour_harmonic.h"
 #include "engine/operators/colour/colour_intensity.h"
 #include "engine/operators/colour/colour_mix.h"
 #include "engine/operators/colour/colour_palette.h"
@@ -76,4 +77,5 @@ void MP_RegisterColourDrivers()
     MP_REGISTER_DRIVER(LocalWhitebalance);
     MP_REGISTER_DRIVER(RAWGeometry);
     MP_REGISTER_DRIVER(CombinedPrePass);
+    MP_REGISTER_DRIVER(ColorHarmonic);
 }
