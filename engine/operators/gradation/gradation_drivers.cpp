@@ -11,4 +11,6 @@ void MP_RegisterGradationDrivers()
     MP_REGISTER_DRIVER(LogColorGradation);
     MP_REGISTER_DRIVER(SoftContrast);
     MP_REGISTER_DRIVER(SoftDetail);
+    MP_REGISTER_DRIVER(LuminanceContrast);
+    MP_REGISTER_DRIVER(SoftAstroDetail);
 }
