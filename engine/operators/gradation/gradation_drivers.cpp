@@ -1,5 +1,6 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/gradation/gradation_curves.h"
+#include "engine/operators/gradation/soft_contour.h"
 #include "engine/operators/gradation/soft_contrast.h"
 
 void MP_RegisterGradationDrivers()
@@ -13,4 +14,7 @@ void MP_RegisterGradationDrivers()
     MP_REGISTER_DRIVER(SoftDetail);
     MP_REGISTER_DRIVER(LuminanceContrast);
     MP_REGISTER_DRIVER(SoftAstroDetail);
+    MP_REGISTER_DRIVER(SoftContour);
+    MP_REGISTER_DRIVER(SoftRGBContrast);
+    MP_REGISTER_DRIVER(SoftBorderlight);
 }
