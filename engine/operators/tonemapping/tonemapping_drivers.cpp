@@ -1,4 +1,5 @@
 #include "engine/compute/operator_registry.h"
+#include "engine/operators/tonemapping/iterative_tm.h"
 #include "engine/operators/tonemapping/retinex.h"
 #include "engine/operators/tonemapping/tone_mapping.h"
 
@@ -16,4 +17,6 @@ void MP_RegisterToneMappingDrivers()
     MP_REGISTER_DRIVER(TMlummeangrad);
     MP_REGISTER_DRIVER(Retinex);
     MP_REGISTER_DRIVER(LumRetinex);
+    MP_REGISTER_DRIVER(TMitercontrast);
+    MP_REGISTER_DRIVER(TMiterbrillance);
 }
