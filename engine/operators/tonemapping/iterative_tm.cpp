@@ -120,6 +120,8 @@ int MP_calcPixelTMiterCore(int width, int height, unsigned short* source, unsign
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    if (!MP_SettingsFinite({params->p[0][0], params->p[1][0], params->p[2][0]}))
+        return MP_KeepInput(width, height, source, destination);
     const float P = 0.99f * params->p[1][0] + 0.01f;
     const Settings set = readSettings();
     const int N = set.N;
