@@ -124,7 +124,7 @@ TEST(Retinex, BringsOutDetailInTheShadows)
     const Image source = darkAndBright(w, h);
     const double before = darkDeviation(source, w, h);
     for (const char* name : {"MP_calcPixelRetinex", "MP_calcPixelLumRetinex"}) {
-        const Image out = run(name, 3, *retinex(0.5f, 1.0f, 1.0f), source, false, w, h);
+        const Image out = run(name, 3, *retinex(0.5f, 1.0f, 0.5f), source, false, w, h);
         EXPECT_GE(darkDeviation(out, w, h), 3.0 * before) << name;
     }
 }
