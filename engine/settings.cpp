@@ -32,6 +32,9 @@ float g_kernelExponent = 1.0f;
 float g_unitKernelMultiplier = 0.5f;
 int g_maxPixelPerKernelPack = 8192;
 int g_preFilterFlags = 0;
+// The iterative tone mapping: repetitions, radius factor and exponent, the ten optional strengths.
+int g_tmIterCount = 4;
+float g_tmIterValues[12] = {3.0f, 1.0f};
 int g_panoramaMode = 0;
 int g_debugOutput = 1;
 int g_multiThreading = 1;
@@ -171,6 +174,11 @@ void MP_InitSettings(int threadCount, int screenWidth, int screenHeight)
     g_unitKernelMultiplier = 0.5f;
     g_maxPixelPerKernelPack = 8192;
     g_preFilterFlags = 0;
+    g_tmIterCount = 4;
+    for (float& v : g_tmIterValues)
+        v = 0.0f;
+    g_tmIterValues[0] = 3.0f;
+    g_tmIterValues[1] = 1.0f;
     g_panoramaMode = 0;
     g_debugOutput = 1;
     g_multiThreading = 1;
@@ -472,12 +480,18 @@ void MP_UI_GetTMIterParams(int* iterations, float* f0, float* f1, float* f2, flo
                            float* f6, float* f7, float* f8, float* f9, float* f10, float* f11)
 {
     if (iterations)
-        *iterations = 4;
+        *iterations = g_tmIterCount;
     float* const outs[12] = {f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11};
-    const float values[12] = {3.0f, 1.0f};
     for (int i = 0; i < 12; ++i)
         if (outs[i])
-            *outs[i] = values[i];
+            *outs[i] = g_tmIterValues[i];
+}
+
+void MP_UI_SetTMIterParams(int iterations, const float values[12])
+{
+    g_tmIterCount = iterations < 1 ? 1 : iterations;
+    for (int i = 0; i < 12; ++i)
+        g_tmIterValues[i] = values[i];
 }
 
 int MP_UI_GetTM3d() { return g_tm3d; }

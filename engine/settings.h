@@ -130,8 +130,14 @@ float MP_UI_GetProgressMax();
 float MP_UI_GetTMEdgeProtectMul();
 float MP_UI_GetTMEdgeProtectExp();
 void MP_UI_SetTMEdgeProtect(float x);
+// The iterative tone mapping: repetitions N (4), radius factor R (3) and
+// exponent e (1), then the strengths of soft detail, local contrast,
+// vibrance, gradation, light/shadow a, b, c, balance black and white, aura
+// (all 0: no optional step).
 void MP_UI_GetTMIterParams(int* iterations, float* f0, float* f1, float* f2, float* f3, float* f4, float* f5,
                            float* f6, float* f7, float* f8, float* f9, float* f10, float* f11);
+// N below 1 counts as 1.
+void MP_UI_SetTMIterParams(int iterations, const float values[12]);
 int MP_UI_GetTM3d();
 void MP_UI_SetTM3d(int value);
 

@@ -1,6 +1,7 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/operators/gradation/gradation_curves.h"
 #include "engine/operators/gradation/relief_lighting.h"
+#include "engine/operators/gradation/soft_contour.h"
 #include "engine/operators/gradation/soft_contrast.h"
 #include "engine/operators/gradation/window_operators.h"
 
@@ -22,4 +23,9 @@ void MP_RegisterGradationDrivers()
     MP_REGISTER_DRIVER(Doppler);
     MP_REGISTER_DRIVER(RemoveArtifacts);
     MP_REGISTER_DRIVER(DitherFS);
+    MP_REGISTER_DRIVER(LuminanceContrast);
+    MP_REGISTER_DRIVER(SoftAstroDetail);
+    MP_REGISTER_DRIVER(SoftContour);
+    MP_REGISTER_DRIVER(SoftRGBContrast);
+    MP_REGISTER_DRIVER(SoftBorderlight);
 }

@@ -25,11 +25,14 @@ void MP_KernelWeightTableWorker(TaskFuncParams task);
 // Entries [rowBegin, rowEnd) of MP_CurveLUT: the spline curve through the six
 // points of parameter row 0 (MP_MT_CalcSplineLUTRow0), row 1
 // (MP_MT_CalcSplineLUTRow1), row 2
-// (MP_MT_CalcSplineLUTRow2) or row 3 (MP_MT_CalcSplineLUTRow3B).
+// (MP_MT_CalcSplineLUTRow2), row 3 (MP_MT_CalcSplineLUTRow3B), row 5
+// (MP_MT_CalcSplineLUTRow5) or row 6 (MP_MT_CalcSplineLUTRow6).
 void MP_MT_CalcSplineLUTRow0(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow1(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow2(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task);
+void MP_MT_CalcSplineLUTRow5(TaskFuncParams task);
+void MP_MT_CalcSplineLUTRow6(TaskFuncParams task);
 
 // Indices [rowBegin, rowEnd) of the smoothing tables: MP_CurveLUT from
 // parameter row 2, and at 65536 +- i MP_DiffPowerLUT = (i k)^job.exponent and
