@@ -86,11 +86,6 @@ void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task)
     splineRow(task, 3);
 }
 
-void MP_MT_CalcSplineLUTRow5(TaskFuncParams task)
-{
-    splineRow(task, 5);
-}
-
 void MP_MT_CalcSplineLUTRow6(TaskFuncParams task)
 {
     splineRow(task, 6);

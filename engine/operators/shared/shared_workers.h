@@ -25,13 +25,13 @@ void MP_KernelWeightTableWorker(TaskFuncParams task);
 // Entries [rowBegin, rowEnd) of MP_CurveLUT: the spline curve through the six
 // points of parameter row 0 (MP_MT_CalcSplineLUTRow0), row 1
 // (MP_MT_CalcSplineLUTRow1), row 2
-// (MP_MT_CalcSplineLUTRow2), row 3 (MP_MT_CalcSplineLUTRow3B), row 5
-// (MP_MT_CalcSplineLUTRow5) or row 6 (MP_MT_CalcSplineLUTRow6).
+// (MP_MT_CalcSplineLUTRow2), row 3 (MP_MT_CalcSplineLUTRow3B) or row 6
+// (MP_MT_CalcSplineLUTRow6). Row 5's curve is MP_MT_CalcCurveLUTRow5
+// (engine/operators/frame/effect_tables.h).
 void MP_MT_CalcSplineLUTRow0(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow1(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow2(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow3B(TaskFuncParams task);
-void MP_MT_CalcSplineLUTRow5(TaskFuncParams task);
 void MP_MT_CalcSplineLUTRow6(TaskFuncParams task);
 
 // Indices [rowBegin, rowEnd) of the smoothing tables: MP_CurveLUT from

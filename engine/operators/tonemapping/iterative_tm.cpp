@@ -7,6 +7,7 @@
 #include "engine/operators/colour/balance_shadow_light.h"
 #include "engine/operators/colour/colour_intensity.h"
 #include "engine/operators/colour/light_shadow.h"
+#include "engine/operators/frame/effect_tables.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
@@ -20,6 +21,7 @@
 #include "engine/progress_values.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
+#include "engine/shared_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +44,7 @@ void maskCurveWorker(TaskFuncParams task)
         const uint16_t* s = job.source + i * 3;
         uint16_t* w = job.destination + i * 3;
         const int index = ((s[0] * job.weight[0] + s[1] * job.weight[1] + s[2] * job.weight[2]) >> 14) & 0xFFFF;
-        const int t = (int)(MP_CurveLUT[index] * 16384.0f);
+        const int t = (int)(MP_SharedFloatTable2[index] * 16384.0f);
         for (int c = 0; c < 3; ++c)
             w[c] = (uint16_t)std::clamp((t * w[c] + (16384 - t) * s[c]) >> 14, 0, 65535);
     }
@@ -285,7 +287,7 @@ int MP_calcPixelTMiterCore(int width, int height, unsigned short* source, unsign
     job.destination = work;
     const float* y = params->p[5];
     if (!(y[1] > 0.999f && y[3] > 0.999f && y[5] > 0.999f && y[7] > 0.999f && y[9] > 0.999f && y[11] > 0.999f)) {
-        MP_RunTablePass(MP_MT_CalcSplineLUTRow5, &job, params, MP_TablePassBands());
+        MP_RunTablePass(MP_MT_CalcCurveLUTRow5, &job, params, MP_TablePassBands());
         job.weight[0] = (int)(params->lumr * 16383.0f);
         job.weight[1] = (int)(params->lumg * 16383.0f);
         job.weight[2] = (int)(params->lumb * 16383.0f);
