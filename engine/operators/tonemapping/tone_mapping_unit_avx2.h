@@ -10,6 +10,8 @@
 
 #include "engine/operators/frame/rgb48_avx2.h"
 
+#include <vector>
+
 // Included by tone_mapping_frame.h after MP_TMJob and the scalar chain.
 
 struct MP_TMFloat8 {
@@ -35,26 +37,119 @@ MP_AVX2 inline __m256 MP_TMGather(const float* table, __m256i index)
     return _mm256_i32gather_ps(table, index, 4);
 }
 
+// The three rows around an output row as float planes: the luminance and,
+// for members with colour sums, the source channels, each at column 0. A
+// source row is widened once and read by the three output rows around it,
+// where every lane would otherwise widen its nine neighbours itself; the
+// widening is exact, so the sums see the same values.
+struct MP_TMUnitRows {
+    const float* lum[3];  // up, mid, down
+    const float* r[3];
+    const float* g[3];
+    const float* b[3];
+};
+
+// Row `row` of the plane and, with Colour, of the source into the planes at
+// `to` (luminance, then r, g, b, `stride` floats apart).
+template <bool Colour>
+MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, float* to, int64_t stride)
+{
+    const int w = job.width;
+    const uint16_t* L = job.luminancePlane + (int64_t)row * w;
+    const uint16_t* src = job.source + (int64_t)row * w * 3;
+    float* r = Colour ? to + stride : nullptr;
+    float* g = Colour ? to + 2 * stride : nullptr;
+    float* b = Colour ? to + 3 * stride : nullptr;
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        _mm256_storeu_ps(to + x, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(L + x)))));
+        if constexpr (Colour) {
+            const mp_avx2::Channels8 c = mp_avx2::loadPixels8(src + 3 * x);
+            _mm256_storeu_ps(r + x, _mm256_cvtepi32_ps(c.r));
+            _mm256_storeu_ps(g + x, _mm256_cvtepi32_ps(c.g));
+            _mm256_storeu_ps(b + x, _mm256_cvtepi32_ps(c.b));
+        }
+    }
+    for (; x < w; ++x) {
+        to[x] = (float)L[x];
+        if constexpr (Colour) {
+            r[x] = (float)src[3 * x];
+            g[x] = (float)src[3 * x + 1];
+            b[x] = (float)src[3 * x + 2];
+        }
+    }
+}
+
+// Three widened rows a thread, each kept while an output row still needs it.
+struct MP_TMRowCache {
+    float* slots = nullptr;
+    int64_t stride = 0;  // floats between planes
+    int planes = 1;
+    int rowIn[3] = {-1, -1, -1};
+};
+
+template <class M>
+inline void MP_TMInitRowCache(MP_TMRowCache* cache, int width)
+{
+    // One buffer a thread, grown as needed: a fresh one every task would
+    // fault its pages in again.
+    static thread_local std::vector<float> buffer;
+    cache->planes = (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? 4 : 1;
+    cache->stride = ((int64_t)width + 15) & ~(int64_t)15;
+    const size_t need = (size_t)(3 * cache->planes * cache->stride);
+    if (buffer.size() < need)
+        buffer.resize(need);
+    cache->slots = buffer.data();
+}
+
+// The rows up, mid and down (clamped indices, possibly equal) widened.
+template <class M>
+MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int rows[3], MP_TMUnitRows* out)
+{
+    const float* at[3];
+    for (int k = 0; k < 3; ++k) {
+        int slot = -1;
+        for (int j = 0; j < 3; ++j)
+            if (cache->rowIn[j] == rows[k])
+                slot = j;
+        if (slot < 0) {
+            // A slot that holds none of the three rows.
+            for (int j = 0; j < 3 && slot < 0; ++j)
+                if (cache->rowIn[j] != rows[0] && cache->rowIn[j] != rows[1] && cache->rowIn[j] != rows[2])
+                    slot = j;
+            MP_TMWidenRow<(M::Sums & MP_TM_COLOUR_SUMS) != 0>(
+                job, rows[k], cache->slots + slot * cache->planes * cache->stride, cache->stride);
+            cache->rowIn[slot] = rows[k];
+        }
+        at[k] = cache->slots + slot * cache->planes * cache->stride;
+    }
+    for (int k = 0; k < 3; ++k) {
+        out->lum[k] = at[k];
+        const bool colour = cache->planes == 4;
+        out->r[k] = colour ? at[k] + cache->stride : nullptr;
+        out->g[k] = colour ? at[k] + 2 * cache->stride : nullptr;
+        out->b[k] = colour ? at[k] + 3 * cache->stride : nullptr;
+    }
+}
+
 // The sums of eight interior pixels x .. x + 7 over their 3 x 3
 // neighbourhoods: the centre, then the opposite pairs left-right, up-down and
-// the two diagonals, each pair added before it joins the sums.
+// the two diagonals, each pair added before it joins the sums. The
+// luminance differences are whole numbers below 2^24, so in floats they are
+// exact as in integers.
 template <class M>
-MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const MP_TMJob& job, int64_t up,
-                                                                        int64_t mid, int64_t down, int x,
+MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const MP_TMUnitRows& rows, int x,
                                                                         float wc, float wd, float wg,
-                                                                        __m256i* centreL)
+                                                                        __m256* centreL)
 {
     constexpr bool colour = (M::Sums & MP_TM_COLOUR_SUMS) != 0;
     constexpr bool detail = (M::Sums & MP_TM_DETAIL_SUMS) != 0;
     constexpr bool difference = (M::Sums & MP_TM_DIFFERENCE_SUMS) != 0;
-    const uint16_t* plane = job.luminancePlane;
-    auto loadL = [&](int64_t i) MP_AVX2 __attribute__((always_inline)) {
-        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + i)));
-    };
-    const __m256i L0 = loadL(mid + x);
-    *centreL = L0;
-    const __m256 L0f = _mm256_cvtepi32_ps(L0);
+    const __m256 L0f = _mm256_loadu_ps(rows.lum[1] + x);
+    *centreL = L0f;
     const __m256 zero = _mm256_setzero_ps();
+    const __m256 sign = _mm256_set1_ps(-0.0f);
 
     MP_TMLanes8 s;
     s.det = zero;
@@ -65,58 +160,54 @@ MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const M
         s.lum = _mm256_mul_ps(L0f, w0);
         s.dist = zero;
         if constexpr (colour) {
-            const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(job.source + 3 * (mid + x));
-            s.r = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), w0);
-            s.g = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.g), w0);
-            s.b = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.b), w0);
+            s.r = _mm256_mul_ps(_mm256_loadu_ps(rows.r[1] + x), w0);
+            s.g = _mm256_mul_ps(_mm256_loadu_ps(rows.g[1] + x), w0);
+            s.b = _mm256_mul_ps(_mm256_loadu_ps(rows.b[1] + x), w0);
         }
     }
-    auto pair = [&](int64_t ia, int64_t ib, float spatial) MP_AVX2 __attribute__((always_inline)) {
+    auto pair = [&](int ra, int xa, int rb, int xb, float spatial) MP_AVX2 __attribute__((always_inline)) {
         const __m256 sp = _mm256_set1_ps(spatial);
-        const __m256i La = loadL(ia), Lb = loadL(ib);
-        const __m256i ea = _mm256_sub_epi32(L0, La), eb = _mm256_sub_epi32(L0, Lb);
-        const __m256i da = _mm256_abs_epi32(ea), db = _mm256_abs_epi32(eb);
-        const __m256 wa = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, da));
-        const __m256 wb = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, db));
+        const __m256 La = _mm256_loadu_ps(rows.lum[ra] + xa), Lb = _mm256_loadu_ps(rows.lum[rb] + xb);
+        const __m256 ea = _mm256_sub_ps(L0f, La), eb = _mm256_sub_ps(L0f, Lb);
+        const __m256 da = _mm256_andnot_ps(sign, ea), db = _mm256_andnot_ps(sign, eb);
+        const __m256i ia = _mm256_cvttps_epi32(da), ib = _mm256_cvttps_epi32(db);
+        const __m256 wa = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, ia));
+        const __m256 wb = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, ib));
         auto add = [&](__m256 acc, __m256 va, __m256 vb) MP_AVX2 __attribute__((always_inline)) {
             return _mm256_add_ps(acc, _mm256_add_ps(_mm256_mul_ps(va, wa), _mm256_mul_ps(vb, wb)));
         };
         s.d = _mm256_add_ps(s.d, _mm256_add_ps(wa, wb));
-        s.lum = add(s.lum, _mm256_cvtepi32_ps(La), _mm256_cvtepi32_ps(Lb));
-        s.dist = add(s.dist, _mm256_cvtepi32_ps(da), _mm256_cvtepi32_ps(db));
+        s.lum = add(s.lum, La, Lb);
+        s.dist = add(s.dist, da, db);
         if constexpr (colour) {
-            const mp_avx2::Channels8 a = mp_avx2::loadPixels8(job.source + 3 * ia);
-            const mp_avx2::Channels8 b = mp_avx2::loadPixels8(job.source + 3 * ib);
-            s.r = add(s.r, _mm256_cvtepi32_ps(a.r), _mm256_cvtepi32_ps(b.r));
-            s.g = add(s.g, _mm256_cvtepi32_ps(a.g), _mm256_cvtepi32_ps(b.g));
-            s.b = add(s.b, _mm256_cvtepi32_ps(a.b), _mm256_cvtepi32_ps(b.b));
+            s.r = add(s.r, _mm256_loadu_ps(rows.r[ra] + xa), _mm256_loadu_ps(rows.r[rb] + xb));
+            s.g = add(s.g, _mm256_loadu_ps(rows.g[ra] + xa), _mm256_loadu_ps(rows.g[rb] + xb));
+            s.b = add(s.b, _mm256_loadu_ps(rows.b[ra] + xa), _mm256_loadu_ps(rows.b[rb] + xb));
         }
         if constexpr (detail) {
-            const __m256 sign = _mm256_set1_ps(-0.0f);
-            auto root = [&](__m256i Ln, __m256i dn) MP_AVX2 __attribute__((always_inline)) {
-                const __m256 brighter = _mm256_castsi256_ps(_mm256_cmpgt_epi32(Ln, L0));
+            auto root = [&](__m256 Ln, __m256i dn) MP_AVX2 __attribute__((always_inline)) {
+                const __m256 brighter = _mm256_cmp_ps(Ln, L0f, _CMP_GT_OQ);
                 return _mm256_xor_ps(MP_TMGather(MP_SqrtLUT, dn), _mm256_and_ps(brighter, sign));
             };
-            s.det = add(s.det, root(La, da), root(Lb, db));
+            s.det = add(s.det, root(La, ia), root(Lb, ib));
         }
         if constexpr (difference)
-            s.diff = add(s.diff, _mm256_cvtepi32_ps(ea), _mm256_cvtepi32_ps(eb));
+            s.diff = add(s.diff, ea, eb);
     };
-    pair(mid + x - 1, mid + x + 1, wd);
-    pair(up + x, down + x, wd);
-    pair(up + x - 1, down + x + 1, wg);
-    pair(up + x + 1, down + x - 1, wg);
+    pair(1, x - 1, 1, x + 1, wd);
+    pair(0, x, 2, x, wd);
+    pair(0, x - 1, 2, x + 1, wg);
+    pair(0, x + 1, 2, x - 1, wg);
     return s;
 }
 
 // The sums of eight interior pixels stored per pixel, for the members whose
 // chain runs one pixel at a time.
 template <class M>
-MP_AVX2 void MP_TMUnitSumsTo(const MP_TMJob& job, int64_t up, int64_t mid, int64_t down, int x, float wc, float wd,
-                             float wg, MP_TMSums* sums)
+MP_AVX2 void MP_TMUnitSumsTo(const MP_TMUnitRows& rows, int x, float wc, float wd, float wg, MP_TMSums* sums)
 {
-    __m256i L0;
-    const MP_TMLanes8 s = MP_TMUnitSums8<M>(job, up, mid, down, x, wc, wd, wg, &L0);
+    __m256 L0;
+    const MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, wd, wg, &L0);
     alignas(32) float lanes[8][8];
     _mm256_store_ps(lanes[0], s.d);
     _mm256_store_ps(lanes[1], s.lum);
@@ -132,21 +223,28 @@ MP_AVX2 void MP_TMUnitSumsTo(const MP_TMJob& job, int64_t up, int64_t mid, int64
 }
 
 template <class M>
-MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, int64_t up, int64_t mid, int64_t down, int x, float wc, float wd,
-                        float wg, const uint16_t* srcRow, uint16_t* outRow)
+MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, float wc, float wd, float wg,
+                        const uint16_t* srcRow, uint16_t* outRow)
 {
     static_assert((M::Sums & (MP_TM_DETAIL_SUMS | MP_TM_DIFFERENCE_SUMS)) == 0, "no eight-lane tone of these sums");
-    __m256i L0;
-    MP_TMLanes8 s = MP_TMUnitSums8<M>(job, up, mid, down, x, wc, wd, wg, &L0);
-    const __m256 L0f = _mm256_cvtepi32_ps(L0);
-    const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(srcRow + 3 * x);
+    __m256 L0f;
+    MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, wd, wg, &L0f);
+    const __m256i L0 = _mm256_cvttps_epi32(L0f);
     const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 zero = _mm256_setzero_ps();
     const __m256 to16 = _mm256_set1_ps(65535.0f);
-    const MP_TMFloat8 c0{_mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), unit),
+    MP_TMFloat8 c0;
+    if constexpr ((M::Sums & MP_TM_COLOUR_SUMS) != 0) {
+        c0 = MP_TMFloat8{_mm256_mul_ps(_mm256_loadu_ps(rows.r[1] + x), unit),
+                         _mm256_mul_ps(_mm256_loadu_ps(rows.g[1] + x), unit),
+                         _mm256_mul_ps(_mm256_loadu_ps(rows.b[1] + x), unit)};
+    } else {
+        const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(srcRow + 3 * x);
+        c0 = MP_TMFloat8{_mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), unit),
                          _mm256_mul_ps(_mm256_cvtepi32_ps(centre.g), unit),
                          _mm256_mul_ps(_mm256_cvtepi32_ps(centre.b), unit)};
+    }
     s.lum0 = _mm256_mul_ps(L0f, unit);
 
     // Highlight compression.
