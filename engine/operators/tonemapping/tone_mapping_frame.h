@@ -319,7 +319,7 @@ void MP_TMUnitWorker(TaskFuncParams task)
     const bool vector = MP_OperatorVectorPath();
     MP_TMRowCache cache;
     if (vector)
-        MP_TMInitRowCache<M>(&cache, w);
+        MP_TMInitRowCache<M>(&cache, w, wd, wg);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int64_t up = (int64_t)MP_NeighbourRow(y - 1, h) * w;
         const int64_t mid = (int64_t)y * w;

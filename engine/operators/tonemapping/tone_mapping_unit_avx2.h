@@ -10,6 +10,7 @@
 
 #include "engine/operators/frame/rgb48_avx2.h"
 
+#include <cmath>
 #include <vector>
 
 // Included by tone_mapping_frame.h after MP_TMJob and the scalar chain.
@@ -47,6 +48,22 @@ struct MP_TMUnitRows {
     const float* r[3];
     const float* g[3];
     const float* b[3];
+    // The weights w of the edges between two neighbours and their weighted
+    // distances |Ln - Lm| x w, which both ends share (the range weight of
+    // |d| and the spatial weight are the same seen from either end): each
+    // edge is weighed once where every pixel would weigh it again.
+    // Across the row, edge x joins x and x + 1; between rows (index 0 the
+    // rows up and mid, 1 mid and down) vertical edge x joins x above and x
+    // below, falling edge x joins x above and x + 1 below, rising edge x
+    // joins x + 1 above and x below.
+    const float* acrossW;
+    const float* acrossD;
+    const float* verticalW[2];
+    const float* verticalD[2];
+    const float* fallingW[2];
+    const float* fallingD[2];
+    const float* risingW[2];
+    const float* risingD[2];
 };
 
 // Row `row` of the plane and, with Colour, of the source into the planes at
@@ -81,26 +98,55 @@ MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, float* to, int64_t stri
     }
 }
 
-// Three widened rows a thread, each kept while an output row still needs it.
+// Edges x = 0 .. n - 1 joining a[x] and b[x]: w = spatial x the range
+// weight of |a - b|, and |a - b| x w.
+MP_AVX2 inline void MP_TMWeighEdges(const float* a, const float* b, int n, float spatial, float* weight, float* dist)
+{
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 sp = _mm256_set1_ps(spatial);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256 d = _mm256_andnot_ps(sign, _mm256_sub_ps(_mm256_loadu_ps(a + x), _mm256_loadu_ps(b + x)));
+        const __m256 w = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, _mm256_cvttps_epi32(d)));
+        _mm256_storeu_ps(weight + x, w);
+        _mm256_storeu_ps(dist + x, _mm256_mul_ps(d, w));
+    }
+    for (; x < n; ++x) {
+        const float d = std::fabs(a[x] - b[x]);
+        const float w = spatial * MP_RangeWeightLUT[(int)d];
+        weight[x] = w;
+        dist[x] = d * w;
+    }
+}
+
+// Three widened rows a thread, each kept while an output row still needs
+// it, the edges of two row pairs (kept for the next output row, whose upper
+// pair is this one's lower) and of the row across.
 struct MP_TMRowCache {
     float* slots = nullptr;
-    int64_t stride = 0;  // floats between planes
+    float* edges = nullptr;  // two pairs of six rows, then the two rows across
+    int64_t stride = 0;      // floats between planes
     int planes = 1;
     int rowIn[3] = {-1, -1, -1};
+    int pairIn[2][2] = {{-1, -1}, {-1, -1}};
+    float wd = 0.0f, wg = 0.0f;
 };
 
 template <class M>
-inline void MP_TMInitRowCache(MP_TMRowCache* cache, int width)
+inline void MP_TMInitRowCache(MP_TMRowCache* cache, int width, float wd, float wg)
 {
+    cache->wd = wd;
+    cache->wg = wg;
     // One buffer a thread, grown as needed: a fresh one every task would
     // fault its pages in again.
     static thread_local std::vector<float> buffer;
     cache->planes = (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? 4 : 1;
     cache->stride = ((int64_t)width + 15) & ~(int64_t)15;
-    const size_t need = (size_t)(3 * cache->planes * cache->stride);
+    const size_t need = (size_t)((3 * cache->planes + 14) * cache->stride);
     if (buffer.size() < need)
         buffer.resize(need);
     cache->slots = buffer.data();
+    cache->edges = cache->slots + 3 * cache->planes * cache->stride;
 }
 
 // The rows up, mid and down (clamped indices, possibly equal) widened.
@@ -131,6 +177,41 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
         out->g[k] = colour ? at[k] + 2 * cache->stride : nullptr;
         out->b[k] = colour ? at[k] + 3 * cache->stride : nullptr;
     }
+
+    const int w = job.width;
+    const int64_t st = cache->stride;
+    for (int k = 0; k < 2; ++k) {
+        const int a = rows[k], b = rows[k + 1];
+        int slot = -1;
+        for (int j = 0; j < 2; ++j)
+            if (cache->pairIn[j][0] == a && cache->pairIn[j][1] == b)
+                slot = j;
+        if (slot < 0) {
+            // The slot that does not hold the other pair.
+            const int other = 1 - k;
+            const int oa = rows[other], ob = rows[other + 1];
+            slot = cache->pairIn[0][0] == oa && cache->pairIn[0][1] == ob ? 1 : 0;
+            float* e = cache->edges + slot * 6 * st;
+            const float* la = out->lum[k];
+            const float* lb = out->lum[k + 1];
+            MP_TMWeighEdges(la, lb, w, cache->wd, e, e + st);
+            MP_TMWeighEdges(la, lb + 1, w - 1, cache->wg, e + 2 * st, e + 3 * st);
+            MP_TMWeighEdges(la + 1, lb, w - 1, cache->wg, e + 4 * st, e + 5 * st);
+            cache->pairIn[slot][0] = a;
+            cache->pairIn[slot][1] = b;
+        }
+        const float* e = cache->edges + slot * 6 * st;
+        out->verticalW[k] = e;
+        out->verticalD[k] = e + st;
+        out->fallingW[k] = e + 2 * st;
+        out->fallingD[k] = e + 3 * st;
+        out->risingW[k] = e + 4 * st;
+        out->risingD[k] = e + 5 * st;
+    }
+    float* across = cache->edges + 12 * st;
+    MP_TMWeighEdges(out->lum[1], out->lum[1] + 1, w - 1, cache->wd, across, across + st);
+    out->acrossW = across;
+    out->acrossD = across + st;
 }
 
 // The sums of eight interior pixels x .. x + 7 over their 3 x 3
@@ -165,39 +246,43 @@ MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const M
             s.b = _mm256_mul_ps(_mm256_loadu_ps(rows.b[1] + x), w0);
         }
     }
-    auto pair = [&](int ra, int xa, int rb, int xb, float spatial) MP_AVX2 __attribute__((always_inline)) {
-        const __m256 sp = _mm256_set1_ps(spatial);
+    // Each pair: the two neighbours' rows and columns, their edges' weights
+    // and weighted distances.
+    auto pair = [&](int ra, int xa, int rb, int xb, const float* wA, const float* dA, const float* wB,
+                    const float* dB) MP_AVX2 __attribute__((always_inline)) {
         const __m256 La = _mm256_loadu_ps(rows.lum[ra] + xa), Lb = _mm256_loadu_ps(rows.lum[rb] + xb);
-        const __m256 ea = _mm256_sub_ps(L0f, La), eb = _mm256_sub_ps(L0f, Lb);
-        const __m256 da = _mm256_andnot_ps(sign, ea), db = _mm256_andnot_ps(sign, eb);
-        const __m256i ia = _mm256_cvttps_epi32(da), ib = _mm256_cvttps_epi32(db);
-        const __m256 wa = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, ia));
-        const __m256 wb = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, ib));
+        const __m256 wa = _mm256_loadu_ps(wA), wb = _mm256_loadu_ps(wB);
         auto add = [&](__m256 acc, __m256 va, __m256 vb) MP_AVX2 __attribute__((always_inline)) {
             return _mm256_add_ps(acc, _mm256_add_ps(_mm256_mul_ps(va, wa), _mm256_mul_ps(vb, wb)));
         };
         s.d = _mm256_add_ps(s.d, _mm256_add_ps(wa, wb));
         s.lum = add(s.lum, La, Lb);
-        s.dist = add(s.dist, da, db);
+        s.dist = _mm256_add_ps(s.dist, _mm256_add_ps(_mm256_loadu_ps(dA), _mm256_loadu_ps(dB)));
         if constexpr (colour) {
             s.r = add(s.r, _mm256_loadu_ps(rows.r[ra] + xa), _mm256_loadu_ps(rows.r[rb] + xb));
             s.g = add(s.g, _mm256_loadu_ps(rows.g[ra] + xa), _mm256_loadu_ps(rows.g[rb] + xb));
             s.b = add(s.b, _mm256_loadu_ps(rows.b[ra] + xa), _mm256_loadu_ps(rows.b[rb] + xb));
         }
-        if constexpr (detail) {
-            auto root = [&](__m256 Ln, __m256i dn) MP_AVX2 __attribute__((always_inline)) {
-                const __m256 brighter = _mm256_cmp_ps(Ln, L0f, _CMP_GT_OQ);
-                return _mm256_xor_ps(MP_TMGather(MP_SqrtLUT, dn), _mm256_and_ps(brighter, sign));
-            };
-            s.det = add(s.det, root(La, ia), root(Lb, ib));
+        if constexpr (detail || difference) {
+            const __m256 ea = _mm256_sub_ps(L0f, La), eb = _mm256_sub_ps(L0f, Lb);
+            if constexpr (detail) {
+                auto root = [&](__m256 Ln, __m256 en) MP_AVX2 __attribute__((always_inline)) {
+                    const __m256 brighter = _mm256_cmp_ps(Ln, L0f, _CMP_GT_OQ);
+                    const __m256i dn = _mm256_cvttps_epi32(_mm256_andnot_ps(sign, en));
+                    return _mm256_xor_ps(MP_TMGather(MP_SqrtLUT, dn), _mm256_and_ps(brighter, sign));
+                };
+                s.det = add(s.det, root(La, ea), root(Lb, eb));
+            }
+            if constexpr (difference)
+                s.diff = add(s.diff, ea, eb);
         }
-        if constexpr (difference)
-            s.diff = add(s.diff, ea, eb);
     };
-    pair(1, x - 1, 1, x + 1, wd);
-    pair(0, x, 2, x, wd);
-    pair(0, x - 1, 2, x + 1, wg);
-    pair(0, x + 1, 2, x - 1, wg);
+    pair(1, x - 1, 1, x + 1, rows.acrossW + x - 1, rows.acrossD + x - 1, rows.acrossW + x, rows.acrossD + x);
+    pair(0, x, 2, x, rows.verticalW[0] + x, rows.verticalD[0] + x, rows.verticalW[1] + x, rows.verticalD[1] + x);
+    pair(0, x - 1, 2, x + 1, rows.fallingW[0] + x - 1, rows.fallingD[0] + x - 1, rows.fallingW[1] + x,
+         rows.fallingD[1] + x);
+    pair(0, x + 1, 2, x - 1, rows.risingW[0] + x, rows.risingD[0] + x, rows.risingW[1] + x - 1,
+         rows.risingD[1] + x - 1);
     return s;
 }
 
