@@ -336,10 +336,10 @@ void MP_TMUnitWorker(TaskFuncParams task)
                 MP_TMRowsOf<M>(&cache, job, rowIndex, &rows);
                 for (; x + 8 <= w - 1; x += 8) {
                     if constexpr (M::vectorUnit) {
-                        MP_TMUnit8<M>(job, rows, x, wc, wd, wg, srcRow, outRow);
+                        MP_TMUnit8<M>(job, rows, x, wc, srcRow, outRow);
                     } else {
                         MP_TMSums sums[8];
-                        MP_TMUnitSumsTo<M>(rows, x, wc, wd, wg, sums);
+                        MP_TMUnitSumsTo<M>(rows, x, wc, sums);
                         for (int i = 0; i < 8; ++i)
                             MP_TMUnitChain<M>(job, plane[mid + x + i], srcRow + 3 * (x + i), sums[i],
                                               outRow + 3 * (x + i));

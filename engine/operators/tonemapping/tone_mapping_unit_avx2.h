@@ -6,7 +6,9 @@
 // run their chain one pixel at a time from the stored sums. Every lane runs
 // the one-pixel worker's operations in the same order (pairs of opposite
 // neighbours, then the chain), with table reads as gathers, so the bits are
-// the same.
+// the same. The lanes read their neighbours from rows widened to floats once
+// a row and their weights from edges weighed once for both ends; both give
+// the values the one-pixel worker computes.
 
 #include "engine/operators/frame/rgb48_avx2.h"
 
@@ -221,8 +223,7 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
 // exact as in integers.
 template <class M>
 MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const MP_TMUnitRows& rows, int x,
-                                                                        float wc, float wd, float wg,
-                                                                        __m256* centreL)
+                                                                        float wc, __m256* centreL)
 {
     constexpr bool colour = (M::Sums & MP_TM_COLOUR_SUMS) != 0;
     constexpr bool detail = (M::Sums & MP_TM_DETAIL_SUMS) != 0;
@@ -289,10 +290,10 @@ MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const M
 // The sums of eight interior pixels stored per pixel, for the members whose
 // chain runs one pixel at a time.
 template <class M>
-MP_AVX2 void MP_TMUnitSumsTo(const MP_TMUnitRows& rows, int x, float wc, float wd, float wg, MP_TMSums* sums)
+MP_AVX2 void MP_TMUnitSumsTo(const MP_TMUnitRows& rows, int x, float wc, MP_TMSums* sums)
 {
     __m256 L0;
-    const MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, wd, wg, &L0);
+    const MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, &L0);
     alignas(32) float lanes[8][8];
     _mm256_store_ps(lanes[0], s.d);
     _mm256_store_ps(lanes[1], s.lum);
@@ -308,12 +309,12 @@ MP_AVX2 void MP_TMUnitSumsTo(const MP_TMUnitRows& rows, int x, float wc, float w
 }
 
 template <class M>
-MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, float wc, float wd, float wg,
-                        const uint16_t* srcRow, uint16_t* outRow)
+MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, float wc, const uint16_t* srcRow,
+                        uint16_t* outRow)
 {
     static_assert((M::Sums & (MP_TM_DETAIL_SUMS | MP_TM_DIFFERENCE_SUMS)) == 0, "no eight-lane tone of these sums");
     __m256 L0f;
-    MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, wd, wg, &L0f);
+    MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, &L0f);
     const __m256i L0 = _mm256_cvttps_epi32(L0f);
     const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
     const __m256 one = _mm256_set1_ps(1.0f);
