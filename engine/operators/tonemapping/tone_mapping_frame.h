@@ -334,17 +334,8 @@ void MP_TMUnitWorker(TaskFuncParams task)
                 const int rowIndex[3] = {MP_NeighbourRow(y - 1, h), y, MP_NeighbourRow(y + 1, h)};
                 MP_TMUnitRows rows;
                 MP_TMRowsOf<M>(&cache, job, rowIndex, &rows);
-                for (; x + 8 <= w - 1; x += 8) {
-                    if constexpr (M::vectorUnit) {
-                        MP_TMUnit8<M>(job, rows, x, wc, srcRow, outRow);
-                    } else {
-                        MP_TMSums sums[8];
-                        MP_TMUnitSumsTo<M>(rows, x, wc, sums);
-                        for (int i = 0; i < 8; ++i)
-                            MP_TMUnitChain<M>(job, plane[mid + x + i], srcRow + 3 * (x + i), sums[i],
-                                              outRow + 3 * (x + i));
-                    }
-                }
+                for (; x + 8 <= w - 1; x += 8)
+                    MP_TMUnit8<M>(job, rows, x, wc, srcRow, outRow);
             }
             const int xl = x > 0 ? x - 1 : MP_NeighbourColumn(-1, w, panorama);
             const int xr = x < w - 1 ? x + 1 : MP_NeighbourColumn(w, w, panorama);

@@ -1,9 +1,9 @@
 #pragma once
 
-// The 3 x 3 worker for eight interior pixels at once. The sums always; the
-// chain too for the members whose tone factor has an eight-lane form (tone8,
-// without powers or exponentials: meandiff and the local pass), the others
-// run their chain one pixel at a time from the stored sums. Every lane runs
+// The 3 x 3 worker for eight interior pixels at once: the sums and the chain
+// in eight lanes, the tone factor too for the members that have an
+// eight-lane form (tone8, without powers or exponentials: meandiff and the
+// local pass), the others take theirs one lane at a time. Every lane runs
 // the one-pixel worker's operations in the same order (pairs of opposite
 // neighbours, then the chain), with table reads as gathers, so the bits are
 // the same. The lanes read their neighbours from rows widened to floats once
@@ -234,6 +234,7 @@ MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const M
     const __m256 sign = _mm256_set1_ps(-0.0f);
 
     MP_TMLanes8 s;
+    s.r = s.g = s.b = zero;
     s.det = zero;
     s.diff = zero;
     {
@@ -287,32 +288,43 @@ MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const M
     return s;
 }
 
-// The sums of eight interior pixels stored per pixel, for the members whose
-// chain runs one pixel at a time.
+// The tone factor of the members without an eight-lane form, one lane at a
+// time from the lanes' sums, centre and compressed colour: the one-pixel
+// chain's inputs, bit for bit.
 template <class M>
-MP_AVX2 void MP_TMUnitSumsTo(const MP_TMUnitRows& rows, int x, float wc, MP_TMSums* sums)
+MP_AVX2 inline MP_TMFloat8 MP_TMToneByLane(const MP_TMJob& job, const MP_TMLanes8& s, __m256i L0, const MP_TMFloat8& c0,
+                                           const MP_TMFloat8& b)
 {
-    __m256 L0;
-    const MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, &L0);
-    alignas(32) float lanes[8][8];
-    _mm256_store_ps(lanes[0], s.d);
-    _mm256_store_ps(lanes[1], s.lum);
-    _mm256_store_ps(lanes[2], s.dist);
-    _mm256_store_ps(lanes[3], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.r : _mm256_setzero_ps());
-    _mm256_store_ps(lanes[4], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.g : _mm256_setzero_ps());
-    _mm256_store_ps(lanes[5], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.b : _mm256_setzero_ps());
-    _mm256_store_ps(lanes[6], s.det);
-    _mm256_store_ps(lanes[7], s.diff);
-    for (int i = 0; i < 8; ++i)
-        sums[i] = MP_TMSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i],
-                            lanes[4][i], lanes[5][i], lanes[6][i], lanes[7][i]};
+    alignas(32) float v[17][8];
+    const __m256 lanes[17] = {s.d,   s.lum, s.dist, s.r,       s.g,         s.b,    s.det,  s.diff, s.inv,
+                              s.lumsum, s.lumdist, s.lum0, c0.x, c0.y, c0.z, b.x, b.y};
+    for (int k = 0; k < 17; ++k)
+        _mm256_store_ps(v[k], lanes[k]);
+    alignas(32) float bz[8];
+    alignas(32) int L[8];
+    _mm256_store_ps(bz, b.z);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(L), L0);
+    alignas(32) float e[3][8];
+    for (int i = 0; i < 8; ++i) {
+        const MP_TMSums sums{v[0][i], v[1][i], v[2][i], v[3][i], v[4][i], v[5][i], v[6][i], v[7][i]};
+        const MP_TMStats t{v[8][i], v[9][i], v[10][i]};
+        MP_TMCentre c;
+        c.color0 = float3{v[12][i], v[13][i], v[14][i]};
+        c.lum0 = v[11][i];
+        c.L0 = L[i];
+        c.curveIndex = L[i];
+        const float3 r = M::template tone<MP_TMKind::Unit>(job, c, float3{v[15][i], v[16][i], bz[i]}, sums, t);
+        e[0][i] = r.x;
+        e[1][i] = r.y;
+        e[2][i] = r.z;
+    }
+    return MP_TMFloat8{_mm256_load_ps(e[0]), _mm256_load_ps(e[1]), _mm256_load_ps(e[2])};
 }
 
 template <class M>
 MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, float wc, const uint16_t* srcRow,
                         uint16_t* outRow)
 {
-    static_assert((M::Sums & (MP_TM_DETAIL_SUMS | MP_TM_DIFFERENCE_SUMS)) == 0, "no eight-lane tone of these sums");
     __m256 L0f;
     MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, &L0f);
     const __m256i L0 = _mm256_cvttps_epi32(L0f);
@@ -353,7 +365,11 @@ MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, f
     const __m256 n = _mm256_mul_ps(s.inv, unit);
     s.lumsum = _mm256_mul_ps(s.lum, n);
     s.lumdist = _mm256_mul_ps(s.dist, n);
-    const MP_TMFloat8 e = M::tone8(job, s, b);
+    MP_TMFloat8 e;
+    if constexpr (M::vectorUnit)
+        e = M::tone8(job, s, b);
+    else
+        e = MP_TMToneByLane<M>(job, s, L0, c0, b);
 
     // Brightness damping and dark compression, edge protection.
     const __m256 q = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lumg), e.y),
