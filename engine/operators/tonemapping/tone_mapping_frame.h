@@ -328,8 +328,7 @@ void MP_TMUnitWorker(TaskFuncParams task)
         uint16_t* outRow = job.destination + mid * 3;
         for (int x = 0; x < w; ++x) {
             // Eight interior pixels at a time where all their neighbours lie
-            // inside: the whole worker in eight lanes, or the sums in eight
-            // lanes and the chain one pixel at a time.
+            // inside, from the widened rows and weighed edges around y.
             if (vector && x >= 1 && x + 8 <= w - 1) {
                 const int rowIndex[3] = {MP_NeighbourRow(y - 1, h), y, MP_NeighbourRow(y + 1, h)};
                 MP_TMUnitRows rows;
