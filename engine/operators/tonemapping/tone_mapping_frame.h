@@ -317,6 +317,9 @@ void MP_TMUnitWorker(TaskFuncParams task)
     const bool signedTable = M::fixedUnitWeights && !job.edgeProtect;
     const uint16_t* plane = job.luminancePlane;
     const bool vector = MP_OperatorVectorPath();
+    MP_TMRowCache cache;
+    if (vector)
+        MP_TMInitRowCache<M>(&cache, w, wd, wg);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int64_t up = (int64_t)MP_NeighbourRow(y - 1, h) * w;
         const int64_t mid = (int64_t)y * w;
@@ -325,20 +328,13 @@ void MP_TMUnitWorker(TaskFuncParams task)
         uint16_t* outRow = job.destination + mid * 3;
         for (int x = 0; x < w; ++x) {
             // Eight interior pixels at a time where all their neighbours lie
-            // inside: the whole worker in eight lanes, or the sums in eight
-            // lanes and the chain one pixel at a time.
-            if (vector && x >= 1) {
-                for (; x + 8 <= w - 1; x += 8) {
-                    if constexpr (M::vectorUnit) {
-                        MP_TMUnit8<M>(job, up, mid, down, x, wc, wd, wg, srcRow, outRow);
-                    } else {
-                        MP_TMSums sums[8];
-                        MP_TMUnitSumsTo<M>(job, up, mid, down, x, wc, wd, wg, sums);
-                        for (int i = 0; i < 8; ++i)
-                            MP_TMUnitChain<M>(job, plane[mid + x + i], srcRow + 3 * (x + i), sums[i],
-                                              outRow + 3 * (x + i));
-                    }
-                }
+            // inside, from the widened rows and weighed edges around y.
+            if (vector && x >= 1 && x + 8 <= w - 1) {
+                const int rowIndex[3] = {MP_NeighbourRow(y - 1, h), y, MP_NeighbourRow(y + 1, h)};
+                MP_TMUnitRows rows;
+                MP_TMRowsOf<M>(&cache, job, rowIndex, &rows);
+                for (; x + 8 <= w - 1; x += 8)
+                    MP_TMUnit8<M>(job, rows, x, wc, srcRow, outRow);
             }
             const int xl = x > 0 ? x - 1 : MP_NeighbourColumn(-1, w, panorama);
             const int xr = x < w - 1 ? x + 1 : MP_NeighbourColumn(w, w, panorama);

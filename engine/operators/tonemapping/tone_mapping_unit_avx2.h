@@ -1,14 +1,19 @@
 #pragma once
 
-// The 3 x 3 worker for eight interior pixels at once. The sums always; the
-// chain too for the members whose tone factor has an eight-lane form (tone8,
-// without powers or exponentials: meandiff and the local pass), the others
-// run their chain one pixel at a time from the stored sums. Every lane runs
+// The 3 x 3 worker for eight interior pixels at once: the sums and the chain
+// in eight lanes, the tone factor too for the members that have an
+// eight-lane form (tone8, without powers or exponentials: meandiff and the
+// local pass), the others take theirs one lane at a time. Every lane runs
 // the one-pixel worker's operations in the same order (pairs of opposite
 // neighbours, then the chain), with table reads as gathers, so the bits are
-// the same.
+// the same. The lanes read their neighbours from rows widened to floats once
+// a row and their weights from edges weighed once for both ends; both give
+// the values the one-pixel worker computes.
 
 #include "engine/operators/frame/rgb48_avx2.h"
+
+#include <cmath>
+#include <vector>
 
 // Included by tone_mapping_frame.h after MP_TMJob and the scalar chain.
 
@@ -35,28 +40,201 @@ MP_AVX2 inline __m256 MP_TMGather(const float* table, __m256i index)
     return _mm256_i32gather_ps(table, index, 4);
 }
 
+// The three rows around an output row as float planes: the luminance and,
+// for members with colour sums, the source channels, each at column 0. A
+// source row is widened once and read by the three output rows around it,
+// where every lane would otherwise widen its nine neighbours itself; the
+// widening is exact, so the sums see the same values.
+struct MP_TMUnitRows {
+    const float* lum[3];  // up, mid, down
+    const float* r[3];
+    const float* g[3];
+    const float* b[3];
+    // The weights w of the edges between two neighbours and their weighted
+    // distances |Ln - Lm| x w, which both ends share (the range weight of
+    // |d| and the spatial weight are the same seen from either end): each
+    // edge is weighed once where every pixel would weigh it again.
+    // Across the row, edge x joins x and x + 1; between rows (index 0 the
+    // rows up and mid, 1 mid and down) vertical edge x joins x above and x
+    // below, falling edge x joins x above and x + 1 below, rising edge x
+    // joins x + 1 above and x below.
+    const float* acrossW;
+    const float* acrossD;
+    const float* verticalW[2];
+    const float* verticalD[2];
+    const float* fallingW[2];
+    const float* fallingD[2];
+    const float* risingW[2];
+    const float* risingD[2];
+};
+
+// Row `row` of the plane and, with Colour, of the source into the planes at
+// `to` (luminance, then r, g, b, `stride` floats apart).
+template <bool Colour>
+MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, float* to, int64_t stride)
+{
+    const int w = job.width;
+    const uint16_t* L = job.luminancePlane + (int64_t)row * w;
+    const uint16_t* src = job.source + (int64_t)row * w * 3;
+    float* r = Colour ? to + stride : nullptr;
+    float* g = Colour ? to + 2 * stride : nullptr;
+    float* b = Colour ? to + 3 * stride : nullptr;
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        _mm256_storeu_ps(to + x, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(L + x)))));
+        if constexpr (Colour) {
+            const mp_avx2::Channels8 c = mp_avx2::loadPixels8(src + 3 * x);
+            _mm256_storeu_ps(r + x, _mm256_cvtepi32_ps(c.r));
+            _mm256_storeu_ps(g + x, _mm256_cvtepi32_ps(c.g));
+            _mm256_storeu_ps(b + x, _mm256_cvtepi32_ps(c.b));
+        }
+    }
+    for (; x < w; ++x) {
+        to[x] = (float)L[x];
+        if constexpr (Colour) {
+            r[x] = (float)src[3 * x];
+            g[x] = (float)src[3 * x + 1];
+            b[x] = (float)src[3 * x + 2];
+        }
+    }
+}
+
+// Edges x = 0 .. n - 1 joining a[x] and b[x]: w = spatial x the range
+// weight of |a - b|, and |a - b| x w.
+MP_AVX2 inline void MP_TMWeighEdges(const float* a, const float* b, int n, float spatial, float* weight, float* dist)
+{
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 sp = _mm256_set1_ps(spatial);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256 d = _mm256_andnot_ps(sign, _mm256_sub_ps(_mm256_loadu_ps(a + x), _mm256_loadu_ps(b + x)));
+        const __m256 w = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, _mm256_cvttps_epi32(d)));
+        _mm256_storeu_ps(weight + x, w);
+        _mm256_storeu_ps(dist + x, _mm256_mul_ps(d, w));
+    }
+    for (; x < n; ++x) {
+        const float d = std::fabs(a[x] - b[x]);
+        const float w = spatial * MP_RangeWeightLUT[(int)d];
+        weight[x] = w;
+        dist[x] = d * w;
+    }
+}
+
+// Three widened rows a thread, each kept while an output row still needs
+// it, the edges of two row pairs (kept for the next output row, whose upper
+// pair is this one's lower) and of the row across.
+struct MP_TMRowCache {
+    float* slots = nullptr;
+    float* edges = nullptr;  // two pairs of six rows, then the two rows across
+    int64_t stride = 0;      // floats between planes
+    int planes = 1;
+    int rowIn[3] = {-1, -1, -1};
+    int pairIn[2][2] = {{-1, -1}, {-1, -1}};
+    float wd = 0.0f, wg = 0.0f;
+};
+
+template <class M>
+inline void MP_TMInitRowCache(MP_TMRowCache* cache, int width, float wd, float wg)
+{
+    cache->wd = wd;
+    cache->wg = wg;
+    // One buffer a thread, grown as needed: a fresh one every task would
+    // fault its pages in again.
+    static thread_local std::vector<float> buffer;
+    cache->planes = (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? 4 : 1;
+    cache->stride = ((int64_t)width + 15) & ~(int64_t)15;
+    const size_t need = (size_t)((3 * cache->planes + 14) * cache->stride);
+    if (buffer.size() < need)
+        buffer.resize(need);
+    cache->slots = buffer.data();
+    cache->edges = cache->slots + 3 * cache->planes * cache->stride;
+}
+
+// The rows up, mid and down (clamped indices, possibly equal) widened.
+template <class M>
+MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int rows[3], MP_TMUnitRows* out)
+{
+    const float* at[3];
+    for (int k = 0; k < 3; ++k) {
+        int slot = -1;
+        for (int j = 0; j < 3; ++j)
+            if (cache->rowIn[j] == rows[k])
+                slot = j;
+        if (slot < 0) {
+            // A slot that holds none of the three rows.
+            for (int j = 0; j < 3 && slot < 0; ++j)
+                if (cache->rowIn[j] != rows[0] && cache->rowIn[j] != rows[1] && cache->rowIn[j] != rows[2])
+                    slot = j;
+            MP_TMWidenRow<(M::Sums & MP_TM_COLOUR_SUMS) != 0>(
+                job, rows[k], cache->slots + slot * cache->planes * cache->stride, cache->stride);
+            cache->rowIn[slot] = rows[k];
+        }
+        at[k] = cache->slots + slot * cache->planes * cache->stride;
+    }
+    for (int k = 0; k < 3; ++k) {
+        out->lum[k] = at[k];
+        const bool colour = cache->planes == 4;
+        out->r[k] = colour ? at[k] + cache->stride : nullptr;
+        out->g[k] = colour ? at[k] + 2 * cache->stride : nullptr;
+        out->b[k] = colour ? at[k] + 3 * cache->stride : nullptr;
+    }
+
+    const int w = job.width;
+    const int64_t st = cache->stride;
+    for (int k = 0; k < 2; ++k) {
+        const int a = rows[k], b = rows[k + 1];
+        int slot = -1;
+        for (int j = 0; j < 2; ++j)
+            if (cache->pairIn[j][0] == a && cache->pairIn[j][1] == b)
+                slot = j;
+        if (slot < 0) {
+            // The slot that does not hold the other pair.
+            const int other = 1 - k;
+            const int oa = rows[other], ob = rows[other + 1];
+            slot = cache->pairIn[0][0] == oa && cache->pairIn[0][1] == ob ? 1 : 0;
+            float* e = cache->edges + slot * 6 * st;
+            const float* la = out->lum[k];
+            const float* lb = out->lum[k + 1];
+            MP_TMWeighEdges(la, lb, w, cache->wd, e, e + st);
+            MP_TMWeighEdges(la, lb + 1, w - 1, cache->wg, e + 2 * st, e + 3 * st);
+            MP_TMWeighEdges(la + 1, lb, w - 1, cache->wg, e + 4 * st, e + 5 * st);
+            cache->pairIn[slot][0] = a;
+            cache->pairIn[slot][1] = b;
+        }
+        const float* e = cache->edges + slot * 6 * st;
+        out->verticalW[k] = e;
+        out->verticalD[k] = e + st;
+        out->fallingW[k] = e + 2 * st;
+        out->fallingD[k] = e + 3 * st;
+        out->risingW[k] = e + 4 * st;
+        out->risingD[k] = e + 5 * st;
+    }
+    float* across = cache->edges + 12 * st;
+    MP_TMWeighEdges(out->lum[1], out->lum[1] + 1, w - 1, cache->wd, across, across + st);
+    out->acrossW = across;
+    out->acrossD = across + st;
+}
+
 // The sums of eight interior pixels x .. x + 7 over their 3 x 3
 // neighbourhoods: the centre, then the opposite pairs left-right, up-down and
-// the two diagonals, each pair added before it joins the sums.
+// the two diagonals, each pair added before it joins the sums. The
+// luminance differences are whole numbers below 2^24, so in floats they are
+// exact as in integers.
 template <class M>
-MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const MP_TMJob& job, int64_t up,
-                                                                        int64_t mid, int64_t down, int x,
-                                                                        float wc, float wd, float wg,
-                                                                        __m256i* centreL)
+MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const MP_TMUnitRows& rows, int x,
+                                                                        float wc, __m256* centreL)
 {
     constexpr bool colour = (M::Sums & MP_TM_COLOUR_SUMS) != 0;
     constexpr bool detail = (M::Sums & MP_TM_DETAIL_SUMS) != 0;
     constexpr bool difference = (M::Sums & MP_TM_DIFFERENCE_SUMS) != 0;
-    const uint16_t* plane = job.luminancePlane;
-    auto loadL = [&](int64_t i) MP_AVX2 __attribute__((always_inline)) {
-        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + i)));
-    };
-    const __m256i L0 = loadL(mid + x);
-    *centreL = L0;
-    const __m256 L0f = _mm256_cvtepi32_ps(L0);
+    const __m256 L0f = _mm256_loadu_ps(rows.lum[1] + x);
+    *centreL = L0f;
     const __m256 zero = _mm256_setzero_ps();
+    const __m256 sign = _mm256_set1_ps(-0.0f);
 
     MP_TMLanes8 s;
+    s.r = s.g = s.b = zero;
     s.det = zero;
     s.diff = zero;
     {
@@ -65,88 +243,106 @@ MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const M
         s.lum = _mm256_mul_ps(L0f, w0);
         s.dist = zero;
         if constexpr (colour) {
-            const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(job.source + 3 * (mid + x));
-            s.r = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), w0);
-            s.g = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.g), w0);
-            s.b = _mm256_mul_ps(_mm256_cvtepi32_ps(centre.b), w0);
+            s.r = _mm256_mul_ps(_mm256_loadu_ps(rows.r[1] + x), w0);
+            s.g = _mm256_mul_ps(_mm256_loadu_ps(rows.g[1] + x), w0);
+            s.b = _mm256_mul_ps(_mm256_loadu_ps(rows.b[1] + x), w0);
         }
     }
-    auto pair = [&](int64_t ia, int64_t ib, float spatial) MP_AVX2 __attribute__((always_inline)) {
-        const __m256 sp = _mm256_set1_ps(spatial);
-        const __m256i La = loadL(ia), Lb = loadL(ib);
-        const __m256i ea = _mm256_sub_epi32(L0, La), eb = _mm256_sub_epi32(L0, Lb);
-        const __m256i da = _mm256_abs_epi32(ea), db = _mm256_abs_epi32(eb);
-        const __m256 wa = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, da));
-        const __m256 wb = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, db));
+    // Each pair: the two neighbours' rows and columns, their edges' weights
+    // and weighted distances.
+    auto pair = [&](int ra, int xa, int rb, int xb, const float* wA, const float* dA, const float* wB,
+                    const float* dB) MP_AVX2 __attribute__((always_inline)) {
+        const __m256 La = _mm256_loadu_ps(rows.lum[ra] + xa), Lb = _mm256_loadu_ps(rows.lum[rb] + xb);
+        const __m256 wa = _mm256_loadu_ps(wA), wb = _mm256_loadu_ps(wB);
         auto add = [&](__m256 acc, __m256 va, __m256 vb) MP_AVX2 __attribute__((always_inline)) {
             return _mm256_add_ps(acc, _mm256_add_ps(_mm256_mul_ps(va, wa), _mm256_mul_ps(vb, wb)));
         };
         s.d = _mm256_add_ps(s.d, _mm256_add_ps(wa, wb));
-        s.lum = add(s.lum, _mm256_cvtepi32_ps(La), _mm256_cvtepi32_ps(Lb));
-        s.dist = add(s.dist, _mm256_cvtepi32_ps(da), _mm256_cvtepi32_ps(db));
+        s.lum = add(s.lum, La, Lb);
+        s.dist = _mm256_add_ps(s.dist, _mm256_add_ps(_mm256_loadu_ps(dA), _mm256_loadu_ps(dB)));
         if constexpr (colour) {
-            const mp_avx2::Channels8 a = mp_avx2::loadPixels8(job.source + 3 * ia);
-            const mp_avx2::Channels8 b = mp_avx2::loadPixels8(job.source + 3 * ib);
-            s.r = add(s.r, _mm256_cvtepi32_ps(a.r), _mm256_cvtepi32_ps(b.r));
-            s.g = add(s.g, _mm256_cvtepi32_ps(a.g), _mm256_cvtepi32_ps(b.g));
-            s.b = add(s.b, _mm256_cvtepi32_ps(a.b), _mm256_cvtepi32_ps(b.b));
+            s.r = add(s.r, _mm256_loadu_ps(rows.r[ra] + xa), _mm256_loadu_ps(rows.r[rb] + xb));
+            s.g = add(s.g, _mm256_loadu_ps(rows.g[ra] + xa), _mm256_loadu_ps(rows.g[rb] + xb));
+            s.b = add(s.b, _mm256_loadu_ps(rows.b[ra] + xa), _mm256_loadu_ps(rows.b[rb] + xb));
         }
-        if constexpr (detail) {
-            const __m256 sign = _mm256_set1_ps(-0.0f);
-            auto root = [&](__m256i Ln, __m256i dn) MP_AVX2 __attribute__((always_inline)) {
-                const __m256 brighter = _mm256_castsi256_ps(_mm256_cmpgt_epi32(Ln, L0));
-                return _mm256_xor_ps(MP_TMGather(MP_SqrtLUT, dn), _mm256_and_ps(brighter, sign));
-            };
-            s.det = add(s.det, root(La, da), root(Lb, db));
+        if constexpr (detail || difference) {
+            const __m256 ea = _mm256_sub_ps(L0f, La), eb = _mm256_sub_ps(L0f, Lb);
+            if constexpr (detail) {
+                auto root = [&](__m256 Ln, __m256 en) MP_AVX2 __attribute__((always_inline)) {
+                    const __m256 brighter = _mm256_cmp_ps(Ln, L0f, _CMP_GT_OQ);
+                    const __m256i dn = _mm256_cvttps_epi32(_mm256_andnot_ps(sign, en));
+                    return _mm256_xor_ps(MP_TMGather(MP_SqrtLUT, dn), _mm256_and_ps(brighter, sign));
+                };
+                s.det = add(s.det, root(La, ea), root(Lb, eb));
+            }
+            if constexpr (difference)
+                s.diff = add(s.diff, ea, eb);
         }
-        if constexpr (difference)
-            s.diff = add(s.diff, _mm256_cvtepi32_ps(ea), _mm256_cvtepi32_ps(eb));
     };
-    pair(mid + x - 1, mid + x + 1, wd);
-    pair(up + x, down + x, wd);
-    pair(up + x - 1, down + x + 1, wg);
-    pair(up + x + 1, down + x - 1, wg);
+    pair(1, x - 1, 1, x + 1, rows.acrossW + x - 1, rows.acrossD + x - 1, rows.acrossW + x, rows.acrossD + x);
+    pair(0, x, 2, x, rows.verticalW[0] + x, rows.verticalD[0] + x, rows.verticalW[1] + x, rows.verticalD[1] + x);
+    pair(0, x - 1, 2, x + 1, rows.fallingW[0] + x - 1, rows.fallingD[0] + x - 1, rows.fallingW[1] + x,
+         rows.fallingD[1] + x);
+    pair(0, x + 1, 2, x - 1, rows.risingW[0] + x, rows.risingD[0] + x, rows.risingW[1] + x - 1,
+         rows.risingD[1] + x - 1);
     return s;
 }
 
-// The sums of eight interior pixels stored per pixel, for the members whose
-// chain runs one pixel at a time.
+// The tone factor of the members without an eight-lane form, one lane at a
+// time from the lanes' sums, centre and compressed colour: the one-pixel
+// chain's inputs, bit for bit.
 template <class M>
-MP_AVX2 void MP_TMUnitSumsTo(const MP_TMJob& job, int64_t up, int64_t mid, int64_t down, int x, float wc, float wd,
-                             float wg, MP_TMSums* sums)
+MP_AVX2 inline MP_TMFloat8 MP_TMToneByLane(const MP_TMJob& job, const MP_TMLanes8& s, __m256i L0, const MP_TMFloat8& c0,
+                                           const MP_TMFloat8& b)
 {
-    __m256i L0;
-    const MP_TMLanes8 s = MP_TMUnitSums8<M>(job, up, mid, down, x, wc, wd, wg, &L0);
-    alignas(32) float lanes[8][8];
-    _mm256_store_ps(lanes[0], s.d);
-    _mm256_store_ps(lanes[1], s.lum);
-    _mm256_store_ps(lanes[2], s.dist);
-    _mm256_store_ps(lanes[3], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.r : _mm256_setzero_ps());
-    _mm256_store_ps(lanes[4], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.g : _mm256_setzero_ps());
-    _mm256_store_ps(lanes[5], (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? s.b : _mm256_setzero_ps());
-    _mm256_store_ps(lanes[6], s.det);
-    _mm256_store_ps(lanes[7], s.diff);
-    for (int i = 0; i < 8; ++i)
-        sums[i] = MP_TMSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i],
-                            lanes[4][i], lanes[5][i], lanes[6][i], lanes[7][i]};
+    alignas(32) float v[17][8];
+    const __m256 lanes[17] = {s.d,   s.lum, s.dist, s.r,       s.g,         s.b,    s.det,  s.diff, s.inv,
+                              s.lumsum, s.lumdist, s.lum0, c0.x, c0.y, c0.z, b.x, b.y};
+    for (int k = 0; k < 17; ++k)
+        _mm256_store_ps(v[k], lanes[k]);
+    alignas(32) float bz[8];
+    alignas(32) int L[8];
+    _mm256_store_ps(bz, b.z);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(L), L0);
+    alignas(32) float e[3][8];
+    for (int i = 0; i < 8; ++i) {
+        const MP_TMSums sums{v[0][i], v[1][i], v[2][i], v[3][i], v[4][i], v[5][i], v[6][i], v[7][i]};
+        const MP_TMStats t{v[8][i], v[9][i], v[10][i]};
+        MP_TMCentre c;
+        c.color0 = float3{v[12][i], v[13][i], v[14][i]};
+        c.lum0 = v[11][i];
+        c.L0 = L[i];
+        c.curveIndex = L[i];
+        const float3 r = M::template tone<MP_TMKind::Unit>(job, c, float3{v[15][i], v[16][i], bz[i]}, sums, t);
+        e[0][i] = r.x;
+        e[1][i] = r.y;
+        e[2][i] = r.z;
+    }
+    return MP_TMFloat8{_mm256_load_ps(e[0]), _mm256_load_ps(e[1]), _mm256_load_ps(e[2])};
 }
 
 template <class M>
-MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, int64_t up, int64_t mid, int64_t down, int x, float wc, float wd,
-                        float wg, const uint16_t* srcRow, uint16_t* outRow)
+MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, float wc, const uint16_t* srcRow,
+                        uint16_t* outRow)
 {
-    static_assert((M::Sums & (MP_TM_DETAIL_SUMS | MP_TM_DIFFERENCE_SUMS)) == 0, "no eight-lane tone of these sums");
-    __m256i L0;
-    MP_TMLanes8 s = MP_TMUnitSums8<M>(job, up, mid, down, x, wc, wd, wg, &L0);
-    const __m256 L0f = _mm256_cvtepi32_ps(L0);
-    const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(srcRow + 3 * x);
+    __m256 L0f;
+    MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, &L0f);
+    const __m256i L0 = _mm256_cvttps_epi32(L0f);
     const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 zero = _mm256_setzero_ps();
     const __m256 to16 = _mm256_set1_ps(65535.0f);
-    const MP_TMFloat8 c0{_mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), unit),
+    MP_TMFloat8 c0;
+    if constexpr ((M::Sums & MP_TM_COLOUR_SUMS) != 0) {
+        c0 = MP_TMFloat8{_mm256_mul_ps(_mm256_loadu_ps(rows.r[1] + x), unit),
+                         _mm256_mul_ps(_mm256_loadu_ps(rows.g[1] + x), unit),
+                         _mm256_mul_ps(_mm256_loadu_ps(rows.b[1] + x), unit)};
+    } else {
+        const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(srcRow + 3 * x);
+        c0 = MP_TMFloat8{_mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), unit),
                          _mm256_mul_ps(_mm256_cvtepi32_ps(centre.g), unit),
                          _mm256_mul_ps(_mm256_cvtepi32_ps(centre.b), unit)};
+    }
     s.lum0 = _mm256_mul_ps(L0f, unit);
 
     // Highlight compression.
@@ -169,7 +365,11 @@ MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, int64_t up, int64_t mid, int64_t do
     const __m256 n = _mm256_mul_ps(s.inv, unit);
     s.lumsum = _mm256_mul_ps(s.lum, n);
     s.lumdist = _mm256_mul_ps(s.dist, n);
-    const MP_TMFloat8 e = M::tone8(job, s, b);
+    MP_TMFloat8 e;
+    if constexpr (M::vectorUnit)
+        e = M::tone8(job, s, b);
+    else
+        e = MP_TMToneByLane<M>(job, s, L0, c0, b);
 
     // Brightness damping and dark compression, edge protection.
     const __m256 q = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lumg), e.y),
