@@ -132,12 +132,7 @@ void plainRows(const TaskFuncParams& task, Effect&& effect)
 template <class Effect>
 void maskedRows(const TaskFuncParams& task, Effect&& effect)
 {
-    const Job& job = MP_JobOf<Job>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t first = (int64_t)y * job.width;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + 3 * first, 3, job.destination + 3 * first, 3,
-                     [&](int x, float3 o) { return effect(x, y, (int)job.luminancePlane[first + x], o); });
-    }
+    MP_KernelWindowMaskedRows(MP_JobOf<Job>(task), task, effect);
 }
 
 struct Setup {
@@ -155,8 +150,7 @@ int enhanceDriver(int width, int height, unsigned short* source, unsigned short*
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    if (!MP_SettingsFinite({params->p[0][0], params->p[1][0], params->p[2][0], params->previewscalingfactor,
-                            params->unit_kernel_multiplier}))
+    if (!MP_KernelWindowSettingsFinite(params))
         return MP_KeepInput(width, height, source, destination);
     int radius = 1, step = 1;
     MP_EdgeNeighbourhoodRadius(params, &radius, &step);

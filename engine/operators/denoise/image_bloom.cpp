@@ -69,11 +69,8 @@ void MP_ImageBloomWorker(TaskFuncParams task)
 void MP_ImageBloomMaskedWorker(TaskFuncParams task)
 {
     const BloomJob& job = MP_JobOf<BloomJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t first = (int64_t)y * job.width;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + 3 * first, 3, job.destination + 3 * first, 3,
-                     [&](int x, float3 o) { return bloom<false>(job, x, y, job.luminancePlane[first + x], o); });
-    }
+    MP_KernelWindowMaskedRows(job, task,
+                              [&](int x, int y, int L0, float3 o) { return bloom<false>(job, x, y, L0, o); });
 }
 
 int MP_calcPixelImageBloom(int width, int height, unsigned short* source, unsigned short* destination,
@@ -82,8 +79,7 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short* source, unsign
     (void)sourceBytesPerPixel;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    if (!MP_SettingsFinite({params->p[0][0], params->p[1][0], params->p[2][0], params->previewscalingfactor,
-                            params->unit_kernel_multiplier}))
+    if (!MP_KernelWindowSettingsFinite(params))
         return MP_KeepInput(width, height, source, destination);
     int radius = 1, step = 1;
     MP_LoopstepRadius(params->p[0][0], (float)MP_MAX_BL_KERNELSIZE, params, &radius, &step);

@@ -14,6 +14,12 @@
 #include <iterator>
 #include <limits>
 
+bool MP_KernelWindowSettingsFinite(const MP_Params* params)
+{
+    return MP_SettingsFinite({params->p[0][0], params->p[1][0], params->p[2][0], params->previewscalingfactor,
+                              params->unit_kernel_multiplier});
+}
+
 void MP_LoopstepRadius(float slider, float maxRadius, MP_Params* params, int* radius, int* step)
 {
     MP_LoopstepRadius(slider, maxRadius, params, radius, step, std::numeric_limits<int>::max());

@@ -14,6 +14,7 @@
 // Half-widths come from the parameter block, so the window takes them clamped
 // to the 1,001 x 1,001 kernel weight table; the radius is clamped likewise.
 
+#include "engine/filters/masked_worker.h"
 #include "engine/operators/frame/operator_job.h"
 #include "engine/operators/shared/operator_tables.h"
 
@@ -41,6 +42,10 @@ struct MP_KernelWindowJob : MP_OperatorJob {
     MP_KernelWindow window;
     float strength = 0.0f;
 };
+
+// False when a window setting from a preset (the three sliders, the preview
+// scale, the kernel unit) is NaN or infinite: such an operator keeps its input.
+bool MP_KernelWindowSettingsFinite(const MP_Params* params);
 
 // The radius rule of the banding and flatten operators:
 // r0 = (int)(slider x maxRadius x previewscalingfactor x unit_kernel_multiplier)
@@ -149,6 +154,18 @@ inline void MP_ForKernelWindowRows(const MP_KernelWindowJob& job, const TaskFunc
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         uint16_t* row = job.destination + (int64_t)y * job.width * 3;
         MP_ForKernelWindowRow(job.window, x0, x1, [&](int x, auto interior) { pixel(x, y, row + 3 * x, interior); });
+    }
+}
+
+// The masked workers' loop: effect(x, y, lc, colour) through the job's masked
+// sequence for the rows of the task, lc the job's luminance plane at (x, y).
+template <class Effect>
+inline void MP_KernelWindowMaskedRows(const MP_OperatorJob& job, const TaskFuncParams& task, Effect&& effect)
+{
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t first = (int64_t)y * job.width;
+        MP_MaskedRow(job.tail, y, 0, job.width, job.source + 3 * first, 3, job.destination + 3 * first, 3,
+                     [&](int x, float3 o) { return effect(x, y, (int)job.luminancePlane[first + x], o); });
     }
 }
 
