@@ -21,6 +21,13 @@ constexpr float* MP_FalloffAbsoluteAt = MP_FalloffAbsolute + MP_FALLOFF_REACH;
 // A window radius from a preset value: at least 1, at most 500.
 int MP_ReliefRadius(float setting);
 
+// The radius of the relief operators whose first slider sets it, scaled for
+// preview and kernel unit in this order so the product rounds the same.
+inline int MP_ReliefSliderRadius(const MP_Params* params)
+{
+    return MP_ReliefRadius(params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+}
+
 // Fills both tables for weight radius r (1..500) over the offsets
 // -reach..reach, reach = the larger of r and the widest row lx gives for the
 // rows -r..r, so that no column offset reads an entry left from another call.

@@ -163,8 +163,7 @@ int runReliefSurface(int width, int height, unsigned short* source, unsigned sho
         return MP_SUCCESS;
     if (!MP_SettingsFinite({p[0][0], p[1][0], p[2][0], p[2][1]}))
         return MP_KeepInput(width, height, source, destination);
-    const int radius =
-        MP_ReliefRadius(p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    const int radius = MP_ReliefSliderRadius(params);
     float* plane = static_cast<float*>(MP_GetBuffer(MP_ImageBytes(width, height, 4)));
     if (!plane)
         return MP_OUTOFMEMORY;
@@ -180,26 +179,13 @@ int runReliefSurface(int width, int height, unsigned short* source, unsigned sho
     MP_RunRowPass(MP_FloatLuminancePlaneWorker, &job, params, height);
     MP_FillFalloffTables(radius, params);
     // A negative hardness from a preset would make the table infinite at 0.
-    job.table = MP_SharedFloatTable1;
-    job.exponent = std::max(0.0f, p[1][0]) * 2.0f + 0.001f;
-    MP_RunTablePass(MP_MT_CalcPowerGainLUT, &job, params, std::max(1, MP_UI_GetIdealThreadCount()));
-
-    job.window.plane = plane;
-    job.window.width = width;
-    job.window.height = height;
-    job.window.radius = radius;
-    job.window.panorama = MP_UI_GetPanoramaMode();
-    job.window.params = params;
-    for (int dy = -radius; dy <= radius; ++dy)
-        job.reach = std::max(job.reach, MP_ReliefHalfWidth(params, dy));
+    MP_RunPowerGainTable(&job, params, std::max(0.0f, p[1][0]) * 2.0f + 0.001f);
+    MP_SetReliefWindow(&job, plane, radius, params);
     job.lx = p[2][0] - 0.5f;
     job.ly = p[2][1] - 0.5f;
     job.lz = 0.1f;
     job.norm = wax ? std::sqrt(job.lx * job.lx + job.ly * job.ly + job.lz * job.lz)
                    : (float)std::sqrt((double)job.lx * job.lx + (double)job.ly * job.ly + (double)job.lz * job.lz);
-    job.lumr = params->lumr;
-    job.lumg = params->lumg;
-    job.lumb = params->lumb;
     MP_RunRounds(job.masked ? maskedWorker : plainWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD,
                  MP_PROGRESS_EVERY_WAVE);
     return MP_SUCCESS;

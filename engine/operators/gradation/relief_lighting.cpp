@@ -262,29 +262,6 @@ void setLight(LightJob* job, float x, float y, float z)
     job->norm = std::sqrt(x * x + y * y + z * z);
 }
 
-// Everything the main pass reads besides the plane and the tables.
-void setWindow(LightJob* job, float* plane, int radius, MP_Params* params)
-{
-    job->window.plane = plane;
-    job->window.width = job->width;
-    job->window.height = job->height;
-    job->window.radius = radius;
-    job->window.panorama = MP_UI_GetPanoramaMode();
-    job->window.params = params;
-    for (int dy = -radius; dy <= radius; ++dy)
-        job->reach = std::max(job->reach, MP_ReliefHalfWidth(params, dy));
-    job->lumr = params->lumr;
-    job->lumg = params->lumg;
-    job->lumb = params->lumb;
-}
-
-void runPowerGainTable(LightJob* job, MP_Params* params, float exponent)
-{
-    job->table = MP_SharedFloatTable1;
-    job->exponent = exponent;
-    MP_RunTablePass(MP_MT_CalcPowerGainLUT, job, params, std::max(1, MP_UI_GetIdealThreadCount()));
-}
-
 LightJob jobFor(int width, int height, unsigned short* source, unsigned short* destination)
 {
     LightJob job;
@@ -305,8 +282,7 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
         return MP_SUCCESS;
     if (!MP_SettingsFinite({p[0][0], p[1][0], p[2][0], p[2][1]}))
         return MP_KeepInput(width, height, source, destination);
-    const int radius =
-        MP_ReliefRadius(p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    const int radius = MP_ReliefSliderRadius(params);
     float* plane = static_cast<float*>(MP_GetBuffer(MP_ImageBytes(width, height, 4)));
     if (!plane)
         return MP_OUTOFMEMORY;
@@ -317,8 +293,8 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
     MP_RunRowPass(MP_FloatLuminancePlaneWorker, &job, params, height);
     MP_FillGaussFalloffTables(radius, params);
     // A negative exponent from a preset would make the table infinite at 0.
-    runPowerGainTable(&job, params, std::max(0.0f, p[1][0]) * 2.0f + 0.001f);
-    setWindow(&job, plane, radius, params);
+    MP_RunPowerGainTable(&job, params, std::max(0.0f, p[1][0]) * 2.0f + 0.001f);
+    MP_SetReliefWindow(&job, plane, radius, params);
     setLight(&job, (p[2][0] - 0.5f) * 0.5f, (p[2][1] - 0.5f) * 0.5f, 0.1f);
     MP_RunRounds(lightTunerWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
     return MP_SUCCESS;
@@ -332,8 +308,7 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short* source, unsign
         return MP_SUCCESS;
     if (!MP_SettingsFinite({p[0][0], p[1][0], p[2][0], p[3][0], p[4][0], p[4][1], p[5][2], p[5][3], p[5][4]}))
         return MP_KeepInput(width, height, source, destination);
-    const int radius =
-        MP_ReliefRadius(p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    const int radius = MP_ReliefSliderRadius(params);
     float* plane = static_cast<float*>(MP_GetBuffer(MP_ImageBytes(width, height, 4)));
     MP_OperatorPlane shortPlane(MP_ImageBytes(width, height, 2));
     if (!plane || !shortPlane)
@@ -353,10 +328,10 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short* source, unsign
     if (half > 0 &&
         MP_MT_BoxBlurSigned16Wrap(width, height, job.shortPlane, job.shortPlane, 2, 2, &blur) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    setWindow(&job, plane, radius, params);
+    MP_SetReliefWindow(&job, plane, radius, params);
     MP_RunRowPass(softReliefFloatWorker, &job, params, height);
     MP_FillFalloffTables(radius, params);
-    runPowerGainTable(&job, params, std::max(0.0f, p[1][0]) * 1.5f + 0.001f);
+    MP_RunPowerGainTable(&job, params, std::max(0.0f, p[1][0]) * 1.5f + 0.001f);
     setLight(&job, (p[4][0] - 0.5f) * 0.95f, (p[4][1] - 0.5f) * 0.95f, 0.1f);
     job.slopeScale = 40.0f;
     job.tint = p[3][0];
@@ -383,7 +358,7 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsi
         return MP_OUTOFMEMORY;
     MP_RunRowPass(MP_FloatLuminancePlaneWorker, &job, params, height);
     MP_FillGaussFalloffTables(radius, params);
-    setWindow(&job, plane, radius, params);
+    MP_SetReliefWindow(&job, plane, radius, params);
     setLight(&job, (p[0][0] - 0.5f) * 0.5f, (p[0][1] - 0.5f) * 0.5f, 0.15f);
     job.nz = 0.125f;
     // The highlight is shared by the colour over its largest channel.
