@@ -168,11 +168,7 @@ template <Member member>
 void maskedWorker(TaskFuncParams task)
 {
     const SoftJob& job = MP_JobOf<SoftJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t row = (int64_t)y * job.width;
-        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
-                     [&](int x, float3 c) { return maskedEffect<member>(job, row + x, c); });
-    }
+    MP_SoftMaskedRows(job, task, [&](int64_t i, float3 c) { return maskedEffect<member>(job, i, c); });
 }
 
 // How a member differs from the skeleton.

@@ -5,6 +5,7 @@
 // weight and the plane blur. Each member compares a pixel with a strongly
 // smoothed plane of its surroundings and scales its channels by the gain.
 
+#include "engine/filters/masked_worker.h"
 #include "engine/operators/frame/operator_job.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/task_runner.h"
@@ -35,6 +36,18 @@ void MP_SoftLuminancePlaneWorker(TaskFuncParams task);
 // was.
 int MP_SoftBlurPlane(uint16_t* plane, int width, int height, int radius, int passes, bool wrapInPanorama,
                      uint16_t* temporary = nullptr);
+
+// The masked workers' loop of the family: effect(i, colour) through the job's
+// masked sequence, i the pixel's index in the picture.
+template <class Effect>
+inline void MP_SoftMaskedRows(const SoftJob& job, const TaskFuncParams& task, Effect&& effect)
+{
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t row = (int64_t)y * job.width;
+        MP_MaskedRow(job.tail, y, 0, job.width, job.source + row * 3, 3, job.destination + row * 3, 3,
+                     [&](int x, float3 c) { return effect(row + x, c); });
+    }
+}
 
 // 2 x int(side x fraction x 0.5), in float: the family's blur radius.
 inline int MP_SoftRadius(int width, int height, float fraction)
