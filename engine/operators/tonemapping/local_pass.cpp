@@ -46,10 +46,8 @@ int MP_calcPixelTMlocalCore(int width, int height, unsigned short* source, unsig
     if (!MP_TMSettingsFinite(params))
         return MP_KeepInput(width, height, source, destination);
     int radius = 1, step = 1;
-    MP_TMRadius(params, &radius, &step);
     MP_TMJob job;
-    MP_TMFillJob(&job, width, height, source, params, LocalPass::strength(params->p[1][0]));
-    if (MP_PrepareOperatorTail(&job, params, 6) != MP_SUCCESS)
+    if (MP_TMStartJob<LocalPass>(&job, width, height, source, params, &radius, &step) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     job.luminancePlane = luminancePlane;
     job.destination = destination;

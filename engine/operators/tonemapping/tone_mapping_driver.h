@@ -95,6 +95,16 @@ inline void MP_TMPrepareNeighbourhood(MP_TMJob* job, MP_Params* params, int radi
     MP_FillKernelWindowWeights(job, params, scale(job->window.radius));
 }
 
+// Radius, job fields and tail of member M; the tail's result, MP_SUCCESS to go on.
+template <class M>
+inline int MP_TMStartJob(MP_TMJob* job, int width, int height, const uint16_t* source, MP_Params* params,
+                         int* radius, int* step)
+{
+    MP_TMRadius(params, radius, step);
+    MP_TMFillJob(job, width, height, source, params, M::strength(params->p[1][0]));
+    return MP_PrepareOperatorTail(job, params, 6);
+}
+
 template <class M>
 int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params)
 {
@@ -103,10 +113,8 @@ int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short
     if (!MP_TMSettingsFinite(params))
         return MP_KeepInput(width, height, source, destination);
     int radius = 1, step = 1;
-    MP_TMRadius(params, &radius, &step);
     MP_TMJob job;
-    MP_TMFillJob(&job, width, height, source, params, M::strength(params->p[1][0]));
-    if (MP_PrepareOperatorTail(&job, params, 6) != MP_SUCCESS)
+    if (MP_TMStartJob<M>(&job, width, height, source, params, &radius, &step) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
     const uint64_t planeBytes = MP_ImageBytes(width, height, 2);
