@@ -114,11 +114,8 @@ int MP_calcPixelPolarLight(int width, int height, unsigned short* source, unsign
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-    uint64_t bytes = 0;
-    if (!MP_EffectImageBytes(width, height, &bytes))
-        return MP_OUTOFMEMORY;
-    uint16_t* kept = static_cast<uint16_t*>(MP_GetBuffer(bytes));
-    if (!kept)
+    uint16_t* kept = nullptr;
+    if (!MP_SkyImageBuffer(true, width, height, &kept))
         return MP_OUTOFMEMORY;
     PolarLightJob job;
     job.width = width;

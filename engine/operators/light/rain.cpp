@@ -133,11 +133,8 @@ int MP_calcPixelRain(int width, int height, unsigned short* source, unsigned sho
         return MP_OUTOFMEMORY;
 
     // Every buffer first: nothing is drawn when one is missing.
-    uint64_t bytes = 0;
-    if (!MP_EffectImageBytes(width, height, &bytes))
-        return MP_OUTOFMEMORY;
     uint16_t* kept = nullptr;
-    if (job.masked && !(kept = static_cast<uint16_t*>(MP_GetBuffer(bytes))))
+    if (!MP_SkyImageBuffer(job.masked, width, height, &kept))
         return MP_OUTOFMEMORY;
     MP_OperatorPlane streaks((uint64_t)count * 16);
     if (count > 0 && !streaks)

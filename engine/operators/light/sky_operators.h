@@ -23,7 +23,23 @@
 // row 5). TiltFog: textured fog (slots 520..527, 8-bit) along an axis (blend
 // row 6, region row 7).
 
+#include "engine/operators/frame/effect_frame.h"
+#include "engine/scratch_buffer.h"
+
+#include <cstdint>
+
 struct MP_Params;
+
+// An image-sized scratch buffer (a kept source, a drawn layer), taken only
+// when `wanted`; false, so the driver returns -1, when it cannot be had.
+inline bool MP_SkyImageBuffer(bool wanted, int width, int height, uint16_t** buffer)
+{
+    *buffer = nullptr;
+    uint64_t bytes = 0;
+    if (!MP_EffectImageBytes(width, height, &bytes))
+        return false;
+    return !wanted || (*buffer = static_cast<uint16_t*>(MP_GetBuffer(bytes))) != nullptr;
+}
 
 #define MP_SKY_DRIVER(Op)                                                                                            \
     int MP_calcPixel##Op(int width, int height, unsigned short* source, unsigned short* destination,                 \

@@ -133,11 +133,8 @@ int MP_calcPixelSnow(int width, int height, unsigned short* source, unsigned sho
     MP_OperatorPlane table(std::max<uint64_t>(1, flakeCount) * sizeof(Flake));
     if (!table)
         return MP_OUTOFMEMORY;
-    uint64_t bytes = 0;
-    if (!MP_EffectImageBytes(width, height, &bytes))
-        return MP_OUTOFMEMORY;
     uint16_t* kept = nullptr;
-    if (job.masked && !(kept = static_cast<uint16_t*>(MP_GetBuffer(bytes))))
+    if (!MP_SkyImageBuffer(job.masked, width, height, &kept))
         return MP_OUTOFMEMORY;
     if (kept)
         MP_MT_CopyImage(source, kept, width, height);
