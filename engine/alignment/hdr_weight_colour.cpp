@@ -221,18 +221,6 @@ void entropyTables(TaskFuncParams task)
     }
 }
 
-void entropyPlane(TaskFuncParams task)
-{
-    const Job& job = MP_JobOf<Job>(task);
-    uint16_t* plane = static_cast<uint16_t*>(job.plane);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const uint16_t* px = job.source + (int64_t)y * job.width * 3;
-        uint16_t* out = plane + (int64_t)y * job.width;
-        for (int x = 0; x < job.width; ++x, px += 3)
-            out[x] = (uint16_t)MP_IntLUT[MP_HDRLumIndex(job.lum16384, px)];
-    }
-}
-
 // PB at the information I (0..2) on the 65,535 scale.
 inline float entropyPower(float information)
 {
@@ -306,10 +294,7 @@ int MP_calcPixelHDRlumrgb(int width, int height, unsigned short* source, unsigne
                           MP_Params* params)
 {
     Job job;
-    MP_HDRReadParameters(&job, params, width, height, source, destination);
-    MP_HDRWindowSize(&job, params);
-    job.plane = MP_GetBuffer(MP_ImageBytes(width, height, 8));
-    if (!job.plane)
+    if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 8))
         return MP_OUTOFMEMORY;
     MP_HDRRunPlanePass(lumrgbPlane, &job, params);
     MP_HDRFillKernelWeights(&job);
@@ -322,10 +307,7 @@ int MP_calcPixelHDRsatlig(int width, int height, unsigned short* source, unsigne
                           MP_Params* params)
 {
     Job job;
-    MP_HDRReadParameters(&job, params, width, height, source, destination);
-    MP_HDRWindowSize(&job, params);
-    job.plane = MP_GetBuffer(MP_ImageBytes(width, height, 8));
-    if (!job.plane)
+    if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 8))
         return MP_OUTOFMEMORY;
     MP_OperatorPlane lum(MP_ImageBytes(width, height, 2));
     job.plane2 = lum.as<uint16_t>();
@@ -342,13 +324,10 @@ int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* source, uns
                               MP_Params* params)
 {
     Job job;
-    MP_HDRReadParameters(&job, params, width, height, source, destination);
-    MP_HDRWindowSize(&job, params);
-    job.plane = MP_GetBuffer(MP_ImageBytes(width, height, 2));
-    if (!job.plane)
+    if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 2))
         return MP_OUTOFMEMORY;
     MP_HDRRunTablePass(entropyTables, &job, params);
-    MP_HDRRunPlanePass(entropyPlane, &job, params);
+    MP_HDRRunPlanePass(MP_HDRLumPowerPlane, &job, params);
     MP_HDRFillKernelWeights(&job);
     runRows(entropyRows, entropyCross, &job, params);
     return MP_SUCCESS;

@@ -195,10 +195,7 @@ int runDetail(TaskFunc tables, TaskFunc plane, int width, int height, unsigned s
               unsigned short* destination, MP_Params* params)
 {
     Job job;
-    MP_HDRReadParameters(&job, params, width, height, source, destination);
-    MP_HDRWindowSize(&job, params);
-    job.plane = MP_GetBuffer(MP_ImageBytes(width, height, 8));
-    if (!job.plane)
+    if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 8))
         return MP_OUTOFMEMORY;
     MP_HDRRunTablePass(tables, &job, params);
     MP_HDRRunPlanePass(plane, &job, params);

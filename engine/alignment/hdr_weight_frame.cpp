@@ -3,7 +3,9 @@
 #include "engine/compute/kernel_shape.h"
 #include "engine/lookup_tables.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/operator_planes.h"
 #include "engine/pixel_math.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 
 #include <algorithm>
@@ -92,5 +94,26 @@ void MP_HDRFillInverseDifference(int begin, int end)
         const float r = 1.0f / ((float)i * MP_HDR_INV65535 + 0.001f);
         MP_HDR_SIGNED(MP_DiffReciprocalLUT, i) = r;
         MP_HDR_SIGNED(MP_DiffReciprocalLUT, -i) = r;
+    }
+}
+
+bool MP_HDRStartWindowed(MP_HDRWeightJob* job, MP_Params* params, int width, int height, const uint16_t* source,
+                         uint16_t* destination, int planeBytesPerPixel, float bilateralSlope)
+{
+    MP_HDRReadParameters(job, params, width, height, source, destination, bilateralSlope);
+    MP_HDRWindowSize(job, params);
+    job->plane = MP_GetBuffer(MP_ImageBytes(width, height, planeBytesPerPixel));
+    return job->plane != nullptr;
+}
+
+void MP_HDRLumPowerPlane(TaskFuncParams task)
+{
+    const MP_HDRWeightJob& job = MP_JobOf<MP_HDRWeightJob>(task);
+    uint16_t* plane = static_cast<uint16_t*>(job.plane);
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* px = job.source + (int64_t)y * job.width * 3;
+        uint16_t* out = plane + (int64_t)y * job.width;
+        for (int x = 0; x < job.width; ++x, px += 3)
+            out[x] = (uint16_t)MP_IntLUT[MP_HDRLumIndex(job.lum16384, px)];
     }
 }

@@ -70,6 +70,16 @@ void MP_HDRWindowSize(MP_HDRWeightJob* job, MP_Params* params);
 // MP_ExpFalloffLUT[min(65535, (int)((dx^2 + dy^2) x 1 / (k x k)))].
 void MP_HDRFillKernelWeights(const MP_HDRWeightJob* job);
 
+// The common start of the windowed members: parameters, window size and the
+// working plane (planeBytesPerPixel a pixel, in job->plane). False when the
+// plane cannot be had.
+bool MP_HDRStartWindowed(MP_HDRWeightJob* job, MP_Params* params, int width, int height, const uint16_t* source,
+                         uint16_t* destination, int planeBytesPerPixel, float bilateralSlope = 1.99f);
+
+// Plane pass: the luminance (16,384 scale) of each pixel through MP_IntLUT
+// into the u16 plane job->plane.
+void MP_HDRLumPowerPlane(TaskFuncParams task);
+
 // The three passes. Table pass: indices 0..`size` in thread-count bands.
 void MP_HDRRunTablePass(TaskFunc worker, MP_HDRWeightJob* job, MP_Params* params, int size = 65536);
 void MP_HDRRunPlanePass(TaskFunc worker, MP_HDRWeightJob* job, MP_Params* params);

@@ -106,18 +106,6 @@ void quadricTables(TaskFuncParams task)
     }
 }
 
-void quadricPlane(TaskFuncParams task)
-{
-    const Job& job = MP_JobOf<Job>(task);
-    uint16_t* plane = static_cast<uint16_t*>(job.plane);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const uint16_t* px = job.source + (int64_t)y * job.width * 3;
-        uint16_t* out = plane + (int64_t)y * job.width;
-        for (int x = 0; x < job.width; ++x, px += 3)
-            out[x] = (uint16_t)MP_IntLUT[MP_HDRLumIndex(job.lum16384, px)];
-    }
-}
-
 inline uint16_t eighthRootValue(float w)
 {
     return MP_HDRWeightValue(sqrtf(sqrtf(sqrtf(MP_HDRClamp01(w)))));
@@ -279,10 +267,7 @@ int MP_calcPixelHDRlinear(int width, int height, unsigned short* source, unsigne
                           MP_Params* params)
 {
     Job job;
-    MP_HDRReadParameters(&job, params, width, height, source, destination);
-    MP_HDRWindowSize(&job, params);
-    job.plane = MP_GetBuffer(MP_ImageBytes(width, height, 2));
-    if (!job.plane)
+    if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 2))
         return MP_OUTOFMEMORY;
     MP_HDRRunPlanePass(linearPlane, &job, params);
     MP_HDRRunTablePass(linearTables, &job, params);
@@ -294,13 +279,10 @@ int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* source, 
                                  int, MP_Params* params)
 {
     Job job;
-    MP_HDRReadParameters(&job, params, width, height, source, destination);
-    MP_HDRWindowSize(&job, params);
-    job.plane = MP_GetBuffer(MP_ImageBytes(width, height, 2));
-    if (!job.plane)
+    if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 2))
         return MP_OUTOFMEMORY;
     MP_HDRRunTablePass(quadricTables, &job, params);
-    MP_HDRRunPlanePass(quadricPlane, &job, params);
+    MP_HDRRunPlanePass(MP_HDRLumPowerPlane, &job, params);
     MP_HDRFillKernelWeights(&job);
     runRows(quadricRows, quadricCross, &job, params);
     return MP_SUCCESS;
@@ -310,10 +292,7 @@ int MP_calcPixelHDRloglinear(int width, int height, unsigned short* source, unsi
                              MP_Params* params)
 {
     Job job;
-    MP_HDRReadParameters(&job, params, width, height, source, destination, 1.999f);
-    MP_HDRWindowSize(&job, params);
-    job.plane = MP_GetBuffer(MP_ImageBytes(width, height, 8));
-    if (!job.plane)
+    if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 8, 1.999f))
         return MP_OUTOFMEMORY;
     MP_OperatorPlane square((uint64_t)kSquareTableSize * sizeof(float));
     job.squareTable = square.as<float>();
