@@ -7,6 +7,8 @@
 
 namespace {
 
+// The 3 x 3 worker's vector path computes these entries itself in the same
+// float steps (MP_TMWeighEdges): change both together.
 void fillReciprocal(int begin, int end)
 {
     for (int i = begin; i < end; ++i)

@@ -101,15 +101,22 @@ MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, float* to, int64_t stri
 }
 
 // Edges x = 0 .. n - 1 joining a[x] and b[x]: w = spatial x the range
-// weight of |a - b|, and |a - b| x w.
+// weight of |a - b|, and |a - b| x w. The range weight is computed as the
+// table was filled, 1 / (|a - b| x unit + 0.001) in the same float steps,
+// so it is the table's entry: on a noisy frame the gathers from the 256 KB
+// table missed the cache more often than a division costs.
 MP_AVX2 inline void MP_TMWeighEdges(const float* a, const float* b, int n, float spatial, float* weight, float* dist)
 {
     const __m256 sign = _mm256_set1_ps(-0.0f);
     const __m256 sp = _mm256_set1_ps(spatial);
+    const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
+    const __m256 offset = _mm256_set1_ps(0.001f);
+    const __m256 one = _mm256_set1_ps(1.0f);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         const __m256 d = _mm256_andnot_ps(sign, _mm256_sub_ps(_mm256_loadu_ps(a + x), _mm256_loadu_ps(b + x)));
-        const __m256 w = _mm256_mul_ps(sp, MP_TMGather(MP_RangeWeightLUT, _mm256_cvttps_epi32(d)));
+        const __m256 range = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(d, unit), offset));
+        const __m256 w = _mm256_mul_ps(sp, range);
         _mm256_storeu_ps(weight + x, w);
         _mm256_storeu_ps(dist + x, _mm256_mul_ps(d, w));
     }
@@ -351,15 +358,19 @@ MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, f
         const __m256 v = _mm256_set1_ps(job.threshold);
         const __m256 g = _mm256_sub_ps(s.lum0, _mm256_set1_ps(1.0f - job.threshold));
         const __m256 above = _mm256_cmp_ps(g, zero, _CMP_GT_OQ);
-        const __m256 t = _mm256_div_ps(g, v);
-        const __m256 u = _mm256_sub_ps(one, t);
-        auto channel = [&](__m256 c) MP_AVX2 __attribute__((always_inline)) {
-            const __m256 p = MP_TMGather(MP_TonePowerLUT, MP_TMIndex16x8(_mm256_mul_ps(c, to16)));
-            return mp_avx2::select(above, _mm256_add_ps(_mm256_mul_ps(t, p), _mm256_mul_ps(u, c)), c);
-        };
-        // Most pixels lie below the threshold: no table reads for them.
-        if (_mm256_movemask_ps(above) != 0)
+        // Most pixels lie below the threshold: no division and no table
+        // reads for them.
+        if (_mm256_movemask_ps(above) != 0) {
+            const __m256 t = _mm256_div_ps(g, v);
+            const __m256 u = _mm256_sub_ps(one, t);
+            // The channels come from 16-bit values: c x 65535 lies in
+            // [0, 65536), where the plain truncation is the table index.
+            auto channel = [&](__m256 c) MP_AVX2 __attribute__((always_inline)) {
+                const __m256 p = MP_TMGather(MP_TonePowerLUT, _mm256_cvttps_epi32(_mm256_mul_ps(c, to16)));
+                return mp_avx2::select(above, _mm256_add_ps(_mm256_mul_ps(t, p), _mm256_mul_ps(u, c)), c);
+            };
             b = MP_TMFloat8{channel(c0.x), channel(c0.y), channel(c0.z)};
+        }
     }
     s.inv = _mm256_div_ps(one, s.d);
     const __m256 n = _mm256_mul_ps(s.inv, unit);

@@ -338,6 +338,27 @@ TEST_F(ToneMapping, VectorFormsMatchTheReference)
     }
 }
 
+// The 3 x 3 worker's vector path computes the range weights instead of
+// reading MP_RangeWeightLUT: for every 16-bit difference it must give the
+// table's entry as the one-pixel worker reads it.
+TEST_F(ToneMapping, ComputedRangeWeightsMatchTheTable)
+{
+    if (!MP_OperatorVectorPath())
+        GTEST_SKIP() << "no AVX2";
+    const int w = 16, h = 4;
+    auto p = params("MP_calcPixelTMmeandiff", 0.0f, 0.6f);
+    run(kMembers[0], noise(w, h, 5), w, h, *p);  // fills the table
+    std::vector<float> differences(65536), zero(65536, 0.0f), weight(65536), dist(65536);
+    for (int i = 0; i < 65536; ++i)
+        differences[i] = (float)i;
+    const float spatial = 0.999985f;
+    MP_TMWeighEdges(differences.data(), zero.data(), 65536, spatial, weight.data(), dist.data());
+    int wrong = 0;
+    for (int i = 0; i < 65536; ++i)
+        wrong += weight[i] != spatial * MP_RangeWeightLUT[i] || dist[i] != (float)i * weight[i];
+    EXPECT_EQ(wrong, 0);
+}
+
 // A cancel during meandiff's main pass (from its first progress report, as
 // the progress window's Escape does) leaves the destination as it was: the
 // scratch image is never copied over it.
