@@ -333,8 +333,7 @@ void MP_TMUnitWorker(TaskFuncParams task)
                 const int rowIndex[3] = {MP_NeighbourRow(y - 1, h), y, MP_NeighbourRow(y + 1, h)};
                 MP_TMUnitRows rows;
                 MP_TMRowsOf<M>(&cache, job, rowIndex, &rows);
-                for (; x + 8 <= w - 1; x += 8)
-                    MP_TMUnit8<M>(job, rows, x, wc, srcRow, outRow);
+                x = MP_TMUnitRun8<M>(job, rows, x, w - 1, wc, srcRow, outRow);
             }
             const int xl = x > 0 ? x - 1 : MP_NeighbourColumn(-1, w, panorama);
             const int xr = x < w - 1 ? x + 1 : MP_NeighbourColumn(w, w, panorama);

@@ -329,8 +329,8 @@ MP_AVX2 inline MP_TMFloat8 MP_TMToneByLane(const MP_TMJob& job, const MP_TMLanes
 }
 
 template <class M>
-MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, float wc, const uint16_t* srcRow,
-                        uint16_t* outRow)
+MP_AVX2 inline __attribute__((always_inline)) void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x,
+                                                             float wc, const uint16_t* srcRow, uint16_t* outRow)
 {
     __m256 L0f;
     MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, &L0f);
@@ -416,4 +416,16 @@ MP_AVX2 void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, f
         return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, zero), to16));
     };
     mp_avx2::storePixels8(outRow + 3 * x, store(c0.x, res.x), store(c0.y, res.y), store(c0.z, res.z));
+}
+
+// Groups of eight from x while the group's right neighbours lie before
+// `end`; returns the first column left over. One call a row, so the chain's
+// constants are set up once a row and not once a group.
+template <class M>
+MP_AVX2 int MP_TMUnitRun8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, int end, float wc,
+                          const uint16_t* srcRow, uint16_t* outRow)
+{
+    for (; x + 8 <= end; x += 8)
+        MP_TMUnit8<M>(job, rows, x, wc, srcRow, outRow);
+    return x;
 }
