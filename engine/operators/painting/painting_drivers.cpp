@@ -17,6 +17,7 @@
 #include "engine/operators/painting/puzzle_relief.h"
 #include "engine/operators/painting/region_painting.h"
 #include "engine/operators/painting/stone_relief.h"
+#include "engine/operators/painting/texture_frames.h"
 
 void MP_RegisterPaintingDrivers()
 {
@@ -47,4 +48,7 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureMetal);
     MP_REGISTER_DRIVER(StructureWave);
     MP_REGISTER_DRIVER(StructurePuzzle);
+    MP_REGISTER_DRIVER(StructureFilmframe);
+    MP_REGISTER_DRIVER(StructureProjection);
+    MP_REGISTER_DRIVER(StructureVignette);
 }
