@@ -18,6 +18,7 @@
 #include "engine/operators/painting/region_painting.h"
 #include "engine/operators/painting/stone_relief.h"
 #include "engine/operators/painting/texture_frames.h"
+#include "engine/operators/painting/tone_texture.h"
 
 void MP_RegisterPaintingDrivers()
 {
@@ -51,4 +52,5 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureFilmframe);
     MP_REGISTER_DRIVER(StructureProjection);
     MP_REGISTER_DRIVER(StructureVignette);
+    MP_REGISTER_DRIVER(StructureTone);
 }
