@@ -19,6 +19,7 @@
 #include "engine/operators/painting/stone_relief.h"
 #include "engine/operators/painting/texture_frames.h"
 #include "engine/operators/painting/tone_texture.h"
+#include "engine/operators/painting/window_light.h"
 
 void MP_RegisterPaintingDrivers()
 {
@@ -53,4 +54,5 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureProjection);
     MP_REGISTER_DRIVER(StructureVignette);
     MP_REGISTER_DRIVER(StructureTone);
+    MP_REGISTER_DRIVER(LightWindow);
 }

@@ -87,6 +87,14 @@ const std::vector<Case>& cases()
              p->p[6][0] = 0.3f;
              flatCurve(p, 7, 0.8f);
          }},
+        {"MP_calcPixelLightWindow", 6,
+         [](MP_Params* p) {
+             p->p[1][0] = 0.3f;
+             p->p[2][0] = 0.2f;
+             p->p[3][0] = 0.7f;
+             p->p[4][0] = 0.6f;
+             flatCurve(p, 5, 0.8f);
+         }},
         {"MP_calcPixelStructureFilmframe", 2, [](MP_Params* p) { p->p[1][0] = 0.8f; }},
         {"MP_calcPixelStructureProjection", 4,
          [](MP_Params* p) {
