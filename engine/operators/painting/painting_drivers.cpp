@@ -4,6 +4,7 @@
 #include "engine/operators/painting/comic_paint.h"
 #include "engine/operators/painting/dust_overlay.h"
 #include "engine/operators/painting/fabric_relief.h"
+#include "engine/operators/painting/firework_overlay.h"
 #include "engine/operators/painting/hatching.h"
 #include "engine/operators/painting/light_overlays.h"
 #include "engine/operators/painting/light_paint.h"
@@ -55,4 +56,5 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureVignette);
     MP_REGISTER_DRIVER(StructureTone);
     MP_REGISTER_DRIVER(LightWindow);
+    MP_REGISTER_DRIVER(StructureFirework);
 }
