@@ -148,4 +148,28 @@ TEST(TextureFrames, ChoiceOutsideTheFamilyIsAnEmptySlot)
         }
 }
 
+TEST(TextureFrames, TinyPicturesOfTheWholeFamily)
+{
+    // One pixel, fewer rows than bands, one column; stamps far larger than
+    // the picture. Each of the six overlays of this family runs and keeps
+    // every value in range.
+    const char* const names[] = {"MP_calcPixelStructureFilmframe", "MP_calcPixelStructureProjection",
+                                 "MP_calcPixelStructureVignette",  "MP_calcPixelStructureTone",
+                                 "MP_calcPixelLightWindow",        "MP_calcPixelStructureFirework"};
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 5}, std::pair{1, 9}})
+        for (const char* name : names) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + " x " + std::to_string(h));
+            auto params = block(1);
+            for (int row = 1; row < 8; ++row)
+                params->p[row][0] = 0.7f;
+            params->p[7][1] = 0.5f;
+            for (int row = 2; row <= 8; row += 2)
+                params->p[row][1] = 100.0f;
+            const Image src = textured(w, h);
+            int status = -2;
+            runOverlay(name, 8, *params, src, false, &status, installToneOverTextures);
+            EXPECT_EQ(status, MP_SUCCESS);
+        }
+}
+
 }  // namespace
