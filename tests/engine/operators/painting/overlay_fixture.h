@@ -78,7 +78,7 @@ inline void setTexture8(int slot, int w, int h, Fill&& fill)
 }
 
 // Tone, firework, film frame, projection, vignette and window light.
-inline void installToneOverTextures()
+inline void installToneAndFrameTextures()
 {
     setPattern16(140, 32, 32);
     setLightDisc8(720, 64, 64);
@@ -98,7 +98,7 @@ inline void installOverlayTextures()
     setPattern16(110, 64, 64);
     setPattern16(280, 40, 40);
     setFlat8(281, 32, 32, 128, 128, 128);
-    installToneOverTextures();
+    installToneAndFrameTextures();
 }
 
 // Runs `name` (3 threads, overlay textures installed) expecting -1 with the

@@ -167,7 +167,7 @@ TEST(TextureFrames, TinyPicturesOfTheWholeFamily)
                 params->p[row][1] = 100.0f;
             const Image src = textured(w, h);
             int status = -2;
-            runOverlay(name, 8, *params, src, false, &status, installToneOverTextures);
+            runOverlay(name, 8, *params, src, false, &status, installToneAndFrameTextures);
             EXPECT_EQ(status, MP_SUCCESS);
         }
 }
