@@ -5,12 +5,19 @@
 // of 5,779 pixels) beside OpenCV's resize of the texture to the stamp
 // rectangle plus add onto the frame; the overlays also turn, recolour, blur
 // and add a second time, so only the ratio is read. Dust (128 particles of
-// 768 pixels) and the light texture are reported alone.
+// 768 pixels) and the light texture are reported alone. Film frame (a 1,024
+// texture over the frame) beside OpenCV's resize of the texture plus
+// multiply, projection beside OpenCV's remap of the frame; tone, firework,
+// vignette and window light alone.
 #include "engine/engine_init.h"
 #include "engine/operators/painting/dust_overlay.h"
+#include "engine/operators/painting/firework_overlay.h"
 #include "engine/operators/painting/light_overlays.h"
 #include "engine/operators/painting/light_spot.h"
 #include "engine/operators/painting/light_textures.h"
+#include "engine/operators/painting/texture_frames.h"
+#include "engine/operators/painting/tone_texture.h"
+#include "engine/operators/painting/window_light.h"
 #include "engine/params.h"
 #include "engine/texture_store.h"
 
@@ -95,6 +102,14 @@ void installTextures()
         light[3 * i + 2] = 30000;
     }
     MP_SetTexture(110, 512, 512, light, 6);
+    // Tone, firework, film frame, projection, vignette and window light at
+    // their families' sizes.
+    setTexture8(140, 128);
+    setTexture8(720, 512);
+    setTexture8(300, 1024);
+    setTexture8(340, 1024);
+    setTexture8(240, 320);
+    setTexture8(790, 1000);
 }
 
 MP_Params overlayBlock(int layerRow)
@@ -177,7 +192,93 @@ void BM_StructureLight(benchmark::State& state)
     runDriver(state, MP_calcPixelStructureLight, p);
 }
 
+void BM_StructureTone(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(8);
+    p.p[2][0] = 0.3f;
+    curve(&p, 7, 0.9f);
+    runDriver(state, MP_calcPixelStructureTone, p);
+}
+
+void BM_StructureFirework(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(8);
+    p.p[7][1] = 0.5f;
+    runDriver(state, MP_calcPixelStructureFirework, p);
+}
+
+void BM_StructureFilmframe(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(2);
+    p.p[1][0] = 1.0f;
+    runDriver(state, MP_calcPixelStructureFilmframe, p);
+}
+
+void BM_StructureProjection(benchmark::State& state)
+{
+    runDriver(state, MP_calcPixelStructureProjection, overlayBlock(4));
+}
+
+void BM_StructureVignette(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(4);
+    p.p[3][1] = 0.5f;
+    runDriver(state, MP_calcPixelStructureVignette, p);
+}
+
+void BM_LightWindow(benchmark::State& state)
+{
+    MP_Params p = overlayBlock(6);
+    curve(&p, 5, 0.8f);
+    runDriver(state, MP_calcPixelLightWindow, p);
+}
+
 #ifdef QUORVEL_HAVE_OPENCV
+// The 1,024 texture resized to the frame and multiplied into it.
+void BM_CvFilmframe(benchmark::State& state)
+{
+    cv::setNumThreads(kThreads);
+    const std::vector<uint8_t> bytes = disc(1024);
+    cv::Mat texture8(1024, 1024, CV_8UC3, (void*)bytes.data());
+    cv::Mat texture;
+    texture8.convertTo(texture, CV_16UC3, 256.0);
+    std::vector<uint16_t> in = frame();
+    cv::Mat picture(kHeight, kWidth, CV_16UC3, in.data());
+    cv::Mat out;
+    cv::Mat stretched;
+    for (auto _ : state) {
+        cv::resize(texture, stretched, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_LINEAR);
+        cv::multiply(picture, stretched, out, 1.0 / 65535.0);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["Mpx/s"] = benchmark::Counter((double)kWidth * kHeight * (double)state.iterations() / 1e6,
+                                                 benchmark::Counter::kIsRate);
+}
+
+// The frame remapped through float maps that enlarge it about its centre.
+void BM_CvProjectionRemap(benchmark::State& state)
+{
+    cv::setNumThreads(kThreads);
+    std::vector<uint16_t> in = frame();
+    cv::Mat picture(kHeight, kWidth, CV_16UC3, in.data());
+    cv::Mat mapX(kHeight, kWidth, CV_32FC1), mapY(kHeight, kWidth, CV_32FC1);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            mapX.at<float>(y, x) = ((float)x / kWidth - 0.5f) * 0.8f * kWidth + 0.5f * kWidth;
+            mapY.at<float>(y, x) = ((float)y / kHeight - 0.5f) * 0.8f * kHeight + 0.5f * kHeight;
+        }
+    cv::Mat out;
+    for (auto _ : state) {
+        cv::remap(picture, out, mapX, mapY, cv::INTER_LINEAR);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["Mpx/s"] = benchmark::Counter((double)kWidth * kHeight * (double)state.iterations() / 1e6,
+                                                 benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_CvFilmframe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CvProjectionRemap)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The texture resized to the stamp rectangle and the frame's part of it
 // added onto the frame, both 16-bit RGB.
 void cvStampAndAdd(benchmark::State& state, int textureSide, int stampWidth, int stampHeight)
@@ -228,6 +329,12 @@ BENCHMARK(BM_FaultExposure)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureSpot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureDust)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureLight)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureTone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureFirework)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureFilmframe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureProjection)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureVignette)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LightWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

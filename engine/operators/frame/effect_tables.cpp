@@ -26,3 +26,5 @@ void MP_MT_CalcSplineLUTRow3A(TaskFuncParams task) { splineRowToTable1(task, 3);
 void MP_MT_CalcSplineLUTRow2A(TaskFuncParams task) { splineRowToTable1(task, 2); }
 
 void MP_MT_CalcCurveLUTRow5(TaskFuncParams task) { splineRowToTable(task, 5, MP_SharedFloatTable2); }
+
+void MP_MT_CalcCurveLUTRow7(TaskFuncParams task) { splineRowToTable(task, 7, MP_SharedFloatTable2); }

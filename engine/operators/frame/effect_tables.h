@@ -17,3 +17,6 @@ void MP_MT_CalcSplineLUTRow2A(TaskFuncParams task);
 // Entries [rowBegin, rowEnd) of the second shared float table: the clamped
 // spline through the six points of parameter row 5, at x = i / 65535.
 void MP_MT_CalcCurveLUTRow5(TaskFuncParams task);
+
+// The same from parameter row 7.
+void MP_MT_CalcCurveLUTRow7(TaskFuncParams task);

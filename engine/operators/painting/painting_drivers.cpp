@@ -4,6 +4,7 @@
 #include "engine/operators/painting/comic_paint.h"
 #include "engine/operators/painting/dust_overlay.h"
 #include "engine/operators/painting/fabric_relief.h"
+#include "engine/operators/painting/firework_overlay.h"
 #include "engine/operators/painting/hatching.h"
 #include "engine/operators/painting/light_overlays.h"
 #include "engine/operators/painting/light_paint.h"
@@ -17,6 +18,9 @@
 #include "engine/operators/painting/puzzle_relief.h"
 #include "engine/operators/painting/region_painting.h"
 #include "engine/operators/painting/stone_relief.h"
+#include "engine/operators/painting/texture_frames.h"
+#include "engine/operators/painting/tone_texture.h"
+#include "engine/operators/painting/window_light.h"
 
 void MP_RegisterPaintingDrivers()
 {
@@ -47,4 +51,10 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureMetal);
     MP_REGISTER_DRIVER(StructureWave);
     MP_REGISTER_DRIVER(StructurePuzzle);
+    MP_REGISTER_DRIVER(StructureFilmframe);
+    MP_REGISTER_DRIVER(StructureProjection);
+    MP_REGISTER_DRIVER(StructureVignette);
+    MP_REGISTER_DRIVER(StructureTone);
+    MP_REGISTER_DRIVER(LightWindow);
+    MP_REGISTER_DRIVER(StructureFirework);
 }

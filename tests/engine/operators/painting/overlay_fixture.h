@@ -66,6 +66,28 @@ inline void setDust(int slot, int side = 512)
     MP_SetTexture(slot, side, side, data, 6);
 }
 
+// An 8-bit RGB texture of w x h whose pixel (x, y) `fill` writes.
+template <class Fill>
+inline void setTexture8(int slot, int w, int h, Fill&& fill)
+{
+    auto* data = static_cast<uint8_t*>(std::malloc((size_t)w * h * 3));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            fill(x, y, data + ((size_t)y * w + x) * 3);
+    MP_SetTexture(slot, w, h, data, 3);
+}
+
+// Tone, firework, film frame, projection, vignette and window light.
+inline void installToneAndFrameTextures()
+{
+    setPattern16(140, 32, 32);
+    setLightDisc8(720, 64, 64);
+    setLightDisc8(300, 50, 40);
+    setLightDisc8(340, 40, 40);
+    setLightDisc8(240, 32, 32);
+    setLightDisc8(790, 50, 50);
+}
+
 // The first texture of every overlay family (and the second double exposure).
 inline void installOverlayTextures()
 {
@@ -76,6 +98,7 @@ inline void installOverlayTextures()
     setPattern16(110, 64, 64);
     setPattern16(280, 40, 40);
     setFlat8(281, 32, 32, 128, 128, 128);
+    installToneAndFrameTextures();
 }
 
 // Runs `name` (3 threads, overlay textures installed) expecting -1 with the

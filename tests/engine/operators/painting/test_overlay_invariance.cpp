@@ -77,6 +77,49 @@ const std::vector<Case>& cases()
              p->p[4][1] = 0.9f;
              flatCurve(p, 5, 0.9f);
          }},
+        {"MP_calcPixelStructureTone", 8,
+         [](MP_Params* p) {
+             p->p[1][0] = 0.7f;
+             p->p[2][0] = 0.3f;
+             p->p[3][0] = 0.6f;
+             p->p[4][0] = 0.7f;
+             p->p[5][0] = 0.4f;
+             p->p[6][0] = 0.3f;
+             flatCurve(p, 7, 0.8f);
+         }},
+        {"MP_calcPixelLightWindow", 6,
+         [](MP_Params* p) {
+             p->p[1][0] = 0.3f;
+             p->p[2][0] = 0.2f;
+             p->p[3][0] = 0.7f;
+             p->p[4][0] = 0.6f;
+             flatCurve(p, 5, 0.8f);
+         }},
+        {"MP_calcPixelStructureFirework", 8,
+         [](MP_Params* p) {
+             p->p[1][0] = 0.7f;
+             p->p[2][0] = 0.3f;
+             p->p[3][0] = 0.8f;
+             p->p[4][0] = 0.6f;
+             p->p[5][0] = 0.7f;
+             p->p[6][0] = 0.5f;
+             p->p[7][0] = 0.4f;
+             p->p[7][1] = 0.6f;
+         }},
+        {"MP_calcPixelStructureFilmframe", 2, [](MP_Params* p) { p->p[1][0] = 0.8f; }},
+        {"MP_calcPixelStructureProjection", 4,
+         [](MP_Params* p) {
+             p->p[1][0] = 0.7f;
+             p->p[2][0] = 0.4f;
+             p->p[3][0] = 1.0f;
+         }},
+        {"MP_calcPixelStructureVignette", 4,
+         [](MP_Params* p) {
+             p->p[1][0] = 0.9f;
+             p->p[2][0] = 0.6f;
+             p->p[3][0] = 0.3f;
+             p->p[3][1] = 0.7f;
+         }},
     };
     return all;
 }
