@@ -1,10 +1,13 @@
 #include "engine/operators/colour/raw_geometry.h"
 
 #include "engine/filters/pixel_samplers.h"
+#include "engine/filters/pixel_samplers_avx2.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_job.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
@@ -26,11 +29,11 @@ struct GeometryJob : MP_OperatorJob {
     mutable std::atomic<bool> outside{false};
 };
 
-const float kPi = 3.14159265358979f;
+const double kPi = 3.14159265358979323846;
 
 // Inside exactly when the bilinear sample is taken; a position that is not a
 // number is outside.
-inline bool inside(const MP_RAWGeometryMap& map, float sx, float sy)
+inline bool geometryInside(const MP_RAWGeometryMap& map, float sx, float sy)
 {
     return sx >= 0.0f && sy >= 0.0f && sx < map.W - 1.0f && sy < map.H - 1.0f;
 }
@@ -95,8 +98,15 @@ void MP_SetRAWGeometryMap(MP_RAWGeometryMap* map, int width, int height, const M
     map->f = L > 0.5f ? 1.0f + d4 : 1.0f / (1.0f + d4);
     map->av = params->p[1][0] - 0.5f;
     map->ah = params->p[2][0] - 0.5f;
-    map->theta0 = 2.0f * kPi * (0.75f - (params->p[3][0] - 0.5f) / 9.0f);
-    map->rho = 0.9995f / magnification;
+    // The angle is 3 pi / 2 - beta: a neutral setting (beta = 0) gives the
+    // sine -1 and the cosine 0 exactly, so no turn at all. The matrix takes
+    // the place of the polar form (radius, atan2, then sine and cosine a
+    // pixel): the same mapping with fewer roundings and no per-pixel
+    // transcendentals.
+    const double beta = 2.0 * kPi * ((double)params->p[3][0] - 0.5) / 9.0;
+    const float rho = 0.9995f / magnification;
+    map->turnSin = (float)(-std::cos(beta) * rho);
+    map->turnCos = (float)(-std::sin(beta) * rho);
     map->alpha = (params->p[5][0] - 0.5f) * 0.4f;
     map->shiftX = (params->p[6][0] - 0.5f) * 0.4f;
     map->shiftY = (params->p[6][1] - 0.5f) * 0.4f;
@@ -131,10 +141,8 @@ void MP_RAWGeometrySourcePosition(const MP_RAWGeometryMap& g, float x, float y, 
         X = x2 - (x2 - cx) * t2 - cx;
         Y = y2 - (y2 - cy) * t2 - cy;
     }
-    const float r = sqrtf(X * X + Y * Y) * g.rho;
-    const float phi = atan2f(Y, X) + g.theta0;
-    float x3 = cx - sinf(phi) * r;
-    float y3 = cy + cosf(phi) * r;
+    float x3 = cx - (X * g.turnSin + Y * g.turnCos);
+    float y3 = cy + (X * g.turnCos - Y * g.turnSin);
     if (g.m < 0.0f) {
         y3 = (2.0f / (2.0f - y3 / H) - 1.0f) * (-g.m) * H + (1.0f + g.m) * y3;
         const float S = (1.0f - y3 / H) * W * (-g.m) / 4.0f;
@@ -163,20 +171,76 @@ void MP_RAWGeometrySourcePosition(const MP_RAWGeometryMap& g, float x, float y, 
     *sy = (y4 - cy) * (1.0f + g.alpha) + cy - H * g.shiftY;
 }
 
+namespace {
+
+// Pixels whose positions are mapped before they are sampled.
+#define RAW_GEOMETRY_SPAN 64
+
+// Pixels [x0, x1) of row y, one at a time.
+void geometryPixels(const GeometryJob& job, int y, int x0, int x1)
+{
+    uint16_t* out = job.destination + ((int64_t)y * job.width + x0) * 3;
+    for (int x = x0; x < x1; ++x, out += 3) {
+        float sx, sy;
+        MP_RAWGeometrySourcePosition(job.map, (float)x, (float)y, &sx, &sy);
+        if (geometryInside(job.map, sx, sy)) {
+            MP_StoreFloatPixel(out, MP_getPixelBilinear(sx, sy, job.width, job.height, job.source));
+        } else {
+            out[0] = out[1] = out[2] = 0;
+        }
+    }
+}
+
+// The same pixels eight at a time: the positions of a span first, then the
+// eight-lane sampler on them; lanes outside the source are black.
+MP_AVX2 void geometryRowAVX2(const GeometryJob& job, int y)
+{
+    alignas(32) float sx[RAW_GEOMETRY_SPAN], sy[RAW_GEOMETRY_SPAN];
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 lastX = _mm256_set1_ps(job.map.W - 1.0f), lastY = _mm256_set1_ps(job.map.H - 1.0f);
+    const __m256 unit = _mm256_set1_ps(mp_sampler_detail::kInv65535);
+    const int vectorEnd = job.width - job.width % 8;
+    uint16_t* row = job.destination + (int64_t)y * job.width * 3;
+    for (int x0 = 0; x0 < vectorEnd; x0 += RAW_GEOMETRY_SPAN) {
+        const int span = std::min(RAW_GEOMETRY_SPAN, vectorEnd - x0);
+        for (int i = 0; i < span; ++i)
+            MP_RAWGeometrySourcePosition(job.map, (float)(x0 + i), (float)y, &sx[i], &sy[i]);
+        for (int i = 0; i < span; i += 8) {
+            const __m256 px = _mm256_load_ps(sx + i), py = _mm256_load_ps(sy + i);
+            // geometryInside(): ordered compares, so a position that is not a number is outside.
+            const __m256 in = _mm256_and_ps(
+                _mm256_and_ps(_mm256_cmp_ps(px, zero, _CMP_GE_OQ), _mm256_cmp_ps(py, zero, _CMP_GE_OQ)),
+                _mm256_and_ps(_mm256_cmp_ps(px, lastX, _CMP_LT_OQ), _mm256_cmp_ps(py, lastY, _CMP_LT_OQ)));
+            uint16_t* out = row + (int64_t)(x0 + i) * 3;
+            if (_mm256_movemask_ps(in) == 0) {
+                std::fill(out, out + 24, (uint16_t)0);
+                continue;
+            }
+            __m256i r = _mm256_setzero_si256(), g = r, b = r;
+            mp_sampler_avx2::addBilinear8(px, py, job.width, job.height, job.source, _mm256_castps_si256(in), r, g,
+                                          b);
+            mp_avx2::storeFloatPixels8(out, _mm256_mul_ps(_mm256_cvtepi32_ps(r), unit),
+                                       _mm256_mul_ps(_mm256_cvtepi32_ps(g), unit),
+                                       _mm256_mul_ps(_mm256_cvtepi32_ps(b), unit));
+        }
+    }
+    geometryPixels(job, y, vectorEnd, job.width);
+}
+
+}  // namespace
+
 void MP_RAWGeometryRowWorker(TaskFuncParams task)
 {
     const GeometryJob& job = MP_JobOf<GeometryJob>(task);
+    // The eight-lane sampler addresses values with 32-bit offsets and reads
+    // pairs of columns.
+    const bool vector =
+        MP_OperatorVectorPath() && job.width >= 2 && (int64_t)job.width * job.height * 3 < 2147483647 - 2;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        uint16_t* out = job.destination + (int64_t)y * job.width * 3;
-        for (int x = 0; x < job.width; ++x, out += 3) {
-            float sx, sy;
-            MP_RAWGeometrySourcePosition(job.map, (float)x, (float)y, &sx, &sy);
-            if (inside(job.map, sx, sy)) {
-                MP_StoreFloatPixel(out, MP_getPixelBilinear(sx, sy, job.width, job.height, job.source));
-            } else {
-                out[0] = out[1] = out[2] = 0;
-            }
-        }
+        if (vector)
+            geometryRowAVX2(job, y);
+        else
+            geometryPixels(job, y, 0, job.width);
     }
 }
 
@@ -190,7 +254,7 @@ void MP_RAWGeometryFitWorker(TaskFuncParams task)
     auto test = [&](int x, int y) {
         float sx, sy;
         MP_RAWGeometrySourcePosition(job.map, (float)x, (float)y, &sx, &sy);
-        if (!inside(job.map, sx, sy))
+        if (!geometryInside(job.map, sx, sy))
             ++counter;
     };
     const int last = job.width - 1;
@@ -234,3 +298,6 @@ int MP_calcPixelRAWGeometry(int width, int height, unsigned short* source, unsig
     MP_CopyScratchToDestination(scratch, destination, imageBytes);
     return MP_SUCCESS;
 }
+
+#undef RAW_GEOMETRY_SPAN
+#undef RAW_GEOMETRY_MAX_BANDS
