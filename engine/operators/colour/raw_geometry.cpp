@@ -29,7 +29,7 @@ struct GeometryJob : MP_OperatorJob {
     mutable std::atomic<bool> outside{false};
 };
 
-const double kPi = 3.14159265358979323846;
+const double kGeometryPi = 3.14159265358979323846;
 
 // Inside exactly when the bilinear sample is taken; a position that is not a
 // number is outside.
@@ -103,7 +103,7 @@ void MP_SetRAWGeometryMap(MP_RAWGeometryMap* map, int width, int height, const M
     // the place of the polar form (radius, atan2, then sine and cosine a
     // pixel): the same mapping with fewer roundings and no per-pixel
     // transcendentals.
-    const double beta = 2.0 * kPi * ((double)params->p[3][0] - 0.5) / 9.0;
+    const double beta = 2.0 * kGeometryPi * ((double)params->p[3][0] - 0.5) / 9.0;
     const float rho = 0.9995f / magnification;
     map->turnSin = (float)(-std::cos(beta) * rho);
     map->turnCos = (float)(-std::sin(beta) * rho);
