@@ -121,32 +121,32 @@ namespace mp_raw_geometry_scalar {
 using GeometryNumber = float;
 inline float geometrySqrt(float v) { return sqrtf(v); }
 inline float geometryLog(float v) { return logf(v); }
+#define RAW_GEOMETRY_CHAIN_TARGET
 #include "engine/operators/colour/raw_geometry_chain.inc"
+#undef RAW_GEOMETRY_CHAIN_TARGET
 }  // namespace mp_raw_geometry_scalar
 
 // The same chain eight pixels at a time: every operator is the lane-wise
 // single-precision operation, the logarithm the scalar one on each lane.
-#pragma GCC push_options
-#pragma GCC target("avx2")
 namespace mp_raw_geometry_avx2 {
 struct GeometryNumber {
     __m256 v;
 };
-inline GeometryNumber operator+(GeometryNumber a, GeometryNumber b) { return {_mm256_add_ps(a.v, b.v)}; }
-inline GeometryNumber operator-(GeometryNumber a, GeometryNumber b) { return {_mm256_sub_ps(a.v, b.v)}; }
-inline GeometryNumber operator*(GeometryNumber a, GeometryNumber b) { return {_mm256_mul_ps(a.v, b.v)}; }
-inline GeometryNumber operator/(GeometryNumber a, GeometryNumber b) { return {_mm256_div_ps(a.v, b.v)}; }
-inline GeometryNumber lanes(float a) { return {_mm256_set1_ps(a)}; }
-inline GeometryNumber operator+(GeometryNumber a, float b) { return a + lanes(b); }
-inline GeometryNumber operator-(GeometryNumber a, float b) { return a - lanes(b); }
-inline GeometryNumber operator*(GeometryNumber a, float b) { return a * lanes(b); }
-inline GeometryNumber operator/(GeometryNumber a, float b) { return a / lanes(b); }
-inline GeometryNumber operator+(float a, GeometryNumber b) { return lanes(a) + b; }
-inline GeometryNumber operator-(float a, GeometryNumber b) { return lanes(a) - b; }
-inline GeometryNumber operator*(float a, GeometryNumber b) { return lanes(a) * b; }
-inline GeometryNumber operator/(float a, GeometryNumber b) { return lanes(a) / b; }
-inline GeometryNumber geometrySqrt(GeometryNumber a) { return {_mm256_sqrt_ps(a.v)}; }
-inline GeometryNumber geometryLog(GeometryNumber a)
+MP_AVX2 inline GeometryNumber operator+(GeometryNumber a, GeometryNumber b) { return {_mm256_add_ps(a.v, b.v)}; }
+MP_AVX2 inline GeometryNumber operator-(GeometryNumber a, GeometryNumber b) { return {_mm256_sub_ps(a.v, b.v)}; }
+MP_AVX2 inline GeometryNumber operator*(GeometryNumber a, GeometryNumber b) { return {_mm256_mul_ps(a.v, b.v)}; }
+MP_AVX2 inline GeometryNumber operator/(GeometryNumber a, GeometryNumber b) { return {_mm256_div_ps(a.v, b.v)}; }
+MP_AVX2 inline GeometryNumber lanes(float a) { return {_mm256_set1_ps(a)}; }
+MP_AVX2 inline GeometryNumber operator+(GeometryNumber a, float b) { return a + lanes(b); }
+MP_AVX2 inline GeometryNumber operator-(GeometryNumber a, float b) { return a - lanes(b); }
+MP_AVX2 inline GeometryNumber operator*(GeometryNumber a, float b) { return a * lanes(b); }
+MP_AVX2 inline GeometryNumber operator/(GeometryNumber a, float b) { return a / lanes(b); }
+MP_AVX2 inline GeometryNumber operator+(float a, GeometryNumber b) { return lanes(a) + b; }
+MP_AVX2 inline GeometryNumber operator-(float a, GeometryNumber b) { return lanes(a) - b; }
+MP_AVX2 inline GeometryNumber operator*(float a, GeometryNumber b) { return lanes(a) * b; }
+MP_AVX2 inline GeometryNumber operator/(float a, GeometryNumber b) { return lanes(a) / b; }
+MP_AVX2 inline GeometryNumber geometrySqrt(GeometryNumber a) { return {_mm256_sqrt_ps(a.v)}; }
+MP_AVX2 inline GeometryNumber geometryLog(GeometryNumber a)
 {
     alignas(32) float lane[8];
     _mm256_store_ps(lane, a.v);
@@ -154,9 +154,10 @@ inline GeometryNumber geometryLog(GeometryNumber a)
         v = logf(v);
     return {_mm256_load_ps(lane)};
 }
+#define RAW_GEOMETRY_CHAIN_TARGET MP_AVX2
 #include "engine/operators/colour/raw_geometry_chain.inc"
+#undef RAW_GEOMETRY_CHAIN_TARGET
 }  // namespace mp_raw_geometry_avx2
-#pragma GCC pop_options
 
 void MP_RAWGeometrySourcePosition(const MP_RAWGeometryMap& map, float x, float y, float* sx, float* sy)
 {
