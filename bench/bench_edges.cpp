@@ -3,7 +3,9 @@
 // beside OpenCV's bilateralFilter on a float copy with about as many samples
 // a pixel; the local white balance at the same radius for the record; the RAW
 // geometry (lens and rotation) beside OpenCV's warpAffine (bilinear, 16-bit);
-// the RAW pre-pass beside OpenCV's 3 x 3 blur followed by transform.
+// the RAW pre-pass beside OpenCV's 3 x 3 blur followed by transform. The
+// geometry pair runs once more at one thread, timed by the process's CPU
+// time, which a loaded machine disturbs less than the wall time at eight.
 #include "bench_bilateral_window.h"
 #include "bench_frame.h"
 
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #ifdef QUORVEL_HAVE_OPENCV
@@ -143,6 +146,29 @@ void BM_RAWGeometry_LensRotation(benchmark::State& state)
 }
 BENCHMARK(BM_RAWGeometry_LensRotation)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+double processSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+
+void BM_RAWGeometry_LensRotation_OneThreadCPU(benchmark::State& state)
+{
+    MP_Init("", 1, 1920, 1080);
+    benchframe::Frame& f = benchframe::frame();
+    const auto base = geometryBlock();
+    for (auto _ : state) {
+        MP_Params p = *base;
+        const double start = processSeconds();
+        MP_calcPixelRAWGeometry(benchframe::kWidth, benchframe::kHeight, f.pixels.data(), f.copy.data(), 6, 6, &p);
+        state.SetIterationTime(processSeconds() - start);
+        benchmark::ClobberMemory();
+    }
+    MP_Release();
+}
+BENCHMARK(BM_RAWGeometry_LensRotation_OneThreadCPU)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_CombinedPrePass(benchmark::State& state)
 {
     runDriver(state, MP_calcPixelCombinedPrePass, *prePassBlock());
@@ -174,6 +200,24 @@ void BM_OpenCV_WarpAffine16(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenCV_WarpAffine16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenCV_WarpAffine16_OneThreadCPU(benchmark::State& state)
+{
+    cv::setNumThreads(1);
+    benchframe::Frame& f = benchframe::frame();
+    const cv::Mat source(benchframe::kHeight, benchframe::kWidth, CV_16UC3, f.pixels.data());
+    cv::Mat out;
+    const cv::Mat turn =
+        cv::getRotationMatrix2D(cv::Point2f(benchframe::kWidth / 2.0f, benchframe::kHeight / 2.0f), 4.4, 1.0);
+    for (auto _ : state) {
+        const double start = processSeconds();
+        cv::warpAffine(source, out, turn, source.size(), cv::INTER_LINEAR);
+        state.SetIterationTime(processSeconds() - start);
+        benchmark::DoNotOptimize(out.data);
+    }
+    cv::setNumThreads(kThreads);
+}
+BENCHMARK(BM_OpenCV_WarpAffine16_OneThreadCPU)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_OpenCV_Blur3Transform(benchmark::State& state)
 {

@@ -1,10 +1,13 @@
 #include "engine/operators/colour/raw_geometry.h"
 
 #include "engine/filters/pixel_samplers.h"
+#include "engine/filters/pixel_samplers_avx2.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_job.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
@@ -26,11 +29,11 @@ struct GeometryJob : MP_OperatorJob {
     mutable std::atomic<bool> outside{false};
 };
 
-const float kPi = 3.14159265358979f;
+const double kGeometryPi = 3.14159265358979323846;
 
 // Inside exactly when the bilinear sample is taken; a position that is not a
 // number is outside.
-inline bool inside(const MP_RAWGeometryMap& map, float sx, float sy)
+inline bool geometryInside(const MP_RAWGeometryMap& map, float sx, float sy)
 {
     return sx >= 0.0f && sy >= 0.0f && sx < map.W - 1.0f && sy < map.H - 1.0f;
 }
@@ -95,8 +98,15 @@ void MP_SetRAWGeometryMap(MP_RAWGeometryMap* map, int width, int height, const M
     map->f = L > 0.5f ? 1.0f + d4 : 1.0f / (1.0f + d4);
     map->av = params->p[1][0] - 0.5f;
     map->ah = params->p[2][0] - 0.5f;
-    map->theta0 = 2.0f * kPi * (0.75f - (params->p[3][0] - 0.5f) / 9.0f);
-    map->rho = 0.9995f / magnification;
+    // The angle is 3 pi / 2 - beta: a neutral setting (beta = 0) gives the
+    // sine -1 and the cosine 0 exactly, so no turn at all. The matrix takes
+    // the place of the polar form (radius, atan2, then sine and cosine a
+    // pixel): the same mapping with fewer roundings and no per-pixel
+    // transcendentals.
+    const double beta = 2.0 * kGeometryPi * ((double)params->p[3][0] - 0.5) / 9.0;
+    const float rho = 0.9995f / magnification;
+    map->turnSin = (float)(-std::cos(beta) * rho);
+    map->turnCos = (float)(-std::sin(beta) * rho);
     map->alpha = (params->p[5][0] - 0.5f) * 0.4f;
     map->shiftX = (params->p[6][0] - 0.5f) * 0.4f;
     map->shiftY = (params->p[6][1] - 0.5f) * 0.4f;
@@ -106,77 +116,119 @@ void MP_SetRAWGeometryMap(MP_RAWGeometryMap* map, int width, int height, const M
     map->o = 1.0f - 2.0f * params->p[9][3];
 }
 
-void MP_RAWGeometrySourcePosition(const MP_RAWGeometryMap& g, float x, float y, float* sx, float* sy)
+// The position chain in single precision, one pixel at a time.
+namespace mp_raw_geometry_scalar {
+using GeometryNumber = float;
+inline float geometrySqrt(float v) { return sqrtf(v); }
+inline float geometryLog(float v) { return logf(v); }
+#define RAW_GEOMETRY_CHAIN_TARGET
+#include "engine/operators/colour/raw_geometry_chain.inc"
+#undef RAW_GEOMETRY_CHAIN_TARGET
+}  // namespace mp_raw_geometry_scalar
+
+// The same chain eight pixels at a time: every operator is the lane-wise
+// single-precision operation, the logarithm the scalar one on each lane.
+namespace mp_raw_geometry_avx2 {
+struct GeometryNumber {
+    __m256 v;
+};
+MP_AVX2 inline GeometryNumber operator+(GeometryNumber a, GeometryNumber b) { return {_mm256_add_ps(a.v, b.v)}; }
+MP_AVX2 inline GeometryNumber operator-(GeometryNumber a, GeometryNumber b) { return {_mm256_sub_ps(a.v, b.v)}; }
+MP_AVX2 inline GeometryNumber operator*(GeometryNumber a, GeometryNumber b) { return {_mm256_mul_ps(a.v, b.v)}; }
+MP_AVX2 inline GeometryNumber operator/(GeometryNumber a, GeometryNumber b) { return {_mm256_div_ps(a.v, b.v)}; }
+MP_AVX2 inline GeometryNumber lanes(float a) { return {_mm256_set1_ps(a)}; }
+MP_AVX2 inline GeometryNumber operator+(GeometryNumber a, float b) { return a + lanes(b); }
+MP_AVX2 inline GeometryNumber operator-(GeometryNumber a, float b) { return a - lanes(b); }
+MP_AVX2 inline GeometryNumber operator*(GeometryNumber a, float b) { return a * lanes(b); }
+MP_AVX2 inline GeometryNumber operator/(GeometryNumber a, float b) { return a / lanes(b); }
+MP_AVX2 inline GeometryNumber operator+(float a, GeometryNumber b) { return lanes(a) + b; }
+MP_AVX2 inline GeometryNumber operator-(float a, GeometryNumber b) { return lanes(a) - b; }
+MP_AVX2 inline GeometryNumber operator*(float a, GeometryNumber b) { return lanes(a) * b; }
+MP_AVX2 inline GeometryNumber operator/(float a, GeometryNumber b) { return lanes(a) / b; }
+MP_AVX2 inline GeometryNumber geometrySqrt(GeometryNumber a) { return {_mm256_sqrt_ps(a.v)}; }
+MP_AVX2 inline GeometryNumber geometryLog(GeometryNumber a)
 {
-    const float W = g.W, H = g.H, cx = g.cx, cy = g.cy;
-    float x1 = x, y1 = y;
-    if (g.lens) {
-        const float dy = (y - cy) * g.mu;
-        const float dx = (x - cx) * g.mu;
-        const float N = sqrtf(dy * dy + g.c + dx * dx);
-        const float k = g.lensOutward ? (g.q / N) * g.f : (N / g.q) * g.f;
-        x1 = (x - W / 2.0f) * k + W / 2.0f;
-        y1 = (y - H / 2.0f) * k + H / 2.0f;
-    }
-    // A neutral perspective has t = ln 1 = 0 and moves nothing: skip its logarithm.
-    float x2 = x1, y2 = y1;
-    if (g.av != 0.0f) {
-        const float t = logf(1.0f + g.av * (y1 - cy) / H);
-        x2 = x1 - (x1 - cx) * t;
-        y2 = y1 - (y1 - cy) * t;
-    }
-    float X = x2 - cx, Y = y2 - cy;
-    if (g.ah != 0.0f) {
-        const float t2 = logf(1.0f + g.ah * (x2 - cx) / W);
-        X = x2 - (x2 - cx) * t2 - cx;
-        Y = y2 - (y2 - cy) * t2 - cy;
-    }
-    const float r = sqrtf(X * X + Y * Y) * g.rho;
-    const float phi = atan2f(Y, X) + g.theta0;
-    float x3 = cx - sinf(phi) * r;
-    float y3 = cy + cosf(phi) * r;
-    if (g.m < 0.0f) {
-        y3 = (2.0f / (2.0f - y3 / H) - 1.0f) * (-g.m) * H + (1.0f + g.m) * y3;
-        const float S = (1.0f - y3 / H) * W * (-g.m) / 4.0f;
-        x3 = S + (W - 2.0f * S) * x3 / W;
-    } else if (g.m > 0.0f) {
-        y3 = (1.0f - (2.0f / (y3 / H + 1.0f) - 1.0f)) * g.m * H + (1.0f - g.m) * y3;
-        const float S = W * g.m * (y3 / H) / 4.0f;
-        x3 = S + (W - 2.0f * S) * x3 / W;
-    }
-    if (g.n < 0.0f) {
-        x3 = (2.0f / (2.0f - x3 / W) - 1.0f) * (-g.n) * W + (1.0f + g.n) * x3;
-        const float S = (1.0f - x3 / W) * H * (-g.n) / 4.0f;
-        y3 = S + (H - 2.0f * S) * y3 / H;
-    } else if (g.n > 0.0f) {
-        x3 = (1.0f - (2.0f / (x3 / W + 1.0f) - 1.0f)) * g.n * W + (1.0f - g.n) * x3;
-        const float S = H * g.n * (x3 / W) / 4.0f;
-        y3 = S + (H - 2.0f * S) * y3 / H;
-    }
-    if (g.e < 0.0f)
-        y3 = H - (1.0f + g.e / 2.0f) * (H - y3);
-    if (g.o < 0.0f)
-        x3 = W - (1.0f + g.o / 2.0f) * (W - x3);
-    const float x4 = g.o > 0.0f ? x3 * (1.0f - g.o / 2.0f) : x3;
-    const float y4 = g.e > 0.0f ? y3 * (1.0f - g.e / 2.0f) : y3;
-    *sx = (x4 - cx) / (1.0f + g.alpha) + cx - W * g.shiftX;
-    *sy = (y4 - cy) * (1.0f + g.alpha) + cy - H * g.shiftY;
+    alignas(32) float lane[8];
+    _mm256_store_ps(lane, a.v);
+    for (float& v : lane)
+        v = logf(v);
+    return {_mm256_load_ps(lane)};
 }
+#define RAW_GEOMETRY_CHAIN_TARGET MP_AVX2
+#include "engine/operators/colour/raw_geometry_chain.inc"
+#undef RAW_GEOMETRY_CHAIN_TARGET
+}  // namespace mp_raw_geometry_avx2
+
+void MP_RAWGeometrySourcePosition(const MP_RAWGeometryMap& map, float x, float y, float* sx, float* sy)
+{
+    mp_raw_geometry_scalar::geometrySourcePosition(map, x, y, sx, sy);
+}
+
+namespace {
+
+// Pixels [x0, x1) of row y, one at a time.
+void geometryPixels(const GeometryJob& job, int y, int x0, int x1)
+{
+    uint16_t* out = job.destination + ((int64_t)y * job.width + x0) * 3;
+    for (int x = x0; x < x1; ++x, out += 3) {
+        float sx, sy;
+        MP_RAWGeometrySourcePosition(job.map, (float)x, (float)y, &sx, &sy);
+        if (geometryInside(job.map, sx, sy)) {
+            MP_StoreFloatPixel(out, MP_getPixelBilinear(sx, sy, job.width, job.height, job.source));
+        } else {
+            out[0] = out[1] = out[2] = 0;
+        }
+    }
+}
+
+// The same pixels eight at a time: the chain on eight positions, then the
+// eight-lane sampler on them; lanes outside the source are black.
+MP_AVX2 void geometryRowAVX2(const GeometryJob& job, int y)
+{
+    using mp_raw_geometry_avx2::GeometryNumber;
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 lastX = _mm256_set1_ps(job.map.W - 1.0f), lastY = _mm256_set1_ps(job.map.H - 1.0f);
+    const __m256 unit = _mm256_set1_ps(mp_sampler_detail::kInv65535);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const GeometryNumber row{_mm256_set1_ps((float)y)};
+    const int vectorEnd = job.width - job.width % 8;
+    uint16_t* out = job.destination + (int64_t)y * job.width * 3;
+    for (int x = 0; x < vectorEnd; x += 8, out += 24) {
+        const GeometryNumber column{_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), steps))};
+        GeometryNumber px, py;
+        mp_raw_geometry_avx2::geometrySourcePosition(job.map, column, row, &px, &py);
+        // geometryInside(): ordered compares, so a position that is not a number is outside.
+        const __m256 in = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(px.v, zero, _CMP_GE_OQ), _mm256_cmp_ps(py.v, zero, _CMP_GE_OQ)),
+            _mm256_and_ps(_mm256_cmp_ps(px.v, lastX, _CMP_LT_OQ), _mm256_cmp_ps(py.v, lastY, _CMP_LT_OQ)));
+        if (_mm256_movemask_ps(in) == 0) {
+            std::fill(out, out + 24, (uint16_t)0);
+            continue;
+        }
+        __m256i r = _mm256_setzero_si256(), g = r, b = r;
+        mp_sampler_avx2::addBilinear8(px.v, py.v, job.width, job.height, job.source, _mm256_castps_si256(in), r, g,
+                                      b);
+        mp_avx2::storeFloatPixels8(out, _mm256_mul_ps(_mm256_cvtepi32_ps(r), unit),
+                                   _mm256_mul_ps(_mm256_cvtepi32_ps(g), unit),
+                                   _mm256_mul_ps(_mm256_cvtepi32_ps(b), unit));
+    }
+    geometryPixels(job, y, vectorEnd, job.width);
+}
+
+}  // namespace
 
 void MP_RAWGeometryRowWorker(TaskFuncParams task)
 {
     const GeometryJob& job = MP_JobOf<GeometryJob>(task);
+    // The eight-lane sampler addresses values with 32-bit offsets and reads
+    // pairs of columns.
+    const bool vector =
+        MP_OperatorVectorPath() && job.width >= 2 && (int64_t)job.width * job.height * 3 < 2147483647 - 2;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        uint16_t* out = job.destination + (int64_t)y * job.width * 3;
-        for (int x = 0; x < job.width; ++x, out += 3) {
-            float sx, sy;
-            MP_RAWGeometrySourcePosition(job.map, (float)x, (float)y, &sx, &sy);
-            if (inside(job.map, sx, sy)) {
-                MP_StoreFloatPixel(out, MP_getPixelBilinear(sx, sy, job.width, job.height, job.source));
-            } else {
-                out[0] = out[1] = out[2] = 0;
-            }
-        }
+        if (vector)
+            geometryRowAVX2(job, y);
+        else
+            geometryPixels(job, y, 0, job.width);
     }
 }
 
@@ -190,7 +242,7 @@ void MP_RAWGeometryFitWorker(TaskFuncParams task)
     auto test = [&](int x, int y) {
         float sx, sy;
         MP_RAWGeometrySourcePosition(job.map, (float)x, (float)y, &sx, &sy);
-        if (!inside(job.map, sx, sy))
+        if (!geometryInside(job.map, sx, sy))
             ++counter;
     };
     const int last = job.width - 1;
@@ -234,3 +286,5 @@ int MP_calcPixelRAWGeometry(int width, int height, unsigned short* source, unsig
     MP_CopyScratchToDestination(scratch, destination, imageBytes);
     return MP_SUCCESS;
 }
+
+#undef RAW_GEOMETRY_MAX_BANDS

@@ -29,7 +29,9 @@ struct MP_RAWGeometryMap {
     bool lensOutward;  // L above 0.5
     float mu, q, c, f;
     float av, ah;
-    float theta0, rho;
+    // The turn and the magnification as one matrix: sine and cosine of the
+    // angle, each times the radius factor.
+    float turnSin, turnCos;
     float m, n, e, o;
     float alpha, shiftX, shiftY;
 };

@@ -5,6 +5,7 @@
 #include "edge_test_support.h"
 
 #include "engine/filters/pixel_samplers.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/colour/raw_geometry.h"
 
 #include <cmath>
@@ -177,6 +178,39 @@ TEST_F(RAWGeometry, SameBytesAtAnyThreadCountAndInPlace)
     for (int threads : {3, 8}) {
         EXPECT_EQ(runAt(threads, kGeometry, *p, src, false).data, one.data) << threads;
         EXPECT_EQ(runAt(threads, kGeometry, *p, src, true).data, one.data) << threads;
+    }
+}
+
+TEST_F(RAWGeometry, EightPixelFormGivesTheReferenceBits)
+{
+    // Lens outward and inward, both perspectives, a turn, the keystones and
+    // stretches on either side, with and without the fit; 61 columns leave
+    // a tail of five single pixels.
+    const Image src = noise(61, 37, 9);
+    struct Case {
+        float lens, vertical, horizontal, turn;
+        float keystones[4];
+        float fit;
+    };
+    const Case cases[] = {
+        {0.7f, 0.5f, 0.5f, 0.3f, {0.5f, 0.5f, 0.5f, 0.5f}, 0.0f},
+        {0.2f, 0.65f, 0.4f, 0.8f, {0.3f, 0.7f, 0.6f, 0.2f}, 1.0f},
+        {0.9f, 0.35f, 0.6f, 0.45f, {0.8f, 0.2f, 0.25f, 0.9f}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        auto p = neutral();
+        p->p[0][0] = c.lens;
+        p->p[1][0] = c.vertical;
+        p->p[2][0] = c.horizontal;
+        p->p[3][0] = c.turn;
+        for (int k = 0; k < 4; ++k)
+            p->p[9][k] = c.keystones[k];
+        p->p[8][0] = c.fit;
+        MP_SetOperatorFastPath(false);
+        const Image reference = run(kGeometry, *p, src);
+        MP_SetOperatorFastPath(true);
+        const Image fast = run(kGeometry, *p, src);
+        EXPECT_EQ(fast.data, reference.data) << "lens " << c.lens << " turn " << c.turn;
     }
 }
 
