@@ -10,6 +10,7 @@
 #include "engine/operators/painting/light_spot.h"
 #include "engine/operators/painting/light_textures.h"
 #include "engine/operators/painting/lit_relief.h"
+#include "engine/operators/painting/micro_structure.h"
 #include "engine/operators/painting/oil_paint.h"
 #include "engine/operators/painting/oil_picture.h"
 #include "engine/operators/painting/paper_relief.h"
@@ -47,4 +48,5 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureMetal);
     MP_REGISTER_DRIVER(StructureWave);
     MP_REGISTER_DRIVER(StructurePuzzle);
+    MP_REGISTER_DRIVER(AddMicroStructure);
 }
