@@ -4,6 +4,7 @@
 
 #include "tests/engine/operators/painting/painting_fixture.h"
 
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/progress_values.h"
 #include "engine/scratch_buffer.h"
@@ -141,6 +142,25 @@ TEST(ReliefOverlays, NoShadingAndNoDepthKeepsThePicture)
         EXPECT_TRUE(sameImage(expected, run(name, 3, *reliefBlock(0.0f, 0.0f), src, false, nullptr, 0,
                                             installRippleTextures)))
             << name;
+}
+
+TEST(ReliefOverlays, FastDirectStepGivesTheReferenceBytes)
+{
+    // A width that leaves a scalar tail, shifts of up to 20 pixels past
+    // every edge, ripples and a flat bright texture; fabric, crack and linen.
+    const Image src = textured(131, 77);
+    for (const char* name : {"MP_calcPixelStructureCloth", "MP_calcPixelStructureCrack", "MP_calcPixelStructureLinen"})
+        for (auto textures : {installRippleTextures, installFlatTextures}) {
+            SCOPED_TRACE(name);
+            g_flatGreen = 255;
+            auto p = reliefBlock(0.7f, 1.0f);
+            p->p[1][0] = 0.8f;
+            MP_SetOperatorFastPath(false);
+            const Image reference = run(name, 3, *p, src, false, nullptr, 0, textures);
+            MP_SetOperatorFastPath(true);
+            EXPECT_GT(largestDifference(reference, src), 1000);
+            EXPECT_TRUE(sameImage(reference, run(name, 3, *p, src, false, nullptr, 0, textures)));
+        }
 }
 
 TEST(ReliefOverlays, ChoicePicksTheSlotOfTheFamily)
