@@ -2,12 +2,13 @@
 // fixed-seed noise) at 8 engine threads, direct step (no layer method, full
 // opacity, no geometry). Cloth beside OpenCV's remap of the 16-bit frame by
 // the same kind of displacement map (bilinear, border replicated, maps built
-// outside the timing); stone, paper, metal, wave and puzzle alone. Textures
-// are synthetic 8-bit ripples of the sizes the add-ons ship (512 x 512,
-// wave 1,024 x 1,024).
+// outside the timing); stone, paper, metal, wave, puzzle and micro-structure
+// alone. Textures are synthetic 8-bit ripples of the sizes the program ships
+// (512 x 512, wave 1,024 x 1,024, micro-structure 256 x 256).
 #include "engine/engine_init.h"
 #include "engine/operators/painting/fabric_relief.h"
 #include "engine/operators/painting/lit_relief.h"
+#include "engine/operators/painting/micro_structure.h"
 #include "engine/operators/painting/paper_relief.h"
 #include "engine/operators/painting/puzzle_relief.h"
 #include "engine/operators/painting/stone_relief.h"
@@ -75,6 +76,8 @@ void installTextures()
     for (int slot : {4, 18, 25, 33, 200})
         setRipple(slot, 512);
     setRipple(400, 1024);
+    for (int slot = 1000; slot < 1007; ++slot)
+        setRipple(slot, 256);
 }
 
 std::unique_ptr<MP_Params> reliefBlock(int layerRow)
@@ -145,12 +148,18 @@ void BM_Puzzle(benchmark::State& state)
     runDriver(state, MP_calcPixelStructurePuzzle, 4);
 }
 
+void BM_MicroStructure(benchmark::State& state)
+{
+    runDriver(state, MP_calcPixelAddMicroStructure, 9);
+}
+
 BENCHMARK(BM_ClothDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Stone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Paper)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Metal)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Wave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Puzzle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MicroStructure)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef QUORVEL_HAVE_OPENCV
 // The same displacement as the cloth run: the tiled texture's green moves

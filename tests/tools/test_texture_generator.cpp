@@ -19,11 +19,16 @@ QByteArray generatedFile(const QString& folder, const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool finishedWell(QProcess& process)
+{
+    return process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 bool runGenerator(const QString& folder)
 {
     QProcess process;
     process.start(QStringLiteral(QUORVEL_TEXTURE_GENERATOR), {folder});
-    return process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return finishedWell(process);
 }
 
 }  // namespace
@@ -32,8 +37,12 @@ TEST(TextureGenerator, PicturesAreCompleteAndRepeatable)
 {
     QTemporaryDir first, second;
     ASSERT_TRUE(first.isValid() && second.isValid());
-    ASSERT_TRUE(runGenerator(first.path()));
-    ASSERT_TRUE(runGenerator(second.path()));
+    // Both runs at once: they share nothing but the program.
+    QProcess firstRun, secondRun;
+    firstRun.start(QStringLiteral(QUORVEL_TEXTURE_GENERATOR), {first.path()});
+    secondRun.start(QStringLiteral(QUORVEL_TEXTURE_GENERATOR), {second.path()});
+    ASSERT_TRUE(finishedWell(firstRun));
+    ASSERT_TRUE(finishedWell(secondRun));
     QStringList names;
     for (int n = 1; n <= 32; ++n)
         names << QString::asprintf("an_Bokeh%02d.dat", n);
@@ -51,7 +60,7 @@ TEST(TextureGenerator, PicturesAreCompleteAndRepeatable)
         EXPECT_GT(shapeTexels, 64) << name.toStdString();
         previous = bytes;
     }
-    for (const char* name : {"2d_harmonic01.jpg", "2d_structure.jpg", "cd0_motiv_10.jpg", "li_laser12.jpg",
+    for (const char* name : {"2d_harmonic01.jpg", "2d_micro01.jpg", "2d_micro62.jpg", "2d_structure.jpg", "cd0_motiv_10.jpg", "li_laser12.jpg",
                              "nat_moon.jpg", "srm_01_portrait.dat", "srm_08_text.dat"}) {
         const QByteArray bytes = generatedFile(first.path(), name);
         EXPECT_FALSE(bytes.isEmpty()) << name;

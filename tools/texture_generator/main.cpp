@@ -11,12 +11,16 @@
 // with a ragged rim, bright in the middle; from the first to the last they
 // grow rounder, softer and less speckled. Grey, so every channel carries it.
 //
+// "2d_micro01.jpg" .. "2d_micro62.jpg": the micro-structure textures,
+// fine grey grain around mid-grey that repeats without a seam.
+//
 // "an_Bokeh01.dat" .. "an_Bokeh32.dat" and "li_bokeh01.dat" ..
 // "li_bokeh18.dat": the bokeh shapes, read from the high byte of green:
 // discs, polygons of 5 to 9 blades, rings and stars, in several sizes, some
 // with the brighter rim of a real lens. Grey and edge-smoothed.
 
 #include "family_pictures.h"
+#include "micro_pictures.h"
 #include "gui/mainwindow/addons/texture_plan.h"
 
 #include <FreeImage.h>
@@ -230,6 +234,8 @@ int main(int argc, char** argv)
     // The pictures are independent: a few threads share them out, each
     // file written by one, so the bytes do not depend on the threads.
     std::vector<const STexturePlanEntry*> pictures;
+    for (const STexturePlanEntry& entry : MicroStructureTextureEntries())
+        pictures.push_back(&entry);
     for (const STexturePlanEntry& entry : TexturePlanEntries()) {
         const std::string base(entry.fileName);
         if (entry.family == eTEXTURES_GRAIN || base.rfind("an_Bokeh", 0) == 0 || base.rfind("li_bokeh", 0) == 0)
@@ -243,7 +249,9 @@ int main(int argc, char** argv)
             const STexturePlanEntry& entry = *pictures[i];
             std::string base = entry.fileName;
             base.resize(base.size() - 4);  // without ".dat"
-            const std::vector<uint8_t> rgb = FamilyPicture(base, entry.width, entry.height);
+            const bool micro = entry.slot >= 1000;
+            const std::vector<uint8_t> rgb = micro ? MicroStructurePicture(entry.slot - 999, entry.width, entry.height)
+                                                   : FamilyPicture(base, entry.width, entry.height);
             const bool written = entry.family == eTEXTURES_TRAINING
                                      ? writeRaw(folder + "/" + entry.fileName, widened(rgb))
                                      : writeJpeg(folder + "/" + base + ".jpg", rgb, entry.width, entry.height);

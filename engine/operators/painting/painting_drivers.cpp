@@ -11,6 +11,7 @@
 #include "engine/operators/painting/light_spot.h"
 #include "engine/operators/painting/light_textures.h"
 #include "engine/operators/painting/lit_relief.h"
+#include "engine/operators/painting/micro_structure.h"
 #include "engine/operators/painting/oil_paint.h"
 #include "engine/operators/painting/oil_picture.h"
 #include "engine/operators/painting/paper_relief.h"
@@ -57,4 +58,5 @@ void MP_RegisterPaintingDrivers()
     MP_REGISTER_DRIVER(StructureTone);
     MP_REGISTER_DRIVER(LightWindow);
     MP_REGISTER_DRIVER(StructureFirework);
+    MP_REGISTER_DRIVER(AddMicroStructure);
 }

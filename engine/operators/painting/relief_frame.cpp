@@ -14,6 +14,27 @@
 MP_ReliefJob::~MP_ReliefJob()
 {
     MP_FreeOperatorPlane(axisMemory);
+    MP_FreeOperatorPlane(columnTexelMemory);
+}
+
+bool MP_ReliefColumnTexels(MP_ReliefJob* job)
+{
+    job->columnTexelMemory = MP_AllocOperatorPlane((uint64_t)job->width * 3 * sizeof(int32_t));
+    if (!job->columnTexelMemory)
+        return false;
+    auto* texel0 = static_cast<int32_t*>(job->columnTexelMemory);
+    int32_t* texel1 = texel0 + job->width;
+    int32_t* weight = texel1 + job->width;
+    for (int x = 0; x < job->width; ++x) {
+        const MP_ReliefAxis& c = job->columns[x];
+        texel0[x] = c.black ? job->textureWidth : (int32_t)(c.i0 / 3);
+        texel1[x] = c.black ? job->textureWidth : (int32_t)(c.i1 / 3);
+        weight[x] = c.black ? 0 : c.weight;
+    }
+    job->columnTexel0 = texel0;
+    job->columnTexel1 = texel1;
+    job->columnWeight = weight;
+    return true;
 }
 
 bool MP_ReadReliefTexture(MP_ReliefJob* job, int slot)

@@ -38,6 +38,13 @@ struct MP_ReliefJob : MP_OperatorJob {
     void* axisMemory = nullptr;
     const MP_ReliefAxis* columns = nullptr;  // width entries
     const MP_ReliefAxis* rows = nullptr;     // height entries
+    // The column cells as texel numbers and weights, for the vector spans of
+    // a driver that has them: width entries each; a black cell reads texel
+    // number textureWidth, which the span keeps at 0.
+    void* columnTexelMemory = nullptr;
+    const int32_t* columnTexel0 = nullptr;
+    const int32_t* columnTexel1 = nullptr;
+    const int32_t* columnWeight = nullptr;
 
     const uint8_t* texture = nullptr;  // 8-bit RGB, textureWidth x textureHeight
     const uint16_t* texture16 = nullptr;  // a 16-bit working copy, where the operator makes one
@@ -67,6 +74,10 @@ int MP_CentreReliefTexture(MP_ReliefJob* job, float tiles);
 // ty(y). MP_SUCCESS, or MP_OUTOFMEMORY when the tables cannot be had.
 template <class ColumnPosition, class RowPosition>
 int MP_MapReliefTexture(MP_ReliefJob* job, ColumnPosition&& tx, RowPosition&& ty);
+
+// Fills the job's column texel tables from its column cells. False (the
+// tables stay empty) when they cannot be had.
+bool MP_ReliefColumnTexels(MP_ReliefJob* job);
 
 // The texture's green (8-bit or 16-bit texture) and its three channels at
 // picture pixel (x, y).

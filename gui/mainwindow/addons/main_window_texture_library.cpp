@@ -51,11 +51,12 @@ void HDRMainWindow::LoadAllTextures()
             continue;
         for (int slot : TextureFamilyRequestedSlots(family))
             MP_SetTextureRequested(slot, 1);
-        for (const STexturePlanEntry& entry : plan) {
-            if (entry.family == family)
-                LoadTexture(QString::fromLatin1(entry.fileName), entry.slot, entry.width, entry.height,
-                            entry.bytesPerPixel, entry.kind, entry.convertTo8Bit);
-        }
+        for (const std::vector<STexturePlanEntry>* table : {&plan, &MicroStructureTextureEntries()})
+            for (const STexturePlanEntry& entry : *table) {
+                if (entry.family == family)
+                    LoadTexture(QString::fromLatin1(entry.fileName), entry.slot, entry.width, entry.height,
+                                entry.bytesPerPixel, entry.kind, entry.convertTo8Bit);
+            }
     }
 
     if (MP_UI_GetDebugOutput()) {

@@ -105,6 +105,27 @@ const std::vector<STexturePlanEntry>& TexturePlanEntries()
     return entries;
 }
 
+const std::vector<STexturePlanEntry>& MicroStructureTextureEntries()
+{
+    static const std::vector<STexturePlanEntry> entries = [] {
+        std::vector<STexturePlanEntry> micro;
+        for (int i = 0; i < 62; ++i) {
+            STexturePlanEntry entry{};
+            std::snprintf(entry.fileName, sizeof entry.fileName, "2d_micro%02d.dat", i + 1);
+            entry.slot = 1000 + i;
+            entry.width = 256;
+            entry.height = 256;
+            entry.bytesPerPixel = 6;
+            entry.kind = 0;
+            entry.convertTo8Bit = true;
+            entry.family = eTEXTURES_2D;
+            micro.push_back(entry);
+        }
+        return micro;
+    }();
+    return entries;
+}
+
 std::vector<int> TextureFamilyRequestedSlots(int family)
 {
     std::vector<int> requested;
@@ -116,6 +137,7 @@ std::vector<int> TextureFamilyRequestedSlots(int family)
     case eTEXTURES_2D:
         range(2, 3);
         range(40, 45);
+        range(1000, 1061);  // read by number from presets
         break;
     case eTEXTURES_NAT:
         requested = {32, 1};

@@ -38,6 +38,12 @@ struct STexturePlanEntry {
 // plan's order, slots ascending within a run). Built once.
 const std::vector<STexturePlanEntry>& TexturePlanEntries();
 
+// The micro-structure textures beside the plan: 62 grey 256 x 256 pictures
+// "2d_micro01" .. "2d_micro62" in slots 1000 .. 1061, loaded with the 2d
+// family, so that each of the operator's 56 sets of seven consecutive slots
+// is complete.
+const std::vector<STexturePlanEntry>& MicroStructureTextureEntries();
+
 // The slots the library requests itself before it loads a family (those that
 // effects read at a fixed number, and the grain and training slots).
 std::vector<int> TextureFamilyRequestedSlots(int family);

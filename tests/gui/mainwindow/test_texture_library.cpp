@@ -15,6 +15,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -253,19 +254,21 @@ TEST_F(TextureLibraryTest, TheNatureFamilyLoadsSnowAndTheMoonAndTheGrainAndTrain
     EXPECT_EQ(MP_GetTextureMemory(), 16171008.0 + 576 * 640 * 6 + 3000000);
 }
 
-TEST_F(TextureLibraryTest, The2dFamilyAloneLoads34Textures)
+TEST_F(TextureLibraryTest, The2dFamilyAloneLoads96TexturesWithTheMicroStructures)
 {
-    for (const STexturePlanEntry& entry : TexturePlanEntries())
-        writeDat(ProgramTextures() + entry.fileName, 6, 1);  // short: black beyond
+    for (const auto* table : {&TexturePlanEntries(), &MicroStructureTextureEntries()})
+        for (const STexturePlanEntry& entry : *table)
+            writeDat(ProgramTextures() + entry.fileName, 6, 1);  // short: black beyond
     AddonRecord(0)->bAccepted = true;
     AddonRecord(0)->textures_2d = true;
     Window()->LoadAllTextures();
     int loaded = 0;
     for (int slot = 0; slot < MP_TEXTURE_SLOTS; ++slot)
         loaded += MP_GetTextureData(slot) != nullptr;
-    EXPECT_EQ(loaded, 34);
-    for (int slot : {2, 3, 40, 45, 900, 917, 990, 997})
+    EXPECT_EQ(loaded, 34 + 62);
+    for (int slot : {2, 3, 40, 45, 900, 917, 990, 997, 1000, 1061})
         EXPECT_NE(MP_GetTextureData(slot), nullptr) << slot;
+    EXPECT_EQ(MP_GetTextureBytesPerPixel(1061), 3);
 }
 
 TEST_F(TextureLibraryTest, WithEveryFileMissingTheRunCompletesOnceAndLogs)
@@ -338,4 +341,28 @@ TEST(TexturePlan, Has591EntriesOver574SlotsAndReadsBackFromTheProgramFolder)
         EXPECT_EQ(int(FreeImage_GetHeight(header)), entry.height) << entry.fileName;
         FreeImage_Unload(header);
     }
+}
+
+TEST(TexturePlan, TheMicroStructureTexturesFillEverySetFromTheProgramFolder)
+{
+    // Set B of the operator reads slots 1000 + B .. 1006 + B, B = 0 .. 55,
+    // all of one size.
+    const std::vector<STexturePlanEntry>& micro = MicroStructureTextureEntries();
+    ASSERT_EQ(micro.size(), 62u);
+    const QString folder = QStringLiteral(QUORVEL_PROGRAM_DIR) + "/textures/";
+    for (size_t i = 0; i < micro.size(); ++i) {
+        const STexturePlanEntry& entry = micro[i];
+        EXPECT_EQ(entry.slot, 1000 + int(i));
+        EXPECT_EQ(entry.family, int(eTEXTURES_2D));
+        EXPECT_TRUE(entry.convertTo8Bit);
+        const QByteArray jpg = QFile::encodeName(folder + QString::fromLatin1(entry.fileName).chopped(4) + ".jpg");
+        FIBITMAP* header = FreeImage_Load(FIF_JPEG, jpg.constData(), FIF_LOAD_NOPIXELS);
+        ASSERT_NE(header, nullptr) << entry.fileName;
+        EXPECT_EQ(int(FreeImage_GetWidth(header)), micro[0].width) << entry.fileName;
+        EXPECT_EQ(int(FreeImage_GetHeight(header)), micro[0].height) << entry.fileName;
+        FreeImage_Unload(header);
+    }
+    const std::vector<int> requested = TextureFamilyRequestedSlots(eTEXTURES_2D);
+    EXPECT_NE(std::find(requested.begin(), requested.end(), 1000), requested.end());
+    EXPECT_NE(std::find(requested.begin(), requested.end(), 1061), requested.end());
 }

@@ -4,6 +4,7 @@
 
 #include "tests/engine/operators/painting/painting_fixture.h"
 
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/progress_values.h"
 #include "engine/scratch_buffer.h"
@@ -48,11 +49,16 @@ struct Family {
 };
 constexpr Family kFamilies[] = {{4, 7}, {11, 7}, {46, 7}, {18, 7}, {200, 28}, {25, 7}, {400, 4}, {33, 7}};
 
+// The micro-structure sets: seven textures from slot 1000 + B, B = 0 .. 55.
+constexpr Family kMicroStructure = {1000, 62};
+
 void installRippleTextures()
 {
     for (const Family& f : kFamilies)
         for (int slot = f.first; slot < f.first + f.count; ++slot)
             setRippleTexture(slot, 48, 40);
+    for (int slot = kMicroStructure.first; slot < kMicroStructure.first + kMicroStructure.count; ++slot)
+        setRippleTexture(slot, 48, 40);
 }
 
 int g_flatGreen = 255;
@@ -138,6 +144,25 @@ TEST(ReliefOverlays, NoShadingAndNoDepthKeepsThePicture)
             << name;
 }
 
+TEST(ReliefOverlays, FastDirectStepGivesTheReferenceBytes)
+{
+    // A width that leaves a scalar tail, shifts of up to 20 pixels past
+    // every edge, ripples and a flat bright texture; fabric, crack and linen.
+    const Image src = textured(131, 77);
+    for (const char* name : {"MP_calcPixelStructureCloth", "MP_calcPixelStructureCrack", "MP_calcPixelStructureLinen"})
+        for (auto textures : {installRippleTextures, installFlatTextures}) {
+            SCOPED_TRACE(name);
+            g_flatGreen = 255;
+            auto p = reliefBlock(0.7f, 1.0f);
+            p->p[1][0] = 0.8f;
+            MP_SetOperatorFastPath(false);
+            const Image reference = run(name, 3, *p, src, false, nullptr, 0, textures);
+            MP_SetOperatorFastPath(true);
+            EXPECT_GT(largestDifference(reference, src), 1000);
+            EXPECT_TRUE(sameImage(reference, run(name, 3, *p, src, false, nullptr, 0, textures)));
+        }
+}
+
 TEST(ReliefOverlays, ChoicePicksTheSlotOfTheFamily)
 {
     // With full shading and no depth a flat green v gives the picture x
@@ -182,6 +207,19 @@ void expectRefusedWith(const char* name, const MP_Params& params, void (*texture
 }
 
 void noTextures() {}
+
+// Micro-structure: set B = trunc(choice x 55 + 0.05), strength 0.8, grey
+// and the six hue regions at differing weights, full opacity in row 9.
+std::unique_ptr<MP_Params> microBlock(float choice)
+{
+    auto p = block(1);
+    p->p[0][0] = choice;
+    p->p[1][0] = 0.8f;
+    for (int row = 2; row <= 8; ++row)
+        p->p[row][0] = 0.3f + 0.1f * (float)(row - 2);
+    p->p[9][1] = 100.0f;
+    return p;
+}
 
 struct Case {
     const char* name;
@@ -254,6 +292,7 @@ const std::vector<Case>& cases()
              p->p[3][1] = 0.7f;
              return p;
          }},
+        {"MP_calcPixelAddMicroStructure", 9, [] { return microBlock(0.3f); }},
     };
     return all;
 }
@@ -555,6 +594,107 @@ TEST(ReliefOverlays, ProgressAfterEveryFourthWave)
         for (int k = 0; k < 3; ++k)
             EXPECT_FLOAT_EQ(g_reports[k], 0.5f + 0.2f * (float)(4 * k + 1) / 10.0f) << "wave " << 4 * k;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The picture through the value-hue-saturation round trip alone, as the
+// micro-structure gives it where it adds nothing.
+Image hsvRoundTrip(const Image& src)
+{
+    Image out = src;
+    for (size_t i = 0; i < src.data.size(); i += 3) {
+        const float3 c = MP_PixelToFloat(&src.data[i]);
+        float h, s, v;
+        MP_RGBtoHSV(c.x, c.y, c.z, &h, &s, &v);
+        h = h * 360.0f / 360.0f;
+        float3 rgb{v, v, v};
+        MP_HSVtoRGB(h >= 1.0f ? h - 1.0f : h, s, v, &rgb.x, &rgb.y, &rgb.z);
+        MP_StoreFloatPixel(&out.data[i], rgb);
+    }
+    return out;
+}
+
+Image onlyRed(const Image& src)
+{
+    Image out = src;
+    for (size_t i = 0; i < out.data.size(); i += 3)
+        out.data[i + 1] = out.data[i + 2] = 0;
+    return out;
+}
+
+Image greyOf(const Image& src)
+{
+    Image out = src;
+    for (size_t i = 0; i < out.data.size(); i += 3)
+        out.data[i + 1] = out.data[i + 2] = out.data[i];
+    return out;
+}
+
+// Set 0 with a flat grey texture of the set's size in its first slot.
+void installFlatGreyMicroTexture()
+{
+    installRippleTextures();
+    setTexture8(1000, 48, 40, [](int, int, int) { return 200; });
+}
+
+TEST(MicroStructure, FlatBlackTinyOrUnweightedPicturesOnlyConvertColours)
+{
+    const auto p = microBlock(0.0f);
+    for (const Image& src : {flat(23, 17, 40000, 20000, 5000), flat(19, 11, 0, 0, 0), textured(1, 1)})
+        EXPECT_TRUE(sameImage(hsvRoundTrip(src), run("MP_calcPixelAddMicroStructure", 3, *p, src, false, nullptr, 0,
+                                                     installRippleTextures)))
+            << src.width << " x " << src.height;
+    auto still = microBlock(0.0f);
+    still->p[1][0] = 0.0f;
+    const Image src = textured(37, 23);
+    EXPECT_TRUE(sameImage(hsvRoundTrip(src), run("MP_calcPixelAddMicroStructure", 3, *still, src, false, nullptr, 0,
+                                                 installRippleTextures)));
+}
+
+TEST(MicroStructure, SaturatedPixelsIgnoreTheGreyTextureAndGreyPixelsReadIt)
+{
+    const auto p = microBlock(0.0f);
+    const Image red = onlyRed(textured(40, 30));
+    const Image redOut = run("MP_calcPixelAddMicroStructure", 3, *p, red, false, nullptr, 0, installRippleTextures);
+    EXPECT_GT(largestDifference(redOut, hsvRoundTrip(red)), 100) << "the red region's texture shows";
+    EXPECT_TRUE(sameImage(redOut, run("MP_calcPixelAddMicroStructure", 3, *p, red, false, nullptr, 0,
+                                      installFlatGreyMicroTexture)));
+    const Image grey = greyOf(textured(40, 30));
+    EXPECT_GT(largestDifference(run("MP_calcPixelAddMicroStructure", 3, *p, grey, false, nullptr, 0,
+                                    installRippleTextures),
+                                run("MP_calcPixelAddMicroStructure", 3, *p, grey, false, nullptr, 0,
+                                    installFlatGreyMicroTexture)),
+              100);
+}
+
+TEST(MicroStructure, AnIncompleteOrMixedSetGivesMinusOne)
+{
+    const auto p = microBlock(0.0f);
+    expectRefusedWith("MP_calcPixelAddMicroStructure", *p,
+                      [] {
+                          installRippleTextures();
+                          MP_FreeTexture(1003);
+                      },
+                      false);
+    expectRefusedWith("MP_calcPixelAddMicroStructure", *p,
+                      [] {
+                          installRippleTextures();
+                          setRippleTexture(1006, 40, 48);
+                      },
+                      false);
+    // Choice 1 is set 55, slots 1055 .. 1061; 0.98 is set 53.
+    const auto lastSetOnly = [] {
+        for (int slot = 1055; slot <= 1061; ++slot)
+            setRippleTexture(slot, 48, 40);
+    };
+    const Image src = textured(30, 20);
+    EXPECT_GT(largestDifference(hsvRoundTrip(src), run("MP_calcPixelAddMicroStructure", 3, *microBlock(1.0f), src,
+                                                       false, nullptr, 0, lastSetOnly)),
+              100);
+    expectRefusedWith("MP_calcPixelAddMicroStructure", *microBlock(0.98f), lastSetOnly, false);
 }
 
 }  // namespace
