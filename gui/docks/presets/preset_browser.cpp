@@ -21,8 +21,12 @@
 
 void HDRPresetsDockWidget::applyPresetOfTile(HDRPresetGroupBox* tile)
 {
-    for (HDRPresetGroupBox* other : std::as_const(m_PresetGroupBoxes))
-        other->setHighlighted(false);
+    // Only a highlighted tile needs its style back: restyling every tile for
+    // every preset made the browser's run quadratic in the number of presets.
+    for (HDRPresetGroupBox* other : std::as_const(m_PresetGroupBoxes)) {
+        if (other->m_pLabel->m_bHighlighted)
+            other->setHighlighted(false);
+    }
     emit updatePostProcessing(tile->m_pPostProcessing, tile);
     tile->setHighlighted(true);
     ensureHighlightedVisible();

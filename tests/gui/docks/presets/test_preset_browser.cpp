@@ -84,6 +84,9 @@ TEST_F(PresetBrowserTest, ManyPresetsAskFirstAndAtMost512AreShown)
         EXPECT_EQ(browserCount, c.shown);
         EXPECT_EQ(pictures, c.shown);
         EXPECT_EQ(browserNames.size(), c.shown);
+        // Each preset in turn was highlighted and put back; without a choice
+        // the one selected before is the only one highlighted afterwards.
+        EXPECT_EQ(HighlightedTiles(), QList<int>{0});
     }
 
     // "Nein" to the question: no browser.
