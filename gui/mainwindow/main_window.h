@@ -536,6 +536,14 @@ public:
     // thread calls SaveImage, SaveFloatBitmap and SaveBatchResultImage.
     void SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                    const float* floatBuffer, int width, int height, const SCropData* crop) override;
+    // The image stacking run: questions, frames, mean, saving. resultPath
+    // gets the last file the writer reported written (a ".tif32" name as
+    // ".tif"), or stays empty.
+    void StackImages(QString& resultPath);
+    // The stacking's worker count and available memory in MB; -1 asks the
+    // engine and the system (tests give their own).
+    int m_iStackingThreads = -1;
+    float m_fStackingAvailableMB = -1.0f;
     // SaveImage that also says whether the file was written.
     bool SaveImageChecked(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                           const float* floatBuffer, int width, int height, const SCropData* crop);
@@ -669,6 +677,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // Stacks frames into a master frame and offers it for loading.
+    void loadAndStackImages();
 
 private:
     // Construction phases, in the order the constructor runs them.
