@@ -339,7 +339,8 @@ TEST_F(Stacking, SavedMasterIsOfferedOnlyWhenWritten)
     testing::internal::CaptureStdout();
     Window()->StackImages(result);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(answers.texts, QStringList({"Bildsequenz stapeln", "Erneut speichern?", "Erneut speichern?"}));
+    const QString again = "Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?";
+    EXPECT_EQ(answers.texts, QStringList({"Bildsequenz stapeln", again, again}));
     ASSERT_EQ(proposals.size(), 2);
     // The sorted list starts with IMG_0001; bias frames name the bias master.
     EXPECT_TRUE(proposals.first().endsWith("/IMG_0001_plus_11_Masterbias")) << proposals.first().toStdString();
@@ -352,8 +353,8 @@ TEST_F(Stacking, SavedMasterIsOfferedOnlyWhenWritten)
 
     // Only a failed write: nothing is offered, not even an older file of that name.
     names = QStringList{Frame("blocked.png/x.tif")};
-    SStackingBoxAnswers again;
-    again.Answer({"Letzte Einstellungen", "Nein"});
+    SStackingBoxAnswers second;
+    second.Answer({"Letzte Einstellungen", "Nein"});
     testing::internal::CaptureStdout();
     Window()->StackImages(result);
     testing::internal::GetCapturedStdout();

@@ -7,6 +7,7 @@
 #include "gui/mainwindow/video_sequence.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
+#include "tests/support/continue_clicker.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QImage>
@@ -84,6 +85,8 @@ TEST_F(VideoSequence, EveryFrameIsWrittenAndEveryFifthLoaded)
     const QString clip = Work("my.holiday.clip.mkv");
     ASSERT_TRUE(MakeSequenceClip(clip, 23));
     Choose(clip);
+    // The series keeps one image and reports the others it refuses.
+    testsupport::ContinueClicker continuer;
     SBoxAnswers answers;
     answers.Answer({"Akzeptieren", "ohne Bildvorbereitung", "BMP", "Jedes 5-te Bild"});
     Window()->loadVideoExposureLatitudeFromAction();
