@@ -223,6 +223,186 @@
         <source>Projekt geladen</source>
         <translation>Projekt geladen</translation>
     </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>Jedes Bild des Videos wird als eigene Datei in einen Ordner neben dem Video geschrieben. Das kann viel Speicherplatz und Zeit beanspruchen.</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Bildvorbereitung anzeigen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Wollen Sie die Bildvorbereitung öffnen?</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>ohne Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>mit Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Bildformat wählen</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</source>
+        <translation>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Bildsequenz aus Video direkt einladen?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Jedes Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Jedes 2-te Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Jedes 5-te Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Jedes 10-te Bild</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Letzte Einstellungen verwenden</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
+        <translation>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Letzte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen</source>
+        <translation>Neue Einstellungen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Biasframes</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Darkframes</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flatframes</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Lightframes</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Schärfe-Prüfung berechnen?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
+        <translation>Möchten Sie eine Schärfeprüfung berechnen lassen?</translation>
+    </message>
+    <message>
+        <source>Schärfe prüfen</source>
+        <translation>Schärfe prüfen</translation>
+    </message>
+    <message>
+        <source>keine Prüfung</source>
+        <translation>keine Prüfung</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Schärfegrenze festlegen</translation>
+    </message>
+    <message>
+        <source>Welche Schärfegrenze möchten Sie festlegen?</source>
+        <translation>Welche Schärfegrenze möchten Sie festlegen?</translation>
+    </message>
+    <message>
+        <source>Sigma: %1 von %2 Bildern
+90 Prozent: %3 von %4 Bildern
+50 Prozent: %5 von %6 Bildern
+10 Prozent: %7 von %8 Bildern
+Bericht: %9</source>
+        <translation>Sigma: %1 von %2 Bildern
+90 Prozent: %3 von %4 Bildern
+50 Prozent: %5 von %6 Bildern
+10 Prozent: %7 von %8 Bildern
+Bericht: %9</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>nicht entfernen</source>
+        <translation>nicht entfernen</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -1570,6 +1750,70 @@
     <message>
         <source>Die Vergrößerung konnte nicht berechnet werden, weil nicht genug Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine kleinere Zielgröße braucht weniger Speicher.</source>
         <translation>Die Vergrößerung konnte nicht berechnet werden, weil nicht genug Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine kleinere Zielgröße braucht weniger Speicher.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Gestapeltes Bild einladen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>BIASframes auswählen</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>DARKframes auswählen</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>FLATframes auswählen</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>LIGHTframes auswählen</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>gestapeltes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Erneut speichern?</source>
+        <translation>Erneut speichern?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
+        <translation>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
 </context>
 <context>
@@ -6041,6 +6285,22 @@
     <message>
         <source>Bildvorbereitung</source>
         <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Gestapeltes Bild wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Bildsequenz Stapeln</translation>
+    </message>
+    <message>
+        <source>Schärfeprüfung der Bildsequenz</source>
+        <translation>Schärfeprüfung der Bildsequenz</translation>
     </message>
 </context>
 <context>

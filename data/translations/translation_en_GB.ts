@@ -223,6 +223,186 @@
         <source>Projekt geladen</source>
         <translation>Project loaded</translation>
     </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video to image sequence</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>Every frame of the video is written as a file of its own into a folder beside the video. This can take a lot of disk space and time.</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Show image preparation</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Do you want to open the image preparation?</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>without image preparation</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>with image preparation</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Choose image format</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>In which image format do you want to create the image sequence?</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</source>
+        <translation>The video could not be converted into an image sequence.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Load the image sequence from the video now?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>Do you want to load the image sequence made from the video now?</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Every frame</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Every 2nd frame</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Every 5th frame</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Every 10th frame</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Use last settings</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
+        <translation>Do you want to use the last settings of the stacking module again?</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Last settings</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen</source>
+        <translation>New settings</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of images do you want to stack?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Compute sharpness check?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
+        <translation>Do you want the sharpness of the frames to be checked?</translation>
+    </message>
+    <message>
+        <source>Schärfe prüfen</source>
+        <translation>Check sharpness</translation>
+    </message>
+    <message>
+        <source>keine Prüfung</source>
+        <translation>No check</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Set sharpness limit</translation>
+    </message>
+    <message>
+        <source>Welche Schärfegrenze möchten Sie festlegen?</source>
+        <translation>Which sharpness limit do you want to set?</translation>
+    </message>
+    <message>
+        <source>Sigma: %1 von %2 Bildern
+90 Prozent: %3 von %4 Bildern
+50 Prozent: %5 von %6 Bildern
+10 Prozent: %7 von %8 Bildern
+Bericht: %9</source>
+        <translation>Sigma: %1 of %2 frames
+90 percent: %3 of %4 frames
+50 percent: %5 of %6 frames
+10 percent: %7 of %8 frames
+Report: %9</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>nicht entfernen</source>
+        <translation>Do not remove</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -1570,6 +1750,70 @@
     <message>
         <source>Die Vergrößerung konnte nicht berechnet werden, weil nicht genug Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine kleinere Zielgröße braucht weniger Speicher.</source>
         <translation>The enlargement could not be calculated because there is not enough free memory. Nothing was saved. A smaller destination size needs less memory.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video to image sequence</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Load stacked image</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Do you want to load the stacked result image?</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Select bias frames</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Select dark frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Select flat frames</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Select light frames</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked image</translation>
+    </message>
+    <message>
+        <source>Erneut speichern?</source>
+        <translation>Save again?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
+        <translation>Do you want to save the stacking result in another format?</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacking result image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to process the image</translation>
     </message>
 </context>
 <context>
@@ -6041,6 +6285,22 @@
     <message>
         <source>Bildvorbereitung</source>
         <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Converting video to image sequence</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Saving stacked image...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking image sequence</translation>
+    </message>
+    <message>
+        <source>Schärfeprüfung der Bildsequenz</source>
+        <translation>Checking the sharpness of the image sequence</translation>
     </message>
 </context>
 <context>

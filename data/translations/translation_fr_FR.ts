@@ -223,6 +223,186 @@
         <source>Projekt geladen</source>
         <translation>Projet chargé</translation>
     </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convertir la vidéo en séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Video als Sequenz einladen Warnungen</source>
+        <translation>Chaque image de la vidéo est écrite dans un fichier distinct, dans un dossier à côté de la vidéo. Cela peut demander beaucoup d&apos;espace disque et de temps.</translation>
+    </message>
+    <message>
+        <source>Akzeptieren</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Afficher la préparation d&apos;image</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation>Voulez-vous ouvrir la préparation d&apos;image ?</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>sans préparation d&apos;image</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>avec préparation d&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation>Choisir le format d&apos;image</translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation>Dans quel format d&apos;image voulez-vous créer la séquence d&apos;images ?</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</source>
+        <translation>La vidéo n&apos;a pas pu être convertie en séquence d&apos;images.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Charger directement la séquence d&apos;images de la vidéo ?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
+        <translation>Voulez-vous charger directement la séquence d&apos;images créée à partir de la vidéo ?</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Chaque image</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Une image sur 2</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Une image sur 5</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Une image sur 10</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Utiliser les derniers réglages</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
+        <translation>Voulez-vous réutiliser les derniers réglages du module d&apos;empilement ?</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Derniers réglages</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen</source>
+        <translation>Nouveaux réglages</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Images d&apos;offset</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Images de noir</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images brutes</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Calculer le contrôle de netteté ?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
+        <translation>Voulez-vous faire calculer un contrôle de netteté ?</translation>
+    </message>
+    <message>
+        <source>Schärfe prüfen</source>
+        <translation>Contrôler la netteté</translation>
+    </message>
+    <message>
+        <source>keine Prüfung</source>
+        <translation>Pas de contrôle</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Fixer la limite de netteté</translation>
+    </message>
+    <message>
+        <source>Welche Schärfegrenze möchten Sie festlegen?</source>
+        <translation>Quelle limite de netteté voulez-vous fixer ?</translation>
+    </message>
+    <message>
+        <source>Sigma: %1 von %2 Bildern
+90 Prozent: %3 von %4 Bildern
+50 Prozent: %5 von %6 Bildern
+10 Prozent: %7 von %8 Bildern
+Bericht: %9</source>
+        <translation>Sigma : %1 sur %2 images
+90 pour cent : %3 sur %4 images
+50 pour cent : %5 sur %6 images
+10 pour cent : %7 sur %8 images
+Rapport : %9</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>nicht entfernen</source>
+        <translation>Ne pas retirer</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -1570,6 +1750,70 @@
     <message>
         <source>Die Vergrößerung konnte nicht berechnet werden, weil nicht genug Arbeitsspeicher frei ist. Es wurde nichts gespeichert. Eine kleinere Zielgröße braucht weniger Speicher.</source>
         <translation>L’agrandissement n’a pas pu être calculé, faute de mémoire libre suffisante. Rien n’a été enregistré. Une taille cible plus petite demande moins de mémoire.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convertir la vidéo en séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Charger l&apos;image empilée</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Voulez-vous charger l&apos;image empilée ?</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choisir les images d&apos;offset</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choisir les images de noir</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choisir les images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choisir les images brutes</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l&apos;image empilée</translation>
+    </message>
+    <message>
+        <source>Erneut speichern?</source>
+        <translation>Enregistrer à nouveau ?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
+        <translation>Voulez-vous enregistrer le résultat de l&apos;empilement dans un autre format ?</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l&apos;image résultat de l&apos;empilement</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour le calcul de l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -6041,6 +6285,22 @@
     <message>
         <source>Bildvorbereitung</source>
         <translation>Préparation de l’image</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Conversion de la vidéo en séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l&apos;image empilée...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement de la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Schärfeprüfung der Bildsequenz</source>
+        <translation>Contrôle de netteté de la séquence d&apos;images</translation>
     </message>
 </context>
 <context>

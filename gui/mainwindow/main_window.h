@@ -536,6 +536,17 @@ public:
     // thread calls SaveImage, SaveFloatBitmap and SaveBatchResultImage.
     void SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                    const float* floatBuffer, int width, int height, const SCropData* crop) override;
+    // The image stacking run: questions, frames, mean, saving. resultPath
+    // gets the last file the writer reported written (a ".tif32" name as
+    // ".tif"), or stays empty.
+    void StackImages(QString& resultPath);
+    // The stacking's worker count and available memory in MB; -1 asks the
+    // engine and the system (tests give their own).
+    int m_iStackingThreads = -1;
+    float m_fStackingAvailableMB = -1.0f;
+    // SaveImage that also says whether the file was written.
+    bool SaveImageChecked(const QString& path, const uint16_t* image, int quality, bool fromSeries,
+                          const float* floatBuffer, int width, int height, const SCropData* crop);
     void SaveFloatBitmap(const QString& path, FIBITMAP* bitmap);
     // SaveImage for the enlargement the caller frees afterwards: at 8 and 16
     // bits the image is converted in its own memory (and left unusable).
@@ -580,6 +591,9 @@ public slots:
     void loadImageFromAction(QString FilePath = QString(), bool bForceNewProject = true);
     void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    // A video into a folder of numbered stills beside it, loaded as an image
+    // sequence; asks for the video, the format and the step.
+    void loadVideoExposureLatitudeFromAction(bool bForceNewProject = true);
     void exposureSeriesBrowse();
     // The batch button of the zoom panel.
     void batchProcessing();
@@ -663,6 +677,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // Stacks frames into a master frame and offers it for loading.
+    void loadAndStackImages();
 
 private:
     // Construction phases, in the order the constructor runs them.
@@ -783,6 +801,8 @@ private:
     void LoadBatchResult();
     // The batch information box shows on the first batch run of a program run.
     bool m_bBatchInfoPending = true;
+    // The warning of the video-to-sequence command shows until it was accepted once.
+    bool m_bVideoSequenceWarningPending = true;
 
     // What the interface-hidden mode saved on entering, for leaving.
     struct SInterfaceHiddenState {

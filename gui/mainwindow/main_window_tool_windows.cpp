@@ -11,7 +11,7 @@
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exposure/exposure_dock.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/themed_question_box.h"
 #include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/button_styles.h"
@@ -52,14 +52,7 @@ void HDRMainWindow::batchProcessing()
         box.setIcon(QMessageBox::Information);
         box.setText(tr("Stapelverarbeitung Infobox Überschrift"));
         box.setInformativeText(tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
-        box.setStyleSheet(ExpandStyleTokens(
-            "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
-            "QPushButton { min-width:180px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: "
-            "0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
-            "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); "
-            "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { "
-            "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 "
-            "#STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }"));
+        box.setStyleSheet(ThemedQuestionBoxStyleSheet(180));
         box.exec();
     }
     if (m_pExposureSeries && !newProject())

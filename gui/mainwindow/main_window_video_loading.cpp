@@ -20,7 +20,6 @@
 
 namespace {
 
-const char* const kLastVideoFileFilterFile = "lastvideofilefilter.ini";
 constexpr int kProgressCategory = 1;
 constexpr int kLargestFrameTimeReductionMs = 1000;
 

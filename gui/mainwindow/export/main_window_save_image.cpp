@@ -56,7 +56,7 @@ static void readOnGuiThread(HDRMainWindow* window, Read read)
         QMetaObject::invokeMethod(window, read, Qt::BlockingQueuedConnection);
 }
 
-static void saveImageProtecting(HDRMainWindow* window, const QString& path, const uint16_t* image, int quality,
+static bool saveImageProtecting(HDRMainWindow* window, const QString& path, const uint16_t* image, int quality,
                                 bool fromSeries, const float* floatBuffer, int width, int height,
                                 const SCropData* crop, const QString& sourcePath);
 
@@ -86,8 +86,14 @@ void HDRMainWindow::SaveImage(const QString& path, const uint16_t* image, int qu
     saveImageProtecting(this, path, image, quality, fromSeries, floatBuffer, width, height, crop, QString());
 }
 
+bool HDRMainWindow::SaveImageChecked(const QString& path, const uint16_t* image, int quality, bool fromSeries,
+                                     const float* floatBuffer, int width, int height, const SCropData* crop)
+{
+    return saveImageProtecting(this, path, image, quality, fromSeries, floatBuffer, width, height, crop, QString());
+}
+
 // SaveImage that also refuses to replace `sourcePath` (a batch item's file).
-static void saveImageProtecting(HDRMainWindow* window, const QString& path, const uint16_t* image, int quality,
+static bool saveImageProtecting(HDRMainWindow* window, const QString& path, const uint16_t* image, int quality,
                                 bool fromSeries, const float* floatBuffer, int width, int height,
                                 const SCropData* crop, const QString& sourcePath)
 {
@@ -105,7 +111,7 @@ static void saveImageProtecting(HDRMainWindow* window, const QString& path, cons
         if (found)
             floatSource.pMerge = &merge;
     }
-    WriteResultImage(path, image, width, height, quality, fromSeries, floatSource, crop, settings);
+    return WriteResultImage(path, image, width, height, quality, fromSeries, floatSource, crop, settings);
 }
 
 // True when a float file of this size takes its pixels from the series merge

@@ -146,7 +146,7 @@ bool isProtected(const QString& path, const SResultWriterSettings& settings)
 
 // Steps shared by both writers once the bitmap is filled: the announcement,
 // the thumbnail, the write and the report.
-void saveAndReport(const QString& path, const SResultFormat& format, FIBITMAP* bitmap, int flags,
+bool saveAndReport(const QString& path, const SResultFormat& format, FIBITMAP* bitmap, int flags,
                    const SResultWriterSettings& settings)
 {
     ProgressSendMessageValue(kCategory, path + " " + WindowText::tr(format.text), 0, 0.5f);
@@ -161,6 +161,7 @@ void saveAndReport(const QString& path, const SResultFormat& format, FIBITMAP* b
         ProgressSendMessageValue(kCategory, WindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     else
         ProgressSendMessage(kCategory, WindowText::tr("Dateifehler:") + " " + path + " " + WindowText::tr("konnte nicht erstellt werden"), 2);
+    return saved;
 }
 
 }  // namespace
@@ -271,7 +272,7 @@ bool FiSaveReplacing(int format, FIBITMAP* bitmap, const QString& path, int flag
            }) == Helper::EReplaceResult::eWritten;
 }
 
-void WriteResultImage(const QString& path, const uint16_t* image, int width, int height, int quality,
+bool WriteResultImage(const QString& path, const uint16_t* image, int width, int height, int quality,
                       bool fromSeries, const SResultFloatSource& floatSource, const SCropData* crop,
                       const SResultWriterSettings& settings)
 {
@@ -293,17 +294,17 @@ void WriteResultImage(const QString& path, const uint16_t* image, int width, int
 
     const SResultFormat* format = FindResultFormat(path);
     if (!format || !image)
-        return;
+        return false;
     BitmapPtr bitmap = allocate(format->depth, width, height);
     if (!bitmap) {
         reportOutOfMemory();
-        return;
+        return false;
     }
     if (format->depth == EResultDepth::eFloat)
         fillFloatBitmap(bitmap.get(), image, width, height, fromSeries, floatSource, crop != nullptr);
     else
         fillIntegerBitmap(bitmap.get(), format->depth, image, width, height);
-    saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
+    return saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
 }
 
 namespace {

@@ -68,7 +68,8 @@ struct SResultFloatSource {
 
 // The writer: crops and burns in the subtitle when crop data is given, then
 // writes at the ending's depth. fromSeries marks the document's own image.
-void WriteResultImage(const QString& path, const uint16_t* image, int width, int height, int quality,
+// True when the file was written.
+bool WriteResultImage(const QString& path, const uint16_t* image, int width, int height, int quality,
                       bool fromSeries, const SResultFloatSource& floatSource, const SCropData* crop,
                       const SResultWriterSettings& settings);
 
