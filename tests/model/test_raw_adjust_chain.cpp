@@ -7,12 +7,16 @@
 #include "engine/progress/progress_view.h"
 #include "engine/settings.h"
 #include "model/raw_module_data.h"
+#include "model/series_host.h"
 #include "model/view_options.h"
 #include "tests/support/model_test_support.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 using namespace modeltest;
 
@@ -255,4 +259,96 @@ TEST_F(RawAdjustChain, DevelopmentSkipsTheDarkFrameAndCountsTheOthers)
     EXPECT_EQ(exposures[0]->m_pRGB[0], 65535);
     EXPECT_EQ(exposures[1]->m_pRGB[0], 1000);
     EXPECT_EQ(exposures[2]->m_pRGB[0], 65535);
+}
+
+namespace {
+
+// A main window with a video loaded and the RAW module's record at hand.
+class VideoRawHost : public ISeriesHost
+{
+public:
+    explicit VideoRawHost(const SRawModuleData& record) : m_record(record) { SetSeriesHost(this); }
+    ~VideoRawHost() override { SetSeriesHost(nullptr); }
+    HDRStatistic* GetStatistic() override { return nullptr; }
+    int GetWeightPresetIndex() const override { return -1; }
+    void NoteSeriesCalculated() override {}
+    void RefreshCompareDockUnlessPostProcessing() override {}
+    bool IsFilterPluginMode() const override { return false; }
+    bool GetVideoRawModuleRecord(SRawModuleData& record) const override
+    {
+        record = m_record;
+        return true;
+    }
+
+private:
+    SRawModuleData m_record;
+};
+
+}  // namespace
+
+TEST_F(RawAdjustChain, WhileAVideoIsLoadedTheCalculationDevelopsTheWorkingImage)
+{
+    SRawModuleData record = neutralRecord();
+    record.SetValue(12, 0.7f);
+    VideoRawHost host(record);
+    CExposureSeries series;
+    auto* exposure = new CExposureBatch;
+    exposure->m_iWidth = exposure->m_iPreviewWidth = 16;
+    exposure->m_iHeight = exposure->m_iPreviewHeight = 12;
+    exposure->m_pRGB = static_cast<uint16_t*>(std::calloc(16 * 12 * 3, 2));
+    exposure->m_pPreviewRGB = static_cast<uint16_t*>(std::calloc(16 * 12 * 3, 2));
+    series.AddBatchExposure(exposure);
+    MP_UI_SetDebugOutput(1);
+    std::vector<OperatorCall> calls;
+    {
+        RecordingDrivers recorder(rawChainOperators());
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(series.CalcHDR(true, false));
+        testing::internal::GetCapturedStdout();
+        calls = recorder.calls;
+    }
+    EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
+    MP_UI_SetDebugOutput(0);
+    ASSERT_EQ(calls.size(), 1u);  // the preview pass of the preview mode
+    EXPECT_EQ(calls[0].name, "MP_calcPixelColorBalance");
+    EXPECT_EQ(calls[0].width, 16);
+    EXPECT_EQ(calls[0].progressId, -1);
+}
+
+namespace {
+
+std::atomic<int> g_chainRunsInside{0};
+std::atomic<int> g_chainRunsOverlapped{0};
+
+int overlapProbe(int, int, unsigned short*, unsigned short*, int, int, MP_Params*)
+{
+    if (g_chainRunsInside.fetch_add(1) > 0)
+        ++g_chainRunsOverlapped;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    g_chainRunsInside.fetch_sub(1);
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(RawAdjustChain, RunsOfTwoThreadsDoNotInterleave)
+{
+    const MP_DriverSlot saved = MP_GetOperatorDriver("MP_calcPixelHSL");
+    ASSERT_TRUE(MP_SetOperatorDriver("MP_calcPixelHSL", &overlapProbe));
+    SRawModuleData record = neutralRecord();
+    record.SetValue(58, 0.6f);
+    record.iPanoramaMode = 1;
+    MP_UI_SetPanoramaMode(0);
+    const auto run = [&record] {
+        CExposureSeries series;
+        std::vector<uint16_t> image(8 * 8 * 3, 100);
+        for (int i = 0; i < 5; ++i)
+            series.CalcRAWAdjustOnBuffer(record, 8, 8, image.data(), image.data(), -1, 0.0f, 1.0f, 1.0f);
+    };
+    std::thread preview(run);
+    run();
+    preview.join();
+    MP_SetOperatorDriver("MP_calcPixelHSL", saved.driver);
+    EXPECT_EQ(g_chainRunsOverlapped.load(), 0);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
 }
