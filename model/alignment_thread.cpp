@@ -83,6 +83,21 @@ void CAlignmentThread::run()
     case 18:
         m_iResult |= WriteDataChunk(m_pBuffer, m_iByteOffset, m_iByteCount, m_strFile);
         break;
+    case 4:
+    case 28:
+        if (m_pExposure)
+            m_pExposure->Resize(m_iLeft, m_iTop, m_iRight, m_iBottom, m_iJob == 28);
+        break;
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+        if (m_pExposure) {
+            bool (CExposure::*const operations[4])() = {&CExposure::RotateLeft, &CExposure::RotateRight,
+                                                          &CExposure::Mirror, &CExposure::Flip};
+            m_iResult |= (m_pExposure->*operations[m_iJob - 20])() ? 0 : 1;
+        }
+        break;
     default:
         break;
     }

@@ -5,8 +5,10 @@
 // multithreading setting is off). The caller fills a job's fields after
 // AddThread and reads its results after RunAll.
 //
-// Least form: the project data jobs only (5 and 19 previews, 16 save, 17
-// load, 18 one chunk); the alignment and deghosting jobs join this class.
+// Least form: the project data jobs (5 and 19 previews, 16 save, 17 load,
+// 18 one chunk) and the geometry jobs (4 and 28 crop without and with the
+// preview rebuild, 20 and 21 quarter turns, 22 mirror, 23 flip); the
+// alignment and deghosting jobs join this class.
 
 #include <QString>
 #include <QThread>
@@ -36,6 +38,11 @@ public:
     int64_t m_iByteOffset = 0;
     int64_t m_iByteCount = 0;
     QString m_strFile;
+    // Jobs 4 and 28: the half-open rectangle to keep.
+    int m_iLeft = 0;
+    int m_iTop = 0;
+    int m_iRight = 0;
+    int m_iBottom = 0;
 
 protected:
     void run() override;

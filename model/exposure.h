@@ -93,6 +93,18 @@ public:
 
     QPixmap GetWeightMapPixmap(int wantedWidth, int wantedHeight);
 
+    // Geometry of the image planes and painted maps. Resize cuts to the
+    // half-open rectangle (inside the image) in place and fits the preview
+    // size; with rebuildPreview the preview planes are resampled, else only
+    // the painted preview map is cleared. The quarter turns, mirror and flip
+    // need a scratch copy and return false, changing nothing, without it.
+    void Resize(int left, int top, int right, int bottom, bool rebuildPreview);
+    bool Mirror();
+    bool Flip();
+    bool RotateLeft();
+    bool RotateRight();
+
+
     // With a master: computes this exposure from the master's plane of the
     // current preview mode at the exposure value (negative: 0.5). Without
     // one: turns a synthetic exposure back into a loaded one (Reload).

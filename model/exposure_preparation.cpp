@@ -14,6 +14,7 @@
 #include "engine/statistics/white_value.h"
 #include "model/bitmap_conversion.h"
 #include "model/colour_space_matrices.h"
+#include "model/parameter_rows.h"
 #include "model/raw_import_settings.h"
 
 #include <FreeImage.h>
@@ -25,8 +26,6 @@
 #include <memory>
 
 namespace {
-
-constexpr float kFlatMask[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 
 // A zeroed parameter block; with `common` also the loop step 1, the engine's
 // luminance weights, preview scaling 1 and the kernel exponent.
@@ -41,14 +40,6 @@ std::unique_ptr<MP_Params> makeParams(bool common)
         params->kernel_exponent = MP_UI_GetKernelExponent();
     }
     return params;
-}
-
-void setFlatMask(MP_Params& params, int row) { std::memcpy(params.p[row], kFlatMask, sizeof kFlatMask); }
-
-void setNormalBlend(MP_Params& params, int row)
-{
-    params.p[row][0] = 0.0f;
-    params.p[row][1] = 100.0f;
 }
 
 // Runs an operator in place on a plane, reporting nothing.
@@ -142,8 +133,8 @@ bool CExposure::Process(FIBITMAP*& bitmap, float previewLuminance)
         auto block = makeParams(true);
         block->p[0][0] = sigma;
         block->p[1][0] = quality == 1 ? 0.112f : 0.445f;
-        setFlatMask(*block, 2);
-        setNormalBlend(*block, 3);
+        SetFlatMaskRow(*block, 2);
+        SetNormalBlendRow(*block, 3);
         runOperator("MP_calcPixelDeNoiseLumHD", m_iWidth, m_iHeight, m_pRGB, *block);
     }
 
@@ -151,8 +142,8 @@ bool CExposure::Process(FIBITMAP*& bitmap, float previewLuminance)
     if (settings.bDenoise && settings.bHotPixels) {
         reportStep(m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"));
         block->p[0][0] = 1.0f;
-        setFlatMask(*block, 1);
-        setNormalBlend(*block, 2);
+        SetFlatMaskRow(*block, 1);
+        SetNormalBlendRow(*block, 2);
         runOperatorInPanoramaMode("MP_calcPixelDeNoiseMedian", m_iWidth, m_iHeight, m_pRGB, *block);
     }
 
@@ -239,7 +230,7 @@ void CExposure::AdjustRawLuminance(float previewLuminance)
             block->previewscalingfactor =
                 MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
             block->kernel_exponent = MP_UI_GetKernelExponent();
-            setNormalBlend(*block, 1);
+            SetNormalBlendRow(*block, 1);
             runOperator("MP_calcPixelWeighedBW", m_iWidth, m_iHeight, m_pRGB, *block);
         }
     } else if (settings.bAutoNormalize) {
@@ -271,7 +262,7 @@ void CExposure::BalanceShadowLight(float strength)
     block->kernel_exponent = MP_UI_GetKernelExponent();
     block->p[0][0] = strength;
     block->p[1][0] = strength;
-    setNormalBlend(*block, 2);
+    SetNormalBlendRow(*block, 2);
     runOperator("MP_calcPixelBalanceShadowLight", m_iWidth, m_iHeight, m_pRGB, *block);
 }
 

@@ -26,6 +26,8 @@
 
 #include <cstdint>
 
+struct SRawModuleData;
+
 class CExposureSeries : public IExposure, public IProject
 {
 public:
@@ -124,6 +126,29 @@ public:
     // settings ask; null target: the whole series.
     void PrepareSeries(CExposure* target);
 
+    // Applies a RAW module record to a 16-bit RGB image (source and
+    // destination may be one buffer), running only the adjustments that
+    // stand away from neutral. Progress category -1 reports nothing.
+    void CalcRAWAdjustOnBuffer(const SRawModuleData& settings, int width, int height, const uint16_t* source,
+                               uint16_t* destination, int progressCategory, float progressStart, float progressSpan,
+                               float progressDivisor);
+    static bool IsRawGeometryChanged(const SRawModuleData& settings);
+    // Develops every loaded exposure (not synthetic, dark or flat) with the
+    // record, then recomputes the synthetic exposures.
+    void ApplyRawDevelopment(const SRawModuleData& settings);
+
+    // Geometry of every exposure, one job each; the series' sizes and
+    // buffers follow and the working image is left for the caller to
+    // compute again. Resize keeps the half-open rectangle (inside the image);
+    // without memory for the new working images both are left null and the
+    // out-of-memory message is shown. The turns return 1 when an exposure
+    // stayed as it was for want of memory (reported), else 0.
+    int Resize(int left, int top, int right, int bottom, bool rebuildPreviews);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+
     int GetExposureCount() const { return int(m_vecExposures.size()); }
     CExposure* GetExposure(int index) const { return m_vecExposures.value(index, nullptr); }
     CExposure* GetMaster() const { return m_pMaster; }
@@ -158,6 +183,7 @@ private:
     void removeExposure(CExposure* exposure, bool deleteExposure, bool force, bool calculate);
     template <typename T>
     T* pickPlane(int index, T* CExposure::*full, T* CExposure::*preview) const;
+    int turnSeries(int job, const char* name);
 };
 
 // The current series: set by constructing any series, cleared by destroying

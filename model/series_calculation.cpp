@@ -4,8 +4,7 @@
 //
 // Least form of the preparation: alignment, exposure optimisation and
 // deghosting (all off by default) are not in the tree yet; when asked for,
-// a line says so and the series stays as loaded. Neither is the RAW
-// adjustment chain that runs on the working image while a video is loaded.
+// a line says so and the series stays as loaded.
 
 #include "model/exposure_series.h"
 
@@ -21,6 +20,7 @@
 #include "engine/settings.h"
 #include "engine/statistics/luminance_stats.h"
 #include "model/raw_import_settings.h"
+#include "model/raw_module_data.h"
 #include "model/series_host.h"
 #include "model/user_messages.h"
 #include "model/view_options.h"
@@ -232,6 +232,12 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
         MP_MT_CopyImage(source, destination, width, height);
         if (debugOutput())
             printf("%11.4f ms copy image to HDR\n", MP_GetTimerMs());
+        if (SRawModuleData raw; host && host->GetVideoRawModuleRecord(raw)) {
+            const int rawDebugOutput = MP_UI_GetDebugOutput();
+            MP_UI_SetDebugOutput(0);
+            CalcRAWAdjustOnBuffer(raw, width, height, destination, destination, -1, 0.0f, 1.0f, 1.0f);
+            MP_UI_SetDebugOutput(rawDebugOutput);
+        }
 
         if (preview) {
             std::memset(params->p, 0, sizeof params->p);

@@ -7,6 +7,7 @@
 #include <QString>
 
 class HDRStatistic;
+struct SRawModuleData;
 
 class ISeriesHost
 {
@@ -25,6 +26,14 @@ public:
     // The application that handed over the loaded interchange file; empty
     // when none did.
     virtual QString GetImportApplication() const { return QString(); }
+    // While a video is loaded and the RAW module exists: a copy of the
+    // module's current record, which the calculation applies to every
+    // working image. False otherwise (the RAW module is not in the tree yet).
+    virtual bool GetVideoRawModuleRecord(SRawModuleData& record) const
+    {
+        (void)record;
+        return false;
+    }
 };
 
 // Installs the host (not owned); null removes it.

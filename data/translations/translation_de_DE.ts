@@ -1080,6 +1080,22 @@ Bericht: %9</translation>
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Bilddaten werden gespiegelt</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Bilddaten werden gedreht</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Bilddaten werden zugeschnitten</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht gelesen werden:</source>
         <translation>Die Datei kann nicht gelesen werden:</translation>
     </message>
@@ -6238,6 +6254,10 @@ Bericht: %9</translation>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
     <message>
         <source>Bild einladen</source>
         <translation>Bild einladen</translation>

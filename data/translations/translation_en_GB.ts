@@ -1080,6 +1080,22 @@ Report: %9</translation>
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image data</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The selected area is below the minimum size. The area will be adjusted</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht gelesen werden:</source>
         <translation>The file cannot be read:</translation>
     </message>
@@ -6238,6 +6254,10 @@ Report: %9</translation>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
     <message>
         <source>Bild einladen</source>
         <translation>Load image</translation>

@@ -1080,6 +1080,22 @@ Rapport : %9</translation>
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mise en miroir des données d’image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation des données d’image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage des données d’image</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>La zone choisie est inférieure à la taille minimale. La zone sera ajustée</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht gelesen werden:</source>
         <translation>Impossible de lire le fichier :</translation>
     </message>
@@ -6238,6 +6254,10 @@ Rapport : %9</translation>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
+    </message>
     <message>
         <source>Bild einladen</source>
         <translation>Chargement de l’image</translation>

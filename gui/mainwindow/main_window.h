@@ -86,6 +86,7 @@ namespace Helper {
 class CRGB24Buffer;
 }  // namespace Helper
 struct SCropData;
+struct SRawModuleData;
 struct SDockRow;
 enum class EDockStage : int;
 
@@ -453,6 +454,17 @@ public:
     void Flip();
     void RotateLeft();
     void RotateRight();
+    // The crop window on the source images, then the crop of the document.
+    void OnImageCrop();
+    // Crops the document to the record's rectangle (widened to 32 x 32 after
+    // a warning) and renews the synthetic exposures.
+    void CropExposureSeriesFromCropData(SCropData* data);
+    // The record's rectangle in full-size pixels, clamped to the image and
+    // widened to 32 pixels a side where the image allows: 0 when it met the
+    // minimum, -9 when widened, -2 (0, 32, 0, 32) without data or document.
+    int CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom);
+    // Develops the document with an accepted RAW module record.
+    void ApplyRawModuleSettings(const SRawModuleData& settings);
 
     // Opens a web address in the desktop's browser; tests put their own here.
     std::function<bool(const QUrl&)> m_urlOpener;
@@ -683,6 +695,10 @@ private slots:
     void loadAndStackImages();
 
 private:
+    // One geometry command: progress session, usage counter, the series
+    // operation when the document holds an image, forced recalculation.
+    void runSeriesGeometry(int category, const QString& title, const char* counter,
+                           int (CExposureSeries::*operation)());
     // Construction phases, in the order the constructor runs them.
     void LoadAllProductSeriesIniInformation();
     void LoadAllLinkIniInformation();

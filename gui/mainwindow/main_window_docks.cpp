@@ -158,6 +158,7 @@ std::span<const SDockRow> HDRMainWindow::DockRows()
              HDRZoomPanel* zoom = w.m_pPostProcessingDockWidget->zoomPanel();
              connect(zoom, &HDRZoomPanel::saveRequested, &w, qOverload<>(&W::saveResultImage));
              connect(zoom, &HDRZoomPanel::batchRequested, &w, &W::batchProcessing);
+             connect(zoom, &HDRZoomPanel::cropRequested, &w, &W::OnImageCrop);
              return w.m_pPostProcessingDockWidget;
          }},
         {EDockStage::Panels, " ms - createPresetDock", "m_pPresetsDockWidget",

@@ -255,11 +255,6 @@ void HDRMainWindow::ShowDropWarning(const QString& text)
     box.exec();
 }
 
-void HDRMainWindow::Mirror() { MainWindowLogNotAvailable("HDRMainWindow::Mirror"); }
-void HDRMainWindow::Flip() { MainWindowLogNotAvailable("HDRMainWindow::Flip"); }
-void HDRMainWindow::RotateLeft() { MainWindowLogNotAvailable("HDRMainWindow::RotateLeft"); }
-void HDRMainWindow::RotateRight() { MainWindowLogNotAvailable("HDRMainWindow::RotateRight"); }
-
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}

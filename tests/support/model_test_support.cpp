@@ -1,10 +1,13 @@
 #include "tests/support/model_test_support.h"
 
+#include "engine/progress_values.h"
 #include "engine/settings.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstring>
 
 namespace modeltest {
@@ -13,7 +16,7 @@ namespace {
 
 // A driver slot carries no context, so each recorded operator gets a driver
 // of its own index; the tests of one executable run one after another.
-constexpr int kMaxRecorded = 8;
+constexpr int kMaxRecorded = 40;
 const char* g_names[kMaxRecorded] = {};
 std::vector<OperatorCall>* g_pCalls = nullptr;
 
@@ -25,16 +28,23 @@ int recordingDriver(int width, int height, unsigned short*, unsigned short*, int
     call.width = width;
     call.height = height;
     call.panoramaMode = MP_UI_GetPanoramaMode();
+    call.progressId = g_iProgressStageId;
+    call.progressOffset = g_fProgressOffset;
+    call.progressScale = g_fProgressScale;
     call.params = std::make_shared<MP_Params>();
     std::memcpy(call.params.get(), params, sizeof(MP_Params));
     g_pCalls->push_back(call);
     return 0;
 }
 
-const MP_OperatorDriver kDrivers[kMaxRecorded] = {
-    recordingDriver<0>, recordingDriver<1>, recordingDriver<2>, recordingDriver<3>,
-    recordingDriver<4>, recordingDriver<5>, recordingDriver<6>, recordingDriver<7>,
-};
+template <size_t... Index>
+constexpr std::array<MP_OperatorDriver, sizeof...(Index)> makeRecordingDrivers(std::index_sequence<Index...>)
+{
+    return {recordingDriver<int(Index)>...};
+}
+
+const std::array<MP_OperatorDriver, kMaxRecorded> kDrivers =
+    makeRecordingDrivers(std::make_index_sequence<kMaxRecorded>());
 
 void putU16(QByteArray& bytes, uint16_t value)
 {

@@ -77,6 +77,9 @@ struct OperatorCall {
     int width = 0;
     int height = 0;
     int panoramaMode = 0;
+    int progressId = -1;
+    float progressOffset = 0.0f;
+    float progressScale = 0.0f;
     std::shared_ptr<MP_Params> params;
 };
 

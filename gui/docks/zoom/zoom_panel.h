@@ -231,9 +231,11 @@ public:
 
 signals:
     void valuesChanged();
-    // The preview button and the (unconnected) batch entry; the window runs them.
+    // The preview button, the (unconnected) batch entry and the crop of the
+    // source images; the window runs them.
     void saveRequested();
     void batchRequested();
+    void cropRequested();
 
 public slots:
     void SRZoomSliderChanged();

@@ -543,7 +543,11 @@ void HDRZoomPanel::SRSaveButtonClicked()
     emit saveRequested();
 }
 
-void HDRZoomPanel::SRCropButtonClicked() {}
+void HDRZoomPanel::SRCropButtonClicked()
+{
+    emit cropRequested();
+}
+
 void HDRZoomPanel::SRBatchButtonClicked()
 {
     emit batchRequested();

@@ -1,0 +1,184 @@
+// The main window's geometry commands on the document's source images:
+// mirror, flip, quarter turns and the source crop, each ending in a forced
+// recalculation; and the RAW module's development of the document.
+
+#include "gui/mainwindow/main_window.h"
+
+#include "app/statistic.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/docks/presets/presets_dock.h"
+#include "gui/mainwindow/export/crop_subtitle.h"
+#include "gui/preview/image_preview.h"
+#include "gui/tools/crop/crop_window.h"
+#include "gui/widgets/message_box.h"
+#include "model/exposure_series.h"
+#include "model/raw_module_data.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kMinimumCropSide = 32;
+
+// Widens [low, high) by a pixel on each side per pass until it spans the
+// minimum, never past 0 and `limit`: an image narrower than the minimum
+// gives its whole width.
+void widenCropSpan(int& low, int& high, int limit)
+{
+    while (high - low < kMinimumCropSide && (low > 0 || high < limit)) {
+        low = std::max(low - 1, 0);
+        high = std::min(high + 1, limit);
+    }
+}
+
+}  // namespace
+
+void HDRMainWindow::runSeriesGeometry(int category, const QString& title, const char* counter,
+                                      int (CExposureSeries::*operation)())
+{
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+    {
+        HDRProgressThread session(1, 0);
+        ProgressAddCategory(category, 0);
+        ProgressSetTitle(title);
+        ProgressSetValue(uint32_t(category), 0.01f);
+        if (m_pHDRStatistic)
+            m_pHDRStatistic->Add(counter, 1);
+        if (m_pExposureSeries && m_pExposureSeries->GetExposureCount() > 0)
+            (m_pExposureSeries->*operation)();
+        ProgressSetValue(uint32_t(category), 1.0f);
+    }
+    geometryClicked();
+}
+
+void HDRMainWindow::Mirror()
+{
+    runSeriesGeometry(26, tr("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror);
+}
+
+void HDRMainWindow::Flip()
+{
+    runSeriesGeometry(26, tr("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip);
+}
+
+void HDRMainWindow::RotateLeft()
+{
+    if (RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
+        return;
+    runSeriesGeometry(25, tr("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft);
+}
+
+void HDRMainWindow::RotateRight()
+{
+    if (RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
+        return;
+    runSeriesGeometry(25, tr("Bilddaten werden gedreht"), "m_iRotateRightClicked", &CExposureSeries::RotateRight);
+}
+
+void HDRMainWindow::OnImageCrop()
+{
+    if (RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
+        return;
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iOriginalImageCropOpened", 1);
+    const bool presetsShown = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    if (presetsShown)
+        m_pPresetsDockWidget->waitForPreviewCreation();
+    if (!m_pCropWindow)
+        return;
+    SCropResult result = m_pCropWindow->Show(CCropWindow::eCWM_EXPOSURE_SERIES);
+    if (result.bCancelled) {
+        if (presetsShown)
+            m_pPresetsDockWidget->updateAllPreviews(true);
+        return;
+    }
+    {
+        HDRProgressThread session(1, 0);
+        ProgressAddCategory(24, 0);
+        ProgressSetTitle(tr("Bilddaten werden zugeschnitten"));
+        ProgressSetValue(24, 0.0f);
+        ProgressSetValue(24, 0.01f);
+        CropExposureSeriesFromCropData(&result.sData);
+        ProgressSetValue(24, 1.0f);
+    }
+    geometryClicked();
+}
+
+int HDRMainWindow::CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom)
+{
+    int l = 0, r = kMinimumCropSide, t = 0, b = kMinimumCropSide, result = -2;
+    if (data && m_pExposureSeries) {
+        const int width = m_pExposureSeries->m_iWidth, height = m_pExposureSeries->m_iHeight;
+        GetCropRect(*data, width, height, &l, &r, &t, &b, nullptr, nullptr);
+        r = std::min(r, width);
+        l = std::max(l, 0);
+        b = std::min(b, height);
+        t = std::max(t, 0);
+        result = (r - l < kMinimumCropSide || b - t < kMinimumCropSide) ? -9 : 0;
+        widenCropSpan(l, r, width);
+        widenCropSpan(t, b, height);
+    }
+    if (left)
+        *left = l;
+    if (right)
+        *right = r;
+    if (top)
+        *top = t;
+    if (bottom)
+        *bottom = b;
+    return result;
+}
+
+void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* data)
+{
+    if (!data || !m_pExposureSeries)
+        return;
+    int left = 0, right = 0, top = 0, bottom = 0;
+    const int result = CalcCropRectCoordsFromCropData(data, &left, &right, &top, &bottom);
+    std::printf("Crop to (%d,%d) - (%d,%d) \r\n", left, top, right, bottom);
+    if (result == -2)
+        return;
+    if (result == -9) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"),
+                          QString(), tr("Ok"));
+        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        box.exec();
+    }
+    // An image side below the minimum cannot be widened to it; the crop
+    // then keeps that side whole.
+    if (right <= left || bottom <= top)
+        return;
+    if (m_pExposureSeries->Resize(left, top, right, bottom, true) != 0)
+        return;
+    m_pExposureSeries->UpdateSyntheticExposures();
+    if (m_pImagePreview) {
+        if (MP_UI_GetScalingFactor() < 1.0f)
+            m_pImagePreview->HidePreviewModeButton();
+        else
+            m_pImagePreview->ShowPreviewModeButton();
+    }
+}
+
+void HDRMainWindow::ApplyRawModuleSettings(const SRawModuleData& settings)
+{
+    if (!m_pExposureSeries)
+        return;
+    {
+        HDRProgressThread session(1, 0);
+        ProgressAddCategory(22, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+        ProgressSetValue(22, 0.0f);
+        const SRawModuleData copy = settings;
+        m_pExposureSeries->ApplyRawDevelopment(copy);
+        ProgressSetValue(22, 1.0f);
+    }
+    geometryClicked();
+}
