@@ -38,7 +38,7 @@ struct GeometryJob {
     int subCount;
 };
 
-const GeometryJob& jobOf(const TaskFuncParams& task)
+const GeometryJob& geometryJobOf(const TaskFuncParams& task)
 {
     return *static_cast<const GeometryJob*>(task.job);
 }
@@ -68,7 +68,7 @@ float smaller(float a, float b)
 
 void falloffWorker(TaskFuncParams task)
 {
-    const GeometryJob& job = jobOf(task);
+    const GeometryJob& job = geometryJobOf(task);
     for (int r = 0; r < job.rebuildCount; ++r) {
         const int slot = job.rebuild[r];
         const float* set = setOf(job, slot);
@@ -86,7 +86,7 @@ void falloffWorker(TaskFuncParams task)
 
 void columnWorker(TaskFuncParams task)
 {
-    const GeometryJob& job = jobOf(task);
+    const GeometryJob& job = geometryJobOf(task);
     const float width = (float)job.width;
     for (int s = 0; s < job.slotCount; ++s) {
         const int slot = job.slots[s];
@@ -108,7 +108,7 @@ void columnWorker(TaskFuncParams task)
 
 void rowTermWorker(TaskFuncParams task)
 {
-    const GeometryJob& job = jobOf(task);
+    const GeometryJob& job = geometryJobOf(task);
     for (int s = 0; s < job.slotCount; ++s) {
         const int slot = job.slots[s];
         const float* set = setOf(job, slot);
@@ -123,7 +123,7 @@ void rowTermWorker(TaskFuncParams task)
 
 void rowListWorker(TaskFuncParams task)
 {
-    const GeometryJob& job = jobOf(task);
+    const GeometryJob& job = geometryJobOf(task);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         MP_GeometryRowSets& sets = MP_geometryState.rows[y];
         sets.addCount = 0;
@@ -141,7 +141,7 @@ void rowListWorker(TaskFuncParams task)
     }
 }
 
-void runPass(TaskFunc worker, GeometryJob* job, int count)
+void runGeometryPass(TaskFunc worker, GeometryJob* job, int count)
 {
     int bands = MP_UI_GetIdealThreadCount();
     if (bands > 16)
@@ -303,11 +303,11 @@ int MP_MT_PrepareGeometrySets(int width, int height, int row, MP_Params* params)
     job.subCount = params->geometry_subam;
 
     if (job.rebuildCount > 0)
-        runPass(falloffWorker, &job, MP_GEOMETRY_FALLOFF_SIZE);
-    runPass(columnWorker, &job, width);
-    runPass(rowTermWorker, &job, height);
+        runGeometryPass(falloffWorker, &job, MP_GEOMETRY_FALLOFF_SIZE);
+    runGeometryPass(columnWorker, &job, width);
+    runGeometryPass(rowTermWorker, &job, height);
     params->geometry_needed = job.slotCount;
-    runPass(rowListWorker, &job, height);
+    runGeometryPass(rowListWorker, &job, height);
 
     // A cancel request keeps the passes from starting: forget the tables that
     // were due, so the next preparation builds them.

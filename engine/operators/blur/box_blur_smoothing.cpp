@@ -67,7 +67,7 @@ struct VignetteJob : MP_OperatorJob {
 
 // One correction of the vignette reduction: the working image W (job.source)
 // against its blur B (job.rgbPlane), written over B pixel by pixel.
-struct VignetteRows {
+struct SmoothingVignetteRows {
     const VignetteJob& job;
     struct Row {
         static constexpr int kReach = 0;
@@ -104,7 +104,7 @@ struct VignetteRows {
 
 void MP_ReduceVignetteCorrectionWorker(TaskFuncParams task)
 {
-    MP_PlainRows(task, VignetteRows{MP_JobOf<VignetteJob>(task)});
+    MP_PlainRows(task, SmoothingVignetteRows{MP_JobOf<VignetteJob>(task)});
 }
 
 void reportProgress(float fraction)

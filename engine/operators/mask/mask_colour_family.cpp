@@ -23,7 +23,7 @@ struct ColourJob : MP_OperatorJob {
     float horizon;  // sky only; 0 for none
 };
 
-inline float unit(uint16_t v) { return (float)v / 65535.0f; }
+inline float colourUnit(uint16_t v) { return (float)v / 65535.0f; }
 
 void classifyWorker(TaskFuncParams t)
 {
@@ -43,7 +43,7 @@ void classifyWorker(TaskFuncParams t)
         uint16_t* out = job.work + (size_t)y * job.width;
         for (int x = 0; x < job.width; ++x, px += 3) {
             float h, s, v;
-            MP_RGBtoHSV(unit(px[0]), unit(px[1]), unit(px[2]), &h, &s, &v);
+            MP_RGBtoHSV(colourUnit(px[0]), colourUnit(px[1]), colourUnit(px[2]), &h, &s, &v);
             float w = job.weight(h, s, v, job.tolerance);
             if (job.horizon > 0.0f)
                 w *= fade;

@@ -29,7 +29,7 @@ struct LightJob : MP_OperatorJob {
     int columnStep = 1;
 };
 
-inline float greyOf(const uint16_t* p)
+inline float lightPaintGreyOf(const uint16_t* p)
 {
     return ((float)((int)p[0] + p[1] + p[2]) * MP_FLOAT_PIXEL_UNIT) / 3.0f;
 }
@@ -49,9 +49,9 @@ void edgeWorker(TaskFuncParams task)
             const int64_t l = 3 * (int64_t)MP_ClampIndex(x - 1, width);
             const int64_t c = 3 * (int64_t)x;
             const int64_t r = 3 * (int64_t)MP_ClampIndex(x + 1, width);
-            const float nw = greyOf(up + l), n = greyOf(up + c), ne = greyOf(up + r);
-            const float w = greyOf(mid + l), e = greyOf(mid + r);
-            const float sw = greyOf(down + l), s = greyOf(down + c), se = greyOf(down + r);
+            const float nw = lightPaintGreyOf(up + l), n = lightPaintGreyOf(up + c), ne = lightPaintGreyOf(up + r);
+            const float w = lightPaintGreyOf(mid + l), e = lightPaintGreyOf(mid + r);
+            const float sw = lightPaintGreyOf(down + l), s = lightPaintGreyOf(down + c), se = lightPaintGreyOf(down + r);
             const float gx = nw - ne + 3.0f * w - 3.0f * e + sw - se;
             const float gy = 3.0f * n + nw + ne - sw - 3.0f * s - se;
             float h = (sqrtf(gx * gx + gy * gy) - t) / (1.0f - t);

@@ -31,7 +31,7 @@ struct StretchJob : MP_OperatorJob {
 // The sharpened colour of a pixel of plane value A in the float convention.
 // A black centre in a varying neighbourhood has no luminance to scale: it
 // becomes black instead of 0 / 0.
-inline float3 sharpened(float3 c, int A, const MP_Neighbourhood3x3& n, float strength)
+inline float3 stretchSharpened(float3 c, int A, const MP_Neighbourhood3x3& n, float strength)
 {
     float3 stretched = c;
     if (n.hi - n.lo > 0) {
@@ -78,7 +78,7 @@ inline float subSharpened(uint16_t c, float gain)
 
 // The plain pixel of one row, for the frame's vector spans: the scalar form
 // at the edge columns, eight pixels at a time inside.
-struct SharpenRow {
+struct StretchSharpenRow {
     static constexpr int kReach = 1;
     MP_PlaneRows3x3 rows;
     const uint16_t* up;
@@ -86,7 +86,7 @@ struct SharpenRow {
     const uint16_t* down;
     float strength;
 
-    float3 operator()(int x, float3 c) const { return sharpened(c, rows.centre(x), rows.at(x), strength); }
+    float3 operator()(int x, float3 c) const { return stretchSharpened(c, rows.centre(x), rows.at(x), strength); }
 
     MP_AVX2 void effect8(int x, const uint16_t* s, __m256 out[3]) const
     {
@@ -126,7 +126,7 @@ struct SharpenRows {
     const MP_Params* params = nullptr;
     MP_RowRing3<uint16_t>* ring = nullptr;  // null: the job's luminance plane
 
-    SharpenRow at(int y) const
+    StretchSharpenRow at(int y) const
     {
         if (ring) {
             const uint16_t* rows[3];
@@ -136,12 +136,12 @@ struct SharpenRows {
                     MP_LuminanceRow(params, job.source + (int64_t)r * job.width * 3, out, job.width);
                 },
                 rows);
-            return SharpenRow{MP_PlaneRows3x3(rows[0], rows[1], rows[2], job.width, panorama), rows[0], rows[1],
+            return StretchSharpenRow{MP_PlaneRows3x3(rows[0], rows[1], rows[2], job.width, panorama), rows[0], rows[1],
                               rows[2], job.strength};
         }
         const uint16_t* plane = job.luminancePlane;
         const int64_t w = job.width;
-        return SharpenRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
+        return StretchSharpenRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
                           plane + MP_NeighbourRow(y - 1, job.height) * w, plane + y * w,
                           plane + MP_NeighbourRow(y + 1, job.height) * w, job.strength};
     }
@@ -169,7 +169,7 @@ void MP_SharpenWorker(TaskFuncParams task)
         MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
                                 [&](int x, int A, const MP_Neighbourhood3x3& n) {
                                     MP_StoreFloatPixel(d + 3 * x,
-                                                       sharpened(MP_PixelToFloat(s + 3 * x), A, n, job.strength));
+                                                       stretchSharpened(MP_PixelToFloat(s + 3 * x), A, n, job.strength));
                                 });
     }
 }
