@@ -11,7 +11,7 @@
 
 namespace {
 
-struct FilterJob {
+struct PlaneFilterJob {
     int width;
     int height;
     const uint16_t* source;
@@ -23,7 +23,7 @@ inline int planeMax(int a, int b) { return a > b ? a : b; }
 
 void erodeWorker(TaskFuncParams t)
 {
-    const FilterJob& job = *static_cast<const FilterJob*>(t.job);
+    const PlaneFilterJob& job = *static_cast<const PlaneFilterJob*>(t.job);
     const int w = job.width;
     const int h = job.height;
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
@@ -59,7 +59,7 @@ void erodeWorker(TaskFuncParams t)
 // The exact 3x3 median (row sorts, shared with the median denoise).
 void planeMedianWorker(TaskFuncParams t)
 {
-    const FilterJob& job = *static_cast<const FilterJob*>(t.job);
+    const PlaneFilterJob& job = *static_cast<const PlaneFilterJob*>(t.job);
     const int w = job.width;
     const int h = job.height;
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
@@ -87,13 +87,13 @@ int runIterations(TaskFunc worker, int iterations, int width, int height, uint16
         return MP_NORESOLUTION;
     if (!scratch)
         return MP_OUTOFMEMORY;
-    FilterJob job{};
+    PlaneFilterJob job{};
     TaskFuncParams t{};
     t.job = &job;
     const int bands = MP_UI_GetIdealThreadCount();
     for (int i = 0; i < iterations; ++i) {
         const bool even = i % 2 == 0;
-        job = FilterJob{width, height, even ? plane : scratch, even ? scratch : plane};
+        job = PlaneFilterJob{width, height, even ? plane : scratch, even ? scratch : plane};
         MP_RunBands(worker, &t, height, bands);
     }
     // A cancelled run may have skipped bands: the scratch buffer is then

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct OverlayJob {
+struct MaskOverlayJob {
     int maskW;
     int x0;
     int x1;
@@ -18,9 +18,9 @@ struct OverlayJob {
     uint32_t* dst;
 };
 
-void MP_MaskOverlayWorker(TaskFuncParams band)
+void renderMaskOverlayWorker(TaskFuncParams band)
 {
-    const OverlayJob& job = *(const OverlayJob*)band.job;
+    const MaskOverlayJob& job = *(const MaskOverlayJob*)band.job;
     const uint32_t* table = (const uint32_t*)MP_DisplayLUT();
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         const uint16_t* m = job.mask + (int64_t)y * job.maskW;
@@ -60,7 +60,7 @@ void MP_MT_RenderMaskOverlay(int maskW, int maskH, int x0, int y0, int x1, int y
     y1 = y1 - y0 > viewH ? y0 + viewH : y1;
     if (x1 <= x0 || y1 <= y0)
         return;
-    OverlayJob job{};
+    MaskOverlayJob job{};
     job.maskW = maskW;
     job.x0 = x0;
     job.x1 = x1;
@@ -68,5 +68,5 @@ void MP_MT_RenderMaskOverlay(int maskW, int maskH, int x0, int y0, int x1, int y
     job.viewW = viewW;
     job.mask = mask;
     job.dst = dst;
-    MP_RunRenderBands(MP_MaskOverlayWorker, &job, y0, y1);
+    MP_RunRenderBands(renderMaskOverlayWorker, &job, y0, y1);
 }

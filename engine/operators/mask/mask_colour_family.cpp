@@ -16,7 +16,7 @@ namespace {
 
 using Classifier = float (*)(float h, float s, float v, float d);
 
-struct ColourJob : MP_OperatorJob {
+struct ColourMaskJob : MP_OperatorJob {
     uint16_t* work;
     Classifier weight;
     float tolerance;
@@ -27,7 +27,7 @@ inline float colourUnit(uint16_t v) { return (float)v / 65535.0f; }
 
 void classifyWorker(TaskFuncParams t)
 {
-    const ColourJob& job = MP_JobOf<ColourJob>(t);
+    const ColourMaskJob& job = MP_JobOf<ColourMaskJob>(t);
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         // Sky fades out towards the horizon and is 0 below it.
         float fade = 1.0f;
@@ -63,7 +63,7 @@ int classifyMask(int width, int height, const uint16_t* source, uint16_t* destin
     // The median of the finish needs the scratch buffer.
     if (!reserveFilterScratch(width, height))
         return MP_OUTOFMEMORY;
-    ColourJob job{};
+    ColourMaskJob job{};
     job.width = width;
     job.height = height;
     job.source = source;

@@ -78,7 +78,7 @@ uint32_t addCoupling(uint32_t v, uint32_t luminance, float c)
     return sum > 65535u ? 65535u : sum;
 }
 
-void runFrameRows(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height)
+void runRows(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height)
 {
     TaskFuncParams t{};
     t.job = job;

@@ -22,7 +22,7 @@
 
 namespace {
 
-struct StretchJob : MP_OperatorJob {
+struct StretchSharpenJob : MP_OperatorJob {
     float strength = 0.0f;
     float share = 0.0f;            // sub-sharpen: the neighbourhood share m
     uint16_t* bandRows = nullptr;  // sharpen's plain vector rows: three luminance rows per band, no plane
@@ -49,7 +49,7 @@ inline float3 stretchSharpened(float3 c, int A, const MP_Neighbourhood3x3& n, fl
 }
 
 // The lone driver start of the pair: the luminance plane in the scratch.
-uint16_t* planeInScratch(StretchJob* job, int width, int height, const uint16_t* source, uint16_t* destination,
+uint16_t* planeInScratch(StretchSharpenJob* job, int width, int height, const uint16_t* source, uint16_t* destination,
                          MP_Params* params)
 {
     uint16_t* plane = (uint16_t*)MP_GetBuffer(MP_ImageBytes(width, height, 2));
@@ -121,7 +121,7 @@ struct StretchSharpenRow {
 };
 
 struct SharpenRows {
-    const StretchJob& job;
+    const StretchSharpenJob& job;
     int panorama;
     const MP_Params* params = nullptr;
     MP_RowRing3<uint16_t>* ring = nullptr;  // null: the job's luminance plane
@@ -151,7 +151,7 @@ struct SharpenRows {
 
 void MP_SharpenWorker(TaskFuncParams task)
 {
-    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const StretchSharpenJob& job = MP_JobOf<StretchSharpenJob>(task);
     const int panorama = MP_UI_GetPanoramaMode();
     if (MP_OperatorVectorPath()) {
         if (job.bandRows) {
@@ -176,7 +176,7 @@ void MP_SharpenWorker(TaskFuncParams task)
 
 void MP_SharpenMaskedWorker(TaskFuncParams task)
 {
-    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const StretchSharpenJob& job = MP_JobOf<StretchSharpenJob>(task);
     MP_MaskedRows(task, SharpenRows{job, MP_UI_GetPanoramaMode()});
 }
 
@@ -186,7 +186,7 @@ namespace {
 template <bool Masked>
 void subSharpenRows(const TaskFuncParams& task)
 {
-    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const StretchSharpenJob& job = MP_JobOf<StretchSharpenJob>(task);
     const MP_Params* params = task.params;
     const int wr = MP_TruncToInt(params->lumr * 16384.0f);
     const int wg = MP_TruncToInt(params->lumg * 16384.0f);
@@ -279,7 +279,7 @@ struct SubSharpenRow {
 };
 
 struct SubSharpenRows {
-    const StretchJob& job;
+    const StretchSharpenJob& job;
     int panorama;
     int wr, wg, wb, P;
 
@@ -303,7 +303,7 @@ struct SubSharpenRows {
 
 void MP_SubSharpenWorker(TaskFuncParams task)
 {
-    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const StretchSharpenJob& job = MP_JobOf<StretchSharpenJob>(task);
     const MP_Params* params = task.params;
     const int wr = MP_TruncToInt(params->lumr * 16384.0f);
     const int wg = MP_TruncToInt(params->lumg * 16384.0f);
@@ -331,7 +331,7 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned 
         return MP_SUCCESS;
     if (!MP_SettingsFinite({params->p[0][0]}))
         return MP_KeepInput(width, height, source, destination);
-    StretchJob job;
+    StretchSharpenJob job;
     if (!planeInScratch(&job, width, height, source, destination, params))
         return MP_OUTOFMEMORY;
     job.strength = params->p[0][0];
@@ -366,7 +366,7 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short* source, unsign
         return MP_KeepInput(width, height, source, destination);
     if (MP_MT_PrepareGeometrySets(width, height, 2, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    StretchJob job;
+    StretchSharpenJob job;
     if (!planeInScratch(&job, width, height, source, destination, params))
         return MP_OUTOFMEMORY;
     job.strength = params->p[0][0];
