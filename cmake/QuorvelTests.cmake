@@ -5,7 +5,34 @@
 # libraries link no Qt Widgets gets the test main without widgets, so it cannot
 # come to need them unnoticed.
 find_package(GTest REQUIRED)
-include(GoogleTest)
+
+# Registers the tests of TARGET with CTest one suite to a process: a test
+# program's start (its libraries, the engine's tables, the platform) cost as
+# much as many of its tests, and paid once a test it made up a fifth of the
+# suite's time. The list is taken from the program after each link.
+# PROPERTIES: property/value pairs every suite gets.
+function(quorvel_discover_suites TARGET)
+  cmake_parse_arguments(PARSE_ARGV 1 _suites "" "" "PROPERTIES")
+  set(_tests_file "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_suites.cmake")
+  add_custom_command(TARGET ${TARGET} POST_BUILD
+    BYPRODUCTS "${_tests_file}"
+    COMMAND "${CMAKE_COMMAND}"
+      -D "TEST_TARGET=${TARGET}"
+      -D "TEST_EXECUTABLE=$<TARGET_FILE:${TARGET}>"
+      -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+      -D "TEST_PROPERTIES=${_suites_PROPERTIES}"
+      -D "CTEST_FILE=${_tests_file}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/QuorvelSuitesScript.cmake"
+    VERBATIM)
+  set(_include_file "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_suites_include.cmake")
+  file(WRITE "${_include_file}"
+    "if(EXISTS \"${_tests_file}\")\n"
+    "  include(\"${_tests_file}\")\n"
+    "else()\n"
+    "  add_test(${TARGET}_NOT_BUILT ${TARGET}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include_file}")
+endfunction()
 
 function(quorvel_test NAME DIR)
   cmake_parse_arguments(PARSE_ARGV 2 _test "RECURSE" "LOCK" "")
@@ -30,11 +57,17 @@ function(quorvel_test NAME DIR)
     endif()
   endforeach()
   target_link_libraries(${NAME} PRIVATE ${_main} ${_test_UNPARSED_ARGUMENTS})
+  if(_main STREQUAL "quorvel_test_main")
+    target_precompile_headers(${NAME} REUSE_FROM quorvel_test_pch_widgets)
+  else()
+    target_precompile_headers(${NAME} REUSE_FROM quorvel_test_pch_core)
+  endif()
+  target_compile_options(${NAME} PRIVATE ${QUORVEL_NO_DEBUG_INFO})
   set(_properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(_test_LOCK)
     list(APPEND _properties RESOURCE_LOCK ${_test_LOCK})
   endif()
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${_properties})
+  quorvel_discover_suites(${NAME} PROPERTIES ${_properties})
 endfunction()
 
 # A test file run once more with the drivers it names compiled in again under
@@ -49,7 +82,8 @@ function(quorvel_sanitized_test NAME SANITIZER TEST_SOURCE)
   else()
     target_compile_options(${NAME} PRIVATE -fsanitize=${SANITIZER} -fno-omit-frame-pointer)
   endif()
+  target_compile_options(${NAME} PRIVATE ${QUORVEL_NO_DEBUG_INFO})
   target_link_options(${NAME} PRIVATE -fsanitize=${SANITIZER})
   target_link_libraries(${NAME} PRIVATE quorvel_test_main_core engine)
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  quorvel_discover_suites(${NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -134,8 +134,6 @@ double counterNow()
 
 const double kCounterFrequency = 1e9;
 
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 int32_t nextRandom(int32_t& state)
 {
     state = (int32_t)((uint32_t)state * 214013u + 2531011u);
@@ -160,7 +158,7 @@ long long meminfoField(const char* text, const char* key)
 
 void MP_InitSettings(int threadCount, int screenWidth, int screenHeight)
 {
-    g_idealThreadCount = clampInt(threadCount, 1, 64);
+    g_idealThreadCount = MP_ClampInt(threadCount, 1, 64);
     MP_StartTimer();
     g_screenWidth = screenWidth;
     g_screenHeight = screenHeight;
@@ -356,11 +354,11 @@ int MP_UI_GetAccentColor()
 
 int MP_UI_GetBackgroundShade(int level)
 {
-    level = clampInt(level, 0, 1000);
+    level = MP_ClampInt(level, 0, 1000);
     int result = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         const int c = (g_backgroundColor >> shift) & 0xFF;
-        result |= clampInt(((c + 60) * 50 / 100) * level / 100, 0, 255) << shift;
+        result |= MP_ClampInt(((c + 60) * 50 / 100) * level / 100, 0, 255) << shift;
     }
     return result;
 }
@@ -404,7 +402,7 @@ void MP_UI_SetSaveQuery(int value) { g_saveQuery = value; }
 int MP_UI_GetProjectCompression() { return g_projectCompression; }
 void MP_UI_SetProjectCompression(int value) { g_projectCompression = value; }
 int MP_UI_GetCompressionLevel() { return g_compressionLevel; }
-void MP_UI_SetCompressionLevel(int value) { g_compressionLevel = clampInt(value, 0, 5); }
+void MP_UI_SetCompressionLevel(int value) { g_compressionLevel = MP_ClampInt(value, 0, 5); }
 int MP_UI_GetUndoCopyFlag() { return g_undoCopyFlag; }
 void MP_UI_SetUndoCopyFlag(int value) { g_undoCopyFlag = value; }
 int MP_UI_GetStencilActive() { return g_stencilActive; }

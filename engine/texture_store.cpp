@@ -15,14 +15,14 @@ struct TextureSlot {
     int requested;
 };
 
-TextureSlot g_slots[MP_TEXTURE_SLOTS];
+TextureSlot g_textureSlots[MP_TEXTURE_SLOTS];
 std::string g_texturesPath;
 
 // Slot numbers come from catalogues and add-ons: compared unsigned, so a
 // negative number counts as out of range too.
 TextureSlot* slotAt(int slot)
 {
-    return (unsigned)slot < (unsigned)MP_TEXTURE_SLOTS ? &g_slots[slot] : nullptr;
+    return (unsigned)slot < (unsigned)MP_TEXTURE_SLOTS ? &g_textureSlots[slot] : nullptr;
 }
 
 void emptySlot(TextureSlot& s)
@@ -38,7 +38,7 @@ void emptySlot(TextureSlot& s)
 
 void MP_InitTextureStore()
 {
-    for (TextureSlot& s : g_slots) {
+    for (TextureSlot& s : g_textureSlots) {
         emptySlot(s);
         s.requested = 0;
     }
@@ -50,7 +50,7 @@ const char* MP_GetTexturesPath() { return g_texturesPath.c_str(); }
 
 void MP_ReleaseTextureStore()
 {
-    for (TextureSlot& s : g_slots) {
+    for (TextureSlot& s : g_textureSlots) {
         std::free(s.data);
         s.data = nullptr;
         s.width = -1;
@@ -144,7 +144,7 @@ int MP_GetTextureKind(int slot)
 double MP_GetTextureMemory()
 {
     double total = 0.0;
-    for (const TextureSlot& s : g_slots) {
+    for (const TextureSlot& s : g_textureSlots) {
         if (s.data)
             total += (double)(int32_t)((uint32_t)s.width * (uint32_t)s.height * (uint32_t)s.bytesPerPixel);
     }

@@ -78,7 +78,7 @@ float mirrorTemperature(float kelvin)
     return 1000.0f + mirrored * 15500.0f;
 }
 
-bool debugOutput() { return MP_UI_GetDebugOutput() != 0; }
+bool preparationDebugOutput() { return MP_UI_GetDebugOutput() != 0; }
 
 // The planes are sized from the described exposure: a bitmap of another size
 // would be written past them.
@@ -100,7 +100,7 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
     if (!Process(bitmap, previewLuminance))
         return false;
     m_fAvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pRGB);
-    if (debugOutput())
+    if (preparationDebugOutput())
         printf("%11.4f ms - Prepare Exposure \r\n", MP_GetElapsedMs(start));
     return true;
 }
@@ -128,7 +128,7 @@ bool CExposure::Process(FIBITMAP*& bitmap, float previewLuminance)
         const float noise = MP_EstimateDeNoise(m_iWidth, m_iHeight, m_pRGB, 2);
         const float exponent = settings.bDenoiseDark ? 0.12f - (1.0f - averageLuminance()) * 0.04f : 0.1f;
         const float sigma = MP_ClampFloat(MP_PowFloat(sharpness, exponent) * MP_PowFloat(noise, 0.75f), 0.0f, 1.0f);
-        if (debugOutput())
+        if (preparationDebugOutput())
             printf("DeNoiseLumHD -> sigma: %f -> %f\n", noise, sigma);
         auto block = makeParams(true);
         block->p[0][0] = sigma;
@@ -164,7 +164,7 @@ bool CExposure::Process(FIBITMAP*& bitmap, float previewLuminance)
         const float kelvin = mirrorTemperature(settings.fWhiteBalance);
         MP_GetWhiteValue(kelvin, float(m_iWidth), float(m_iHeight), m_pRGB, &block->p[2][0], &block->p[2][1],
                          &block->p[2][2]);
-        if (debugOutput())
+        if (preparationDebugOutput())
             printf("%11.4f ms MP_GetWhiteValue (temp: %f) - r:%f g:%f b:%f\n", MP_GetElapsedMs(start), kelvin,
                    block->p[2][0], block->p[2][1], block->p[2][2]);
     }
@@ -177,7 +177,7 @@ bool CExposure::Process(FIBITMAP*& bitmap, float previewLuminance)
             const double start = MP_GetTimeStamp();
             const float luminance = averageLuminance();
             block->p[0][0] += (1.0f - block->p[0][0]) * (1.0f - luminance);
-            if (debugOutput())
+            if (preparationDebugOutput())
                 printf("%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n", MP_GetElapsedMs(start),
                        luminance, block->p[0][0]);
         }

@@ -4,6 +4,7 @@
 #include "engine/alignment/median_threshold_bitmap.h"
 #include "engine/resample/region_resample.h"
 #include "engine/settings.h"
+#include "model/series_text.h"
 #include "model/user_messages.h"
 
 #include <QCoreApplication>
@@ -19,19 +20,13 @@ CExposureSeries* g_pExposureSeries = nullptr;
 
 namespace {
 
-// Gives the free functions below the CExposureSeries translation context.
-class SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
-
 void reportSeriesOutOfMemory()
 {
     SendUserMessage(2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
                     2);
 }
 
-bool debugOutput() { return MP_UI_GetDebugOutput() != 0; }
+bool seriesDebugOutput() { return MP_UI_GetDebugOutput() != 0; }
 
 // Bubble sort by average luminance: exchanges only where the left one is
 // strictly brighter, so equal ones keep their order.
@@ -94,7 +89,7 @@ bool CExposureSeries::AddImage(SExp& entry)
     }
 
     if (!m_vecExposures.isEmpty()) {
-        if (debugOutput())
+        if (seriesDebugOutput())
             printf("  Size Match (Series - New Image): %d,%d - %d,%d\r\n", m_iWidth, m_iHeight, exposure->m_iWidth,
                    exposure->m_iHeight);
         if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight) {
@@ -205,7 +200,7 @@ void CExposureSeries::UpdateMaster()
         return;
 
     sortByLuminance(candidates);
-    const bool debug = debugOutput();
+    const bool debug = seriesDebugOutput();
     if (debug)
         printf("UpdateMaster()\r\n");
 

@@ -8,6 +8,7 @@
 #include "model/image_loader.h"
 #include "model/raw_import_settings.h"
 #include "model/series_host.h"
+#include "model/series_text.h"
 #include "model/user_messages.h"
 
 #include <FreeImage.h>
@@ -40,12 +41,6 @@ bool isFilterPluginMode()
     const ISeriesHost* host = GetSeriesHost();
     return host && host->IsFilterPluginMode();
 }
-
-// Gives the free functions below the CExposureSeries translation context.
-class SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
 
 }  // namespace
 

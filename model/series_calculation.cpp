@@ -22,6 +22,7 @@
 #include "model/raw_import_settings.h"
 #include "model/raw_module_data.h"
 #include "model/series_host.h"
+#include "model/series_text.h"
 #include "model/user_messages.h"
 #include "model/view_options.h"
 
@@ -44,13 +45,7 @@ constexpr float kSharpenMask[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.
 // Time stamp of the last pass of any run, for "Time since last HDR".
 double g_dLastPassTime = 0.0;
 
-bool debugOutput() { return MP_UI_GetDebugOutput() != 0; }
-
-// Gives the free functions below the CExposureSeries translation context.
-class SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
+bool calculationDebugOutput() { return MP_UI_GetDebugOutput() != 0; }
 
 void sendProgress(const char* text, float fraction)
 {
@@ -165,7 +160,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
         state.m_bPreviewMode = preview;
         if (report)
             sendProgress(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne HDR-Bild"), 0.0f);
-        if (debugOutput()) {
+        if (calculationDebugOutput()) {
             printf("%s\n", std::string(61, '_').c_str());
             printf("%11.4f ms Time since last HDR - MP_buffer_size: %llu\n", MP_GetElapsedMs(g_dLastPassTime),
                    static_cast<unsigned long long>(MP_buffer_size));
@@ -219,7 +214,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
         params->loopstep = MP_UI_GetLoopstep();
         params->kernel_exponent = MP_UI_GetKernelExponent();
         MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
-        if (debugOutput())
+        if (calculationDebugOutput())
             printf("Resolution (%d,%d) - Megapixel: %f - Preview scaling: %f\n", width, height,
                    double(width) * height / 1000000.0, double(params->previewscalingfactor));
         if (report) {
@@ -230,7 +225,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
         MP_StartTimer();
         MP_ClearBuffer();
         MP_MT_CopyImage(source, destination, width, height);
-        if (debugOutput())
+        if (calculationDebugOutput())
             printf("%11.4f ms copy image to HDR\n", MP_GetTimerMs());
         if (SRawModuleData raw; host && host->GetVideoRawModuleRecord(raw)) {
             const int rawDebugOutput = MP_UI_GetDebugOutput();
@@ -248,7 +243,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnly)
             OpenCLManager::getInstance()->executeKernel("MP_calcPixelSharpen", width, height, destination, destination,
                                                         6, 6, params.get(), -1, 0.0f, 0.0f, true, true);
         }
-        if (debugOutput()) {
+        if (calculationDebugOutput()) {
             const double elapsed = MP_GetElapsedMs(start);
             printf("%11.4f ms HDR calculation time - MP_buffer_size: %llu\n (%5.2f Megapixel/s)\n", elapsed,
                    static_cast<unsigned long long>(MP_buffer_size), double(width) * height / elapsed / 1000.0);
@@ -349,7 +344,7 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
 
     if (previousMTBSize != 4)
         MP_UI_SetAlignMTBSize(previousMTBSize);
-    if (debugOutput())
+    if (calculationDebugOutput())
         printf("%11.4f ms - CalcGlobalHDRWeights, Index %d \r\n", MP_GetElapsedMs(start), method);
 }
 

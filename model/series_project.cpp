@@ -10,6 +10,7 @@
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "model/alignment_thread.h"
+#include "model/series_text.h"
 #include "model/user_messages.h"
 
 #include <QCoreApplication>
@@ -33,12 +34,6 @@ void sendWithFraction(uint32_t category, const QString& text, int level, float f
     SendUserMessage(category, text, level);
     ProgressSetValue(category, fraction);
 }
-
-// Gives the free functions below the CExposureSeries translation context.
-class SeriesText
-{
-    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
-};
 
 QString exposureKey(const char* name)
 {

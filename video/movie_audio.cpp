@@ -17,12 +17,12 @@ namespace {
 // Audio slots that the mux takes; the job refuses sources with more streams.
 const int kAudioSlots = 8;
 
-QString threadCount()
+QString audioThreadCount()
 {
     return CMovieHandling::IntToString(QThread::idealThreadCount());
 }
 
-bool hasContent(const QString& path)
+bool audioHasContent(const QString& path)
 {
     const QFileInfo info(path);
     return !path.isEmpty() && info.isFile() && info.size() > 0;
@@ -107,7 +107,7 @@ bool CMovieHandling::StartAudioExtraction(const SJobDesc& job)
         const QString slot = GetTmpAudioStreamPath(job, j);
         if (slot.isEmpty())
             continue;
-        QStringList arguments = {"-threads", threadCount(), "-i", ToolPath(audioSource), "-map", QString("0:a:%1").arg(j),
+        QStringList arguments = {"-threads", audioThreadCount(), "-i", ToolPath(audioSource), "-map", QString("0:a:%1").arg(j),
                                  "-acodec", codecArgument, "-vn"};
         // A copied MP3 stream with a gapless header of the muxer's own is cut
         // short by its start and end padding when it is read back.
@@ -148,7 +148,7 @@ bool CMovieHandling::MuxMovie(const SJobDesc& job, const SMuxParts& parts)
     VideoLog("CMovieHandling::CombineVideoAudio()");
     const QString videoStream = GetTmpVideoStreamPath(job);
     const QString rawMovie = GetTmpRawMoviePath(job);
-    if (!hasContent(videoStream) || rawMovie.isEmpty())
+    if (!audioHasContent(videoStream) || rawMovie.isEmpty())
         return false;
 
     QStringList arguments = parts.inputs + parts.outputs;
@@ -180,7 +180,7 @@ CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
     // A slot file holds its stream without timing: a stream that starts
     // after the file's start gets its offset back here.
     const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
-    parts.inputs = QStringList{"-threads", threadCount()};
+    parts.inputs = QStringList{"-threads", audioThreadCount()};
     // A pass that kept the source's frames begins where the source's video
     // begins; a pass at a fixed rate began at the file's start.
     const double videoOffset =
@@ -193,7 +193,7 @@ CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
     int present = 0;
     for (int i = 0; i < kAudioSlots; ++i) {
         const QString slot = GetTmpAudioStreamPath(job, i);
-        if (!hasContent(slot))
+        if (!audioHasContent(slot))
             continue;
         const double offset = GetAudioOffset(audioSource, i);
         if (std::fabs(offset) >= 0.0005) {

@@ -22,13 +22,13 @@ namespace {
 const char* const kMovieImage = "%1_Tmp_MovieImage";
 const float kRangeEpsilon = 1.19e-6f;
 
-QString threadCount()
+QString convertThreadCount()
 {
     return CMovieHandling::IntToString(QThread::idealThreadCount());
 }
 
 // A regular file with content.
-bool hasContent(const QString& path)
+bool convertHasContent(const QString& path)
 {
     const QFileInfo info(path);
     return !path.isEmpty() && info.isFile() && info.size() > 0;
@@ -67,7 +67,7 @@ QString CMovieHandling::ExtractFrame(const QString& videoPath, const QString& ex
         Helper::RemoveFileIfExists(image);
 
         QStringList arguments;
-        arguments << "-threads" << (accurateSeek ? QStringLiteral("1") : threadCount());
+        arguments << "-threads" << (accurateSeek ? QStringLiteral("1") : convertThreadCount());
         arguments << (accurateSeek ? "-accurate_seek" : "-noaccurate_seek");
         arguments << "-ss" << Helper::MsecToTimeString(position) << "-i" << ToolPath(videoPath) << "-frames:v" << "1";
         if (size.width() > 0 && size.height() > 0) {
@@ -182,7 +182,7 @@ int CMovieHandling::ConvertVideo(const SJobDesc& job)
     }
     const int mainStream = MainVideoStream(input);
 
-    QStringList arguments = {"-threads", threadCount(), "-loglevel", "repeat", "-i", ToolPath(input)};
+    QStringList arguments = {"-threads", convertThreadCount(), "-loglevel", "repeat", "-i", ToolPath(input)};
     if (!length.isEmpty()) {
         if (!start.isEmpty())
             arguments << "-ss" << start;
@@ -219,7 +219,7 @@ int CMovieHandling::ConvertVideo(const SJobDesc& job)
     }
     // A run that failed or wrote nothing must not hand the later steps the
     // whole source instead of the asked part.
-    if (!m_pFFmpeg->FinishedOk() || !hasContent(output)) {
+    if (!m_pFFmpeg->FinishedOk() || !convertHasContent(output)) {
         VideoLog("CMovieHandling::ConvertVideo() -> No converted movie has been written.");
         if (QFileInfo(output).isFile())
             QFile::remove(output);

@@ -25,7 +25,7 @@ QString streamSection(int i)
     return QStringLiteral("streams.stream.%1").arg(i);
 }
 
-QString threadCount()
+QString probeThreadCount()
 {
     return CMovieHandling::IntToString(QThread::idealThreadCount());
 }
@@ -35,7 +35,7 @@ QStringList streamProbeArguments(const QString& specifier, const QString& path, 
 {
     QStringList arguments;
     if (countFrames)
-        arguments << "-threads" << threadCount();
+        arguments << "-threads" << probeThreadCount();
     arguments << "-v" << "quiet" << "-print_format" << "ini" << "-show_entries" << "stream";
     // Without a specifier: every stream, one block each.
     if (!specifier.isEmpty())
@@ -432,7 +432,7 @@ int CMovieHandling::CountFramesFFmpeg(const QString& path, int n)
         return -1;
     // The stream is copied, not decoded, into the null muxer; the progress
     // text counts its frames.
-    const QStringList arguments = {"-threads", threadCount(), "-i", ToolPath(path), "-map", "0:v:" + IntToString(n),
+    const QStringList arguments = {"-threads", probeThreadCount(), "-i", ToolPath(path), "-map", "0:v:" + IntToString(n),
                                    "-c", "copy", "-f", "null", "-"};
     if (!m_pFFmpeg->Start(arguments, true, true))
         return -1;

@@ -23,7 +23,7 @@ namespace {
 const int kRelayDepth = 3;
 const qint64 kProgressIntervalMs = 100;
 
-QString threadCount()
+QString videoPassThreadCount()
 {
     return CMovieHandling::IntToString(QThread::idealThreadCount());
 }
@@ -75,7 +75,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
     std::unique_ptr<CToolPipe> pipe;
     if (!rate.isEmpty() && m_pFFmpeg->BinExists()) {
         const QString source = GetSrcPath(job.m_SrcDesc, true);
-        QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-i", ToolPath(source),
+        QStringList arguments = {"-threads", videoPassThreadCount(), "-v", "quiet", "-i", ToolPath(source),
                                  "-f", "image2pipe"};
         // At the source's own rate every frame passes once: a fixed output
         // rate would repeat a picture where the video starts off the file's
@@ -108,7 +108,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, co
     const QSize size = DstFrameSize(job);
     const QString output = GetTmpVideoStreamPath(job);
     if (!rate.isEmpty() && m_pFFmpeg->BinExists() && size.width() > 0 && size.height() > 0 && !output.isEmpty()) {
-        QStringList arguments = {"-threads", threadCount(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt",
+        QStringList arguments = {"-threads", videoPassThreadCount(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt",
                                  yuv420 ? "yuv420p" : "rgb24", "-s", SizeToString(size.width(), size.height()),
                                  "-r", rate, "-i", "-"};
         if (SetWriteParam(arguments, job)) {

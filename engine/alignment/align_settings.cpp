@@ -57,7 +57,7 @@ const AlignPreset kPresets[5] = {
     {0.3f, 0.2f, 360, 7, 200, 8.0f, 325, 7, 7, 70, 120},
 };
 
-const char* const kRule = "----------------------------------------- \r\n";
+const char* const kAlignRule = "----------------------------------------- \r\n";
 
 void logInt(const char* name, int value) { printf("%-31s: %d\r\n", name, value); }
 void logFloat(const char* name, float value) { printf("%-31s: %f\r\n", name, value); }
@@ -99,9 +99,9 @@ void MP_SetAlignQuality(int quality)
 
     if (!MP_UI_GetDebugOutput())
         return;
-    printf("%s", kRule);
+    printf("%s", kAlignRule);
     printf("Align Quality: %d\r\n", quality);
-    printf("%s", kRule);
+    printf("%s", kAlignRule);
     logInt("MP_align_mtb_size", MP_UI_GetAlignMTBSize());
     logInt("MP_align_skip_on_no_change", MP_align_skip_on_no_change);
     logInt("MP_align_use_self_congruence", MP_align_use_self_congruence);
@@ -128,5 +128,5 @@ void MP_SetAlignQuality(int quality)
     logInt("MP_align_rotate_abtastrate", MP_align_rotate_abtastrate);
     logFloat("MP_align_rotate_centerspan", MP_align_rotate_centerspan);
     logInt("MP_align_rotate_singleskip", MP_align_rotate_singleskip);
-    printf("%s", kRule);
+    printf("%s", kAlignRule);
 }

@@ -23,14 +23,14 @@ struct STransformJob {
     const MP_RowZoomEntry* columns;
 };
 
-inline const uint16_t* sourceRow(const STransformJob& job, int y) { return job.source + int64_t(y) * job.width * 3; }
+inline const uint16_t* transformSourceRow(const STransformJob& job, int y) { return job.source + int64_t(y) * job.width * 3; }
 inline uint16_t* targetRow(const STransformJob& job, int y) { return job.target + int64_t(y) * job.width * 3; }
 
 void MP_CopyImageRowsWorker(TaskFuncParams band)
 {
     const STransformJob& job = *static_cast<const STransformJob*>(band.job);
     if (band.rowEnd > band.rowBegin)
-        std::memcpy(targetRow(job, band.rowBegin), sourceRow(job, band.rowBegin),
+        std::memcpy(targetRow(job, band.rowBegin), transformSourceRow(job, band.rowBegin),
                     size_t(band.rowEnd - band.rowBegin) * size_t(job.width) * 6);
 }
 
@@ -39,7 +39,7 @@ void MP_ShiftImageRows(const STransformJob& job, int rowBegin, int rowEnd)
     const int width = job.width;
     const int dx = std::clamp(job.dx, -width, width);
     for (int y = rowBegin; y < rowEnd; ++y) {
-        const uint16_t* source = sourceRow(job, std::clamp(y + job.dy, 0, job.height - 1));
+        const uint16_t* source = transformSourceRow(job, std::clamp(y + job.dy, 0, job.height - 1));
         uint16_t* target = targetRow(job, y);
         if (dx == 0) {
             std::memcpy(target, source, size_t(width) * 6);
@@ -84,7 +84,7 @@ void MP_WarpQuadRows(const STransformJob& job, int rowBegin, int rowEnd)
             if (job.interpolation > 0) {
                 MP_getPixelBilinearZoomS(px, py, width, height, job.source, out, out + 1, out + 2);
             } else {
-                const uint16_t* in = sourceRow(job, iy) + ix * 3;
+                const uint16_t* in = transformSourceRow(job, iy) + ix * 3;
                 out[0] = in[0];
                 out[1] = in[1];
                 out[2] = in[2];
@@ -112,7 +112,7 @@ void MP_ZoomRows(const STransformJob& job, int rowBegin, int rowEnd)
         const float step = (x1 - x0) / float(width);
         uint16_t* target = targetRow(job, y);
         if (job.interpolation <= 0) {
-            const uint16_t* source = sourceRow(job, row);
+            const uint16_t* source = transformSourceRow(job, row);
             for (int x = 0; x < width; ++x) {
                 const int sx = int(x0 + float(x) * step);
                 if (sx < 0 || sx >= width)
@@ -146,7 +146,7 @@ bool usable(int width, int height, const void* source, const void* target)
     return source && target && width > 0 && height > 0;
 }
 
-STransformJob jobOf(int width, int height, const uint16_t* source, uint16_t* target)
+STransformJob transformJobOf(int width, int height, const uint16_t* source, uint16_t* target)
 {
     STransformJob job{};
     job.width = width;
@@ -166,7 +166,7 @@ void MP_CopyImageInGroup(int T, int g, int width, int height, const uint16_t* so
         std::memcpy(target, source, size_t(width) * size_t(height) * 6);
         return;
     }
-    STransformJob job = jobOf(width, height, source, target);
+    STransformJob job = transformJobOf(width, height, source, target);
     MP_RunAlignmentBands(g, MP_CopyImageRowsWorker, &job, height, T);
 }
 
@@ -174,7 +174,7 @@ void MP_CopyImageInGroupToCompletion(int T, int g, int width, int height, const 
 {
     if (!usable(width, height, source, target))
         return;
-    STransformJob job = jobOf(width, height, source, target);
+    STransformJob job = transformJobOf(width, height, source, target);
     MP_RunAlignmentBandsToCompletion(g, MP_CopyImageRowsWorker, &job, height, T);
 }
 
@@ -182,7 +182,7 @@ void MP_ShiftImageInGroup(int g, int dx, int dy, int width, int height, const ui
 {
     if (!usable(width, height, source, target))
         return;
-    STransformJob job = jobOf(width, height, source, target);
+    STransformJob job = transformJobOf(width, height, source, target);
     job.dx = dx;
     job.dy = dy;
     MP_RunAlignmentBands(g, MP_ShiftImageRowsWorker, &job, height, MP_UI_GetIdealThreadCount());
@@ -193,7 +193,7 @@ void MP_WarpQuadInGroup(int g, int interpolation, int width, int height, const f
 {
     if (!usable(width, height, source, target) || !corners)
         return;
-    STransformJob job = jobOf(width, height, source, target);
+    STransformJob job = transformJobOf(width, height, source, target);
     std::copy(corners, corners + 8, job.corners);
     job.interpolation = interpolation;
     MP_RunAlignmentBands(g, MP_WarpQuadRowsWorker, &job, height, MP_UI_GetIdealThreadCount());
@@ -204,7 +204,7 @@ void MP_ZoomImageInGroup(int g, int interpolation, int width, int height, const 
 {
     if (!usable(width, height, source, target) || !corners)
         return;
-    STransformJob job = jobOf(width, height, source, target);
+    STransformJob job = transformJobOf(width, height, source, target);
     std::copy(corners, corners + 8, job.corners);
     job.interpolation = interpolation;
     std::unique_ptr<MP_RowZoomEntry[]> columns;

@@ -39,7 +39,7 @@ struct FocusJob : MP_OperatorJob {
     int64_t* lumPrefix = nullptr;  // per row, width + 1 running sums of L (lin)
 };
 
-inline const FocusJob& jobOf(const TaskFuncParams& task) { return MP_JobOf<FocusJob>(task); }
+inline const FocusJob& focusJobOf(const TaskFuncParams& task) { return MP_JobOf<FocusJob>(task); }
 
 inline uint16_t focusValue(const FocusJob& job, float measure)
 {
@@ -89,7 +89,7 @@ void readCommon(FocusJob* job, MP_Params* params, int width, int height, const u
 
 void luminancePlane(TaskFuncParams task)
 {
-    const FocusJob& job = jobOf(task);
+    const FocusJob& job = focusJobOf(task);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* px = job.source + (int64_t)y * job.width * 3;
         uint16_t* out = job.luminancePlane + (int64_t)y * job.width;
@@ -196,7 +196,7 @@ void gradientMeasure8(const FocusJob& job, const uint16_t* image, const float* t
 template <int Channels>
 void gradientRows(TaskFuncParams task)
 {
-    const FocusJob& job = jobOf(task);
+    const FocusJob& job = focusJobOf(task);
     const int w = job.width, r = job.radius, s = job.sampleStep;
     const float* table = MP_FloatLUT + 65536;
     const uint16_t* image = Channels == 1 ? job.luminancePlane : job.source;
@@ -222,7 +222,7 @@ void gradientRows(TaskFuncParams task)
 
 void differenceTable(TaskFuncParams task)
 {
-    const FocusJob& job = jobOf(task);
+    const FocusJob& job = focusJobOf(task);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float e = MP_PowFloat((float)i * MP_HDR_INV65535, job.exponent);
         MP_FloatLUT[65536 + i] = e;
@@ -264,7 +264,7 @@ void runWindowRounds(TaskFunc worker, FocusJob* job, MP_Params* params)
 
 void linRows(TaskFuncParams task)
 {
-    const FocusJob& job = jobOf(task);
+    const FocusJob& job = focusJobOf(task);
     const int w = job.width;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         uint16_t* out = job.destination + (int64_t)y * w;
@@ -283,7 +283,7 @@ void linRows(TaskFuncParams task)
 
 void lumRows(TaskFuncParams task)
 {
-    const FocusJob& job = jobOf(task);
+    const FocusJob& job = focusJobOf(task);
     const int w = job.width;
     const uint16_t* L = job.luminancePlane;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -332,7 +332,7 @@ int runDeviation(bool lin, int width, int height, unsigned short* source, unsign
 
 // ---- neighbour differences ----
 
-inline int sum3(const uint16_t* p) { return p[0] + p[1] + p[2]; }
+inline int focusSum3(const uint16_t* p) { return p[0] + p[1] + p[2]; }
 
 template <int M>
 float neighbourMeasure(const FocusJob& job, int x, int y)
@@ -346,11 +346,11 @@ float neighbourMeasure(const FocusJob& job, int x, int y)
     };
     const uint16_t* p = at(x, y);
     if constexpr (M == MCE) {
-        const int s = sum3(p);
+        const int s = focusSum3(p);
         float cubes = 0.0f;
         static const int offsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
         for (const auto& o : offsets) {
-            const float d = (float)abs(sum3(at(x + o[0], y + o[1])) - s) / 65535.0f * 0.33333f;
+            const float d = (float)abs(focusSum3(at(x + o[0], y + o[1])) - s) / 65535.0f * 0.33333f;
             cubes += d * d * d;
         }
         return sqrtf(cubes * 0.125f);
@@ -382,7 +382,7 @@ float neighbourMeasure(const FocusJob& job, int x, int y)
 template <int M>
 void measurePlane(TaskFuncParams task)
 {
-    const FocusJob& job = jobOf(task);
+    const FocusJob& job = focusJobOf(task);
     const int w = job.width;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         float* v = job.measure + (int64_t)y * w;
@@ -408,7 +408,7 @@ TaskFunc measureWorker(int mode)
 // The window mean of v from the row running sums.
 void meanRows(TaskFuncParams task)
 {
-    const FocusJob& job = jobOf(task);
+    const FocusJob& job = focusJobOf(task);
     const int w = job.width;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         uint16_t* out = job.destination + (int64_t)y * w;

@@ -17,11 +17,11 @@
 
 namespace {
 
-using Job = MP_HDRWeightJob;
+using ColourWeightJob = MP_HDRWeightJob;
 
-constexpr float kInvLn2 = 1.44269504088896340736f;
+constexpr float kColourInvLn2 = 1.44269504088896340736f;
 
-void runRows(TaskFunc rows, TaskFunc cross, Job* job, MP_Params* params)
+void runColourRows(TaskFunc rows, TaskFunc cross, ColourWeightJob* job, MP_Params* params)
 {
     MP_HDRRunRowPass(job->kernelsize > 1 ? rows : cross, job, params);
 }
@@ -35,7 +35,7 @@ struct LumSpread {
 
 void lumrgbPlane(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     LumSpread* plane = static_cast<LumSpread*>(job.plane);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* px = job.source + (int64_t)y * job.width * 3;
@@ -50,7 +50,7 @@ void lumrgbPlane(TaskFuncParams task)
 
 void lumrgbTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     MP_HDRFillInverseDifference(task.rowBegin, task.rowEnd);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float x = (float)i * MP_HDR_INV65535;
@@ -67,7 +67,7 @@ inline int spreadIndex(float inv, float spread)
 
 void lumrgbRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     const LumSpread* plane = static_cast<const LumSpread*>(job.plane);
     const float* R = MP_DiffReciprocalLUT + 65536;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -93,7 +93,7 @@ void lumrgbRows(TaskFuncParams task)
 
 void lumrgbCross(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     const LumSpread* plane = static_cast<const LumSpread*>(job.plane);
     const float* R = MP_DiffReciprocalLUT + 65536;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -122,7 +122,7 @@ struct ValueShare {
 
 void satligPlane(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     ValueShare* pairs = static_cast<ValueShare*>(job.plane);
     uint16_t* lum = static_cast<uint16_t*>(job.plane2);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -140,7 +140,7 @@ void satligPlane(TaskFuncParams task)
 
 void satligTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     MP_HDRFillInverseDifference(task.rowBegin, task.rowEnd);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float x = (float)i * MP_HDR_INV65535;
@@ -153,7 +153,7 @@ void satligTables(TaskFuncParams task)
 
 void satligRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     const ValueShare* pairs = static_cast<const ValueShare*>(job.plane);
     const uint16_t* lum = static_cast<const uint16_t*>(job.plane2);
     const float* R = MP_DiffReciprocalLUT + 65536;
@@ -177,7 +177,7 @@ void satligRows(TaskFuncParams task)
 
 void satligCross(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     const ValueShare* pairs = static_cast<const ValueShare*>(job.plane);
     const uint16_t* lum = static_cast<const uint16_t*>(job.plane2);
     const float* R = MP_DiffReciprocalLUT + 65536;
@@ -207,14 +207,14 @@ void satligCross(TaskFuncParams task)
 
 void entropyTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     MP_HDRFillInverseDifference(task.rowBegin, task.rowEnd);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float x = (float)i * MP_HDR_INV65535;
         const float p01 = MP_PowFloat(x, 0.1f);
         MP_HDR_SIGNED(MP_DiffPowerLUT, i) = p01;
         MP_HDR_SIGNED(MP_DiffPowerLUT, -i) = p01;
-        MP_CurveLUT[i] = -(logf(x * 0.999f + 0.001f) * x * kInvLn2);
+        MP_CurveLUT[i] = -(logf(x * 0.999f + 0.001f) * x * kColourInvLn2);
         MP_HDRPowerLUT[i] = MP_PowFloat(2.0f * x, job.bilateralpower);
         MP_HDRDayNightLUT[i] = (1.0f - fabsf(job.daynight - x)) * job.weight;
         MP_IntLUT[i] = (int)(65535.0f * MP_PowFloat(x, job.globalev));
@@ -236,7 +236,7 @@ int dayNightTarget(float daynight)
 
 void entropyRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     const uint16_t* plane = static_cast<const uint16_t*>(job.plane);
     const float* R = MP_DiffReciprocalLUT + 65536;
     const float* P01 = MP_DiffPowerLUT + 65536;
@@ -263,7 +263,7 @@ void entropyRows(TaskFuncParams task)
 
 void entropyCross(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const ColourWeightJob& job = MP_JobOf<ColourWeightJob>(task);
     const uint16_t* plane = static_cast<const uint16_t*>(job.plane);
     const float* R = MP_DiffReciprocalLUT + 65536;
     const float* P01 = MP_DiffPowerLUT + 65536;
@@ -293,20 +293,20 @@ void entropyCross(TaskFuncParams task)
 int MP_calcPixelHDRlumrgb(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params)
 {
-    Job job;
+    ColourWeightJob job;
     if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 8))
         return MP_OUTOFMEMORY;
     MP_HDRRunPlanePass(lumrgbPlane, &job, params);
     MP_HDRFillKernelWeights(&job);
     MP_HDRRunTablePass(lumrgbTables, &job, params);
-    runRows(lumrgbRows, lumrgbCross, &job, params);
+    runColourRows(lumrgbRows, lumrgbCross, &job, params);
     return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRsatlig(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params)
 {
-    Job job;
+    ColourWeightJob job;
     if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 8))
         return MP_OUTOFMEMORY;
     MP_OperatorPlane lum(MP_ImageBytes(width, height, 2));
@@ -316,19 +316,19 @@ int MP_calcPixelHDRsatlig(int width, int height, unsigned short* source, unsigne
     MP_HDRRunPlanePass(satligPlane, &job, params);
     MP_HDRFillKernelWeights(&job);
     MP_HDRRunTablePass(satligTables, &job, params);
-    runRows(satligRows, satligCross, &job, params);
+    runColourRows(satligRows, satligCross, &job, params);
     return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                               MP_Params* params)
 {
-    Job job;
+    ColourWeightJob job;
     if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 2))
         return MP_OUTOFMEMORY;
     MP_HDRRunTablePass(entropyTables, &job, params);
     MP_HDRRunPlanePass(MP_HDRLumPowerPlane, &job, params);
     MP_HDRFillKernelWeights(&job);
-    runRows(entropyRows, entropyCross, &job, params);
+    runColourRows(entropyRows, entropyCross, &job, params);
     return MP_SUCCESS;
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
-using Job = MP_HDRWeightJob;
+using DetailWeightJob = MP_HDRWeightJob;
 
-void dayNightTable(const Job& job, int i)
+void dayNightTable(const DetailWeightJob& job, int i)
 {
     const float x = (float)i * MP_HDR_INV65535;
     MP_HDRDayNightLUT[i] = (1.0f - fabsf(job.daynight - x)) * 0.2f * job.weight;
@@ -28,7 +28,7 @@ void dayNightTable(const Job& job, int i)
 
 void detailTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const DetailWeightJob& job = MP_JobOf<DetailWeightJob>(task);
     const float exponent = MP_PowFloat(job.globalev, 0.5f);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         MP_FloatLUT[i] = MP_PowFloat((float)i * MP_HDR_INV65535, exponent) * 65535.0f;
@@ -38,7 +38,7 @@ void detailTables(TaskFuncParams task)
 
 void rgbDetailTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const DetailWeightJob& job = MP_JobOf<DetailWeightJob>(task);
     const float exponent = MP_PowFloat(job.globalev, 1.5f);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         MP_IntLUT[i] = (int)(MP_PowFloat((float)i * MP_HDR_INV65535, exponent) * 65535.0f);
@@ -53,11 +53,11 @@ void runSums(const float* a, float* b, int width)
         b[x] = a[x] + a[x + 1] + a[x + 2] + a[x + 3];
 }
 
-float* runPlane(const Job& job) { return static_cast<float*>(job.plane) + (int64_t)job.width * job.height; }
+float* runPlane(const DetailWeightJob& job) { return static_cast<float*>(job.plane) + (int64_t)job.width * job.height; }
 
 void detailPlane(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const DetailWeightJob& job = MP_JobOf<DetailWeightJob>(task);
     float* A = static_cast<float*>(job.plane);
     const int w = job.width;
     auto lum = [&](int64_t i) { return MP_FloatLUT[MP_HDRLumIndex(job.lum16383, job.source + i * 3)]; };
@@ -76,7 +76,7 @@ void detailPlane(TaskFuncParams task)
 
 void rgbDetailPlane(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const DetailWeightJob& job = MP_JobOf<DetailWeightJob>(task);
     float* A = static_cast<float*>(job.plane);
     const int w = job.width;
     const int32_t* C = MP_IntLUT;
@@ -97,7 +97,7 @@ void rgbDetailPlane(TaskFuncParams task)
     }
 }
 
-inline uint16_t detailValue(const Job& job, const uint16_t* px, float sum)
+inline uint16_t detailValue(const DetailWeightJob& job, const uint16_t* px, float sum)
 {
     const int index = ((px[0] + px[1] + px[2]) * 5461) >> 14;
     return MP_HDRWeightValue(sqrtf(sum * MP_HDR_INV65535 * MP_HDR_INV65535) * MP_HDRDayNightLUT[index]);
@@ -105,7 +105,7 @@ inline uint16_t detailValue(const Job& job, const uint16_t* px, float sum)
 
 // Window sum of (x, y): per window row the four-pixel runs from B, then the
 // rest from A.
-float windowSum(const Job& job, const float* A, const float* B, int x, int y, int dy0, int dy1)
+float windowSum(const DetailWeightJob& job, const float* A, const float* B, int x, int y, int dy0, int dy1)
 {
     const int w = job.width;
     float sum = 0.0f;
@@ -126,7 +126,7 @@ typedef float Lanes8 __attribute__((vector_size(32)));
 
 // The same for eight neighbouring pixels whose window rows are not clipped
 // at the sides: every lane adds in windowSum's order.
-void windowSum8(const Job& job, const float* A, const float* B, int x, int y, int dy0, int dy1, float* sums)
+void windowSum8(const DetailWeightJob& job, const float* A, const float* B, int x, int y, int dy0, int dy1, float* sums)
 {
     Lanes8 sum = {};
     for (int dy = dy0; dy <= dy1; ++dy) {
@@ -148,7 +148,7 @@ void windowSum8(const Job& job, const float* A, const float* B, int x, int y, in
 
 void detailRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const DetailWeightJob& job = MP_JobOf<DetailWeightJob>(task);
     const float* A = static_cast<const float*>(job.plane);
     const float* B = runPlane(job);
     const int w = job.width;
@@ -177,7 +177,7 @@ void detailRows(TaskFuncParams task)
 
 void detailCross(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const DetailWeightJob& job = MP_JobOf<DetailWeightJob>(task);
     const float* A = static_cast<const float*>(job.plane);
     const int w = job.width;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -191,10 +191,10 @@ void detailCross(TaskFuncParams task)
     }
 }
 
-int runDetail(TaskFunc tables, TaskFunc plane, int width, int height, unsigned short* source,
+int runDetailWeight(TaskFunc tables, TaskFunc plane, int width, int height, unsigned short* source,
               unsigned short* destination, MP_Params* params)
 {
-    Job job;
+    DetailWeightJob job;
     if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 8))
         return MP_OUTOFMEMORY;
     MP_HDRRunTablePass(tables, &job, params);
@@ -208,11 +208,11 @@ int runDetail(TaskFunc tables, TaskFunc plane, int width, int height, unsigned s
 int MP_calcPixelHDRdetail(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params)
 {
-    return runDetail(detailTables, detailPlane, width, height, source, destination, params);
+    return runDetailWeight(detailTables, detailPlane, width, height, source, destination, params);
 }
 
 int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                              MP_Params* params)
 {
-    return runDetail(rgbDetailTables, rgbDetailPlane, width, height, source, destination, params);
+    return runDetailWeight(rgbDetailTables, rgbDetailPlane, width, height, source, destination, params);
 }

@@ -16,17 +16,17 @@
 
 namespace {
 
-using Job = MP_HDRWeightJob;
+using LuminanceWeightJob = MP_HDRWeightJob;
 
 constexpr int kSquareTableSize = 524288;
 constexpr int kSquareMask = 524287;
-constexpr float kInvLn2 = 1.44269504088896340736f;
+constexpr float kLuminanceInvLn2 = 1.44269504088896340736f;
 
 // ---- linear ----
 
 void linearPlane(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     uint16_t* plane = static_cast<uint16_t*>(job.plane);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* px = job.source + (int64_t)y * job.width * 3;
@@ -38,7 +38,7 @@ void linearPlane(TaskFuncParams task)
 
 void linearTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float x = (float)i * MP_HDR_INV65535;
         MP_HDRIntDiffPowerLUT[i] = (int)(65535.0f * MP_PowFloat(x, job.bilateralpower));
@@ -50,7 +50,7 @@ void linearTables(TaskFuncParams task)
 
 void linearRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     const uint16_t* plane = static_cast<const uint16_t*>(job.plane);
     const int32_t* P = MP_HDRLumPowerLUT;
     const int32_t* T = MP_HDRIntDiffPowerLUT;
@@ -73,7 +73,7 @@ void linearRows(TaskFuncParams task)
 
 void linearCross(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     const uint16_t* plane = static_cast<const uint16_t*>(job.plane);
     const int32_t* P = MP_HDRLumPowerLUT;
     const int32_t* T = MP_HDRIntDiffPowerLUT;
@@ -94,7 +94,7 @@ void linearCross(TaskFuncParams task)
 
 void quadricTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     MP_HDRFillInverseDifference(task.rowBegin, task.rowEnd);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float x = (float)i * MP_HDR_INV65535;
@@ -113,7 +113,7 @@ inline uint16_t eighthRootValue(float w)
 
 void quadricRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     const uint16_t* plane = static_cast<const uint16_t*>(job.plane);
     const float* R = MP_DiffReciprocalLUT + 65536;
     const float* Q4 = MP_DiffPowerLUT + 65536;
@@ -135,7 +135,7 @@ void quadricRows(TaskFuncParams task)
 
 void quadricCross(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     const uint16_t* plane = static_cast<const uint16_t*>(job.plane);
     const float* R = MP_DiffReciprocalLUT + 65536;
     const float* Q4 = MP_DiffPowerLUT + 65536;
@@ -156,17 +156,17 @@ void quadricCross(TaskFuncParams task)
 
 void logTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float q = MP_PowFloat((float)i * MP_HDR_INV65535, job.globalev);
         MP_CurveLUT[i] = q;
-        MP_HDRPowerLUT[i] = logf(q) * kInvLn2;
+        MP_HDRPowerLUT[i] = logf(q) * kLuminanceInvLn2;
     }
 }
 
 void squareTable(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     const bool plain = fabsf(1.0f - job.bilateralpower) <= 0.001f;
     for (int j = task.rowBegin; j < task.rowEnd; ++j) {
         const float a = (float)j * (1.0f / (float)kSquareMask);
@@ -176,7 +176,7 @@ void squareTable(TaskFuncParams task)
 
 void logPlane(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     float* plane = static_cast<float*>(job.plane);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* px = job.source + (int64_t)y * job.width * 3;
@@ -203,7 +203,7 @@ inline int logIndex(float difference)
 
 void logRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     const float* plane = static_cast<const float*>(job.plane);
     const float* S = job.squareTable;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -226,7 +226,7 @@ void logRows(TaskFuncParams task)
 
 void logCross(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LuminanceWeightJob& job = MP_JobOf<LuminanceWeightJob>(task);
     const float* plane = static_cast<const float*>(job.plane);
     const float* S = job.squareTable;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -256,7 +256,7 @@ void logCross(TaskFuncParams task)
     }
 }
 
-void runRows(TaskFunc rows, TaskFunc cross, Job* job, MP_Params* params)
+void runLuminanceRows(TaskFunc rows, TaskFunc cross, LuminanceWeightJob* job, MP_Params* params)
 {
     MP_HDRRunRowPass(job->kernelsize > 1 ? rows : cross, job, params);
 }
@@ -266,32 +266,32 @@ void runRows(TaskFunc rows, TaskFunc cross, Job* job, MP_Params* params)
 int MP_calcPixelHDRlinear(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params)
 {
-    Job job;
+    LuminanceWeightJob job;
     if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 2))
         return MP_OUTOFMEMORY;
     MP_HDRRunPlanePass(linearPlane, &job, params);
     MP_HDRRunTablePass(linearTables, &job, params);
-    runRows(linearRows, linearCross, &job, params);
+    runLuminanceRows(linearRows, linearCross, &job, params);
     return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* source, unsigned short* destination, int,
                                  int, MP_Params* params)
 {
-    Job job;
+    LuminanceWeightJob job;
     if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 2))
         return MP_OUTOFMEMORY;
     MP_HDRRunTablePass(quadricTables, &job, params);
     MP_HDRRunPlanePass(MP_HDRLumPowerPlane, &job, params);
     MP_HDRFillKernelWeights(&job);
-    runRows(quadricRows, quadricCross, &job, params);
+    runLuminanceRows(quadricRows, quadricCross, &job, params);
     return MP_SUCCESS;
 }
 
 int MP_calcPixelHDRloglinear(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                              MP_Params* params)
 {
-    Job job;
+    LuminanceWeightJob job;
     if (!MP_HDRStartWindowed(&job, params, width, height, source, destination, 8, 1.999f))
         return MP_OUTOFMEMORY;
     MP_OperatorPlane square((uint64_t)kSquareTableSize * sizeof(float));
@@ -302,6 +302,6 @@ int MP_calcPixelHDRloglinear(int width, int height, unsigned short* source, unsi
     MP_HDRRunTablePass(squareTable, &job, params, kSquareTableSize);
     MP_HDRRunPlanePass(logPlane, &job, params);
     MP_HDRFillKernelWeights(&job);
-    runRows(logRows, logCross, &job, params);
+    runLuminanceRows(logRows, logCross, &job, params);
     return MP_SUCCESS;
 }

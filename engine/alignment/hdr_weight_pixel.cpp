@@ -11,46 +11,46 @@
 
 namespace {
 
-using Job = MP_HDRWeightJob;
+using PixelWeightJob = MP_HDRWeightJob;
 
 void averageRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const PixelWeightJob& job = MP_JobOf<PixelWeightJob>(task);
     uint16_t* out = job.destination + (int64_t)task.rowBegin * job.width;
     const int64_t count = (int64_t)(task.rowEnd - task.rowBegin) * job.width;
     for (int64_t i = 0; i < count; ++i)
         out[i] = job.fill;
 }
 
-template <float (*Weight)(const Job&, int)>
+template <float (*Weight)(const PixelWeightJob&, int)>
 void weightTableWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const PixelWeightJob& job = MP_JobOf<PixelWeightJob>(task);
     for (int i = task.rowBegin; i < task.rowEnd; ++i)
         job.weightTable[i] = MP_HDRWeightValue(Weight(job, i));
 }
 
-float entropyWeight(const Job& job, int i)
+float entropyWeight(const PixelWeightJob& job, int i)
 {
     const float c = MP_PowFloat((float)i * MP_HDR_INV65535, job.globalev);
     return (1.0f - fabsf(job.daynight - c)) * (job.globalev * job.weight * fabsf(1.0f - c));
 }
 
-float maxEntropyWeight(const Job& job, int i)
+float maxEntropyWeight(const PixelWeightJob& job, int i)
 {
     const float c = MP_PowFloat(((float)i * 0.999f + 0.001f) * MP_HDR_INV65535, job.globalev);
     const float h = -c * MP_Log2Float(c);
     return (1.0f - fabsf(job.daynight - h)) * h * job.weight;
 }
 
-float absDistWeight(const Job& job, int i)
+float absDistWeight(const PixelWeightJob& job, int i)
 {
     const float x = (float)i * MP_HDR_INV65535;
     const float t = 1.0f + 0.5f * job.daynight;
     return (1.0f - fabsf(job.daynight - x)) * job.weight * (fabsf(t - x) * job.globalev / t);
 }
 
-float distanceWeight(const Job& job, int i)
+float distanceWeight(const PixelWeightJob& job, int i)
 {
     const float q = MP_PowFloat((float)i * MP_HDR_INV65535, job.globalev);
     const float c = MP_PowFloat(MP_Log2Float(1.0f - 2.0f * fabsf(0.5f - q) + 1.0f), job.bilateralpower);
@@ -60,7 +60,7 @@ float distanceWeight(const Job& job, int i)
 // Destination = table[luminance index, 16383 factors].
 void luminanceRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const PixelWeightJob& job = MP_JobOf<PixelWeightJob>(task);
     const uint16_t* table = job.weightTable;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* px = job.source + (int64_t)y * job.width * 3;
@@ -73,7 +73,7 @@ void luminanceRows(TaskFuncParams task)
 // Destination = table[max(R, G, B)].
 void maximumRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const PixelWeightJob& job = MP_JobOf<PixelWeightJob>(task);
     const uint16_t* table = job.weightTable;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* px = job.source + (int64_t)y * job.width * 3;
@@ -85,7 +85,7 @@ void maximumRows(TaskFuncParams task)
 
 void rgrbgbTables(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const PixelWeightJob& job = MP_JobOf<PixelWeightJob>(task);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float x = (float)i * MP_HDR_INV65535;
         MP_FloatLUT[i] = MP_PowFloat(x, job.bilateralpower);
@@ -95,7 +95,7 @@ void rgrbgbTables(TaskFuncParams task)
 
 void rgrbgbRows(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const PixelWeightJob& job = MP_JobOf<PixelWeightJob>(task);
     const uint32_t fr = (uint32_t)job.lum16384[0], fg = (uint32_t)job.lum16384[1], fb = (uint32_t)job.lum16384[2];
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* px = job.source + (int64_t)y * job.width * 3;
@@ -115,7 +115,7 @@ void rgrbgbRows(TaskFuncParams task)
 int runTableMember(TaskFunc tableWorker, TaskFunc rowWorker, int width, int height, unsigned short* source,
                    unsigned short* destination, MP_Params* params)
 {
-    Job job;
+    PixelWeightJob job;
     MP_HDRReadParameters(&job, params, width, height, source, destination);
     job.weightTable = static_cast<uint16_t*>(MP_GetBuffer(65536 * sizeof(uint16_t)));
     if (!job.weightTable)
@@ -130,7 +130,7 @@ int runTableMember(TaskFunc tableWorker, TaskFunc rowWorker, int width, int heig
 int MP_calcPixelHDRaverage(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                            MP_Params* params)
 {
-    Job job;
+    PixelWeightJob job;
     MP_HDRReadParameters(&job, params, width, height, source, destination);
     job.fill = MP_HDRWeightValue(params->p[2][0]);
     MP_HDRRunRowPass(averageRows, &job, params);
@@ -175,7 +175,7 @@ int MP_calcPixelFastHDRdistance(int width, int height, unsigned short* source, u
 int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                               MP_Params* params)
 {
-    Job job;
+    PixelWeightJob job;
     MP_HDRReadParameters(&job, params, width, height, source, destination);
     MP_HDRRunTablePass(rgrbgbTables, &job, params);
     MP_HDRRunRowPass(rgrbgbRows, &job, params);

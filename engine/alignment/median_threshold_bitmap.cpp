@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLevels = 16384;
+constexpr int kBitmapLevels = 16384;
 
 struct SLuminanceWeights {
     int r, g, b;
@@ -31,7 +31,7 @@ SLuminanceWeights luminanceWeights()
 inline int luminanceIndex(const uint16_t* pixel, const SLuminanceWeights& w)
 {
     const int64_t sum = int64_t(w.r) * pixel[0] + int64_t(w.g) * pixel[1] + int64_t(w.b) * pixel[2];
-    return std::clamp(int(sum >> 16), 0, kLevels - 1);
+    return std::clamp(int(sum >> 16), 0, kBitmapLevels - 1);
 }
 
 // Histogram of the luminance index; with sampling, every (height / 400)-th row
@@ -39,7 +39,7 @@ inline int luminanceIndex(const uint16_t* pixel, const SLuminanceWeights& w)
 std::vector<int64_t> luminanceHistogram(const uint16_t* rgb, int width, int height, bool sampled, int64_t& counted)
 {
     const SLuminanceWeights w = luminanceWeights();
-    std::vector<int64_t> histogram(kLevels, 0);
+    std::vector<int64_t> histogram(kBitmapLevels, 0);
     int rowStep = 1;
     int columnStep = 1;
     if (sampled && (width / 400 > 1 || height / 400 > 1)) {
@@ -67,8 +67,8 @@ std::array<int, N> percentileIndices(const std::vector<int64_t>& histogram, int6
     int64_t below = 0;  // pixels in bins before `bin`
     for (size_t p = 0; p < N; ++p) {
         const int64_t limit = int64_t(double(counted) * percentages[p] / 100.0);
-        int found = kLevels - 1;
-        while (bin < kLevels - 1) {
+        int found = kBitmapLevels - 1;
+        while (bin < kBitmapLevels - 1) {
             if (below + histogram[bin] > limit) {
                 found = bin;
                 break;
@@ -97,13 +97,13 @@ void createMtb(int g, const uint16_t* rgb, uint8_t* mtb, int width, int height, 
     const std::vector<int64_t> histogram = luminanceHistogram(rgb, width, height, sampled, counted);
     const std::array<int, N> indices = percentileIndices(histogram, counted, percentages);
 
-    std::array<uint8_t, kLevels> table{};
+    std::array<uint8_t, kBitmapLevels> table{};
     uint8_t level = 0;
     int start = 0;
     for (size_t i = 0; i < N; ++i) {
         if (!levelStarts[i])
             continue;
-        const int boundary = std::clamp(boundaryOf(indices[i]), start, kLevels);
+        const int boundary = std::clamp(boundaryOf(indices[i]), start, kBitmapLevels);
         std::fill(table.begin() + start, table.begin() + boundary, level);
         start = boundary;
         ++level;
@@ -141,7 +141,7 @@ void mapRows(const SMapJob& job, int rowBegin, int rowEnd)
             for (int x = 0; x < job.width; ++x) {
                 const uint16_t* p = source + x * 3;
                 const uint32_t index = (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
-                target[x] = job.table[index < uint32_t(kLevels) ? index : uint32_t(kLevels - 1)];
+                target[x] = job.table[index < uint32_t(kBitmapLevels) ? index : uint32_t(kBitmapLevels - 1)];
             }
         }
         return;

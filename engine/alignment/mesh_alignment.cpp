@@ -115,7 +115,7 @@ void searchPoint(SPointSearch& search, SAlignMesh& grid, int i, int j, int rx, i
     }
 }
 
-void smooth(SAlignMesh& grid)
+void smoothMesh(SAlignMesh& grid)
 {
     const int n = grid.n;
     std::vector<float> dx(grid.x1.size()), dy(grid.y1.size());
@@ -290,7 +290,7 @@ bool MP_BuildAlignMesh(const uint8_t* reference, const uint8_t* bitmap, int widt
             searchPoint(search, grid, i, j, rx, ry);
         }
     }
-    smooth(grid);
+    smoothMesh(grid);
     return true;
 }
 

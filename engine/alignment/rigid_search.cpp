@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kRigidPi = 3.14159265358979323846f;
 
 void setRectangle(int* left, int* top, int* right, int* bottom, int l, int t, int r, int b)
 {
@@ -195,7 +195,7 @@ int reducedCentreSteps(int steps, int pass)
 float MP_AlignRotateAngle(int index)
 {
     const float share = float(index) / float(std::max(1, MP_align_rotate_anglesteps));
-    return share * share * (MP_align_rotate_maxangle / 180.0f) * kPi;
+    return share * share * (MP_align_rotate_maxangle / 180.0f) * kRigidPi;
 }
 
 int MP_AlignRotateCoarseStep()
@@ -274,7 +274,7 @@ int AlignRotate(int pass, int g, uint8_t* buffer, const uint16_t* master, uint16
             }
         }
     }
-    if (MP_AlignCancelled() || std::fabs(bestAngle) * 180.0f / kPi < 0.0001f)
+    if (MP_AlignCancelled() || std::fabs(bestAngle) * 180.0f / kRigidPi < 0.0001f)
         return finish(MP_ALIGN_NO_IMPROVEMENT);
 
     float corners[8];

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kMaxTasks = 64;
-constexpr float kTwoPi = 6.2831853f;
+constexpr int kStencilMaxTasks = 64;
+constexpr float kStencilTwoPi = 6.2831853f;
 
 struct TaskResult {
     bool found;
@@ -41,7 +41,7 @@ struct StencilSearchJob {
     const unsigned char* mask;
     const uint16_t* image;
     const uint32_t* directions;  // colour direction of every working pixel
-    TaskResult results[kMaxTasks];
+    TaskResult results[kStencilMaxTasks];
 };
 
 // The colour direction of every working pixel, looked up once per search.
@@ -139,7 +139,7 @@ void MP_StencilMatchWorker(TaskFuncParams task)
     const int n = MP_stencil_ring_count;
     const float r = (float)std::min(w, h) * job.radius;
     const int ri = MP_TruncToInt(r);
-    float spokes = MP_stencil_spoke_density * kTwoPi * r;
+    float spokes = MP_stencil_spoke_density * kStencilTwoPi * r;
     if (!(spokes > 1.0f))
         spokes = 1.0f;
     const int S = std::min(MP_TruncToInt(spokes), 1 << 20);
@@ -163,7 +163,7 @@ void MP_StencilMatchWorker(TaskFuncParams task)
         offsets.reserve((size_t)S * n);
         samples.reserve((size_t)S * n);
         for (int i = 0; i < S; ++i) {
-            const float theta = kTwoPi * (float)i / spokes;
+            const float theta = kStencilTwoPi * (float)i / spokes;
             const float sn = sinf(theta), cs = cosf(theta);
             for (int j = 0; j < n; ++j) {
                 const float rho = n > 1 ? ((float)j * inner + (float)(n - 1 - j) * outer) / (float)(n - 1) : outer;
@@ -378,7 +378,7 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* dest
     search.mask = excluded;
     search.image = work;
     search.directions = directions.as<uint32_t>();
-    const int tasks = std::clamp(MP_UI_GetIdealThreadCount(), 1, kMaxTasks);
+    const int tasks = std::clamp(MP_UI_GetIdealThreadCount(), 1, kStencilMaxTasks);
     for (int t = 0; t < tasks; ++t)
         search.results[t].found = false;
     TaskFuncParams templ{};

@@ -14,7 +14,7 @@
 
 namespace {
 
-MP_DriverSlot g_slots[MP_OPERATOR_COUNT];
+MP_DriverSlot g_driverSlots[MP_OPERATOR_COUNT];
 
 // Set on the thread that runs the registration: the families' own
 // MP_SetOperatorDriver calls must not wait for the registration they are
@@ -62,7 +62,7 @@ bool MP_SetOperatorDriver(const char* name, MP_OperatorDriver driver)
     const int index = slotIndex(name, false, "MP_SetOperatorDriver");
     if (index < 0)
         return false;
-    g_slots[index] = MP_DriverSlot{driver, nullptr};
+    g_driverSlots[index] = MP_DriverSlot{driver, nullptr};
     return true;
 }
 
@@ -72,7 +72,7 @@ bool MP_SetOperatorDriver(const char* name, MP_PassesOperatorDriver driver)
     const int index = slotIndex(name, true, "MP_SetOperatorDriver");
     if (index < 0)
         return false;
-    g_slots[index] = MP_DriverSlot{nullptr, driver};
+    g_driverSlots[index] = MP_DriverSlot{nullptr, driver};
     return true;
 }
 
@@ -80,7 +80,7 @@ MP_DriverSlot MP_GetOperatorDriver(const char* name)
 {
     ensureRegistered();
     const int index = MP_FindOperator(name);
-    return index < 0 ? MP_DriverSlot{nullptr, nullptr} : g_slots[index];
+    return index < 0 ? MP_DriverSlot{nullptr, nullptr} : g_driverSlots[index];
 }
 
 int MP_calcCPUKernel(const char* name, int width, int height, unsigned short* source, unsigned short* destination,
@@ -97,7 +97,7 @@ int MP_calcCPUKernel(const char* name, int width, int height, unsigned short* so
     const int index = MP_FindOperator(name);
     if (index < 0)
         return MP_SUCCESS;
-    const MP_DriverSlot& slot = g_slots[index];
+    const MP_DriverSlot& slot = g_driverSlots[index];
     if (!slot.driver && !slot.passesDriver)
         return MP_SUCCESS;
     if (!params)

@@ -17,9 +17,9 @@
 
 namespace {
 
-const char* const kSeparator = "_____________________________________________________________";
-const double kDevicePixelLimit = 715827881.0;
-const cl_int kDeviceFailure = -6;
+const char* const kDeviceRunSeparator = "_____________________________________________________________";
+const double kRunPixelLimit = 715827881.0;
+const cl_int kRunDeviceFailure = -6;
 
 char g_completeNameBuffer[256];
 
@@ -60,10 +60,10 @@ int MP_getPixelPerKernelPack(const char* name, MP_Params* params)
 void OpenCLManager::calcPixelPerKernelPack()
 {
     MP_UI_SetMaxPixelPerKernelPack(8192);
-    printf("%s\n", kSeparator);
+    printf("%s\n", kDeviceRunSeparator);
     printf("Calculating PixelPerKernelPack\n");
     printf("MaxPixelPerKernelPack: %d\n", MP_UI_GetMaxPixelPerKernelPack());
-    printf("%s\n", kSeparator);
+    printf("%s\n", kDeviceRunSeparator);
     fflush(stdout);
 }
 
@@ -94,14 +94,14 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
                                      itemSizes, nullptr), "max_work_item_sizes")
         || !checkErr(clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof groupSize, &groupSize,
                                      nullptr), "max_work_group_size"))
-        return kDeviceFailure;
+        return kRunDeviceFailure;
 
     size_t localLimit = groupSize < 256 ? groupSize : 256;
     size_t lw = itemSizes[0] < localLimit ? itemSizes[0] : localLimit;
     if (lw > (size_t)width)
         lw = (size_t)width;
     if (lw == 0 || rows <= 0)
-        return rows <= 0 ? 0 : kDeviceFailure;
+        return rows <= 0 ? 0 : kRunDeviceFailure;
     const size_t gw = ((size_t)width / lw) * lw;
 
     const double total = (double)width * (double)rows;
@@ -115,8 +115,8 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
         if (rowsPerPack == 0) {
             // A zero-sized launch would either fail or, where the runtime
             // accepts it, never advance.
-            checkErr(kDeviceFailure, "enqueueKernel, pack narrower than one row");
-            status = kDeviceFailure;
+            checkErr(kRunDeviceFailure, "enqueueKernel, pack narrower than one row");
+            status = kRunDeviceFailure;
             return;
         }
         size_t done = 0;
@@ -130,7 +130,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
                                                 (cl_uint)m_uploadEvents.size(),
                                                 m_uploadEvents.empty() ? nullptr : m_uploadEvents.data(), &event);
             if (!checkErr(err, "clEnqueueNDRangeKernel")) {
-                status = kDeviceFailure;
+                status = kRunDeviceFailure;
                 break;
             }
             m_kernelEvents.push_back(event);
@@ -143,7 +143,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
                 MP_UpdateProgressMax(fraction);
             }
             if (!checkErr(clFinish(queue), "clFinish")) {
-                status = kDeviceFailure;
+                status = kRunDeviceFailure;
                 break;
             }
             done += height;
@@ -210,7 +210,7 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     const bool cpuOnly = MP_isCPUKernel(name) != 0;
     const double pixels = (double)width * (double)height;
-    if (pixels <= kDevicePixelLimit && !cpuOnly) {
+    if (pixels <= kRunPixelLimit && !cpuOnly) {
         const double bytes = (double)(sourceBytesPerPixel + destinationBytesPerPixel) * pixels;
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > bytes)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
@@ -225,14 +225,14 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
     int status = 0;
     bool cancelled = false;
     if (mode != MP_CALCMODE_CPU && m_resultOnDevice && m_resultMode != mode)
-        status = kDeviceFailure;  // the pending result lives on another device
+        status = kRunDeviceFailure;  // the pending result lives on another device
 
     cl_context context = nullptr;
     cl_command_queue queue = nullptr;
     cl_program program = nullptr;
     if (mode != MP_CALCMODE_CPU && status == 0) {
         if (!deviceObjects(mode, &context, &queue, &program))
-            status = kDeviceFailure;
+            status = kRunDeviceFailure;
     }
 
     if (mode != MP_CALCMODE_CPU && status == 0) {
@@ -243,18 +243,18 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
         if (!m_imageBuffers[m_inputSlot]) {
             m_imageBuffers[m_inputSlot] = clCreateBuffer(context, CL_MEM_READ_WRITE, sourceBytes, nullptr, &err);
             if (!checkErr(err, "clCreateBuffer"))
-                status = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : kDeviceFailure;
+                status = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : kRunDeviceFailure;
         }
         if (status == 0 && !m_imageBuffers[m_outputSlot]) {
             m_imageBuffers[m_outputSlot] =
                 clCreateBuffer(context, CL_MEM_READ_WRITE, destinationBytes, nullptr, &err);
             if (!checkErr(err, "clCreateBuffer"))
-                status = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : kDeviceFailure;
+                status = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : kRunDeviceFailure;
         }
         if (status == 0) {
             paramBuffer = clCreateBuffer(context, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &err);
             if (!checkErr(err, "clCreateBuffer"))
-                status = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : kDeviceFailure;
+                status = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : kRunDeviceFailure;
         }
 
         // An in-place result is read into the scratch buffer first, so that a
@@ -278,7 +278,7 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
                                                   source, 0, nullptr, &event), "clEnqueueWriteBuffer"))
                     m_uploadEvents.push_back(event);
                 else
-                    status = kDeviceFailure;
+                    status = kRunDeviceFailure;
             }
             event = nullptr;
             if (status == 0) {
@@ -286,13 +286,13 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
                                                   nullptr, &event), "clEnqueueWriteBuffer"))
                     m_uploadEvents.push_back(event);
                 else
-                    status = kDeviceFailure;
+                    status = kRunDeviceFailure;
             }
         }
         if (status == 0) {
             kernel = clCreateKernel(program, name, &err);
             if (!checkErr(err, "clCreateKernel") || !kernel)
-                status = kDeviceFailure;
+                status = kRunDeviceFailure;
         }
         if (status == 0) {
             const cl_uint sizeX = (cl_uint)width;
@@ -304,7 +304,7 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
                 || !checkErr(clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_imageBuffers[m_outputSlot]),
                              "clSetKernelArg")
                 || !checkErr(clSetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer), "clSetKernelArg"))
-                status = kDeviceFailure;
+                status = kRunDeviceFailure;
         }
         if (status == 0)
             status = enqueueKernel(kernel, 0, width, height, MP_getPixelPerKernelPack(name, params), queue,
@@ -317,11 +317,11 @@ int OpenCLManager::executeKernelComplete(const char* name, int width, int height
                          "clEnqueueReadBuffer"))
                 downloaded = true;
             else
-                status = kDeviceFailure;
+                status = kRunDeviceFailure;
         }
         if (queue) {
             if (!checkErr(clFlush(queue), "clFlush") || !checkErr(clFinish(queue), "clFinish"))
-                status = kDeviceFailure;
+                status = kRunDeviceFailure;
         }
         if (kernel)
             checkErr(clReleaseKernel(kernel), "clReleaseKernel");

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kSeparator = "_____________________________________________________________";
+const char* const kProgramSeparator = "_____________________________________________________________";
 
 // Switch lines in the order in which they are put in front of the source;
 // each goes before everything so far, so the text starts with the last one.
@@ -109,7 +109,7 @@ int OpenCLManager::init(int calcMode)
     const cl_device_type deviceType = gpu ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU;
     int result = -1;
 
-    printf("%s\n", kSeparator);
+    printf("%s\n", kProgramSeparator);
     printf("OpenCLManager::init\n");
     printf("Initializing OpenCL: %s\n", gpu ? "GPU" : "CPU");
 

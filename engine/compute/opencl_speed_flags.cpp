@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const kSeparator = "_____________________________________________________________";
+const char* const kSpeedFlagsSeparator = "_____________________________________________________________";
 const int kMeasureEvery = 20;
 const int kFlagsRead = 8;  // the six HDR flags are written but never read
 
@@ -157,7 +157,7 @@ int OpenCLManager::compareKernelSpeed(const char* name, int width, int height, u
 void OpenCLManager::compareKernelSpeeds()
 {
     const double start = MP_GetTimeStamp();
-    printf("%s\n", kSeparator);
+    printf("%s\n", kSpeedFlagsSeparator);
     printf("Checking kernel specific execution speeds\n");
 
     const int size = 700;

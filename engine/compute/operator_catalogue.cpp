@@ -18,7 +18,7 @@ const MP_OperatorEntry* find(const char* name)
 // Comparisons are written so that they hold only for real numbers: NaN fails them.
 bool atZero(float v) { return v <= MP_EPSILON; }
 bool inInterval(float v, float low, float high) { return low <= v && v <= high; }
-bool near(float a, float b) { return std::fabs(a - b) <= MP_EPSILON; }
+bool catalogueNear(float a, float b) { return std::fabs(a - b) <= MP_EPSILON; }
 
 bool holds(const MP_ActivityCheck& check, const MP_Params& params)
 {
@@ -43,12 +43,12 @@ bool holds(const MP_ActivityCheck& check, const MP_Params& params)
         return true;
     }
     case MP_ACTIVITY_NEAR:
-        return near(p[r][0], check.target);
+        return catalogueNear(p[r][0], check.target);
     case MP_ACTIVITY_EQUAL_GAINS:
-        return near(p[r][2], p[r][3]) && near(p[r][2], p[r][4]) && near(p[r][3], p[r][4]);
+        return catalogueNear(p[r][2], p[r][3]) && catalogueNear(p[r][2], p[r][4]) && catalogueNear(p[r][3], p[r][4]);
     case MP_ACTIVITY_DIAGONAL_KNOTS:
         for (int k = 0; k < check.count; ++k) {
-            if (!near(p[r][2 * k], p[r][2 * k + 1]))
+            if (!catalogueNear(p[r][2 * k], p[r][2 * k + 1]))
                 return false;
         }
         return true;

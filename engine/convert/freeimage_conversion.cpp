@@ -25,7 +25,7 @@ struct FreeImageJob {
     float gamma;
 };
 
-int engineThreads()
+int freeImageThreads()
 {
     const int threads = MP_UI_GetIdealThreadCount();
     return threads > 0 ? threads : 1;
@@ -34,7 +34,7 @@ int engineThreads()
 int threadsAndJobs()
 {
     const int jobs = MP_UI_GetJobsPerThread();
-    return engineThreads() * (jobs > 0 ? jobs : 1);
+    return freeImageThreads() * (jobs > 0 ? jobs : 1);
 }
 
 // True when the bitmap holds width x height pixels of at least `pixelBytes` bytes.
@@ -46,7 +46,7 @@ bool fits(FIBITMAP* bitmap, int width, int height, unsigned pixelBytes)
            FreeImage_GetLine(bitmap) >= (unsigned)width * pixelBytes && FreeImage_GetBits(bitmap) != nullptr;
 }
 
-void run(FreeImageJob& job, TaskFunc worker, int bands)
+void runFreeImageJob(FreeImageJob& job, TaskFunc worker, int bands)
 {
     TaskFuncParams templ{};
     templ.job = &job;
@@ -145,7 +145,7 @@ void MP_MT_ConvertFiRGB16ToRGB48(int width, int height, FIBITMAP* bitmap, int pi
     job.bits = FreeImage_GetBits(bitmap);
     job.pitch = pitch;
     job.dst = dst;
-    run(job, rgb16Band, engineThreads());
+    runFreeImageJob(job, rgb16Band, freeImageThreads());
 }
 
 void MP_MT_ConvertFiBitmapToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst)
@@ -157,7 +157,7 @@ void MP_MT_ConvertFiBitmapToRGB48(int width, int height, FIBITMAP* bitmap, int p
     job.height = height;
     job.bitmap = bitmap;
     job.dst = dst;
-    run(job, bitmapBand, threadsAndJobs());
+    runFreeImageJob(job, bitmapBand, threadsAndJobs());
 }
 
 void MP_MT_ConvertFiRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst)
@@ -192,7 +192,7 @@ void MP_MT_ConvertFiRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pit
     job.min = min;
     job.range = range;
     job.exponent = 1.0f / (MP_UI_GetFloatGamma() + add);
-    run(job, rgbfBand, threadsAndJobs());
+    runFreeImageJob(job, rgbfBand, threadsAndJobs());
 }
 
 float MP_RGB48ToFileFloat(uint16_t value, float gamma) { return powf((float)value * 1.5259022e-05f, gamma); }
@@ -232,7 +232,7 @@ void MP_MT_ConvertRGB48ToFiRGBF(int width, int height, FIBITMAP* bitmap, const u
     job.bitmap = bitmap;
     job.src = src;
     job.gamma = MP_UI_GetFloatGamma();
-    run(job, toRgbfBand, threadsAndJobs());
+    runFreeImageJob(job, toRgbfBand, threadsAndJobs());
 }
 
 void MP_MT_ConvertFloatRGBToFiRGBF(int width, int height, FIBITMAP* bitmap, const float* src)
@@ -245,5 +245,5 @@ void MP_MT_ConvertFloatRGBToFiRGBF(int width, int height, FIBITMAP* bitmap, cons
     job.bitmap = bitmap;
     job.src = src;
     job.gamma = MP_UI_GetFloatGamma();
-    run(job, floatToRgbfBand, threadsAndJobs());
+    runFreeImageJob(job, floatToRgbfBand, threadsAndJobs());
 }

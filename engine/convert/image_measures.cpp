@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kMaxTasks = 64;
+constexpr int kMeasureMaxTasks = 64;
 
 struct MeasureJob {
     int width;
@@ -17,7 +17,7 @@ struct MeasureJob {
     const uint16_t* image;
     int step;
     int radius;
-    float partial[kMaxTasks];
+    float partial[kMeasureMaxTasks];
     float* shiftSums;  // sharpness: per task, one sum of squares per window shift
 };
 
@@ -30,7 +30,7 @@ int measureTasks(bool withJobs)
         const int jobs = MP_UI_GetJobsPerThread();
         threads *= jobs > 0 ? jobs : 1;
     }
-    return threads < kMaxTasks ? threads : kMaxTasks;
+    return threads < kMeasureMaxTasks ? threads : kMeasureMaxTasks;
 }
 
 bool tracing()

@@ -19,7 +19,7 @@ struct Rgb8Job {
     int flipVertical;
 };
 
-int engineThreads()
+int rgb8Threads()
 {
     const int threads = MP_UI_GetIdealThreadCount();
     return threads > 0 ? threads : 1;
@@ -37,7 +37,7 @@ int frameBandCount(int threads, int64_t pixels)
     return threads;
 }
 
-void run(Rgb8Job& job, TaskFunc worker, int rows, int bands)
+void runRgb8Job(Rgb8Job& job, TaskFunc worker, int rows, int bands)
 {
     TaskFuncParams templ{};
     templ.job = &job;
@@ -114,7 +114,7 @@ void MP_MT_ConvertRGB48ToARGB32(int width, int height, const uint16_t* src, uint
     if (!src || !dst || width < 1 || height < 1)
         return;
     Rgb8Job job{width, height, (int64_t)width * 3, src, dst, 0, 0};
-    run(job, toArgb32Band, height, engineThreads());
+    runRgb8Job(job, toArgb32Band, height, rgb8Threads());
 }
 
 void MP_MT_ConvertRGB48ToRGB24(int width, int height, int srcStride, int srcHeight, const uint16_t* src,
@@ -123,7 +123,7 @@ void MP_MT_ConvertRGB48ToRGB24(int width, int height, int srcStride, int srcHeig
     if (!src || !dst || width < 1 || height < 1 || srcStride < width)
         return;
     Rgb8Job job{width, height, (int64_t)srcStride * 3, src, dst, 0, 0};
-    run(job, toRgb24Band, height, frameBandCount(engineThreads(), (int64_t)width * height));
+    runRgb8Job(job, toRgb24Band, height, frameBandCount(rgb8Threads(), (int64_t)width * height));
 }
 
 void MP_MT_ConvertRGB24ToRGB48(int width, int height, uint16_t* dst, const uint8_t* src, int flipHorizontal,
@@ -132,5 +132,5 @@ void MP_MT_ConvertRGB24ToRGB48(int width, int height, uint16_t* dst, const uint8
     if (!src || !dst || width < 1 || height < 1)
         return;
     Rgb8Job job{width, height, (int64_t)width * 3, src, dst, flipHorizontal, flipVertical};
-    run(job, fromRgb24Band, height, frameBandCount(engineThreads(), (int64_t)width * height));
+    runRgb8Job(job, fromRgb24Band, height, frameBandCount(rgb8Threads(), (int64_t)width * height));
 }

@@ -19,14 +19,14 @@ struct StatisticJob {
     int length;
 };
 
-struct SplitJob {
+struct FrameSplitJob {
     const uint16_t* unprocessed;
     uint16_t* processed;
     int width;
     int mode;
 };
 
-int engineThreads()
+int frameStatisticsThreads()
 {
     const int threads = MP_UI_GetIdealThreadCount();
     return threads > 0 ? threads : 1;
@@ -247,7 +247,7 @@ void copyPixel(uint16_t* to, const uint16_t* from)
 
 void splitBand(TaskFuncParams band)
 {
-    const SplitJob& job = *static_cast<const SplitJob*>(band.job);
+    const FrameSplitJob& job = *static_cast<const FrameSplitJob*>(band.job);
     const int W = job.width;
     const float Wf = (float)W;
     for (int row = band.rowBegin; row < band.rowEnd; ++row) {
@@ -299,7 +299,7 @@ void MP_MT_CalcTemporalStatistic(uint16_t* const* history, uint16_t* dst, int wi
     StatisticJob job{history, dst, width, current, length};
     TaskFuncParams templ{};
     templ.job = &job;
-    MP_RunBands(worker, &templ, height, engineThreads());
+    MP_RunBands(worker, &templ, height, frameStatisticsThreads());
 }
 
 void MP_MT_VideoSplitView(const uint16_t* unprocessed, uint16_t* processed, int width, int height, int mode)
@@ -308,8 +308,8 @@ void MP_MT_VideoSplitView(const uint16_t* unprocessed, uint16_t* processed, int 
         return;
     if (mode != MP_SPLITVIEW_SPLIT && mode != MP_SPLITVIEW_SIDE_BY_SIDE)
         return;
-    SplitJob job{unprocessed, processed, width, mode};
+    FrameSplitJob job{unprocessed, processed, width, mode};
     TaskFuncParams templ{};
     templ.job = &job;
-    MP_RunBands(splitBand, &templ, height, engineThreads());
+    MP_RunBands(splitBand, &templ, height, frameStatisticsThreads());
 }

@@ -32,7 +32,7 @@ namespace {
 
 using boxblur_avx2::Rule;
 
-bool g_avx2 = __builtin_cpu_supports("avx2");
+bool g_boxBlurAvx2 = __builtin_cpu_supports("avx2");
 
 // Factors of one pass radius: the fixed-point factor of the 16-bit members
 // or the float factor of the float members.
@@ -124,8 +124,8 @@ MP_ALWAYS_INLINE inline void eachChannel(F&& f)
     }(std::make_integer_sequence<int, K::channels>{});
 }
 
-inline int imin(int a, int b) { return a < b ? a : b; }
-inline int imax(int a, int b) { return a > b ? a : b; }
+inline int boxMin(int a, int b) { return a < b ? a : b; }
+inline int boxMax(int a, int b) { return a > b ? a : b; }
 
 // Horizontal half of one row with replicated edges. The running sum starts
 // as r x (column 0) + columns 0 .. r-1; for each x the column x+r is added,
@@ -161,7 +161,7 @@ void blurRow(const typename K::Elem* __restrict in, typename K::Elem* __restrict
             step(x, w - 1, x - r);
     } else {
         for (int x = 0; x < w; ++x)
-            step(x, imin(x + r, w - 1), imax(x - r, 0));
+            step(x, boxMin(x + r, w - 1), boxMax(x - r, 0));
     }
 }
 
@@ -196,18 +196,18 @@ void blurRowPrefix(const typename K::Elem* __restrict in, typename K::Elem* __re
         }
     }
     auto edge = [&](int x) {
-        const int lo = imax(x - r, 0);
-        const int hi = imin(x + r, w - 1);
+        const int lo = boxMax(x - r, 0);
+        const int hi = boxMin(x + r, w - 1);
         for (int c = 0; c < C; ++c) {
             uint32_t sum = q[(hi + 1) * C + c] - q[lo * C + c];
-            sum += (uint32_t)imax(r - x, 0) * (uint32_t)(A)in[c];
-            sum += (uint32_t)imax(x + r - (w - 1), 0) * (uint32_t)(A)in[(w - 1) * C + c];
+            sum += (uint32_t)boxMax(r - x, 0) * (uint32_t)(A)in[c];
+            sum += (uint32_t)boxMax(x + r - (w - 1), 0) * (uint32_t)(A)in[(w - 1) * C + c];
             out[x * C + c] = K::h((A)sum, norm);
         }
     };
     // Columns whose window lies inside the row: [r, w - r).
-    const int first = imin(r, w);
-    const int last = imax(w - r, first);
+    const int first = boxMin(r, w);
+    const int last = boxMax(w - r, first);
     for (int x = 0; x < first; ++x)
         edge(x);
     const size_t begin = (size_t)first * C;
@@ -289,7 +289,7 @@ void verticalStep(typename K::Acc* __restrict s, typename K::Elem* out, const ty
     using A = typename K::Acc;
     size_t i = 0;
     if constexpr (K::simd) {
-        if (g_avx2)
+        if (g_boxBlurAvx2)
             i = boxblur_avx2::verticalStep<K::rule>(reinterpret_cast<uint32_t*>(s), out, add, sub, n, q.f);
         const __m128i f = _mm_set1_epi32(q.f);
         for (; i + 8 <= n; i += 8) {
@@ -346,18 +346,18 @@ void blurColumns(const typename K::Elem* in, typename K::Elem* out, typename K::
     // r x (row 0) + rows 0 .. r, clamped to the last row.
     each([&](size_t i) MP_ALWAYS_INLINE { s[i] = (A)r * (A)in[e0 + i]; });
     for (int j = 0; j <= r; ++j) {
-        const E* row = in + (size_t)imin(j, h - 1) * stride + e0;
+        const E* row = in + (size_t)boxMin(j, h - 1) * stride + e0;
         each([&](size_t i) MP_ALWAYS_INLINE { s[i] += (A)row[i]; });
     }
     for (int y = 0; y < h; ++y) {
         E* o = out + (size_t)y * stride + e0;
-        const E* add = in + (size_t)imin(y + r + 1, h - 1) * stride + e0;
+        const E* add = in + (size_t)boxMin(y + r + 1, h - 1) * stride + e0;
         const E* sub;
         if (ring) {
             std::memcpy(ring + (size_t)(y % ringRows) * n, o, n * sizeof(E));
-            sub = ring + (size_t)(imax(y - r, 0) % ringRows) * n;
+            sub = ring + (size_t)(boxMax(y - r, 0) % ringRows) * n;
         } else {
-            sub = in + (size_t)imax(y - r, 0) * stride + e0;
+            sub = in + (size_t)boxMax(y - r, 0) * stride + e0;
         }
         if constexpr (K::allChannels) {
             verticalStep<K>(s, o, add, sub, n, q);
@@ -477,7 +477,7 @@ void columnsWorker(TaskFuncParams t)
                    job.radius, t.colBegin, t.colEnd, job.norm);
 }
 
-int bandCount()
+int boxBlurBandCount()
 {
     const int n = MP_UI_GetIdealThreadCount() * MP_UI_GetJobsPerThread();
     return n > 0 ? n : 1;
@@ -495,7 +495,7 @@ void launchRows(const typename K::Elem* in, typename K::Elem* out, void* storage
     BlurJob job{w, h, r, K::norm(2 * r + 1), in, out, nullptr, storage, 0, prefix};
     TaskFuncParams t{};
     t.job = &job;
-    const int n = bandCount();
+    const int n = boxBlurBandCount();
     t.taskCount = n;
     int previous = 0;
     for (int j = 1; j <= n; ++j) {
@@ -517,7 +517,7 @@ void launchColumns(const typename K::Elem* in, typename K::Elem* out, void* sums
     BlurJob job{w, h, r, K::norm(2 * r + 1), in, out, sums, storage, ringRowsFor(r, h), nullptr};
     TaskFuncParams t{};
     t.job = &job;
-    const int n = bandCount();
+    const int n = boxBlurBandCount();
     t.taskCount = n;
     t.rowBegin = 0;
     t.rowEnd = h;
@@ -548,7 +548,7 @@ size_t sumsBytes(int w)
 template <class K>
 size_t storageElements(int w, int h, int maxRadius, bool rowCopies)
 {
-    const int rows = imax(rowCopies ? bandCount() : 0, ringRowsFor(maxRadius, h));
+    const int rows = boxMax(rowCopies ? boxBlurBandCount() : 0, ringRowsFor(maxRadius, h));
     return (size_t)rows * (size_t)w * K::channels;
 }
 
@@ -560,10 +560,10 @@ uint32_t* allocPrefixRows(int w)
 {
     if constexpr (!K::simd)
         return nullptr;
-    if (!g_avx2)
+    if (!g_boxBlurAvx2)
         return nullptr;
     return static_cast<uint32_t*>(
-        std::malloc((size_t)bandCount() * ((size_t)w * K::channels + K::channels) * sizeof(uint32_t)));
+        std::malloc((size_t)boxBlurBandCount() * ((size_t)w * K::channels + K::channels) * sizeof(uint32_t)));
 }
 
 // The radii of the passes of one call, before the clamp to width - 1.
@@ -619,7 +619,7 @@ int blurMT(const PassPlan& plan, int w, int h, const typename Narrow::Elem* src,
     using E = typename Narrow::Elem;
     if (plan.count == 0)
         return MP_SUCCESS;
-    const int maxRadius = imin(plan.radius(0), w - 1);
+    const int maxRadius = boxMin(plan.radius(0), w - 1);
     const size_t needed = storageElements<Narrow>(w, h, maxRadius, true);
     const size_t callerCapacity = (size_t)w * (size_t)h * Narrow::channels;
     const bool own = !(callerTemp && needed <= callerCapacity);
@@ -638,7 +638,7 @@ int blurMT(const PassPlan& plan, int w, int h, const typename Narrow::Elem* src,
     }
     uint32_t* prefix = allocPrefixRows<Narrow>(w);
     for (int i = 0; i < plan.count; ++i) {
-        const int r = imin(plan.radius(i), w - 1);
+        const int r = boxMin(plan.radius(i), w - 1);
         const E* in = i == 0 ? src : dst;
         if (needsWideSums(r)) {
             launchRows<Wide>(in, dst, storage, nullptr, w, h, r);
@@ -703,7 +703,7 @@ void wrapPassBanded(const WrapJob<K>& job)
 {
     TaskFuncParams t{};
     t.job = const_cast<WrapJob<K>*>(&job);
-    const int n = bandCount();
+    const int n = boxBlurBandCount();
     t.taskCount = n;
     int previous = 0;
     for (int j = 1; j <= n; ++j) {
@@ -745,7 +745,7 @@ int blurWrap(const PassPlan& plan, int w, int h, const typename K::Elem* src, ty
         return MP_OUTOFMEMORY;
     }
     for (int i = 0; i < plan.count; ++i) {
-        const int r = imin(plan.radius(i), w - 1);
+        const int r = boxMin(plan.radius(i), w - 1);
         const Norm q = K::norm(2 * r + 1);
         const E* in = i == 0 ? src : dst;
         if (banded) {
@@ -765,7 +765,7 @@ int blurWrap(const PassPlan& plan, int w, int h, const typename K::Elem* src, ty
 
 bool boxblur_avx2::available() { return __builtin_cpu_supports("avx2"); }
 
-void boxblur_avx2::setEnabled(bool enabled) { g_avx2 = enabled && available(); }
+void boxblur_avx2::setEnabled(bool enabled) { g_boxBlurAvx2 = enabled && available(); }
 
 namespace {
 
@@ -811,7 +811,7 @@ void blurSigned16Passes(int passes, int radius, int w, int h, const short* src, 
                         typename K::Acc* sums)
 {
     for (int i = 0; i < passes; ++i) {
-        const int r = imin(radius, w - 1);
+        const int r = boxMin(radius, w - 1);
         const Norm q = K::norm(2 * r + 1);
         for (int y = 0; y < h; ++y)
             blurRow<K>(src + (size_t)y * w, plane + (size_t)y * w, w, r, q);
@@ -945,7 +945,7 @@ int MP_MT_BoxBlurRGB48Rows(int radius, int width, int height, const unsigned sho
         return -99;
     if (radius <= 0)
         return MP_SUCCESS;
-    const int r = imin(radius, width - 1);
+    const int r = boxMin(radius, width - 1);
     void* storage = nullptr;
     if (source == destination) {
         storage = std::malloc(storageElements<RGB48Kind<uint32_t>>(width, 0, 0, true) * sizeof(uint16_t));
@@ -970,7 +970,7 @@ int MP_MT_BoxBlurRGB48Columns(int radius, int width, int height, const unsigned 
         return -99;
     if (radius <= 0)
         return MP_SUCCESS;
-    const int r = imin(radius, width - 1);
+    const int r = boxMin(radius, width - 1);
     void* storage = nullptr;
     if (source == destination) {
         storage = std::malloc(storageElements<RGB48Kind<uint32_t>>(width, height, r, false) * sizeof(uint16_t));
@@ -1024,7 +1024,7 @@ int MP_BoxBlurFloatRGB(int radius, int passes, int width, int height, const floa
     }
     const PassPlan plan = evenPlan(radius, passes);
     for (int i = 0; i < plan.count; ++i) {
-        const int r = imin(plan.radius(i), width - 1);
+        const int r = boxMin(plan.radius(i), width - 1);
         const Norm q = FloatPlaneKind::norm(2 * r + 1);
         const float* in = i == 0 ? source : destination;
         for (int y = 0; y < height; ++y)

@@ -23,6 +23,7 @@ enum class Rule {
     Signed16  // the same with arithmetic shifts
 };
 
+// Kept defined: other AVX2 headers define the same, and one unit may hold several.
 #define MP_AVX2 __attribute__((target("avx2")))
 
 template <Rule R>
@@ -97,6 +98,5 @@ MP_AVX2 size_t windowSums(const uint32_t* upper, const uint32_t* lower, E* out, 
     return i;
 }
 
-#undef MP_AVX2
 
 }  // namespace boxblur_avx2

@@ -23,7 +23,7 @@ namespace {
 
 enum { KIND = 0, HALF_WIDTH, HALF_HEIGHT, EDGE, SHAPE, OPACITY, CENTRE_X, CENTRE_Y };
 
-struct GeometryJob {
+struct GeometrySetJob {
     const float* row;  // the geometry row, values converted
     int width;
     int height;
@@ -38,12 +38,12 @@ struct GeometryJob {
     int subCount;
 };
 
-const GeometryJob& jobOf(const TaskFuncParams& task)
+const GeometrySetJob& geometryJobOf(const TaskFuncParams& task)
 {
-    return *static_cast<const GeometryJob*>(task.job);
+    return *static_cast<const GeometrySetJob*>(task.job);
 }
 
-const float* setOf(const GeometryJob& job, int slot)
+const float* setOf(const GeometrySetJob& job, int slot)
 {
     return job.row + 8 * slot;
 }
@@ -68,7 +68,7 @@ float smaller(float a, float b)
 
 void falloffWorker(TaskFuncParams task)
 {
-    const GeometryJob& job = jobOf(task);
+    const GeometrySetJob& job = geometryJobOf(task);
     for (int r = 0; r < job.rebuildCount; ++r) {
         const int slot = job.rebuild[r];
         const float* set = setOf(job, slot);
@@ -86,7 +86,7 @@ void falloffWorker(TaskFuncParams task)
 
 void columnWorker(TaskFuncParams task)
 {
-    const GeometryJob& job = jobOf(task);
+    const GeometrySetJob& job = geometryJobOf(task);
     const float width = (float)job.width;
     for (int s = 0; s < job.slotCount; ++s) {
         const int slot = job.slots[s];
@@ -108,7 +108,7 @@ void columnWorker(TaskFuncParams task)
 
 void rowTermWorker(TaskFuncParams task)
 {
-    const GeometryJob& job = jobOf(task);
+    const GeometrySetJob& job = geometryJobOf(task);
     for (int s = 0; s < job.slotCount; ++s) {
         const int slot = job.slots[s];
         const float* set = setOf(job, slot);
@@ -123,7 +123,7 @@ void rowTermWorker(TaskFuncParams task)
 
 void rowListWorker(TaskFuncParams task)
 {
-    const GeometryJob& job = jobOf(task);
+    const GeometrySetJob& job = geometryJobOf(task);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         MP_GeometryRowSets& sets = MP_geometryState.rows[y];
         sets.addCount = 0;
@@ -141,7 +141,7 @@ void rowListWorker(TaskFuncParams task)
     }
 }
 
-void runPass(TaskFunc worker, GeometryJob* job, int count)
+void runGeometryPass(TaskFunc worker, GeometrySetJob* job, int count)
 {
     int bands = MP_UI_GetIdealThreadCount();
     if (bands > 16)
@@ -230,7 +230,7 @@ int MP_MT_PrepareGeometrySets(int width, int height, int row, MP_Params* params)
     if (!params)
         return MP_ZEROPOINTER;
 
-    GeometryJob job{};
+    GeometrySetJob job{};
     const bool rowExists = row >= 0 && row < MP_MAX_PARAMETER;
     if (rowExists && width > 0 && height > 0) {
         float* values = params->p[row];
@@ -303,11 +303,11 @@ int MP_MT_PrepareGeometrySets(int width, int height, int row, MP_Params* params)
     job.subCount = params->geometry_subam;
 
     if (job.rebuildCount > 0)
-        runPass(falloffWorker, &job, MP_GEOMETRY_FALLOFF_SIZE);
-    runPass(columnWorker, &job, width);
-    runPass(rowTermWorker, &job, height);
+        runGeometryPass(falloffWorker, &job, MP_GEOMETRY_FALLOFF_SIZE);
+    runGeometryPass(columnWorker, &job, width);
+    runGeometryPass(rowTermWorker, &job, height);
     params->geometry_needed = job.slotCount;
-    runPass(rowListWorker, &job, height);
+    runGeometryPass(rowListWorker, &job, height);
 
     // A cancel request keeps the passes from starting: forget the tables that
     // were due, so the next preparation builds them.

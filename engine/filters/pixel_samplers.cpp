@@ -18,7 +18,7 @@ RowPair rowPair(float y, int width, int height, const uint16_t* source)
     return {source + (size_t)y0 * width * 3, source + (size_t)y1 * width * 3, zoomWeight(fy)};
 }
 
-inline void blendInto(const RowPair& rows, size_t left, size_t right, int wx, uint16_t* out)
+inline void samplerBlendInto(const RowPair& rows, size_t left, size_t right, int wx, uint16_t* out)
 {
     for (int c = 0; c < 3; ++c) {
         const int l = ((int)rows.top[left + c] * (16384 - rows.wy) + (int)rows.bottom[left + c] * rows.wy) >> 14;
@@ -53,7 +53,7 @@ void zoomRow(float xStart, float xStep, float y, int width, int height, const ui
         }
         int x0, x1;
         const float fx = clampAxis(x, width, &x0, &x1);
-        blendInto(rows, (size_t)x0 * 3, (size_t)x1 * 3, zoomWeight(fx), output + (size_t)i * 3);
+        samplerBlendInto(rows, (size_t)x0 * 3, (size_t)x1 * 3, zoomWeight(fx), output + (size_t)i * 3);
     }
 }
 
@@ -70,7 +70,7 @@ void tableRow(float y, int width, int height, const uint16_t* source, uint16_t* 
             blackPixels(output + (size_t)i * 3, 1);
             continue;
         }
-        blendInto(rows, (size_t)e.left, (size_t)e.right, e.weight, output + (size_t)i * 3);
+        samplerBlendInto(rows, (size_t)e.left, (size_t)e.right, e.weight, output + (size_t)i * 3);
     }
 }
 

@@ -11,29 +11,29 @@
 
 namespace {
 
-struct FilterJob {
+struct PlaneFilterJob {
     int width;
     int height;
     const uint16_t* source;
     uint16_t* destination;
 };
 
-inline int imin(int a, int b) { return a < b ? a : b; }
-inline int imax(int a, int b) { return a > b ? a : b; }
+inline int planeMin(int a, int b) { return a < b ? a : b; }
+inline int planeMax(int a, int b) { return a > b ? a : b; }
 
 void erodeWorker(TaskFuncParams t)
 {
-    const FilterJob& job = *static_cast<const FilterJob*>(t.job);
+    const PlaneFilterJob& job = *static_cast<const PlaneFilterJob*>(t.job);
     const int w = job.width;
     const int h = job.height;
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
-        const uint16_t* above = job.source + (size_t)imax(y - 1, 0) * w;
+        const uint16_t* above = job.source + (size_t)planeMax(y - 1, 0) * w;
         const uint16_t* row = job.source + (size_t)y * w;
-        const uint16_t* below = job.source + (size_t)imin(y + 1, h - 1) * w;
+        const uint16_t* below = job.source + (size_t)planeMin(y + 1, h - 1) * w;
         uint16_t* out = job.destination + (size_t)y * w;
         for (int x = 0; x < w; ++x) {
-            const int xl = imax(x - 1, 0);
-            const int xr = imin(x + 1, w - 1);
+            const int xl = planeMax(x - 1, 0);
+            const int xr = planeMin(x + 1, w - 1);
             const uint32_t c = row[x];
             uint32_t sum = c;
             uint32_t weight = 1;
@@ -57,18 +57,18 @@ void erodeWorker(TaskFuncParams t)
 }
 
 // The exact 3x3 median (row sorts, shared with the median denoise).
-void medianWorker(TaskFuncParams t)
+void planeMedianWorker(TaskFuncParams t)
 {
-    const FilterJob& job = *static_cast<const FilterJob*>(t.job);
+    const PlaneFilterJob& job = *static_cast<const PlaneFilterJob*>(t.job);
     const int w = job.width;
     const int h = job.height;
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
-        const uint16_t* rows[3] = {job.source + (size_t)imax(y - 1, 0) * w, job.source + (size_t)y * w,
-                                   job.source + (size_t)imin(y + 1, h - 1) * w};
+        const uint16_t* rows[3] = {job.source + (size_t)planeMax(y - 1, 0) * w, job.source + (size_t)y * w,
+                                   job.source + (size_t)planeMin(y + 1, h - 1) * w};
         uint16_t* out = job.destination + (size_t)y * w;
         for (int x = 0; x < w; ++x) {
-            const int xl = imax(x - 1, 0);
-            const int xr = imin(x + 1, w - 1);
+            const int xl = planeMax(x - 1, 0);
+            const int xr = planeMin(x + 1, w - 1);
             out[x] = MP_MedianRowSorts(rows[0][xl], rows[0][x], rows[0][xr], rows[1][xl], rows[1][x], rows[1][xr],
                                        rows[2][xl], rows[2][x], rows[2][xr]);
         }
@@ -87,13 +87,13 @@ int runIterations(TaskFunc worker, int iterations, int width, int height, uint16
         return MP_NORESOLUTION;
     if (!scratch)
         return MP_OUTOFMEMORY;
-    FilterJob job{};
+    PlaneFilterJob job{};
     TaskFuncParams t{};
     t.job = &job;
     const int bands = MP_UI_GetIdealThreadCount();
     for (int i = 0; i < iterations; ++i) {
         const bool even = i % 2 == 0;
-        job = FilterJob{width, height, even ? plane : scratch, even ? scratch : plane};
+        job = PlaneFilterJob{width, height, even ? plane : scratch, even ? scratch : plane};
         MP_RunBands(worker, &t, height, bands);
     }
     // A cancelled run may have skipped bands: the scratch buffer is then
@@ -112,5 +112,5 @@ int MP_MT_ErodeGrey16Soft(int iterations, int width, int height, unsigned short*
 
 int MP_MT_MedianGrey16(int iterations, int width, int height, unsigned short* plane)
 {
-    return runIterations(medianWorker, iterations, width, height, plane);
+    return runIterations(planeMedianWorker, iterations, width, height, plane);
 }

@@ -29,7 +29,7 @@ struct PolarWarpJob {
     int wrap;
 };
 
-const float kTwoPi = 2.0f * 3.1415927f;
+const float kWarpTwoPi = 2.0f * 3.1415927f;
 
 // Table index of a finite angle in table steps: its truncation modulo the
 // table size. Reducing a far angle first keeps the conversion defined and
@@ -117,7 +117,7 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t* source, uint16_t* des
     job->height = height;
     job->source = source;
     job->target = temp.get();
-    job->rotation = (rotation - 0.75f) * kTwoPi;
+    job->rotation = (rotation - 0.75f) * kWarpTwoPi;
     job->twist = (1.0f - twist - 0.5f) * 0.01f;
     job->zoom = zoom + 1.0f;
     job->cx = centreX * (float)width;

@@ -76,7 +76,7 @@ inline float evalNested(const Spline& s, float x)
 }
 
 // NaN (coincident knots) counts as 0, so tables stay finite.
-inline float clamp01(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
+inline float splineClamp01(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 void clampRange(int* first, int* end)
 {
@@ -104,7 +104,7 @@ float MP_evalSpline(float x, float, float x2, float x3, float x4, float x5, floa
         value = value + s.c[i] * t * t;
         value = value + s.d[i] * t * t * t;
     }
-    return clamp ? clamp01(value) : value;
+    return clamp ? splineClamp01(value) : value;
 }
 
 void MP_calcSplineCoefficients(float, float x2, float x3, float x4, float x5, float, float y1, float y2, float y3,
@@ -127,7 +127,7 @@ void MP_splineToFloatLUT(int first, int end, float* table, float, float x2, floa
     clampRange(&first, &end);
     const float step = 1.0f / 65535.0f;
     for (int i = first; i < end; ++i)
-        table[i] = clamp01(evalNested(s, (float)i * step));
+        table[i] = splineClamp01(evalNested(s, (float)i * step));
 }
 
 void MP_splineToLUT(int first, int end, unsigned short* table, float, float x2, float x3, float x4, float x5, float,
@@ -137,5 +137,5 @@ void MP_splineToLUT(int first, int end, unsigned short* table, float, float x2, 
     clampRange(&first, &end);
     const float step = 1.0f / 65535.0f;
     for (int i = first; i < end; ++i)
-        table[i] = (unsigned short)(int)(clamp01(evalNested(s, (float)i * step)) * 65535.0f);
+        table[i] = (unsigned short)(int)(splineClamp01(evalNested(s, (float)i * step)) * 65535.0f);
 }

@@ -14,9 +14,9 @@ int MP_createMaskBufferKind = -1;
 
 namespace {
 
-uint16_t* g_buffer = nullptr;
-int g_width = 0;
-int g_height = 0;
+uint16_t* g_maskBuffer = nullptr;
+int g_maskBufferWidth = 0;
+int g_maskBufferHeight = 0;
 
 struct CreateMaskJob {
     int width;
@@ -77,10 +77,10 @@ void MP_CreateMaskDetailWorker(TaskFuncParams band)
 
 void MP_UI_ReleaseCreateMaskBuffer()
 {
-    std::free(g_buffer);
-    g_buffer = nullptr;
-    g_width = 0;
-    g_height = 0;
+    std::free(g_maskBuffer);
+    g_maskBuffer = nullptr;
+    g_maskBufferWidth = 0;
+    g_maskBufferHeight = 0;
     MP_createMaskBufferSize = 0;
     MP_createMaskBufferKind = -1;
     if (MP_UI_GetDebugOutput() == 1)
@@ -89,34 +89,34 @@ void MP_UI_ReleaseCreateMaskBuffer()
 
 uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t* picture, int kind)
 {
-    if (g_buffer && width == g_width && height == g_height && kind == MP_createMaskBufferKind)
-        return g_buffer;
+    if (g_maskBuffer && width == g_maskBufferWidth && height == g_maskBufferHeight && kind == MP_createMaskBufferKind)
+        return g_maskBuffer;
     MP_UI_ReleaseCreateMaskBuffer();
     if (!picture || width <= 0 || height <= 0)
         return nullptr;
     const int64_t pixels = (int64_t)width * height;
-    g_buffer = (uint16_t*)std::malloc((size_t)pixels * 6);
-    if (!g_buffer)
+    g_maskBuffer = (uint16_t*)std::malloc((size_t)pixels * 6);
+    if (!g_maskBuffer)
         return nullptr;
-    g_width = width;
-    g_height = height;
+    g_maskBufferWidth = width;
+    g_maskBufferHeight = height;
     MP_createMaskBufferSize = pixels;
     MP_createMaskBufferKind = kind;
 
     if (kind == 1 || kind == 2) {
-        CreateMaskJob job{width, height, picture, g_buffer};
+        CreateMaskJob job{width, height, picture, g_maskBuffer};
         TaskFuncParams band = {};
         band.job = &job;
         MP_RunBands(kind == 1 ? MP_CreateMaskColorWorker : MP_CreateMaskDetailWorker, &band, height,
                     MP_UI_GetIdealThreadCount());
     } else {
-        std::memcpy(g_buffer, picture, (size_t)pixels * 6);
+        std::memcpy(g_maskBuffer, picture, (size_t)pixels * 6);
     }
 
     const double megapixels = (double)pixels / 1000000.0;
     const int radius = megapixels < 3.0 ? 2 : (megapixels < 18.0 ? 4 : 6);
-    MP_MT_BoxBlurRGB48(radius, 2, width, height, g_buffer, g_buffer, 6, 6);
+    MP_MT_BoxBlurRGB48(radius, 2, width, height, g_maskBuffer, g_maskBuffer, 6, 6);
     if (MP_UI_GetDebugOutput() == 1)
         printf("MP ---> MP_UI_AllocCreateMaskBuffer - Blursize: %d \r\n", radius);
-    return g_buffer;
+    return g_maskBuffer;
 }

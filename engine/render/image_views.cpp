@@ -26,7 +26,7 @@ struct NearestGrid {
     }
 };
 
-inline float clampTo(float v, float low, float high) { return v < low ? low : (v > high ? high : v); }
+inline float viewClamp(float v, float low, float high) { return v < low ? low : (v > high ? high : v); }
 
 // False when nothing is to be drawn. srcH < 0 means the height is unknown.
 bool makeGrid(float dstW, float dstH, float dstStride, float srcW, float srcH, float left, float top, float right,
@@ -34,11 +34,11 @@ bool makeGrid(float dstW, float dstH, float dstStride, float srcW, float srcH, f
 {
     if (!(dstW >= 1.0f) || !(dstH >= 1.0f) || !(srcW >= 1.0f) || srcH == 0.0f)
         return false;
-    left = clampTo(left, 0.0f, srcW);
-    right = clampTo(right, left, srcW);
+    left = viewClamp(left, 0.0f, srcW);
+    right = viewClamp(right, left, srcW);
     top = top < 0.0f ? 0.0f : top;
     if (srcH > 0.0f)
-        bottom = clampTo(bottom, top, srcH);
+        bottom = viewClamp(bottom, top, srcH);
     else if (bottom < top)
         bottom = top;
     if (right <= left || bottom <= top)
@@ -124,10 +124,10 @@ void MP_ResampleGrey16Area(float dstW, float dstH, float dstStride, float srcW, 
 {
     if (!src || !dst || !(dstW >= 1.0f) || !(dstH >= 1.0f) || !(srcW >= 1.0f) || !(srcH >= 1.0f))
         return;
-    left = clampTo(left, 0.0f, srcW);
-    right = clampTo(right, left, srcW);
-    top = clampTo(top, 0.0f, srcH);
-    bottom = clampTo(bottom, top, srcH);
+    left = viewClamp(left, 0.0f, srcW);
+    right = viewClamp(right, left, srcW);
+    top = viewClamp(top, 0.0f, srcH);
+    bottom = viewClamp(bottom, top, srcH);
     const int width = (int)dstW;
     const int height = (int)dstH;
     const int sw = (int)srcW;

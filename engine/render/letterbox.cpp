@@ -4,7 +4,7 @@
 
 namespace {
 
-inline int clampEdge(int v, int size) { return v < 0 ? 0 : (v > size ? size : v); }
+inline int letterboxClampEdge(int v, int size) { return v < 0 ? 0 : (v > size ? size : v); }
 
 inline float clampFraction(float edge, int size) { return (edge < (float)size ? edge : (float)size) / (float)size; }
 
@@ -38,10 +38,10 @@ MP_LetterboxRect MP_LetterboxOf(int W, int H, int sw, int sh)
         rect.left = (W - fitW) / 2;
         rect.right = rect.left + fitW;
     }
-    rect.left = clampEdge(rect.left, W);
-    rect.right = clampEdge(rect.right, W);
-    rect.top = clampEdge(rect.top, H);
-    rect.bottom = clampEdge(rect.bottom, H);
+    rect.left = letterboxClampEdge(rect.left, W);
+    rect.right = letterboxClampEdge(rect.right, W);
+    rect.top = letterboxClampEdge(rect.top, H);
+    rect.bottom = letterboxClampEdge(rect.bottom, H);
     return rect;
 }
 

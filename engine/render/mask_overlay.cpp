@@ -1,5 +1,6 @@
 #include "engine/render/mask_overlay.h"
 
+#include "engine/pixel_math.h"
 #include "engine/render/render_support.h"
 #include "engine/settings.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-struct OverlayJob {
+struct MaskOverlayJob {
     int maskW;
     int x0;
     int x1;
@@ -17,11 +18,9 @@ struct OverlayJob {
     uint32_t* dst;
 };
 
-inline int clampInt(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
-
-void MP_MaskOverlayWorker(TaskFuncParams band)
+void renderMaskOverlayWorker(TaskFuncParams band)
 {
-    const OverlayJob& job = *(const OverlayJob*)band.job;
+    const MaskOverlayJob& job = *(const MaskOverlayJob*)band.job;
     const uint32_t* table = (const uint32_t*)MP_DisplayLUT();
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         const uint16_t* m = job.mask + (int64_t)y * job.maskW;
@@ -41,8 +40,8 @@ void MP_MT_RenderMaskOverlay(int maskW, int maskH, int x0, int y0, int x1, int y
     if (!mask || !dst || maskW <= 0 || maskH <= 0 || viewW <= 0 || viewH <= 0)
         return;
     gamma = !(gamma > 0.001f) ? 0.001f : (gamma > 1e9f ? 1e9f : gamma);
-    const uint32_t tint[3] = {(uint32_t)clampInt(tintR, 0, 256), (uint32_t)clampInt(tintG, 0, 256),
-                              (uint32_t)clampInt(tintB, 0, 256)};
+    const uint32_t tint[3] = {(uint32_t)MP_ClampInt(tintR, 0, 256), (uint32_t)MP_ClampInt(tintG, 0, 256),
+                              (uint32_t)MP_ClampInt(tintB, 0, 256)};
     uint32_t* table = (uint32_t*)MP_DisplayLUT();
     for (uint32_t i = 0; i < 256; ++i) {
         const uint32_t v = (uint32_t)(int)(std::pow((float)i / 255.0f, gamma) * 255.0f);
@@ -52,16 +51,16 @@ void MP_MT_RenderMaskOverlay(int maskW, int maskH, int x0, int y0, int x1, int y
         const uint32_t b = ((grey & 255u) * tint[2]) >> 8;
         table[i] = (grey & 0xFF000000u) | (r << 16) | (g << 8) | b;
     }
-    x0 = clampInt(x0, 0, maskW);
-    x1 = clampInt(x1, 0, maskW);
-    y0 = clampInt(y0, 0, maskH);
-    y1 = clampInt(y1, 0, maskH);
+    x0 = MP_ClampInt(x0, 0, maskW);
+    x1 = MP_ClampInt(x1, 0, maskW);
+    y0 = MP_ClampInt(y0, 0, maskH);
+    y1 = MP_ClampInt(y1, 0, maskH);
     // The view holds at most viewW x viewH pixels of the region.
     x1 = x1 - x0 > viewW ? x0 + viewW : x1;
     y1 = y1 - y0 > viewH ? y0 + viewH : y1;
     if (x1 <= x0 || y1 <= y0)
         return;
-    OverlayJob job{};
+    MaskOverlayJob job{};
     job.maskW = maskW;
     job.x0 = x0;
     job.x1 = x1;
@@ -69,5 +68,5 @@ void MP_MT_RenderMaskOverlay(int maskW, int maskH, int x0, int y0, int x1, int y
     job.viewW = viewW;
     job.mask = mask;
     job.dst = dst;
-    MP_RunRenderBands(MP_MaskOverlayWorker, &job, y0, y1);
+    MP_RunRenderBands(renderMaskOverlayWorker, &job, y0, y1);
 }

@@ -10,7 +10,7 @@
 namespace {
 
 const uint32_t kIconGrey = 0xFF2E2E2Eu;
-const uint32_t kWhite = 0xFFFFFFFFu;
+const uint32_t kIconWhite = 0xFFFFFFFFu;
 
 void fill(uint32_t* dst, int W, int H, int stride, uint32_t colour)
 {
@@ -35,7 +35,7 @@ inline uint32_t rgbPixel(float r, float g, float b)
 }
 
 // The double-precision power of single-precision arguments, back in single precision.
-inline float powerOf(float base, float exponent) { return (float)std::pow((double)base, (double)exponent); }
+inline float iconPowerOf(float base, float exponent) { return (float)std::pow((double)base, (double)exponent); }
 
 }  // namespace
 
@@ -46,20 +46,20 @@ int MP_RenderKernelShapeIcon(uint32_t* dst, int W, int H, int stride, float expo
     fill(dst, W, H, stride, kIconGrey);
     for (int i = 0; i < H; ++i) {
         const float t = std::fabs((float)i - (float)H * 0.5f) / ((float)H * 0.5f);
-        const float d = (float)W * 0.5f * powerOf(1.0f - powerOf(t, 2.0f / exponent), exponent / 2.0f);
+        const float d = (float)W * 0.5f * iconPowerOf(1.0f - iconPowerOf(t, 2.0f / exponent), exponent / 2.0f);
         // An exponent outside the slider's range may leave no defined width.
         const int half = std::isfinite(d) ? (int)(d < (float)W ? (d > 0.0f ? d : 0.0f) : (float)W) : 0;
         uint32_t* row = dst + (int64_t)i * stride;
         for (int x = W / 2 - half; x < W / 2 + half; ++x)
             if (x >= 0 && x < W)
-                row[x] = kWhite;
+                row[x] = kIconWhite;
     }
     if (W > 0)
         for (int i = 0; i < H; ++i)
-            dst[(int64_t)i * stride + (W >> 1)] = kWhite;
+            dst[(int64_t)i * stride + (W >> 1)] = kIconWhite;
     if (W >= 2 && H > 0)
         for (int x = 0; x <= W - 2; ++x)
-            dst[(int64_t)(H >> 1) * stride + x] = kWhite;
+            dst[(int64_t)(H >> 1) * stride + x] = kIconWhite;
     return MP_SUCCESS;
 }
 

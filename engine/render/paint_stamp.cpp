@@ -18,7 +18,7 @@ struct StampCache {
 
 StampCache g_stamp;
 
-inline int clampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+inline int stampClampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void MP_RenderPaintStamp(int W, int H, int red, int green, int blue, float stren
     c.blue = blue;
     c.strength = strength;
 
-    const uint32_t colour = ((uint32_t)clampByte(red) << 16) | ((uint32_t)clampByte(green) << 8) | (uint32_t)clampByte(blue);
+    const uint32_t colour = ((uint32_t)stampClampByte(red) << 16) | ((uint32_t)stampClampByte(green) << 8) | (uint32_t)stampClampByte(blue);
     const float half = (float)(W > H ? W : H) * 0.5f;
     const float rr = half * half;
     for (int i = 0; i < H; ++i) {

@@ -22,7 +22,7 @@ struct PanoramaJob {
     float u[3], v[3], w[3];
 };
 
-const float kPi = 3.14159265f;
+const float kPanoramaPi = 3.14159265f;
 
 inline void sourceAt(const PanoramaJob& job, float x, float y, float* sx, float* sy)
 {
@@ -36,8 +36,8 @@ inline void sourceAt(const PanoramaJob& job, float x, float y, float* sx, float*
     float s = d[1] / length;
     s = s < -1.0f ? -1.0f : (s > 1.0f ? 1.0f : s);
     const float lat = std::asin(s);
-    *sx = (0.5f - lon / (2.0f * kPi)) * (float)job.srcW;
-    *sy = (0.5f - lat / kPi) * (float)job.srcH;
+    *sx = (0.5f - lon / (2.0f * kPanoramaPi)) * (float)job.srcW;
+    *sy = (0.5f - lat / kPanoramaPi) * (float)job.srcH;
 }
 
 inline uint32_t exactPixel(const PanoramaJob& job, float x, float y)

@@ -16,9 +16,9 @@
 
 namespace {
 
-const int kWhite = 65535;
+const int kPickerWhite = 65535;
 const int kGrey = 52000;
-const float kPi = 3.14159265f;
+const float kPickerPi = 3.14159265f;
 
 struct Picture {
     uint16_t* data;
@@ -49,8 +49,8 @@ void markerAt(const Picture& pic, float x, float y)
 
 void crosshair(const Picture& pic, float x, float y)
 {
-    MP_DrawLineRGB48(pic.data, pic.width, pic.height, x, y - 8.0f, x, y + 8.0f, kWhite, kWhite, kWhite);
-    MP_DrawLineRGB48(pic.data, pic.width, pic.height, x - 8.0f, y, x + 8.0f, y, kWhite, kWhite, kWhite);
+    MP_DrawLineRGB48(pic.data, pic.width, pic.height, x, y - 8.0f, x, y + 8.0f, kPickerWhite, kPickerWhite, kPickerWhite);
+    MP_DrawLineRGB48(pic.data, pic.width, pic.height, x - 8.0f, y, x + 8.0f, y, kPickerWhite, kPickerWhite, kPickerWhite);
 }
 
 void drawPosition(const Picture& pic, const float* p, int positionType)
@@ -63,14 +63,14 @@ void drawPosition(const Picture& pic, const float* p, int positionType)
         break;
     case 1:  // a sun of rays, black under yellow
         for (int i = 0; i < 64; ++i) {
-            const float a = (float)i * 0.03125f * kPi;
+            const float a = (float)i * 0.03125f * kPickerPi;
             MP_DrawLineRGB48(pic.data, pic.width, pic.height, x + (float)(int)(std::sin(a) * 9.0f),
                              y + (float)(int)(std::cos(a) * 9.0f), x, y, 0, 0, 0);
         }
         for (int j = 0; j < 16; ++j) {
-            const float a = (float)j * 0.125f * kPi;
+            const float a = (float)j * 0.125f * kPickerPi;
             MP_DrawLineRGB48(pic.data, pic.width, pic.height, x + (float)(int)(std::sin(a) * 9.0f),
-                             y + (float)(int)(std::cos(a) * 9.0f), x, y, kWhite, kWhite, 0);
+                             y + (float)(int)(std::cos(a) * 9.0f), x, y, kPickerWhite, kPickerWhite, 0);
         }
         return;
     case 2:
@@ -159,7 +159,7 @@ void drawCurve(const Picture& pic, const float* p, int curveKind, bool diagonal)
         }
     }
     if (diagonal)
-        MP_DrawLineRGB48Blend(pic.data, pic.width, pic.height, 0.0f, pic.hp, pic.wp, 0.0f, kWhite, kWhite, kWhite,
+        MP_DrawLineRGB48Blend(pic.data, pic.width, pic.height, 0.0f, pic.hp, pic.wp, 0.0f, kPickerWhite, kPickerWhite, kPickerWhite,
                               0.4f);
     MP_RenderSplineCurveRGB48(pic.data, pic.width, pic.height, pic.width, p, curveKind);
 }

@@ -22,13 +22,13 @@ struct SequenceJob {
     int key[3];  // background channels, lowest bit cleared, x 256
 };
 
-inline int weightOf(const SequenceJob& job, int f, int64_t index)
+inline int sequenceWeightOf(const SequenceJob& job, int f, int64_t index)
 {
     const int w = (int)job.base[f][index] + 2 * (int)MP_SignedContrastLUT[(int)job.detail[f][index] + 32768];
     return w > 0 ? w : 0;
 }
 
-inline int clampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+inline int sequenceClampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 void MP_SequenceBlendWorker(TaskFuncParams band)
 {
@@ -41,8 +41,8 @@ void MP_SequenceBlendWorker(TaskFuncParams band)
             const int64_t index = rowIndex + (int)((float)x * columnScale);
             const uint16_t* a = job.frame[0] + index * 3;
             const uint16_t* b = job.frame[1] + index * 3;
-            const int wA = weightOf(job, 0, index);
-            const int wB = weightOf(job, 1, index);
+            const int wA = sequenceWeightOf(job, 0, index);
+            const int wB = sequenceWeightOf(job, 1, index);
             const bool weightView = job.viewMode == 0 || (job.viewMode == 2 && x < job.W / 2);
             int channel[3];
             if (weightView) {
@@ -52,7 +52,7 @@ void MP_SequenceBlendWorker(TaskFuncParams band)
                     const int c = (job.gB * b[i] + job.gA * a[i]) >> 8;
                     const int k = plainCell ? job.key[i] : job.key[i] >> 1;
                     // Weights above 65,535 would let a channel leave its byte.
-                    channel[i] = clampByte((job.h * ((wt * c + (256 - wt) * k) >> 8) + job.hu * c) >> 16);
+                    channel[i] = sequenceClampByte((job.h * ((wt * c + (256 - wt) * k) >> 8) + job.hu * c) >> 16);
                 }
             } else {
                 const int wt = (((job.gB * wB + job.gA * wA) >> 16) * 3) >> 1;

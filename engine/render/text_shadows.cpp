@@ -1,5 +1,6 @@
 #include "engine/render/text_shadows.h"
 
+#include "engine/pixel_math.h"
 #include "engine/render/render_support.h"
 
 namespace {
@@ -17,8 +18,6 @@ struct ShadowJob {
     int x0;
     int x1;
 };
-
-inline int clampInt(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
 
 void MP_TextShadowWorker(TaskFuncParams band)
 {
@@ -62,11 +61,11 @@ void MP_MT_PaintTextShadows(uint16_t* image, const uint16_t* mask, int imageWidt
 {
     if (!image || !mask || imageWidth <= 0 || maskWidth <= 0 || maskHeight <= 0)
         return;
-    const int y0 = clampInt(boxTop - kShadowRadius, maskTop, maskBottom);
-    const int y1 = clampInt(boxBottom + kShadowRadius, maskTop, maskBottom);
+    const int y0 = MP_ClampInt(boxTop - kShadowRadius, maskTop, maskBottom);
+    const int y1 = MP_ClampInt(boxBottom + kShadowRadius, maskTop, maskBottom);
     ShadowJob job{};
-    job.x0 = clampInt(boxLeft - kShadowRadius, maskLeft, maskRight);
-    job.x1 = clampInt(boxRight + kShadowRadius, maskLeft, maskRight);
+    job.x0 = MP_ClampInt(boxLeft - kShadowRadius, maskLeft, maskRight);
+    job.x1 = MP_ClampInt(boxRight + kShadowRadius, maskLeft, maskRight);
     job.image = image;
     job.mask = mask;
     job.imageWidth = imageWidth;

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct CopyJob {
+struct ImageCopyJob {
     int width;
     int height;
     const uint16_t* src;
@@ -16,7 +16,7 @@ struct CopyJob {
 
 void copyBand(TaskFuncParams band)
 {
-    const CopyJob& job = *static_cast<const CopyJob*>(band.job);
+    const ImageCopyJob& job = *static_cast<const ImageCopyJob*>(band.job);
     const int64_t rowValues = (int64_t)job.width * 3;
     const int64_t offset = (int64_t)band.rowBegin * rowValues;
     memcpy(job.dst + offset, job.src + offset, (size_t)((band.rowEnd - band.rowBegin) * rowValues) * 2);
@@ -28,7 +28,7 @@ void MP_MT_CopyImage(const uint16_t* src, uint16_t* dst, int width, int height)
 {
     if (!src || !dst || width < 1 || height < 1)
         return;
-    CopyJob job{width, height, src, dst};
+    ImageCopyJob job{width, height, src, dst};
     TaskFuncParams templ{};
     templ.job = &job;
     const int threads = MP_UI_GetIdealThreadCount();

@@ -34,7 +34,7 @@ inline float samplePosition(const Region& r, int j, float step, float origin)
     return x > 0.0f ? x : 0.0f;  // before the first centre the first pixel holds
 }
 
-float clampEdge(float value, float low, float high)
+float resampleClampEdge(float value, float low, float high)
 {
     if (!(value > low))  // also NaN
         return low;
@@ -59,10 +59,10 @@ bool prepareRegion(Region& r, const void* src, const void* dst)
         return false;
     if ((int)r.dstStride < (int)r.dstWidth)
         return false;
-    r.left = clampEdge(r.left, 0.0f, r.srcWidth);
-    r.right = clampEdge(r.right, r.left, r.srcWidth);
-    r.top = clampEdge(r.top, 0.0f, r.srcHeight);
-    r.bottom = clampEdge(r.bottom, r.top, r.srcHeight);
+    r.left = resampleClampEdge(r.left, 0.0f, r.srcWidth);
+    r.right = resampleClampEdge(r.right, r.left, r.srcWidth);
+    r.top = resampleClampEdge(r.top, 0.0f, r.srcHeight);
+    r.bottom = resampleClampEdge(r.bottom, r.top, r.srcHeight);
     return true;
 }
 
@@ -362,7 +362,7 @@ void areaBand(TaskFuncParams band)
     areaRows(job.region, job.src, job.dst, band.rowBegin, band.rowEnd);
 }
 
-int engineThreads()
+int resampleThreads()
 {
     const int threads = MP_UI_GetIdealThreadCount();
     return threads > 0 ? threads : 1;
@@ -382,7 +382,7 @@ int bilinearSingle(Region r, const uint16_t* src, uint16_t* dst)
 template <int C>
 int bilinearThreaded(const Region& r, const uint16_t* src, uint16_t* dst)
 {
-    const int bands = engineThreads();
+    const int bands = resampleThreads();
     BilinearPlan plan;
     if (!buildBilinearPlan<C>(r, bands, plan))
         return MP_OUTOFMEMORY;
@@ -406,7 +406,7 @@ int areaThreaded(const Region& r, const uint16_t* src, uint16_t* dst)
     job.dst = dst;
     TaskFuncParams templ{};
     templ.job = &job;
-    MP_RunBands(areaBand, &templ, (int)r.dstHeight, engineThreads());
+    MP_RunBands(areaBand, &templ, (int)r.dstHeight, resampleThreads());
     return MP_SUCCESS;
 }
 

@@ -19,7 +19,7 @@ struct SignificanceJob {
     int64_t counts[MP_TASK_GROUPS];
 };
 
-inline int32_t sum3(const uint16_t* row, int i)
+inline int32_t significanceSum3(const uint16_t* row, int i)
 {
     return (int32_t)row[i - 1] + row[i] + row[i + 1];
 }
@@ -46,11 +46,11 @@ void significanceWorker(TaskFuncParams t)
         const uint16_t* weightRow = job->weights + (int64_t)y * w;
         for (int x = 1; x < w - 1; x += g) {
             const int b = 3 * x;
-            const int32_t k = sum3(prev, b + 1);
-            const int32_t d = std::abs(sum3(cur, b) - k) + std::abs(sum3(cur, b + 2) - k) +
-                              std::abs(sum3(prev, b) - k) + std::abs(sum3(prev, b + 2) - k) +
-                              std::abs(sum3(next, b) - k) + std::abs(sum3(next, b + 1) - k) +
-                              std::abs(sum3(next, b + 2) - k);
+            const int32_t k = significanceSum3(prev, b + 1);
+            const int32_t d = std::abs(significanceSum3(cur, b) - k) + std::abs(significanceSum3(cur, b + 2) - k) +
+                              std::abs(significanceSum3(prev, b) - k) + std::abs(significanceSum3(prev, b + 2) - k) +
+                              std::abs(significanceSum3(next, b) - k) + std::abs(significanceSum3(next, b + 1) - k) +
+                              std::abs(significanceSum3(next, b + 2) - k);
             sum += eighthRoot((float)d) * (float)weightRow[x];
             largest = std::max(largest, d);
             ++count;

@@ -15,7 +15,7 @@ struct FlipJob {
     // are finished by the caller so that no half-flipped image remains.
 };
 
-void swapPixels(uint16_t* a, uint16_t* b)
+void flipSwapPixels(uint16_t* a, uint16_t* b)
 {
     std::swap(a[0], b[0]);
     std::swap(a[1], b[1]);
@@ -29,7 +29,7 @@ void flipHorizontalWorker(TaskFuncParams t)
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         uint16_t* row = job->data + (int64_t)y * w * 3;
         for (int x = 0; x < w / 2; ++x)
-            swapPixels(row + 3 * x, row + 3 * (w - 1 - x));
+            flipSwapPixels(row + 3 * x, row + 3 * (w - 1 - x));
     }
 }
 

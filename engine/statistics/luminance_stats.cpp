@@ -74,7 +74,7 @@ struct LuminanceJob {
     bool ran[MP_TASK_GROUPS];
 };
 
-void averageWorker(TaskFuncParams t)
+void luminanceAverageWorker(TaskFuncParams t)
 {
     LuminanceJob* job = static_cast<LuminanceJob*>(t.job);
     const int64_t rowElems = (int64_t)job->width * 3;
@@ -84,7 +84,7 @@ void averageWorker(TaskFuncParams t)
     job->sums[t.taskIndex] = sum;
 }
 
-void minMaxWorker(TaskFuncParams t)
+void luminanceMinMaxWorker(TaskFuncParams t)
 {
     LuminanceJob* job = static_cast<LuminanceJob*>(t.job);
     int64_t lo, hi;
@@ -96,13 +96,13 @@ void minMaxWorker(TaskFuncParams t)
 }
 
 // Submits one task a band (empty bands skipped) and waits.
-void runBands(TaskFunc worker, LuminanceJob* job, int rows, int bands)
+void runLuminanceBands(TaskFunc worker, LuminanceJob* job, int rows, int bands)
 {
     const TaskFuncParams templ{0, job->width, 0, 0, 0, bands, nullptr, job};
     MP_RunBands(worker, &templ, rows, bands);
 }
 
-int engineThreads()
+int luminanceStatsThreads()
 {
     return std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
 }
@@ -167,8 +167,8 @@ float MP_MT_CalcAverageLuminance(float width, float height, const uint16_t* data
     MP_UI_GetLuminanceWeights(&job->wR, &job->wG, &job->wB);
     std::fill(std::begin(job->sums), std::end(job->sums), 0.0f);
 
-    const int tasks = engineThreads();
-    runBands(averageWorker, job, h, tasks);
+    const int tasks = luminanceStatsThreads();
+    runLuminanceBands(luminanceAverageWorker, job, h, tasks);
 
     float total = 0.0f;
     for (int i = 0; i < tasks; ++i)
@@ -199,7 +199,7 @@ void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t* data, f
     }
 
     // Small images are not worth many tasks.
-    const int threads = engineThreads();
+    const int threads = luminanceStatsThreads();
     const float pixels = width * height;
     int tasks = threads;
     if (pixels < 125000.0f)
@@ -218,7 +218,7 @@ void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t* data, f
     job->width = w;
     job->fixed = minMaxWeights();
     std::fill(std::begin(job->ran), std::end(job->ran), false);
-    runBands(minMaxWorker, job, h, tasks);
+    runLuminanceBands(luminanceMinMaxWorker, job, h, tasks);
 
     float lo = 1000000000.0f, hi = 0.0f;
     for (int i = 0; i < tasks; ++i) {

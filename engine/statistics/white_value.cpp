@@ -6,7 +6,7 @@
 namespace {
 
 // NaN (a negative temperature) ends at 0 like anything below the range.
-float clampChannel(float v)
+float whiteClampChannel(float v)
 {
     if (!(v > 0.0f))
         return 0.0f;
@@ -15,7 +15,7 @@ float clampChannel(float v)
 
 float gain(float channel)
 {
-    const float c = clampChannel(channel) / 255.0f;
+    const float c = whiteClampChannel(channel) / 255.0f;
     return c * c;
 }
 

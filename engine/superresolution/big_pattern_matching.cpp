@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kFirstMaterialSlot = 990;
+constexpr int kPatternFirstMaterialSlot = 990;
 
 // Window statistics of one pattern image and block size, per pixel and channel.
 struct PatternPlanes {
@@ -301,7 +301,7 @@ void MP_SR_ApplyBigPatternMatching()
         passes(MP_SR_base.SRbaseImage, MP_SR_base.SRbaseWidth, MP_SR_base.SRbaseHeight);
     if (s.SRbpty & 2)
         for (int m = 0; m < 8; ++m) {
-            const int slot = kFirstMaterialSlot + m;
+            const int slot = kPatternFirstMaterialSlot + m;
             if ((MP_SR_values.materialMask >> m) & 1u)
                 if (const void* data = MP_GetTextureData(slot); data && MP_GetTextureWidth(slot) > 0 &&
                                                                 MP_GetTextureHeight(slot) > 0)

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int kFirstMaterialSlot = 990;
+constexpr int kListFirstMaterialSlot = 990;
 constexpr int kMaterials = 8;
 
-enum Kind { Work, Base, Train, Material };
+enum PatchKind { Work, Base, Train, Material };
 
 const char* const kThreadedWorkLogs[3] = {
     "%11.4f ms Create Threaded Patchlists (1/1 image)\r\n",
@@ -64,7 +64,7 @@ void logTime(const char* format, double stamp, int total, int index = 0)
         printf(format, ms, index);
 }
 
-int engineThreads()
+int patchListThreads()
 {
     return std::max(1, MP_UI_GetIdealThreadCount());
 }
@@ -192,7 +192,7 @@ private:
         job.steppingLength = entries;
         job.divisor = symmetry_;
         job.blendSteps = blendSteps_;
-        const int bands = threaded_ ? lists_ : engineThreads();
+        const int bands = threaded_ ? lists_ : patchListThreads();
         TaskFuncParams templ{};
         for (int k = 0; k < bands && rows > 0 && entries > 0; ++k) {
             const MP_SR_PatchList& list = threaded_ ? MP_SR_threadLists[k] : MP_SR_patchList;
@@ -265,7 +265,7 @@ private:
             return;
         if (!allocStepping(W_ / 2))
             return;
-        const float f = f_, g = g_, n = (float)trainImages_, threads = (float)engineThreads();
+        const float f = f_, g = g_, n = (float)trainImages_, threads = (float)patchListThreads();
         std::function<void(int, int)> afterBand;
         if (threaded_) {
             afterBand = [=, this](int k, int bands) {
@@ -310,7 +310,7 @@ private:
 
     // Orientation passes of one add source; `processPass` runs a pass in its
     // orientation and says whether it reached the stages.
-    void passes(Kind kind, int index, uint16_t* image, int w, int h, int count, bool leaveOutFirst)
+    void passes(PatchKind kind, int index, uint16_t* image, int w, int h, int count, bool leaveOutFirst)
     {
         Orientation o{image, w, h};
         for (int i = 0; i < count && !stopped(); ++i) {
@@ -343,7 +343,7 @@ private:
         }
     }
 
-    void addPass(Kind kind, int index, uint16_t* image, int w, int h, bool lastPass)
+    void addPass(PatchKind kind, int index, uint16_t* image, int w, int h, bool lastPass)
     {
         uint16_t* levels[3];
         int total, scaledTotal, passCount;
@@ -377,7 +377,7 @@ private:
         if (!allocStepping(w / 2))
             return;
         // Training images and materials report progress by passes.
-        const float f = f_, g = g_, threads = (float)engineThreads();
+        const float f = f_, g = g_, threads = (float)patchListThreads();
         const float done = (float)(kind == Train ? trainPasses_ : materialPasses_);
         const float sources = (float)(kind == Train ? trainImages_ : materials_) + 1.0f;
         std::function<void(int, int)> afterBand;
@@ -413,7 +413,7 @@ private:
     {
         if (!(MP_SR_values.materialMask & (1u << m)))
             return;
-        const int slot = kFirstMaterialSlot + m;
+        const int slot = kListFirstMaterialSlot + m;
         uint16_t* data = (uint16_t*)MP_GetTextureData(slot);
         const int w = MP_GetTextureWidth(slot), h = MP_GetTextureHeight(slot);
         // Only 16-bit RGB pixels can be read as a learning image.
@@ -449,7 +449,7 @@ void clearEngineCounts()
 void mergeThreadedLists(int lists)
 {
     const double stamp = MP_GetTimeStamp();
-    const int threads = engineThreads();
+    const int threads = patchListThreads();
     runSlotRanges(MP_SR_taskMergeThreadedPatchLists, SlotJob{0, lists}, MP_SR_patchSlotCount, threads);
     const double ms = MP_GetElapsedMs(stamp);
     MP_SR_timing[MP_SR_T_MERGE_THREADED_PATCHLISTS] += ms;
@@ -518,7 +518,7 @@ void MP_SR_MT_PreparePatchlist()
         return;
     const double stamp = MP_GetTimeStamp();
     for (int t = 0; t < lists; ++t) {
-        runSlotRanges(MP_SR_taskPreparePatchlist, SlotJob{t, lists}, MP_SR_patchSlotCount, engineThreads());
+        runSlotRanges(MP_SR_taskPreparePatchlist, SlotJob{t, lists}, MP_SR_patchSlotCount, patchListThreads());
     }
     logTime("%11.4f ms Prepare Patchlist \r\n", stamp, MP_SR_T_PREPARE_PATCHLIST);
 }

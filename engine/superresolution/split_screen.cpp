@@ -10,7 +10,7 @@
 
 namespace {
 
-struct SplitJob {
+struct SplitScreenJob {
     uint16_t* result;
     const uint16_t* source;
     int W, H;  // result
@@ -26,7 +26,7 @@ inline void brighten(uint16_t* p)
         p[c] = (uint16_t)(p[c] / 2 + 32767);
 }
 
-void sampleSource(const SplitJob& job, float x, float y, uint16_t* to)
+void sampleSource(const SplitScreenJob& job, float x, float y, uint16_t* to)
 {
     if (job.flags & 8) {
         const float3 v = MP_getPixelBilinearRGBF(x, y, job.w, job.h, job.source);
@@ -42,7 +42,7 @@ void sampleSource(const SplitJob& job, float x, float y, uint16_t* to)
 
 void MP_SR_taskSplitScreenHalf(TaskFuncParams band)
 {
-    const SplitJob& job = *static_cast<const SplitJob*>(band.job);
+    const SplitScreenJob& job = *static_cast<const SplitScreenJob*>(band.job);
     for (int i = band.rowBegin; i < band.rowEnd; ++i) {
         uint16_t* row = job.result + (int64_t)i * job.W * 3;
         const float ys = (float)job.h * ((float)i / (float)job.H);
@@ -56,7 +56,7 @@ void MP_SR_taskSplitScreenHalf(TaskFuncParams band)
 
 void MP_SR_taskSplitScreenSideBySide(TaskFuncParams band)
 {
-    const SplitJob& job = *static_cast<const SplitJob*>(band.job);
+    const SplitScreenJob& job = *static_cast<const SplitScreenJob*>(band.job);
     const int e = (int)(0.75 * job.W);
     const int f = (int)(0.25 * job.W);
     for (int i = band.rowBegin; i < band.rowEnd; ++i) {
@@ -74,7 +74,7 @@ void MP_SR_taskSplitScreenSideBySide(TaskFuncParams band)
 
 void MP_SR_taskSplitScreenInset(TaskFuncParams band)
 {
-    const SplitJob& job = *static_cast<const SplitJob*>(band.job);
+    const SplitScreenJob& job = *static_cast<const SplitScreenJob*>(band.job);
     for (int i = band.rowBegin; i < band.rowEnd; ++i) {
         uint16_t* row = job.result + ((int64_t)(job.H - job.h + i) * job.W) * 3;
         memcpy(row, job.source + (int64_t)i * job.w * 3, (size_t)job.w * 6);
@@ -88,19 +88,19 @@ void MP_SR_taskSplitScreenInset(TaskFuncParams band)
 }
 
 // Fills the job from the engine state; false when an image is missing.
-bool prepare(int flags, SplitJob& job)
+bool prepareSplitJob(int flags, SplitScreenJob& job)
 {
     const MP_SR_Image& result = MP_SR_SRimage;
     const MP_SR_BaseImage& base = MP_SR_base;
     if (!result.data || !base.SRbaseImage || result.width <= 0 || result.height <= 0 || base.SRbaseWidth <= 0 ||
         base.SRbaseHeight <= 0)
         return false;
-    job = SplitJob{result.data, base.SRbaseImage, result.width, result.height, base.SRbaseWidth,
+    job = SplitScreenJob{result.data, base.SRbaseImage, result.width, result.height, base.SRbaseWidth,
                      base.SRbaseHeight, flags, 0};
     return true;
 }
 
-void run(TaskFunc worker, SplitJob& job, int rows)
+void runSplitJob(TaskFunc worker, SplitScreenJob& job, int rows)
 {
     TaskFuncParams templ{};
     templ.job = &job;
@@ -134,8 +134,8 @@ float3 MP_getPixelBilinearRGBF(float x, float y, int width, int height, const ui
 
 void MP_SR_MT_SplitScreenHalf(int flags)
 {
-    SplitJob job;
-    if (!prepare(flags, job))
+    SplitScreenJob job;
+    if (!prepareSplitJob(flags, job))
         return;
     job.split = (int)(job.W * 0.5);
     if ((flags & 16) != 0) {
@@ -144,19 +144,19 @@ void MP_SR_MT_SplitScreenHalf(int flags)
         job.split = (int)((0.3 * (double)sine + 0.5) * job.W);
     }
     job.split = std::clamp(job.split, 0, job.W);
-    run(MP_SR_taskSplitScreenHalf, job, job.H);
+    runSplitJob(MP_SR_taskSplitScreenHalf, job, job.H);
 }
 
 void MP_SR_MT_SplitScreenSideBySide(int flags)
 {
-    SplitJob job;
-    if (prepare(flags, job))
-        run(MP_SR_taskSplitScreenSideBySide, job, job.H);
+    SplitScreenJob job;
+    if (prepareSplitJob(flags, job))
+        runSplitJob(MP_SR_taskSplitScreenSideBySide, job, job.H);
 }
 
 void MP_SR_MT_SplitScreenInset(int flags)
 {
-    SplitJob job;
-    if (prepare(flags, job) && job.w <= job.W && job.h <= job.H)
-        run(MP_SR_taskSplitScreenInset, job, job.h);
+    SplitScreenJob job;
+    if (prepareSplitJob(flags, job) && job.w <= job.W && job.h <= job.H)
+        runSplitJob(MP_SR_taskSplitScreenInset, job, job.h);
 }

@@ -33,7 +33,7 @@
 
 namespace {
 
-const char* const kRule = "----------------------------------------------------------------------\r\n";
+const char* const kSrRule = "----------------------------------------------------------------------\r\n";
 constexpr int kPatchTypes = 40;
 // Operators are skipped on images this large (their 32-bit offsets).
 constexpr int64_t kOperatorPixelLimit = 715827881;
@@ -433,7 +433,7 @@ void printSettings(const Call& call)
     auto d = [](const char* key, int value) { printf("%-13s= %d\r\n", key, value); };
     auto hex = [](const char* key, int value) { printf("%-13s= 0x%04X\r\n", key, value); };
     auto pow2 = [](const char* key, int value) { printf("%-13s= %d (x%d)\r\n", key, value, 1 << value); };
-    printf("%s", kRule);
+    printf("%s", kSrRule);
     f("zoom", call.zoom);
     f("tone", call.tone);
     f("saturation", call.saturation);
@@ -500,13 +500,13 @@ void printSummary()
     double sum = 0.0;
     for (double ms : MP_SR_timing)
         sum += ms;
-    printf("%s", kRule);
+    printf("%s", kSrRule);
     for (int t = 0; t < MP_SR_TIMING_COUNT; ++t)
         printf("%11.4f ms (%5.1f) %s \r\n", MP_SR_timing[t], sum > 0.0 ? MP_SR_timing[t] * 100.0 / sum : 0.0,
                MP_SR_TimingName(t));
-    printf("%s", kRule);
+    printf("%s", kSrRule);
     printf("%11.4f ms (%5.1f) Gesamt              \r\n", sum, 100.0);
-    printf("%s", kRule);
+    printf("%s", kSrRule);
 }
 
 void buildTables(const Call& call)
@@ -852,7 +852,7 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
             threads = 4;
         MP_SR_patchThreads = std::min(threads, listCount);
         if (debug()) {
-            printf("%s", kRule);
+            printf("%s", kSrRule);
             printf("It:%d (x%d) - (%d|%d) -> (%d|%d) - Padd:%f - Pmul:%f\r\n", it, 1 << (it + 1), w, h, 2 * w, 2 * h,
                    padd, pmul);
             printf("Patchthreads: %d - (patchtype: %d) \r\n", threads, pt);
@@ -940,7 +940,7 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
     freeScaledTrainImages();
     ProgressSetEngineValue(call.category, padd + 0.005f);
     if (debug()) {
-        printf("%s", kRule);
+        printf("%s", kSrRule);
         printf("%11.4f ms Calc Superresolution\r\n", MP_GetElapsedMs(callStamp));
     }
 

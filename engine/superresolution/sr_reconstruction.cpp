@@ -77,13 +77,13 @@ struct SearchType0Packed : SearchType0 {
     }
 };
 
-bool g_vectorSearch = true;
+bool g_srVectorSearch = true;
 
 // Key levels of the class members packed one byte a level, in table order.
 // Null when the vector walk is off or memory is short (the scalar walk runs).
 std::unique_ptr<uint32_t[]> packKeys()
 {
-    if (!g_vectorSearch || !vectorWalkAvailable())
+    if (!g_srVectorSearch || !vectorWalkAvailable())
         return nullptr;
     int64_t members = 0;
     for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)
@@ -235,7 +235,7 @@ bool inputsPresent(const uint16_t* source)
            MP_SR_patchList.details && MP_SR_patchList.count && MP_SR_patchList.tag && MP_SR_classMembers;
 }
 
-void runDriver(bool gammaSet, int trainSelect, int variantCount, int firstGamma, int lastGamma, int build,
+void runReconstructionDriver(bool gammaSet, int trainSelect, int variantCount, int firstGamma, int lastGamma, int build,
                int searchType, int listArg1, int listArg2, int listArg3, const uint16_t* source, int sourceWidth,
                int sourceHeight, int totalShift, int progressId, float progressBase, float progressSpan)
 {
@@ -316,7 +316,7 @@ void MP_SR_MT_SuperResolution(int trainSelect, int variantCount, int buildPatchL
                               int listArg2, int listArg3, const uint16_t* source, int sourceWidth, int sourceHeight,
                               int totalShift, int progressId, float progressBase, float progressSpan)
 {
-    runDriver(false, trainSelect, variantCount, 0, 0, buildPatchLists, searchType, listArg1, listArg2, listArg3,
+    runReconstructionDriver(false, trainSelect, variantCount, 0, 0, buildPatchLists, searchType, listArg1, listArg2, listArg3,
               source, sourceWidth, sourceHeight, totalShift, progressId, progressBase, progressSpan);
 }
 
@@ -325,14 +325,14 @@ void MP_SR_MT_SuperResolutionGammaSet(int trainSelect, int variantCount, int fir
                                       const uint16_t* source, int sourceWidth, int sourceHeight, int totalShift,
                                       int progressId, float progressBase, float progressSpan)
 {
-    runDriver(true, trainSelect, variantCount, firstGamma, lastGamma, buildPatchLists, searchType, listArg1,
+    runReconstructionDriver(true, trainSelect, variantCount, firstGamma, lastGamma, buildPatchLists, searchType, listArg1,
               listArg2, listArg3, source, sourceWidth, sourceHeight, totalShift, progressId, progressBase,
               progressSpan);
 }
 
 void MP_SR_setVectorSearch(int on)
 {
-    g_vectorSearch = on != 0;
+    g_srVectorSearch = on != 0;
 }
 
 void MP_SR_taskSearchType0(TaskFuncParams task)

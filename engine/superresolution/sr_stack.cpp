@@ -18,14 +18,14 @@ struct StackJob {
     uint32_t divisor;
 };
 
-int threads()
+int stackThreads()
 {
     return std::max(1, MP_UI_GetIdealThreadCount());
 }
 
 int gammaBands(int64_t pixels)
 {
-    const int t = threads();
+    const int t = stackThreads();
     if (t >= 9 && pixels <= 249999)
         return 8;
     if (t >= 13 && pixels <= 499999)
@@ -75,7 +75,7 @@ void runStackPass(TaskFunc worker, StackJob job, int height, const char* format)
     const double stamp = MP_GetTimeStamp();
     TaskFuncParams templ{};
     templ.job = &job;
-    MP_RunBands(worker, &templ, height, threads());
+    MP_RunBands(worker, &templ, height, stackThreads());
     const double ms = MP_GetElapsedMs(stamp);
     MP_SR_timing[MP_SR_T_STACKING] += ms;
     if (MP_UI_GetDebugOutput())

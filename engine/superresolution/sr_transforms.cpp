@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTile = 16;
+constexpr int kTransformTile = 16;
 
 // The transforms read their image from this record rather than from the
 // shared job record: a rotation runs a copy inside itself.
@@ -23,14 +23,14 @@ struct TransformJob {
     bool left;  // rotation direction
 };
 
-int threads()
+int transformThreads()
 {
     const int t = MP_UI_GetIdealThreadCount();
     return t > 0 ? t : 1;
 }
 
 template <typename T>
-inline void swapPixels(T* a, T* b)
+inline void transformSwapPixels(T* a, T* b)
 {
     std::swap(a[0], b[0]);
     std::swap(a[1], b[1]);
@@ -75,7 +75,7 @@ void MP_SR_taskMirror(TaskFuncParams band)
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         T* row = static_cast<T*>(job.image) + (int64_t)y * w * 3;
         for (int x = 0; x < w / 2; ++x)
-            swapPixels(row + (int64_t)x * 3, row + (int64_t)(w - 1 - x) * 3);
+            transformSwapPixels(row + (int64_t)x * 3, row + (int64_t)(w - 1 - x) * 3);
     }
 }
 
@@ -105,7 +105,7 @@ void MP_SR_taskRotate180(TaskFuncParams band)
         // The middle row of an odd height is its own partner: only its left half swaps.
         const int columns = partner == y ? w / 2 : w;
         for (int x = 0; x < columns; ++x)
-            swapPixels(image + ((int64_t)y * w + x) * 3, image + ((int64_t)partner * w + (w - 1 - x)) * 3);
+            transformSwapPixels(image + ((int64_t)y * w + x) * 3, image + ((int64_t)partner * w + (w - 1 - x)) * 3);
     }
 }
 
@@ -127,7 +127,7 @@ inline void movePixel(const TransformJob& job, int x, int y)
 
 inline int tiledExtent(int size)
 {
-    return size >= kTile ? (size - kTile) / kTile * kTile : 0;
+    return size >= kTransformTile ? (size - kTransformTile) / kTransformTile * kTransformTile : 0;
 }
 
 template <typename T>
@@ -135,15 +135,15 @@ void MP_SR_taskRotate(TaskFuncParams band)
 {
     const TransformJob& job = *static_cast<const TransformJob*>(band.job);
     const int tiledWidth = tiledExtent(job.width);
-    for (int y0 = band.rowBegin; y0 < band.rowEnd; y0 += kTile)
-        for (int x0 = 0; x0 < tiledWidth; x0 += kTile)
-            for (int y = y0; y < y0 + kTile; ++y)
-                for (int x = x0; x < x0 + kTile; ++x)
+    for (int y0 = band.rowBegin; y0 < band.rowEnd; y0 += kTransformTile)
+        for (int x0 = 0; x0 < tiledWidth; x0 += kTransformTile)
+            for (int y = y0; y < y0 + kTransformTile; ++y)
+                for (int x = x0; x < x0 + kTransformTile; ++x)
                     movePixel<T>(job, x, y);
 }
 
 template <typename T>
-void runBands(TaskFunc worker, void* image, const void* source, int width, int height, int rows, int bands,
+void runTransformBands(TaskFunc worker, void* image, const void* source, int width, int height, int rows, int bands,
               bool toCompletion)
 {
     TransformJob job{image, source, nullptr, width, height, false};
@@ -160,7 +160,7 @@ double mirror(T* image, int width, int height, bool honourCancel = true)
     if (!image || width <= 0 || height <= 0 || (honourCancel && MP_UI_GetCancelRequest()))
         return 0.0;
     const double stamp = MP_GetTimeStamp();
-    runBands<T>(MP_SR_taskMirror<T>, image, nullptr, width, height, height, 2 * threads(), true);
+    runTransformBands<T>(MP_SR_taskMirror<T>, image, nullptr, width, height, height, 2 * transformThreads(), true);
     const double ms = MP_GetElapsedMs(stamp);
     MP_SR_timing[MP_SR_T_MIRROR_IMAGES] += ms;
     return ms;
@@ -172,7 +172,7 @@ double flip(T* image, int width, int height, bool honourCancel = true)
     if (!image || width <= 0 || height <= 0 || (honourCancel && MP_UI_GetCancelRequest()))
         return 0.0;
     const double stamp = MP_GetTimeStamp();
-    runBands<T>(MP_SR_taskFlip<T>, image, nullptr, width, height, height / 2, 2 * threads(), true);
+    runTransformBands<T>(MP_SR_taskFlip<T>, image, nullptr, width, height, height / 2, 2 * transformThreads(), true);
     const double ms = MP_GetElapsedMs(stamp);
     MP_SR_timing[MP_SR_T_FLIP_IMAGES] += ms;
     return ms;
@@ -184,7 +184,7 @@ double rotate180(T* image, int width, int height)
     if (!image || width <= 0 || height <= 0 || MP_UI_GetCancelRequest())
         return 0.0;
     const double stamp = MP_GetTimeStamp();
-    runBands<T>(MP_SR_taskRotate180<T>, image, nullptr, width, height, (height + 1) / 2, 2 * threads(), true);
+    runTransformBands<T>(MP_SR_taskRotate180<T>, image, nullptr, width, height, (height + 1) / 2, 2 * transformThreads(), true);
     const double half = MP_GetElapsedMs(stamp) * 0.5;
     MP_SR_timing[MP_SR_T_FLIP_IMAGES] += half;
     MP_SR_timing[MP_SR_T_MIRROR_IMAGES] += half;
@@ -204,13 +204,13 @@ bool rotate(T* image, int width, int height, bool left)
     if (!MP_UI_GetCancelRequest()) {
         TransformJob job{image, nullptr, temp, width, height, left};
         TaskFuncParams templ = templateFor(job);
-        const int bands = threads();
+        const int bands = transformThreads();
         int begin = 0;
-        for (int k = 1; k <= bands && height >= kTile; ++k) {
+        for (int k = 1; k <= bands && height >= kTransformTile; ++k) {
             int end = MP_BandEnd(k, height, bands);
-            if (end > height - kTile)
-                end = height - kTile;
-            end = end / kTile * kTile;
+            if (end > height - kTransformTile)
+                end = height - kTransformTile;
+            end = end / kTransformTile * kTransformTile;
             if (end <= begin)
                 continue;
             templ.rowBegin = begin;
@@ -228,7 +228,7 @@ bool rotate(T* image, int width, int height, bool left)
             for (int y = 0; y < height; ++y)
                 for (int x = y < tiledRows ? tiledWidth : 0; x < width; ++x)
                     movePixel<T>(job, x, y);
-            runBands<T>(MP_SR_taskCopy<T, false>, image, temp, height, width, width, threads(), true);
+            runTransformBands<T>(MP_SR_taskCopy<T, false>, image, temp, height, width, width, transformThreads(), true);
         }
     }
     free(temp);
@@ -242,14 +242,14 @@ void MP_SR_MT_ClearImage(uint16_t* image, int width, int height)
 {
     if (!image || width <= 0 || height <= 0)
         return;
-    runBands<uint16_t>(MP_SR_taskClear<uint16_t>, image, nullptr, width, height, height, threads(), false);
+    runTransformBands<uint16_t>(MP_SR_taskClear<uint16_t>, image, nullptr, width, height, height, transformThreads(), false);
 }
 
 void MP_SR_MT_CopyImage(const uint16_t* source, uint16_t* destination, int width, int height)
 {
     if (!source || !destination || width <= 0 || height <= 0)
         return;
-    runBands<uint16_t>(MP_SR_taskCopy<uint16_t, true>, destination, source, width, height, height, threads(),
+    runTransformBands<uint16_t>(MP_SR_taskCopy<uint16_t, true>, destination, source, width, height, height, transformThreads(),
                        false);
 }
 
@@ -257,7 +257,7 @@ void MP_SR_MT_CopyStack(const uint32_t* source, uint32_t* destination, int width
 {
     if (!source || !destination || width <= 0 || height <= 0)
         return;
-    runBands<uint32_t>(MP_SR_taskCopy<uint32_t, true>, destination, source, width, height, height, threads(),
+    runTransformBands<uint32_t>(MP_SR_taskCopy<uint32_t, true>, destination, source, width, height, height, transformThreads(),
                        false);
 }
 

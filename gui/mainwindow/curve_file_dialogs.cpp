@@ -12,7 +12,7 @@ CurveFileDialog g_openDialog;
 CurveFileDialog g_saveDialog;
 
 // Gives the free functions below the HDRMainWindow translation context.
-class WindowText
+class CurveDialogText
 {
     Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
 };
@@ -35,15 +35,15 @@ QString chooseCurveFile(bool save)
 {
     const QString presets = presetsFolder();
     const QString start = startFolder(presets);
-    const QString filter = WindowText::tr("Kuvendatei") + " (*.ini)";
+    const QString filter = CurveDialogText::tr("Kuvendatei") + " (*.ini)";
     QString chosen;
     if (save) {
-        const QString caption = WindowText::tr("Kurvendatei speichern");
-        const QString proposed = start + "/" + WindowText::tr("My Curve");
+        const QString caption = CurveDialogText::tr("Kurvendatei speichern");
+        const QString proposed = start + "/" + CurveDialogText::tr("My Curve");
         chosen = g_saveDialog ? g_saveDialog(caption, proposed, filter)
                               : QFileDialog::getSaveFileName(g_pMainWindow, caption, proposed, filter);
     } else {
-        const QString caption = WindowText::tr("Kurvendatei einladen");
+        const QString caption = CurveDialogText::tr("Kurvendatei einladen");
         chosen = g_openDialog ? g_openDialog(caption, start, filter)
                               : QFileDialog::getOpenFileName(g_pMainWindow, caption, start, filter);
     }

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kProjectExtension = QStringLiteral(".quorvelProject");
+const QString kLoadingProjectExtension = QStringLiteral(".quorvelProject");
 const QString kInterchangeExtension = QStringLiteral(".lif");
 const QString kRawDevelopmentSwitch = QStringLiteral("-rawdevelopment ");
 
@@ -99,7 +99,7 @@ void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
     }
     logLoad(latin1(argument));
 
-    if (argument.endsWith(kProjectExtension)) {
+    if (argument.endsWith(kLoadingProjectExtension)) {
         MP_UI_SetSaveQuery(1);
         argument.replace('\\', '/');
         logLoad("OpenProject: " + argument);
@@ -231,7 +231,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
 
     const QString path = urls.first().toLocalFile();
     MainWindowLog("HDRMainWindow::dropEvent() -> " + path);
-    if (path.endsWith(kProjectExtension)) {
+    if (path.endsWith(kLoadingProjectExtension)) {
         if (m_pHDRStatistic)
             m_pHDRStatistic->Add("m_iDragDropLoadProject", 1);
         openProject(path);

@@ -15,7 +15,7 @@ namespace GUI {
 
 namespace {
 
-void logLine(const char* line) { std::cout << line << std::endl; }
+void comboLog(const char* line) { std::cout << line << std::endl; }
 
 }  // namespace
 
@@ -80,26 +80,26 @@ void CComboBox::showEvent(QShowEvent* event)
 void CComboBox::wheelEvent(QWheelEvent* event)
 {
     if (hasFocus()) {
-        logLine("GUI::CComboBox::wheelEvent -> Proceed.");
+        comboLog("GUI::CComboBox::wheelEvent -> Proceed.");
         QComboBox::wheelEvent(event);
         return;
     }
-    logLine("GUI::CComboBox::wheelEvent -> Ignored.");
+    comboLog("GUI::CComboBox::wheelEvent -> Ignored.");
     event->ignore();
 }
 
 bool CComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        logLine("GUI::CComboBox::eventFilter() -> MouseButtonRelease.");
+        comboLog("GUI::CComboBox::eventFilter() -> MouseButtonRelease.");
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::RightButton) {
             // A right click neither selects nor closes the list.
-            logLine("GUI::CComboBox::eventFilter() -> RightButton.");
+            comboLog("GUI::CComboBox::eventFilter() -> RightButton.");
             return true;
         }
         if (button == Qt::LeftButton)
-            logLine("GUI::CComboBox::eventFilter() -> LeftButton.");
+            comboLog("GUI::CComboBox::eventFilter() -> LeftButton.");
     }
     return QComboBox::eventFilter(watched, event);
 }
@@ -108,7 +108,7 @@ bool CComboBox::CheckKeyEvent(QKeyEvent* event)
 {
     if (m_bArrowKeys || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down))
         return false;
-    logLine("GUI::CComboBox::CheckKeyEvent() -> Qt::Key_Down or Qt::Key_Up not passed to parent.");
+    comboLog("GUI::CComboBox::CheckKeyEvent() -> Qt::Key_Down or Qt::Key_Up not passed to parent.");
     event->accept();
     return true;
 }

@@ -13,7 +13,7 @@ namespace {
 // Longest time code: "hh:mm:ss.zzz".
 constexpr int kTimeCodeLength = 12;
 
-void logLine(const char* line) { std::cout << line << std::endl; }
+void inputDialogLog(const char* line) { std::cout << line << std::endl; }
 
 // Window flags, title, texts and preset of both input boxes. The fixed-size
 // hint means nothing to X11 window managers, so the layout fixes the size.
@@ -91,7 +91,7 @@ bool CInputDialog::eventFilter(QObject* watched, QEvent* event)
 
 void CInputDialog::keyReleaseEvent(QKeyEvent*)
 {
-    logLine("CInputDialog::keyReleaseEvent()");
+    inputDialogLog("CInputDialog::keyReleaseEvent()");
     QString text = textValue();
     const qsizetype now = text.size();
     const qsizetype before = m_strLastText.size();
@@ -111,14 +111,14 @@ void CInputDialog::keyReleaseEvent(QKeyEvent*)
 
 void CInputDialog::showEvent(QShowEvent* event)
 {
-    logLine("CInputDialog::showEvent()");
+    inputDialogLog("CInputDialog::showEvent()");
     qApp->installEventFilter(this);
     QDialog::showEvent(event);
 }
 
 void CInputDialog::hideEvent(QHideEvent* event)
 {
-    logLine("CInputDialog::hideEvent()");
+    inputDialogLog("CInputDialog::hideEvent()");
     qApp->removeEventFilter(this);
     QWidget::hideEvent(event);
 }

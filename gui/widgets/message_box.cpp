@@ -36,7 +36,7 @@ namespace GUI {
 
 namespace {
 
-void logLine(const char* line) { std::cout << line << std::endl; }
+void messageBoxLog(const char* line) { std::cout << line << std::endl; }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ bool SecurityQuery(QWidget* parent, const QString& title, const QString& text, c
     if (!bAsk)
         return true;
     if (bSuppressible && !AlwaysShowSecurityQueries()) {
-        logLine("GUI::SecurityQuery() -> Security query suppressed.");
+        messageBoxLog("GUI::SecurityQuery() -> Security query suppressed.");
         return true;
     }
     HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
@@ -78,7 +78,7 @@ void Information(QWidget* parent, const QString& title, const QString& text, con
     if (!bShow)
         return;
     if (bSuppressible && !AlwaysShowInformation()) {
-        logLine("GUI::Information() -> Information suppressed.");
+        messageBoxLog("GUI::Information() -> Information suppressed.");
         return;
     }
     HDRMessageBox box(parent, QMessageBox::Information, title, text, QString(), buttonText);

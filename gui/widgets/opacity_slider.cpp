@@ -17,7 +17,7 @@ namespace GUI {
 
 namespace {
 
-void logLine(const char* text)
+void opacityLog(const char* text)
 {
     std::printf("%s\n", text);
     std::fflush(stdout);
@@ -156,14 +156,14 @@ bool COpacitySlider::event(QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Down) {
-            logLine("GUI::COpacitySlider::event() -> Key: Qt::Key_Left / Qt::Key_Down");
+            opacityLog("GUI::COpacitySlider::event() -> Key: Qt::Key_Left / Qt::Key_Down");
             if (isEnabled())
                 SetValue(value() - singleStep(), false);
             event->accept();
             return true;
         }
         if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Up) {
-            logLine("GUI::COpacitySlider::event() -> Key: Qt::Key_Right / Qt::Key_Up");
+            opacityLog("GUI::COpacitySlider::event() -> Key: Qt::Key_Right / Qt::Key_Up");
             SingleStepPlus();
             event->accept();
             return true;

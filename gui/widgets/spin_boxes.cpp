@@ -6,7 +6,7 @@
 namespace GUI {
 
 namespace {
-const char* const kNoArrowsStyleSheet =
+const char* const kSpinNoArrowsStyleSheet =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 }
 
@@ -27,7 +27,7 @@ CSpinBoxExt::CSpinBoxExt(QWidget* parent, int minimum, int maximum)
       m_iDefaultValue((minimum + maximum) / 2),
       m_iReferenceValue((minimum + maximum) / 2),
       m_iLastReported((minimum + maximum) / 2),
-      m_strBaseStyleSheet(kNoArrowsStyleSheet)
+      m_strBaseStyleSheet(kSpinNoArrowsStyleSheet)
 {
     setRange(minimum, maximum);
     setValue((minimum + maximum) / 2);

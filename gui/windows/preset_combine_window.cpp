@@ -40,7 +40,7 @@ bool SaveCombinedPreset(const QString& pathA, const QString& pathB, const QStrin
 
 namespace {
 
-bool veryLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
+bool combineOnVeryLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 HDRPresetGroupBox* displayTile(QWidget* parent, const char* tooltip)
 {
@@ -56,7 +56,7 @@ QComboBox* presetComboBox(QWidget* parent, const char* tooltip)
     auto* combo = new QComboBox(parent);
     combo->setToolTip(GUI::HeadlineToolTip(HDRPresetCombineWindow::tr(tooltip)));
     combo->setMaxVisibleItems(15);
-    combo->setFixedHeight(veryLargeScreen() ? 32 : 24);
+    combo->setFixedHeight(combineOnVeryLargeScreen() ? 32 : 24);
     return combo;
 }
 
@@ -115,7 +115,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
 
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(new QWidget(this), 1);
-    const QSize buttonSize = veryLargeScreen() ? QSize(136, 40) : QSize(76, 34);
+    const QSize buttonSize = combineOnVeryLargeScreen() ? QSize(136, 40) : QSize(76, 34);
     m_pCombineButton = new QPushButton(tr("Kombinieren"), this);
     m_pCombineButton->setToolTip(GUI::HeadlineToolTip(tr("Kombinieren ausführen")));
     SetGreenButtonStyle(m_pCombineButton);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kLayers = 7;
-constexpr int kNeutralSum = kLayers * 32639;  // every byte 0x7F
+constexpr int kAnalogLayers = 7;
+constexpr int kNeutralSum = kAnalogLayers * 32639;  // every byte 0x7F
 constexpr int kMaxStampColumns = 64;
 
 struct AnalogJob : MP_GrainJob {
@@ -31,7 +31,7 @@ struct AnalogJob : MP_GrainJob {
     float strength = 0.0f;  // c
     float tint[3] = {1.0f, 1.0f, 1.0f};
     int tintWeights[3] = {16384, 16384, 16384};
-    int states[kLayers] = {};
+    int states[kAnalogLayers] = {};
 };
 
 inline int draw(uint32_t* state)
@@ -72,9 +72,9 @@ void MP_AnalogStampWorker(TaskFuncParams task)
                 const int tr = std::clamp((int)((float)th / 2.0f + (y - (float)i) * (float)th / (2.0f * sk)), 0,
                                           th - 1);
                 const uint16_t* texRow = job.texture + (int64_t)tr * tw;
-                uint16_t* layerRow = job.layers + (int64_t)row * job.width * kLayers + k;
+                uint16_t* layerRow = job.layers + (int64_t)row * job.width * kAnalogLayers + k;
                 for (int n = 0; n <= j1 - j0; ++n) {
-                    uint16_t& v = layerRow[(int64_t)columns[n] * kLayers];
+                    uint16_t& v = layerRow[(int64_t)columns[n] * kAnalogLayers];
                     v = (uint16_t)(v + ((texRow[texColumns[n]] * a) >> 14));
                 }
             }
@@ -82,15 +82,15 @@ void MP_AnalogStampWorker(TaskFuncParams task)
     }
 }
 
-inline int grainAt(const AnalogJob& job, int64_t i)
+inline int analogGrainAt(const AnalogJob& job, int64_t i)
 {
-    const uint16_t* l = job.layers + i * kLayers;
+    const uint16_t* l = job.layers + i * kAnalogLayers;
     return l[0] + l[1] + l[2] + l[3] + l[4] + l[5] + l[6] - kNeutralSum;
 }
 
 inline void tinted(const AnalogJob& job, int64_t i, const uint16_t* c, uint16_t* g)
 {
-    const int G = grainAt(job, i);
+    const int G = analogGrainAt(job, i);
     for (int k = 0; k < 3; ++k)
         g[k] = MP_AddGrainClamped(c[k], (G * job.tintWeights[k]) >> 14);
 }
@@ -108,23 +108,23 @@ void MP_AnalogGrainMaskedWorker(TaskFuncParams task)
 }
 
 // Darker pixels receive less grain.
-inline float grainedTone(const AnalogJob& job, int64_t i, float t)
+inline float analogGrainedTone(const AnalogJob& job, int64_t i, float t)
 {
-    return (((t + 1.0f) * 0.5f * 4.0f * (float)grainAt(job, i)) / 7.0f) * (1.0f / 32767.0f) + t;
+    return (((t + 1.0f) * 0.5f * 4.0f * (float)analogGrainAt(job, i)) / 7.0f) * (1.0f / 32767.0f) + t;
 }
 
 template <class Tone>
 void MP_AnalogToneWorker(TaskFuncParams task)
 {
     const AnalogJob& job = MP_JobOf<AnalogJob>(task);
-    MP_GrainApplyTonePlain<Tone>(job, task, job.tint, [&](int64_t i, float t) { return grainedTone(job, i, t); });
+    MP_GrainApplyTonePlain<Tone>(job, task, job.tint, [&](int64_t i, float t) { return analogGrainedTone(job, i, t); });
 }
 
 template <class Tone>
 void MP_AnalogToneMaskedWorker(TaskFuncParams task)
 {
     const AnalogJob& job = MP_JobOf<AnalogJob>(task);
-    MP_GrainApplyToneMasked<Tone>(job, task, job.tint, [&](int64_t i, float t) { return grainedTone(job, i, t); });
+    MP_GrainApplyToneMasked<Tone>(job, task, job.tint, [&](int64_t i, float t) { return analogGrainedTone(job, i, t); });
 }
 
 // The tint divided by its largest component; none (or nothing positive) is white.
@@ -141,7 +141,7 @@ void seedLayers(AnalogJob* job, int variation)
 {
     MP_SetRandomSeed(0x12345678);
     MP_AdvanceGrainSeedByFrames(0x12345678);
-    MP_SeedGrainGenerators(job->states, kLayers, variation);
+    MP_SeedGrainGenerators(job->states, kAnalogLayers, variation);
 }
 
 int runAnalogGrain(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params,
@@ -170,7 +170,7 @@ int runAnalogGrain(int width, int height, uint16_t* source, uint16_t* destinatio
     if (!texture || MP_GetTextureBytesPerPixel(slot) != 6 || job.textureWidth <= 0 || job.textureHeight <= 0)
         return MP_OUTOFMEMORY;
     MP_OperatorPlane plane(MP_ImageBytes(job.textureWidth, job.textureHeight, 2));
-    job.layers = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 2 * kLayers)));
+    job.layers = static_cast<uint16_t*>(MP_GetBuffer(MP_ImageBytes(width, height, 2 * kAnalogLayers)));
     if (!plane || !job.layers)
         return MP_OUTOFMEMORY;
     job.width = width;
@@ -187,11 +187,11 @@ int runAnalogGrain(int width, int height, uint16_t* source, uint16_t* destinatio
         green[i] = texture[i * 3 + 1];
     job.texture = green;
     seedLayers(&job, variation);
-    std::memset(job.layers, 0x7F, MP_ImageBytes(width, height, 2 * kLayers));
+    std::memset(job.layers, 0x7F, MP_ImageBytes(width, height, 2 * kAnalogLayers));
 
     TaskFuncParams task = MP_OperatorTask(&job, params);
-    task.taskCount = kLayers;
-    for (int k = 0; k < kLayers; ++k) {
+    task.taskCount = kAnalogLayers;
+    for (int k = 0; k < kAnalogLayers; ++k) {
         task.taskIndex = k;
         runTask(MP_AnalogStampWorker, &task);
     }

@@ -23,7 +23,7 @@ struct BalanceChromaJob : MP_OperatorJob {
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
 
-MP_AVX2 inline __m256 luminance8(__m256 r, __m256 g, __m256 b, __m256 lr, __m256 lg, __m256 lb)
+MP_AVX2 inline __m256 chromaLuminance8(__m256 r, __m256 g, __m256 b, __m256 lr, __m256 lg, __m256 lb)
 {
     return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, lr), _mm256_mul_ps(g, lg)), _mm256_mul_ps(b, lb));
 }
@@ -70,12 +70,12 @@ struct BalanceChromaPixel {
         const __m256 lr = _mm256_set1_ps(job.lumr), lg = _mm256_set1_ps(job.lumg), lb = _mm256_set1_ps(job.lumb);
         const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), small = _mm256_set1_ps(0.001f);
         const __m256 strength = _mm256_set1_ps(job.strength);
-        const __m256 Y0 = luminance8(c[0], c[1], c[2], lr, lg, lb);
+        const __m256 Y0 = chromaLuminance8(c[0], c[1], c[2], lr, lg, lb);
         const __m256 g = stdMin(one, _mm256_mul_ps(_mm256_set1_ps(15.0f), Y0));
         const __m256 o = _mm256_sub_ps(one, g);
         __m256 v[3] = {c[0], c[1], c[2]};
         for (int i = 0; i < job.iterations; ++i) {
-            const __m256 Y = luminance8(v[0], v[1], v[2], lr, lg, lb);
+            const __m256 Y = chromaLuminance8(v[0], v[1], v[2], lr, lg, lb);
             __m256 q[3], shaved[3];
             for (int k = 0; k < 3; ++k)
                 q[k] = _mm256_add_ps(_mm256_mul_ps(v[k], v[k]), small);
@@ -85,7 +85,7 @@ struct BalanceChromaPixel {
                 _mm256_mul_ps(_mm256_sqrt_ps(_mm256_div_ps(stdMax(zero, _mm256_sub_ps(one, Y)), norm)), strength);
             for (int k = 0; k < 3; ++k)
                 shaved[k] = stdMax(small, _mm256_sub_ps(v[k], _mm256_mul_ps(D, q[k])));
-            const __m256 t = _mm256_div_ps(_mm256_mul_ps(Y, g), luminance8(shaved[0], shaved[1], shaved[2], lr, lg, lb));
+            const __m256 t = _mm256_div_ps(_mm256_mul_ps(Y, g), chromaLuminance8(shaved[0], shaved[1], shaved[2], lr, lg, lb));
             for (int k = 0; k < 3; ++k)
                 v[k] = stdMin(one, _mm256_add_ps(_mm256_mul_ps(o, v[k]), _mm256_mul_ps(shaved[k], t)));
         }

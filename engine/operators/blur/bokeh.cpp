@@ -87,13 +87,13 @@ void bokehPlaneWorker(TaskFuncParams task)
 
 // One row of a window: mask row, texture stepping and the window columns
 // kx0..kx1 it visits (unclipped).
-struct WindowRow {
+struct BokehWindowRow {
     const uint8_t* mask;
     int kx0, kx1;
 };
 
 // The rows of the window of side S whose top is `top`, clipped to the
-// working copy; row(ky, WindowRow) is called for each visited one.
+// working copy; row(ky, BokehWindowRow) is called for each visited one.
 template <class Row>
 inline void forEachWindowRow(const BokehJob& job, int top, int S, Row&& row)
 {
@@ -114,7 +114,7 @@ inline void forEachWindowRow(const BokehJob& job, int top, int S, Row&& row)
         // Window columns whose texture column (kx x step) >> 16 lies in first..last.
         const int kx0 = (int)((((int64_t)first << 16) + step - 1) / step);
         const int kx1 = std::min(S - 1, (int)(((((int64_t)last + 1) << 16) - 1) / step));
-        row(ky, WindowRow{job.mask + (int64_t)tr * tw, kx0, kx1}, step);
+        row(ky, BokehWindowRow{job.mask + (int64_t)tr * tw, kx0, kx1}, step);
     }
 }
 
@@ -126,7 +126,7 @@ void gatherWindow(const BokehJob& job, int x, int y, int S, float sums[3], float
     const int top = y - half, left = x - half;
     const int64_t n = job.planeSize;
     float r = 0.0f, g = 0.0f, b = 0.0f, t = 0.0f;
-    forEachWindowRow(job, top, S, [&](int ky, const WindowRow& w, int step) {
+    forEachWindowRow(job, top, S, [&](int ky, const BokehWindowRow& w, int step) {
         const int kx0 = std::max(w.kx0, -left);
         const int kx1 = std::min(w.kx1, job.sw - 1 - left);
         const float* p = job.plane + (int64_t)(top + ky) * job.sw + left;
@@ -156,7 +156,7 @@ MP_AVX2 void gatherWindow16(const BokehJob& job, int x0, int y, int S, float sum
     const int64_t n = job.planeSize;
     __m256 r0 = _mm256_setzero_ps(), g0 = r0, b0 = r0, t0 = r0;
     __m256 r1 = r0, g1 = r0, b1 = r0, t1 = r0;
-    forEachWindowRow(job, top, S, [&](int ky, const WindowRow& w, int step) MP_AVX2 {
+    forEachWindowRow(job, top, S, [&](int ky, const BokehWindowRow& w, int step) MP_AVX2 {
         const float* p = job.plane + (int64_t)(top + ky) * job.sw + left;
         int64_t fixed = (int64_t)w.kx0 * step;
         for (int kx = w.kx0; kx <= w.kx1; ++kx, fixed += step) {

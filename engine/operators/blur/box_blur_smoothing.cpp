@@ -61,14 +61,14 @@ void MP_GaussSaturationSmoothWorker(TaskFuncParams task)
     MP_RunRows(task, SaturationRows{MP_JobOf(task)});
 }
 
-struct VignetteJob : MP_OperatorJob {
+struct SmoothingVignetteJob : MP_OperatorJob {
     float strength = 0.0f;
 };
 
 // One correction of the vignette reduction: the working image W (job.source)
 // against its blur B (job.rgbPlane), written over B pixel by pixel.
-struct VignetteRows {
-    const VignetteJob& job;
+struct SmoothingVignetteRows {
+    const SmoothingVignetteJob& job;
     struct Row {
         static constexpr int kReach = 0;
         const uint16_t* blurred;
@@ -104,7 +104,7 @@ struct VignetteRows {
 
 void MP_ReduceVignetteCorrectionWorker(TaskFuncParams task)
 {
-    MP_PlainRows(task, VignetteRows{MP_JobOf<VignetteJob>(task)});
+    MP_PlainRows(task, SmoothingVignetteRows{MP_JobOf<SmoothingVignetteJob>(task)});
 }
 
 void reportProgress(float fraction)
@@ -186,7 +186,7 @@ int MP_calcPixelReduceVignette(int width, int height, unsigned short* source, un
     }
     uint16_t* working = images.as<uint16_t>();
     uint16_t* blurred = working + imageBytes / 2;
-    VignetteJob job;
+    SmoothingVignetteJob job;
     job.width = width;
     job.height = height;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS) {

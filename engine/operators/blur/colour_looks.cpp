@@ -36,7 +36,7 @@ bool curveFinite(const MP_Params* params, int row)
     return true;
 }
 
-void fillCurve(float* table, int begin, int end, const float* c)
+void fillLookCurve(float* table, int begin, int end, const float* c)
 {
     MP_splineToFloatLUT(begin, end, table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9], c[11]);
 }
@@ -124,7 +124,7 @@ void bleachTables(TaskFuncParams task)
                                       1.0f - job.h, 1.0f, 1);
         job.table[i] = s / ((float)std::max(i, 1) * (1.0f / 65535.0f));
     }
-    fillCurve(MP_CurveLUT, task.rowBegin, task.rowEnd, task.params->p[2]);
+    fillLookCurve(MP_CurveLUT, task.rowBegin, task.rowEnd, task.params->p[2]);
 }
 
 struct BleachRow {
@@ -181,7 +181,7 @@ struct SinCityJob : MP_OperatorJob {
 void sinCityTables(TaskFuncParams task)
 {
     const SinCityJob& job = MP_JobOf<SinCityJob>(task);
-    fillCurve(MP_PowerLUT, task.rowBegin, task.rowEnd, task.params->p[0]);
+    fillLookCurve(MP_PowerLUT, task.rowBegin, task.rowEnd, task.params->p[0]);
     for (int i = task.rowBegin; i < task.rowEnd; ++i)
         MP_CurveLUT[i] = powf(logf(1.0f + (float)i * (1.0f / 65535.0f)), job.exponent) * job.factor;
 }

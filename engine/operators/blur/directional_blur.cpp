@@ -250,7 +250,7 @@ struct BoxGlowRow {
     }
 };
 
-struct SharpenRow {
+struct DirectionalSharpenRow {
     static constexpr int kReach = 0;
     const DirectionalJob& job;
     int y;
@@ -288,7 +288,7 @@ void boxGlowWorker(TaskFuncParams task)
 
 void sharpenWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, LineRows<SharpenRow>{MP_JobOf<DirectionalJob>(task)});
+    MP_RunRows(task, LineRows<DirectionalSharpenRow>{MP_JobOf<DirectionalJob>(task)});
 }
 
 // The curve table of the sharpen beside the masking curve.
@@ -298,9 +298,9 @@ void sharpenTablesWorker(TaskFuncParams task)
     MP_MT_CalcSplineLUTRow2A(task);
 }
 
-enum class Kind { Line, Rows, Columns, Sharpen };
+enum class DirectionalKind { Line, Rows, Columns, Sharpen };
 
-int runDirectional(Kind kind, int width, int height, unsigned short* source, unsigned short* destination,
+int runDirectional(DirectionalKind kind, int width, int height, unsigned short* source, unsigned short* destination,
                    MP_Params* params)
 {
     if (width <= 0 || height <= 0)
@@ -331,13 +331,13 @@ int runDirectional(Kind kind, int width, int height, unsigned short* source, uns
     // The vector sums hold 32 bits and its indices address the picture in 32 bits.
     job.vector = MP_OperatorVectorPath() && job.line.count <= 32768 && (int64_t)width * height * 3 < (1ll << 31);
 
-    if (kind == Kind::Rows || kind == Kind::Columns) {
-        const double extent = kind == Kind::Rows ? std::fabs((double)(x2 - x1)) : std::fabs((double)(y2 - y1));
+    if (kind == DirectionalKind::Rows || kind == DirectionalKind::Columns) {
+        const double extent = kind == DirectionalKind::Rows ? std::fabs((double)(x2 - x1)) : std::fabs((double)(y2 - y1));
         const int radius = MP_TruncToInt((float)extent * 0.125f);
         int status = MP_SUCCESS;
         if (radius <= 0)
             MP_CopyFrame(source, scratch, bytes);
-        else if (kind == Kind::Rows)
+        else if (kind == DirectionalKind::Rows)
             status = MP_MT_BoxBlurRGB48Rows(radius, width, height, source, scratch);
         else
             status = MP_MT_BoxBlurRGB48Columns(radius, width, height, source, scratch);
@@ -353,7 +353,7 @@ int runDirectional(Kind kind, int width, int height, unsigned short* source, uns
         return MP_OUTOFMEMORY;
 
     const int threads = std::max(1, MP_UI_GetIdealThreadCount());
-    if (kind == Kind::Sharpen) {
+    if (kind == DirectionalKind::Sharpen) {
         job.table = MP_CurveLUT;
         job.exponent = 0.65f;
         MP_RunTablePass(sharpenTablesWorker, &job, params, threads);
@@ -361,7 +361,7 @@ int runDirectional(Kind kind, int width, int height, unsigned short* source, uns
         MP_RunTablePass(MP_MT_CalcSplineLUTRow2A, &job, params, threads);
     }
     const TaskFunc worker =
-        kind == Kind::Line ? dirBlurWorker : (kind == Kind::Sharpen ? sharpenWorker : boxGlowWorker);
+        kind == DirectionalKind::Line ? dirBlurWorker : (kind == DirectionalKind::Sharpen ? sharpenWorker : boxGlowWorker);
     MP_RunRounds(worker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
     if (job.destination == scratch)
         MP_CopyScratchToDestination(scratch, destination, bytes);
@@ -373,23 +373,23 @@ int runDirectional(Kind kind, int width, int height, unsigned short* source, uns
 int MP_calcPixelDirBlur(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                         MP_Params* params)
 {
-    return runDirectional(Kind::Line, width, height, source, destination, params);
+    return runDirectional(DirectionalKind::Line, width, height, source, destination, params);
 }
 
 int MP_calcPixelHorBlur(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                         MP_Params* params)
 {
-    return runDirectional(Kind::Rows, width, height, source, destination, params);
+    return runDirectional(DirectionalKind::Rows, width, height, source, destination, params);
 }
 
 int MP_calcPixelVerBlur(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                         MP_Params* params)
 {
-    return runDirectional(Kind::Columns, width, height, source, destination, params);
+    return runDirectional(DirectionalKind::Columns, width, height, source, destination, params);
 }
 
 int MP_calcPixelDirSharpen(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                            MP_Params* params)
 {
-    return runDirectional(Kind::Sharpen, width, height, source, destination, params);
+    return runDirectional(DirectionalKind::Sharpen, width, height, source, destination, params);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-struct FocusJob : MP_LocalContrastJob {
+struct FocusBlurJob : MP_LocalContrastJob {
     float cx = 0.5f, cy = 0.5f;
     float h = 2.0f;       // height of the point above the centre
     float xs = 1.0f, ys = 1.0f;  // width / m, height / m
@@ -26,7 +26,7 @@ struct FocusJob : MP_LocalContrastJob {
 
 struct FocusRow {
     static constexpr int kReach = 0;  // the window reads the job's planes, not the row
-    const FocusJob& job;
+    const FocusBlurJob& job;
     int y;
     float v2;  // v squared
 
@@ -67,7 +67,7 @@ struct FocusRow {
 };
 
 struct FocusRows {
-    const FocusJob& job;
+    const FocusBlurJob& job;
     FocusRow at(int y) const
     {
         const float v = ((float)y / (float)job.height - job.cy) * job.ys;
@@ -77,7 +77,7 @@ struct FocusRows {
 
 void focusWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, FocusRows{MP_JobOf<FocusJob>(task)});
+    MP_RunRows(task, FocusRows{MP_JobOf<FocusBlurJob>(task)});
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ int MP_calcPixelFocus(int width, int height, unsigned short* source, unsigned sh
     if (!result)
         return MP_OUTOFMEMORY;
 
-    FocusJob job;
+    FocusBlurJob job;
     job.width = width;
     job.height = height;
     job.source = source;

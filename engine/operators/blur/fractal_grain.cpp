@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kNeutral = 32639;  // 0x7F7F: an accumulation value of no grain
+constexpr int kFractalNeutral = 32639;  // 0x7F7F: an accumulation value of no grain
 constexpr int kNoiseBands = 8;
 
 struct FractalJob : MP_GrainJob {
@@ -53,16 +53,16 @@ void MP_FractalAccumulateWorker(TaskFuncParams task)
         job.accumulation[i] = (uint16_t)std::clamp(job.accumulation[i] + job.level[i], 0, 65535);
 }
 
-inline int grainAt(const FractalJob& job, int64_t i)
+inline int fractalGrainAt(const FractalJob& job, int64_t i)
 {
-    return job.accumulation[i] - kNeutral;
+    return job.accumulation[i] - kFractalNeutral;
 }
 
 void MP_FractalGrainWorker(TaskFuncParams task)
 {
     const FractalJob& job = MP_JobOf<FractalJob>(task);
     MP_GrainApplyPlain(job, task, [&](int64_t i, const uint16_t* c, uint16_t* g) {
-        const int gv = grainAt(job, i);
+        const int gv = fractalGrainAt(job, i);
         for (int k = 0; k < 3; ++k)
             g[k] = MP_AddGrainClamped(c[k], gv);
     });
@@ -72,7 +72,7 @@ void MP_FractalGrainMaskedWorker(TaskFuncParams task)
 {
     const FractalJob& job = MP_JobOf<FractalJob>(task);
     MP_GrainApplyMasked(job, task, [&](int64_t i, const uint16_t* c, uint16_t* g) {
-        const int gv = grainAt(job, i);
+        const int gv = fractalGrainAt(job, i);
         for (int k = 0; k < 3; ++k)
             g[k] = MP_AddGrainClamped(c[k], gv);
     });
@@ -80,16 +80,16 @@ void MP_FractalGrainMaskedWorker(TaskFuncParams task)
 
 const float kNoTint[3] = {1.0f, 1.0f, 1.0f};
 
-float grainedTone(const FractalJob& job, int64_t i, float t)
+float fractalGrainedTone(const FractalJob& job, int64_t i, float t)
 {
-    return t + (float)grainAt(job, i) * 0.5f * (1.0f / 32767.0f);
+    return t + (float)fractalGrainAt(job, i) * 0.5f * (1.0f / 32767.0f);
 }
 
 template <class Tone>
 void MP_FractalToneWorker(TaskFuncParams task)
 {
     const FractalJob& job = MP_JobOf<FractalJob>(task);
-    MP_GrainApplyTonePlain<Tone>(job, task, kNoTint, [&](int64_t i, float t) { return grainedTone(job, i, t); });
+    MP_GrainApplyTonePlain<Tone>(job, task, kNoTint, [&](int64_t i, float t) { return fractalGrainedTone(job, i, t); });
 }
 
 template <class Tone>
@@ -97,7 +97,7 @@ void MP_FractalToneMaskedWorker(TaskFuncParams task)
 {
     const FractalJob& job = MP_JobOf<FractalJob>(task);
     MP_GrainApplyToneMasked<Tone>(job, task, kNoTint,
-                                  [&](int64_t i, float t) { return grainedTone(job, i, t); });
+                                  [&](int64_t i, float t) { return fractalGrainedTone(job, i, t); });
 }
 
 // Seeds of the eight noise bands, from the engine generator after the frame advance.
@@ -169,7 +169,7 @@ int runFractalGrain(int width, int height, uint16_t* source, uint16_t* destinati
     if (MP_PrepareOperatorTail(&job, params, 4) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FillGrainWeights(params, 3);
-    std::fill(job.accumulation, job.accumulation + (size_t)width * height, (uint16_t)kNeutral);
+    std::fill(job.accumulation, job.accumulation + (size_t)width * height, (uint16_t)kFractalNeutral);
 
     const int levelAmplitude = MP_TruncToInt((float)job.amplitude / (sqrtf((float)levels) + 1.0f));
     const int total = job.amplitude;

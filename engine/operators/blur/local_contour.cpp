@@ -30,7 +30,7 @@ inline float contourGain(const MP_LocalContrastJob& job, int G, float mean)
 }
 
 template <bool interior>
-void plainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1)
+void contourPlainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1)
 {
     const int64_t row = (int64_t)y * job.width;
     for (int x = x0; x < x1; ++x) {
@@ -62,9 +62,9 @@ void MP_LocalContourWorker(TaskFuncParams task)
     const int a = std::min(job.reach, job.width);
     const int b = std::max(a, job.width - 1 - job.reach);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        plainStretch<false>(job, y, 0, a);
-        plainStretch<true>(job, y, a, b);
-        plainStretch<false>(job, y, b, job.width);
+        contourPlainStretch<false>(job, y, 0, a);
+        contourPlainStretch<true>(job, y, a, b);
+        contourPlainStretch<false>(job, y, b, job.width);
     }
 }
 

@@ -131,7 +131,7 @@ inline float plainGain(const MP_LocalContrastJob& job, int G, int U, float mean)
 }
 
 template <bool interior>
-void plainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1)
+void contrastPlainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1)
 {
     const int64_t row = (int64_t)y * job.width;
     for (int x = x0; x < x1; ++x) {
@@ -186,9 +186,9 @@ void MP_LocalContrastWorker(TaskFuncParams task)
     const int a = std::min(job.reach, job.width);
     const int b = std::max(a, job.width - 1 - job.reach);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        plainStretch<false>(job, y, 0, a);
-        plainStretch<true>(job, y, a, b);
-        plainStretch<false>(job, y, b, job.width);
+        contrastPlainStretch<false>(job, y, 0, a);
+        contrastPlainStretch<true>(job, y, a, b);
+        contrastPlainStretch<false>(job, y, b, job.width);
     }
 }
 
@@ -278,7 +278,7 @@ namespace {
 
 // The detail mask of the plain operator: its gain is the strength, so a
 // negative strength inverts it (high in flat areas).
-void detailMask(const uint16_t* luminance, uint16_t* mask, int width, int height, float strength, MP_Params* params)
+void contrastDetailMask(const uint16_t* luminance, uint16_t* mask, int width, int height, float strength, MP_Params* params)
 {
     MP_MT_CalcDetailPlane(0.8f, 0.0f, strength, 1, MP_OperatorBands(), width, height, luminance, mask, params);
     const float blur = params->previewscalingfactor * 20.0f;
@@ -298,7 +298,7 @@ MP_LocalContrastSteps localContrastSteps(bool driver)
     steps.kernelBands = driver ? std::max(1, MP_UI_GetIdealThreadCount()) : MP_TablePassBands();
     steps.blendRow = 3;
     steps.reportProgress = driver;
-    steps.buildMask = detailMask;
+    steps.buildMask = contrastDetailMask;
     return steps;
 }
 

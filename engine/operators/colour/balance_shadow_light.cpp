@@ -70,12 +70,12 @@ void balanceWorker(TaskFuncParams task)
                           MP_SharedIntTables[2]);
 }
 
-float clampTo(float v, float lo, float hi)
+float balanceClamp(float v, float lo, float hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-int run(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params, bool perChannel)
+int runBalance(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params, bool perChannel)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
@@ -185,8 +185,8 @@ MP_BalanceLevels MP_CalcBalanceLevels(int width, int height, const uint16_t* sou
         std::copy(d, d + 3, darkTarget);
         std::copy(b, b + 3, brightTarget);
     } else {
-        const float E = clampTo(std::max({d[0], d[1], d[2]}), 0.001f, 0.999f);
-        const float P = clampTo(std::min({b[0], b[1], b[2]}), 0.001f, 0.999f);
+        const float E = balanceClamp(std::max({d[0], d[1], d[2]}), 0.001f, 0.999f);
+        const float P = balanceClamp(std::min({b[0], b[1], b[2]}), 0.001f, 0.999f);
         for (int c = 0; c < 3; ++c) {
             darkTarget[c] = 1.0f - powf(1.0f - d[c], 1.0f - E);
             brightTarget[c] = powf(b[c], P);
@@ -206,11 +206,11 @@ MP_BalanceLevels MP_CalcBalanceLevels(int width, int height, const uint16_t* sou
 int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source, unsigned short* destination, int,
                                    int, MP_Params* params)
 {
-    return run(width, height, source, destination, params, false);
+    return runBalance(width, height, source, destination, params, false);
 }
 
 int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
                                       int, int, MP_Params* params)
 {
-    return run(width, height, source, destination, params, true);
+    return runBalance(width, height, source, destination, params, true);
 }

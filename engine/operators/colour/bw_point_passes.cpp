@@ -31,7 +31,7 @@ struct TableRows {
     Row at(int y) const { return Row{job.source + (int64_t)y * job.width * 3, tables}; }
 };
 
-struct EffectImageRows {
+struct BwPointImageRows {
     const MP_BWPointJob& job;
 
     struct Row {
@@ -154,7 +154,7 @@ void MP_HistogramBandWorker(TaskFuncParams task)
 
 void MP_BlendEffectImageWorker(TaskFuncParams task)
 {
-    MP_MaskedRows(task, EffectImageRows{MP_JobOf<MP_BWPointJob>(task)});
+    MP_MaskedRows(task, BwPointImageRows{MP_JobOf<MP_BWPointJob>(task)});
 }
 
 void MP_MixEffectImageWorker(TaskFuncParams task)

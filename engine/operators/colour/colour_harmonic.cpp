@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kLevels = 65536;
+constexpr int kHarmonicLevels = 65536;
 constexpr int kHueBins = 360;
 constexpr int kGrid = 17;
 constexpr int kFirstSlot = 950;
@@ -38,7 +38,7 @@ void quantiles(const int32_t* cumulative, int64_t pixels, int n, int* levels)
         const int64_t threshold = (int64_t)k * pixels / (n - 1);
         const bool reach = k >= n / 2;
         int v = 0;
-        while (v < kLevels && !(reach ? cumulative[v] >= threshold : cumulative[v] > threshold))
+        while (v < kHarmonicLevels && !(reach ? cumulative[v] >= threshold : cumulative[v] > threshold))
             ++v;
         levels[k] = v;
     }
@@ -50,13 +50,13 @@ int MP_calcColorLUTFromTexture(const unsigned short* texture, int width, int hei
 {
     if (!texture || !table || width < 1 || height < 1 || N < 2)
         return MP_OUTOFMEMORY;
-    MP_OperatorPlane counters((uint64_t)3 * kLevels * sizeof(int32_t));
+    MP_OperatorPlane counters((uint64_t)3 * kHarmonicLevels * sizeof(int32_t));
     MP_OperatorPlane levelPlane((uint64_t)3 * N * sizeof(int));
     if (!counters || !levelPlane)
         return MP_OUTOFMEMORY;
-    int32_t* histogram[3] = {counters.as<int32_t>(), counters.as<int32_t>() + kLevels,
-                             counters.as<int32_t>() + 2 * kLevels};
-    std::memset(counters.as<int32_t>(), 0, (size_t)3 * kLevels * sizeof(int32_t));
+    int32_t* histogram[3] = {counters.as<int32_t>(), counters.as<int32_t>() + kHarmonicLevels,
+                             counters.as<int32_t>() + 2 * kHarmonicLevels};
+    std::memset(counters.as<int32_t>(), 0, (size_t)3 * kHarmonicLevels * sizeof(int32_t));
 
     const int64_t pixels = (int64_t)width * height;
     double bins[kHueBins] = {};
@@ -72,7 +72,7 @@ int MP_calcColorLUTFromTexture(const unsigned short* texture, int width, int hei
     }
     int* levels[3];
     for (int c = 0; c < 3; ++c) {
-        for (int v = 1; v < kLevels; ++v)
+        for (int v = 1; v < kHarmonicLevels; ++v)
             histogram[c][v] += histogram[c][v - 1];
         levels[c] = levelPlane.as<int>() + c * N;
         quantiles(histogram[c], pixels, N, levels[c]);

@@ -98,7 +98,7 @@ colour_avx2::Constants vectorConstants(const ColourJob& job, const MP_Params* pa
 }
 
 template <Look L>
-void colourWorker(TaskFuncParams task)
+void intensityColourWorker(TaskFuncParams task)
 {
     const ColourJob& job = MP_JobOf<ColourJob>(task);
     const ColourPixel<L> pixel(job, task.params);
@@ -187,7 +187,7 @@ int runColourDriver(int width, int height, uint16_t* source, uint16_t* destinati
     } else {
         MP_RunTablePass(MP_MT_CalcVibranceLUTs, &job, params, MP_TablePassBands());
     }
-    MP_RunMainPass(job.masked ? colourMaskedWorker<L> : colourWorker<L>, &job, params, height,
+    MP_RunMainPass(job.masked ? colourMaskedWorker<L> : intensityColourWorker<L>, &job, params, height,
                    MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), 8);
     return MP_SUCCESS;
 }

@@ -33,7 +33,7 @@ enum Setting {
 };
 enum BalanceKind { Red, Green, Blue, Temperature, Hue };
 
-constexpr float kNeutral[MP_LUT3D_SETTINGS] = {
+constexpr float kLutNeutral[MP_LUT3D_SETTINGS] = {
     0.0f, 0.5f, 0.5f, 0.5f, 0.0f, 1.0f, 0.0f, 0.5f, 0.5f,
     0.5f, 0.5f, 0.5f, (float)MP_LUT3D_TEMPERATURE_NEUTRAL, 0.5f,
     0.5f, 0.5f, 0.5f, (float)MP_LUT3D_TEMPERATURE_NEUTRAL, 0.5f,
@@ -61,10 +61,10 @@ struct ImageJob {
 
 bool off(const float* s, int i)
 {
-    return std::fabs(s[i] - kNeutral[i]) > 0.001f;
+    return std::fabs(s[i] - kLutNeutral[i]) > 0.001f;
 }
 
-float clamp01(float v)
+float lutClamp01(float v)
 {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -138,7 +138,7 @@ float3 hslTurn(float3 c, float turn)
     float h, sat, l;
     MP_RGBtoHSL(c.x, c.y, c.z, &h, &sat, &l);
     float3 out = c;
-    MP_HSLtoRGB(clamp01(turnHue(h, turn)), sat, l, &out.x, &out.y, &out.z);
+    MP_HSLtoRGB(lutClamp01(turnHue(h, turn)), sat, l, &out.x, &out.y, &out.z);
     return out;
 }
 
@@ -233,9 +233,9 @@ void mixer(const Plan& plan, float3& c)
         toModel(hsv, sq, &h, &s, &l);
         const float w = std::sqrt(std::max(0.0f, (1.0f - std::fabs(l - 0.5f) * 2.0f) * s));
         const float newHue = turnHue(h, control[0] - 0.5f);
-        const float newS = clamp01(((s - 0.5f) * 2.0f * control[3] + 0.5f) * w + (1.0f - w) * s +
+        const float newS = lutClamp01(((s - 0.5f) * 2.0f * control[3] + 0.5f) * w + (1.0f - w) * s +
                                    (control[1] - 0.5f) * 1.5f * w);
-        const float newL = clamp01(((l - 0.5f) * 2.0f * control[3] + 0.5f) * w + (1.0f - w) * l +
+        const float newL = lutClamp01(((l - 0.5f) * 2.0f * control[3] + 0.5f) * w + (1.0f - w) * l +
                                    (control[2] - 0.5f) * 1.5f * w);
         float3 out = sq;
         if (hsv)
@@ -251,9 +251,9 @@ void mixer(const Plan& plan, float3& c)
 
 void clampColour(float3& c)
 {
-    c.x = clamp01(c.x);
-    c.y = clamp01(c.y);
-    c.z = clamp01(c.z);
+    c.x = lutClamp01(c.x);
+    c.y = lutClamp01(c.y);
+    c.z = lutClamp01(c.z);
 }
 
 float3 gradeEntry(const Plan& plan, float3 grid, float3 source)
@@ -270,7 +270,7 @@ float3 gradeEntry(const Plan& plan, float3 grid, float3 source)
         const float u = 1.0f - std::fabs(0.5f - meanOf(c)) * 2.0f;
         float h, sat, l;
         MP_RGBtoHSL(c.x, c.y, c.z, &h, &sat, &l);
-        l = clamp01(((1.0f - s[Lightness]) * l + s[Lightness] * 0.5f) * u + (1.0f - u) * l);
+        l = lutClamp01(((1.0f - s[Lightness]) * l + s[Lightness] * 0.5f) * u + (1.0f - u) * l);
         MP_HSLtoRGB(h, sat, l, &c.x, &c.y, &c.z);
         clampColour(c);
     }

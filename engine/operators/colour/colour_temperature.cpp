@@ -22,7 +22,7 @@ namespace {
 float* const kMaskLUT = MP_SharedFloatTable4;
 
 // The neutral point is compared in double, the exponents computed in single.
-constexpr double kNeutral = 0.353851852;
+constexpr double kTemperatureNeutral = 0.353851852;
 
 struct TemperatureJob : MP_ChannelPowerJob {
     float lum[3];
@@ -84,9 +84,9 @@ void temperatureWorker(TaskFuncParams task)
 
 void MP_ColorTemperatureExponents(float t, float exponents[3])
 {
-    const float N = (float)kNeutral;
+    const float N = (float)kTemperatureNeutral;
     float eR, eG, eB;
-    if ((double)t <= kNeutral) {
+    if ((double)t <= kTemperatureNeutral) {
         const float c = (N - t) / N;
         eR = 1.0f + 0.4f * c;
         eG = 1.0f + 0.05f * c;

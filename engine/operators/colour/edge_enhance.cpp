@@ -15,14 +15,14 @@
 
 namespace {
 
-using Job = MP_EdgeNeighbourhoodJob;
+using EdgeEnhanceJob = MP_EdgeNeighbourhoodJob;
 
 inline float lengthOf(const float3& c)
 {
     return sqrtf(c.x * c.x + c.y * c.y + c.z * c.z);
 }
 
-inline float3 scaled(const float3& c, float f)
+inline float3 edgeScaled(const float3& c, float f)
 {
     return float3{f * c.x, f * c.y, f * c.z};
 }
@@ -31,7 +31,7 @@ inline float3 scaled(const float3& c, float f)
 // ws x W[ln - lc], B = sum of ws x W[ln - lc] x P[ln - lc]. False for a window
 // without samples.
 template <bool Interior>
-inline bool windowSums(const Job& job, int x, int y, int lc, float* a, float* b)
+inline bool windowSums(const EdgeEnhanceJob& job, int x, int y, int lc, float* a, float* b)
 {
     const uint16_t* plane = job.luminancePlane;
     const float* weight = MP_EdgeWeightsAt(lc);
@@ -51,7 +51,7 @@ inline bool windowSums(const Job& job, int x, int y, int lc, float* a, float* b)
 }
 
 template <bool Interior>
-float3 enhance(const Job& job, int x, int y, int lc, const float3& c)
+float3 enhance(const EdgeEnhanceJob& job, int x, int y, int lc, const float3& c)
 {
     float A, B;
     if (!windowSums<Interior>(job, x, y, lc, &A, &B))
@@ -64,10 +64,10 @@ float3 enhance(const Job& job, int x, int y, int lc, const float3& c)
     const float factor =
         V * (D * (M * (1.0f + 5.0f * delta / (n + 0.001f)) + (1.0f - M) * (1.0f + 1.3f * delta)) + (1.0f - D)) +
         (1.0f - V);
-    return scaled(c, factor);
+    return edgeScaled(c, factor);
 }
 
-float3 referenceDirection(const Job& job)
+float3 referenceDirection(const EdgeEnhanceJob& job)
 {
     float3 v{job.reference.x + 0.001f, job.reference.y + 0.001f, job.reference.z + 0.001f};
     float3 u;
@@ -76,7 +76,7 @@ float3 referenceDirection(const Job& job)
 }
 
 template <bool Interior>
-float3 colorEnhance(const Job& job, const float3& u, int x, int y, int lc, const float3& c)
+float3 colorEnhance(const EdgeEnhanceJob& job, const float3& u, int x, int y, int lc, const float3& c)
 {
     const float e = 1.0f / (lengthOf(c) + 0.001f);
     const float h =
@@ -92,11 +92,11 @@ float3 colorEnhance(const Job& job, const float3& u, int x, int y, int lc, const
     const float sigma = B / (0.0001f + A);
     const float M = job.micro;
     const float factor = t * ((1.0f - M) * (1.0f + sigma) + M * (1.0f + 5.0f * sigma * e)) + (1.0f - t);
-    return scaled(c, factor);
+    return edgeScaled(c, factor);
 }
 
 template <bool Interior>
-float3 artworkEnhance(const Job& job, int x, int y, int lc, const float3& c)
+float3 artworkEnhance(const EdgeEnhanceJob& job, int x, int y, int lc, const float3& c)
 {
     const uint16_t* plane = job.luminancePlane;
     const float* weight = MP_EdgeWeightsAt(lc);
@@ -115,13 +115,13 @@ float3 artworkEnhance(const Job& job, int x, int y, int lc, const float3& c)
     mean = mean > 0.0f ? (mean < 65535.0f ? mean : 65535.0f) : 0.0f;
     float A2, B;
     windowSums<Interior>(job, x, y, (int)mean, &A2, &B);
-    return scaled(c, 1.0f + B / A2);
+    return edgeScaled(c, 1.0f + B / A2);
 }
 
 template <class Effect>
-void plainRows(const TaskFuncParams& task, Effect&& effect)
+void edgePlainRows(const TaskFuncParams& task, Effect&& effect)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const EdgeEnhanceJob& job = MP_JobOf<EdgeEnhanceJob>(task);
     MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
         const int64_t i = (int64_t)y * job.width + x;
         const float3 c = MP_PixelToFloat(job.source + 3 * i);
@@ -132,7 +132,7 @@ void plainRows(const TaskFuncParams& task, Effect&& effect)
 template <class Effect>
 void maskedRows(const TaskFuncParams& task, Effect&& effect)
 {
-    MP_KernelWindowMaskedRows(MP_JobOf<Job>(task), task, effect);
+    MP_KernelWindowMaskedRows(MP_JobOf<EdgeEnhanceJob>(task), task, effect);
 }
 
 struct Setup {
@@ -146,7 +146,7 @@ struct Setup {
 // The shared driver: plane in the scratch, geometry and blend row, plane,
 // spatial table, the operator's tables, then the rows in waves.
 int enhanceDriver(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
-                  Job* job, const Setup& setup)
+                  EdgeEnhanceJob* job, const Setup& setup)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
@@ -203,30 +203,30 @@ void MP_MT_CalcArtworkEnhanceLUTs(TaskFuncParams task)
 
 void MP_EnhanceRowWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
-    plainRows(task, [&](int x, int y, int lc, const float3& c, auto interior) {
+    const EdgeEnhanceJob& job = MP_JobOf<EdgeEnhanceJob>(task);
+    edgePlainRows(task, [&](int x, int y, int lc, const float3& c, auto interior) {
         return enhance<decltype(interior)::value>(job, x, y, lc, c);
     });
 }
 
 void MP_EnhanceMaskedRowWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const EdgeEnhanceJob& job = MP_JobOf<EdgeEnhanceJob>(task);
     maskedRows(task, [&](int x, int y, int lc, const float3& c) { return enhance<false>(job, x, y, lc, c); });
 }
 
 void MP_ColorEnhanceRowWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const EdgeEnhanceJob& job = MP_JobOf<EdgeEnhanceJob>(task);
     const float3 u = referenceDirection(job);
-    plainRows(task, [&](int x, int y, int lc, const float3& c, auto interior) {
+    edgePlainRows(task, [&](int x, int y, int lc, const float3& c, auto interior) {
         return colorEnhance<decltype(interior)::value>(job, u, x, y, lc, c);
     });
 }
 
 void MP_ColorEnhanceMaskedRowWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const EdgeEnhanceJob& job = MP_JobOf<EdgeEnhanceJob>(task);
     const float3 u = referenceDirection(job);
     maskedRows(task,
                [&](int x, int y, int lc, const float3& c) { return colorEnhance<false>(job, u, x, y, lc, c); });
@@ -234,15 +234,15 @@ void MP_ColorEnhanceMaskedRowWorker(TaskFuncParams task)
 
 void MP_ArtworkEnhanceRowWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
-    plainRows(task, [&](int x, int y, int lc, const float3& c, auto interior) {
+    const EdgeEnhanceJob& job = MP_JobOf<EdgeEnhanceJob>(task);
+    edgePlainRows(task, [&](int x, int y, int lc, const float3& c, auto interior) {
         return artworkEnhance<decltype(interior)::value>(job, x, y, lc, c);
     });
 }
 
 void MP_ArtworkEnhanceMaskedRowWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const EdgeEnhanceJob& job = MP_JobOf<EdgeEnhanceJob>(task);
     maskedRows(task, [&](int x, int y, int lc, const float3& c) { return artworkEnhance<false>(job, x, y, lc, c); });
 }
 
@@ -251,7 +251,7 @@ int MP_calcPixelEnhance(int width, int height, unsigned short* source, unsigned 
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    Job job;
+    EdgeEnhanceJob job;
     job.detail = params->p[1][0];
     job.micro = params->p[2][0];
     return enhanceDriver(width, height, source, destination, params, &job,
@@ -263,7 +263,7 @@ int MP_calcPixelColorEnhance(int width, int height, unsigned short* source, unsi
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    Job job;
+    EdgeEnhanceJob job;
     job.micro = params->p[2][0];
     job.reference = float3{params->p[3][2], params->p[3][3], params->p[3][4]};
     return enhanceDriver(
@@ -276,7 +276,7 @@ int MP_calcPixelArtworkEnhance(int width, int height, unsigned short* source, un
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    Job job;
+    EdgeEnhanceJob job;
     return enhanceDriver(
         width, height, source, destination, params, &job,
         {2, true, MP_MT_CalcArtworkEnhanceLUTs, MP_ArtworkEnhanceRowWorker, MP_ArtworkEnhanceMaskedRowWorker});

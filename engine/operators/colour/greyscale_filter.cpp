@@ -18,7 +18,7 @@ struct GreyscaleJob : MP_OperatorJob {
 };
 
 // Grey of a pixel on the 16-bit scale (values as floats).
-float greyOf(const GreyscaleJob& job, float R, float G, float B)
+float greyscaleGreyOf(const GreyscaleJob& job, float R, float G, float B)
 {
     const float mean = (R + G + B) * 0.3333f;
     const float mx = std::max(R, std::max(G, B));
@@ -55,16 +55,16 @@ struct GreyscaleRow {
     float3 operator()(int x, float3) const
     {
         const uint16_t* p = s + 3 * (int64_t)x;
-        const float g = mp_blend::clamp01(greyOf(job, (float)p[0], (float)p[1], (float)p[2]) * MP_FLOAT_PIXEL_UNIT);
+        const float g = mp_blend::clamp01(greyscaleGreyOf(job, (float)p[0], (float)p[1], (float)p[2]) * MP_FLOAT_PIXEL_UNIT);
         return float3{g, g, g};
     }
     void plain(int, const uint16_t* p, uint16_t* d) const
     {
-        const float g = std::clamp(greyOf(job, (float)p[0], (float)p[1], (float)p[2]), 0.0f, 65535.0f);
+        const float g = std::clamp(greyscaleGreyOf(job, (float)p[0], (float)p[1], (float)p[2]), 0.0f, 65535.0f);
         d[0] = d[1] = d[2] = (uint16_t)g;
     }
 
-    // The plain results of eight pixels, the same operations as greyOf
+    // The plain results of eight pixels, the same operations as greyscaleGreyOf
     // with selects in place of the branches.
     MP_AVX2 void vector8(int, const uint16_t* p, uint16_t* d) const
     {

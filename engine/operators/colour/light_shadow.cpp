@@ -23,7 +23,7 @@ MP_AVX2 inline __m256 lookupIndex(const float* table, __m256 x)
     return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(x), 4);
 }
 
-MP_AVX2 inline __m256i truncToU16(__m256 x)
+MP_AVX2 inline __m256i lightShadowTruncToU16(__m256 x)
 {
     return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
 }
@@ -97,7 +97,7 @@ struct LightShadowRows {
                                                _mm256_mul_ps(restL2, V[c]));
                 const __m256 y = _mm256_add_ps(_mm256_mul_ps(w, lookupIndex(MP_SharedFloatTable2, x)),
                                                _mm256_mul_ps(restW, x));
-                out[c] = truncToU16(y);
+                out[c] = lightShadowTruncToU16(y);
             }
             mp_avx2::storePixels8(d, out[0], out[1], out[2]);
         }

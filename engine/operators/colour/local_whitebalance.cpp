@@ -14,7 +14,7 @@
 
 namespace {
 
-using Job = MP_EdgeNeighbourhoodJob;
+using LocalWhitebalanceJob = MP_EdgeNeighbourhoodJob;
 
 inline int meanChannel(float sum, float weight)
 {
@@ -23,7 +23,7 @@ inline int meanChannel(float sum, float weight)
 }
 
 template <bool Interior>
-float3 balance(const Job& job, int x, int y, int lc, const float3& c)
+float3 balance(const LocalWhitebalanceJob& job, int x, int y, int lc, const float3& c)
 {
     const uint16_t* plane = job.luminancePlane;
     const uint16_t* src = job.source;
@@ -71,7 +71,7 @@ void MP_MT_CalcLocalWhitebalanceLUTs(TaskFuncParams task)
 
 void MP_LocalWhitebalanceRowWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LocalWhitebalanceJob& job = MP_JobOf<LocalWhitebalanceJob>(task);
     MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
         const int64_t i = (int64_t)y * job.width + x;
         const float3 c = MP_PixelToFloat(job.source + 3 * i);
@@ -81,7 +81,7 @@ void MP_LocalWhitebalanceRowWorker(TaskFuncParams task)
 
 void MP_LocalWhitebalanceMaskedRowWorker(TaskFuncParams task)
 {
-    const Job& job = MP_JobOf<Job>(task);
+    const LocalWhitebalanceJob& job = MP_JobOf<LocalWhitebalanceJob>(task);
     MP_KernelWindowMaskedRows(job, task,
                               [&](int x, int y, int lc, float3 o) { return balance<false>(job, x, y, lc, o); });
 }
@@ -101,7 +101,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
     MP_OperatorPlane plane(MP_ImageBytes(width, height, 2));
     if (!scratch || !plane)
         return MP_OUTOFMEMORY;
-    Job job;
+    LocalWhitebalanceJob job;
     job.width = width;
     job.height = height;
     job.source = source;

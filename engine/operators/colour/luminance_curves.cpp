@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int kBins = 16384;
-const float kCurveX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+constexpr int kCurveBins = 16384;
+const float kLuminanceCurveX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 
 // Row 0 the curve, no blending in row 1, no geometry in row 2.
 void setCurveStep(MP_Params* copy, const float y[6])
 {
-    MP_SetCompositeCurve(copy, 0, kCurveX, y);
+    MP_SetCompositeCurve(copy, 0, kLuminanceCurveX, y);
     MP_SetCompositeNoBlend(copy, 1);
     MP_ClearCompositeRow(copy, 2);
 }
@@ -71,14 +71,14 @@ int MP_calcPixelHistogramEqualize(int width, int height, unsigned short* source,
     const int64_t wr = (int64_t)(params->lumr * 16383.0f);
     const int64_t wg = (int64_t)(params->lumg * 16383.0f);
     const int64_t wb = (int64_t)(params->lumb * 16383.0f);
-    int32_t counter[kBins] = {};
+    int32_t counter[kCurveBins] = {};
     for (int y = 0; y < height; y += 3) {
         const uint16_t* row = source + (int64_t)y * width * 3;
         for (int x = 0; x < width; x += 3) {
             const uint16_t* s = row + (int64_t)x * 3;
             // Weights that sum above 1 (or below 0) would index outside the bins.
             const int64_t bin = (wr * s[0] + wg * s[1] + wb * s[2]) >> 16;
-            ++counter[std::clamp<int64_t>(bin, 0, kBins - 1)];
+            ++counter[std::clamp<int64_t>(bin, 0, kCurveBins - 1)];
         }
     }
     // Running counts over counters 10 .. 16374, read at about 0.2, 0.4, 0.6 and 0.8 of the range.
@@ -110,7 +110,7 @@ int MP_calcPixelHistogramEqualize(int width, int height, unsigned short* source,
         y[3] = 0.6f - (0.6f - c3) * 0.7f * s;
         y[4] = 0.8f - (0.8f - c4) * 0.35f * s;
     }
-    MP_SetCompositeCurve(params, 0, kCurveX, y);
+    MP_SetCompositeCurve(params, 0, kLuminanceCurveX, y);
     params->p[1][0] = std::trunc(params->p[1][0]);
     MP_RunCompositeCurve(MP_calcPixelGradationLagrange, width, height, source, destination, params);
     return MP_SUCCESS;

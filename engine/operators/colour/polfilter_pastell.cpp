@@ -19,7 +19,7 @@
 
 namespace {
 
-const float kCurveX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+const float kPastellCurveX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 const float kMidtoneY[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
 
 }  // namespace
@@ -97,7 +97,7 @@ int MP_calcPixelPolfilter(int width, int height, unsigned short* source, unsigne
 
     copy->p[0][0] = 1.0f;
     copy->p[1][0] = 0.75f * c + 0.25f;
-    MP_SetCompositeCurve(copy.get(), 2, kCurveX, kMidtoneY);
+    MP_SetCompositeCurve(copy.get(), 2, kPastellCurveX, kMidtoneY);
     MP_SetCompositeNoBlend(copy.get(), 3);
     MP_ClearCompositeRow(copy.get(), 4);
     // The work image is blended only when this first step wrote it.
@@ -106,7 +106,7 @@ int MP_calcPixelPolfilter(int width, int height, unsigned short* source, unsigne
 
     copy->p[0][0] = 1.0f;
     copy->p[1][0] = 0.5f - 0.15f * c;
-    MP_SetCompositeCurve(copy.get(), 2, kCurveX, kMidtoneY);
+    MP_SetCompositeCurve(copy.get(), 2, kPastellCurveX, kMidtoneY);
     MP_SetCompositeNoBlend(copy.get(), 3);
     MP_ClearCompositeRow(copy.get(), 4);
     MP_calcPixelSoftContrast(width, height, image, image, 6, 6, copy.get());
@@ -127,7 +127,7 @@ int MP_calcPixelPolfilter(int width, int height, unsigned short* source, unsigne
 
     const float g = 1.0f - 0.4f * h1;
     const float y[6] = {0.0f, 0.2f * g, 0.4f * g, 0.6f * g, 0.8f * g, 1.0f};
-    MP_SetCompositeCurve(copy.get(), 0, kCurveX, y);
+    MP_SetCompositeCurve(copy.get(), 0, kPastellCurveX, y);
     MP_SetCompositeNoBlend(copy.get(), 1);
     MP_ClearCompositeRow(copy.get(), 2);
     MP_RunCompositeCurve(MP_calcPixelGradationLagrange, width, height, image, image, copy.get());

@@ -19,19 +19,19 @@ namespace {
 
 int32_t* const kTables[3] = {MP_SharedIntTables[0], MP_SharedIntTables[1], MP_SharedIntTables[2]};
 
-constexpr int kLevels = 65536;
+constexpr int kTransformLevels = 65536;
 
 // Turns counts into cumulative counts: entry i = number of values <= i.
 void accumulate(int32_t* histogram)
 {
-    for (int i = 1; i < kLevels; ++i)
+    for (int i = 1; i < kTransformLevels; ++i)
         histogram[i] += histogram[i - 1];
 }
 
-// The first level whose cumulative count reaches `count`, kLevels when none does.
+// The first level whose cumulative count reaches `count`, kTransformLevels when none does.
 int firstReaching(const int32_t* cumulative, int64_t count)
 {
-    return (int)(std::lower_bound(cumulative, cumulative + kLevels, count) - cumulative);
+    return (int)(std::lower_bound(cumulative, cumulative + kTransformLevels, count) - cumulative);
 }
 
 // The histograms of a count: each band counts into its own three, which
@@ -44,9 +44,9 @@ struct CountJob : MP_OperatorJob {
 void countBandWorker(TaskFuncParams task)
 {
     const CountJob& job = MP_JobOf<CountJob>(task);
-    int32_t* red = job.bandHistograms + (int64_t)task.taskIndex * 3 * kLevels;
-    int32_t* green = red + kLevels;
-    int32_t* blue = green + kLevels;
+    int32_t* red = job.bandHistograms + (int64_t)task.taskIndex * 3 * kTransformLevels;
+    int32_t* green = red + kTransformLevels;
+    int32_t* blue = green + kTransformLevels;
     const int first = (task.rowBegin + job.step - 1) / job.step * job.step;
     for (int y = first; y < task.rowEnd; y += job.step) {
         const uint16_t* row = job.source + (int64_t)y * job.width * 3;
@@ -71,17 +71,17 @@ int64_t countChannels(const uint16_t* image, int width, int height, int step, in
     job.step = step;
     job.bandHistograms = bandHistograms;
     // Bands without rows are never started: clear them all here.
-    std::memset(bandHistograms, 0, (size_t)bands * 3 * kLevels * sizeof(int32_t));
+    std::memset(bandHistograms, 0, (size_t)bands * 3 * kTransformLevels * sizeof(int32_t));
     const TaskFuncParams task = MP_OperatorTask(&job, params);
     MP_RunBandsToCompletion(countBandWorker, &task, height, bands);
-    for (int i = 0; i < 3 * kLevels; ++i) {
+    for (int i = 0; i < 3 * kTransformLevels; ++i) {
         int32_t sum = 0;
         for (int b = 0; b < bands; ++b)
-            sum += bandHistograms[(int64_t)b * 3 * kLevels + i];
+            sum += bandHistograms[(int64_t)b * 3 * kTransformLevels + i];
         histograms[i] = sum;
     }
     for (int c = 0; c < 3; ++c)
-        accumulate(histograms + c * kLevels);
+        accumulate(histograms + c * kTransformLevels);
     return (int64_t)((height + step - 1) / step) * ((width + step - 1) / step);
 }
 
@@ -171,12 +171,12 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* source, 
     const uint64_t bytes = MP_ImageBytes(width, height, 6);
     MP_OperatorPlane result(bytes);
     const int bands = MP_OperatorBands();
-    MP_OperatorPlane counters((uint64_t)(bands + 1) * 3 * kLevels * sizeof(int32_t));
+    MP_OperatorPlane counters((uint64_t)(bands + 1) * 3 * kTransformLevels * sizeof(int32_t));
     if (!result || !counters)
         return MP_OUTOFMEMORY;
     uint16_t* image = result.as<uint16_t>();
     int32_t* histograms = counters.as<int32_t>();
-    int32_t* bandHistograms = histograms + 3 * kLevels;
+    int32_t* bandHistograms = histograms + 3 * kTransformLevels;
 
     MP_Params inner = *params;
     countChannels(source, width, height, 1, bandHistograms, bands, histograms, params);
@@ -184,8 +184,8 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* source, 
     const int64_t hi = (int64_t)((float)width * 0.99999f * (float)height);
     float black[3], white[3];
     for (int c = 0; c < 3; ++c) {
-        black[c] = (float)firstReaching(histograms + c * kLevels, lo) / 65535.0f;
-        white[c] = (float)firstReaching(histograms + c * kLevels, hi) / 65535.0f;
+        black[c] = (float)firstReaching(histograms + c * kTransformLevels, lo) / 65535.0f;
+        white[c] = (float)firstReaching(histograms + c * kTransformLevels, hi) / 65535.0f;
     }
 
     const int S = MP_TruncToInt(target * 65536.0f);
@@ -207,7 +207,7 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* source, 
         const int64_t n = countChannels(image, width, height, 2, bandHistograms, bands, histograms, &inner);
         g_fProgressOffset += g_fProgressScale;
         for (int c = 0; c < 3; ++c) {
-            const int median = firstReaching(histograms + c * kLevels, n / 2);
+            const int median = firstReaching(histograms + c * kTransformLevels, n / 2);
             gamma[c] += median > S ? -step : step;
         }
         step *= 0.5f;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kBins = 16384;
+constexpr int kLookBins = 16384;
 constexpr int kTableSize = 65536;
 
 bool active(float q)
@@ -79,7 +79,7 @@ float MP_ToningMedianOffset(int width, int height, const uint16_t* source, const
     const int64_t wr = (int64_t)(params->lumr * 16383.0f);
     const int64_t wg = (int64_t)(params->lumg * 16383.0f);
     const int64_t wb = (int64_t)(params->lumb * 16383.0f);
-    auto counter = std::make_unique<int32_t[]>(kBins);
+    auto counter = std::make_unique<int32_t[]>(kLookBins);
     int64_t samples = 0;
     for (int y = 0; y < height; y += 3) {
         const uint16_t* row = source + (int64_t)y * width * 3;
@@ -87,13 +87,13 @@ float MP_ToningMedianOffset(int width, int height, const uint16_t* source, const
             const uint16_t* s = row + (int64_t)x * 3;
             // Weights that sum above 1 (or below 0) would index outside the bins.
             const int64_t bin = (s[1] * wg + s[2] * wb + s[0] * wr) >> 16;
-            ++counter[std::clamp<int64_t>(bin, 0, kBins - 1)];
+            ++counter[std::clamp<int64_t>(bin, 0, kLookBins - 1)];
         }
     }
     const int64_t half = samples / 2;
     int u = 8192;
     int64_t running = 0;
-    for (int k = 0; k < kBins; ++k) {
+    for (int k = 0; k < kLookBins; ++k) {
         running += counter[k];
         if (running >= half) {
             u = k;

@@ -47,7 +47,7 @@ struct OrnamentJob : MP_OperatorJob {
 
 // Element and setting counts: truncated, NaN and values below `low` give
 // `low`, values above `high` give `high`.
-int countOf(float v, int low, int high)
+int ornamentCountOf(float v, int low, int high)
 {
     if (!(v >= (float)low))
         return low;
@@ -65,7 +65,7 @@ inline void raise(uint16_t* p, uint16_t v)
 // A soft disc of radius r at (x, y), written at its eight mirror positions
 // (the four with x and y swapped only where they fall inside the picture);
 // every pixel keeps the largest value any disc gives it.
-void drawDisc(const OrnamentJob& job, float x, float y, float r)
+void drawOrnamentDisc(const OrnamentJob& job, float x, float y, float r)
 {
     const int w = job.width, h = job.height;
     const int u = (int)(r + 0.5f);
@@ -129,7 +129,7 @@ void MP_OrnamentDrawWorker(TaskFuncParams band)
             // Positions and radii from settings far outside their ranges
             // have no pixels to give.
             if (std::fabs(x) < 1e8f && std::fabs(y) < 1e8f && r > 0.0f && r < 1e6f)
-                drawDisc(job, x, y, r);
+                drawOrnamentDisc(job, x, y, r);
         }
     }
 }
@@ -178,14 +178,14 @@ int MP_calcPixelOrnament(int width, int height, unsigned short* source, unsigned
     job.source = source;
     job.destination = destination;
     const float N = p[0][0] * 50000.0f * (p[2][0] * 1.5f) + 1.0f;
-    job.n = countOf(N, 0, MP_ORNAMENT_MAX_ELEMENTS);
+    job.n = ornamentCountOf(N, 0, MP_ORNAMENT_MAX_ELEMENTS);
     const float A = (p[1][0] * 49.0f + 1.0f) * params->previewscalingfactor;
     job.size = p[2][0] * 1.5f;
     job.c = p[3][0] * 39.0f + 1.1f;
-    job.layers = countOf(job.c, 0, MP_ORNAMENT_MAX_LAYERS);
+    job.layers = ornamentCountOf(job.c, 0, MP_ORNAMENT_MAX_LAYERS);
     const float g = (p[4][0] * 2.0f + 0.05f) * 2.0f;
     const float tp = p[5][0];
-    const int q = countOf(p[6][0] * 10000.0f, -1, MP_ORNAMENT_MAX_VARIATION);
+    const int q = ornamentCountOf(p[6][0] * 10000.0f, -1, MP_ORNAMENT_MAX_VARIATION);
     for (int c = 0; c < 3; ++c) {
         job.colour[c] = MP_ClampFloat(p[7][2 + c], 0.0f, 1.0f);
         if (!(job.colour[c] >= 0.0f))

@@ -24,13 +24,13 @@ struct PointilizeJob : MP_OperatorJob {
 };
 
 // A luminance weight in 14 bits; one that is not a finite number counts 0.
-int weightOf(float lum)
+int pointilizeWeightOf(float lum)
 {
     const float v = lum * 16384.0f;
     return std::fabs(v) < 1e9f ? (int)v : 0;
 }
 
-int countOf(float v, int low, int high)
+int pointilizeCountOf(float v, int low, int high)
 {
     if (!(v >= (float)low))
         return low;
@@ -101,14 +101,14 @@ int MP_calcPixelPointilize(int width, int height, unsigned short* source, unsign
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const float psf = params->previewscalingfactor;
-    const int passes = countOf(psf * psf * (params->p[0][0] * 49.0f) + 1.0f, 1, MP_POINTILIZE_MAX_PASSES);
+    const int passes = pointilizeCountOf(psf * psf * (params->p[0][0] * 49.0f) + 1.0f, 1, MP_POINTILIZE_MAX_PASSES);
     PointilizeJob job;
     job.width = width;
     job.height = height;
-    job.keep = countOf(std::pow(params->p[1][0], 0.9f) * 0.98f * 256.0f, 0, 256);
-    job.wr = weightOf(params->lumr);
-    job.wg = weightOf(params->lumg);
-    job.wb = weightOf(params->lumb);
+    job.keep = pointilizeCountOf(std::pow(params->p[1][0], 0.9f) * 0.98f * 256.0f, 0, 256);
+    job.wr = pointilizeWeightOf(params->lumr);
+    job.wg = pointilizeWeightOf(params->lumg);
+    job.wb = pointilizeWeightOf(params->lumb);
 
     uint64_t bytes = 0;
     if (!MP_EffectImageBytes(width, height, &bytes))

@@ -34,7 +34,7 @@ int channelPlaneBands(int threads, int64_t pixels)
     return threads;
 }
 
-void runBands(TaskFunc worker, MP_PsfJob* job, MP_Params* params, int bands)
+void runDeblurBands(TaskFunc worker, MP_PsfJob* job, MP_Params* params, int bands)
 {
     const TaskFuncParams task = MP_OperatorTask(job, params);
     MP_RunBands(worker, &task, job->height, std::max(1, bands));
@@ -71,7 +71,7 @@ void MP_MT_CalcNeighbourDetailPlane(int bands, int width, int height, const uint
     job.height = height;
     job.luminancePlane = const_cast<uint16_t*>(plane);
     job.detailPlane = detailPlane;
-    runBands(MP_PSFNeighbourDetailWorker, &job, nullptr, bands);
+    runDeblurBands(MP_PSFNeighbourDetailWorker, &job, nullptr, bands);
 }
 
 int MP_SR_DeBlurLocal(int width, int height, unsigned short* source, unsigned short* destination,
@@ -106,7 +106,7 @@ int MP_SR_DeBlurLocal(int width, int height, unsigned short* source, unsigned sh
             if (job.radius < 1)
                 continue;
             job.source = destination;
-            runBands(MP_PSFChannelPlaneWorker, &job, params, channelPlaneBands(C, pixels));
+            runDeblurBands(MP_PSFChannelPlaneWorker, &job, params, channelPlaneBands(C, pixels));
             MP_MT_CalcNeighbourDetailPlane(MP_BandCountRuleA(C, pixels), width, height, job.luminancePlane,
                                            job.detailPlane);
             const int kept = MP_PsfEstimateKernel(&job, params, settings.exponent, settings.keptShare);
@@ -129,6 +129,6 @@ int MP_SR_DeBlurLocal(int width, int height, unsigned short* source, unsigned sh
         MP_MT_NormalizeMaskPlane(job.detailPlane, width, height, params);
         blend = job.masked ? MP_PSFDetailBlendMaskedWorker : MP_PSFDetailBlendWorker;
     }
-    runBands(blend, &job, params, C);
+    runDeblurBands(blend, &job, params, C);
     return MP_PsfFinish(job);
 }

@@ -19,7 +19,7 @@ namespace {
 float recordedNoiseWeight = -1.0f;
 
 // The grid rows (or columns) of the estimate: w + 1 + j d while j d <= 2 h.
-inline int gridCount(int half, int d)
+inline int psfGridCount(int half, int d)
 {
     return half < 0 ? 0 : 2 * half / d + 1;
 }
@@ -53,8 +53,8 @@ void MP_PSFEstimateWorker(TaskFuncParams task)
     const int w = job.radius;
     const int d = job.sampleStep;
     const int width = job.width;
-    const int rows = gridCount(job.height / 2 - w - 1, d);
-    const int columns = gridCount(width / 2 - w - 1, d);
+    const int rows = psfGridCount(job.height / 2 - w - 1, d);
+    const int columns = psfGridCount(width / 2 - w - 1, d);
     const float N = std::max(0.001f, (float)rows * (float)columns);
     const float k = MP_FLOAT_PIXEL_UNIT;
     const float t = job.typ;

@@ -35,9 +35,9 @@ void averageTableWorker(TaskFuncParams task)
 }
 
 // The neighbours' luminance takes weights of 16383, not the frame's 16384.
-struct Weights {
+struct AverageWeights {
     int64_t r, g, b;
-    explicit Weights(const MP_Params* params)
+    explicit AverageWeights(const MP_Params* params)
         : r(MP_TruncToInt(params->lumr * 16383.0f)),
           g(MP_TruncToInt(params->lumg * 16383.0f)),
           b(MP_TruncToInt(params->lumb * 16383.0f))
@@ -48,7 +48,7 @@ struct Weights {
 
 // Luminance weights within [0, 1] keep every luminance and difference of the
 // formula inside 32 bits, which the vector form needs.
-bool vectorWeights(const MP_Params* params)
+bool averageVectorWeights(const MP_Params* params)
 {
     for (float w : {params->lumr, params->lumg, params->lumb})
         if (!(w >= 0.0f && w <= 1.0f))
@@ -140,7 +140,7 @@ struct ScalarAverageRow : AverageRow {
 
 // Weights.of eight pixels at a time; with luminance weights within [0, 1]
 // (the vector rows' condition) every product and sum fits 32 unsigned bits.
-MP_AVX2 int luminances8(const Weights& w, const uint16_t* s, int32_t* out, int width)
+MP_AVX2 int luminances8(const AverageWeights& w, const uint16_t* s, int32_t* out, int width)
 {
     const __m256i r = _mm256_set1_epi32((int)w.r), g = _mm256_set1_epi32((int)w.g), b = _mm256_set1_epi32((int)w.b);
     int x = 0;
@@ -157,7 +157,7 @@ template <class Row>
 struct AverageRows {
     const AverageJob& job;
     const MP_Params* params;
-    Weights weights;
+    AverageWeights weights;
     int panorama;
     bool vector;
     mutable MP_RowRing3<int32_t> ring;
@@ -206,7 +206,7 @@ struct AverageRows {
 void averageWorker(TaskFuncParams task)
 {
     const AverageJob& job = MP_JobOf<AverageJob>(task);
-    if (vectorWeights(task.params))
+    if (averageVectorWeights(task.params))
         MP_RunRows(task, AverageRows<AverageRow>(job, task));
     else
         MP_RunRows(task, AverageRows<ScalarAverageRow>(job, task));

@@ -58,7 +58,7 @@ inline uint16_t plainChannel(float c0, float sum, float W, float v, float t)
 }
 
 template <bool Interior>
-inline void plainPixel(const MP_KernelWindowJob& job, int x, int y, uint16_t* out)
+inline void bandingPixel(const MP_KernelWindowJob& job, int x, int y, uint16_t* out)
 {
     const int64_t i = (int64_t)y * job.width + x;
     const uint16_t* c = job.source + 3 * i;
@@ -93,7 +93,7 @@ void MP_DeNoiseBandingWorker(TaskFuncParams task)
 {
     const MP_KernelWindowJob& job = MP_JobOf<MP_KernelWindowJob>(task);
     MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
-        plainPixel<decltype(interior)::value>(job, x, y, out);
+        bandingPixel<decltype(interior)::value>(job, x, y, out);
     });
 }
 

@@ -39,7 +39,7 @@ inline ColourSums colourSums(const MP_KernelWindowJob& job, int x, int y, int L0
 }
 
 template <bool Interior>
-inline void plainPixel(const MP_KernelWindowJob& job, const MP_Params* params, int x, int y, uint16_t* out)
+inline void colourDenoisePixel(const MP_KernelWindowJob& job, const MP_Params* params, int x, int y, uint16_t* out)
 {
     const int64_t i = (int64_t)y * job.width + x;
     const uint16_t* c = job.source + 3 * i;
@@ -118,7 +118,7 @@ void MP_DeNoiseColorWorker(TaskFuncParams task)
 {
     const MP_KernelWindowJob& job = MP_JobOf<MP_KernelWindowJob>(task);
     MP_ForKernelWindowRows(job, task, task.colBegin, task.colEnd, [&](int x, int y, uint16_t* out, auto interior) {
-        plainPixel<decltype(interior)::value>(job, task.params, x, y, out);
+        colourDenoisePixel<decltype(interior)::value>(job, task.params, x, y, out);
     });
 }
 

@@ -38,7 +38,7 @@ float3 targetDirection(const SmoothJob& job)
 // The smoothed colour of pixel (x, y) with channels c0 (float convention) and
 // plane value L0, or c0 itself when the window has no samples.
 template <bool Interior, class Index>
-float3 smooth(const SmoothJob& job, const float3& target, int x, int y, int L0, float3 c0)
+float3 smoothPixel(const SmoothJob& job, const float3& target, int x, int y, int L0, float3 c0)
 {
     float W = 0.0f, A = 0.0f, SR = 0.0f, SG = 0.0f, SB = 0.0f;
     const uint16_t* plane = job.luminancePlane;
@@ -72,14 +72,14 @@ float3 smooth(const SmoothJob& job, const float3& target, int x, int y, int L0, 
 }
 
 template <class Index>
-void plainWorker(TaskFuncParams task)
+void colourSmoothPlainWorker(TaskFuncParams task)
 {
     const SmoothJob& job = MP_JobOf<SmoothJob>(task);
     const float3 target = targetDirection(job);
     MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
         const int64_t i = (int64_t)y * job.width + x;
         const float3 c0 = MP_PixelToFloat(job.source + 3 * i);
-        MP_StoreFloatPixel(out, smooth<decltype(interior)::value, Index>(job, target, x, y, job.luminancePlane[i], c0));
+        MP_StoreFloatPixel(out, smoothPixel<decltype(interior)::value, Index>(job, target, x, y, job.luminancePlane[i], c0));
     });
 }
 
@@ -120,12 +120,12 @@ void MP_MT_CalcColorSmoothLUTs(TaskFuncParams task)
 
 void MP_ColorSmoothWorker(TaskFuncParams task)
 {
-    plainWorker<ColourIndex>(task);
+    colourSmoothPlainWorker<ColourIndex>(task);
 }
 
 void MP_SkySmoothWorker(TaskFuncParams task)
 {
-    plainWorker<SkyIndex>(task);
+    colourSmoothPlainWorker<SkyIndex>(task);
 }
 
 void MP_ColorSmoothMaskedWorker(TaskFuncParams task)
@@ -136,7 +136,7 @@ void MP_ColorSmoothMaskedWorker(TaskFuncParams task)
         const int64_t first = (int64_t)y * job.width;
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + 3 * first, 3, job.destination + 3 * first, 3,
                      [&](int x, float3 o) {
-                         return smooth<false, ColourIndex>(job, target, x, y, job.luminancePlane[first + x], o);
+                         return smoothPixel<false, ColourIndex>(job, target, x, y, job.luminancePlane[first + x], o);
                      });
     }
 }

@@ -54,7 +54,7 @@ inline float flattenGain(const FlattenSums& s, int L0, float centre)
 }
 
 template <bool Interior>
-inline void plainPixel(const MP_KernelWindowJob& job, int x, int y, uint16_t* out)
+inline void flattenPixel(const MP_KernelWindowJob& job, int x, int y, uint16_t* out)
 {
     const int64_t i = (int64_t)y * job.width + x;
     const uint16_t* c = job.source + 3 * i;
@@ -80,7 +80,7 @@ void MP_DeNoiseFlattenWorker(TaskFuncParams task)
 {
     const MP_KernelWindowJob& job = MP_JobOf<MP_KernelWindowJob>(task);
     MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
-        plainPixel<decltype(interior)::value>(job, x, y, out);
+        flattenPixel<decltype(interior)::value>(job, x, y, out);
     });
 }
 

@@ -21,7 +21,7 @@ typedef int v8i __attribute__((vector_size(32)));
 
 #define MP_AVX2 __attribute__((target("avx2")))
 
-const bool g_avx2 = __builtin_cpu_supports("avx2");
+const bool g_lumPatchAvx2 = __builtin_cpu_supports("avx2");
 
 inline __attribute__((always_inline)) v8f load8(const float* p)
 {
@@ -208,7 +208,7 @@ void MP_LumPatchSearch<K>::interiorBlock(int y0, int rows, int x0, float* S, flo
     }
     std::fill(W, W + MP_LUM_BLOCK_ROWS * MP_LUM_RUN, 0.0f);
     std::fill(S, S + 3 * MP_LUM_BLOCK_ROWS * MP_LUM_RUN, 0.0f);
-    if (g_avx2)
+    if (g_lumPatchAvx2)
         blockSumsAvx2<K>(m_slot, n, rows, L, m_e1, m_e4, m_scale, S, W);
     else
         blockSumsPlain<K>(m_slot, n, rows, L, m_e1, m_e4, m_scale, S, W);

@@ -38,7 +38,7 @@ const uint16_t* medianRow(const MedianJob& job, int y, uint16_t* out)
 
 // In 16-bit units: the curve index is the luminance of the 16-bit values.
 template <bool Wrap>
-void medianWorker(TaskFuncParams task)
+void denoiseMedianWorker(TaskFuncParams task)
 {
     const MedianJob& job = MP_JobOf<MedianJob>(task);
     const MP_Params* params = task.params;
@@ -118,7 +118,7 @@ int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short* source, uns
                                                        [](float k) { return k >= 1.0f; });
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
     const TaskFunc worker = job.masked ? (wrap ? medianMaskedWorker<true> : medianMaskedWorker<false>)
-                                       : (wrap ? medianWorker<true> : medianWorker<false>);
+                                       : (wrap ? denoiseMedianWorker<true> : denoiseMedianWorker<false>);
     const int threads = MP_UI_GetIdealThreadCount();
     MP_RunMainPass(worker, &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)),
                    MP_OperatorBands(), MP_PROGRESS_EVERY_8TH_ROUND);

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool g_vectorSearch = __builtin_cpu_supports("avx2");
+bool g_patchVectorSearch = __builtin_cpu_supports("avx2");
 
 #define MP_AVX2 __attribute__((target("avx2")))
 
@@ -182,7 +182,7 @@ bool MP_PatchVectorSearchAvailable()
 
 void MP_SetPatchVectorSearch(bool enabled)
 {
-    g_vectorSearch = enabled && MP_PatchVectorSearchAvailable();
+    g_patchVectorSearch = enabled && MP_PatchVectorSearchAvailable();
 }
 
 MP_PatchSearch::MP_PatchSearch(const MP_PatchJob& job) : m_job(job)
@@ -316,7 +316,7 @@ void MP_PatchSearch::interiorMean(int x, int y, float* mean) const
 void MP_PatchSearch::interiorBlock(int y0, int y1, int x0, int x1, float* m, int row0, int column0) const
 {
     // Whole groups of eight go through the vector block; the rest alone.
-    const int vectorColumns = g_vectorSearch ? (x1 - x0) / 8 * 8 : 0;
+    const int vectorColumns = g_patchVectorSearch ? (x1 - x0) / 8 * 8 : 0;
     if (vectorColumns > 0) {
         const Block b{{m_plane[0], m_plane[1], m_plane[2]}, m_job.width, m_job.width, m_job.height,
                       m_job.L, MP_PowerLUT, m_e1, m_e4, m_scale};

@@ -295,7 +295,7 @@ struct IntSubAverageRow : SubAverageRow {
 };
 
 // Luminance weights within [0, 1] keep the integer steps exact in double lanes.
-bool vectorWeights(const MP_Params* params)
+bool subAverageVectorWeights(const MP_Params* params)
 {
     for (float w : {params->lumr, params->lumg, params->lumb})
         if (!(w >= 0.0f && w <= 1.0f))
@@ -332,9 +332,9 @@ void subAverageSumsWorker(TaskFuncParams task)
     const SubAverage subAverage(job, task.params);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
     int32_t* sums = MP_BandStorage(job.columnSums, task, 3 * (int64_t)job.width);
-    if (MP_OperatorVectorPath() && vectorWeights(task.params) && subAverage.kb >= 0 && subAverage.kb <= 16384)
+    if (MP_OperatorVectorPath() && subAverageVectorWeights(task.params) && subAverage.kb >= 0 && subAverage.kb <= 16384)
         MP_PlainRows(task, SubAverageRows<IntSubAverageRow>{job, subAverage, wrap, sums});
-    else if (MP_OperatorVectorPath() && vectorWeights(task.params))
+    else if (MP_OperatorVectorPath() && subAverageVectorWeights(task.params))
         MP_PlainRows(task, SubAverageRows<VectorSubAverageRow>{job, subAverage, wrap, sums});
     else
         MP_PlainRows(task, SubAverageRows<SubAverageRow>{job, subAverage, wrap, sums});

@@ -42,7 +42,7 @@ inline VarianceSums varianceSums(const MP_KernelWindowJob& job, int x, int y, in
 }
 
 template <bool Interior>
-inline void plainPixel(const MP_KernelWindowJob& job, int x, int y, uint16_t* out)
+inline void variancePixel(const MP_KernelWindowJob& job, int x, int y, uint16_t* out)
 {
     const int64_t i = (int64_t)y * job.width + x;
     const uint16_t* c = job.source + 3 * i;
@@ -68,7 +68,7 @@ void MP_DeNoiseVarianceWorker(TaskFuncParams task)
 {
     const MP_KernelWindowJob& job = MP_JobOf<MP_KernelWindowJob>(task);
     MP_ForKernelWindowRows(job, task, 0, job.width, [&](int x, int y, uint16_t* out, auto interior) {
-        plainPixel<decltype(interior)::value>(job, x, y, out);
+        variancePixel<decltype(interior)::value>(job, x, y, out);
     });
 }
 

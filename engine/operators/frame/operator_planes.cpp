@@ -35,7 +35,7 @@ namespace {
 constexpr uint64_t kCopyBlock = 256 * 1024;
 constexpr uint64_t kParallelCopyFrom = 4 * 1024 * 1024;
 
-struct CopyJob {
+struct PlaneCopyJob {
     const char* from;
     char* to;
     uint64_t bytes;
@@ -43,7 +43,7 @@ struct CopyJob {
 
 void copyBlocksWorker(TaskFuncParams task)
 {
-    const CopyJob& job = *static_cast<const CopyJob*>(task.job);
+    const PlaneCopyJob& job = *static_cast<const PlaneCopyJob*>(task.job);
     const uint64_t begin = (uint64_t)task.rowBegin * kCopyBlock;
     const uint64_t end = std::min(job.bytes, (uint64_t)task.rowEnd * kCopyBlock);
     if (begin < end)
@@ -61,7 +61,7 @@ void MP_CopyFrame(const void* from, void* to, uint64_t bytes)
         std::memcpy(to, from, (size_t)bytes);
         return;
     }
-    CopyJob job{static_cast<const char*>(from), static_cast<char*>(to), bytes};
+    PlaneCopyJob job{static_cast<const char*>(from), static_cast<char*>(to), bytes};
     TaskFuncParams task{};
     task.job = &job;
     MP_RunBandsToCompletion(copyBlocksWorker, &task, (int)((bytes + kCopyBlock - 1) / kCopyBlock), threads);

@@ -26,7 +26,7 @@ inline uint32_t nextState(uint32_t state)
     return state * 214013u + 2531011u;
 }
 
-inline int clampTo(int v, int last)
+inline int dissolveClamp(int v, int last)
 {
     return v < 0 ? 0 : (v > last ? last : v);
 }
@@ -43,9 +43,9 @@ void MP_DissolveWorker(TaskFuncParams band)
         const uint16_t* own = job.source + (int64_t)y * w * 3;
         for (int x = 0; x < w; ++x, d += 3, own += 3) {
             state = nextState(state);
-            const int sx = clampTo(x + kScatter[(state >> 16) & 7], w - 1);
+            const int sx = dissolveClamp(x + kScatter[(state >> 16) & 7], w - 1);
             state = nextState(state);
-            const int sy = clampTo(y + kScatter[(state >> 16) & 7], h - 1);
+            const int sy = dissolveClamp(y + kScatter[(state >> 16) & 7], h - 1);
             const uint16_t* s = job.source + ((int64_t)sy * w + sx) * 3;
             if (m == 0) {
                 d[0] = s[0];
@@ -86,7 +86,7 @@ void seedBands(DissolveJob* job, int draws)
 }
 
 // One pass: rows in 16 bands, band j ending at (j + 1) x H / 16.
-void runPass(DissolveJob* job, MP_Params* params)
+void runDissolvePass(DissolveJob* job, MP_Params* params)
 {
     TaskFuncParams task = MP_OperatorTask(job, params);
     task.taskCount = MP_DISSOLVE_BANDS;
@@ -143,7 +143,7 @@ MP_GEOMETRY_DRIVER(Dissolve)
         seedBands(&job, draws);
         job.source = i == 0 ? source : (i % 2 == 0 ? a.as<uint16_t>() : b.as<uint16_t>());
         job.destination = i % 2 == 0 ? b.as<uint16_t>() : a.as<uint16_t>();
-        runPass(&job, params);
+        runDissolvePass(&job, params);
         result = job.destination;
         MP_ReportOperatorProgress((float)(i + 1) * 0.9f / (float)passes);
     }

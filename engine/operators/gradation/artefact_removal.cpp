@@ -105,7 +105,7 @@ MP_AVX2 inline __m256i loadWide8(const uint16_t* v)
     return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v)));
 }
 
-MP_AVX2 inline __m256i truncToU16(__m256 v)
+MP_AVX2 inline __m256i artefactTruncToU16(__m256 v)
 {
     return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
 }
@@ -155,7 +155,7 @@ MP_AVX2 __attribute__((flatten)) void artifactsPixels8(const ArtifactsJob& job, 
         count += l * l;
     }
     d = _mm256_div_ps(d, _mm256_set1_ps((float)count));
-    const __m256i flat = truncToU16(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), d), _mm256_set1_ps(65535.0f)));
+    const __m256i flat = artefactTruncToU16(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), d), _mm256_set1_ps(65535.0f)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(job.flatness + at),
                      _mm_packus_epi32(_mm256_castsi256_si128(flat), _mm256_extracti128_si256(flat, 1)));
     const __m256 mix = mp_avx2::stdMin(_mm256_set1_ps(1.0f), _mm256_mul_ps(_mm256_set1_ps(1.5f), _mm256_sqrt_ps(d)));
@@ -165,7 +165,7 @@ MP_AVX2 __attribute__((flatten)) void artifactsPixels8(const ArtifactsJob& job, 
     __m256i out[3];
 #pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
-        out[c] = truncToU16(_mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(sums[c], g), keep),
+        out[c] = artefactTruncToU16(_mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(sums[c], g), keep),
                                           _mm256_mul_ps(mix, _mm256_cvtepi32_ps(centres[c]))));
     mp_avx2::storePixels8(job.destination + 3 * at, out[0], out[1], out[2]);
 }

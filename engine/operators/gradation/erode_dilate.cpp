@@ -222,7 +222,7 @@ void MP_DilateWorker(TaskFuncParams task)
 
 // The final blend: the source against the last pass's result (the effect
 // image), by the layer method, opacity and geometry of rows 3 and 4.
-struct EffectImageRows {
+struct ErodeDilateImageRows {
     const ErodeJob& job;
     struct Row {
         static constexpr int kReach = 0;
@@ -234,7 +234,7 @@ struct EffectImageRows {
 
 void MP_ErodeDilateMaskedWorker(TaskFuncParams task)
 {
-    MP_MaskedRows(task, EffectImageRows{MP_JobOf<ErodeJob>(task)});
+    MP_MaskedRows(task, ErodeDilateImageRows{MP_JobOf<ErodeJob>(task)});
 }
 
 int runErodeDilate(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,

@@ -10,23 +10,23 @@
 namespace {
 
 // Luminance weights of a pixel: fixed, or the prefilter's at that pixel.
-struct Weights {
+struct GradationWeights {
     float r, g, b;
 };
 
 template <bool Prefiltered = true>
-inline Weights weightsAt(const MP_GradationJob& job, const MP_Params* params, int64_t pixel)
+inline GradationWeights weightsAt(const MP_GradationJob& job, const MP_Params* params, int64_t pixel)
 {
     if (!Prefiltered || !job.weights)
-        return Weights{params->lumr, params->lumg, params->lumb};
+        return GradationWeights{params->lumr, params->lumg, params->lumb};
     const uint16_t* w = job.weights + pixel * 3;
-    return Weights{(float)w[0] / 32767.0f, (float)w[1] / 32767.0f, (float)w[2] / 32767.0f};
+    return GradationWeights{(float)w[0] / 32767.0f, (float)w[1] / 32767.0f, (float)w[2] / 32767.0f};
 }
 
 // The low 16 bits of the truncated index. The clamps (NaN goes to the upper
 // one) keep the conversion defined for any weights a preset holds, without a
 // branch in the pixel loop.
-inline int tableIndex(float v)
+inline int gradationTableIndex(float v)
 {
     return (int)std::max(0.0f, std::min(2.0e9f, v)) & 0xFFFF;
 }
@@ -38,7 +38,7 @@ inline uint16_t clampedProduct(float g, uint16_t X)
 }
 
 template <MP_GradationPlain Plain, bool Prefiltered>
-void plainWorker(TaskFuncParams task)
+void gradationPlainWorker(TaskFuncParams task)
 {
     const MP_GradationJob& job = MP_JobOf<MP_GradationJob>(task);
     const float* gains = job.table;
@@ -47,16 +47,16 @@ void plainWorker(TaskFuncParams task)
         const uint16_t* s = job.source + first * 3;
         uint16_t* d = job.destination + first * 3;
         for (int x = 0; x < job.width; ++x, s += 3, d += 3) {
-            const Weights w = weightsAt<Prefiltered>(job, task.params, first + x);
+            const GradationWeights w = weightsAt<Prefiltered>(job, task.params, first + x);
             const uint16_t X0 = s[0], X1 = s[1], X2 = s[2];
             if constexpr (Plain == MP_GradationPlain::RawSums) {
-                const float g = gains[tableIndex(w.r * (float)X0 + w.g * (float)X1 + w.b * (float)X2)];
+                const float g = gains[gradationTableIndex(w.r * (float)X0 + w.g * (float)X1 + w.b * (float)X2)];
                 d[0] = clampedProduct(g, X0);
                 d[1] = clampedProduct(g, X1);
                 d[2] = clampedProduct(g, X2);
             } else {
                 const float3 c = MP_PixelToFloat(s);
-                const int i = tableIndex((w.r * c.x + w.g * c.y + w.b * c.z) * 65535.0f);
+                const int i = gradationTableIndex((w.r * c.x + w.g * c.y + w.b * c.z) * 65535.0f);
                 if constexpr (Plain == MP_GradationPlain::FloatLuminance) {
                     const float g = gains[i];
                     d[0] = (uint16_t)(int)(std::min(1.0f, g * c.x) * 65535.0f);
@@ -84,13 +84,13 @@ struct FixedWeightRow {
     {
         const uint16_t X0 = s[0], X1 = s[1], X2 = s[2];
         if constexpr (Plain == MP_GradationPlain::RawSums) {
-            const float gain = gains[tableIndex(r * (float)X0 + g * (float)X1 + b * (float)X2)];
+            const float gain = gains[gradationTableIndex(r * (float)X0 + g * (float)X1 + b * (float)X2)];
             d[0] = clampedProduct(gain, X0);
             d[1] = clampedProduct(gain, X1);
             d[2] = clampedProduct(gain, X2);
         } else {
             const float3 c = MP_PixelToFloat(s);
-            const int i = tableIndex((r * c.x + g * c.y + b * c.z) * 65535.0f);
+            const int i = gradationTableIndex((r * c.x + g * c.y + b * c.z) * 65535.0f);
             if constexpr (Plain == MP_GradationPlain::FloatLuminance) {
                 const float gain = gains[i];
                 d[0] = (uint16_t)(int)(std::min(1.0f, gain * c.x) * 65535.0f);
@@ -122,7 +122,7 @@ struct FixedWeightRow {
                                 _mm256_set1_epi32(0xFFFF));
     }
 
-    // tableIndex: bounded to [0, 2e9] (NaN to the top), truncated, low 16 bits.
+    // gradationTableIndex: bounded to [0, 2e9] (NaN to the top), truncated, low 16 bits.
     MP_AVX2 static __m256i index(__m256 v)
     {
         const __m256 bounded = mp_avx2::stdMax(_mm256_setzero_ps(), mp_avx2::stdMin(_mm256_set1_ps(2.0e9f), v));
@@ -174,7 +174,7 @@ void fixedWeightWorker(TaskFuncParams task)
 
 // Effect colour min(1, g x x) per channel, with one table or one per channel.
 template <bool PerChannel>
-void maskedWorker(TaskFuncParams task)
+void gradationMaskedWorker(TaskFuncParams task)
 {
     const MP_GradationJob& job = MP_JobOf<MP_GradationJob>(task);
     const float* gains = job.table;
@@ -182,8 +182,8 @@ void maskedWorker(TaskFuncParams task)
         const int64_t first = (int64_t)y * job.width;
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + first * 3, 3, job.destination + first * 3, 3,
                           [&](int x, float3 c) {
-                              const Weights w = weightsAt(job, task.params, first + x);
-                              const int i = tableIndex((w.r * c.x + w.g * c.y + w.b * c.z) * 65535.0f);
+                              const GradationWeights w = weightsAt(job, task.params, first + x);
+                              const int i = gradationTableIndex((w.r * c.x + w.g * c.y + w.b * c.z) * 65535.0f);
                               const float gr = gains[i];
                               const float gg = PerChannel ? gains[i + MP_GRADATION_TABLE_SIZE] : gr;
                               const float gb = PerChannel ? gains[i + 2 * MP_GRADATION_TABLE_SIZE] : gr;
@@ -200,13 +200,13 @@ TaskFunc MP_GradationWorker(const MP_GradationJob& job, MP_GradationPlain plain)
     using P = MP_GradationPlain;
     const bool perChannel = plain == P::Channels;
     if (job.masked)
-        return perChannel ? maskedWorker<true> : maskedWorker<false>;
+        return perChannel ? gradationMaskedWorker<true> : gradationMaskedWorker<false>;
     const bool pre = job.weights != nullptr;
     switch (plain) {
     case P::RawSums:
-        return pre ? plainWorker<P::RawSums, true> : fixedWeightWorker<P::RawSums>;
+        return pre ? gradationPlainWorker<P::RawSums, true> : fixedWeightWorker<P::RawSums>;
     case P::FloatLuminance:
-        return pre ? plainWorker<P::FloatLuminance, true> : fixedWeightWorker<P::FloatLuminance>;
+        return pre ? gradationPlainWorker<P::FloatLuminance, true> : fixedWeightWorker<P::FloatLuminance>;
     case P::Channels:
         break;
     }

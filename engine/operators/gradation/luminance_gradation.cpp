@@ -20,7 +20,7 @@ namespace {
 // The detail prefilter's strength for the gradation curves.
 constexpr float kPrefilterRadius = 0.25f;
 
-MP_GradationJob jobFor(int width, int height, uint16_t* source, uint16_t* destination)
+MP_GradationJob gradationJobFor(int width, int height, uint16_t* source, uint16_t* destination)
 {
     MP_GradationJob job;
     job.width = width;
@@ -54,7 +54,7 @@ int runScratchTableDriver(int width, int height, uint16_t* source, uint16_t* des
     if (!table || !prefilter)
         return MP_OUTOFMEMORY;
 
-    MP_GradationJob job = jobFor(width, height, source, destination);
+    MP_GradationJob job = gradationJobFor(width, height, source, destination);
     job.weights = prefilterWeights(prefilter.as<uint16_t>(), source, width, height, sourceBpp, destinationBpp);
     if (MP_PrepareOperatorTail(&job, params, layerRow) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -75,7 +75,7 @@ int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source,
     if (!MP_CurveRowFinite(params, 0))
         return MP_KeepInput(width, height, source, destination);
 
-    MP_GradationJob job = jobFor(width, height, source, destination);
+    MP_GradationJob job = gradationJobFor(width, height, source, destination);
     // Without its image the prefilter is left out: the fixed weights serve.
     MP_OperatorPlane prefilter(MP_UI_GetPreFilterFlags() > 0 ? MP_ImageBytes(width, height, 6) : 0);
     job.weights = prefilterWeights(prefilter.as<uint16_t>(), source, width, height, sourceBytesPerPixel,

@@ -75,7 +75,7 @@ inline float tableGain(const LightJob& job, float cosine)
     return job.table[MP_TruncToU16(std::fabs(cosine) * 65535.0f)];
 }
 
-inline float planeAt(const LightJob& job, int x, int y)
+inline float lightPlaneAt(const LightJob& job, int x, int y)
 {
     return job.window.plane[(int64_t)y * job.width + x];
 }
@@ -88,10 +88,10 @@ struct LightTunerRows {
         int y;
         float3 operator()(int x, float3 c) const
         {
-            const float g = tableGain(job, litCosine(job, x, y, planeAt(job, x, y)));
+            const float g = tableGain(job, litCosine(job, x, y, lightPlaneAt(job, x, y)));
             return float3{g * c.x, g * c.y, g * c.z};
         }
-        float centre(int x, const uint16_t*) const { return planeAt(job, x, y); }
+        float centre(int x, const uint16_t*) const { return lightPlaneAt(job, x, y); }
         // Each 16-bit channel times the gain, capped at white.
         void plainLit(int, const uint16_t* s, uint16_t* d, float cosine) const
         {
@@ -155,15 +155,15 @@ struct ReflectorRows {
         static constexpr int kReach = 0;
         const LightJob& job;
         int y;
-        float3 operator()(int x, float3 c) const { return lit(x, c, litCosine(job, x, y, planeAt(job, x, y))); }
-        float centre(int x, const uint16_t*) const { return planeAt(job, x, y); }
+        float3 operator()(int x, float3 c) const { return lit(x, c, litCosine(job, x, y, lightPlaneAt(job, x, y))); }
+        float centre(int x, const uint16_t*) const { return lightPlaneAt(job, x, y); }
         void plainLit(int x, const uint16_t* s, uint16_t* d, float cosine) const
         {
             MP_StoreFloatPixel(d, lit(x, MP_PixelToFloat(s), cosine));
         }
         float3 lit(int x, float3 c, float cosine) const
         {
-            const float lum0 = planeAt(job, x, y);
+            const float lum0 = lightPlaneAt(job, x, y);
             const float g = powf(std::fabs(cosine), 4.001f) * (1.0f + 4.001f / 2.0f);
             const float h = g * (0.95f * lum0) * job.norm;
             const float m = job.colourMax;
@@ -209,7 +209,7 @@ void lightPlainRows(const TaskFuncParams& task, const Rows& rows)
 }
 
 template <class Rows>
-void lightRows(const TaskFuncParams& task, const Rows& rows)
+void reliefLightRows(const TaskFuncParams& task, const Rows& rows)
 {
     if (MP_JobOf(task).masked)
         MP_MaskedRows(task, rows);
@@ -219,17 +219,17 @@ void lightRows(const TaskFuncParams& task, const Rows& rows)
 
 void lightTunerWorker(TaskFuncParams task)
 {
-    lightRows(task, LightTunerRows{MP_JobOf<LightJob>(task)});
+    reliefLightRows(task, LightTunerRows{MP_JobOf<LightJob>(task)});
 }
 
 void softReliefWorker(TaskFuncParams task)
 {
-    lightRows(task, SoftReliefRows{MP_JobOf<LightJob>(task)});
+    reliefLightRows(task, SoftReliefRows{MP_JobOf<LightJob>(task)});
 }
 
 void reflectorWorker(TaskFuncParams task)
 {
-    lightRows(task, ReflectorRows{MP_JobOf<LightJob>(task)});
+    reliefLightRows(task, ReflectorRows{MP_JobOf<LightJob>(task)});
 }
 
 // Soft relief's plane: (wr R + wg G + wb B) >> 15 with the 14-bit weights,
@@ -254,7 +254,7 @@ void softReliefFloatWorker(TaskFuncParams task)
         job.floatPlane[i] = (float)job.shortPlane[i] * (1.0f / 32768.0f);
 }
 
-void setLight(LightJob* job, float x, float y, float z)
+void setReliefLight(LightJob* job, float x, float y, float z)
 {
     job->lx = x;
     job->ly = y;
@@ -262,7 +262,7 @@ void setLight(LightJob* job, float x, float y, float z)
     job->norm = std::sqrt(x * x + y * y + z * z);
 }
 
-LightJob jobFor(int width, int height, unsigned short* source, unsigned short* destination)
+LightJob lightJobFor(int width, int height, unsigned short* source, unsigned short* destination)
 {
     LightJob job;
     job.width = width;
@@ -286,7 +286,7 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
     float* plane = static_cast<float*>(MP_GetBuffer(MP_ImageBytes(width, height, 4)));
     if (!plane)
         return MP_OUTOFMEMORY;
-    LightJob job = jobFor(width, height, source, destination);
+    LightJob job = lightJobFor(width, height, source, destination);
     job.floatPlane = plane;
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -295,7 +295,7 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
     // A negative exponent from a preset would make the table infinite at 0.
     MP_RunPowerGainTable(&job, params, std::max(0.0f, p[1][0]) * 2.0f + 0.001f);
     MP_SetReliefWindow(&job, plane, radius, params);
-    setLight(&job, (p[2][0] - 0.5f) * 0.5f, (p[2][1] - 0.5f) * 0.5f, 0.1f);
+    setReliefLight(&job, (p[2][0] - 0.5f) * 0.5f, (p[2][1] - 0.5f) * 0.5f, 0.1f);
     MP_RunRounds(lightTunerWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
     return MP_SUCCESS;
 }
@@ -313,7 +313,7 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short* source, unsign
     MP_OperatorPlane shortPlane(MP_ImageBytes(width, height, 2));
     if (!plane || !shortPlane)
         return MP_OUTOFMEMORY;
-    LightJob job = jobFor(width, height, source, destination);
+    LightJob job = lightJobFor(width, height, source, destination);
     job.shortPlane = shortPlane.as<int16_t>();
     job.floatPlane = plane;
     if (MP_PrepareOperatorTail(&job, params, 6) != MP_SUCCESS)
@@ -332,7 +332,7 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short* source, unsign
     MP_RunRowPass(softReliefFloatWorker, &job, params, height);
     MP_FillFalloffTables(radius, params);
     MP_RunPowerGainTable(&job, params, std::max(0.0f, p[1][0]) * 1.5f + 0.001f);
-    setLight(&job, (p[4][0] - 0.5f) * 0.95f, (p[4][1] - 0.5f) * 0.95f, 0.1f);
+    setReliefLight(&job, (p[4][0] - 0.5f) * 0.95f, (p[4][1] - 0.5f) * 0.95f, 0.1f);
     job.slopeScale = 40.0f;
     job.tint = p[3][0];
     job.colour = float3{p[5][2], p[5][3], p[5][4]};
@@ -352,14 +352,14 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsi
     float* plane = static_cast<float*>(MP_GetBuffer(MP_ImageBytes(width, height, 4)));
     if (!plane)
         return MP_OUTOFMEMORY;
-    LightJob job = jobFor(width, height, source, destination);
+    LightJob job = lightJobFor(width, height, source, destination);
     job.floatPlane = plane;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunRowPass(MP_FloatLuminancePlaneWorker, &job, params, height);
     MP_FillGaussFalloffTables(radius, params);
     MP_SetReliefWindow(&job, plane, radius, params);
-    setLight(&job, (p[0][0] - 0.5f) * 0.5f, (p[0][1] - 0.5f) * 0.5f, 0.15f);
+    setReliefLight(&job, (p[0][0] - 0.5f) * 0.5f, (p[0][1] - 0.5f) * 0.5f, 0.15f);
     job.nz = 0.125f;
     // The highlight is shared by the colour over its largest channel.
     job.colour = float3{p[1][2], p[1][3], p[1][4]};

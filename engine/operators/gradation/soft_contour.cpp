@@ -92,14 +92,14 @@ void MP_SoftBorderPlaneWorker(TaskFuncParams task)
 
 namespace {
 
-enum class Member { Contour, RGBContrast, Borderlight };
+enum class SoftContourMember { Contour, RGBContrast, Borderlight };
 
-template <Member member>
+template <SoftContourMember member>
 float3 effectOf(const SoftJob& job, int64_t i, float3 c)
 {
     const int64_t planeSize = (int64_t)job.width * job.height;
     const float s = job.strength;
-    if constexpr (member == Member::RGBContrast) {
+    if constexpr (member == SoftContourMember::RGBContrast) {
         const float K = MP_SoftCurveWeight((c.y + c.x + c.z) * 0.3333f);
         auto one = [&](float x, int k) {
             const float P = (float)job.luminancePlane[k * planeSize + i] / 32767.0f;
@@ -107,7 +107,7 @@ float3 effectOf(const SoftJob& job, int64_t i, float3 c)
         };
         return float3{one(c.x, 0), one(c.y, 1), one(c.z, 2)};
     } else {
-        const float L = member == Member::Contour ? (c.x + 2.0f * c.y + c.z) * 0.25f : (c.x + c.y + c.z) * 0.33333f;
+        const float L = member == SoftContourMember::Contour ? (c.x + 2.0f * c.y + c.z) * 0.25f : (c.x + c.y + c.z) * 0.33333f;
         const float P = (float)job.luminancePlane[i] / 32767.0f;
         const float G = MP_SoftContrastGain(s, L, P);
         const float K = MP_SoftCurveWeight(L);
@@ -116,8 +116,8 @@ float3 effectOf(const SoftJob& job, int64_t i, float3 c)
     }
 }
 
-template <Member member>
-void plainWorker(TaskFuncParams task)
+template <SoftContourMember member>
+void softContourPlainWorker(TaskFuncParams task)
 {
     const SoftJob& job = MP_JobOf<SoftJob>(task);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -126,7 +126,7 @@ void plainWorker(TaskFuncParams task)
             const int64_t i = row + x;
             const uint16_t* s = job.source + i * 3;
             uint16_t* d = job.destination + i * 3;
-            if constexpr (member == Member::Borderlight) {
+            if constexpr (member == SoftContourMember::Borderlight) {
                 // Border light's plain path mixes the gain before the clamp, on raw values.
                 const float X[3] = {(float)s[0], (float)s[1], (float)s[2]};
                 const float L = (X[0] + X[1] + X[2]) * MP_FLOAT_PIXEL_UNIT * 0.33333f;
@@ -142,15 +142,15 @@ void plainWorker(TaskFuncParams task)
     }
 }
 
-template <Member member>
-void maskedWorker(TaskFuncParams task)
+template <SoftContourMember member>
+void softContourMaskedWorker(TaskFuncParams task)
 {
     const SoftJob& job = MP_JobOf<SoftJob>(task);
     MP_SoftMaskedRows(job, task, [&](int64_t i, float3 c) { return effectOf<member>(job, i, c); });
 }
 
-template <Member member>
-int runMember(int width, int height, uint16_t* image, MP_Params* params)
+template <SoftContourMember member>
+int runSoftContourMember(int width, int height, uint16_t* image, MP_Params* params)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
@@ -158,11 +158,11 @@ int runMember(int width, int height, uint16_t* image, MP_Params* params)
         return MP_SUCCESS;
     const float p0 = params->p[0][0];
     const float p1 = params->p[1][0];
-    const int planes = member == Member::RGBContrast ? 3 : 1;
+    const int planes = member == SoftContourMember::RGBContrast ? 3 : 1;
     const uint64_t planeBytes = MP_ImageBytes(width, height, 2) * planes;
     std::unique_ptr<MP_OperatorPlane> own;
     uint16_t* plane = nullptr;
-    if (member == Member::Borderlight) {
+    if (member == SoftContourMember::Borderlight) {
         plane = static_cast<uint16_t*>(MP_GetBuffer(planeBytes));
     } else {
         own = std::make_unique<MP_OperatorPlane>(planeBytes);
@@ -177,19 +177,19 @@ int runMember(int width, int height, uint16_t* image, MP_Params* params)
     job.source = image;
     job.destination = image;
     job.luminancePlane = plane;
-    const int blendRow = member == Member::Borderlight ? 7 : 3;
+    const int blendRow = member == SoftContourMember::Borderlight ? 7 : 3;
     if (MP_PrepareOperatorTail(&job, params, blendRow) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const int threads = MP_UI_GetIdealThreadCount();
-    MP_RunTablePass(member == Member::Borderlight ? MP_MT_CalcSplineLUTRow6 : MP_MT_CalcSplineLUTRow2, &job, params,
+    MP_RunTablePass(member == SoftContourMember::Borderlight ? MP_MT_CalcSplineLUTRow6 : MP_MT_CalcSplineLUTRow2, &job, params,
                     threads);
 
     float strength;
     float fraction;
-    if (member == Member::Contour) {
+    if (member == SoftContourMember::Contour) {
         strength = 6.0f * p1 - 3.0f;
         fraction = 0.05f * p0 + 0.05f;
-    } else if (member == Member::RGBContrast) {
+    } else if (member == SoftContourMember::RGBContrast) {
         strength = 2.0f * p1;
         fraction = 0.025f * p0 + 0.005f;
     } else {
@@ -199,13 +199,13 @@ int runMember(int width, int height, uint16_t* image, MP_Params* params)
             job.levels[i] = 1.0f - params->p[2 + i][0];
     }
     job.invert = strength < 0.0f;
-    if (member == Member::Borderlight) {
+    if (member == SoftContourMember::Borderlight) {
         TaskFuncParams task = MP_OperatorTask(&job, params);
         task.rowEnd = height;
         task.taskCount = 1;
         MP_SoftBorderPlaneWorker(task);
     } else {
-        MP_RunRounds(member == Member::Contour ? MP_SoftContourPlaneWorker : MP_SoftChannelPlanesWorker, &job,
+        MP_RunRounds(member == SoftContourMember::Contour ? MP_SoftContourPlaneWorker : MP_SoftChannelPlanesWorker, &job,
                      params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
     }
 
@@ -213,11 +213,11 @@ int runMember(int width, int height, uint16_t* image, MP_Params* params)
     const int radius = MP_SoftRadius(width, height, fraction);
     for (int c = 0; c < planes; ++c)
         if (MP_SoftBlurPlane(plane + (int64_t)c * width * height, width, height, radius, 2,
-                             member != Member::Borderlight) != MP_SUCCESS)
+                             member != SoftContourMember::Borderlight) != MP_SUCCESS)
             return MP_OUTOFMEMORY;
 
     job.strength = strength;
-    MP_RunRounds(job.masked ? maskedWorker<member> : plainWorker<member>, &job, params, height,
+    MP_RunRounds(job.masked ? softContourMaskedWorker<member> : softContourPlainWorker<member>, &job, params, height,
                  MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_8TH_ROUND);
     return MP_SUCCESS;
 }
@@ -227,17 +227,17 @@ int runMember(int width, int height, uint16_t* image, MP_Params* params)
 int MP_calcPixelSoftContour(int width, int height, unsigned short*, unsigned short* destination, int, int,
                             MP_Params* params)
 {
-    return runMember<Member::Contour>(width, height, destination, params);
+    return runSoftContourMember<SoftContourMember::Contour>(width, height, destination, params);
 }
 
 int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short*, unsigned short* destination, int, int,
                                 MP_Params* params)
 {
-    return runMember<Member::RGBContrast>(width, height, destination, params);
+    return runSoftContourMember<SoftContourMember::RGBContrast>(width, height, destination, params);
 }
 
 int MP_calcPixelSoftBorderlight(int width, int height, unsigned short*, unsigned short* destination, int, int,
                                 MP_Params* params)
 {
-    return runMember<Member::Borderlight>(width, height, destination, params);
+    return runSoftContourMember<SoftContourMember::Borderlight>(width, height, destination, params);
 }

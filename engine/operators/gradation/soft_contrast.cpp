@@ -59,7 +59,7 @@ int MP_SoftBlurPlane(uint16_t* plane, int width, int height, int radius, int pas
 
 namespace {
 
-enum class Member { Contrast, Detail, LuminanceContrast, AstroDetail };
+enum class SoftContrastMember { Contrast, Detail, LuminanceContrast, AstroDetail };
 
 // The caller's buffers of the iterative variants.
 struct IterBuffers {
@@ -78,7 +78,7 @@ inline float softLuminance(const SoftJob& job, int64_t i, float r, float g, floa
     return job.lum[0] * r + job.lum[1] * g + job.lum[2] * b;
 }
 
-inline float planeAt(const SoftJob& job, int64_t i)
+inline float softPlaneAt(const SoftJob& job, int64_t i)
 {
     return (float)job.luminancePlane[i] / 32767.0f;
 }
@@ -98,8 +98,8 @@ inline float luminanceContrastEffect(const SoftJob& job, float K, float G, float
     return job.mix * v + (1.0f - job.mix) * x;
 }
 
-template <Member member>
-void plainWorker(TaskFuncParams task)
+template <SoftContrastMember member>
+void softContrastPlainWorker(TaskFuncParams task)
 {
     const SoftJob& job = MP_JobOf<SoftJob>(task);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -110,18 +110,18 @@ void plainWorker(TaskFuncParams task)
             uint16_t* d = job.destination + i * 3;
             const float X[3] = {(float)s[0], (float)s[1], (float)s[2]};
             const float L = softLuminance(job, i, X[0], X[1], X[2]) * MP_FLOAT_PIXEL_UNIT;
-            const float P = planeAt(job, i);
-            if constexpr (member == Member::Contrast) {
+            const float P = softPlaneAt(job, i);
+            if constexpr (member == SoftContrastMember::Contrast) {
                 const float K = MP_SoftCurveWeight(L);
                 const float A = K * MP_SoftContrastGain(job.strength, L, P) + (1.0f - K);
                 for (int c = 0; c < 3; ++c)
                     d[c] = (uint16_t)(int)std::min(65535.0f, A * X[c]);
-            } else if constexpr (member == Member::Detail) {
+            } else if constexpr (member == SoftContrastMember::Detail) {
                 const float K = MP_SoftCurveWeight(L);
                 const float A = (1.0f - K) + K * detailGain(job.strength, L, P);
                 for (int c = 0; c < 3; ++c)
                     d[c] = (uint16_t)(int)std::clamp(A * X[c], 0.0f, 65535.0f);
-            } else if constexpr (member == Member::LuminanceContrast) {
+            } else if constexpr (member == SoftContrastMember::LuminanceContrast) {
                 const float K = MP_SoftCurveWeight(L);
                 const float G = MP_SoftContrastGain(job.strength, L, P);
                 for (int c = 0; c < 3; ++c)
@@ -139,24 +139,24 @@ void plainWorker(TaskFuncParams task)
     }
 }
 
-template <Member member>
+template <SoftContrastMember member>
 float3 maskedEffect(const SoftJob& job, int64_t i, float3 c)
 {
     const float L = softLuminance(job, i, c.x, c.y, c.z);
-    const float P = planeAt(job, i);
-    if constexpr (member == Member::AstroDetail) {
+    const float P = softPlaneAt(job, i);
+    if constexpr (member == SoftContrastMember::AstroDetail) {
         const float G = MP_SoftContrastGain(job.strength, L, P);
         const float b = job.mix;
         auto one = [&](float x) { return (1.0f - b) * x + b * x * std::min(1.0f, G * x); };
         return float3{one(c.x), one(c.y), one(c.z)};
     } else {
         const float K = MP_SoftCurveWeight(L);
-        if constexpr (member == Member::LuminanceContrast) {
+        if constexpr (member == SoftContrastMember::LuminanceContrast) {
             const float G = MP_SoftContrastGain(job.strength, L, P);
             return float3{luminanceContrastEffect(job, K, G, c.x), luminanceContrastEffect(job, K, G, c.y),
                           luminanceContrastEffect(job, K, G, c.z)};
         } else {
-            const float G = member == Member::Detail ? detailGain(job.strength, L, P)
+            const float G = member == SoftContrastMember::Detail ? detailGain(job.strength, L, P)
                                                      : MP_SoftContrastGain(job.strength, L, P);
             auto one = [&](float x) { return (1.0f - K) * x + K * std::clamp(G * x, 0.0f, 1.0f); };
             return float3{one(c.x), one(c.y), one(c.z)};
@@ -164,8 +164,8 @@ float3 maskedEffect(const SoftJob& job, int64_t i, float3 c)
     }
 }
 
-template <Member member>
-void maskedWorker(TaskFuncParams task)
+template <SoftContrastMember member>
+void softContrastMaskedWorker(TaskFuncParams task)
 {
     const SoftJob& job = MP_JobOf<SoftJob>(task);
     MP_SoftMaskedRows(job, task, [&](int64_t i, float3 c) { return maskedEffect<member>(job, i, c); });
@@ -184,11 +184,11 @@ struct MemberPlan {
     bool finalProgress;
 };
 
-template <Member member>
-int runMember(int width, int height, const uint16_t* source, uint16_t* destination, MP_Params* params,
+template <SoftContrastMember member>
+int runSoftContrastMember(int width, int height, const uint16_t* source, uint16_t* destination, MP_Params* params,
               const IterBuffers* iter)
 {
-    const bool finalProgress = member == Member::Contrast ? !iter : member != Member::LuminanceContrast;
+    const bool finalProgress = member == SoftContrastMember::Contrast ? !iter : member != SoftContrastMember::LuminanceContrast;
     auto fail = [&] {
         if (finalProgress)
             MP_ReportOperatorProgress(1.0f);
@@ -198,8 +198,8 @@ int runMember(int width, int height, const uint16_t* source, uint16_t* destinati
         // The contrast variant needs the plane and prefilter buffers and may blur without the temporary; the
         // detail variant needs all three.
         if (!iter->plane || !iter->prefilter)
-            return member == Member::Detail ? fail() : MP_OUTOFMEMORY;
-        if (member == Member::Detail && !iter->temporary)
+            return member == SoftContrastMember::Detail ? fail() : MP_OUTOFMEMORY;
+        if (member == SoftContrastMember::Detail && !iter->temporary)
             return fail();
     }
     if (width <= 0 || height <= 0)
@@ -213,21 +213,21 @@ int runMember(int width, int height, const uint16_t* source, uint16_t* destinati
     MemberPlan plan{3, 2, 0.25f * p0, true, !iter, false, MP_TablePassBands(), MP_PROGRESS_EVERY_8TH_ROUND,
                     finalProgress};
     float strength = 8.0f * p1 - 4.0f;
-    if (member == Member::Detail) {
+    if (member == SoftContrastMember::Detail) {
         strength = 2.0f * p1 - 1.0f;
         plan.radiusFraction = 0.25f * p0 + 0.01f;
         plan.adaptivePlaneBands = false;
         plan.singlePlaneRound = iter != nullptr;
         if (iter)
             plan.cadence = MP_PROGRESS_NEVER;
-    } else if (member == Member::LuminanceContrast) {
+    } else if (member == SoftContrastMember::LuminanceContrast) {
         strength = 2.0f * (1.0f - p0) - 2.0f;
         plan.blendRow = 4;
         plan.passes = 3;
         plan.radiusFraction = (p1 + 0.001f) * 0.25f;
         plan.adaptivePlaneBands = false;
         plan.lutBands = threads;
-    } else if (member == Member::AstroDetail) {
+    } else if (member == SoftContrastMember::AstroDetail) {
         strength = 3.0f * p0 - 6.0f;
         plan.blendRow = 2;
         plan.radiusFraction = (std::pow(std::max(0.0f, p1), 1.7f) * 0.95f + 0.05f) * 0.25f;
@@ -246,7 +246,7 @@ int runMember(int width, int height, const uint16_t* source, uint16_t* destinati
     uint16_t* prefilterImage = iter ? iter->prefilter : nullptr;
     if (iter) {
         plane = iter->plane;
-    } else if (member == Member::LuminanceContrast) {
+    } else if (member == SoftContrastMember::LuminanceContrast) {
         ownPlane = std::make_unique<MP_OperatorPlane>(planeBytes);
         ownPrefilter = std::make_unique<MP_OperatorPlane>(prefilterBytes);
         if (!*ownPlane || !*ownPrefilter)
@@ -277,7 +277,7 @@ int runMember(int width, int height, const uint16_t* source, uint16_t* destinati
             job.prefilter = prefilterImage;
     }
 
-    if (member == Member::LuminanceContrast) {
+    if (member == SoftContrastMember::LuminanceContrast) {
         const float q = 2.0f * (1.0f - params->p[2][0]);
         job.exponent = q <= 1.0f ? 0.9f * q + 0.1f : q * q * q;
         job.table = MP_PowerLUT;
@@ -288,7 +288,7 @@ int runMember(int width, int height, const uint16_t* source, uint16_t* destinati
     } else if (plan.lutBands > 0) {
         MP_RunTablePass(MP_MT_CalcSplineLUTRow2, &job, params, plan.lutBands);
     }
-    if (member == Member::AstroDetail)
+    if (member == SoftContrastMember::AstroDetail)
         job.mix = std::pow(std::max(0.0f, p0), 0.75f);
 
     job.luminancePlane = plane;
@@ -297,7 +297,7 @@ int runMember(int width, int height, const uint16_t* source, uint16_t* destinati
     job.lum[2] = params->lumb;
     for (int c = 0; c < 3; ++c)
         job.weight[c] = (int)(job.lum[c] * 16384.0f);
-    job.invert = member != Member::Detail && strength < 0.0f;
+    job.invert = member != SoftContrastMember::Detail && strength < 0.0f;
     if (plan.singlePlaneRound)
         MP_RunRowPass(MP_SoftLuminancePlaneWorker, &job, params, height);
     else if (plan.adaptivePlaneBands)
@@ -318,7 +318,7 @@ int runMember(int width, int height, const uint16_t* source, uint16_t* destinati
         return fail();
 
     job.strength = strength;
-    MP_RunRounds(job.masked ? maskedWorker<member> : plainWorker<member>, &job, params, height,
+    MP_RunRounds(job.masked ? softContrastMaskedWorker<member> : softContrastPlainWorker<member>, &job, params, height,
                  MP_ROUND_ROWS_PER_THREAD, plan.cadence);
     if (plan.finalProgress)
         MP_ReportOperatorProgress(1.0f);
@@ -330,7 +330,7 @@ int runMember(int width, int height, const uint16_t* source, uint16_t* destinati
 int MP_calcPixelSoftContrast(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                              MP_Params* params)
 {
-    return runMember<Member::Contrast>(width, height, source, destination, params, nullptr);
+    return runSoftContrastMember<SoftContrastMember::Contrast>(width, height, source, destination, params, nullptr);
 }
 
 int MP_calcPixelSoftContrastIter(int width, int height, unsigned short*, unsigned short* destination, int, int,
@@ -338,13 +338,13 @@ int MP_calcPixelSoftContrastIter(int width, int height, unsigned short*, unsigne
                                  unsigned short* temporary)
 {
     const IterBuffers buffers{plane, prefilter, temporary};
-    return runMember<Member::Contrast>(width, height, destination, destination, params, &buffers);
+    return runSoftContrastMember<SoftContrastMember::Contrast>(width, height, destination, destination, params, &buffers);
 }
 
 int MP_calcPixelSoftDetail(int width, int height, unsigned short*, unsigned short* destination, int, int,
                            MP_Params* params)
 {
-    return runMember<Member::Detail>(width, height, destination, destination, params, nullptr);
+    return runSoftContrastMember<SoftContrastMember::Detail>(width, height, destination, destination, params, nullptr);
 }
 
 int MP_calcPixelSoftDetailIter(int width, int height, unsigned short*, unsigned short* destination, int, int,
@@ -352,17 +352,17 @@ int MP_calcPixelSoftDetailIter(int width, int height, unsigned short*, unsigned 
                                unsigned short* temporary)
 {
     const IterBuffers buffers{plane, prefilter, temporary};
-    return runMember<Member::Detail>(width, height, destination, destination, params, &buffers);
+    return runSoftContrastMember<SoftContrastMember::Detail>(width, height, destination, destination, params, &buffers);
 }
 
 int MP_calcPixelLuminanceContrast(int width, int height, unsigned short*, unsigned short* destination, int, int,
                                   MP_Params* params)
 {
-    return runMember<Member::LuminanceContrast>(width, height, destination, destination, params, nullptr);
+    return runSoftContrastMember<SoftContrastMember::LuminanceContrast>(width, height, destination, destination, params, nullptr);
 }
 
 int MP_calcPixelSoftAstroDetail(int width, int height, unsigned short* source, unsigned short* destination, int,
                                 int, MP_Params* params)
 {
-    return runMember<Member::AstroDetail>(width, height, source, destination, params, nullptr);
+    return runSoftContrastMember<SoftContrastMember::AstroDetail>(width, height, source, destination, params, nullptr);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const float k = MP_FLOAT_PIXEL_UNIT;
+const float kFireUnit = MP_FLOAT_PIXEL_UNIT;
 
 struct FireJob : MP_OperatorJob {
     const uint16_t* field = nullptr;
@@ -38,7 +38,7 @@ void castFlame(const FireJob& job, const MP_Params* params, int x, int y)
 {
     const int w = job.width, h = job.height;
     const uint16_t* g = job.field + ((int64_t)y * w + x) * 3;
-    float len = (2.0f * std::fabs((float)g[1] * k - 0.5f) - 0.005f) * job.lengthFactor;
+    float len = (2.0f * std::fabs((float)g[1] * kFireUnit - 0.5f) - 0.005f) * job.lengthFactor;
     if (job.tail.geometryNeeded)
         len *= MP_calcGeometryMethodOpacity(x, y, w, h, 9, params);
     if (!(len >= 1.0f))
@@ -48,11 +48,11 @@ void castFlame(const FireJob& job, const MP_Params* params, int x, int y)
     const uint16_t* s = job.source + ((int64_t)y * w + x) * 3;
     float c[3], dc[3];
     for (int i = 0; i < 3; ++i) {
-        c[i] = (float)s[i] * k;
+        c[i] = (float)s[i] * kFireUnit;
         dc[i] = (job.target[i] - c[i]) * (1.0f / len);
     }
     float wt = job.startWeight;
-    const float vx = (float)g[0] * k - 0.5f + job.drift;
+    const float vx = (float)g[0] * kFireUnit - 0.5f + job.drift;
     MP_GlowRun<3> run;
     auto lay = [&](int64_t at) {
         const float light[3] = {c[0] * wt, c[1] * wt, c[2] * wt};
@@ -80,7 +80,7 @@ void castFlame(const FireJob& job, const MP_Params* params, int x, int y)
         return;
     }
     float fx = (float)x, fy = (float)y, fvx = vx, fvy = -0.8f;
-    const float sk = job.steering * k;
+    const float sk = job.steering * kFireUnit;
     for (int step = 0; step < n; ++step) {
         if (fx < 0.0f || fy < 0.0f || (int)fx >= w || (int)fy >= h)
             break;
@@ -112,7 +112,7 @@ void MP_FirePrescaleWorker(TaskFuncParams task)
     for (int64_t i = (int64_t)task.rowBegin * job.width; i < (int64_t)task.rowEnd * job.width; ++i)
         for (int c : {0, 2}) {
             uint16_t& v = field[i * 3 + c];
-            const int t = (int)(((float)v - 32767.0f) * job.steering * k * -32767.0f);
+            const int t = (int)(((float)v - 32767.0f) * job.steering * kFireUnit * -32767.0f);
             v = (uint16_t)(32769 - t);
         }
 }

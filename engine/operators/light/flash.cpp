@@ -37,7 +37,7 @@ struct Bolt {
     int depth = 0;
 };
 
-void drawDisc(Bolt& bolt, int xi, int yi, float Ir, float A, float J)
+void drawBoltDisc(Bolt& bolt, int xi, int yi, float Ir, float A, float J)
 {
     const int K = (int)Ir;
     if (!(K >= 1 || A < 1.0f))
@@ -87,7 +87,7 @@ void MP_CalcStreakBranch(Bolt& bolt, bool main, float b, float A, float E, float
         const float Ir = w * A;
         const float J = main && E > 0.95f * Es ? (Es - E) * E / (0.05f * Es) : E;
         if (near)
-            drawDisc(bolt, xi, yi, Ir, A, J);
+            drawBoltDisc(bolt, xi, yi, Ir, A, J);
         x = x + dx;
         y = y + dy;
         const float f = 0.5f * E + 0.5f;

@@ -17,7 +17,7 @@
 
 namespace {
 
-const float k = MP_FLOAT_PIXEL_UNIT;
+const float kKirlianUnit = MP_FLOAT_PIXEL_UNIT;
 
 struct KirlianJob : MP_OperatorJob {
     const uint16_t* smoothed = nullptr;
@@ -45,25 +45,25 @@ void castStreak(const KirlianJob& job, int x, int y)
     const int w = job.width;
     const int h = job.height;
     const uint16_t* g = job.field + ((int64_t)y * w + x) * 3;
-    float len = (2.0f * std::fabs((float)g[1] * k - 0.5f) - 0.005f) * job.sizeFactor * 5000.0f;
+    float len = (2.0f * std::fabs((float)g[1] * kKirlianUnit - 0.5f) - 0.005f) * job.sizeFactor * 5000.0f;
     if (len < 1.0f)
         return;
     len = std::min(len, (float)job.maxSteps);
     const int n = (int)len;
-    float dx = ((float)g[0] * k - 0.5f) * job.stepScale;
-    float dy = ((float)g[2] * k - 0.5f) * job.stepScale;
+    float dx = ((float)g[0] * kKirlianUnit - 0.5f) * job.stepScale;
+    float dy = ((float)g[2] * kKirlianUnit - 0.5f) * job.stepScale;
     const uint16_t* s = job.smoothed + ((int64_t)y * w + x) * 3;
     float c[3], dc[3];
     for (int i = 0; i < 3; ++i) {
-        c[i] = (float)s[i] * k;
+        c[i] = (float)s[i] * kKirlianUnit;
         dc[i] = (job.target[i] - c[i]) * (1.0f / len);
     }
     float wt = job.startWeight;
     const bool curved = job.unrestOn || job.coherenceOn;
     MP_GlowRun<3> run;
     if (w < 32767 && h < 32767) {
-        const int U = (int)(job.unrest * k * 16383.0f * 32767.0f);
-        const int C = (int)(job.coherence * k * 16383.0f * 32767.0f);
+        const int U = (int)(job.unrest * kKirlianUnit * 16383.0f * 32767.0f);
+        const int C = (int)(job.coherence * kKirlianUnit * 16383.0f * 32767.0f);
         int X = x * 32767, Y = y * 32767;
         int DX = (int)(dx * 32767.0f), DY = (int)(dy * 32767.0f);
         for (int step = 0; step < n; ++step) {
@@ -107,9 +107,9 @@ void castStreak(const KirlianJob& job, int x, int y)
         wt = wt * job.decay;
         if (curved) {
             const uint16_t* f = job.field + at * 3;
-            dx = (float)job.randomField[at * 2] * job.unrest * k + dx + ((float)f[0] - 32767.0f) * job.coherence * k;
-            dy = (float)job.randomField[at * 2 + 1] * job.unrest * k + dy +
-                 ((float)f[2] - 32767.0f) * job.coherence * k;
+            dx = (float)job.randomField[at * 2] * job.unrest * kKirlianUnit + dx + ((float)f[0] - 32767.0f) * job.coherence * kKirlianUnit;
+            dy = (float)job.randomField[at * 2 + 1] * job.unrest * kKirlianUnit + dy +
+                 ((float)f[2] - 32767.0f) * job.coherence * kKirlianUnit;
         }
         fx += dx;
         fy += dy;
@@ -128,9 +128,9 @@ inline float3 kirlianEffect(const KirlianJob& job, int64_t i)
 {
     const uint16_t* s = job.smoothed + i * 3;
     const int64_t* a = job.accumulator + i * 3;
-    return {std::min(1.0f, (float)s[0] * k * job.original + MP_GlowSum(a[0])),
-            std::min(1.0f, (float)s[1] * k * job.original + MP_GlowSum(a[1])),
-            std::min(1.0f, (float)s[2] * k * job.original + MP_GlowSum(a[2]))};
+    return {std::min(1.0f, (float)s[0] * kKirlianUnit * job.original + MP_GlowSum(a[0])),
+            std::min(1.0f, (float)s[1] * kKirlianUnit * job.original + MP_GlowSum(a[1])),
+            std::min(1.0f, (float)s[2] * kKirlianUnit * job.original + MP_GlowSum(a[2]))};
 }
 
 void MP_KirlianWorker(TaskFuncParams task)

@@ -14,7 +14,7 @@
 
 namespace {
 
-const float k = MP_FLOAT_PIXEL_UNIT;
+const float kFlareUnit = MP_FLOAT_PIXEL_UNIT;
 
 // f: place on the line from the source (0) through the centre (1); rf: radius
 // factor; type: profile 1 to 5; N: share of the rays; w: channel weights.
@@ -63,7 +63,7 @@ struct PlacedElement {
     int L, U;
 };
 
-inline float powerOf(float v, float q)
+inline float flarePowerOf(float v, float q)
 {
     return q == 2.0f ? v * v : std::pow(v, q);
 }
@@ -177,20 +177,20 @@ void MP_LensFlareWorker(TaskFuncParams task)
             if (placed[i].yc - placed[i].r <= fy && fy <= placed[i].yc + placed[i].r) {
                 active[n] = i;
                 dys[n] = placed[i].yc - fy;
-                Dys[n] = powerOf(std::fabs(dys[n]), q);
+                Dys[n] = flarePowerOf(std::fabs(dys[n]), q);
                 ++n;
             }
         const int64_t row = (int64_t)y * job.width * 3;
         for (int x = 0; x < job.width; ++x) {
             const uint16_t* s = job.source + row + 3 * (int64_t)x;
-            float v[3] = {(float)s[0] * k, (float)s[1] * k, (float)s[2] * k};
+            float v[3] = {(float)s[0] * kFlareUnit, (float)s[1] * kFlareUnit, (float)s[2] * kFlareUnit};
             RayCache cache;
             for (int a = 0; a < n; ++a) {
                 const PlacedElement& p = placed[active[a]];
                 if (x < p.L || x > p.U)
                     continue;
                 const float dx = p.xc - (float)x;
-                addElement(job, p, dx, dys[a], powerOf(std::fabs(dx), q) + Dys[a], v, cache);
+                addElement(job, p, dx, dys[a], flarePowerOf(std::fabs(dx), q) + Dys[a], v, cache);
             }
             storeLight(job.destination + row + 3 * (int64_t)x, v);
         }
@@ -211,7 +211,7 @@ void MP_LensGlowWorker(TaskFuncParams task)
         const int64_t row = (int64_t)y * job.width * 3;
         for (int x = 0; x < job.width; ++x) {
             const uint16_t* s = job.source + row + 3 * (int64_t)x;
-            float v[3] = {(float)s[0] * k, (float)s[1] * k, (float)s[2] * k};
+            float v[3] = {(float)s[0] * kFlareUnit, (float)s[1] * kFlareUnit, (float)s[2] * kFlareUnit};
             RayCache cache;
             for (int a = 0; a < n; ++a) {
                 const PlacedElement& p = placed[active[a]];

@@ -16,7 +16,7 @@
 
 namespace {
 
-const float k = MP_FLOAT_PIXEL_UNIT;
+const float kMoonUnit = MP_FLOAT_PIXEL_UNIT;
 const int kMoonSlot = 1;
 
 struct MoonJob : MP_OperatorJob {
@@ -145,9 +145,9 @@ void MP_MoonMaskedWorker(TaskFuncParams task)
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3, [&](int x, float3 c) {
             const uint16_t* m = layer + 3 * (int64_t)x;
             const float3 S{c.x, c.y, c.z};
-            return float3{MP_MinFloat(1.0f, (1.0f - s) * S.x + ((float)m[0] * k + S.x) * s),
-                          MP_MinFloat(1.0f, (1.0f - s) * S.y + ((float)m[1] * k + S.y) * s),
-                          MP_MinFloat(1.0f, (1.0f - s) * S.z + ((float)m[2] * k + S.z) * s)};
+            return float3{MP_MinFloat(1.0f, (1.0f - s) * S.x + ((float)m[0] * kMoonUnit + S.x) * s),
+                          MP_MinFloat(1.0f, (1.0f - s) * S.y + ((float)m[1] * kMoonUnit + S.y) * s),
+                          MP_MinFloat(1.0f, (1.0f - s) * S.z + ((float)m[2] * kMoonUnit + S.z) * s)};
         });
     }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const float pi = 3.1415927f;
+const float kPolarPi = 3.1415927f;
 
 // Bases of the nine frequencies, in the order they are drawn: x wiggle (2),
 // ray height (2), brightness (3), y wiggle (2).
@@ -44,7 +44,7 @@ inline CurtainStep curtainStep(const PolarLightJob& job, int k)
     CurtainStep s;
     const float* f = job.f;
     s.J = (float)k / job.steps;
-    s.K = s.J * pi * job.waviness;
+    s.K = s.J * kPolarPi * job.waviness;
     s.X = std::sin(s.K * f[0]) * job.dx * 0.05f + std::sin(s.K * f[1]) * job.dx * 0.03f + (s.J * job.dx + job.x1);
     const int yl = (int)(s.J * job.dy + job.y1);
     s.hgt = std::max(1, (int)((float)job.height * job.rayHeight *

@@ -12,7 +12,7 @@
 
 namespace {
 
-const float pi = 3.1415927f;
+const float kRainbowPi = 3.1415927f;
 
 // Colours across the bow, inner edge (0) to outer edge (22), in 1/256.
 const unsigned char kBowRed[23] = {0,   135, 125, 69,  18,  8,   4,   5,   9,   27,  70, 135,
@@ -57,12 +57,12 @@ inline float3 bowPixel(const RainbowJob& job, int x, int y, float3 c)
     const float d2 = ex * ex + ey * ey;
     if (!(inner2 < d2 && d2 < outer2))
         return c;
-    const float theta = std::atan2(ey, ex) / pi;
+    const float theta = std::atan2(ey, ex) / kRainbowPi;
     if (theta < job.a0 || theta > 1.0f - job.e)
         return c;
     const float h = job.h;
     const float rho = (std::sqrt(d2 / outer2) * (2.0f - h) - h) / ((2.0f - h) - h);
-    const float E = (std::sin(theta * 6.35f * pi) + std::cos(theta * 5.39f * pi)) * 0.03f + 1.0f;
+    const float E = (std::sin(theta * 6.35f * kRainbowPi) + std::cos(theta * 5.39f * kRainbowPi)) * 0.03f + 1.0f;
     const float D = rho > 0.5f ? 0.5f + 0.5f * std::pow((rho - 0.5f) * 2.0f, E)
                                : 0.5f - 0.5f * std::pow((0.5f - rho) * 2.0f, E);
     const float Y = D * 22.0f;
@@ -77,7 +77,7 @@ inline float3 bowPixel(const RainbowJob& job, int x, int y, float3 c)
         Z = Z * endFade((theta - job.a0) * 10.0f);
     if (theta > 0.9f - job.e)
         Z = Z * endFade(1.0f - (theta - (0.9f - job.e)) * 10.0f);
-    const float V = ((std::sin(theta * 7.31f * pi) + std::cos(theta * 5.73f * pi)) * 0.5f * 0.29f + 0.3f) * Z;
+    const float V = ((std::sin(theta * 7.31f * kRainbowPi) + std::cos(theta * 5.73f * kRainbowPi)) * 0.5f * 0.29f + 0.3f) * Z;
     const float in[3] = {c.x, c.y, c.z};
     float out[3];
     for (int ch = 0; ch < 3; ++ch)

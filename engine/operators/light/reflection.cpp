@@ -16,7 +16,7 @@
 
 namespace {
 
-const float pi = 3.1415927f;
+const float kReflectionPi = 3.1415927f;
 
 // Bands of this job are bands of columns over every row.
 struct ReflectionJob : MP_OperatorJob {
@@ -28,7 +28,7 @@ struct ReflectionJob : MP_OperatorJob {
 };
 
 // Source row of row y below the horizon, clamped into the picture.
-inline float sourceRow(const ReflectionJob& job, float y, float base, float rip)
+inline float reflectionSourceRow(const ReflectionJob& job, float y, float base, float rip)
 {
     const float h = (float)job.height, o = job.horizon, c = job.ripples;
     const float w = o - ((rip * h * (std::fabs(o - y) / h) * c * (base * 3.0f) / h) + base) * job.scale * h;
@@ -74,9 +74,9 @@ void MP_ReflectionPlainWorker(TaskFuncParams task)
             continue;
         const float base = (fy - job.horizon) / h;
         const float t = std::pow(base, 0.5f);
-        const float u = fy / h * pi;
+        const float u = fy / h * kReflectionPi;
         const float rip = (std::sin(u * 67.73521f * c + 0.89f * T) + std::cos(u * 91.56325f * c - 1.07f * T)) * 0.1f;
-        const SourceRows rows = sourceRows(job, sourceRow(job, fy, base, rip), t);
+        const SourceRows rows = sourceRows(job, reflectionSourceRow(job, fy, base, rip), t);
         const int64_t row = (int64_t)y * job.width * 3;
         for (int x = task.rowBegin; x < task.rowEnd; ++x) {
             const int64_t at = row + 3 * (int64_t)x;
@@ -96,9 +96,9 @@ void MP_ReflectionWorker(TaskFuncParams task)
         const bool below = fy >= job.horizon;
         const float base = (fy - job.horizon) / h;
         const float t = below ? std::pow(base, 0.5f) : 0.0f;
-        const float u = fy / h * pi;
+        const float u = fy / h * kReflectionPi;
         const float rip = (std::sin(u * 67.73521f * c) + std::cos(u * 91.56325f * c)) * 0.05f;
-        const SourceRows rows = sourceRows(job, below ? sourceRow(job, fy, base, rip) : 0.0f, t);
+        const SourceRows rows = sourceRows(job, below ? reflectionSourceRow(job, fy, base, rip) : 0.0f, t);
         const int64_t at = ((int64_t)y * job.width + x0) * 3;
         MP_MaskedRow(job.tail, y, x0, x1, job.source + at, 3, job.output + at, 3,
                      [&](int x, float3 v) { return below ? reflected(job, rows, x, v) : v; });

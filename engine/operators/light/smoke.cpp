@@ -15,7 +15,7 @@
 
 namespace {
 
-const float k = MP_FLOAT_PIXEL_UNIT;
+const float kSmokeUnit = MP_FLOAT_PIXEL_UNIT;
 
 struct SmokeJob : MP_OperatorJob {
     const uint16_t* field = nullptr;
@@ -68,8 +68,8 @@ void MP_SmokeTurbulenceWorker(TaskFuncParams task)
             }
             const uint16_t* g = job.field + i * 3;
             float* out = job.turbulence + i * 4;
-            out[0] = ((float)g[0] * k - 0.5f) * job.steering;
-            out[1] = ((float)g[2] * k - 0.5f) * job.steering;
+            out[0] = ((float)g[0] * kSmokeUnit - 0.5f) * job.steering;
+            out[1] = ((float)g[2] * kSmokeUnit - 0.5f) * job.steering;
             out[2] = (nu[1] + nv[0] + nu[2]) * 0.333f * t * 1.4f;
             out[3] = ((nu[3] + nv[4] + nv[5]) * 0.333f - 0.2f) * t * 1.4f;
         }
@@ -80,7 +80,7 @@ void castSmoke(const SmokeJob& job, const MP_Params* params, int x, int y)
 {
     const int w = job.width, h = job.height;
     const uint16_t* g = job.field + ((int64_t)y * w + x) * 3;
-    float len = (2.0f * std::fabs((float)g[1] * k - 0.5f) - 0.001f) * job.lengthFactor;
+    float len = (2.0f * std::fabs((float)g[1] * kSmokeUnit - 0.5f) - 0.001f) * job.lengthFactor;
     if (job.tail.geometryNeeded)
         len *= MP_calcGeometryMethodOpacity(x, y, w, h, 9, params);
     if (!(len >= 1.0f))
@@ -88,7 +88,7 @@ void castSmoke(const SmokeJob& job, const MP_Params* params, int x, int y)
     len = std::min(len, (float)job.maxSteps);
     const int n = (int)len;
     float px = (float)x + 0.5f, py = (float)y + 0.5f;
-    float vx = (float)g[0] * k - 0.5f + job.drift, vy = -0.8f;
+    float vx = (float)g[0] * kSmokeUnit - 0.5f + job.drift, vy = -0.8f;
     float s = 0.0f;
     const float ds = 1.0f / len;
     float wt = job.startWeight;

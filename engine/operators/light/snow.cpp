@@ -14,7 +14,7 @@
 namespace {
 
 const int kSnowSlot = 32;
-const int kLayers = 10;
+const int kSnowLayers = 10;
 // The texture is a grid of 64 x 64 cells: eight columns of flake shapes by
 // size class, then one column of ten masks.
 const int kCell = 64;
@@ -129,7 +129,7 @@ int MP_calcPixelSnow(int width, int height, unsigned short* source, unsigned sho
         return MP_OUTOFMEMORY;
 
     // Every buffer first: nothing is drawn when one is missing.
-    const uint64_t flakeCount = (uint64_t)n * kLayers;
+    const uint64_t flakeCount = (uint64_t)n * kSnowLayers;
     MP_OperatorPlane table(std::max<uint64_t>(1, flakeCount) * sizeof(Flake));
     if (!table)
         return MP_OUTOFMEMORY;
@@ -145,7 +145,7 @@ int MP_calcPixelSnow(int width, int height, unsigned short* source, unsigned sho
     MP_SetRandomSeed(0x12345678);
     if (job.texture && n > 0) {
         Flake* flakes = table.as<Flake>();
-        for (int L = 0; L < kLayers; ++L)
+        for (int L = 0; L < kSnowLayers; ++L)
             for (int i = 0; i < n; ++i) {
                 Flake& f = flakes[(int64_t)L * n + i];
                 f.s = std::max(0, 9 - (int)((float)MP_Random() * ((float)L * ps) / 32768.0f * z));

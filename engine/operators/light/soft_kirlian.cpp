@@ -14,7 +14,7 @@
 
 namespace {
 
-const float k = MP_FLOAT_PIXEL_UNIT;
+const float kSoftKirlianUnit = MP_FLOAT_PIXEL_UNIT;
 
 // The fluid form works on transposed copies, so that the bands of its path
 // stage are image columns; `pixelStride` and `lineStride` address pixel (x, y)
@@ -62,7 +62,7 @@ void followPath(const FlowJob& job, const MP_Params* params, int x, int y)
             Y += vy;
         }
     } else {
-        const float q = job.flow * k;
+        const float q = job.flow * kSoftKirlianUnit;
         float xf = (float)x + 0.5f, yf = (float)y + 0.5f, vx = 0.0f, vy = 0.0f;
         while (s < n) {
             if (xf < 0.0f || yf < 0.0f || (int)xf >= w || (int)yf >= h)
@@ -116,12 +116,12 @@ void MP_FlowFieldScaleWorker(TaskFuncParams task)
 {
     const FlowJob& job = MP_JobOf<FlowJob>(task);
     uint16_t* field = const_cast<uint16_t*>(job.field);
-    const float hk = job.flow * k;
+    const float hk = job.flow * kSoftKirlianUnit;
     for (int64_t i = (int64_t)task.rowBegin * job.width; i < (int64_t)task.rowEnd * job.width; ++i) {
         uint16_t* g = field + i * 3;
         if (job.fluid) {
-            g[0] = (uint16_t)(32769 + (int)(((float)g[0] - 32767.0f) * job.flow * k * 2.0f * 32767.0f));
-            g[2] = (uint16_t)(32769 + (int)((((float)g[2] - 32767.0f) * job.flow * k - 0.15f) * 32767.0f));
+            g[0] = (uint16_t)(32769 + (int)(((float)g[0] - 32767.0f) * job.flow * kSoftKirlianUnit * 2.0f * 32767.0f));
+            g[2] = (uint16_t)(32769 + (int)((((float)g[2] - 32767.0f) * job.flow * kSoftKirlianUnit - 0.15f) * 32767.0f));
         } else {
             g[0] = (uint16_t)(32769 + (int)(((float)g[0] - 32767.0f) * hk * 32767.0f));
             g[2] = (uint16_t)(32769 + (int)(((float)g[2] - 32767.0f) * hk * 32767.0f));
@@ -157,7 +157,7 @@ void MP_FlowBlendWorker(TaskFuncParams task)
         const int64_t row = (int64_t)y * job.width * 3;
         MP_MaskedRow(tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3, [&](int x, float3) {
             const float* c = job.colours + at(job, x, y) * 3;
-            return float3{c[0] * k, c[1] * k, c[2] * k};
+            return float3{c[0] * kSoftKirlianUnit, c[1] * kSoftKirlianUnit, c[2] * kSoftKirlianUnit};
         });
     }
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-const float k = MP_FLOAT_PIXEL_UNIT;
+const float kStarsUnit = MP_FLOAT_PIXEL_UNIT;
 const int kMaxStars = 10000;
 // A radius from an out-of-range preset stays drawable.
 const float kMaxStarRadius = 500.0f;
@@ -57,8 +57,8 @@ inline float3 starEffect(const StarsJob& job, const MP_Params* params, const flo
         return c;
     const float f = starShare(job, params, n_sky, (float)y, c);
     const uint16_t* s = job.layer + ((int64_t)y * job.width + x) * 3;
-    return float3{(float)s[0] * k * f + (1.0f - f) * c.x, (float)s[1] * k * f + (1.0f - f) * c.y,
-                  (float)s[2] * k * f + (1.0f - f) * c.z};
+    return float3{(float)s[0] * kStarsUnit * f + (1.0f - f) * c.x, (float)s[1] * kStarsUnit * f + (1.0f - f) * c.y,
+                  (float)s[2] * kStarsUnit * f + (1.0f - f) * c.z};
 }
 
 float3 skyDirection(const MP_Params* params)

@@ -16,18 +16,18 @@ namespace {
 
 using Classifier = float (*)(float h, float s, float v, float d);
 
-struct ColourJob : MP_OperatorJob {
+struct ColourMaskJob : MP_OperatorJob {
     uint16_t* work;
     Classifier weight;
     float tolerance;
     float horizon;  // sky only; 0 for none
 };
 
-inline float unit(uint16_t v) { return (float)v / 65535.0f; }
+inline float colourUnit(uint16_t v) { return (float)v / 65535.0f; }
 
 void classifyWorker(TaskFuncParams t)
 {
-    const ColourJob& job = MP_JobOf<ColourJob>(t);
+    const ColourMaskJob& job = MP_JobOf<ColourMaskJob>(t);
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
         // Sky fades out towards the horizon and is 0 below it.
         float fade = 1.0f;
@@ -43,7 +43,7 @@ void classifyWorker(TaskFuncParams t)
         uint16_t* out = job.work + (size_t)y * job.width;
         for (int x = 0; x < job.width; ++x, px += 3) {
             float h, s, v;
-            MP_RGBtoHSV(unit(px[0]), unit(px[1]), unit(px[2]), &h, &s, &v);
+            MP_RGBtoHSV(colourUnit(px[0]), colourUnit(px[1]), colourUnit(px[2]), &h, &s, &v);
             float w = job.weight(h, s, v, job.tolerance);
             if (job.horizon > 0.0f)
                 w *= fade;
@@ -63,7 +63,7 @@ int classifyMask(int width, int height, const uint16_t* source, uint16_t* destin
     // The median of the finish needs the scratch buffer.
     if (!reserveFilterScratch(width, height))
         return MP_OUTOFMEMORY;
-    ColourJob job{};
+    ColourMaskJob job{};
     job.width = width;
     job.height = height;
     job.source = source;

@@ -52,7 +52,7 @@ Curve curveOf(float s)
 
 namespace {
 
-int bandCount()
+int maskFrameBandCount()
 {
     const int n = MP_UI_GetIdealThreadCount() * MP_UI_GetJobsPerThread();
     return n > 0 ? n : 1;
@@ -83,7 +83,7 @@ void runRows(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height
     TaskFuncParams t{};
     t.job = job;
     t.params = params;
-    MP_RunBands(worker, &t, height, bandCount());
+    MP_RunBands(worker, &t, height, maskFrameBandCount());
 }
 
 void runPortions(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height)
@@ -92,7 +92,7 @@ void runPortions(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int he
     int portions = (int)((int64_t)height / (64 * (int64_t)threads));
     if (portions < 1)
         portions = 1;
-    const int bands = bandCount();
+    const int bands = maskFrameBandCount();
     TaskFuncParams t{};
     t.job = job;
     t.params = params;

@@ -26,17 +26,17 @@ struct ValueJob : MP_OperatorJob {
     float low, high;  // bounds mask
 };
 
-inline float unit(uint16_t v) { return (float)v / 65535.0f; }
+inline float luminanceUnit(uint16_t v) { return (float)v / 65535.0f; }
 
 // Mask values v in [0, 1] before the curve.
 struct LuminanceValue {
-    static float of(const ValueJob&, const uint16_t*, uint16_t lum) { return unit(lum); }
+    static float of(const ValueJob&, const uint16_t*, uint16_t lum) { return luminanceUnit(lum); }
 };
 
 struct SaturationValue {
     static float of(const ValueJob&, const uint16_t* px, uint16_t)
     {
-        const float r = unit(px[0]), g = unit(px[1]), b = unit(px[2]);
+        const float r = luminanceUnit(px[0]), g = luminanceUnit(px[1]), b = luminanceUnit(px[2]);
         const float mx = fmaxf(r, fmaxf(g, b));
         const float mn = fminf(r, fminf(g, b));
         if (mx == 0.0f)
@@ -54,7 +54,7 @@ struct ColorValue {
     {
         float sum = 0.0f;
         for (int c = 0; c < 3; ++c) {
-            const float a = 1.0f - fabsf(job.target[c] - unit(px[c]));
+            const float a = 1.0f - fabsf(job.target[c] - luminanceUnit(px[c]));
             sum += a * a;
         }
         const float s = sum / 3.0f;
@@ -63,18 +63,18 @@ struct ColorValue {
 };
 
 struct HighlightsValue {
-    static float of(const ValueJob&, const uint16_t*, uint16_t lum) { return fmaxf(0.0f, 2.0f * unit(lum) - 1.0f); }
+    static float of(const ValueJob&, const uint16_t*, uint16_t lum) { return fmaxf(0.0f, 2.0f * luminanceUnit(lum) - 1.0f); }
 };
 
 struct MidtonesValue {
     static float of(const ValueJob&, const uint16_t*, uint16_t lum)
     {
-        return 1.0f - 2.0f * fabsf(0.5f - unit(lum));
+        return 1.0f - 2.0f * fabsf(0.5f - luminanceUnit(lum));
     }
 };
 
 struct ShadowsValue {
-    static float of(const ValueJob&, const uint16_t*, uint16_t lum) { return fmaxf(0.0f, 1.0f - 2.0f * unit(lum)); }
+    static float of(const ValueJob&, const uint16_t*, uint16_t lum) { return fmaxf(0.0f, 1.0f - 2.0f * luminanceUnit(lum)); }
 };
 
 template <int C>
@@ -111,7 +111,7 @@ void boundsWorker(TaskFuncParams t)
         const uint16_t* lum = job.luminance + row;
         uint16_t* out = job.work + row;
         for (int x = 0; x < job.width; ++x) {
-            const float l = unit(lum[x]);
+            const float l = luminanceUnit(lum[x]);
             const uint32_t v = (job.low <= l && l <= job.high) ? 65535u : 0u;
             out[x] = (uint16_t)addCoupling(v, lum[x], job.coupling);
         }
@@ -134,7 +134,7 @@ void gradationWorker(TaskFuncParams t)
 
 // Steps 1 to 3 of the family: planes, luminance plane of the source.
 // Returns 0 with *luminance set, or the driver's failure.
-int prepare(int width, int height, const uint16_t* source, MP_Params* params, Planes* planes, uint16_t** luminance)
+int prepareLuminancePlanes(int width, int height, const uint16_t* source, MP_Params* params, Planes* planes, uint16_t** luminance)
 {
     if (!fetchPlanes(width, height, planes))
         return MP_ZEROPOINTER;
@@ -153,7 +153,7 @@ int curveMask(int width, int height, uint16_t* source, uint16_t* destination, MP
 {
     Planes planes;
     uint16_t* luminance = nullptr;
-    const int prepared = prepare(width, height, source, params, &planes, &luminance);
+    const int prepared = prepareLuminancePlanes(width, height, source, params, &planes, &luminance);
     if (prepared != MP_SUCCESS)
         return prepared;
     ValueJob job{};
@@ -175,11 +175,11 @@ int curveMask(int width, int height, uint16_t* source, uint16_t* destination, MP
 
 // Detail and non-detail: p[0][0] strength, p[1][0] blur, p[2][0] coupling,
 // p[3][0] invert, p[4][0] display.
-int detailMask(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params, bool nonDetail)
+int luminanceDetailMask(int width, int height, uint16_t* source, uint16_t* destination, MP_Params* params, bool nonDetail)
 {
     Planes planes;
     uint16_t* luminance = nullptr;
-    const int prepared = prepare(width, height, source, params, &planes, &luminance);
+    const int prepared = prepareLuminancePlanes(width, height, source, params, &planes, &luminance);
     if (prepared != MP_SUCCESS)
         return prepared;
     // The erosion of the non-detail finish needs the scratch buffer: fail
@@ -205,13 +205,13 @@ int detailMask(int width, int height, uint16_t* source, uint16_t* destination, M
 int MP_calcPixelMaskDetail(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                            MP_Params* params)
 {
-    return detailMask(width, height, source, destination, params, false);
+    return luminanceDetailMask(width, height, source, destination, params, false);
 }
 
 int MP_calcPixelMaskNonDetail(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                               MP_Params* params)
 {
-    return detailMask(width, height, source, destination, params, true);
+    return luminanceDetailMask(width, height, source, destination, params, true);
 }
 
 int MP_calcPixelMaskLuminance(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -276,7 +276,7 @@ int MP_calcPixelMaskMinMax(int width, int height, unsigned short* source, unsign
 {
     Planes planes;
     uint16_t* luminance = nullptr;
-    const int prepared = prepare(width, height, source, params, &planes, &luminance);
+    const int prepared = prepareLuminancePlanes(width, height, source, params, &planes, &luminance);
     if (prepared != MP_SUCCESS)
         return prepared;
     ValueJob job{};
@@ -302,7 +302,7 @@ int MP_calcPixelMaskGradation(int width, int height, unsigned short* source, uns
 {
     Planes planes;
     uint16_t* luminance = nullptr;
-    const int prepared = prepare(width, height, source, params, &planes, &luminance);
+    const int prepared = prepareLuminancePlanes(width, height, source, params, &planes, &luminance);
     if (prepared != MP_SUCCESS)
         return prepared;
     const float* k = params->p[4];
@@ -326,7 +326,7 @@ int MP_calcPixelMaskArtifacts(int width, int height, unsigned short* source, uns
 {
     Planes planes;
     uint16_t* luminance = nullptr;
-    const int prepared = prepare(width, height, source, params, &planes, &luminance);
+    const int prepared = prepareLuminancePlanes(width, height, source, params, &planes, &luminance);
     if (prepared != MP_SUCCESS)
         return prepared;
     const int tasks = MP_UI_GetIdealThreadCount() * MP_UI_GetJobsPerThread();

@@ -300,7 +300,7 @@ int gridStep(Brush kind, int B)
 }
 
 // Grid points from -B in steps of `step` while below size + B.
-int gridCount(int size, int B, int step)
+int strokeGridCount(int size, int B, int step)
 {
     return (int)(((int64_t)size + 2 * (int64_t)B + step - 1) / step);
 }
@@ -338,8 +338,8 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
     int64_t stripPoints = 1;
     for (int n = 0; n < set.passes; ++n) {
         const int B = stampRadius(job, params, n, set.passes);
-        const int columns = gridCount(width, B, gridStep(kind, B));
-        const int rows = std::min(gridCount(height, B, gridStep(kind, B)), stripRows(columns));
+        const int columns = strokeGridCount(width, B, gridStep(kind, B));
+        const int rows = std::min(strokeGridCount(height, B, gridStep(kind, B)), stripRows(columns));
         widest = std::max(widest, B);
         stripPoints = std::max(stripPoints, (int64_t)rows * columns);
     }
@@ -402,8 +402,8 @@ int runBrush(Brush kind, int width, int height, unsigned short* source, unsigned
             job.textureRow[d] = std::min((int)(scaleRow * (float)d), th - 1) * tw * 3;
             job.textureColumn[d] = std::min((int)(scaleColumn * (float)d), tw - 1) * 3;
         }
-        job.gridColumns = gridCount(width, B, job.step);
-        const int gridRows = gridCount(height, B, job.step);
+        job.gridColumns = strokeGridCount(width, B, job.step);
+        const int gridRows = strokeGridCount(height, B, job.step);
         // Strips are painted one after another, so every pixel still takes
         // its stamps in grid order.
         for (job.stripBegin = 0; job.stripBegin < gridRows; job.stripBegin = job.stripEnd) {

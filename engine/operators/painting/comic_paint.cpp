@@ -20,7 +20,7 @@
 namespace {
 
 // D: signed difference powers; Lg: log2(1 + v); Tr: band triangle; Q: posterisation ratio.
-float* const kDiff = MP_SharedFloatTable1;
+float* const kComicDiff = MP_SharedFloatTable1;
 float* const kBrighten = MP_SharedFloatTable2;
 float* const kBands = MP_SharedFloatTable3;
 float* const kPosterise = MP_SharedFloatTable4;
@@ -37,7 +37,7 @@ struct ComicJob : MP_OperatorJob {
 void comicTableWorker(TaskFuncParams task)
 {
     const ComicJob& job = MP_JobOf<ComicJob>(task);
-    MP_FillPaintingDiffTable(task.rowBegin, task.rowEnd, kDiff, job.diffExponent);
+    MP_FillPaintingDiffTable(task.rowBegin, task.rowEnd, kComicDiff, job.diffExponent);
     const float inverseLog2 = 1.0f / logf(2.0f);
     for (int i = task.rowBegin; i < task.rowEnd; ++i) {
         const float v = (float)i * MP_FLOAT_PIXEL_UNIT;
@@ -48,7 +48,7 @@ void comicTableWorker(TaskFuncParams task)
     }
 }
 
-inline int tableIndex(float v)
+inline int comicTableIndex(float v)
 {
     const int i = (int)(v * 65535.0f);
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
@@ -61,7 +61,7 @@ inline float3 comicAt(const ComicJob& job, int x, int y, int L, float lum)
     const int width = job.width;
     const int R = job.radius;
     const uint16_t* plane = job.luminancePlane;
-    const float* diff = kDiff + MP_PAINTING_DIFF_CENTRE - L;
+    const float* diff = kComicDiff + MP_PAINTING_DIFF_CENTRE - L;
     int n = 0;
     float sumD = 0.0f;
     int64_t sum[3] = {0, 0, 0};
@@ -104,9 +104,9 @@ inline float3 comicAt(const ComicJob& job, int x, int y, int L, float lum)
     const float U = (1.0f - line) * (1.0f - line);
     const float q = kPosterise[L];
     const float3& c = job.lineColour;
-    return float3{(U * kBrighten[tableIndex(fill.x)] + (1.0f - U) * c.x) * q,
-                  (U * kBrighten[tableIndex(fill.y)] + (1.0f - U) * c.y) * q,
-                  (U * kBrighten[tableIndex(fill.z)] + (1.0f - U) * c.z) * q};
+    return float3{(U * kBrighten[comicTableIndex(fill.x)] + (1.0f - U) * c.x) * q,
+                  (U * kBrighten[comicTableIndex(fill.y)] + (1.0f - U) * c.y) * q,
+                  (U * kBrighten[comicTableIndex(fill.z)] + (1.0f - U) * c.z) * q};
 }
 
 struct ComicRow {
@@ -117,7 +117,7 @@ struct ComicRow {
     float3 operator()(int x, float3 c) const
     {
         const float lum = params.lumr * c.x + params.lumg * c.y + params.lumb * c.z;
-        return comicAt(job, x, y, tableIndex(lum), lum);
+        return comicAt(job, x, y, comicTableIndex(lum), lum);
     }
     void plain(int x, const uint16_t* s, uint16_t* d) const
     {

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kMaxParticles = 256;
-constexpr int kTile = 128;
+constexpr int kDustTile = 128;
 constexpr int kTiles = 16;
 constexpr int kEmpty = 65000;
 
@@ -32,25 +32,25 @@ struct DustJob : MP_StructureBlendJob {
     int x[kMaxParticles] = {};
     int y[kMaxParticles] = {};
     // 1 where a tile row, or the row below it, holds dust.
-    int rowFlags[kTiles * kTile] = {};
+    int rowFlags[kTiles * kDustTile] = {};
 };
 
 void buildRowFlags(DustJob* job)
 {
-    bool dusty[kTiles * kTile];
+    bool dusty[kTiles * kDustTile];
     for (int t = 0; t < kTiles; ++t)
-        for (int r = 0; r < kTile; ++r) {
+        for (int r = 0; r < kDustTile; ++r) {
             const uint16_t* row = job->texture +
-                                  ((int64_t)((t / 4) * kTile + r) * job->textureWidth + (t % 4) * kTile) * 3;
+                                  ((int64_t)((t / 4) * kDustTile + r) * job->textureWidth + (t % 4) * kDustTile) * 3;
             bool any = false;
-            for (int c = 0; c < kTile && !any; ++c)
+            for (int c = 0; c < kDustTile && !any; ++c)
                 any = row[3 * c + 1] < kEmpty;
-            dusty[t * kTile + r] = any;
+            dusty[t * kDustTile + r] = any;
         }
     for (int t = 0; t < kTiles; ++t)
-        for (int r = 0; r < kTile; ++r) {
-            const int i = t * kTile + r;
-            job->rowFlags[i] = dusty[i] || (r < kTile - 1 && dusty[i + 1]) ? 1 : 0;
+        for (int r = 0; r < kDustTile; ++r) {
+            const int i = t * kDustTile + r;
+            job->rowFlags[i] = dusty[i] || (r < kDustTile - 1 && dusty[i + 1]) ? 1 : 0;
         }
 }
 
@@ -76,13 +76,13 @@ void MP_DustParticleWorker(TaskFuncParams task)
         const int k0 = std::max(0, -left);
         const int k1 = std::min(n, width - left);
         for (int j = j0; j < j1; ++j) {
-            const int flagRow = std::min(kTile - 1, (int)((float)j * step));
-            if (!job.rowFlags[t * kTile + flagRow])
+            const int flagRow = std::min(kDustTile - 1, (int)((float)j * step));
+            if (!job.rowFlags[t * kDustTile + flagRow])
                 continue;
-            const float ty = (float)j / (float)n * 128.0f + (float)((t / 4) * kTile);
+            const float ty = (float)j / (float)n * 128.0f + (float)((t / 4) * kDustTile);
             uint16_t* row = job.destination + ((int64_t)(top + j) * width + left) * 3;
             for (int k = k0; k < k1; ++k) {
-                const float tx = (float)k * step + (float)((t % 4) * kTile);
+                const float tx = (float)k * step + (float)((t % 4) * kDustTile);
                 const int v = MP_getPixelBilinearGI(tx, ty, job.textureWidth, job.textureHeight, job.texture);
                 if (v >= kEmpty)
                     continue;
@@ -115,7 +115,7 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short* source, uns
     const int tw = MP_GetTextureWidth(slot);
     const int th = MP_GetTextureHeight(slot);
     // The tile grid needs the full 512 x 512.
-    if (!texture || tw < 4 * kTile || th < 4 * kTile || MP_GetTextureBytesPerPixel(slot) != 6)
+    if (!texture || tw < 4 * kDustTile || th < 4 * kDustTile || MP_GetTextureBytesPerPixel(slot) != 6)
         return MP_OUTOFMEMORY;
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
     auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(imageBytes));

@@ -36,7 +36,7 @@ struct HatchJob : MP_OperatorJob {
     float slant = 0.0f;
 };
 
-inline void blendInto(uint16_t* pixel, const uint16_t colour[3], int weight)
+inline void hatchBlendInto(uint16_t* pixel, const uint16_t colour[3], int weight)
 {
     for (int c = 0; c < 3; ++c)
         pixel[c] = (uint16_t)(((int)colour[c] * weight + (int)pixel[c] * (16383 - weight)) >> 14);
@@ -81,15 +81,15 @@ void drawWorker(TaskFuncParams task)
             const float P = q < 0.8f ? q * 1.25f : 1.0f - (q - 0.8f) * 5.0f;
             const float Q = (1.0f - (A - (float)c)) * stroke.w * P;
             uint16_t* row = job.canvas + (int64_t)y * width * 3;
-            blendInto(row + 3 * (int64_t)c, colour, (int)(Q * 16383.0f));
+            hatchBlendInto(row + 3 * (int64_t)c, colour, (int)(Q * 16383.0f));
             if (c + 1 < width)
-                blendInto(row + 3 * (int64_t)(c + 1), colour, (int)((1.0f - Q) * stroke.w * P * 16383.0f));
+                hatchBlendInto(row + 3 * (int64_t)(c + 1), colour, (int)((1.0f - Q) * stroke.w * P * 16383.0f));
         }
     }
 }
 
 // The hatched picture as the effect colour over the picture under it.
-void blendWorker(TaskFuncParams task)
+void hatchBlendWorker(TaskFuncParams task)
 {
     const HatchJob& job = MP_JobOf<HatchJob>(task);
     const int width = job.width;
@@ -184,7 +184,7 @@ int MP_calcPixelHatching(int width, int height, unsigned short* source, unsigned
         MP_ReportOperatorProgress((float)off / (float)n);
     }
     if (job.masked)
-        MP_RunPaintingRows(blendWorker, &job, params, height, MP_PROGRESS_EVERY_8TH_ROUND);
+        MP_RunPaintingRows(hatchBlendWorker, &job, params, height, MP_PROGRESS_EVERY_8TH_ROUND);
     // Tasks refused under the cancel flag leave a half-hatched picture:
     // the destination gets back what it came with.
     if (MP_UI_GetCancelRequest())

@@ -18,7 +18,7 @@
 
 namespace {
 
-struct LightJob : MP_OperatorJob {
+struct LightPaintJob : MP_OperatorJob {
     uint16_t* edges = nullptr;  // K
     uint16_t* light = nullptr;  // A
     float threshold = 0.0f;
@@ -29,7 +29,7 @@ struct LightJob : MP_OperatorJob {
     int columnStep = 1;
 };
 
-inline float greyOf(const uint16_t* p)
+inline float lightPaintGreyOf(const uint16_t* p)
 {
     return ((float)((int)p[0] + p[1] + p[2]) * MP_FLOAT_PIXEL_UNIT) / 3.0f;
 }
@@ -37,7 +37,7 @@ inline float greyOf(const uint16_t* p)
 // K: the source colours weighted by the edge strength of a 3 x 3 gradient.
 void edgeWorker(TaskFuncParams task)
 {
-    const LightJob& job = MP_JobOf<LightJob>(task);
+    const LightPaintJob& job = MP_JobOf<LightPaintJob>(task);
     const int width = job.width;
     const float t = job.threshold;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -49,9 +49,9 @@ void edgeWorker(TaskFuncParams task)
             const int64_t l = 3 * (int64_t)MP_ClampIndex(x - 1, width);
             const int64_t c = 3 * (int64_t)x;
             const int64_t r = 3 * (int64_t)MP_ClampIndex(x + 1, width);
-            const float nw = greyOf(up + l), n = greyOf(up + c), ne = greyOf(up + r);
-            const float w = greyOf(mid + l), e = greyOf(mid + r);
-            const float sw = greyOf(down + l), s = greyOf(down + c), se = greyOf(down + r);
+            const float nw = lightPaintGreyOf(up + l), n = lightPaintGreyOf(up + c), ne = lightPaintGreyOf(up + r);
+            const float w = lightPaintGreyOf(mid + l), e = lightPaintGreyOf(mid + r);
+            const float sw = lightPaintGreyOf(down + l), s = lightPaintGreyOf(down + c), se = lightPaintGreyOf(down + r);
             const float gx = nw - ne + 3.0f * w - 3.0f * e + sw - se;
             const float gy = 3.0f * n + nw + ne - sw - 3.0f * s - se;
             float h = (sqrtf(gx * gx + gy * gy) - t) / (1.0f - t);
@@ -66,7 +66,7 @@ void edgeWorker(TaskFuncParams task)
 // A += K x weight, saturating at 65535.
 void glowWorker(TaskFuncParams task)
 {
-    const LightJob& job = MP_JobOf<LightJob>(task);
+    const LightPaintJob& job = MP_JobOf<LightPaintJob>(task);
     const int64_t begin = (int64_t)task.rowBegin * job.width * 3;
     const int64_t end = (int64_t)task.rowEnd * job.width * 3;
     for (int64_t i = begin; i < end; ++i) {
@@ -79,7 +79,7 @@ void glowWorker(TaskFuncParams task)
 // enters the effect colour and the final mix. Task l takes the columns
 // l, l + T, l + 2T, ... of the wave's rows.
 template <int M>
-void finalRows(const LightJob& job, const MP_Params* params, int rowBegin, int rowEnd, int column0)
+void finalRows(const LightPaintJob& job, const MP_Params* params, int rowBegin, int rowEnd, int column0)
 {
     const int width = job.width;
     const float k1 = job.intensity;
@@ -118,7 +118,7 @@ void finalRows(const LightJob& job, const MP_Params* params, int rowBegin, int r
 
 void finalWorker(TaskFuncParams task)
 {
-    const LightJob& job = MP_JobOf<LightJob>(task);
+    const LightPaintJob& job = MP_JobOf<LightPaintJob>(task);
     MP_WithLayerMethod(job.tail.method, [&](auto m) {
         finalRows<decltype(m)::value>(job, task.params, task.rowBegin, task.rowEnd, task.colBegin);
     });
@@ -126,7 +126,7 @@ void finalWorker(TaskFuncParams task)
 
 // The final pass: waves of rows as in the row-band schedule, each wave cut
 // into T interleaved column sets.
-void runFinalPass(LightJob* job, MP_Params* params)
+void runFinalPass(LightPaintJob* job, MP_Params* params)
 {
     const int height = job->height;
     const int tasks = MP_OperatorBands();
@@ -165,7 +165,7 @@ int MP_calcPixelLightPaint(int width, int height, unsigned short* source, unsign
     MP_OperatorPlane light(bytes);
     if (!edges || !light)
         return MP_OUTOFMEMORY;
-    LightJob job;
+    LightPaintJob job;
     job.width = width;
     job.height = height;
     job.source = source;

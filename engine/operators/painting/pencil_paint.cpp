@@ -24,7 +24,7 @@
 namespace {
 
 // D: signed difference powers; C: edge curve; S: gradation curve.
-float* const kDiff = MP_SharedFloatTable1;
+float* const kPencilDiff = MP_SharedFloatTable1;
 float* const kEdge = MP_SharedFloatTable2;
 float* const kGradation = MP_SharedFloatTable3;
 
@@ -39,7 +39,7 @@ struct PencilJob : MP_OperatorJob {
 void pencilTableWorker(TaskFuncParams task)
 {
     const PencilJob& job = MP_JobOf<PencilJob>(task);
-    MP_FillPaintingDiffTable(task.rowBegin, task.rowEnd, kDiff, job.diffExponent);
+    MP_FillPaintingDiffTable(task.rowBegin, task.rowEnd, kPencilDiff, job.diffExponent);
     for (int i = task.rowBegin; i < task.rowEnd; ++i)
         kEdge[i] = powf((float)i * MP_FLOAT_PIXEL_UNIT, job.edgeExponent);
     const float* k = task.params->p[2];
@@ -62,7 +62,7 @@ inline float strokeAt(const PencilJob& job, int x, int y, int top, int bottom)
 {
     const int width = job.width;
     const uint16_t* plane = job.luminancePlane;
-    const float* diff = kDiff + MP_PAINTING_DIFF_CENTRE - plane[(int64_t)y * width + x];
+    const float* diff = kPencilDiff + MP_PAINTING_DIFF_CENTRE - plane[(int64_t)y * width + x];
     float total = 0.0f;
     int n = 0;
     for (int dy = top; dy <= bottom; ++dy) {
@@ -103,7 +103,7 @@ MP_AVX2 void strokes8(const PencilJob& job, int x, int y, int top, int bottom, f
         const uint16_t* row = plane + (y + dy) * width + x;
         for (int dx = -h; dx <= h; ++dx) {
             const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + dx)));
-            total = _mm256_add_ps(total, _mm256_i32gather_ps(kDiff, _mm256_add_epi32(base, v), 4));
+            total = _mm256_add_ps(total, _mm256_i32gather_ps(kPencilDiff, _mm256_add_epi32(base, v), 4));
         }
         n += 2 * h + 1;
     }
@@ -195,7 +195,7 @@ void greyWorker(TaskFuncParams task)
     runPencilRows<GreyRow>(task);
 }
 
-void colourWorker(TaskFuncParams task)
+void pencilColourWorker(TaskFuncParams task)
 {
     runPencilRows<ColourRow>(task);
 }
@@ -263,5 +263,5 @@ int MP_calcPixelColorPencilPaint(int width, int height, unsigned short* source, 
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    return pencilDriver(width, height, source, destination, params, colourWorker);
+    return pencilDriver(width, height, source, destination, params, pencilColourWorker);
 }

@@ -93,7 +93,7 @@ void rowSumWorker(TaskFuncParams task)
     }
 }
 
-float3 sharpened(const GradientJob& job, int x, int y, float3 v)
+float3 gradientSharpened(const GradientJob& job, int x, int y, float3 v)
 {
     const int W = job.width, H = job.height;
     const uint16_t* L = job.luminancePlane;
@@ -171,7 +171,7 @@ float3 sharpened(const GradientJob& job, int x, int y, float3 v)
     return float3{(1.0f - l) * yv.x + k * u.x, (1.0f - l) * yv.y + k * u.y, (1.0f - l) * yv.z + k * u.z};
 }
 
-MP_AVX2 inline __m256 luminance8(const GradientJob& job, __m256 r, __m256 g, __m256 b)
+MP_AVX2 inline __m256 gradientLuminance8(const GradientJob& job, __m256 r, __m256 g, __m256 b)
 {
     return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lum[0]), r),
                                        _mm256_mul_ps(_mm256_set1_ps(job.lum[1]), g)),
@@ -204,7 +204,7 @@ MP_AVX2 inline __m256 mixed8(__m256 weight, __m256 a, __m256 b)
     return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), weight), a), _mm256_mul_ps(weight, b));
 }
 
-// sharpened() for the pixels x .. x + 7 of row y, the columns of whose
+// gradientSharpened() for the pixels x .. x + 7 of row y, the columns of whose
 // windows (the gradient's and the 5 x 5 one) lie inside the image: the same
 // operations in the same order, eight lanes at a time; each lane samples its
 // own n + 1 points a line, the lanes of a shorter cross idle while the
@@ -225,7 +225,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256i rowI = _mm256_mullo_epi32(_mm256_set1_epi32(2 * h + 1), I);
     const int64_t stride = (int64_t)W + 1;
     __m256 gx = _mm256_setzero_ps(), gy = _mm256_setzero_ps();
-    // The window's rows are clipped to the image as in sharpened(); its
+    // The window's rows are clipped to the image as in gradientSharpened(); its
     // columns lie inside.
     const int j0 = std::max(-h, -y), j1 = std::min(h, job.height - 1 - y);
     const uint32_t* sums = job.rowSums + (int64_t)(y + j0) * stride + x;
@@ -305,14 +305,14 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     const __m256 w[3] = {mixed8(mix, v[0], s[0]), mixed8(mix, v[1], s[1]), mixed8(mix, v[2], s[2])};
 
     // Change limiter.
-    const __m256 dY = _mm256_sub_ps(luminance8(job, w[0], w[1], w[2]), _mm256_mul_ps(_mm256_cvtepi32_ps(centre), unit));
+    const __m256 dY = _mm256_sub_ps(gradientLuminance8(job, w[0], w[1], w[2]), _mm256_mul_ps(_mm256_cvtepi32_ps(centre), unit));
     __m256 z = _mm256_sub_ps(one, _mm256_andnot_ps(_mm256_set1_ps(-0.0f), dY));
     const __m256 limit = _mm256_set1_ps(job.limit);
     z = _mm256_add_ps(_mm256_sub_ps(one, limit), _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(z, z), z), limit));
     const __m256 yv[3] = {mixed8(z, v[0], w[0]), mixed8(z, v[1], w[1]), mixed8(z, v[2], w[2])};
 
     // Colour mix.
-    const __m256 Y2 = luminance8(job, yv[0], yv[1], yv[2]);
+    const __m256 Y2 = gradientLuminance8(job, yv[0], yv[1], yv[2]);
     const __m256 len2 =
         _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(v[0], v[0]), _mm256_mul_ps(v[1], v[1])), _mm256_mul_ps(v[2], v[2]));
     const __m256 positive = _mm256_cmp_ps(len2, _mm256_setzero_ps(), _CMP_GT_OQ);
@@ -322,7 +322,7 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
 #pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         u[c] = mp_avx2::select(positive, _mm256_div_ps(v[c], len), diagonal);
-    __m256 Yu = luminance8(job, u[0], u[1], u[2]);
+    __m256 Yu = gradientLuminance8(job, u[0], u[1], u[2]);
     Yu = mp_avx2::select(_mm256_cmp_ps(Yu, _mm256_setzero_ps(), _CMP_GT_OQ), Yu, _mm256_set1_ps(0.001f));
     const __m256 l = _mm256_set1_ps(job.lumaOnly);
     const __m256 k = _mm256_mul_ps(_mm256_div_ps(Y2, Yu), l);
@@ -366,7 +366,7 @@ void MP_GradientSharpenWorker(TaskFuncParams task)
         auto scalarTo = [&](int end) {
             for (; x < end; ++x) {
                 const int64_t i = ((int64_t)y * job.width + x) * 3;
-                MP_StoreFloatPixel(job.destination + i, sharpened(job, x, y, MP_PixelToFloat(job.source + i)));
+                MP_StoreFloatPixel(job.destination + i, gradientSharpened(job, x, y, MP_PixelToFloat(job.source + i)));
             }
         };
         if (vector) {
@@ -399,7 +399,7 @@ void MP_GradientSharpenMaskedWorker(TaskFuncParams task)
         const int64_t row = (int64_t)y * job.width * 3;
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3, [&](int x, float3 v) {
             const float3 o = x >= reach && x < spanEnd ? float3{planes[0][x], planes[1][x], planes[2][x]}
-                                                       : sharpened(job, x, y, v);
+                                                       : gradientSharpened(job, x, y, v);
             return float3{mp_blend::clamp01(o.x), mp_blend::clamp01(o.y), mp_blend::clamp01(o.z)};
         });
     }

@@ -11,7 +11,7 @@
 namespace {
 
 // Unclamped; the plain store and the layer method clamp.
-inline float sharpened(float f, float m, float c)
+inline float hdSharpened(float f, float m, float c)
 {
     return f * (2.0f * c - m) + (1.0f - f) * c;
 }
@@ -20,12 +20,12 @@ inline float sharpened(float f, float m, float c)
 
 void MP_PatchSharpenWorker(TaskFuncParams task)
 {
-    MP_PatchMixWorker<sharpened>(task);
+    MP_PatchMixWorker<hdSharpened>(task);
 }
 
 void MP_PatchSharpenMaskedWorker(TaskFuncParams task)
 {
-    MP_PatchMixMaskedWorker<sharpened>(task);
+    MP_PatchMixMaskedWorker<hdSharpened>(task);
 }
 
 int MP_calcPixelHDSharpen(int width, int height, unsigned short* source, unsigned short* destination,

@@ -27,7 +27,7 @@ int32_t* const kSquareLUT = MP_SharedIntTables[1];
 
 constexpr int kIterations = 4;
 
-struct RecoverJob : MP_OperatorJob {
+struct HighlightRecoverJob : MP_OperatorJob {
     int strength = 0;  // (int)(s x 16384)
     const uint16_t* map = nullptr;
     bool tablesInline = false;  // the vector steps compute both tables' values (see tablesComputable)
@@ -85,7 +85,7 @@ void MP_HighlightMapWorker(TaskFuncParams task)
 }
 
 // One recovery step of the pixel at `in` into `out` (may be the same pixel).
-inline void recoverPixel(const RecoverJob& job, int m, const uint16_t* in, uint16_t* out)
+inline void recoverPixel(const HighlightRecoverJob& job, int m, const uint16_t* in, uint16_t* out)
 {
     const int d = (job.strength * m) >> 16;
     const int a = 16384 - d;
@@ -113,7 +113,7 @@ inline void recoverPixel(const RecoverJob& job, int m, const uint16_t* in, uint1
 // another; each step's result is the 16-bit value the next one reads.
 struct RecoverRow {
     static constexpr int kReach = 0;
-    const RecoverJob* job;
+    const HighlightRecoverJob* job;
     const uint16_t* map;  // the row's map values
 
     void plain(int x, const uint16_t* s, uint16_t* d) const
@@ -218,21 +218,21 @@ struct RecoverRow {
 };
 
 struct RecoverRows {
-    const RecoverJob& job;
+    const HighlightRecoverJob& job;
     RecoverRow at(int y) const { return RecoverRow{&job, job.map + (int64_t)y * job.width}; }
 };
 
 // job.source -> job.destination, pixel by pixel.
 void MP_HighlightRecoverWorker(TaskFuncParams task)
 {
-    const RecoverJob& job = MP_JobOf<RecoverJob>(task);
+    const HighlightRecoverJob& job = MP_JobOf<HighlightRecoverJob>(task);
     MP_PlainRows(task, RecoverRows{job});
 }
 
 // The tail: the destination's pixel is the source, the working image's the result.
 void MP_HighlightRecoverMaskedWorker(TaskFuncParams task)
 {
-    const RecoverJob& job = MP_JobOf<RecoverJob>(task);
+    const HighlightRecoverJob& job = MP_JobOf<HighlightRecoverJob>(task);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const int64_t row = (int64_t)y * job.width * 3;
         const uint16_t* result = job.rgbPlane + row;
@@ -242,7 +242,7 @@ void MP_HighlightRecoverMaskedWorker(TaskFuncParams task)
 }
 
 // The blurred brightness map of the image.
-void buildMap(RecoverJob* job, MP_Params* params, uint16_t* map)
+void buildMap(HighlightRecoverJob* job, MP_Params* params, uint16_t* map)
 {
     job->luminancePlane = map;
     MP_RunRowPass(MP_HighlightMapWorker, job, params, job->height);
@@ -275,7 +275,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     if (!map || !work)
         return MP_OUTOFMEMORY;
 
-    RecoverJob job;
+    HighlightRecoverJob job;
     job.width = width;
     job.height = height;
     // Strengths beyond the slider would overflow the integer step.

@@ -22,7 +22,7 @@
 
 namespace {
 
-struct StretchJob : MP_OperatorJob {
+struct StretchSharpenJob : MP_OperatorJob {
     float strength = 0.0f;
     float share = 0.0f;            // sub-sharpen: the neighbourhood share m
     uint16_t* bandRows = nullptr;  // sharpen's plain vector rows: three luminance rows per band, no plane
@@ -31,7 +31,7 @@ struct StretchJob : MP_OperatorJob {
 // The sharpened colour of a pixel of plane value A in the float convention.
 // A black centre in a varying neighbourhood has no luminance to scale: it
 // becomes black instead of 0 / 0.
-inline float3 sharpened(float3 c, int A, const MP_Neighbourhood3x3& n, float strength)
+inline float3 stretchSharpened(float3 c, int A, const MP_Neighbourhood3x3& n, float strength)
 {
     float3 stretched = c;
     if (n.hi - n.lo > 0) {
@@ -49,7 +49,7 @@ inline float3 sharpened(float3 c, int A, const MP_Neighbourhood3x3& n, float str
 }
 
 // The lone driver start of the pair: the luminance plane in the scratch.
-uint16_t* planeInScratch(StretchJob* job, int width, int height, const uint16_t* source, uint16_t* destination,
+uint16_t* planeInScratch(StretchSharpenJob* job, int width, int height, const uint16_t* source, uint16_t* destination,
                          MP_Params* params)
 {
     uint16_t* plane = (uint16_t*)MP_GetBuffer(MP_ImageBytes(width, height, 2));
@@ -78,7 +78,7 @@ inline float subSharpened(uint16_t c, float gain)
 
 // The plain pixel of one row, for the frame's vector spans: the scalar form
 // at the edge columns, eight pixels at a time inside.
-struct SharpenRow {
+struct StretchSharpenRow {
     static constexpr int kReach = 1;
     MP_PlaneRows3x3 rows;
     const uint16_t* up;
@@ -86,7 +86,7 @@ struct SharpenRow {
     const uint16_t* down;
     float strength;
 
-    float3 operator()(int x, float3 c) const { return sharpened(c, rows.centre(x), rows.at(x), strength); }
+    float3 operator()(int x, float3 c) const { return stretchSharpened(c, rows.centre(x), rows.at(x), strength); }
 
     MP_AVX2 void effect8(int x, const uint16_t* s, __m256 out[3]) const
     {
@@ -121,12 +121,12 @@ struct SharpenRow {
 };
 
 struct SharpenRows {
-    const StretchJob& job;
+    const StretchSharpenJob& job;
     int panorama;
     const MP_Params* params = nullptr;
     MP_RowRing3<uint16_t>* ring = nullptr;  // null: the job's luminance plane
 
-    SharpenRow at(int y) const
+    StretchSharpenRow at(int y) const
     {
         if (ring) {
             const uint16_t* rows[3];
@@ -136,12 +136,12 @@ struct SharpenRows {
                     MP_LuminanceRow(params, job.source + (int64_t)r * job.width * 3, out, job.width);
                 },
                 rows);
-            return SharpenRow{MP_PlaneRows3x3(rows[0], rows[1], rows[2], job.width, panorama), rows[0], rows[1],
+            return StretchSharpenRow{MP_PlaneRows3x3(rows[0], rows[1], rows[2], job.width, panorama), rows[0], rows[1],
                               rows[2], job.strength};
         }
         const uint16_t* plane = job.luminancePlane;
         const int64_t w = job.width;
-        return SharpenRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
+        return StretchSharpenRow{MP_PlaneRows3x3(plane, job.width, job.height, y, panorama),
                           plane + MP_NeighbourRow(y - 1, job.height) * w, plane + y * w,
                           plane + MP_NeighbourRow(y + 1, job.height) * w, job.strength};
     }
@@ -151,7 +151,7 @@ struct SharpenRows {
 
 void MP_SharpenWorker(TaskFuncParams task)
 {
-    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const StretchSharpenJob& job = MP_JobOf<StretchSharpenJob>(task);
     const int panorama = MP_UI_GetPanoramaMode();
     if (MP_OperatorVectorPath()) {
         if (job.bandRows) {
@@ -169,14 +169,14 @@ void MP_SharpenWorker(TaskFuncParams task)
         MP_ForNeighbourhoods3x3(job.luminancePlane, job.width, job.height, y, panorama,
                                 [&](int x, int A, const MP_Neighbourhood3x3& n) {
                                     MP_StoreFloatPixel(d + 3 * x,
-                                                       sharpened(MP_PixelToFloat(s + 3 * x), A, n, job.strength));
+                                                       stretchSharpened(MP_PixelToFloat(s + 3 * x), A, n, job.strength));
                                 });
     }
 }
 
 void MP_SharpenMaskedWorker(TaskFuncParams task)
 {
-    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const StretchSharpenJob& job = MP_JobOf<StretchSharpenJob>(task);
     MP_MaskedRows(task, SharpenRows{job, MP_UI_GetPanoramaMode()});
 }
 
@@ -186,7 +186,7 @@ namespace {
 template <bool Masked>
 void subSharpenRows(const TaskFuncParams& task)
 {
-    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const StretchSharpenJob& job = MP_JobOf<StretchSharpenJob>(task);
     const MP_Params* params = task.params;
     const int wr = MP_TruncToInt(params->lumr * 16384.0f);
     const int wg = MP_TruncToInt(params->lumg * 16384.0f);
@@ -279,7 +279,7 @@ struct SubSharpenRow {
 };
 
 struct SubSharpenRows {
-    const StretchJob& job;
+    const StretchSharpenJob& job;
     int panorama;
     int wr, wg, wb, P;
 
@@ -303,7 +303,7 @@ struct SubSharpenRows {
 
 void MP_SubSharpenWorker(TaskFuncParams task)
 {
-    const StretchJob& job = MP_JobOf<StretchJob>(task);
+    const StretchSharpenJob& job = MP_JobOf<StretchSharpenJob>(task);
     const MP_Params* params = task.params;
     const int wr = MP_TruncToInt(params->lumr * 16384.0f);
     const int wg = MP_TruncToInt(params->lumg * 16384.0f);
@@ -331,7 +331,7 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned 
         return MP_SUCCESS;
     if (!MP_SettingsFinite({params->p[0][0]}))
         return MP_KeepInput(width, height, source, destination);
-    StretchJob job;
+    StretchSharpenJob job;
     if (!planeInScratch(&job, width, height, source, destination, params))
         return MP_OUTOFMEMORY;
     job.strength = params->p[0][0];
@@ -366,7 +366,7 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short* source, unsign
         return MP_KeepInput(width, height, source, destination);
     if (MP_MT_PrepareGeometrySets(width, height, 2, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    StretchJob job;
+    StretchSharpenJob job;
     if (!planeInScratch(&job, width, height, source, destination, params))
         return MP_OUTOFMEMORY;
     job.strength = params->p[0][0];

@@ -37,7 +37,7 @@ inline uint16_t overdriven(float g, float s, float m, float c)
     return (uint16_t)(int)std::clamp(out, 0.0f, 65535.0f);
 }
 
-void plainRows(const TaskFuncParams& task)
+void overdrivePlainRows(const TaskFuncParams& task)
 {
     const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
     const MP_PatchSearch search(job);
@@ -57,12 +57,12 @@ void plainRows(const TaskFuncParams& task)
 
 void MP_SharpenOverdriveWorkerR1(TaskFuncParams task)
 {
-    plainRows(task);
+    overdrivePlainRows(task);
 }
 
 void MP_SharpenOverdriveWorker(TaskFuncParams task)
 {
-    plainRows(task);
+    overdrivePlainRows(task);
 }
 
 void MP_SharpenOverdriveMaskedWorker(TaskFuncParams task)

@@ -19,7 +19,7 @@
 namespace {
 
 // Side of the dock's square buttons.
-int buttonSize()
+int compareButtonSize()
 {
     return ScaledSize(26, 1.0f);
 }
@@ -27,7 +27,7 @@ int buttonSize()
 QPushButton* squareButton(QWidget* parent, const QString& toolTip, bool checkable)
 {
     auto* button = new QPushButton(parent);
-    button->setFixedSize(buttonSize(), buttonSize());
+    button->setFixedSize(compareButtonSize(), compareButtonSize());
     button->setCheckable(checkable);
     button->setChecked(false);
     button->setToolTip(GUI::HeadlineToolTip(toolTip));
@@ -98,9 +98,9 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags)
     bottomRow->addWidget(m_pLuminanceModeButton, 0, Qt::AlignRight);
     connect(m_pLuminanceModeButton, &QPushButton::pressed, this, &CCompareDockWidget::OnLuminanceMode);
     m_pLuminanceLabel = new CLuminanceLabel(inner);
-    m_pLuminanceLabel->setFixedHeight(buttonSize() - 1);
-    m_pLuminanceLabel->setMinimumWidth(buttonSize());
-    m_pLuminanceLabel->setMaximumWidth(20 * buttonSize());
+    m_pLuminanceLabel->setFixedHeight(compareButtonSize() - 1);
+    m_pLuminanceLabel->setMinimumWidth(compareButtonSize());
+    m_pLuminanceLabel->setMaximumWidth(20 * compareButtonSize());
     m_pLuminanceLabel->setToolTip(GUI::HeadlineToolTip(tr("tooltip Compare Window Luminance Thresholds")));
     bottomRow->addWidget(m_pLuminanceLabel, 1, Qt::AlignBottom);
     connect(m_pLuminanceLabel, &CLuminanceLabel::SigUpdate, this, &CCompareDockWidget::OnUpdate);

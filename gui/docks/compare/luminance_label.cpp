@@ -19,7 +19,7 @@ const int kRampLeft = 4;
 const int kRampTop = 8;
 const int kRampWidthLoss = 8;
 const int kRampHeightLoss = 15;
-const int kHoverDistance = 9;
+const int kMarkerHoverDistance = 9;
 // The hatch phase of the bar's marked levels.
 const int kHatchPhase = 2;
 
@@ -120,7 +120,7 @@ void CLuminanceLabel::Render(int luminanceMode)
 void CLuminanceLabel::UpdateHover(int x)
 {
     for (CLuminanceMarker* marker : m_pMarkers)
-        marker->m_bHovered = std::abs(x - marker->GetColumn()) < kHoverDistance;
+        marker->m_bHovered = std::abs(x - marker->GetColumn()) < kMarkerHoverDistance;
 }
 
 void CLuminanceLabel::mouseMoveEvent(QMouseEvent* event)

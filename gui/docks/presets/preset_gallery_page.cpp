@@ -8,7 +8,7 @@
 namespace {
 
 // Gives the free functions below the HDRPresetsDockWidget translation context.
-class DockText
+class GalleryPageText
 {
     Q_DECLARE_TR_FUNCTIONS(HDRPresetsDockWidget)
 };
@@ -33,13 +33,13 @@ QString cameraLine(const SPresetGalleryPage& page)
     const bool iso = page.iso > 0;
     if (!model && !iso)
         return QString();
-    QString line = "    <p align=\"center\">" + DockText::tr("Kamera") + ": ";
+    QString line = "    <p align=\"center\">" + GalleryPageText::tr("Kamera") + ": ";
     if (model)
         line += page.cameraModel.toHtmlEscaped();
     if (model && iso)
         line += " - ";
     if (iso)
-        line += DockText::tr("ISO") + QString(" %1").arg(page.iso);
+        line += GalleryPageText::tr("ISO") + QString(" %1").arg(page.iso);
     return line + "</p>\n\n";
 }
 
@@ -59,7 +59,7 @@ QString PresetGalleryFileName(int index, const QString& title)
 QString BuildPresetGalleryPage(const SPresetGalleryPage& page)
 {
     const QString product = productText();
-    const QString gallery = DockText::tr("Gallery");
+    const QString gallery = GalleryPageText::tr("Gallery");
     QString html;
     html += "<!DOCTYPE html>\n";
     html += "    <html>\n";
@@ -97,7 +97,7 @@ QString BuildPresetGalleryPage(const SPresetGalleryPage& page)
     html += "    </body>\n";
     html += "\n";
     html += "    <hr>\n";
-    html += "    <p align=\"center\">" + DockText::tr("created with") + " <a href=\"" + page.siteAddress.toHtmlEscaped() + "\">" +
+    html += "    <p align=\"center\">" + GalleryPageText::tr("created with") + " <a href=\"" + page.siteAddress.toHtmlEscaped() + "\">" +
             product + " V1.16.03734</a> - " + page.date + "</p>\n";
     html += "\n";
     html += "</font>\n";

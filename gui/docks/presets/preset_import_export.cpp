@@ -63,7 +63,7 @@ bool existsIn(const QString& folder, const QString& pattern, const PresetHeader&
 }
 
 // Gives the import report the presets dock's translation context.
-class DockText
+class PresetFileText
 {
     Q_DECLARE_TR_FUNCTIONS(HDRPresetsDockWidget)
 };
@@ -107,11 +107,11 @@ CPresetImportReport::CPresetImportReport()
 {
     const QString green = "<font color=\"#5fbf5f\">";
     const QString red = "<font color=\"#bf5f5f\">";
-    m_groups[0].text = green + DockText::tr("Importierte Presets:");
-    m_groups[1].text = red + DockText::tr("Bereits vorhandene Presets:");
-    m_groups[2].text = red + DockText::tr("Inkompatible Presets:");
-    m_groups[3].text = red + DockText::tr("Fehlerhafte Presets:");
-    m_groups[4].text = red + DockText::tr("Zu Addons gehörende Presets:");
+    m_groups[0].text = green + PresetFileText::tr("Importierte Presets:");
+    m_groups[1].text = red + PresetFileText::tr("Bereits vorhandene Presets:");
+    m_groups[2].text = red + PresetFileText::tr("Inkompatible Presets:");
+    m_groups[3].text = red + PresetFileText::tr("Fehlerhafte Presets:");
+    m_groups[4].text = red + PresetFileText::tr("Zu Addons gehörende Presets:");
 }
 
 void CPresetImportReport::append(int group, const QString& item)

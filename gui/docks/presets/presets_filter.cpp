@@ -34,7 +34,7 @@ constexpr SCategory kCategories[] = {
     {QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Künstlerisch"), "artistic", -1},
 };
 
-bool veryLargeScreen() { return ScreenSizeStep() >= 150; }
+bool filterOnVeryLargeScreen() { return ScreenSizeStep() >= 150; }
 
 bool loadable(const HDRPresetGroupBox* box) { return !box->m_bLoadFailed; }
 
@@ -72,7 +72,7 @@ QWidget* HDRPresetsDockWidget::createCategoryArea()
     m_pBrowserButton->setToolTip("<H4><p>" + tr("tooltip PresetBrowser erstellen") + "</p></H4><p></p>");
     m_pBrowserButton->setFixedWidth(254 + ScreenSizeStep());
     m_pBrowserButton->setText("  " + tr("Browser öffnen"));
-    m_pBrowserButton->setFixedHeight(veryLargeScreen() ? 34 : 26);
+    m_pBrowserButton->setFixedHeight(filterOnVeryLargeScreen() ? 34 : 26);
     browserRow->addWidget(m_pBrowserButton);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
     return area;
@@ -90,9 +90,9 @@ _QPushButton* HDRPresetsDockWidget::createCategoryButton(QWidget* parent, const 
         std::fflush(stdout);
     }
     if (height <= 0)
-        button->setFixedHeight(veryLargeScreen() ? 30 : 20);
+        button->setFixedHeight(filterOnVeryLargeScreen() ? 30 : 20);
     else
-        button->setFixedHeight(veryLargeScreen() ? height + 10 : height);
+        button->setFixedHeight(filterOnVeryLargeScreen() ? height + 10 : height);
     connect(button, &QPushButton::clicked, this, &HDRPresetsDockWidget::filterButtonClicked);
     m_FilterCaptions.append(caption);
     m_FilterButtons.append(button);

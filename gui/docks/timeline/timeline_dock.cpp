@@ -32,15 +32,15 @@
 
 namespace {
 
-constexpr int kThumbnailWidth = 160;
-constexpr int kThumbnailHeight = 120;
+constexpr int kTimelineThumbWidth = 160;
+constexpr int kTimelineThumbHeight = 120;
 constexpr int kListReserve = 100;
-constexpr uint32_t kCleanUpCategory = 17;
+constexpr uint32_t kTimelineCleanUpCategory = 17;
 constexpr double kBytesPerGB = 1024.0 * 1048576.0;
 
 bool isLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
-QString buttonToolTip(const char* text)
+QString timelineButtonToolTip(const char* text)
 {
     return GUI::HeadlineToolTip(QCoreApplication::translate("HDRTimelineDockWidget", text));
 }
@@ -99,15 +99,15 @@ void HDRTimelineDockWidget::AddEntry(const uint16_t* thumbnail, int undoIndex, c
 
     auto* label = new HDRExposureLabel(this);
     entryLayout->addWidget(label);
-    label->setFixedSize(kThumbnailWidth, kThumbnailHeight);
+    label->setFixedSize(kTimelineThumbWidth, kTimelineThumbHeight);
     label->SetHighlighted(false);
 
     QString toolTip;
     try {
-        std::vector<uint32_t> argb(kThumbnailWidth * kThumbnailHeight);
-        MP_MT_ConvertRGB48ToARGB32(kThumbnailWidth, kThumbnailHeight, thumbnail, argb.data());
-        const QImage image(reinterpret_cast<const uchar*>(argb.data()), kThumbnailWidth, kThumbnailHeight,
-                           kThumbnailWidth * 4, QImage::Format_ARGB32);
+        std::vector<uint32_t> argb(kTimelineThumbWidth * kTimelineThumbHeight);
+        MP_MT_ConvertRGB48ToARGB32(kTimelineThumbWidth, kTimelineThumbHeight, thumbnail, argb.data());
+        const QImage image(reinterpret_cast<const uchar*>(argb.data()), kTimelineThumbWidth, kTimelineThumbHeight,
+                           kTimelineThumbWidth * 4, QImage::Format_ARGB32);
         const CThreadSafePixmap request(&image);
         label->setPixmap(request.pixmap);
         label->setScaledContents(true);
@@ -132,7 +132,7 @@ void HDRTimelineDockWidget::AddEntry(const uint16_t* thumbnail, int undoIndex, c
     const auto entryButton = [&](const char* icon, const char* tip, Qt::Alignment alignment) {
         auto* button = new QPushButton(this);
         button->setIcon(QIcon::fromTheme(icon));
-        button->setToolTip(buttonToolTip(tip));
+        button->setToolTip(timelineButtonToolTip(tip));
         button->setFixedSize(size, size);
         buttons->addWidget(button, 0, Qt::AlignHCenter | alignment);
         return button;
@@ -331,9 +331,9 @@ void HDRTimelineDockWidget::RemoveOldestEntries(int maximum, double reserveGB, i
         if (!RemoveEntry(0))
             break;
         ++removed;
-        ProgressSetValue(kCleanUpCategory, static_cast<float>(removed) / static_cast<float>(announced));
+        ProgressSetValue(kTimelineCleanUpCategory, static_cast<float>(removed) / static_cast<float>(announced));
     }
-    ProgressSetValue(kCleanUpCategory, 1.0f);
+    ProgressSetValue(kTimelineCleanUpCategory, 1.0f);
 }
 
 // ---------------------------------------------------------------------------

@@ -51,7 +51,7 @@ void addFixedSpacer(QHBoxLayout* row, int width)
     addSpacer(row, width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void addExpandingSpacer(QHBoxLayout* row, int width, int height)
+void addVideoSpacer(QHBoxLayout* row, int width, int height)
 {
     addSpacer(row, width, height, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
@@ -201,7 +201,7 @@ void CVideoDockWidget::CreateTopRow(QHBoxLayout* row)
     m_pDstPlayButton =
         AddTopButton(row, "DstPlay", S(32), "VideoUI_PlayResult", QT_TR_NOOP("tooltip Video Window Zielvideo Abspielen"));
     connect(m_pDstPlayButton, &QPushButton::pressed, this, &CVideoDockWidget::OnDstPlay);
-    addExpandingSpacer(row, half, 0);
+    addVideoSpacer(row, half, 0);
 
     m_pResolutionLabel = new QLabel("Placeholder", this);
     row->addWidget(m_pResolutionLabel);
@@ -265,7 +265,7 @@ void CVideoDockWidget::CreateTopRow(QHBoxLayout* row)
     m_pArtefactBox = AddComboBox(row, "Artefact", QT_TR_NOOP("tooltip Video Window Artefact"));
     fillBox<EArtefact>(m_pArtefactBox, SDstDesc::ArtefactDisplayKeys());
     connect(m_pArtefactBox, &QComboBox::currentIndexChanged, this, &CVideoDockWidget::OnArtefactSelected);
-    addExpandingSpacer(row, half, 0);
+    addVideoSpacer(row, half, 0);
 
     m_pExpandTimelineButton =
         AddTopButton(row, "ExpandTimeline", S(32), "VideoExpandTimeline", QT_TR_NOOP("tooltip Expand Timeline"));
@@ -281,9 +281,9 @@ void CVideoDockWidget::CreateTimeline(QHBoxLayout* row)
 void CVideoDockWidget::CreateNavigationRow(QHBoxLayout* row)
 {
     CreateRangeStartButtons(row);
-    addExpandingSpacer(row, 1, 10);
+    addVideoSpacer(row, 1, 10);
     CreatePositionButtons(row);
-    addExpandingSpacer(row, 1, 10);
+    addVideoSpacer(row, 1, 10);
     CreateRangeEndButtons(row);
 }
 
@@ -362,14 +362,14 @@ void CVideoDockWidget::CreateRangeEndButtons(QHBoxLayout* row)
 
 void CVideoDockWidget::CreateSaveRow(QHBoxLayout* row)
 {
-    addExpandingSpacer(row, 1, 10);
+    addVideoSpacer(row, 1, 10);
     m_pSaveButton = MakeButton("Save", QSize(4 * S(76), S(34)), QT_TR_NOOP("tooltip Video Window Speichern"), true);
     m_pSaveButton->setText(tr("Video Speichern"));
     m_pSaveButton->setIcon(QIcon::fromTheme("VideoUI_Save"));
     GUI::ApplyButtonStyle(m_pSaveButton);
     row->addWidget(m_pSaveButton, 0, Qt::AlignHCenter);
     connect(m_pSaveButton, &QPushButton::pressed, this, &CVideoDockWidget::OnSave);
-    addExpandingSpacer(row, 1, 10);
+    addVideoSpacer(row, 1, 10);
 }
 
 int CVideoDockWidget::FindComboItem(ECodec value) const

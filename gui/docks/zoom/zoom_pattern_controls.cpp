@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kUserLevelIndex = 0;
+constexpr int kPatternUserLevelIndex = 0;
 
 constexpr std::array<int, 17> kPatchMetricValues = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 constexpr std::array<float, 20> kPatchSteppingValues = {0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f,
@@ -198,17 +198,17 @@ void HDRZoomPanel::SRBigPatternSizeButtonClicked()
     off->setChecked(sender() == off);
     if (GetSRBigPatternSize() == 0)
         off->setChecked(true);
-    m_pSRPresetComboBox->setCurrentIndex(kUserLevelIndex);
+    m_pSRPresetComboBox->setCurrentIndex(kPatternUserLevelIndex);
 }
 
 void HDRZoomPanel::SRBigPatternBlendModeButtonClicked()
 {
-    m_pSRPresetComboBox->setCurrentIndex(kUserLevelIndex);
+    m_pSRPresetComboBox->setCurrentIndex(kPatternUserLevelIndex);
 }
 
 void HDRZoomPanel::SRBigPatternImageTypeButtonClicked()
 {
-    m_pSRPresetComboBox->setCurrentIndex(kUserLevelIndex);
+    m_pSRPresetComboBox->setCurrentIndex(kPatternUserLevelIndex);
 }
 
 int HDRZoomPanel::GetSRPatchMetric() const

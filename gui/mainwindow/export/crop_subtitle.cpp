@@ -21,7 +21,7 @@ namespace {
 constexpr int kMaxPictureSide = 32767;
 constexpr int64_t kMaxPictureWidthSquared = 536870911;
 
-void log(const QString& text) { MainWindowLog("HDRMainWindow::ApplyCropAndSubtitle() -> " + text); }
+void subtitleLog(const QString& text) { MainWindowLog("HDRMainWindow::ApplyCropAndSubtitle() -> " + text); }
 
 QString elapsed(double stamp) { return QString::number(static_cast<int>(MP_GetElapsedMs(stamp))); }
 
@@ -58,7 +58,7 @@ void paintSubtitleMask(const SCropData& crop, uint16_t* mask, int cropWidth, int
         pictureHeight = std::max(1, pictureHeight / 2);
         factor *= 2;
     }
-    log(QString("QImage scaling Faktor: %1 - %2,%3").arg(factor).arg(pictureWidth).arg(pictureHeight));
+    subtitleLog(QString("QImage scaling Faktor: %1 - %2,%3").arg(factor).arg(pictureWidth).arg(pictureHeight));
 
     QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
     if (!picture.isNull()) {
@@ -79,9 +79,9 @@ void paintSubtitleMask(const SCropData& crop, uint16_t* mask, int cropWidth, int
                     out[x * 3] = out[x * 3 + 1] = out[x * 3 + 2] = 65535;
             }
         }
-        log("CropData.strText=" + QString::fromLatin1(crop.strText.toLatin1()));
+        subtitleLog("CropData.strText=" + QString::fromLatin1(crop.strText.toLatin1()));
     }
-    log(elapsed(stamp) + " ms - Paint subtitle to QImage");
+    subtitleLog(elapsed(stamp) + " ms - Paint subtitle to QImage");
 }
 
 // The dark box behind the text: four passes, each one pixel wider, so the
@@ -187,7 +187,7 @@ std::unique_ptr<uint16_t[]> ApplyCropAndSubtitle(const uint16_t* image, int widt
     const bool hasText = !crop.strText.isEmpty();
     if (hasText)
         paintSubtitleMask(crop, mask.get(), cropWidth, cropHeight);
-    log(QString("Crop Dimension: %1,%2 to %3,%4").arg(width).arg(height).arg(cropWidth).arg(cropHeight));
+    subtitleLog(QString("Crop Dimension: %1,%2 to %3,%4").arg(width).arg(height).arg(cropWidth).arg(cropHeight));
 
     if (hasText) {
         double stamp = MP_GetTimeStamp();
@@ -200,19 +200,19 @@ std::unique_ptr<uint16_t[]> ApplyCropAndSubtitle(const uint16_t* image, int widt
                     minY = std::min(minY, y);
                     maxY = std::max(maxY, y);
                 }
-        log(elapsed(stamp) + QString(" ms - Find minimum rectangle of Text (%1,%2)-(%3,%4)")
+        subtitleLog(elapsed(stamp) + QString(" ms - Find minimum rectangle of Text (%1,%2)-(%3,%4)")
                                  .arg(minX).arg(minY).arg(maxX).arg(maxY));
 
         stamp = MP_GetTimeStamp();
         MP_MT_PaintTextShadows(work.get(), mask.get(), width, cropWidth, cropHeight, minX, maxX, minY, maxY, rect.x1,
                                rect.x2, rect.y1, rect.y2);
-        log(elapsed(stamp) + " ms - Paint Text Shadows");
+        subtitleLog(elapsed(stamp) + " ms - Paint Text Shadows");
 
         stamp = MP_GetTimeStamp();
         // Without a text pixel there is no box to draw.
         if (crop.bTextBackground && minX <= maxX)
             darkenBackgroundBox(work.get(), width, rect, minX, maxX, minY, maxY);
-        log(elapsed(stamp) + " ms - Paint Text Background");
+        subtitleLog(elapsed(stamp) + " ms - Paint Text Background");
     }
 
     const double stamp = MP_GetTimeStamp();
@@ -228,7 +228,7 @@ std::unique_ptr<uint16_t[]> ApplyCropAndSubtitle(const uint16_t* image, int widt
             }
         }
     }
-    log(elapsed(stamp) + " ms - Copy Text to Image");
+    subtitleLog(elapsed(stamp) + " ms - Copy Text to Image");
 
     if (outWidth)
         *outWidth = cropWidth;

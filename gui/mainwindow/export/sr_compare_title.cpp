@@ -5,7 +5,7 @@
 namespace {
 
 // Gives the free functions below the HDRMainWindow translation context.
-class WindowText
+class CompareTitleText
 {
     Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
 };
@@ -16,9 +16,9 @@ QString BuildSRCompareTitle(const QString& qualityText, double seconds, float zo
 {
     const float megabytes = static_cast<float>(width) * 3.0f / 1024.0f * static_cast<float>(height) / 1024.0f;
     const double megapixels = static_cast<double>(width) * height / 1000000.0;
-    return WindowText::tr("SR Vergleichsansicht") + " --- " + WindowText::tr("SR Qualität") + ":" + qualityText + " --- " + WindowText::tr("SR Zeit") +
-           QString::asprintf(": %.3f", seconds) + WindowText::tr("SR Sekunden Abkürzung") + " --- " + WindowText::tr("SR Zoom") +
-           QString::asprintf(": %d%%", static_cast<int>(zoom * 100.0f + 0.5f)) + " --- " + WindowText::tr("SR Bildgröße") +
+    return CompareTitleText::tr("SR Vergleichsansicht") + " --- " + CompareTitleText::tr("SR Qualität") + ":" + qualityText + " --- " + CompareTitleText::tr("SR Zeit") +
+           QString::asprintf(": %.3f", seconds) + CompareTitleText::tr("SR Sekunden Abkürzung") + " --- " + CompareTitleText::tr("SR Zoom") +
+           QString::asprintf(": %d%%", static_cast<int>(zoom * 100.0f + 0.5f)) + " --- " + CompareTitleText::tr("SR Bildgröße") +
            QString::asprintf(": %d x %d (%.1f MB - %.2f ", width, height, static_cast<double>(megabytes), megapixels) +
-           WindowText::tr("SR Megapixel") + ")";
+           CompareTitleText::tr("SR Megapixel") + ")";
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kUpdateButtons = 3;
+constexpr int kLabelUpdateButtons = 3;
 constexpr int kUpdateView = 0;
 
 // Offsets of the key moves: left, right, up, down at 1, 5 and 10 pixels.
@@ -74,7 +74,7 @@ void CCropLabel::mousePressEvent(QMouseEvent* event)
 {
     if (HasPixmap()) {
         m_pSelection->MousePress(event);
-        emit SigUpdate(kUpdateButtons);
+        emit SigUpdate(kLabelUpdateButtons);
     }
     GUI::CBaseLabel::mousePressEvent(event);
 }
@@ -83,7 +83,7 @@ void CCropLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (HasPixmap()) {
         m_pSelection->MouseRelease(event);
-        emit SigUpdate(kUpdateButtons);
+        emit SigUpdate(kLabelUpdateButtons);
     }
     GUI::CBaseLabel::mouseReleaseEvent(event);
 }
@@ -106,7 +106,7 @@ void CCropLabel::mouseDoubleClickEvent(QMouseEvent* event)
                             point.y() <= crop.Bottom();
         if (m_pSelection->IsChanged() && inside) {
             m_pSelection->Reset();
-            emit SigUpdate(kUpdateButtons);
+            emit SigUpdate(kLabelUpdateButtons);
         }
     }
     GUI::CBaseLabel::mouseDoubleClickEvent(event);
@@ -117,7 +117,7 @@ void CCropLabel::leaveEvent(QEvent* event)
     if (HasPixmap()) {
         if (m_pSelection->HasGeometry())
             m_pSelection->ReleaseHandles();
-        emit SigUpdate(kUpdateButtons);
+        emit SigUpdate(kLabelUpdateButtons);
     }
     GUI::CBaseLabel::leaveEvent(event);
 }

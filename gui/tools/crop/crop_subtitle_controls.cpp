@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr quint32 kUpdateButtons = 3;
+constexpr quint32 kSubtitleUpdateButtons = 3;
 
 }  // namespace
 
@@ -85,27 +85,27 @@ QPushButton* CCropSubtitleControls::AddGroupButton(QButtonGroup* group, int id, 
 void CCropSubtitleControls::OnSubTitleChanged(const QString& strSubTitle)
 {
     m_pWindow->m_sCropData.strText = strSubTitle;
-    emit SigUpdate(kUpdateButtons);
+    emit SigUpdate(kSubtitleUpdateButtons);
 }
 
 void CCropSubtitleControls::OnBackgroundChanged(bool bState)
 {
     m_pWindow->m_sCropData.bTextBackground = bState;
-    emit SigUpdate(kUpdateButtons);
+    emit SigUpdate(kSubtitleUpdateButtons);
 }
 
 void CCropSubtitleControls::OnSizeChanged(int iButtonId)
 {
     if (iButtonId >= 0 && iButtonId <= 2)
         m_pWindow->m_sCropData.iTextSize = iButtonId;
-    emit SigUpdate(kUpdateButtons);
+    emit SigUpdate(kSubtitleUpdateButtons);
 }
 
 void CCropSubtitleControls::OnPositionChanged(int iButtonId)
 {
     if (iButtonId == 0 || iButtonId == 1)
         m_pWindow->m_sCropData.bTextBottom = iButtonId == 0;
-    emit SigUpdate(kUpdateButtons);
+    emit SigUpdate(kSubtitleUpdateButtons);
 }
 
 void CCropSubtitleControls::SetFromData(const SCropData& data)

@@ -1,0 +1,1 @@
+// Gives the test programs' precompiled headers a target to be built in.
