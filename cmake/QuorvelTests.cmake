@@ -75,6 +75,10 @@ endfunction()
 # index out of range fails the run instead of passing by luck.
 function(quorvel_sanitized_test NAME SANITIZER TEST_SOURCE)
   list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE _drivers)
+  # The program links its sanitized copies in place of the library's: each
+  # such file stays a unit of its own in the engine, so that no batch brings
+  # its symbols in a second time.
+  set_source_files_properties(${_drivers} TARGET_DIRECTORY engine PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   add_executable(${NAME} ${TEST_SOURCE} ${_drivers})
   set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(SANITIZER STREQUAL "undefined")
