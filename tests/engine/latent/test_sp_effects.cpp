@@ -423,3 +423,72 @@ TEST_F(SPEffects, EverythingOnIsIndependentOfThreadsAndInPlaceUse)
     EXPECT_NE(Plane(reference.begin(), reference.begin() + source.size()), source);
     EXPECT_NE(Plane(reference.begin() + source.size(), reference.end()), source);
 }
+
+namespace {
+
+// Mid grey with a brighter square; pixel (row, column) of a 3-channel picture.
+Plane squarePicture(int w, int h, int x0, int x1, uint16_t inside, uint16_t outside)
+{
+    Plane p((size_t)w * h * 3, outside);
+    for (int y = x0; y < x1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c)
+                p[((size_t)y * w + x) * 3 + c] = inside;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(SPEffects, LocalEffectsMoveEdgesTheirWay)
+{
+    // +1: the square's rim gets brighter and its surroundings darker; -1 the reverse.
+    const struct {
+        int effect;
+        int direction;
+    } cases[] = {{8, 1}, {9, -1}, {13, -1}, {6, 1}};
+    for (const auto& k : cases) {
+        SPScene s(40, 40, 40, 40);
+        s.source = squarePicture(40, 40, 12, 28, 40000, 20000);
+        s.params.pSource = s.source.data();
+        s.effect(k.effect, s.fullMask());
+        ASSERT_EQ(MP_UI_CalcSPEffects(&s.params, MP_SP_CALC_EFFECTS), MP_SUCCESS);
+        const int rim = s.result[((size_t)20 * 40 + 12) * 3] - 40000;
+        const int around = s.result[((size_t)20 * 40 + 11) * 3] - 20000;
+        EXPECT_GT(rim * k.direction, 0) << "effect " << k.effect;
+        EXPECT_LT(around * k.direction, 0) << "effect " << k.effect;
+    }
+
+    // ColorShift takes the base picture's colour and keeps the brightness.
+    SPScene shift(6, 6, 6, 6);
+    shift.source = constantPicture(6, 6, 30000, 30000, 30000);
+    shift.base = constantPicture(6, 6, 40000, 10000, 10000);
+    shift.params.pSource = shift.source.data();
+    shift.params.pBaseImage = shift.base.data();
+    shift.effect(5, shift.fullMask());
+    ASSERT_EQ(MP_UI_CalcSPEffects(&shift.params, MP_SP_CALC_EFFECTS), MP_SUCCESS);
+    EXPECT_GT(shift.result[0], 50000);
+    EXPECT_LT(shift.result[1], 20000);
+    EXPECT_NEAR(shift.result[0] + shift.result[1] + shift.result[2], 90000, 300);
+
+    // OriginalBlend at full weight paints the base picture back.
+    SPScene original(10, 8, 5, 4);
+    original.effect(0, original.fullMask());
+    ASSERT_EQ(MP_UI_CalcSPEffects(&original.params, MP_SP_CALC_EFFECTS), MP_SUCCESS);
+    for (size_t i = 0; i < original.result.size(); ++i)
+        ASSERT_NEAR(original.result[i], original.base[i], 4) << i;
+}
+
+TEST_F(SPEffects, StagesWithoutStrengthOrMaskNeitherRunNorLog)
+{
+    SPScene s(8, 8, 8, 8);
+    s.effect(10, s.fullMask(), 0.0f);
+    s.effect(11, nullptr, 1.0f);
+    s.params.iEffectActive[2] = 1;  // counted, though it has no mask
+    MP_UI_SetDebugOutput(1);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(MP_UI_CalcSPEffects(&s.params, MP_SP_CALC_EFFECTS), MP_SUCCESS);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(s.result, s.source);
+    EXPECT_EQ(log.find("MP_CalcSPEffects_"), std::string::npos) << log;
+    EXPECT_NE(log.find(" ms - MP_UI_CalcSPEffects Full (Active: 3) \r\n"), std::string::npos) << log;
+}
