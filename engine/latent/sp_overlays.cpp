@@ -234,8 +234,11 @@ void MP_CalcSPUVMapSlopeRows(TaskFuncParams band)
     }
 }
 
-// Task t takes columns S + t, S + t + T, ... of every row: a narrow brush
-// square still keeps every thread busy.
+// Task t takes column blocks t, t + T, ... of every row: a narrow brush
+// square still keeps every thread busy, and a block spans whole cache lines of
+// the result, so that no two tasks write into one line.
+constexpr int kSPTextureBlock = 32;
+
 void MP_CalcSPTextureColumns(TaskFuncParams task)
 {
     const SPTextureJob& job = *(const SPTextureJob*)task.job;
@@ -254,7 +257,10 @@ void MP_CalcSPTextureColumns(TaskFuncParams task)
     for (int y = job.area.firstRow; y < job.area.endRow; ++y) {
         const uint16_t* maskRow = mask + (int64_t)job.area.rowMap[y] * Mw;
         uint16_t* row = p.pResult + (int64_t)y * W * 3;
-        for (int x = job.area.firstColumn + task.taskIndex; x < job.area.endColumn; x += task.taskCount) {
+        const int first = job.area.firstColumn;
+        const int skip = (task.taskCount - 1) * kSPTextureBlock;
+        for (int x = first + task.taskIndex * kSPTextureBlock; x < job.area.endColumn;
+             x += (x + 1 - first) % kSPTextureBlock == 0 ? 1 + skip : 1) {
             const int m = maskRow[job.area.columnMap[x]];
             if (m == 0)
                 continue;
