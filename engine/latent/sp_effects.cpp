@@ -10,6 +10,7 @@
 #include "engine/task_runner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -219,7 +220,8 @@ void MP_CalcSPEffectRows(TaskFuncParams band)
                             t = v;
                     }
                 }
-                if (t == 0) {
+                if (hi - lo > 0 && t == 0) {
+                    // Black: the ratio below would divide 0 by 0.
                     px[0] = px[1] = px[2] = 0;
                 } else if (hi - lo > 0) {
                     const float wf = spWf(m, e);
@@ -309,8 +311,13 @@ bool spPrepareEffectPlane(int effect, SPEffectJob& job, uint16_t* workPlane)
         const int radius = std::max(W, H) / 10;
         job.plane = spRegion(p, job.area, radius, workPlane);
         job.lumPlane = workPlane;
-        MP_RunBandsRange(MP_CopySPRegionRows, &templ, job.plane.y0, job.plane.y0 + job.plane.h, spBandCount());
-        return MP_MT_BoxBlurRGB48(radius, 2, job.plane.w, job.plane.h, workPlane, workPlane, 6, 6) == MP_SUCCESS;
+        // Rows of full width are already packed in the source.
+        const uint16_t* region = p.pSource + (int64_t)job.plane.y0 * W * 3;
+        if (job.plane.w != W) {
+            MP_RunBandsRange(MP_CopySPRegionRows, &templ, job.plane.y0, job.plane.y0 + job.plane.h, spBandCount());
+            region = workPlane;
+        }
+        return MP_MT_BoxBlurRGB48(radius, 2, job.plane.w, job.plane.h, region, workPlane, 6, 6) == MP_SUCCESS;
     }
     if (effect == kSPDetails || effect == kSPDetailsNeg || effect == kSPBeauty || effect == kSPSharpen) {
         const bool sharpen = effect == kSPSharpen;
