@@ -235,8 +235,8 @@ void MP_CalcSPUVMapSlopeRows(TaskFuncParams band)
 }
 
 // Task t takes column blocks t, t + T, ... of every row: a narrow brush
-// square still keeps every thread busy, and a block spans whole cache lines of
-// the result, so that no two tasks write into one line.
+// square still keeps every thread busy, and blocks of several cache lines keep
+// the tasks from writing into the same lines of the result.
 constexpr int kSPTextureBlock = 32;
 
 void MP_CalcSPTextureColumns(TaskFuncParams task)
