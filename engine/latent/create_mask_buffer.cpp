@@ -1,6 +1,7 @@
 #include "engine/latent/create_mask_buffer.h"
 
 #include "engine/filters/box_blur.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/task_runner.h"
 
@@ -95,7 +96,8 @@ uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t* pic
     if (!picture || width <= 0 || height <= 0)
         return nullptr;
     const int64_t pixels = (int64_t)width * height;
-    g_maskBuffer = (uint16_t*)std::malloc((size_t)pixels * 6);
+    const uint64_t bytes = (uint64_t)pixels * 6;
+    g_maskBuffer = MP_AllocationAllowed(bytes) ? (uint16_t*)std::malloc((size_t)bytes) : nullptr;
     if (!g_maskBuffer)
         return nullptr;
     g_maskBufferWidth = width;
