@@ -13,6 +13,7 @@
 #include <opencv2/core.hpp>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -84,6 +85,12 @@ void BM_ExposureRotateLeft(benchmark::State& state)
     exposure.m_pPaintedWeightMap = static_cast<int16_t*>(std::calloc(full, 2));
     exposure.m_pPreviewRGB = static_cast<uint16_t*>(std::calloc(preview * 3, 2));
     exposure.m_pPaintedWeightMapPreview = static_cast<int16_t*>(std::calloc(preview, 2));
+    // Written planes, as a loaded exposure has them: untouched ones would time
+    // their first page faults, not the turn.
+    std::fill_n(exposure.m_pRGB, full * 3, uint16_t(1000));
+    std::fill_n(exposure.m_pPaintedWeightMap, full, int16_t(7));
+    std::fill_n(exposure.m_pPreviewRGB, preview * 3, uint16_t(1000));
+    std::fill_n(exposure.m_pPaintedWeightMapPreview, preview, int16_t(7));
     for (auto _ : state) {
         exposure.RotateLeft();
         benchmark::DoNotOptimize(exposure.m_pRGB);

@@ -10,6 +10,8 @@
 #include "engine/settings.h"
 #include "engine/statistics/megapixel_fit.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -134,6 +136,21 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
 
 namespace {
 
+// A plane for a turn, on huge pages where the system gives them: the turn
+// writes across many rows at once, and with small pages their first touches
+// and the address translations cost more than the pixels. Freed with free().
+void* allocateTurnPlane(uint64_t bytes)
+{
+    constexpr uint64_t kHugePage = uint64_t(2) << 20;
+    if (bytes < 4 * kHugePage)
+        return std::malloc(bytes);
+    const uint64_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* plane = std::aligned_alloc(kHugePage, rounded);
+    if (plane)
+        madvise(plane, rounded, MADV_HUGEPAGE);
+    return plane;
+}
+
 bool turnExposure(CExposure& e, ExposureTurn turn)
 {
     const int64_t fullPixels = int64_t(std::max(e.m_iWidth, 0)) * std::max(e.m_iHeight, 0);
@@ -142,12 +159,23 @@ bool turnExposure(CExposure& e, ExposureTurn turn)
     if (largest <= 0)
         return false;
     const uint64_t bytes = uint64_t(largest) * sizeof(ExposureRgbPixel);
-    std::unique_ptr<void, decltype(&std::free)> scratch(MP_AllocationAllowed(bytes) ? std::malloc(bytes) : nullptr,
+    std::unique_ptr<void, decltype(&std::free)> scratch(MP_AllocationAllowed(bytes) ? allocateTurnPlane(bytes) : nullptr,
                                                         &std::free);
     if (!scratch)
         return false;
-    turnExposurePlaneInPlace(reinterpret_cast<ExposureRgbPixel*>(e.m_pRGB), e.m_iWidth, e.m_iHeight, scratch.get(),
-                             turn);
+    if (e.m_pRGB && e.m_iWidth > 0 && e.m_iHeight > 0 && fullPixels >= previewPixels) {
+        // The largest plane is turned straight into the scratch, which
+        // becomes the plane; the old plane, as large, is the scratch of the
+        // others. This saves the largest plane's copy.
+        turnExposurePlane(reinterpret_cast<const ExposureRgbPixel*>(e.m_pRGB),
+                          static_cast<ExposureRgbPixel*>(scratch.get()), e.m_iWidth, e.m_iHeight, turn);
+        void* previous = e.m_pRGB;
+        e.m_pRGB = static_cast<uint16_t*>(scratch.release());
+        scratch.reset(previous);
+    } else {
+        turnExposurePlaneInPlace(reinterpret_cast<ExposureRgbPixel*>(e.m_pRGB), e.m_iWidth, e.m_iHeight,
+                                 scratch.get(), turn);
+    }
     turnExposurePlaneInPlace(e.m_pPaintedWeightMap, e.m_iWidth, e.m_iHeight, scratch.get(), turn);
     turnExposurePlaneInPlace(reinterpret_cast<ExposureRgbPixel*>(e.m_pPreviewRGB), e.m_iPreviewWidth,
                              e.m_iPreviewHeight, scratch.get(), turn);

@@ -1,5 +1,6 @@
 #include "engine/operators/painting/fabric_relief.h"
 
+#include "engine/filters/pixel_samplers_avx2.h"
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/rgb48_avx2.h"
@@ -17,33 +18,6 @@ namespace {
 float3 fabricEffect(const MP_ReliefJob& job, int x, int y)
 {
     return MP_ReliefStep(job, x, y, MP_ReliefTextureGreen8(job, x, y));
-}
-
-// The clamp rule of the bilinear sampler on one axis for eight positions:
-// the two indices and the 14-bit weight.
-MP_AVX2 inline __m256i fabricClampAxis8(__m256 v, int size, __m256i* i0, __m256i* i1)
-{
-    const __m256 far = _mm256_set1_ps(16777216.0f);
-    v = _mm256_max_ps(_mm256_min_ps(v, far), _mm256_sub_ps(_mm256_setzero_ps(), far));
-    const __m256i i = _mm256_cvttps_epi32(v);
-    const __m256i last = _mm256_set1_epi32(size - 1);
-    *i0 = _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), last);
-    *i1 = _mm256_min_epi32(_mm256_add_epi32(*i0, _mm256_set1_epi32(1)), last);
-    return _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(i)), _mm256_set1_ps(16384.0f)));
-}
-
-// One channel of the 16-bit bilinear blend from its four corners (s01 the
-// lower row of the left column), vertical step first, as a float; 0 where
-// `finite` is clear.
-MP_AVX2 inline __m256 fabricBlend8(__m256i s00, __m256i s01, __m256i s10, __m256i s11, __m256i wx, __m256i wy,
-                                   __m256i finite)
-{
-    const __m256i one14 = _mm256_set1_epi32(16384);
-    const __m256i wy1 = _mm256_sub_epi32(one14, wy), wx1 = _mm256_sub_epi32(one14, wx);
-    const __m256i l = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(s00, wy1), _mm256_mullo_epi32(s01, wy)), 14);
-    const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(s10, wy1), _mm256_mullo_epi32(s11, wy)), 14);
-    const __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(l, wx1), _mm256_mullo_epi32(r, wx)), 14);
-    return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(v, finite)), _mm256_set1_ps(mp_sampler_detail::kInv65535));
 }
 
 // The AVX2 form of the direct step: eight pixels of fabricEffect at a time,
@@ -65,37 +39,13 @@ MP_AVX2 void fabricSpan8(const MP_ReliefJob& job, const int32_t* greens, int x, 
                                    _mm256_set1_ps(job.depth));
     const __m256 px = _mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))), e);
     const __m256 py = _mm256_add_ps(_mm256_set1_ps((float)y), e);
-    // A position that is not finite reads black.
-    const __m256 infinity = _mm256_set1_ps(INFINITY);
-    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-    const __m256i finite = _mm256_castps_si256(_mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(px, absMask), infinity, _CMP_LT_OQ),
-                                                             _mm256_cmp_ps(_mm256_and_ps(py, absMask), infinity, _CMP_LT_OQ)));
-    __m256i x0, x1, y0, y1;
-    const __m256i fx = fabricClampAxis8(px, job.width, &x0, &x1);
-    const __m256i fy = fabricClampAxis8(py, job.height, &y0, &y1);
-    const __m256i three = _mm256_set1_epi32(3);
-    const __m256i stride = _mm256_set1_epi32(job.width * 3);
-    x0 = _mm256_mullo_epi32(x0, three);
-    x1 = _mm256_mullo_epi32(x1, three);
-    y0 = _mm256_mullo_epi32(y0, stride);
-    y1 = _mm256_mullo_epi32(y1, stride);
-    const __m256i corner[4] = {_mm256_add_epi32(y0, x0), _mm256_add_epi32(y1, x0), _mm256_add_epi32(y0, x1),
-                               _mm256_add_epi32(y1, x1)};
-    // Red and green of each corner from one 32-bit read, blue from the next.
-    const int* source = reinterpret_cast<const int*>(job.source);
-    __m256i rg[4], gb[4];
-#pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) {
-        rg[k] = _mm256_i32gather_epi32(source, corner[k], 2);
-        gb[k] = _mm256_i32gather_epi32(source, _mm256_add_epi32(corner[k], _mm256_set1_epi32(1)), 2);
-    }
-    const __m256i low = _mm256_set1_epi32(0xFFFF);
-    const __m256 red = fabricBlend8(_mm256_and_si256(rg[0], low), _mm256_and_si256(rg[1], low),
-                                    _mm256_and_si256(rg[2], low), _mm256_and_si256(rg[3], low), fx, fy, finite);
-    const __m256 grn = fabricBlend8(_mm256_srli_epi32(rg[0], 16), _mm256_srli_epi32(rg[1], 16),
-                                    _mm256_srli_epi32(rg[2], 16), _mm256_srli_epi32(rg[3], 16), fx, fy, finite);
-    const __m256 blu = fabricBlend8(_mm256_srli_epi32(gb[0], 16), _mm256_srli_epi32(gb[1], 16),
-                                    _mm256_srli_epi32(gb[2], 16), _mm256_srli_epi32(gb[3], 16), fx, fy, finite);
+    // The shifted sample; a position that is not finite reads black.
+    __m256i sample[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    mp_sampler_avx2::addBilinear8(px, py, job.width, job.height, job.source, _mm256_set1_epi32(-1), sample[0],
+                                  sample[1], sample[2]);
+    const __m256 red = _mm256_mul_ps(_mm256_cvtepi32_ps(sample[0]), inv);
+    const __m256 grn = _mm256_mul_ps(_mm256_cvtepi32_ps(sample[1]), inv);
+    const __m256 blu = _mm256_mul_ps(_mm256_cvtepi32_ps(sample[2]), inv);
     const __m256 strength = _mm256_set1_ps(job.strength);
     const __m256 k = _mm256_add_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), strength),
                                    _mm256_mul_ps(_mm256_mul_ps(t, _mm256_set1_ps(job.shade)), strength));

@@ -1,6 +1,7 @@
 #include "engine/operators/painting/texture_frames.h"
 
 #include "engine/filters/pixel_samplers.h"
+#include "engine/filters/pixel_samplers_avx2.h"
 #include "engine/operators/creative/power_lut.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
@@ -16,6 +17,7 @@
 #include "engine/shared_tables.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -28,7 +30,22 @@ struct TextureFrameJob : MP_TextureOverlayJob {
     float strength = 0.0f;     // vignette c
     float windowX = 0.0f;      // vignette window position
     float windowY = 0.0f;
+    // The eight-pixel spans may run: both images have two columns or more
+    // and few enough values for 32-bit element offsets.
+    bool vectorSpans = false;
 };
+
+// Whether an image of this size can be sampled by the eight-pixel spans.
+bool textureFrameSpansFit(int width, int height)
+{
+    return width >= 2 && height >= 1 && (int64_t)width * height * 3 < INT32_MAX - 2;
+}
+
+// Columns x .. x + 7 as floats.
+MP_AVX2 inline __m256 textureFrameColumns8(int x)
+{
+    return _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+}
 
 // ---- film frame --------------------------------------------------------------
 
@@ -47,13 +64,39 @@ struct FilmframeRow {
     }
 };
 
-struct FilmframeRows {
-    const TextureFrameJob& job;
-    FilmframeRow at(int y) const
+// The same operations eight pixels at a time.
+struct FilmframeVectorRow : FilmframeRow {
+    MP_AVX2 void effect8(int x, const uint16_t* s, __m256 out[3]) const
     {
-        return FilmframeRow{job, (float)y / (float)job.height * (float)job.textureHeight};
+        using namespace mp_sampler_avx2;
+        const __m256 tx = _mm256_mul_ps(_mm256_set1_ps((1.0f / (float)job.width) * (float)job.textureWidth),
+                                        textureFrameColumns8(x));
+        __m256i t[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        addBilinear8(tx, _mm256_set1_ps(ty), job.textureWidth, job.textureHeight, job.texture,
+                     _mm256_set1_epi32(-1), t[0], t[1], t[2]);
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        const __m256i channel[3] = {p.r, p.g, p.b};
+        const __m256 k = _mm256_set1_ps(job.share);
+        const __m256 rest = _mm256_set1_ps(1.0f - job.share);
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const __m256 value = mp_avx2::channelToFloat(channel[c]);
+            const __m256 frame = _mm256_mul_ps(_mm256_cvtepi32_ps(t[c]), _mm256_set1_ps(mp_sampler_detail::kInv65535));
+            out[c] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(frame, value), k), _mm256_mul_ps(rest, value));
+        }
     }
 };
+
+template <class Row>
+struct FilmframeRowsOf {
+    const TextureFrameJob& job;
+    Row at(int y) const
+    {
+        const FilmframeRow row{job, (float)y / (float)job.height * (float)job.textureHeight};
+        return Row{row};
+    }
+};
+
 
 // ---- projection --------------------------------------------------------------
 
@@ -87,10 +130,54 @@ struct ProjectionRow {
     }
 };
 
-struct ProjectionRows {
-    const TextureFrameJob& job;
-    ProjectionRow at(int y) const { return ProjectionRow{job, (float)y / (float)job.height}; }
+// The same operations eight pixels at a time.
+struct ProjectionVectorRow : ProjectionRow {
+    MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const
+    {
+        using namespace mp_sampler_avx2;
+        const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
+        const __m256 u = _mm256_mul_ps(textureFrameColumns8(x), _mm256_set1_ps(1.0f / (float)job.width));
+        __m256i r16 = _mm256_setzero_si256(), g16 = _mm256_setzero_si256(), unused = _mm256_setzero_si256();
+        addBilinear8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u),
+                     _mm256_set1_ps((float)job.textureHeight * v), job.textureWidth, job.textureHeight, job.texture,
+                     _mm256_set1_epi32(-1), r16, g16, unused);
+        const __m256 R = mp_avx2::channelToFloat(r16);
+        const __m256 G = mp_avx2::channelToFloat(g16);
+        const __m256 q = _mm256_div_ps(one, _mm256_add_ps(_mm256_set1_ps(job.enlargement + 1.0f), G));
+        __m256 px = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(u, half), q), half);
+        __m256 py = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v - 0.5f), q), half);
+        if (job.flip) {
+            px = _mm256_sub_ps(one, px);
+            py = _mm256_sub_ps(one, py);
+        }
+        const __m256 inside = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(px, zero, _CMP_GE_OQ), _mm256_cmp_ps(px, one, _CMP_LT_OQ)),
+            _mm256_and_ps(_mm256_cmp_ps(py, zero, _CMP_GE_OQ), _mm256_cmp_ps(py, one, _CMP_LT_OQ)));
+        __m256i s[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        addBilinear8(_mm256_mul_ps(_mm256_set1_ps((float)job.width), px),
+                     _mm256_mul_ps(_mm256_set1_ps((float)job.height), py), job.width, job.height, job.source,
+                     _mm256_castps_si256(inside), s[0], s[1], s[2]);
+        const __m256 a = _mm256_set1_ps(job.share);
+        const __m256 dark = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, G), half), half);
+        const __m256 wall = _mm256_mul_ps(_mm256_set1_ps(1.0f - job.share), R);
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const __m256 sample = _mm256_mul_ps(_mm256_cvtepi32_ps(s[c]), _mm256_set1_ps(mp_sampler_detail::kInv65535));
+            out[c] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(sample, a), wall), dark);
+        }
+    }
 };
+
+template <class Row>
+struct ProjectionRowsOf {
+    const TextureFrameJob& job;
+    Row at(int y) const
+    {
+        const ProjectionRow row{job, (float)y / (float)job.height};
+        return Row{row};
+    }
+};
+using ProjectionRows = ProjectionRowsOf<ProjectionRow>;
 
 // ---- vignette ----------------------------------------------------------------
 
@@ -166,6 +253,8 @@ int runTextureFrame(int slot, int layerRow, TaskFunc masked, TaskFunc plain, Tex
         return MP_OUTOFMEMORY;
     job->texture = texture.get();
     setup(job, params);
+    job->vectorSpans = textureFrameSpansFit(width, height) &&
+                       textureFrameSpansFit(job->textureWidth, job->textureHeight);
     job->source = source;
     job->destination = scratch;
     MP_RunPaintingRows(job->masked ? masked : plain, job, params, height, MP_PROGRESS_EVERY_4TH_ROUND);
@@ -200,22 +289,38 @@ void setVignette(TextureFrameJob* job, MP_Params* params)
 
 void MP_FilmframeBlendWorker(TaskFuncParams task)
 {
-    MP_MaskedRows(task, FilmframeRows{MP_JobOf<TextureFrameJob>(task)});
+    const TextureFrameJob& job = MP_JobOf<TextureFrameJob>(task);
+    if (job.vectorSpans)
+        MP_MaskedRows(task, FilmframeRowsOf<FilmframeVectorRow>{job});
+    else
+        MP_MaskedRows(task, FilmframeRowsOf<FilmframeRow>{job});
 }
 
 void MP_FilmframeWorker(TaskFuncParams task)
 {
-    MP_PlainRows(task, FilmframeRows{MP_JobOf<TextureFrameJob>(task)});
+    const TextureFrameJob& job = MP_JobOf<TextureFrameJob>(task);
+    if (job.vectorSpans)
+        MP_PlainRows(task, FilmframeRowsOf<FilmframeVectorRow>{job});
+    else
+        MP_PlainRows(task, FilmframeRowsOf<FilmframeRow>{job});
 }
 
 void MP_ProjectionBlendWorker(TaskFuncParams task)
 {
-    MP_MaskedRows(task, ProjectionRows{MP_JobOf<TextureFrameJob>(task)});
+    const TextureFrameJob& job = MP_JobOf<TextureFrameJob>(task);
+    if (job.vectorSpans)
+        MP_MaskedRows(task, ProjectionRowsOf<ProjectionVectorRow>{job});
+    else
+        MP_MaskedRows(task, ProjectionRows{job});
 }
 
 void MP_ProjectionWorker(TaskFuncParams task)
 {
-    MP_PlainRows(task, ProjectionRows{MP_JobOf<TextureFrameJob>(task)});
+    const TextureFrameJob& job = MP_JobOf<TextureFrameJob>(task);
+    if (job.vectorSpans)
+        MP_PlainRows(task, ProjectionRowsOf<ProjectionVectorRow>{job});
+    else
+        MP_PlainRows(task, ProjectionRows{job});
 }
 
 void MP_VignetteTextureBlendWorker(TaskFuncParams task)

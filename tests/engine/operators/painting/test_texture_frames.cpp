@@ -4,6 +4,8 @@
 
 #include "tests/engine/operators/painting/overlay_fixture.h"
 
+#include "engine/operators/frame/fast_path.h"
+
 namespace {
 
 using namespace overlaytest;
@@ -98,6 +100,57 @@ TEST(TextureFrames, ProjectionAddsTheWallLightAndDarkensByGreen)
             EXPECT_NEAR(lit.at(x, y, c), 0.5f * src.at(x, y, c) + 0.5f * 65280.0f, 3);
             EXPECT_NEAR(shaded.at(x, y, c), 0.5f * src.at(x, y, c) * dark, 3);
         }
+}
+
+// Textures whose every channel varies, smaller than the picture and
+// narrower than one eight-pixel span's reach.
+void rippledFrameAndWall()
+{
+    installOverlayTextures();
+    for (int slot : {300, 340})
+        setTexture8(slot, 29, 23, [](int x, int y, uint8_t* p) {
+            p[0] = (uint8_t)(x * 37 + y * 11);
+            p[1] = (uint8_t)(x * 5 + y * 23);
+            p[2] = (uint8_t)(x * y * 3 + 40);
+        });
+}
+
+TEST(TextureFrames, FastSpansGiveTheReferenceBytes)
+{
+    // A width that leaves a scalar tail; plain and blended, projected with
+    // enlargement, flipped, in place.
+    const Image src = textured(131, 37);
+    struct Case {
+        const char* name;
+        int layerRow;
+        float p1, p2, p3;
+        int method;
+        float opacity;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelStructureFilmframe", 2, 0.8f, 0.0f, 0.0f, 0, 100.0f, false},
+        {"MP_calcPixelStructureFilmframe", 2, 0.6f, 0.0f, 0.0f, 3, 70.0f, true},
+        {"MP_calcPixelStructureProjection", 4, 0.7f, 0.3f, 0.0f, 0, 100.0f, false},
+        {"MP_calcPixelStructureProjection", 4, 0.4f, 0.0f, 1.0f, 0, 100.0f, true},
+        {"MP_calcPixelStructureProjection", 4, 0.9f, 0.6f, 1.0f, 2, 60.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " method " + std::to_string(c.method));
+        auto params = block(1);
+        params->p[1][0] = c.p1;
+        if (c.layerRow == 4) {
+            params->p[2][0] = c.p2;
+            params->p[3][0] = c.p3;
+        }
+        params->p[c.layerRow][0] = (float)c.method;
+        params->p[c.layerRow][1] = c.opacity;
+        MP_SetOperatorFastPath(false);
+        const Image reference = run(c.name, 3, *params, src, c.inPlace, nullptr, 0, rippledFrameAndWall);
+        MP_SetOperatorFastPath(true);
+        EXPECT_GT(largestDifference(reference, src), 1000);
+        EXPECT_TRUE(sameImage(reference, run(c.name, 3, *params, src, c.inPlace, nullptr, 0, rippledFrameAndWall)));
+    }
 }
 
 // Vignette texture of 64 x 64: green dark in its outer quarter, white inside.
