@@ -243,4 +243,12 @@ TEST_F(ColourLayers, LayerFilesSaveAndLoad)
     ASSERT_TRUE(list->LoadLayerFile(file));
     ASSERT_EQ(list->GetLayers().size(), 2);
     EXPECT_TRUE(list->GetLayers()[1]->GetSettings().EqualColorSettings(SLayerSettings()));
+
+    // A count beyond ten loads the first ten and stops there.
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue("Layer", 2147483647);
+    }
+    ASSERT_TRUE(list->LoadLayerFile(file));
+    EXPECT_EQ(list->GetLayers().size(), 10);
 }
