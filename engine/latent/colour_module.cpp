@@ -238,24 +238,49 @@ void ColourModulePickabilityWorker(TaskFuncParams task)
     }
 }
 
+// Tasks that the cancel flag kept from starting run on the calling thread
+// after the others: a layer left half applied would show as a seam in the
+// picture, and the next layer would select from it.
+struct ColourModuleRefused {
+    TaskFuncParams tasks[MP_TASK_GROUPS];
+    int count = 0;
+    void Run(TaskFunc worker, const TaskFuncParams& task)
+    {
+        if (runTask(worker, &task))
+            return;
+        if (count < MP_TASK_GROUPS)
+            tasks[count++] = task;
+        else
+            worker(task);
+    }
+    void Finish(TaskFunc worker)
+    {
+        waitForTasks();
+        for (int i = 0; i < count; ++i)
+            worker(tasks[i]);
+    }
+};
+
 // n tasks over the rows, interleaved; waits for all.
 void ColourModuleRunRows(TaskFunc worker, void* job)
 {
     const int n = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
+    ColourModuleRefused refused;
     for (int i = 0; i < n; ++i) {
         TaskFuncParams task = {};
         task.taskIndex = i;
         task.taskCount = n;
         task.job = job;
-        runTask(worker, &task);
+        refused.Run(worker, task);
     }
-    waitForTasks();
+    refused.Finish(worker);
 }
 
 // Band ends by the table rule: band i (1..n) ends at min(trunc(i x size / n), size).
 void ColourModuleRunTableBands(TaskFunc worker, void* job, int size, bool submitEmpty)
 {
     const int n = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
+    ColourModuleRefused refused;
     int begin = 0;
     for (int i = 1; i <= n; ++i) {
         int end = (int)((double)i * (double)size / (double)n);
@@ -268,11 +293,11 @@ void ColourModuleRunTableBands(TaskFunc worker, void* job, int size, bool submit
             band.taskIndex = i - 1;
             band.taskCount = n;
             band.job = job;
-            runTask(worker, &band);
+            refused.Run(worker, band);
         }
         begin = end;
     }
-    waitForTasks();
+    refused.Finish(worker);
 }
 
 }  // namespace

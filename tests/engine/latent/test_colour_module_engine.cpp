@@ -1,6 +1,7 @@
 #include "engine/engine_init.h"
 #include "engine/latent/colour_module.h"
 #include "engine/pixel_math.h"
+#include "engine/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -220,9 +221,10 @@ TEST_F(ColourModuleEngine, ThreadCountsAndInPlaceGiveTheSameBits)
 {
     const int w = 37, h = 23;
     const auto src = huePicture(w, h);
-    auto run = [&](int threads, bool inPlace) {
+    auto run = [&](int threads, bool inPlace, int cancel = 0) {
         MP_Release();
         MP_Init("", threads, 1920, 1080);
+        MP_UI_SetCancelRequest(cancel);
         std::vector<uint16_t> out(src.size());
         std::vector<uint16_t> in = src;
         MP_CMParams params = oneLayer(0.9f, 0.1f, 0.2f, 1.0f, 0.3f, 0.5f);
@@ -251,6 +253,7 @@ TEST_F(ColourModuleEngine, ThreadCountsAndInPlaceGiveTheSameBits)
         params.source = in.data();
         params.destination = inPlace ? in.data() : out.data();
         EXPECT_EQ(MP_UI_CalcCMEffects(&params), 0);
+        MP_UI_SetCancelRequest(0);
         return inPlace ? in : out;
     };
     const auto reference = run(1, false);
@@ -259,6 +262,9 @@ TEST_F(ColourModuleEngine, ThreadCountsAndInPlaceGiveTheSameBits)
     EXPECT_EQ(run(8, false), reference);
     EXPECT_EQ(run(8, true), reference);
     EXPECT_EQ(run(1, true), reference);
+
+    // A cancel request never leaves a layer half applied.
+    EXPECT_EQ(run(3, false, 1), reference);
 }
 
 TEST_F(ColourModuleEngine, PickabilityMask)
