@@ -252,3 +252,42 @@ TEST_F(ColourLayers, LayerFilesSaveAndLoad)
     ASSERT_TRUE(list->LoadLayerFile(file));
     EXPECT_EQ(list->GetLayers().size(), 10);
 }
+
+TEST_F(ColourLayers, ShortcutsCopyAndPaste)
+{
+    addLayers(2);
+    CColorLayer* a = list->GetLayers()[0];
+    CColorLayer* b = list->GetLayers()[1];
+    a->GetSettings().m_bActive = true;
+    b->GetSettings().m_bActive = true;
+
+    // Without an open panel only opening and adding act.
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "OnSCInvertSelection"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "OnSCDeleteLayer"));
+    EXPECT_FALSE(a->GetSettings().m_bInverted);
+    EXPECT_EQ(list->GetLayers().size(), 2);
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "OnSCOpenLayer", Q_ARG(int, 0)));
+    EXPECT_TRUE(a->IsOpen());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "OnSCInvertSelection"));
+    EXPECT_TRUE(a->GetSettings().m_bInverted);
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "OnSCShowMask"));
+    EXPECT_TRUE(list->IsModifiedMaskShown());
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "OnSCCopy"));
+    EXPECT_TRUE(list->IsClipboardFilled());
+
+    // Paste over the second panel after the question.
+    b->Open();
+    EXPECT_FALSE(a->IsOpen());
+    testsupport::AnswerNextModalBox("Ja", [](QWidget* box) { EXPECT_EQ(box->windowTitle(), "Layer kopieren"); });
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "OnSCPaste"));
+    EXPECT_TRUE(b->GetSettings().m_bInverted);
+    EXPECT_TRUE(b->GetSettings().EqualColorSettings(a->GetSettings()));
+
+    // Deleting the open panel asks first.
+    testsupport::AnswerNextModalBox("Ja", [](QWidget* box) { EXPECT_EQ(box->windowTitle(), "Layer löschen"); });
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "OnSCDeleteLayer"));
+    ASSERT_EQ(list->GetLayers().size(), 1);
+    EXPECT_EQ(list->GetLayers()[0], a);
+    EXPECT_EQ(a->GetIndex(), 0);
+}
