@@ -804,6 +804,255 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Quell Farbton</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Ziel Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Mitte des gewählten Farbtonbereichs. Der Bereich wandert mit, seine Breite bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Farbton, zu dem die gewählten Farben verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Quell Sättigung</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Ziel Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Mitte des gewählten Sättigungsbereichs. Der Bereich wandert mit, seine Breite bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Sättigung, zu der die gewählten Farben verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Quell Belichtung</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Ziel Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Schwelle der Helligkeit: dunklere Farben fallen sanft aus der Auswahl.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Helligkeit, zu der die gewählten Farben verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Neuer Layer</source>
+        <translation>Neuer Layer</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Layer speichern</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Layer einladen</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>Meine Layer</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Layer laden</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Sollen bestehende Layer wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Layer (*.%1)</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Layer löschen</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Soll dieser Layer wirklich gelöscht werden?</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Öffnet oder schließt die Einstellungen dieses Layers.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Schaltet den Layer in der Berechnung ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Wählt die Quellfarbe mit der Pipette im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Wählt die Zielfarbe mit der Pipette im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Löscht diesen Layer.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Schiebt den Layer eine Stelle nach oben.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Schiebt den Layer eine Stelle nach unten.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Kehrt die Auswahl um: alle anderen Farben werden verändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Kopiert die Einstellungen dieses Layers.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Ersetzt die Einstellungen dieses Layers durch die kopierten.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Zeigt die Auswahl dieses Layers als Maske über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Speichert die Maske dieses Layers als Bild.</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameterbereich</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Farbrad und Regler der gewählten und der Zielfarben. Auf dem Rad lassen sich die Grenzen des Bereichs und der ganze Bereich ziehen.</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Quell Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Zeigt oder verbirgt die Regler der Quellfarbe.</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Quell Weichheit</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Breite des weichen Rands der Auswahl.</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Ziel Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Übernimmt die Quellfarbe als Zielfarbe.</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Ziel Sättigungs Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Kontrast der Sättigung der veränderten Farben; in der Mitte unverändert.</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Ziel Belichtungs Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Kontrast der Helligkeit der veränderten Farben; in der Mitte unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Setzt die Farbeinstellungen dieses Layers zurück.</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Layer kopieren</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Farbeinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Quell Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>

@@ -804,6 +804,255 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Teinte source</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Teinte cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Centre de la plage de teintes choisie. La plage suit et garde sa largeur.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Teinte vers laquelle les couleurs choisies sont déplacées.</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Saturation source</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Saturation cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Centre de la plage de saturation choisie. La plage suit et garde sa largeur.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation vers laquelle les couleurs choisies sont déplacées.</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Luminosité source</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Luminosité cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Seuil de luminosité : les couleurs plus sombres sortent doucement de la sélection.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Luminosité vers laquelle les couleurs choisies sont déplacées.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Neuer Layer</source>
+        <translation>Nouveau calque</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Enregistrer les calques</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Charger des calques</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>Mes calques</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Charger des calques</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment remplacer les calques existants ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Calques (*.%1)</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce calque ?</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Ouvre ou ferme les réglages de ce calque.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Active ou désactive le calque dans le calcul.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Prélève la couleur source dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Prélève la couleur cible dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Supprime ce calque.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Monte le calque d&apos;une place.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Descend le calque d&apos;une place.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Inverse la sélection : toutes les autres couleurs sont modifiées.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copie les réglages de ce calque.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Remplace les réglages de ce calque par ceux copiés.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Affiche la sélection de ce calque en masque sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Enregistre le masque de ce calque comme image.</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Roue chromatique et curseurs des couleurs choisies et cibles. Faites glisser les bords de la plage, ou toute la plage, sur la roue.</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Paramètres source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Affiche ou masque les curseurs de la couleur source.</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Douceur source</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Largeur du bord adouci de la sélection.</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Paramètres cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Reprend la couleur source comme couleur cible.</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Contraste de saturation cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Contraste de saturation des couleurs modifiées ; inchangé au milieu.</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Contraste de luminosité cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Contraste de luminosité des couleurs modifiées ; inchangé au milieu.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Réinitialise les réglages de couleur de ce calque.</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Copier le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Voulez-vous vraiment remplacer ce calque par les données copiées ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de couleur</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de couleur ?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copier la couleur source</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Voulez-vous vraiment copier la couleur source dans la cible ?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur source&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur cible&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>

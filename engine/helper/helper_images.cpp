@@ -69,7 +69,7 @@ bool ToGreyscale(QImage& image)
 }
 
 bool DrawColorWheel(QImage& image, float margin, float innerRadius, float saturationOuter, float saturationInner,
-                    float value, bool clear, bool opaque)
+                    float value, bool clear, bool opaque, float hueAtTop)
 {
     saturationOuter = std::clamp(saturationOuter, 0.0f, 1.0f);
     saturationInner = std::clamp(saturationInner, 0.0f, 1.0f);
@@ -95,7 +95,8 @@ bool DrawColorWheel(QImage& image, float margin, float innerRadius, float satura
             const float d = Distance(centre, pixel);
             if (d < innerRadius || d > outerRadius)
                 continue;
-            const float hue = WrapAngle(360.0f - WrapAngle(AngleBetween(centre, pixel)) - 90.0f) / 360.0f;
+            const float hue =
+                WrapAngle(360.0f - WrapAngle(AngleBetween(centre, pixel)) - 90.0f + (hueAtTop - 0.5f) * 360.0f) / 360.0f;
             // A ring of no width sits on the outer radius.
             const float t = span > 0.0f ? (d - innerRadius) / span : 1.0f;
             const float saturation = saturationInner + (saturationOuter - saturationInner) * t;

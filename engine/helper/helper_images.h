@@ -25,10 +25,11 @@ bool ToGreyscale(QImage& image);
 
 // Paints a hue wheel centred in the image between innerRadius and the outer
 // radius (half the shorter side less the margin); saturation runs from
-// saturationInner to saturationOuter. clear first fills the image with black,
-// opaque or transparent. False for a null image, an outer radius of 0 or less
-// or an inner radius beyond it.
+// saturationInner to saturationOuter. Hue grows clockwise from hueAtTop at 12
+// o'clock (0.5, cyan, unless a caller asks otherwise). clear first fills the
+// image with black, opaque or transparent. False for a null image, an outer
+// radius of 0 or less or an inner radius beyond it.
 bool DrawColorWheel(QImage& image, float margin, float innerRadius, float saturationOuter, float saturationInner,
-                    float value, bool clear, bool opaque);
+                    float value, bool clear, bool opaque, float hueAtTop = 0.5f);
 
 }  // namespace Helper

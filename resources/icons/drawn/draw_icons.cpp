@@ -1,8 +1,9 @@
 // Draws the icons of the theme "silk" that the installed set lacks: the theme
 // swatches, the font sizes, the undo counters, the video dock's position and
 // range steps, the compare dock's split and marking modes, the pipette, the
-// publisher logos, and the start-page picture. Not part of the build: the PNGs it writes are
-// committed. Run it again after changing a drawing:
+// publisher logos, the start-page picture and the colour module's glyphs.
+// Not part of the build: the PNGs it writes are committed. Run it again after
+// changing a drawing:
 //
 //   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_icons resources/icons/drawn data/images
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -265,6 +267,170 @@ QImage startPicture()
     return image;
 }
 
+
+// The colour module's icons: simple glyphs on a transparent ground.
+QImage colourModuleIcon(const QString& name)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 40, 48);
+    const QColor blue(50, 100, 190);
+    const QColor green(40, 150, 60);
+    const QColor red(200, 50, 40);
+    const QColor grey(140, 140, 140);
+    auto layers = [&](const QColor& fill) {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(fill.lighter(140));
+        p.drawRect(QRectF(4.5, 1.5, 9, 7));
+        p.setBrush(fill);
+        p.drawRect(QRectF(2.5, 4.5, 9, 7));
+    };
+    auto arrow = [&](QPointF from, QPointF to, const QColor& colour) {
+        p.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
+        const QLineF line(to, from);
+        QLineF wing = line;
+        wing.setLength(4.0);
+        wing.setAngle(line.angle() + 40.0);
+        p.drawLine(wing);
+        wing.setAngle(line.angle() - 40.0);
+        p.drawLine(wing);
+    };
+    auto triangle = [&](QPointF a, QPointF b, QPointF c, const QColor& colour) {
+        p.setPen(QPen(colour.darker(150), 1.0));
+        p.setBrush(colour);
+        const QPointF points[3] = {a, b, c};
+        p.drawPolygon(points, 3);
+    };
+    auto pipetteAt = [&](const QColor& bulb) {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(200, 225, 240));
+        QPainterPath tube;
+        tube.moveTo(1.5, 14.5);
+        tube.lineTo(2.5, 11.5);
+        tube.lineTo(9.0, 5.0);
+        tube.lineTo(11.0, 7.0);
+        tube.lineTo(4.5, 13.5);
+        tube.closeSubpath();
+        p.drawPath(tube);
+        p.setBrush(bulb);
+        p.drawEllipse(QRectF(9.0, 1.0, 6.0, 6.0));
+    };
+    auto sliders = [&](bool on) {
+        const QColor bars[3] = {on ? red : grey, on ? green : grey.lighter(115), on ? blue : grey.darker(115)};
+        for (int i = 0; i < 3; ++i) {
+            p.setPen(QPen(ink, 1.0));
+            p.drawLine(QPointF(2, 3.5 + 4.5 * i), QPointF(14, 3.5 + 4.5 * i));
+            p.setBrush(bars[i]);
+            p.drawRect(QRectF(3.5 + 3.5 * i, 1.5 + 4.5 * i, 3, 4));
+        }
+    };
+    auto eye = [&](const QColor& colour) {
+        p.setPen(QPen(colour.darker(160), 1.2));
+        p.setBrush(Qt::white);
+        QPainterPath lid;
+        lid.moveTo(1, 8);
+        lid.quadTo(8, 1, 15, 8);
+        lid.quadTo(8, 15, 1, 8);
+        p.drawPath(lid);
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(8, 8), 2.8, 2.8);
+    };
+    if (name == "CM_NewLayer") {
+        layers(QColor(170, 190, 220));
+        p.setPen(QPen(green, 2.4));
+        p.drawLine(QPointF(12, 8), QPointF(12, 15));
+        p.drawLine(QPointF(8.5, 11.5), QPointF(15.5, 11.5));
+    } else if (name == "CM_save_layers") {
+        layers(QColor(170, 190, 220));
+        arrow(QPointF(12, 7), QPointF(12, 15), blue);
+    } else if (name == "CM_load_layers") {
+        layers(QColor(170, 190, 220));
+        arrow(QPointF(12, 15), QPointF(12, 7), green);
+    } else if (name == "CM_OpenLayer") {
+        triangle(QPointF(5, 3), QPointF(12, 8), QPointF(5, 13), grey.darker(110));
+    } else if (name == "CM_CloseLayer") {
+        triangle(QPointF(3, 5), QPointF(13, 5), QPointF(8, 12), blue);
+    } else if (name == "CM_PickFromImage") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(120, 170, 110));
+        p.drawRect(QRectF(6.5, 8.5, 8, 6));
+        pipetteAt(red);
+    } else if (name == "CM_PickColor") {
+        pipetteAt(QColor(60, 160, 220));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 160, 220));
+        p.drawEllipse(QPointF(12.5, 12.5), 2.5, 2.5);
+    } else if (name == "CM_Arrow") {
+        arrow(QPointF(1.5, 8), QPointF(14, 8), ink);
+    } else if (name == "CM_DeleteLayer") {
+        p.setPen(QPen(red, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    } else if (name == "CM_LayerMoveUp") {
+        triangle(QPointF(2, 12), QPointF(14, 12), QPointF(8, 4), ink.lighter(200));
+    } else if (name == "CM_LayerMoveDown") {
+        triangle(QPointF(2, 4), QPointF(14, 4), QPointF(8, 12), ink.lighter(200));
+    } else if (name == "CM_Invert") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.setBrush(ink);
+        p.drawPie(QRectF(1.5, 1.5, 13, 13), 90 * 16, 180 * 16);
+    } else if (name == "CM_Copy") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(235, 235, 235));
+        p.drawRect(QRectF(1.5, 1.5, 8, 10));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 4.5, 8, 10));
+    } else if (name == "CM_Paste") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(190, 150, 90));
+        p.drawRect(QRectF(2.5, 2.5, 11, 12));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(5.5, 1.5, 5, 3));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 6.5, 7, 7));
+    } else if (name == "CM_ShowMask") {
+        eye(blue);
+    } else if (name == "CM_ShowMask_disabled") {
+        eye(grey);
+        p.setPen(QPen(grey.darker(130), 1.6));
+        p.drawLine(QPointF(2, 14), QPointF(14, 2));
+    } else if (name == "CM_SaveMask") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(70, 90, 150));
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 1.5, 7, 5));
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRect(QRectF(4.5, 9.5, 7, 5));
+    } else if (name == "CM_DestParamCopy") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(230, 120, 60));
+        p.drawRect(QRectF(1.5, 1.5, 6, 6));
+        p.setBrush(QColor(60, 140, 230));
+        p.drawRect(QRectF(8.5, 8.5, 6, 6));
+        arrow(QPointF(6, 6), QPointF(10.5, 10.5), ink);
+    } else if (name == "CM_Reset") {
+        p.setPen(QPen(green.darker(120), 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(2.5, 2.5, 11, 11), 120 * 16, 280 * 16);
+        triangle(QPointF(1, 2), QPointF(7, 2), QPointF(4, 7), green.darker(120));
+    } else if (name == "CM_SourceShowValues_on") {
+        sliders(true);
+    } else if (name == "CM_SourceShowValues_off") {
+        sliders(false);
+    } else if (name == "CM_Realtime_on" || name == "CM_Realtime_off") {
+        const QColor bolt = name.endsWith("on") ? QColor(240, 190, 30) : grey;
+        p.setPen(QPen(bolt.darker(160), 1.0));
+        p.setBrush(bolt);
+        const QPointF points[6] = {{9, 1}, {3, 9}, {7.5, 9}, {6, 15}, {13, 6.5}, {8.5, 6.5}};
+        p.drawPolygon(points, 6);
+    }
+    return image;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -316,5 +482,12 @@ int main(int argc, char** argv)
     save(logo(false), icons, "NeutralLogo");
     save(logo(true), icons, "NeutralLogoNews");
     save(startPicture(), images, "quorvelback");
+    const char* const colourModuleIcons[] = {
+        "CM_NewLayer", "CM_save_layers", "CM_load_layers", "CM_OpenLayer", "CM_CloseLayer", "CM_PickFromImage",
+        "CM_PickColor", "CM_Arrow", "CM_DeleteLayer", "CM_LayerMoveUp", "CM_LayerMoveDown", "CM_Invert", "CM_Copy",
+        "CM_Paste", "CM_ShowMask", "CM_ShowMask_disabled", "CM_SaveMask", "CM_DestParamCopy", "CM_Reset",
+        "CM_SourceShowValues_on", "CM_SourceShowValues_off", "CM_Realtime_on", "CM_Realtime_off"};
+    for (const char* name : colourModuleIcons)
+        save(colourModuleIcon(name), icons, name);
     return 0;
 }

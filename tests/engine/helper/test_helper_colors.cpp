@@ -107,3 +107,19 @@ TEST(HelperImages, ColorWheel)
     EXPECT_NEAR(halfway.hsvSaturationF(), 0.5f, 0.01f);
     EXPECT_EQ(halfway.alpha(), 255);
 }
+
+// The colour module's wheels put red on top: hue 0.25 at 3 o'clock.
+TEST(HelperImages, ColorWheelWithRedOnTop)
+{
+    QImage image(200, 200, QImage::Format_ARGB32);
+    ASSERT_TRUE(DrawColorWheel(image, 6.0f, 50.0f, 1.0f, 0.1f, 1.0f, true, false, 0.0f));
+    const struct {
+        int x, y;
+        float hue;
+    } points[] = {{100, 7, 0.0f}, {193, 100, 0.25f}, {100, 193, 0.5f}, {7, 100, 0.75f}};
+    for (const auto& p : points) {
+        const QColor c = image.pixelColor(p.x, p.y);
+        EXPECT_NEAR(c.hsvHueF(), p.hue, 0.003f) << p.x << "," << p.y;
+        EXPECT_GT(c.hsvSaturationF(), 0.95f);
+    }
+}

@@ -1,0 +1,452 @@
+#include "engine/latent/colour_module.h"
+
+#include "engine/lookup_tables.h"
+#include "engine/pixel_math.h"
+#include "engine/result_codes.h"
+#include "engine/settings.h"
+#include "engine/task_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const float kColourModuleInv16 = 1.5259022e-5f;  // the float nearest 1 / 65535
+const int kColourModuleCubeSize = MP_CM_HSV_LEVELS * MP_CM_HSV_LEVELS * MP_CM_HSV_LEVELS;
+const int kColourModuleValueTableSize = 65536;
+
+// State of the last call, read by nothing outside a call.
+uint16_t g_colourModuleRGBTable[kColourModuleCubeSize];
+float g_colourModuleValueTable[kColourModuleValueTableSize];
+double g_colourModuleLastEnd = 0.0;
+
+// The selection of one layer with its hue range already brought into one
+// piece (table form: shifted so that the soft border stays inside [0, 1)).
+struct ColourModuleSelection {
+    float hueMin;
+    float hueMax;
+    float hueShift;  // added to every colour hue, minus 1 at 1 or more
+    float hueSoft;
+    float satMin;
+    float satMax;
+    float satSoft;
+    float threshold;
+    int inverted;
+};
+
+struct ColourModuleTableJob {
+    ColourModuleSelection selection;
+};
+
+struct ColourModuleLayerJob {
+    int width;
+    int height;
+    const uint16_t* source;
+    uint16_t* destination;
+    int firstLayer;
+    float hueShift;
+    float satShift;
+    float valShift;
+    float satContrast;
+    float valContrast;
+};
+
+struct ColourModuleMaskJob {
+    int width;
+    int height;
+    const uint16_t* source;
+    uint16_t* destination;
+    float satMin;
+    float satMax;
+    float valMin;
+    float valMax;
+};
+
+inline float ColourModuleValueFactor(float threshold, float value)
+{
+    if (!(threshold > value))
+        return 1.0f;
+    const float c = (threshold - value) / (threshold > 0.001f ? threshold : 0.001f);
+    const float c2 = c * c;
+    return 1.0f - c2 * c2;
+}
+
+inline float ColourModuleClamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
+
+inline int ColourModuleCubeIndex(const uint16_t* pixel)
+{
+    return ((pixel[0] >> 9) << 14) + ((pixel[1] >> 9) << 7) + (pixel[2] >> 9);
+}
+
+// The weight before the value factor and the inversion: 0 outside the soft
+// box, 1 in the core, the squared smaller ramp between.
+inline float ColourModuleBoxWeight(float hue, float sat, float hueMin, float hueMax, float hueSoft, float satMin,
+                                   float satMax, float satSoft)
+{
+    if (hue < hueMin - hueSoft || hue > hueMax + hueSoft || sat < satMin - satSoft || sat > satMax + satSoft)
+        return 0.0f;
+    if (hue >= hueMin && hue <= hueMax && sat >= satMin && sat <= satMax)
+        return 1.0f;
+    // Outside the core with no soft border means on its (zero-width) edge.
+    float hueRamp = 1.0f;
+    if (hue < hueMin)
+        hueRamp = hueSoft > 0.0f ? 1.0f - (hueMin - hue) / hueSoft : 0.0f;
+    else if (hue > hueMax)
+        hueRamp = hueSoft > 0.0f ? 1.0f - (hue - hueMax) / hueSoft : 0.0f;
+    float satRamp = 1.0f;
+    if (sat < satMin)
+        satRamp = satSoft > 0.0f ? 1.0f - (satMin - sat) / satSoft : 0.0f;
+    else if (sat > satMax)
+        satRamp = satSoft > 0.0f ? 1.0f - (sat - satMax) / satSoft : 0.0f;
+    const float ramp = hueRamp < satRamp ? hueRamp : satRamp;
+    return ramp * ramp;
+}
+
+ColourModuleSelection ColourModuleMakeSelection(float hueMin, float hueMax, float satMin, float satMax,
+                                                float threshold, float softness, int inverted)
+{
+    ColourModuleSelection s;
+    s.satSoft = softness * 0.5f;
+    s.hueSoft = s.satSoft / 6.2831855f;
+    s.hueShift = 0.0f;
+    if (hueMin > hueMax || s.hueSoft + hueMax >= 1.0f) {
+        s.hueShift = s.hueSoft + 1.0f - hueMin;
+        hueMax = hueMax + s.hueShift;
+        if (hueMax >= 1.0f)
+            hueMax -= 1.0f;
+        hueMin = s.hueSoft;
+    }
+    if (hueMin - s.hueSoft < 0.0f) {
+        s.hueShift = s.hueSoft - hueMin;
+        hueMax = hueMax + s.hueShift;
+        if (hueMax >= 1.0f)
+            hueMax -= 1.0f;
+        hueMin = s.hueSoft;
+    }
+    s.hueMin = hueMin;
+    s.hueMax = hueMax;
+    s.satMin = satMin;
+    s.satMax = satMax;
+    s.threshold = threshold;
+    s.inverted = inverted;
+    return s;
+}
+
+void ColourModuleValueTableWorker(TaskFuncParams band)
+{
+    const float threshold = *(const float*)band.job;
+    for (int j = band.rowBegin; j < band.rowEnd; ++j)
+        g_colourModuleValueTable[j] = ColourModuleValueFactor(threshold, (float)j * kColourModuleInv16);
+}
+
+void ColourModuleRGBTableWorker(TaskFuncParams band)
+{
+    const ColourModuleSelection& s = ((const ColourModuleTableJob*)band.job)->selection;
+    const int cellsPerRed = MP_CM_HSV_LEVELS * MP_CM_HSV_LEVELS;
+    for (int r = band.rowBegin; r < band.rowEnd; ++r) {
+        for (int i = r * cellsPerRed; i < (r + 1) * cellsPerRed; ++i) {
+            const uint16_t* hsv = MP_CM_HSVTable + (size_t)i * 3;
+            float hue = (float)hsv[0] * kColourModuleInv16 + s.hueShift;
+            if (hue >= 1.0f)
+                hue -= 1.0f;
+            const float sat = (float)hsv[1] * kColourModuleInv16;
+            float w = ColourModuleBoxWeight(hue, sat, s.hueMin, s.hueMax, s.hueSoft, s.satMin, s.satMax, s.satSoft);
+            w *= g_colourModuleValueTable[hsv[2]];
+            if (s.inverted)
+                w = 1.0f - w;
+            g_colourModuleRGBTable[i] = (uint16_t)(int)(w * 65535.0f);
+        }
+    }
+}
+
+// Rows taskIndex, taskIndex + n, ...: results depend on no band border.
+void ColourModuleLayerWorker(TaskFuncParams task)
+{
+    const ColourModuleLayerJob& job = *(const ColourModuleLayerJob*)task.job;
+    const int64_t rowLength = (int64_t)job.width * 3;
+    for (int y = task.taskIndex; y < job.height; y += task.taskCount) {
+        const uint16_t* in = job.source + y * rowLength;
+        uint16_t* out = job.destination + y * rowLength;
+        for (int x = 0; x < job.width; ++x, in += 3, out += 3) {
+            const uint16_t weight = g_colourModuleRGBTable[ColourModuleCubeIndex(in)];
+            if (weight == 0) {
+                if (job.firstLayer && in != out) {
+                    out[0] = in[0];
+                    out[1] = in[1];
+                    out[2] = in[2];
+                }
+                continue;
+            }
+            const float t = (float)weight * kColourModuleInv16;
+            const float rIn = (float)in[0] * kColourModuleInv16;
+            const float gIn = (float)in[1] * kColourModuleInv16;
+            const float bIn = (float)in[2] * kColourModuleInv16;
+            float h, s, v;
+            MP_RGBtoHSV(rIn, gIn, bIn, &h, &s, &v);
+            h += job.hueShift;
+            if (h < 0.0f)
+                h += 1.0f;
+            if (h >= 1.0f)
+                h -= 1.0f;
+            s = ColourModuleClamp01((s + job.satShift - 0.5f) * job.satContrast + 0.5f);
+            v = ColourModuleClamp01(v + job.valShift);
+            float c[3] = {0.0f, 0.0f, 0.0f};
+            MP_HSVtoRGB(h, s, v, &c[0], &c[1], &c[2]);
+            const float cIn[3] = {rIn, gIn, bIn};
+            for (int k = 0; k < 3; ++k) {
+                const float mixed = ((c[k] - 0.5f) * job.valContrast + 0.5f) * t + (1.0f - t) * cIn[k];
+                out[k] = (uint16_t)(int)(ColourModuleClamp01(mixed) * 65535.0f);
+            }
+        }
+    }
+}
+
+void ColourModuleSelectionMaskWorker(TaskFuncParams task)
+{
+    const ColourModuleMaskJob& job = *(const ColourModuleMaskJob*)task.job;
+    for (int y = task.taskIndex; y < job.height; y += task.taskCount) {
+        const uint16_t* in = job.source + (int64_t)y * job.width * 3;
+        uint16_t* out = job.destination + (int64_t)y * job.width;
+        for (int x = 0; x < job.width; ++x)
+            out[x] = g_colourModuleRGBTable[ColourModuleCubeIndex(in + x * 3)];
+    }
+}
+
+void ColourModulePickabilityWorker(TaskFuncParams task)
+{
+    const ColourModuleMaskJob& job = *(const ColourModuleMaskJob*)task.job;
+    for (int y = task.taskIndex; y < job.height; y += task.taskCount) {
+        const uint16_t* in = job.source + (int64_t)y * job.width * 3;
+        uint16_t* out = job.destination + (int64_t)y * job.width;
+        for (int x = 0; x < job.width; ++x, in += 3) {
+            const float r = (float)in[0] * kColourModuleInv16;
+            const float g = (float)in[1] * kColourModuleInv16;
+            const float b = (float)in[2] * kColourModuleInv16;
+            const float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+            const float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+            float sat = 0.0f;
+            if (mx != 0.0f) {
+                float chroma = mx - mn;
+                if (chroma <= 0.0f)
+                    chroma = 0.001f;
+                sat = chroma / mx;
+            }
+            const bool pickable = sat >= job.satMin && sat <= job.satMax && mx >= job.valMin && mx <= job.valMax;
+            out[x] = pickable ? 0 : 65535;
+        }
+    }
+}
+
+// Tasks that the cancel flag kept from starting run on the calling thread
+// after the others: a layer left half applied would show as a seam in the
+// picture, and the next layer would select from it.
+struct ColourModuleRefused {
+    TaskFuncParams tasks[MP_TASK_GROUPS];
+    int count = 0;
+    void Run(TaskFunc worker, const TaskFuncParams& task)
+    {
+        if (runTask(worker, &task))
+            return;
+        if (count < MP_TASK_GROUPS)
+            tasks[count++] = task;
+        else
+            worker(task);
+    }
+    void Finish(TaskFunc worker)
+    {
+        waitForTasks();
+        for (int i = 0; i < count; ++i)
+            worker(tasks[i]);
+    }
+};
+
+// n tasks over the rows, interleaved; waits for all.
+void ColourModuleRunRows(TaskFunc worker, void* job)
+{
+    const int n = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
+    ColourModuleRefused refused;
+    for (int i = 0; i < n; ++i) {
+        TaskFuncParams task = {};
+        task.taskIndex = i;
+        task.taskCount = n;
+        task.job = job;
+        refused.Run(worker, task);
+    }
+    refused.Finish(worker);
+}
+
+// Band ends by the table rule: band i (1..n) ends at min(trunc(i x size / n), size).
+void ColourModuleRunTableBands(TaskFunc worker, void* job, int size, bool submitEmpty)
+{
+    const int n = MP_UI_GetIdealThreadCount() > 0 ? MP_UI_GetIdealThreadCount() : 1;
+    ColourModuleRefused refused;
+    int begin = 0;
+    for (int i = 1; i <= n; ++i) {
+        int end = (int)((double)i * (double)size / (double)n);
+        if (end > size)
+            end = size;
+        if (end > begin || submitEmpty) {
+            TaskFuncParams band = {};
+            band.rowBegin = begin;
+            band.rowEnd = end;
+            band.taskIndex = i - 1;
+            band.taskCount = n;
+            band.job = job;
+            refused.Run(worker, band);
+        }
+        begin = end;
+    }
+    refused.Finish(worker);
+}
+
+}  // namespace
+
+void MP_CM_ClearParams(MP_CMParams* params)
+{
+    if (!params)
+        return;
+    const int mode = params->mode;
+    std::memset(params, 0, sizeof(MP_CMParams));
+    params->mode = mode;
+}
+
+const uint16_t* MP_CM_GetRGBTable() { return g_colourModuleRGBTable; }
+
+void MP_CM_CreateValueTable(float valThreshold)
+{
+    float threshold = valThreshold;
+    ColourModuleRunTableBands(ColourModuleValueTableWorker, &threshold, kColourModuleValueTableSize, true);
+}
+
+void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax, float valThreshold, float softness,
+                          int inverted)
+{
+    ColourModuleTableJob job;
+    job.selection = ColourModuleMakeSelection(hueMin, hueMax, satMin, satMax, valThreshold, softness, inverted);
+    ColourModuleRunTableBands(ColourModuleRGBTableWorker, &job, MP_CM_HSV_LEVELS, false);
+}
+
+float MP_CM_CalcSelectionWeight(float r, float g, float b, float hueMin, float hueMax, float satMin, float satMax,
+                                float valThreshold, float softness, int inverted, int trace)
+{
+    float hue, sat, val;
+    MP_RGBtoHSV(r, g, b, &hue, &sat, &val);
+    if (trace) {
+        printf("--------------------------------------------------------------------" " \r\n");
+        printf("In -> h:(%f,%f), s:(%f,%f), v:%f - sm:%f \r\n", hueMin, hueMax, satMin, satMax, val, softness);
+        printf("   -> rgb(%f,%f,%f) -> hsv(%f,%f,%f) \r\n", r, g, b, hue, sat, val);
+    }
+    const float satSoft = softness * 0.5f;
+    const float hueSoft = satSoft / 6.2831855f;
+    if (hueMin > hueMax) {
+        const float shift = 1.0f - hueMin;
+        hueMax += shift;
+        hueMin = 0.0f;
+        hue += shift;
+        if (hue >= 1.0f)
+            hue -= 1.0f;
+    }
+    float w;
+    if (softness <= 0.0f) {
+        w = hue >= hueMin && hue <= hueMax && sat >= satMin && sat <= satMax ? 1.0f : 0.0f;
+    } else {
+        if (hue > hueMax + hueSoft)
+            hue -= 1.0f;
+        else if (hue < hueMin - hueSoft)
+            hue += 1.0f;
+        w = ColourModuleBoxWeight(hue, sat, hueMin, hueMax, hueSoft, satMin, satMax, satSoft);
+    }
+    w *= ColourModuleValueFactor(valThreshold, val);
+    return inverted ? 1.0f - w : w;
+}
+
+int MP_UI_CalcCMEffects(MP_CMParams* params)
+{
+    const bool debug = MP_UI_GetDebugOutput() == 1;
+    if (debug) {
+        printf("---------------------------------------------------" "\r\n");
+        printf("%6.2f ms - Time since last MP_UI_CalcCMEffects\r\n", MP_GetElapsedMs(g_colourModuleLastEnd));
+    }
+    if (!params || !params->source || !params->destination)
+        return MP_ZEROPOINTER;
+    const double start = MP_GetTimeStamp();
+
+    bool first = true;
+    for (int i = 0; i < MP_CM_MAX_LAYERS; ++i) {
+        if (!params->active[i])
+            continue;
+        double stamp = MP_GetTimeStamp();
+        MP_CM_CreateValueTable(params->m_fSrcVal[i]);
+        MP_CM_CreateRGBTable(params->m_fSrcHueMin[i], params->m_fSrcHueMax[i], params->m_fSrcSatMin[i],
+                             params->m_fSrcSatMax[i], params->m_fSrcVal[i], params->m_fSrcSoftness[i],
+                             params->m_bInverted[i]);
+        if (debug)
+            printf(" Layer % 2d: %6.2f ms - MP_CM_CreateRGBTable \r\n", i, MP_GetElapsedMs(stamp));
+        stamp = MP_GetTimeStamp();
+
+        const float hMin = params->m_fSrcHueMin[i];
+        const float hMax = params->m_fSrcHueMax[i];
+        const float sMin = params->m_fSrcSatMin[i];
+        const float sMax = params->m_fSrcSatMax[i];
+        const float centre = hMin > hMax ? std::fmod((hMax + 1.0f + hMin) / 2.0f, 1.0f) : (hMin + hMax) / 2.0f;
+        ColourModuleLayerJob job;
+        job.width = params->width;
+        job.height = params->height;
+        job.source = first ? params->source : params->destination;
+        job.destination = params->destination;
+        job.firstLayer = first ? 1 : 0;
+        job.hueShift = params->m_fDstHue[i] - centre;
+        job.satShift = (params->m_fDstSat[i] - (sMin + sMax) / 2.0f) * ((sMax - sMin) / 2.0f + 1.0f);
+        job.valShift = params->m_fDstVal[i] - params->m_fSrcVal[i];
+        job.satContrast = 2.0f * params->m_fDstSatContrast[i];
+        if (job.satContrast < 1.0f)
+            job.satContrast = std::sqrt(job.satContrast);
+        job.valContrast = 1.9f * params->m_fDstValContrast[i] + 0.05f;
+        if (job.valContrast < 1.0f)
+            job.valContrast = std::sqrt(job.valContrast);
+        if (job.width > 0 && job.height > 0)
+            ColourModuleRunRows(ColourModuleLayerWorker, &job);
+        if (debug)
+            printf(" Layer % 2d: %6.2f ms - MP_CM_CalcCMLayer \r\n", i, MP_GetElapsedMs(stamp));
+        first = false;
+    }
+    if (first && params->source != params->destination && params->width > 0 && params->height > 0)
+        std::memcpy(params->destination, params->source, (size_t)params->width * (size_t)params->height * 6);
+
+    if (debug)
+        printf("%6.2f ms - MP_UI_CalcCMEffects Full \r\n", MP_GetElapsedMs(start));
+    g_colourModuleLastEnd = MP_GetTimeStamp();
+    return MP_SUCCESS;
+}
+
+int MP_CM_CreateGrey16MaskBySelection(float hueMin, float hueMax, float satMin, float satMax, float valThreshold,
+                                      float softness, int inverted, const uint16_t* source, uint16_t* destination,
+                                      int width, int height)
+{
+    if (!source || !destination)
+        return MP_ZEROPOINTER;
+    const double start = MP_GetTimeStamp();
+    MP_CM_CreateValueTable(valThreshold);
+    MP_CM_CreateRGBTable(hueMin, hueMax, satMin, satMax, valThreshold, softness, inverted);
+    ColourModuleMaskJob job = {width, height, source, destination, 0.0f, 0.0f, 0.0f, 0.0f};
+    if (width > 0 && height > 0)
+        ColourModuleRunRows(ColourModuleSelectionMaskWorker, &job);
+    if (MP_UI_GetDebugOutput() == 1)
+        printf("%6.2f ms - MP_CM_CreateGrey16MaskBySelection \r\n", MP_GetElapsedMs(start));
+    return MP_SUCCESS;
+}
+
+int MP_CM_CreateGrey16MaskByPickablilty(float satMin, float satMax, float valMin, float valMax,
+                                        const uint16_t* source, uint16_t* destination, int width, int height)
+{
+    if (!source || !destination)
+        return MP_ZEROPOINTER;
+    const double start = MP_GetTimeStamp();
+    ColourModuleMaskJob job = {width, height, source, destination, satMin, satMax, valMin, valMax};
+    if (width > 0 && height > 0)
+        ColourModuleRunRows(ColourModulePickabilityWorker, &job);
+    if (MP_UI_GetDebugOutput() == 1)
+        printf(" %6.2f ms - MP_CM_CreateGrey16MaskByPickablilty \r\n", MP_GetElapsedMs(start));
+    return MP_SUCCESS;
+}
