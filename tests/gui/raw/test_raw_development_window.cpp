@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -263,4 +264,25 @@ TEST_F(RawDevelopmentWindowTest, DeghostValuesFromTheFusionDock)
     w->SetDeGhostValuesFromOperatorDock(values);
     EXPECT_FALSE(w->m_pDeGhostLocalComboBox->isEnabled());
     EXPECT_EQ(w->m_pDeGhostLocalComboBox->currentIndex(), 2);
+}
+
+TEST_F(RawDevelopmentWindowTest, OtherThreadsReadTheCopyTakenInTheGuiThread)
+{
+    HDRRAWDevelopmentWindow* w = Build();
+    auto readInThread = [w]() {
+        SRawImportSettings seen;
+        std::thread reader([&seen, w]() { seen = w->GetRawImportSettings(); });
+        reader.join();
+        return seen;
+    };
+    EXPECT_FALSE(readInThread().bAutoRotate);
+    w->m_pOrientationCheckBox->setChecked(true);
+    w->m_pRAWjpgprvlumCheckBox->setChecked(false);
+    // No widget is touched outside the GUI thread: the change reaches loader
+    // threads with the next read in the GUI thread (made before they start).
+    EXPECT_FALSE(readInThread().bAutoRotate);
+    EXPECT_TRUE(GetRawImportSettings().bAutoRotate);
+    const SRawImportSettings seen = readInThread();
+    EXPECT_TRUE(seen.bAutoRotate);
+    EXPECT_FALSE(seen.bCameraDisplayMatch);
 }
