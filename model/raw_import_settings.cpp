@@ -20,13 +20,13 @@ void readBool(const QSettings& ini, const char* key, bool& value)
         value = ini.value(key).toBool();
 }
 
-void readIndex(const QSettings& ini, const char* key, int count, int& value)
+void readRawSettingsIndex(const QSettings& ini, const char* key, int count, int& value)
 {
     if (ini.contains(key))
         value = RawImportComboIndex(ini.value(key).toInt(), count, value);
 }
 
-void readRelative(const QSettings& ini, const char* key, float& value)
+void readRawSettingsRelative(const QSettings& ini, const char* key, float& value)
 {
     if (ini.contains(key))
         value = ini.value(key).toFloat();
@@ -78,14 +78,14 @@ SRawImportSettings ReadRawImportSettings(const QString& path)
             s.iImageType = type;
     }
     readBool(ini, "m_pColorspaceGroupBox", s.bColorSpace);
-    readIndex(ini, "m_pColorspaceComboBox", 16, s.iColorSpace);
+    readRawSettingsIndex(ini, "m_pColorspaceComboBox", 16, s.iColorSpace);
     readBool(ini, "m_pOrientationCheckBox", s.bAutoRotate);
     readBool(ini, "m_pRAWjpgprvlumCheckBox", s.bCameraDisplayMatch);
     readBool(ini, "m_pRAWOptimizeCheckBox", s.bAutoOptimize);
     readBool(ini, "m_pRAWNormalizeCheckBox", s.bAutoNormalize);
     if (ini.contains("m_pScaleSpinBox"))
         s.dScalePercent = ini.value("m_pScaleSpinBox").toDouble();
-    readIndex(ini, "m_pScaleComboBox", 6, s.iScaleMethod);
+    readRawSettingsIndex(ini, "m_pScaleComboBox", 6, s.iScaleMethod);
     readBool(ini, "m_pWhiteBalanceGroupBox", s.bWhiteBalance);
     readBool(ini, "m_pDenoiseGroupBox", s.bDenoise);
     readBool(ini, "m_pDenoiseQualityButton1", s.bDenoiseQualityNormal);
@@ -116,16 +116,16 @@ SRawImportSettings ReadRawImportSettings(const QString& path)
                 s.iAlignQuality = i;
         }
     }
-    readIndex(ini, "m_pAlignmentMTBsizeComboBox", 3, s.iAlignMTBSize);
+    readRawSettingsIndex(ini, "m_pAlignmentMTBsizeComboBox", 3, s.iAlignMTBSize);
     readBool(ini, "m_pAlignmentAutoCropCheckBox", s.bAlignAutoCrop);
-    readIndex(ini, "m_pAlignmentReduceArtifactsComboBox", 7, s.iAlignReduceArtifacts);
+    readRawSettingsIndex(ini, "m_pAlignmentReduceArtifactsComboBox", 7, s.iAlignReduceArtifacts);
     readBool(ini, "m_pAlignmentAlignGeneticCheckBox", s.bAlignGenetic);
     readBool(ini, "m_pDeGhostGroupBox", s.bDeGhost);
     if (ini.contains("m_pDeGhostBlendSlider"))
         s.fDeGhostBlend = ini.value("m_pDeGhostBlendSlider").toFloat();
-    readRelative(ini, "m_pDeGhostSlider", s.fDeGhostSharpness);
+    readRawSettingsRelative(ini, "m_pDeGhostSlider", s.fDeGhostSharpness);
     readBool(ini, "m_pDeGhostLocalCheckBox", s.bDeGhostLocal);
-    readIndex(ini, "m_pDeGhostLocalComboBox", 4, s.iDeGhostLocalMethod);
+    readRawSettingsIndex(ini, "m_pDeGhostLocalComboBox", 4, s.iDeGhostLocalMethod);
     readBool(ini, "m_pShowAgainCheckBox", s.bShowAgain);
     // Values from the file index tables, scale operators and size images:
     // keep them in range.
