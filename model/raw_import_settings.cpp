@@ -20,6 +20,18 @@ void readBool(const QSettings& ini, const char* key, bool& value)
         value = ini.value(key).toBool();
 }
 
+void readRawSettingsIndex(const QSettings& ini, const char* key, int count, int& value)
+{
+    if (ini.contains(key))
+        value = RawImportComboIndex(ini.value(key).toInt(), count, value);
+}
+
+void readRawSettingsRelative(const QSettings& ini, const char* key, float& value)
+{
+    if (ini.contains(key))
+        value = ini.value(key).toFloat();
+}
+
 }  // namespace
 
 int SRawImportSettings::GetDenoiseQuality() const
@@ -40,6 +52,11 @@ bool SRawImportSettings::IsAlignmentRequested() const
            (bAlignDisplacement || bAlignRotation || bAlignZoom || bAlignDetail || bAlignMicroDetails);
 }
 
+int RawImportComboIndex(int index, int count, int defaultIndex)
+{
+    return index >= 0 && index < count ? index : defaultIndex;
+}
+
 void SetRawImportSettingsProvider(const IRawImportSettingsProvider* provider) { g_pProvider = provider; }
 
 SRawImportSettings GetRawImportSettings()
@@ -55,17 +72,20 @@ SRawImportSettings ReadRawImportSettings(const QString& path)
     if (!QFileInfo::exists(path))
         return s;
     const QSettings ini(path, QSettings::IniFormat);
+    for (int type = 1; type <= 9; ++type) {
+        const QString key = QString("Typ%1Button").arg(type);
+        if (s.iImageType == 0 && ini.value(key, false).toBool())
+            s.iImageType = type;
+    }
     readBool(ini, "m_pColorspaceGroupBox", s.bColorSpace);
-    if (ini.contains("m_pColorspaceComboBox"))
-        s.iColorSpace = ini.value("m_pColorspaceComboBox").toInt();
+    readRawSettingsIndex(ini, "m_pColorspaceComboBox", 16, s.iColorSpace);
     readBool(ini, "m_pOrientationCheckBox", s.bAutoRotate);
     readBool(ini, "m_pRAWjpgprvlumCheckBox", s.bCameraDisplayMatch);
     readBool(ini, "m_pRAWOptimizeCheckBox", s.bAutoOptimize);
     readBool(ini, "m_pRAWNormalizeCheckBox", s.bAutoNormalize);
     if (ini.contains("m_pScaleSpinBox"))
         s.dScalePercent = ini.value("m_pScaleSpinBox").toDouble();
-    if (ini.contains("m_pScaleComboBox"))
-        s.iScaleMethod = ini.value("m_pScaleComboBox").toInt();
+    readRawSettingsIndex(ini, "m_pScaleComboBox", 6, s.iScaleMethod);
     readBool(ini, "m_pWhiteBalanceGroupBox", s.bWhiteBalance);
     readBool(ini, "m_pDenoiseGroupBox", s.bDenoise);
     readBool(ini, "m_pDenoiseQualityButton1", s.bDenoiseQualityNormal);
@@ -78,17 +98,35 @@ SRawImportSettings ReadRawImportSettings(const QString& path)
     readBool(ini, "m_pOptimizeGroupBox", s.bOptimize);
     readBool(ini, "m_pOptimizeExposureCheckBox", s.bOptimizeExposure);
     readBool(ini, "m_pOptimizeDarkGreyCheckBox", s.bOptimizeDarkAreas);
+    readBool(ini, "m_pOptimizeLightsCheckBox", s.bOptimizeLights);
+    readBool(ini, "m_pOptimizeUseSensorDataCheckBox", s.bOptimizeUseSensorData);
     readBool(ini, "m_pAlignmentGroupBox", s.bAlignment);
     readBool(ini, "m_pAlignmentDisplacementCheckBox", s.bAlignDisplacement);
     readBool(ini, "m_pAlignmentRotateCheckBox", s.bAlignRotation);
     readBool(ini, "m_pAlignmentZoomCheckBox", s.bAlignZoom);
     readBool(ini, "m_pAlignmentDetailCheckBox", s.bAlignDetail);
     readBool(ini, "m_pAlignmentMicroDetailsCheckBox", s.bAlignMicroDetails);
+    {
+        bool quality[5] = {false, true, false, false, false};
+        for (int i = 0; i < 5; ++i)
+            readBool(ini, QString("m_pAlignmentQualityButton%1").arg(i + 1).toLatin1().constData(), quality[i]);
+        s.iAlignQuality = 1;
+        for (int i = 0; i < 5; ++i) {
+            if (quality[i])
+                s.iAlignQuality = i;
+        }
+    }
+    readRawSettingsIndex(ini, "m_pAlignmentMTBsizeComboBox", 3, s.iAlignMTBSize);
+    readBool(ini, "m_pAlignmentAutoCropCheckBox", s.bAlignAutoCrop);
+    readRawSettingsIndex(ini, "m_pAlignmentReduceArtifactsComboBox", 7, s.iAlignReduceArtifacts);
+    readBool(ini, "m_pAlignmentAlignGeneticCheckBox", s.bAlignGenetic);
     readBool(ini, "m_pDeGhostGroupBox", s.bDeGhost);
     if (ini.contains("m_pDeGhostBlendSlider"))
         s.fDeGhostBlend = ini.value("m_pDeGhostBlendSlider").toFloat();
-    if (ini.contains("m_pDeGhostSlider"))
-        s.fDeGhostSharpness = ini.value("m_pDeGhostSlider").toFloat();
+    readRawSettingsRelative(ini, "m_pDeGhostSlider", s.fDeGhostSharpness);
+    readBool(ini, "m_pDeGhostLocalCheckBox", s.bDeGhostLocal);
+    readRawSettingsIndex(ini, "m_pDeGhostLocalComboBox", 4, s.iDeGhostLocalMethod);
+    readBool(ini, "m_pShowAgainCheckBox", s.bShowAgain);
     // Values from the file index tables, scale operators and size images:
     // keep them in range.
     for (float* relative : {&s.fDenoiseSharpness, &s.fDeGhostBlend, &s.fDeGhostSharpness}) {

@@ -1,14 +1,18 @@
 #pragma once
 
-// What the exposures read of the RAW import settings. The RAW import window
+// What the exposures read of the RAW import settings. The RAW import dialog
 // owns these settings; the model sees them as a value taken at the start of
-// each step, from a provider that the window installs. Without one the values
-// come from "rawdev.ini" in the user folder, with the window's defaults for
-// every key the file lacks (or for a missing file).
+// each step, from the provider that the dialog installs. Without one the
+// values come from "rawdev.ini" in the user folder, with the dialog's
+// defaults for every key the file lacks (or for a missing file). Combo
+// indices are always inside their lists: a stored index outside its list
+// reads as the list's default item.
 
 #include <QString>
 
 struct SRawImportSettings {
+    // Image type: 1..9 for the checked type, 0 for none
+    int iImageType = 0;
     // "RAW-Optionen"
     bool bCameraDisplayMatch = true;   // "Kameradislay Anpassung"
     bool bAutoNormalize = false;       // "automatische Farb-Normalisierung"
@@ -30,6 +34,8 @@ struct SRawImportSettings {
     bool bOptimize = false;
     bool bOptimizeExposure = true;     // "Belichtung optimieren"
     bool bOptimizeDarkAreas = false;   // "dunkle Bereiche farblich optimieren"
+    bool bOptimizeLights = false;      // "Details in Lichtern extrahieren"
+    bool bOptimizeUseSensorData = true;  // "original Sensordaten verwenden (RAW)"
     // "Weißabgleich": -1 measures the white from the picture (not stored in the file)
     bool bWhiteBalance = false;
     float fWhiteBalance = -1.0f;
@@ -43,10 +49,21 @@ struct SRawImportSettings {
     bool bAlignZoom = false;           // "Kamerazoom korrigieren"
     bool bAlignDetail = false;         // "Bewegung/ Scherung/ Drehung korrigieren"
     bool bAlignMicroDetails = false;   // "Mikrodetails korrigieren"
+    int iAlignQuality = 1;             // 0 fast … 4 ultra PLUS
+    int iAlignMTBSize = 1;             // index: MTB size 2, 4, 6
+    bool bAlignAutoCrop = false;       // "automatischer Beschnitt ausgerichteter Bilder"
+    int iAlignReduceArtifacts = 1;     // index of the interpolation, 0..6
+    bool bAlignGenetic = false;        // "genetischen Algorithmus verwenden"
+    float fAlignAccuracy = 0.5f;       // relative
+    float fAlignSearchRadius = 0.5f;   // relative
     // "Geisterbildkorrektur": relative slider values
     bool bDeGhost = false;
     float fDeGhostBlend = 0.5f;        // "Intensität"
     float fDeGhostSharpness = 0.5f;    // "Schärfe"
+    bool bDeGhostLocal = true;         // "use local MTB"
+    int iDeGhostLocalMethod = 2;       // "Landschaft/Himmel" … "Sportwagen/Feuer"
+    // "Fenster immer anzeigen"
+    bool bShowAgain = false;
 
     // 0 normal, 1 high, 2 ultra: the last checked button wins, none gives 1.
     int GetDenoiseQuality() const;
@@ -68,3 +85,7 @@ SRawImportSettings GetRawImportSettings();
 
 // Reads the settings file at `path`; keys it lacks keep their defaults.
 SRawImportSettings ReadRawImportSettings(const QString& path);
+
+// A combo index as readers take it: the default item for an index outside
+// 0..count-1 (-1 when the combo has no current item).
+int RawImportComboIndex(int index, int count, int defaultIndex);

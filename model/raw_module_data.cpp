@@ -1,5 +1,119 @@
 #include "model/raw_module_data.h"
 
+#include <QSettings>
+#include <QVariant>
+
+namespace {
+
+const char* const kRawModuleFloatNames[SRawModuleData::kFloatValueCount] = {
+    "eWHITEBALANCE_TEMPERATURE",
+    "eWHITEBALANCE_RED",
+    "eWHITEBALANCE_GREEN",
+    "eWHITEBALANCE_BLUE",
+    "eDENOISE_QUALITY",
+    "eDENOISE_NOISE",
+    "eDENOISE_COLOR",
+    "eDENOISE_COLORCLOUDS",
+    "eDENOISE_BANDING",
+    "eDENOISE_SMOOTH",
+    "eDENOISE_HOTPIXEL",
+    "eDENOISE_SHARPEN",
+    "eCOLORBALANCE_CR",
+    "eCOLORBALANCE_MG",
+    "eCOLORBALANCE_YB",
+    "eCOLORBALANCE_WHITE",
+    "eCOLORBALANCE_WHITE_CR",
+    "eCOLORBALANCE_WHITE_MG",
+    "eCOLORBALANCE_WHITE_YB",
+    "eCOLORBALANCE_BLACK",
+    "eCOLORBALANCE_BLACK_CR",
+    "eCOLORBALANCE_BLACK_MG",
+    "eCOLORBALANCE_BLACK_YB",
+    "eEXPOSE_EV",
+    "eEXPOSE_EV_FINE",
+    "eEXPOSE_BRILLIANCE",
+    "eEXPOSE_GAMMA",
+    "eEXPOSE_DYN_BRIGHTNESS",
+    "eEXPOSE_CONTRAST",
+    "eEXPOSE_SHADOWS",
+    "eEXPOSE_LIGHTS",
+    "eEXPOSE_SOFTCONTRAST",
+    "eEXPOSE_BALANCE_SHADOWS",
+    "eEXPOSE_BALANCE_LIGHTS",
+    "eEXPOSE_BLACKPOINT",
+    "eEXPOSE_WHITEPOINT",
+    "eDETAIL_CLARITY",
+    "eDETAIL_CLARITY_SHADOWS",
+    "eDETAIL_CLARITY_MIDTONES",
+    "eDETAIL_CLARITY_LIGHTS",
+    "eDETAIL_MICRODETAIL",
+    "eDETAIL_MICRODETAIL_SHADOWS",
+    "eDETAIL_MICRODETAIL_MIDTONES",
+    "eDETAIL_MICRODETAIL_LIGHTS",
+    "eDETAIL_SOFTDETAIL",
+    "eCOLOR_CA_GREEN",
+    "eCOLOR_CA_BLUE",
+    "eCOLOR_CA_RED",
+    "eCOLOR_ABERRATION",
+    "eCOLOR_DYNAMIC",
+    "eCOLOR_INTENSITY",
+    "eCOLOR_SHADOWS",
+    "eCOLOR_LIGHTS",
+    "eCOLOR_PASTELL",
+    "eCOLOR_BLEACHBYPASS",
+    "eCOLOR_GAMMA_RED",
+    "eCOLOR_GAMMA_GREEN",
+    "eCOLOR_GAMMA_BLUE",
+    "eCOLOR_HUE",
+    "ePALETTE_RED",
+    "ePALETTE_ORANGE",
+    "ePALETTE_YELLOW",
+    "ePALETTE_GREEN",
+    "ePALETTE_CYAN",
+    "ePALETTE_BLUE",
+    "ePALETTE_PURPLE",
+    "ePALETTE_MAGENTA",
+    "eDISTORTION_VIGNETTE",
+    "eDISTORTION_LENS",
+    "eDISTORTION_ROTATE",
+    "eDISTORTION_VERTICAL",
+    "eDISTORTION_HORIZONTAL",
+    "eDISTORTION_ZOOM",
+    "eDISTORTION_TRAPEZH",
+    "eDISTORTION_TRAPEZV",
+    "eDISTORTION_STRETCHV",
+    "eDISTORTION_STRETCHH",
+    "eDISTORTION_ASPECT",
+    "eDISTORTION_SCROLLH",
+    "eDISTORTION_SCROLLV",
+    "eFX_FOG",
+    "eFX_HIGHLIGHTS",
+    "eFX_VEILINGGLARE",
+    "eFX_POLFILTER",
+    "eFX_GAUSS_BLUR",
+    "eFX_AURA",
+    "eFX_SEPIA",
+    "eFX_GRAIN",
+    "eFX_FRACTALGRAIN",
+    "eFX_ND_TOP",
+    "eFX_ND_BOTTOM",
+    "eFX_ND_LEFT",
+    "eFX_ND_RIGHT",
+    "eCOLORFILTER_RED",
+    "eCOLORFILTER_ORANGE",
+    "eCOLORFILTER_YELLOW",
+    "eCOLORFILTER_YELLOGREEN",
+    "eCOLORFILTER_GREEN",
+    "eCOLORFILTER_CYAN",
+    "eCOLORFILTER_BLUE",
+    "eCOLORFILTER_PURPLE",
+};
+
+// Memory places of the effects 80..92, in id order.
+constexpr int kRawModuleEffectSlots[13] = {89, 90, 91, 92, 96, 97, 93, 94, 95, 98, 99, 100, 101};
+
+}  // namespace
+
 void SRawModuleData::SetNeutral()
 {
     for (float& value : fValues)
@@ -20,4 +134,59 @@ void SRawModuleData::SetNeutral()
         fValues[i] = 0.0f;
     iAutoFit = 0;
     iPanoramaMode = 0;
+}
+
+int SRawModuleData::FloatSlot(int eValue)
+{
+    if (eValue < 0 || eValue >= kFloatValueCount)
+        return -1;
+    if (eValue <= ePALETTE_MAGENTA)
+        return eValue;
+    if (eValue >= eCOLORFILTER_RED)
+        return 67 + (eValue - eCOLORFILTER_RED);
+    if (eValue <= eDISTORTION_SCROLLV)
+        return 75 + (eValue - eDISTORTION_VIGNETTE);
+    return kRawModuleEffectSlots[eValue - eFX_FOG];
+}
+
+float* SRawModuleData::GetFloat(int eValue)
+{
+    const int slot = FloatSlot(eValue);
+    return slot < 0 ? nullptr : &fValues[slot];
+}
+
+const float* SRawModuleData::GetFloat(int eValue) const
+{
+    const int slot = FloatSlot(eValue);
+    return slot < 0 ? nullptr : &fValues[slot];
+}
+
+QString SRawModuleData::GetName(EValueFloat eValue)
+{
+    const int id = static_cast<int>(eValue);
+    if (id < 0 || id >= kFloatValueCount)
+        return QStringLiteral("___UNKNOWN___");
+    return QString::fromLatin1(kRawModuleFloatNames[id]);
+}
+
+QString SRawModuleData::GetName(EValueBool eValue)
+{
+    switch (static_cast<int>(eValue)) {
+    case eDISTORTION_AUTOFIT:
+        return QStringLiteral("eDISTORTION_AUTOFIT");
+    case ePANORAMA_MODE:
+        return QStringLiteral("ePANORAMA_MODE");
+    default:
+        return QStringLiteral("___UNKNOWN___");
+    }
+}
+
+float SRawModuleData::ReadFloat(const QSettings& settings, const QString& key, float fDefault)
+{
+    return settings.value(key, QVariant::fromValue(fDefault)).toFloat();
+}
+
+bool SRawModuleData::ReadBool(const QSettings& settings, const QString& key, bool bDefault)
+{
+    return settings.value(key, bDefault).toBool();
 }

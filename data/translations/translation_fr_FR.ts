@@ -3929,6 +3929,630 @@ Rapport : %9</translation>
         <source>Geisterbildkorrektur</source>
         <translation>Correction des images fantômes</translation>
     </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Type d&apos;image : paysage</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Type d&apos;image : architecture</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Type d&apos;image : photo de nuit</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Type d&apos;image : portrait</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Type d&apos;image : voûtes anciennes</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Type d&apos;image : intérieurs</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Type d&apos;image : botanique</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Type d&apos;image : plans d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Type d&apos;image : macro</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>B-spline du premier ordre</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilinéaire</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>B-spline cubique</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cubique</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>filtre sinc</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>ColorMatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Taille MTB 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Taille MTB 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Taille MTB 6</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Aucune interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Interpolation linéaire</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Interpolation quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Interpolation cubique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Interpolation en S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Interpolation en S quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Interpolation en S cubique</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Lumière de bougie</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Ampoule 60 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Ampoule 100 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Ampoule 200 watts</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lampe halogène</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Tube fluorescent</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Soleil du matin/du soir</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Soleil de matinée/d&apos;après-midi</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Soleil de midi</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Ciel couvert</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Ciel bleu (ombre)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Lumière du ciel nord</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung quorvel</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>Normalisation automatique des couleurs</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Adapter à l&apos;écran de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Optimiser automatiquement</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Rotation automatique</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualité normale</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualité élevée</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualité ultra</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Débruiter davantage les images sombres</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimiser l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Extraire les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Utiliser les données brutes du capteur (RAW)</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualité rapide</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualité ultra PLUS</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Recadrer automatiquement les images alignées</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Corriger le décalage</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Corriger la rotation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Corriger le zoom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Corriger mouvement/ cisaillement/ rotation</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Corriger les microdétails</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Utiliser l&apos;algorithme génétique</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Utiliser le MTB local</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Attention : long temps de calcul</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Le mode d&apos;alignement ultra PLUS entraîne des temps de calcul très longs.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow quorvel Topic</source>
+        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;&lt;p&gt;Ces réglages s&apos;appliquent à chaque fichier RAW et à chaque série d&apos;expositions chargés.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow quorvel VERSION_NORMAL</source>
+        <translation>&lt;p&gt;Choisissez l&apos;espace colorimétrique, la balance des blancs et les options RAW, puis confirmez avec le bouton vert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;La rotation automatique redresse chaque image selon son orientation EXIF.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Le genre du sujet ; il est compté pour les statistiques</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Taille des images chargées</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Taille de l&apos;image en pourcentage du nombre de pixels</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Filtre du redimensionnement</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Activer ou désactiver la conversion d&apos;espace colorimétrique de chaque image RAW</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Espace colorimétrique converti en sRGB</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Activer ou désactiver la balance des blancs de chaque image RAW</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Options de la conversion RAW</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Équilibre automatiquement les ombres et hautes lumières de chaque image RAW</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Adapte l&apos;exposition à l&apos;image d&apos;aperçu de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimise les points noir et blanc avec l&apos;adaptation à l&apos;écran de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Tourne chaque image selon son orientation EXIF</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Activer ou désactiver le débruitage de chaque image RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Débruitage rapide selon la luminance</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Débruitage par zones d&apos;image similaires</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Débruitage plus fort par zones d&apos;image similaires</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Force du débruitage</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Les images sombres sont débruitées plus fortement</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Supprime les pixels chauds</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Activer ou désactiver l&apos;optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Optimise les écarts d&apos;exposition de la série</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Améliore les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Récupère les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Utilise les données d&apos;origine du capteur</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Activer ou désactiver l&apos;alignement de la série</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Alignement rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignement normal</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alignement précis</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alignement très précis</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Alignement le plus précis, avec un temps de calcul très long</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Taille de bloc de l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Recadre automatiquement les images alignées</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation qui réduit les artefacts d&apos;alignement</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrige les décalages entre les prises</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corrige la rotation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Corrige les différences de zoom</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrige mouvement, cisaillement et rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Corrige les décalages les plus fins</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Précision de l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Rayon de recherche de l&apos;alignement en pixels</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Recherche l&apos;alignement par un algorithme génétique</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Activer ou désactiver la correction des images fantômes de la série</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Détecter les fantômes localement</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Genre de sujet pour la détection locale</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Force du fondu</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté de la correction des fantômes</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Correction des fantômes pour les panoramas</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir tous les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Afficher cette fenêtre avant chaque chargement ; rien n&apos;est chargé sans confirmation</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Appliquer les réglages et continuer</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Source lumineuse de la prise de vue</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Température de couleur en kelvins</translation>
+    </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
@@ -6808,6 +7432,799 @@ Rapport : %9</translation>
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>temps de calcul restant</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Balance des blancs : Température, de froid à chaud</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>élevée </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Débruitage et accentuation : Qualité, de faible à élevée</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Débruitage et accentuation : Débruitage, de bas à élevé</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Bruit de couleur</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Débruitage et accentuation : Bruit de couleur, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Nuages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Débruitage et accentuation : Nuages de couleur, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Effet de bandes</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Débruitage et accentuation : Effet de bandes, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rugueux</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>lisse</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Débruitage et accentuation : Lissage, de rugueux à lisse</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Pixels chauds</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Débruitage et accentuation : Pixels chauds, de net à doux</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Accentuation</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Débruitage et accentuation : Accentuation, de bas à élevé</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Rouge</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Balance des couleurs : Cyan/Rouge, de Cyan à Rouge</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Vert</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Balance des couleurs : Magenta/Vert, de Magenta à Vert</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Jaune/Bleu</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Balance des couleurs : Jaune/Bleu, de Jaune à Bleu</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Balance des couleurs : Blanc, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Balance des couleurs : Cyan/Rouge, de - à +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Balance des couleurs : Magenta/Vert, de - à +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Balance des couleurs : Jaune/Bleu, de - à +</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Balance des couleurs : Noir, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Balance des couleurs : Cyan/Rouge, de - à +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Balance des couleurs : Magenta/Vert, de - à +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Balance des couleurs : Jaune/Bleu, de - à +</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>IL</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 IL</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Exposition : IL, de -10 IL à 10 IL</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>IL fin</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 IL</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Exposition : IL fin, de -1 IL à 1 IL</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brillant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Exposition : Brillance, de normal à brillant</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Exposition : Luminosité, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Exposition : Luminosité dynamique, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Exposition : Contraste, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Exposition : Ombres, de plus sombre à plus clair</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normaliser les ombres</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Exposition : Normaliser les ombres, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normaliser les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Exposition : Normaliser les hautes lumières, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Exposition : Hautes lumières, de plus sombre à plus clair</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Exposition : Contraste doux, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Exposition : Point noir, de noir à gris</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Exposition : Point blanc, de gris à blanc</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarté</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Détail : Clarté, de doux à clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Détail : Ombres, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Détail : Tons moyens, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Détail : Hautes lumières, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Détail : Microdétails, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Détail : Ombres, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Détail : Tons moyens, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Détail : Hautes lumières, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>détaillé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Détail : Détails doux, de doux à détaillé</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Diffraction vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Couleur : Diffraction vert, de - à +</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Diffraction bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Couleur : Diffraction bleu, de - à +</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Diffraction rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Couleur : Diffraction rouge, de - à +</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Corr. aberration</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Couleur : Corr. aberration, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Couleur : Dynamique des couleurs, de bas à élevé</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Couleur : Vibrance, de bas à élevé</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Couleur : Ombres, de incolore à coloré</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Couleur : Hautes lumières, de incolore à coloré</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Couleur : Pastel, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Couleur : Blanchiment, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Couleur : Gamma rouge, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Couleur : Gamma vert, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Couleur : Gamma bleu, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Angle de teinte</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Couleur : Angle de teinte, de -180 à 180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Palette : Rouge, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Palette : Orange, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Palette : Jaune, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Palette : Vert, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Palette : Bleu ciel, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Palette : Bleu roi, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Palette : Violet, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Palette : Magenta, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignetage</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Distorsion : Vignetage, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barillet</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>coussinet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Distorsion : Correction d&apos;objectif, de barillet à coussinet</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Distorsion : Rotation, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Distorsion : Vertical, de avant à arrière</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Distorsion : Horizontal, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Distorsion : Zoom, de plus petit à plus grand</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapèze G-D</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Distorsion : Trapèze G-D, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapèze H-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Distorsion : Trapèze H-B, de haut à bas</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Étirer G-D</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Distorsion : Étirer G-D, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Étirer H-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Distorsion : Étirer H-B, de haut à bas</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Distorsion : Aspect, de étroit à large</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Décalage G-D</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>droite </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Distorsion : Décalage G-D, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Décalage H-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Distorsion : Décalage H-B, de haut à bas</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Part de cette couleur dans la balance des blancs</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Ajuster automatiquement</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Ajuste automatiquement l&apos;image corrigée au cadre</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Traite l&apos;image comme un panorama à 360 degrés</translation>
     </message>
 </context>
 </TS>

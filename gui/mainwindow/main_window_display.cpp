@@ -16,6 +16,7 @@
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/preview/image_preview.h"
+#include "gui/raw/raw_development_window.h"
 #include "gui/widgets/clickable_label.h"
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"
@@ -216,13 +217,19 @@ int HDRMainWindow::GetProgressDelay() const
 
 bool HDRMainWindow::EnsureExposureSeries()
 {
-    // The RAW development dialog has no "Fenster immer anzeigen" box yet, so a
-    // new series is never refused.
-    if (!m_pExposureSeries)
+    bool result = true;
+    if (!m_pExposureSeries) {
+        // With "Fenster immer anzeigen" a new series needs the RAW development
+        // dialog's confirmation.
+        if (MP_UI_GetRawDevelopmentMode() == 1 && m_pRAWDevelopmentWindow &&
+            m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked())
+            result = m_pRAWDevelopmentWindow->m_bConfirmed;
+        // The fusion dock takes the dialog's deghost values once it has deghost controls.
         m_pExposureSeries = new CExposureSeries();
+    }
     m_pExposureSeries->m_strOperator = m_pHDROperatorDock->GetCurrentOperatorKernel();
     m_pHDROperatorDock->GetOperatorParameters(m_pExposureSeries->m_fParameters);
-    return true;
+    return result;
 }
 
 void HDRMainWindow::RecalcExposureSeries(bool refreshDisplay, bool skipPreviewPassInVideo)
@@ -329,11 +336,22 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
     }
     const int count = m_pExposureSeries->GetExposureCount();
     // A synthetic exposure made from a file goes back through the RAW
-    // preparation; the RAW development dialog's optional groups are not built
-    // yet, so only its two fixed categories count.
+    // preparation: one more category for each RAW development stage that runs.
     const bool fromFile = pExposure && pExposure->m_bSynthetic && !pExposure->GetFileName().isEmpty();
+    int categories = 1;
+    if (fromFile) {
+        const SRawImportSettings settings = GetRawImportSettings();
+        categories = 2;
+        if (settings.bAlignment &&
+            (settings.bAlignDisplacement || settings.bAlignDetail || settings.bAlignMicroDetails))
+            ++categories;
+        if (settings.bOptimize)
+            ++categories;
+        if (settings.bDeGhost)
+            ++categories;
+    }
     {
-        HDRProgressThread session(fromFile ? 2 : 1, fromFile ? 0 : GetProgressDelay());
+        HDRProgressThread session(categories, fromFile ? 0 : GetProgressDelay());
         m_pExposureSeries->SyntheticExposure(pExposure, -1.0f, false, false);
         if (fromFile) {
             m_pExposureSeries->PrepareSeries(pExposure);

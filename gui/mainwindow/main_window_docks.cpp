@@ -19,6 +19,7 @@
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"
+#include "gui/raw/raw_development_window.h"
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"

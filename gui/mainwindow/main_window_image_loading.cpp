@@ -177,9 +177,9 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool)
         m_pExposureSeries = nullptr;
         return;
     }
-    // The image type of the RAW development: none chosen until it exists.
+    // Usage of the RAW development's image types.
     if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iRawDevMotiv0", 1);
+        m_pHDRStatistic->Add(QString("m_iRawDevMotiv%1").arg(GetRawImportSettings().iImageType), 1);
     ShowLoadedSeries(false, false);
 }
 

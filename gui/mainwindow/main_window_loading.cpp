@@ -13,7 +13,7 @@
 #include "gui/mainwindow/interchange_file.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
-#include "gui/raw/raw_windows.h"
+#include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
 
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/argument_paths.h"
 #include "gui/options/options_window.h"
-#include "gui/raw/raw_windows.h"
+#include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"

@@ -7,12 +7,18 @@
 #include "tests/support/modal_box_answerer.h"
 
 #include "app/application_state.h"
+#include "app/statistic.h"
+#include "engine/settings.h"
+#include "gui/raw/raw_development_window.h"
 #include "model/bitmap_conversion.h"
 #include "model/exposure_series.h"
 #include "model/user_messages.h"
 #include "tests/video/video_test_support.h"
 
 #include <FreeImage.h>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -172,7 +178,7 @@ TEST_F(ImageLoading, ExifOrientationEndsUpright)
     FIBITMAP* unturned = FreeImage_Load(FIF_JPEG, QFile::encodeName(plain).constData(), JPEG_ACCURATE);
     ASSERT_NE(unturned, nullptr);
     // "automatische Drehung" on, so that a bitmap FreeImage left as it was is turned too.
-    WriteUserFile("rawdev.ini", "[General]\nm_pOrientationCheckBox=true\n");
+    Window()->m_pRAWDevelopmentWindow->m_pOrientationCheckBox->setChecked(true);
 
     struct Case {
         int orientation;
@@ -207,4 +213,33 @@ TEST_F(ImageLoading, ExifOrientationEndsUpright)
         FreeImage_Unload(reference);
     }
     FreeImage_Unload(unturned);
+}
+
+// The RAW development dialog decides about new series and names the image
+// type that the usage counter counts.
+TEST_F(ImageLoading, RawDevelopmentDialogGatesNewSeriesAndCountsTheImageType)
+{
+    HDRRAWDevelopmentWindow* raw = Window()->m_pRAWDevelopmentWindow;
+    ASSERT_NE(raw, nullptr);
+    writePng(File("raw-gate.png"), {90, 120, 30, 0});
+    MP_UI_SetRawDevelopmentMode(1);
+    raw->m_pShowAgainCheckBox->setChecked(true);
+    raw->show();
+    QTest::keyClick(raw, Qt::Key_Escape);
+    ASSERT_FALSE(raw->m_bConfirmed);
+    Window()->loadExposureLatitude({File("raw-gate.png")});
+    EXPECT_EQ(Series(), nullptr);
+
+    raw->show();
+    raw->m_pConfirmButton->click();
+    ASSERT_TRUE(raw->m_bConfirmed);
+    raw->m_pTypeButtons[2]->click();
+    const int before = Window()->m_pHDRStatistic->Value("m_iRawDevMotiv3");
+    const int untyped = Window()->m_pHDRStatistic->Value("m_iRawDevMotiv0");
+    Window()->loadExposureLatitude({File("raw-gate.png")});
+    ASSERT_NE(Series(), nullptr);
+    EXPECT_EQ(Window()->m_pHDRStatistic->Value("m_iRawDevMotiv3"), before + 1);
+    EXPECT_EQ(Window()->m_pHDRStatistic->Value("m_iRawDevMotiv0"), untyped);
+    MP_UI_SetRawDevelopmentMode(0);
+    raw->m_pShowAgainCheckBox->setChecked(false);
 }
