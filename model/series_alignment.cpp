@@ -39,7 +39,7 @@ QString alignText(const char* text) { return QCoreApplication::translate("CExpos
 void alignMessage(const char* text) { SendUserMessage(kAlignCategory, alignText(text), 0); }
 
 // Re-exposes an image in place from one exposure level to another.
-void reExposeInPlace(MP_Params& params, uint16_t* image, int width, int height, float from, float to)
+void alignReExpose(MP_Params& params, uint16_t* image, int width, int height, float from, float to)
 {
     if (!image || width <= 0 || height <= 0)
         return;
@@ -53,7 +53,7 @@ void reExposeInPlace(MP_Params& params, uint16_t* image, int width, int height, 
 // of them to read the level counts as "normal".
 int alignQualityLevel() { return 1; }
 
-CExposure* lastMaster(const QVector<CExposure*>& exposures)
+CExposure* alignLastMaster(const QVector<CExposure*>& exposures)
 {
     CExposure* master = nullptr;
     for (CExposure* exposure : exposures) {
@@ -146,7 +146,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     SendUserMessage(kAlignCategory, alignText(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Bildausrichtung")), 0);
     ProgressSetValue(kAlignCategory, 0.0f);
 
-    CExposure* master = lastMaster(m_vecExposures);
+    CExposure* master = alignLastMaster(m_vecExposures);
     const bool enabled[5] = {rotation, shift, zoom, detail, microDetail};
     int methods = 0;
     for (bool on : enabled)
@@ -163,14 +163,14 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     alignMessage(QT_TRANSLATE_NOOP("CExposureSeries", "Masterbild wird temporär umbelichtet"));
     const float masterLuminance = MP_UI_GetAverageLuminance(float(width), float(height), master->m_pRGB);
     const float restoreLevel = 1.0f - masterLuminance;
-    reExposeInPlace(*params, master->m_pRGB, width, height, 0.5f, restoreLevel);
+    alignReExpose(*params, master->m_pRGB, width, height, 0.5f, restoreLevel);
 
     const uint64_t planeBytes = uint64_t(std::max(0, width)) * uint64_t(std::max(0, height));
     uint8_t* bitmapPlane = allocateAlignPlane(planeBytes);
     uint8_t* scratchPlane = bitmapPlane ? allocateAlignPlane(planeBytes) : nullptr;
     if (!bitmapPlane || !scratchPlane) {
         std::free(bitmapPlane);
-        reExposeInPlace(*params, master->m_pRGB, width, height, restoreLevel, 0.5f);
+        alignReExpose(*params, master->m_pRGB, width, height, restoreLevel, 0.5f);
         return;
     }
 
@@ -200,7 +200,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
                                 exposure->GetFileName() + " " +
                                     alignText(QT_TRANSLATE_NOOP("CExposureSeries", "wird temporär umbelichtet")),
                                 0);
-                reExposeInPlace(*params, exposure->m_pRGB, width, height, 0.5f, t);
+                alignReExpose(*params, exposure->m_pRGB, width, height, 0.5f, t);
             }
         }
         printf("%11.4f ms Umbelichtung\n", MP_GetElapsedMs(start));
@@ -355,7 +355,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
                 previewWidth = m_iPreviewWidth;
                 previewHeight = m_iPreviewHeight;
                 printf("New size: %d/%d - %d/%d\n", width, height, previewWidth, previewHeight);
-                master = lastMaster(m_vecExposures);
+                master = alignLastMaster(m_vecExposures);
             }
             progress += 0.1f / float(maxPasses);
             ProgressSetValue(kAlignCategory, progress);
@@ -377,16 +377,16 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         const double start = MP_GetTimeStamp();
         for (qsizetype i = 0; i < count; ++i) {
             if (level[size_t(i)] >= 0.0f)
-                reExposeInPlace(*params, m_vecExposures[i]->m_pRGB, width, height, level[size_t(i)], 0.5f);
+                alignReExpose(*params, m_vecExposures[i]->m_pRGB, width, height, level[size_t(i)], 0.5f);
         }
         printf("%11.4f ms Zurückbelichtung\n", MP_GetElapsedMs(start));
     }
     printf("%11.4f ms Alignment Full\n", MP_GetElapsedMs(passStart));
 
-    master = lastMaster(m_vecExposures);
+    master = alignLastMaster(m_vecExposures);
     if (master) {
         alignMessage(QT_TRANSLATE_NOOP("CExposureSeries", "Masterbild wird wieder hergestellt"));
-        reExposeInPlace(*params, master->m_pRGB, width, height, restoreLevel, 0.5f);
+        alignReExpose(*params, master->m_pRGB, width, height, restoreLevel, 0.5f);
     }
 
     alignMessage(QT_TRANSLATE_NOOP("CExposureSeries", "Erstelle Preview Belichtungsreihe"));
@@ -396,7 +396,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         for (CExposure* exposure : std::as_const(m_vecExposures)) {
             if (exposure->m_bSynthetic && master && exposure->m_pRGB && master->m_pRGB) {
                 std::memcpy(exposure->m_pRGB, master->m_pRGB, size_t(width) * size_t(height) * 6);
-                reExposeInPlace(*params, exposure->m_pRGB, width, height, 0.5f, exposure->m_fExposureValue);
+                alignReExpose(*params, exposure->m_pRGB, width, height, 0.5f, exposure->m_fExposureValue);
             }
             list.AddThread(5)->m_pExposure = exposure;
         }

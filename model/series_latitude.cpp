@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint32_t kLatitudeCategory = 7;
 
-bool isMeasurable(const CExposure* exposure) { return !exposure->m_bSynthetic && exposure->m_pPreviewRGB; }
+bool latitudeMeasurable(const CExposure* exposure) { return !exposure->m_bSynthetic && exposure->m_pPreviewRGB; }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void CExposureSeries::OptimizeLatitude()
     float lowest = 1.0f, highest = 0.0f;
     for (qsizetype i = 0; i < n; ++i) {
         const CExposure* exposure = m_vecExposures[i];
-        if (isMeasurable(exposure)) {
+        if (latitudeMeasurable(exposure)) {
             const float L = MP_CalcAverageLuminance(pw, ph, exposure->m_pPreviewRGB);
             ++measured;
             lowest = std::min(lowest, L);
@@ -69,7 +69,7 @@ void CExposureSeries::OptimizeLatitude()
         int c = 0;
         for (qsizetype i = 0; i < n; ++i) {
             CExposure* exposure = m_vecExposures[i];
-            if (isMeasurable(exposure)) {
+            if (latitudeMeasurable(exposure)) {
                 const float L = MP_CalcAverageLuminance(pw, ph, exposure->m_pPreviewRGB);
                 if (lowest <= L && L <= highest) {
                     const float t = powf(float(c) / float(measured - 1), exponent);
@@ -93,7 +93,7 @@ void CExposureSeries::OptimizeLatitude()
         }
         list.RunAll();
         for (const CExposure* exposure : std::as_const(m_vecExposures)) {
-            if (isMeasurable(exposure))
+            if (latitudeMeasurable(exposure))
                 printf("%s: %6.4f\n", qPrintable(exposure->GetFileName()),
                        double(MP_CalcAverageLuminance(pw, ph, exposure->m_pPreviewRGB)));
         }
