@@ -179,6 +179,7 @@ void HDRMainWindow::AnalyseExposureSeries()
         printf("%s", log.toLocal8Bit().constData());
         printf("------------------------------------ \r\n");
         printf("luminance_count: %d - sharpness_count: %d \r\n", luminanceCount, sharpnessCount);
+        fflush(stdout);
 
         QMessageBox box;
         box.setIcon(QMessageBox::Information);
@@ -287,6 +288,7 @@ void HDRMainWindow::RemoveUnused()
                 }
                 printf(" \r\n");
             }
+            fflush(stdout);
             ProgressSetValue(37, float(i + 1) / float(count));
         }
     }
