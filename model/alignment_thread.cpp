@@ -1,6 +1,11 @@
 #include "model/alignment_thread.h"
 
+#include "engine/alignment/deghosting.h"
+#include "engine/alignment/latitude_optimisation.h"
+#include "engine/alignment/mesh_alignment.h"
 #include "engine/alignment/project_packing.h"
+#include "engine/alignment/rigid_search.h"
+#include "engine/filters/box_blur.h"
 #include "engine/render/image_views.h"
 #include "engine/resample/region_resample.h"
 #include "engine/settings.h"
@@ -13,6 +18,15 @@ int64_t pixelsOf(const CExposure& exposure)
 {
     return int64_t(exposure.m_iWidth) * int64_t(exposure.m_iHeight);
 }
+
+AlignmentJobScript& alignmentJobScript()
+{
+    static AlignmentJobScript script;
+    return script;
+}
+
+// Task groups exist for 0..63 only; a job beyond them does its own work.
+int alignmentTaskGroup(int group) { return group >= 0 && group < 64 ? group : -1; }
 
 }  // namespace
 
@@ -66,7 +80,49 @@ int LoadExposureData(CExposure& exposure, const QString& imagePath, const QStrin
 
 void CAlignmentThread::run()
 {
+    const int group = alignmentTaskGroup(m_iTaskGroup);
     switch (m_iJob) {
+    case 1:
+    case 25:
+    case 26:
+        m_iLeft = 0;
+        m_iTop = 0;
+        m_iRight = m_iWidth;
+        m_iBottom = m_iHeight;
+        if (m_iJob == 1)
+            m_iResult = AlignScroll(group, m_pBuffer, m_pMasterData, m_pImageData, m_iWidth, m_iHeight, m_fRadius,
+                                    &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
+                                    m_pReferenceMTB);
+        else
+            m_iResult = (m_iJob == 25 ? AlignRotate : AlignZoom)(
+                m_iPass, group, m_pBuffer, m_pMasterData, m_pImageData, m_iWidth, m_iHeight, m_iInterpolation,
+                &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom, m_pReferenceMTB);
+        break;
+    case 2:
+        m_iResult = AlignDetail(group, m_pBuffer, m_pMasterData, m_pImageData, m_iWidth, m_iHeight, m_iInterpolation,
+                                m_fQuality, m_fRadius, m_iCellSize, m_fMinEquality, &m_fMatchBefore, &m_fMatchAfter,
+                                m_pReferenceMTB);
+        break;
+    case 3:
+        m_iResult = AlignMikro(group, m_pBuffer, m_pMasterData, m_pImageData, m_iWidth, m_iHeight, m_iInterpolation,
+                               &m_fMatchBefore, &m_fMatchAfter, m_pReferenceMTB);
+        break;
+    case 9:
+        if (m_pMap && m_pParams) {
+            if (MP_UI_GetDeGhostPanorama() == 1)
+                MP_BoxBlurSigned16Wrap(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
+            else
+                MP_BoxBlurSigned16(m_iWidth, m_iHeight, m_pMap, m_pMap, 2, 2, m_pParams);
+        }
+        break;
+    case 10:
+        m_iResult = MP_DeGhostExposure(m_iPreviewWidth, m_iPreviewHeight, m_iWidth, m_iHeight, m_pImageData,
+                                       m_pReferenceMTB, m_pPreviewMap, m_pMap, m_fStrength);
+        break;
+    case 11:
+        m_iResult = MP_OptimizeLatitudeGamma(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight, m_fLuminance,
+                                             m_fTargetLuminance, m_pMasterData, m_pPreviewData);
+        break;
     case 5:
     case 19:
         if (m_pExposure)
@@ -114,8 +170,15 @@ CAlignmentThread* CAlignmentThreadList::AddThread(int job)
     return thread;
 }
 
+void SetAlignmentJobScript(AlignmentJobScript script) { alignmentJobScript() = std::move(script); }
+
 void CAlignmentThreadList::RunAll()
 {
+    if (const AlignmentJobScript& script = alignmentJobScript()) {
+        for (CAlignmentThread* thread : std::as_const(m_vThreads))
+            script(*thread);
+        return;
+    }
     // Batches in list order; each batch is waited for whole.
     for (qsizetype first = 0; first < m_vThreads.size(); first += m_iLimit) {
         const qsizetype end = std::min<qsizetype>(m_vThreads.size(), first + m_iLimit);

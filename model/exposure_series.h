@@ -126,6 +126,25 @@ public:
     // settings ask; null target: the whole series.
     void PrepareSeries(CExposure* target);
 
+    // Aligns the exposures to the master in passes (rotation, shift, zoom,
+    // detail and micro-detail steps, each enabled by its switch; the detail
+    // steps from pass firstDetailPass on), optionally crops the series to
+    // what every aligned exposure still covers, and rebuilds every preview.
+    // target null: every exposure; else only that one is aligned. The factors
+    // lie in 0.2..1; interpolation 0..6; multiPass repeats the passes while
+    // they improve the match. Without a master only the settings are applied.
+    void AlignExposures(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool microDetail,
+                        float radiusFactor, float accuracyFactor, bool autoCrop, int interpolation, bool multiPass,
+                        CExposure* target);
+    // Spreads the exposures' average luminances along the latitude curve
+    // (needs three measurable exposures; fewer are only measured).
+    void OptimizeLatitude();
+    // Marks where exposures differ in structure from the master in their
+    // painted weight maps and smooths the marks; sharpness 0..1.
+    void AutoDeGhost(float sharpness);
+    // Zeroes every exposure's painted weight maps.
+    void ClearDeGhostMaps();
+
     // Applies a RAW module record to a 16-bit RGB image (source and
     // destination may be one buffer), running only the adjustments that
     // stand away from neutral. Progress category -1 reports nothing.

@@ -1,10 +1,8 @@
 // The series' working image: the chosen source exposure copied into the
 // series' own buffer, sharpened at preview size; the calculation-state test
-// that lets callers skip it; the global weights; the preparation after a load.
+// that lets callers skip it; the global weights; the preparation after a load
+// (alignment, exposure optimisation and deghosting as the RAW import window asks).
 //
-// Least form of the preparation: alignment, exposure optimisation and
-// deghosting (all off by default) are not in the tree yet; when asked for,
-// a line says so and the series stays as loaded.
 
 #include "model/exposure_series.h"
 
@@ -54,6 +52,21 @@ void sendProgress(const char* text, float fraction)
 }
 
 float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+// The alignment controls of the RAW import window that its settings do not
+// carry yet, at the window's defaults (relative slider values).
+struct SAlignmentChoice {
+    float fSearchRadius = 0.5f;  // "Suchradius"
+    float fAccuracy = 0.5f;      // "Genauigkeit"
+    bool bAutoCrop = false;      // "automatischer Beschnitt ausgerichteter Bilder"
+    int iInterpolation = 1;      // "Interpolation linear"
+    bool bGenetic = false;       // "genetischen Algorithmus verwenden"
+};
+
+SAlignmentChoice alignmentChoice() { return SAlignmentChoice(); }
+
+// Slider position 0..1 to a search factor in 0.2..1.
+float sliderFactor(float relative) { return relative < 0.5f ? 0.6f * relative + 0.2f : relative; }
 
 // Restores the panorama mode and the calculation-running flag on every return.
 class CalculationScope
@@ -352,13 +365,18 @@ void CExposureSeries::PrepareSeries(CExposure* target)
 {
     const SRawImportSettings settings = GetRawImportSettings();
     ApplyOptionsLuminanceWeights();
-    if (settings.IsAlignmentRequested())
-        printf("CExposureSeries::PrepareSeries() -> Alignment not available\n");
+    const bool align = settings.IsAlignmentRequested();
+    if (align) {
+        const SAlignmentChoice choice = alignmentChoice();
+        AlignExposures(2, settings.bAlignDisplacement, settings.bAlignRotation, settings.bAlignZoom,
+                       settings.bAlignDetail, settings.bAlignMicroDetails, sliderFactor(choice.fSearchRadius),
+                       sliderFactor(choice.fAccuracy), choice.bAutoCrop, choice.iInterpolation, choice.bGenetic,
+                       target);
+    }
     if (settings.bOptimize && settings.bOptimizeExposure)
-        printf("CExposureSeries::PrepareSeries() -> Exposure optimisation not available\n");
-    // After an alignment (none yet) or with the optimisation group checked.
-    if (settings.bOptimize)
+        OptimizeLatitude();
+    if (align || settings.bOptimize)
         UpdateSyntheticExposures();
     if (settings.bDeGhost && !target)
-        printf("CExposureSeries::PrepareSeries() -> Deghosting not available\n");
+        AutoDeGhost(settings.fDeGhostSharpness);
 }

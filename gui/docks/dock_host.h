@@ -51,6 +51,14 @@ public:
     virtual HDRPresetsDockWidget* GetPresetsDock() const = 0;
     virtual HDRExposureDockWidget* GetExposureDock() const = 0;
 
+    // The exposure dock's series tools, run by the window on its document;
+    // a host without a document tool does nothing.
+    virtual void AnalyseExposureSeries() {}
+    virtual void RemoveUnused() {}
+    virtual void InvertOrder() {}
+    virtual void SkipImages(int n) { (void)n; }
+    virtual void ResetAnalyseExposureSeries() {}
+
 protected:
     ~IDockHost() = default;
 };

@@ -570,6 +570,30 @@ public:
     void SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR, int width,
                               int height, const QString& sourcePath, const SCropData* crop);
 
+    // ---- Series tools of the exposure dock and deghosting of the fusion dock ----
+    // Finds too dark, too bright and unsharp images and offers to deactivate them.
+    void AnalyseExposureSeries() override;
+    // Significance test: finds images that add nothing to the merge and
+    // offers to remove them (and to load the rest anew).
+    void RemoveUnused() override;
+    void InvertOrder() override;
+    // Activates every n-th image from the first (n = 1: all).
+    void SkipImages(int n) override;
+    void ResetAnalyseExposureSeries() override;
+    // Clears the ghost marks and detects them anew with the deghosting
+    // sharpness; recomputes when asked.
+    void UpdateDeGhosting(bool bRecalc);
+    void ClearDeGhosting(bool bRecalc);
+    void UpdateDeGhostBlend();
+    // Sharpness of an image over a rectangle (x1, y1 exclusive), weighted
+    // by its detail plane; 0 without the scratch buffer.
+    static double CalcSharpness(const uint16_t* image, const uint16_t* detail, int width, int height, int x0, int x1,
+                                int y0, int y1);
+    // The mean of a 16-bit plane.
+    static double AverageOfPlane(const uint16_t* plane, int width, int height);
+    // After the order or the activation changed: geometry, exposure display, exposure dock.
+    void refreshAfterSeriesOrder();
+
 signals:
     void CreatePixmapThreadSafeSignal();
 

@@ -161,25 +161,47 @@ int HDRExposureDockWidget::IndexOfGroupBox(QObject* object) const { return objec
 
 void HDRExposureDockWidget::resetLabelHighlights() { m_pGroupBox->SetLabelHighlights(false, false); }
 
-void HDRExposureDockWidget::invertOrder() { MainWindowLogNotAvailable("HDRMainWindow::InvertOrder"); }
+void HDRExposureDockWidget::invertOrder()
+{
+    if (m_pHost)
+        m_pHost->InvertOrder();
+}
 
-void HDRExposureDockWidget::removeUnused() { MainWindowLogNotAvailable("HDRMainWindow::RemoveUnused"); }
+void HDRExposureDockWidget::removeUnused()
+{
+    if (m_pHost)
+        m_pHost->RemoveUnused();
+}
 
-void HDRExposureDockWidget::skipImagesNone() { MainWindowLogNotAvailable("HDRMainWindow::SkipImages"); }
+void HDRExposureDockWidget::skipImagesNone()
+{
+    if (m_pHost)
+        m_pHost->SkipImages(1);
+}
 
-void HDRExposureDockWidget::skipImagesSecond() { MainWindowLogNotAvailable("HDRMainWindow::SkipImages"); }
+void HDRExposureDockWidget::skipImagesSecond()
+{
+    if (m_pHost)
+        m_pHost->SkipImages(2);
+}
 
-void HDRExposureDockWidget::skipImagesThird() { MainWindowLogNotAvailable("HDRMainWindow::SkipImages"); }
+void HDRExposureDockWidget::skipImagesThird()
+{
+    if (m_pHost)
+        m_pHost->SkipImages(3);
+}
 
 void HDRExposureDockWidget::resetAnalyseExposureSeries()
 {
-    MainWindowLogNotAvailable("HDRMainWindow::ResetAnalyseExposureSeries");
+    if (m_pHost)
+        m_pHost->ResetAnalyseExposureSeries();
 }
 
 void HDRExposureDockWidget::analyseExposureSeries()
 {
     CountUsage("m_iAnalyseExposureSeries");
-    MainWindowLogNotAvailable("HDRMainWindow::AnalyseExposureSeries");
+    if (m_pHost)
+        m_pHost->AnalyseExposureSeries();
 }
 
 void HDRExposureDockWidget::selectWeightColor() {}
