@@ -31,6 +31,7 @@
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"
+#include "gui/tools/geometry/geometry_painter.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/message_box.h"
 #include "gui/windows/algorithm_browser.h"
