@@ -82,8 +82,11 @@ bool HDRMainWindow::resetProject()
     double stamp = MP_GetTimeStamp();
     for (QDialog* window : std::initializer_list<QDialog*>{
              m_pAboutWindow, m_pShortcutWindow, m_pTMStyleWindow, m_pGrainDefaultWindow, m_pGradientWindow,
-             m_pRawModule, m_pSequencePlayer, m_pCropWindow, m_pStencilPainter, m_pGeometryPainter})
+             m_pRawModule, m_pSequencePlayer, m_pCropWindow, m_pStencilPainter})
         rejectIfVisible(window);
+    // Its opener must see that the program, not the user, closed it.
+    if (m_pGeometryPainter)
+        m_pGeometryPainter->CloseControlled();
     // The browser's caller must see that no variant was chosen by the user.
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
         m_pAlgorithmBrowser->CancelForProjectReset();

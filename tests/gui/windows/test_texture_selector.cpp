@@ -153,4 +153,17 @@ TEST_F(TextureSelectorTest, NoClickOrNoRangeReturnsTheSlidersValue)
     EXPECT_FALSE(shown);
 }
 
+// For a person to look at, under Xvfb: TEXTURE_SCREENSHOT_DIR=folder and
+// --gtest_also_run_disabled_tests.
+TEST_F(TextureSelectorTest, DISABLED_Screenshot)
+{
+    const QString folder = qEnvironmentVariable("TEXTURE_SCREENSHOT_DIR");
+    ASSERT_FALSE(folder.isEmpty());
+    m_slider.setMaximum(kFirstSlot + 10);
+    run([&] {
+        QApplication::processEvents();
+        m_selector.grab().save(folder + "/texture_selector.png");
+    });
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "tests/gui/tools/geometry/geometry_painter_fixture.h"
 
+#include "gui/mainwindow/icon_theme.h"
 #include "gui/options/dialog_options.h"
 #include "gui/widgets/opacity_slider.h"
 #include "gui/widgets/slider.h"
@@ -180,6 +181,36 @@ TEST_F(GeometryPainter, OutlinesAndOverlayShowOnlyWhileThePointerIsInside)
         QApplication::sendEvent(m_painter.get(), &leave);
         EXPECT_FALSE(m_painter->IsPointerInside());
         EXPECT_EQ(label()->pixmap().toImage(), plain);
+    });
+}
+
+// For a person to look at, under Xvfb: GEOMETRY_SCREENSHOT_DIR=folder and
+// --gtest_also_run_disabled_tests.
+TEST_F(GeometryPainter, DISABLED_Screenshots)
+{
+    const QString folder = qEnvironmentVariable("GEOMETRY_SCREENSHOT_DIR");
+    ASSERT_FALSE(folder.isEmpty());
+    InstallIconTheme();
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 600; ++x) {
+            uint16_t* p = &m_image[(size_t(y) * 600 + x) * 3];
+            p[0] = uint16_t(x * 109);
+            p[1] = uint16_t(y * 160);
+            p[2] = uint16_t(65535 - x * 50 - y * 60);
+        }
+    m_painter->Label()->setMinimumSize(0, 0);
+    m_painter->Label()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    storeThreeShapes(*m_picker);
+    run([&] {
+        enter();
+        bottom()->m_apDisplayButtons[2]->click();
+        label()->SelectGeometry(1);
+        m_painter->OnUpdate();
+        QApplication::processEvents();
+        m_painter->grab().save(folder + "/geometry_painter_all.png");
+        bottom()->m_apDisplayButtons[1]->click();
+        QApplication::processEvents();
+        m_painter->grab().save(folder + "/geometry_painter_single.png");
     });
 }
 
