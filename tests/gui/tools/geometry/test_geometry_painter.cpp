@@ -198,8 +198,8 @@ TEST_F(GeometryPainter, DISABLED_Screenshots)
             p[1] = uint16_t(y * 160);
             p[2] = uint16_t(65535 - x * 50 - y * 60);
         }
-    m_painter->Label()->setMinimumSize(0, 0);
-    m_painter->Label()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The buttons take their icons when they are made.
+    m_painter = std::make_unique<CGeometryPainter>(nullptr);
     storeThreeShapes(*m_picker);
     run([&] {
         enter();
