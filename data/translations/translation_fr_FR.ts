@@ -405,10 +405,140 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Supprime toutes les formes de cet effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Ajoute une forme positive : l&apos;effet s&apos;applique à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Ajoute une forme négative : l&apos;effet est retiré à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverse la forme sélectionnée (positive ou négative).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Duplique la forme sélectionnée au centre de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Supprime la forme sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverse toutes les formes.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Affiche l&apos;image sans le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Affiche le masque de la forme sélectionnée ou survolée.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Affiche le masque de toutes les formes.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Sélectionne la forme suivante.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Sélectionne la forme précédente.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Ferme la fenêtre ; toutes les modifications sont déjà appliquées.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Forme de la sélection : du losange au rectangle en passant par l&apos;ellipse.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Dureté du bord de la forme sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Opacité de la forme sélectionnée.</translation>
+    </message>
+</context>
+<context>
     <name>CGeometryPainter</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Geometry Painter</source>
+        <translation>Éditeur de formes</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les formes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les formes ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -603,6 +733,13 @@ Rapport : %9</translation>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Niveau de grossissement de la loupe</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Choix de la texture</translation>
     </message>
 </context>
 <context>

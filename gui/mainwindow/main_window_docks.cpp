@@ -23,10 +23,12 @@
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"
+#include "gui/tools/geometry/geometry_painter.h"
 #include "gui/windows/algorithm_browser.h"
 #include "gui/windows/preset_combine_window.h"
 #include "gui/windows/shortcut_window.h"
 #include "gui/windows/small_windows.h"
+#include "gui/windows/texture_selector.h"
 #include "gui/windows/sr_compare/sr_compare_window.h"
 #include "gui/windows/statistic_window.h"
 

@@ -23,7 +23,7 @@
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/preview/image_preview.h"
 #include "gui/tools/crop/crop_window.h"
-#include "gui/tools/editing_tools.h"
+#include "gui/tools/geometry/geometry_painter.h"
 #include "gui/widgets/clickable_label.h"
 #include "model/exposure_series.h"
 #include "model/image_pixmaps.h"

@@ -31,6 +31,7 @@
 #include "gui/raw/raw_windows.h"
 #include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"
+#include "gui/tools/geometry/geometry_painter.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/message_box.h"
 #include "gui/windows/algorithm_browser.h"
@@ -81,8 +82,11 @@ bool HDRMainWindow::resetProject()
     double stamp = MP_GetTimeStamp();
     for (QDialog* window : std::initializer_list<QDialog*>{
              m_pAboutWindow, m_pShortcutWindow, m_pTMStyleWindow, m_pGrainDefaultWindow, m_pGradientWindow,
-             m_pRawModule, m_pSequencePlayer, m_pCropWindow, m_pStencilPainter, m_pGeometryPainter})
+             m_pRawModule, m_pSequencePlayer, m_pCropWindow, m_pStencilPainter})
         rejectIfVisible(window);
+    // Its opener must see that the program, not the user, closed it.
+    if (m_pGeometryPainter)
+        m_pGeometryPainter->CloseControlled();
     // The browser's caller must see that no variant was chosen by the user.
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
         m_pAlgorithmBrowser->CancelForProjectReset();

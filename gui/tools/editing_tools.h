@@ -1,8 +1,7 @@
 #pragma once
 
-// Least forms of the editing tool windows: geometry painter and stencil
-// painter. The full tools replace them here. The crop window lives in
-// gui/tools/crop/.
+// Least form of the stencil painter. The full tool replaces it here. The crop
+// window lives in gui/tools/crop/, the geometry painter in gui/tools/geometry/.
 
 #include "gui/widgets/dialog.h"
 
@@ -10,22 +9,6 @@
 #include <QString>
 
 class HDRPositionPicker;
-
-class CGeometryPainter : public GUI::CDialog
-{
-    Q_OBJECT
-public:
-    explicit CGeometryPainter(QWidget* parent);
-    // Least form: the painter draws no view yet.
-    void RefreshIfVisible() {}
-    // Runs the painter modally on the picker's point groups under the title;
-    // false without a picker or when the program closed it, else true.
-    // Least form: the window only shows the title and an "OK" button.
-    bool Show(HDRPositionPicker* picker, const QString& title);
-
-private:
-    HDRPositionPicker* m_pPicker = nullptr;
-};
 
 class CStencilPainter : public QDialog
 {

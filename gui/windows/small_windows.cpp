@@ -22,8 +22,6 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent) : QDialog(parent) {}
 
 CSequencePlayer::CSequencePlayer(QWidget* parent) : QDialog(parent) {}
 
-CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent) {}
-
 void HDRStyleSelectWindow::SetStyle(int color, bool rounded)
 {
     m_iAppliedColor = color;

@@ -66,11 +66,3 @@ class CSequencePlayer : public QDialog
 public:
     explicit CSequencePlayer(QWidget* parent);
 };
-
-class CTextureSelector : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit CTextureSelector(QWidget* parent);
-};
-

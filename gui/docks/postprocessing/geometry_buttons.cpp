@@ -9,7 +9,7 @@
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/options/dialog_options.h"
 #include "gui/preview/image_preview.h"
-#include "gui/tools/editing_tools.h"
+#include "gui/tools/geometry/geometry_painter.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/position_picker.h"
 

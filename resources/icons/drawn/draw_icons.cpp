@@ -1,9 +1,9 @@
 // Draws the icons of the theme "silk" that the installed set lacks: the theme
 // swatches, the font sizes, the undo counters, the video dock's position and
 // range steps, the compare dock's split and marking modes, the pipette, the
-// publisher logos, the start-page picture and the colour module's glyphs.
-// Not part of the build: the PNGs it writes are committed. Run it again after
-// changing a drawing:
+// publisher logos, the start-page picture, the colour module's glyphs and the
+// geometry painter's display modes and invert-all. Not part of the build: the
+// PNGs it writes are committed. Run it again after changing a drawing:
 //
 //   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_icons resources/icons/drawn data/images
@@ -433,6 +433,49 @@ QImage colourModuleIcon(const QString& name)
 }
 }  // namespace
 
+// The geometry painter's display modes: a picture frame with no shape, one
+// shape, or a positive and a negative shape.
+QImage geometryShow(int mode)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 70, 80), 1));
+    p.setBrush(QColor(225, 230, 240));
+    p.drawRect(QRectF(0.5, 2.5, 15, 11));
+    const QRectF ellipses[3] = {QRectF(4, 5, 8, 6), QRectF(2, 4, 5, 5), QRectF(9, 7, 5, 5)};
+    const QColor colours[3] = {QColor(60, 170, 60), QColor(60, 170, 60), QColor(200, 60, 60)};
+    const int first = mode == 1 ? 0 : 1;
+    const int end = mode == 0 ? 0 : (mode == 1 ? 1 : 3);
+    for (int i = first; i < end; ++i) {
+        p.setPen(QPen(colours[i].darker(130), 1));
+        p.setBrush(colours[i].lighter(150));
+        p.drawEllipse(ellipses[i]);
+    }
+    return image;
+}
+
+// Invert all: two shapes, one half green and half red each.
+QImage geometryInvertAll()
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF circles[2] = {QRectF(0.5, 0.5, 9, 9), QRectF(6.5, 6.5, 9, 9)};
+    for (const QRectF& c : circles) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 190, 90));
+        p.drawPie(c, 90 * 16, 180 * 16);
+        p.setBrush(QColor(210, 80, 80));
+        p.drawPie(c, 270 * 16, 180 * 16);
+        p.setPen(QPen(QColor(50, 50, 50), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c);
+    }
+    return image;
+}
+
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -489,5 +532,9 @@ int main(int argc, char** argv)
         "CM_SourceShowValues_on", "CM_SourceShowValues_off", "CM_Realtime_on", "CM_Realtime_off"};
     for (const char* name : colourModuleIcons)
         save(colourModuleIcon(name), icons, name);
+    save(geometryShow(0), icons, "GeometryShowNone");
+    save(geometryShow(1), icons, "GeometryShowSingle");
+    save(geometryShow(2), icons, "GeometryShowAll");
+    save(geometryInvertAll(), icons, "GeometryInvertAll");
     return 0;
 }

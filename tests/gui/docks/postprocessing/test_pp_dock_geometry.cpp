@@ -7,11 +7,12 @@
 #include "app/application_state.h"
 #include "gui/options/dialog_options.h"
 #include "gui/preview/image_preview.h"
-#include "gui/tools/editing_tools.h"
+#include "gui/tools/geometry/geometry_painter.h"
 #include "gui/widgets/position_picker.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -186,9 +187,9 @@ TEST_F(GeometryButtonsTest, EditTurnsThePreviewModeOnForThePainterAndBackWhenItR
 
     bool previewDuringPainter = false;
     QString title;
-    testsupport::AnswerNextModalWindowOf("CGeometryPainter", "OK", [&](QWidget* painter) {
+    testsupport::AnswerNextModalWindowOf("CGeometryPainter", "Beenden", [&](QWidget* painter) {
         previewDuringPainter = CApplicationState::Instance()->m_bPreviewMode;
-        title = painter->windowTitle();
+        title = static_cast<CGeometryPainter*>(painter)->TitleLabel()->text();
     });
     testing::internal::CaptureStdout();
     Press(kGeometryOne, &SPPEffectDesc::m_aGeometryEditButtons);
