@@ -6771,7 +6771,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;p&gt;Copyright © Quorvel. All rights reserved.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href="https://www.CODE_HOMEPAGEURL.com"&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Quorvel. All rights reserved.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href="https://www.CODE_HOMEPAGEURL.com"&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>

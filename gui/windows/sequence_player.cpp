@@ -115,8 +115,10 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : GUI::CDialog(parent), m_pSer
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setWindowTitle(tr("Sequence Player"));
 
+    // The view takes the height the other rows leave: with the layout itself
+    // aligned, every row kept its size hint and the view, an empty label
+    // until its first picture, got none and never showed one.
     auto* layout = new QVBoxLayout(this);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_pTimer = new QTimer(this);
     m_pTimer->setSingleShot(false);
@@ -128,7 +130,7 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : GUI::CDialog(parent), m_pSer
     layout->addSpacing(UnscaledSize(side / 2));
     m_pImageView = new CSequenceImageLabel(this);
     m_pImageView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    layout->addWidget(m_pImageView);
+    layout->addWidget(m_pImageView, 1);
 
     auto* controlRow = new QHBoxLayout();
     layout->addLayout(controlRow);
