@@ -12,6 +12,7 @@
 #include "tests/support/test_support.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -152,12 +153,12 @@ TEST_F(SequencePlayerTest, PingPongTurnsAtTheEndAndForwardStartsAgain)
     Tick(player, 250.0);
     EXPECT_NEAR(player.m_State.fPosition, 0.9f, 1e-4f);
 
-    emit player.ModeGroup()->idPressed(1);  // forward
+    player.ModeGroup()->button(1)->click();  // forward
     EXPECT_EQ(player.m_State.iMode, 1);
     EXPECT_FLOAT_EQ(player.m_State.fDirection, 1.0f);
     Tick(player, 500.0);
     EXPECT_FLOAT_EQ(player.m_State.fPosition, 0.0f);
-    emit player.ModeGroup()->idPressed(2);  // backward wraps to the end
+    player.ModeGroup()->button(2)->click();  // backward wraps to the end
     Tick(player, 10.0);
     EXPECT_FLOAT_EQ(player.m_State.fPosition, 1.0f);
 }
@@ -169,7 +170,7 @@ TEST_F(SequencePlayerTest, DefaultsKeepPlayingAndPosition)
     Open(player, &source);
     player.PlayButton()->click();
     Tick(player, 300.0);
-    emit player.ModeGroup()->idPressed(2);
+    player.ModeGroup()->button(2)->click();
     player.SpeedSlider()->setRelativeValue(1.0f);
     emit player.SpeedSlider()->valueUpdated();
     EXPECT_FLOAT_EQ(player.m_State.fSpeed, 20.0f);
