@@ -228,6 +228,7 @@ TEST_F(SequencePlayerTest, ViewRendersTheBlendAndNamesTheNearerImage)
     CSequencePlayer player(nullptr);
     Open(player, &source);
     CSequenceImageLabel* view = player.ImageView();
+    EXPECT_GT(view->height(), player.height() / 2) << "the view takes the free height";
     ASSERT_FALSE(view->pixmap().isNull());
     EXPECT_GT(view->ImageRect().width(), 0.0);
     EXPECT_FALSE(player.Strip()->pixmap().isNull());
