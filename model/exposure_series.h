@@ -74,6 +74,9 @@ public:
     uint16_t* GetExposureData(int index) const;
     uint16_t* GetExposureWeightMap(int index) const;
     int16_t* GetExposurePaintedWeightMap(int index) const;
+    // The signed ghost map of the deghosting, which the user paints: the
+    // painted weight map.
+    int16_t* GetGhostMapData(int index) const { return GetExposurePaintedWeightMap(index); }
     QString GetExposureFileName(int index) const;
     int CountActiveExposures() const;
 

@@ -8609,4 +8609,272 @@ Rapport : %9</translation>
         <translation>Aucune image inutilisée n'a pu être trouvée.</translation>
     </message>
 </context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Lecteur de séquence</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lecture aller-retour</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lecture en avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lecture en arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Lancer ou mettre en pause la lecture</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Images par seconde</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fondu entre images voisines</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Intensité des cartes de pondération</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Fermer le lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Revenir à la vue de départ</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverser le sens vertical de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverser le sens horizontal de la souris</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Visite</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Visite automatique du panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Fermer la visionneuse panoramique</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Adapter le style de l’interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Adapter le style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choisir la couleur de base : cliquer ou glisser</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Couleur choisie</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>design clair</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Variante de couleur plus claire</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>design arrondi</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Commandes aux coins arrondis</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Appliquer le style</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Annuler les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Afficher cette fenêtre à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>NEUTRAL About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Quorvel. Tous droits réservés.&lt;/p&gt;&lt;p&gt;Site web : &lt;a href="https://www.CODE_HOMEPAGEURL.com"&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste NEUTRAL</source>
+        <translation>&lt;p&gt;Développé par l’équipe Quorvel.&lt;/p&gt;&lt;p&gt;Icônes : « Silk » de Mark James (famfamfam.com), sous licence Creative Commons Attribution 2.5 (CC-BY 2.5).&lt;/p&gt;&lt;p&gt;Merci aux développeurs de Qt, FreeImage, FFmpeg, zlib et du chargeur OpenCL ICD/PoCL.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste + Video</source>
+        <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg, ffprobe ; lancés comme programmes séparés) : GNU LGPL 2.1 ou ultérieure, ou GNU GPL 2 ou ultérieure selon la compilation ; https://ffmpeg.org&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; : GNU LGPL 3 ; https://www.qt.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; : FreeImage Public License 1.0 ou GNU GPL 2/3 ; https://freeimage.sourceforge.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt; : licence zlib ; https://zlib.net&lt;/p&gt;&lt;p&gt;&lt;b&gt;Chargeur OpenCL ICD (ocl-icd)&lt;/b&gt; : BSD-2-Clause ; &lt;b&gt;PoCL&lt;/b&gt; : licence MIT (à l’exécution, si présent)&lt;/p&gt;&lt;p&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James : Creative Commons Attribution 2.5 (CC-BY 2.5) ; http://www.famfamfam.com/lab/icons/silk/&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style</translation>
+    </message>
+</context>
 </TS>

@@ -658,6 +658,11 @@ public slots:
     void updateCheckOnMenu();
     void about();
     void shortcut();
+    // The welcome window, once a run and only while nothing was loaded; a
+    // welcome text handed in shows it when its box asks for every start.
+    void showWelcomeWindow();
+    void getDownloadedWelcomeText();
+    QString GetHomepageUrl() const { return m_strHomepageCode; }
     void showInfoClicked();
     void showExifClicked();
     void showHistogramClicked();

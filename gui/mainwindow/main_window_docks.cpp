@@ -24,13 +24,18 @@
 #include "gui/tools/crop/crop_window.h"
 #include "gui/tools/editing_tools.h"
 #include "gui/tools/geometry/geometry_painter.h"
+#include "gui/windows/about_window.h"
 #include "gui/windows/algorithm_browser.h"
+#include "gui/windows/panorama_view.h"
 #include "gui/windows/preset_combine_window.h"
+#include "gui/windows/sequence_player.h"
 #include "gui/windows/shortcut_window.h"
-#include "gui/windows/small_windows.h"
 #include "gui/windows/texture_selector.h"
 #include "gui/windows/sr_compare/sr_compare_window.h"
 #include "gui/windows/statistic_window.h"
+#include "gui/windows/style_select_window.h"
+#include "gui/windows/tm_style_window.h"
+#include "gui/windows/welcome_window.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -62,7 +67,7 @@ void HDRMainWindow::createStartScreen()
     m_strWelcomeText = tr("Quorvel Kaltrin Start");
     m_strWelcomeText.replace("startup.png", "quorvelstartup.png", Qt::CaseSensitive);
     m_strWelcomeText.replace("CODE_HOMEPAGEURL", m_strHomepageCode, Qt::CaseSensitive);
-    m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, this);
+    m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, true, this);
     m_pWelcomeWindow->setObjectName("m_pWelcomeWindow");
     BuildStartPageHtml();
 }
@@ -74,6 +79,7 @@ void HDRMainWindow::createToolWindows()
         m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     }
     m_pAboutWindow = createToolWindow<HDRAboutWindow>(" ms - createAboutWindow", this, "about_window");
+    m_pAboutWindow->SetHomepageUrl(GetHomepageUrl());
     m_pShortcutWindow = createToolWindow<HDRShortcutWindow>(" ms - createShortcutWindow", this, "shortcut_window");
     m_pTMStyleWindow = createToolWindow<HDRTMStyleWindow>(" ms - createTMStyleWindow", this, "tmstyle_window");
     m_pGrainDefaultWindow =

@@ -34,10 +34,13 @@
 #include "gui/tools/geometry/geometry_painter.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/message_box.h"
+#include "gui/windows/about_window.h"
 #include "gui/windows/algorithm_browser.h"
+#include "gui/windows/panorama_view.h"
+#include "gui/windows/sequence_player.h"
 #include "gui/windows/shortcut_window.h"
-#include "gui/windows/small_windows.h"
 #include "gui/windows/sr_compare/sr_compare_window.h"
+#include "gui/windows/tm_style_window.h"
 #include "model/exposure_series.h"
 
 #include <QAction>
@@ -182,12 +185,16 @@ bool HDRMainWindow::resetProject()
     stamp = MP_GetTimeStamp();
     if (m_pExifDock)
         m_pExifDock->ResetGroups();
+    if (m_pPanoramaView)
+        m_pPanoramaView->resetClicked();
     if (m_pCropWindow)
         m_pCropWindow->Reset(true, false);
     if (m_pCompareDock)
         m_pCompareDock->Reset();
     if (m_pTimelineDock)
         m_pTimelineDock->RemoveAllEntries();
+    if (m_pSequencePlayer)
+        m_pSequencePlayer->Reset();
     if (m_pSRCompareWindow)
         m_pSRCompareWindow->ResetControls();
     printStepTime(stamp, "Reset SubWindows");

@@ -19,7 +19,7 @@
 #include "gui/mainwindow/dock_table.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/screen_scaling.h"
-#include "gui/windows/small_windows.h"
+#include "gui/windows/welcome_window.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -103,7 +103,7 @@ void HDRMainWindow::placeDocksByDefault()
 void HDRMainWindow::resetWindowState()
 {
     restoreDefaultWindowState();
-    m_pWelcomeWindow->resetShowAlways();
+    m_pWelcomeWindow->ResetShowAlways();
 }
 
 void HDRMainWindow::SaveRestoreWindowState(bool save)

@@ -17,7 +17,7 @@
 #include "gui/mainwindow/style_sheet.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/preview/image_preview.h"
-#include "gui/windows/small_windows.h"
+#include "gui/windows/style_select_window.h"
 
 #include <QAction>
 #include <QFileInfo>

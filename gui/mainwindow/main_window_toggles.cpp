@@ -17,10 +17,13 @@
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/preview/image_preview.h"
+#include "gui/windows/about_window.h"
+#include "gui/windows/panorama_view.h"
 #include "gui/windows/preset_combine_window.h"
+#include "gui/windows/sequence_player.h"
 #include "gui/windows/shortcut_window.h"
-#include "gui/windows/small_windows.h"
 #include "gui/windows/statistic_window.h"
+#include "gui/windows/welcome_window.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -153,6 +156,20 @@ void HDRMainWindow::about()
     m_pAboutWindow->exec();
 }
 
+void HDRMainWindow::showWelcomeWindow()
+{
+    if (m_bWelcomeShown || !m_pWelcomeWindow)
+        return;
+    m_bWelcomeShown = true;
+    m_pWelcomeWindow->show();
+}
+
+void HDRMainWindow::getDownloadedWelcomeText()
+{
+    if (m_pWelcomeWindow && m_pWelcomeWindow->IsShowAlwaysChecked())
+        showWelcomeWindow();
+}
+
 void HDRMainWindow::shortcut() { m_pShortcutWindow->exec(); }
 void HDRMainWindow::statistic() { m_pStatisticWindow->exec(); }
 
@@ -166,7 +183,7 @@ void HDRMainWindow::benchmark()
 void HDRMainWindow::sequencePlayer()
 {
     count(m_pHDRStatistic, "m_iSequencePlayerOpened");
-    RunWithPresetPreviewWait([this] { m_pSequencePlayer->exec(); });
+    RunWithPresetPreviewWait([this] { m_pSequencePlayer->Show(); });
 }
 
 void HDRMainWindow::panoramaView()
