@@ -34,9 +34,9 @@ protected:
     static void AcceptAddon(int i, const QString& prefix, const QString& ppxml, bool accepted = true)
     {
         SAddonRecord* record = AddonRecord(i);
-        record->bAccepted = accepted;
-        record->strPresets = prefix;
-        record->strPPXml = ppxml;
+        record->accepted = accepted;
+        record->presets = prefix;
+        record->ppxml = ppxml;
     }
 };
 
