@@ -17,7 +17,7 @@
 
 namespace {
 
-struct SPackage {
+struct SAddonTestPackage {
     QString name = "Alpha";
     QString fileName = "Alpha.praddon";
     int presets = 3;
@@ -31,7 +31,7 @@ struct SPackage {
     QString extra;  // more lines of the description
 };
 
-void writeFile(const QString& path, const QByteArray& content)
+void writeAddonTestFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -40,26 +40,26 @@ void writeFile(const QString& path, const QByteArray& content)
 }
 
 // A package folder: description, catalogue, presets and textures.
-QString makePackage(const QString& folder, const SPackage& package)
+QString makeAddonPackage(const QString& folder, const SAddonTestPackage& package)
 {
     const QString description = "[Addon]\nname=" + package.name + "\nfamily=16\nhash=" +
                                 QString::number(package.hash) + "\n" + package.version + "ppxml=" + package.ppxml +
                                 "\nxml=" + package.xml + "\nsettings=" + package.settings +
                                 "\ntextures=" + package.texturesFolder + "\npresets=" + package.name.toLower() +
                                 "\ntextures_nat=true\n" + package.extra;
-    writeFile(folder + "/" + package.fileName, description.toUtf8());
+    writeAddonTestFile(folder + "/" + package.fileName, description.toUtf8());
     if (!package.ppxml.contains('/'))
-        writeFile(folder + "/xml/" + package.ppxml, "<catalogue/>");
+        writeAddonTestFile(folder + "/xml/" + package.ppxml, "<catalogue/>");
     for (int i = 0; i < package.presets; ++i)
-        writeFile(folder + QString("/settings/%1_%2.ini").arg(package.name.toLower()).arg(i), "[General]\n");
+        writeAddonTestFile(folder + QString("/settings/%1_%2.ini").arg(package.name.toLower()).arg(i), "[General]\n");
     for (int i = 0; i < package.textures; ++i)
-        writeFile(folder + QString("/textures/%1_t%2.dat").arg(package.name.toLower()).arg(i),
+        writeAddonTestFile(folder + QString("/textures/%1_t%2.dat").arg(package.name.toLower()).arg(i),
                   QByteArray(12 + i, char(i)));
     return folder + "/" + package.fileName;
 }
 
 // Every file below the folder with a hash of its content.
-QMap<QString, QByteArray> snapshot(const QString& folder)
+QMap<QString, QByteArray> addonFolderSnapshot(const QString& folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -86,7 +86,7 @@ TEST(AddonTable, AccessorsDescriptionKeysAndRegistryNames)
     ASSERT_TRUE(dir.isValid());
     SAddonRecord record;
     // Keys match whatever their letter case, as where packages are made.
-    writeFile(dir.filePath("a.praddon"), "[ADDON]\nName=Only\nFAMILY=16\nTextures_LI=true\nPPXML=x.xml\n");
+    writeAddonTestFile(dir.filePath("a.praddon"), "[ADDON]\nName=Only\nFAMILY=16\nTextures_LI=true\nPPXML=x.xml\n");
     ReadAddonIni(dir.filePath("a.praddon"), record);
     EXPECT_EQ(record.name, "Only");
     EXPECT_EQ(record.family, 16);
@@ -98,11 +98,11 @@ TEST(AddonTable, AccessorsDescriptionKeysAndRegistryNames)
     EXPECT_TRUE(IsAddonCompatible(record)) << "no version keys: older than any program";
 
     // Version parts that would wrap in 32 bits still count as too new.
-    writeFile(dir.filePath("b.praddon"),
+    writeAddonTestFile(dir.filePath("b.praddon"),
               "[Addon]\nfamily=16\nmajorversion=2147483647\nminorversion=2147483647\nbuildversion=2147483647\n");
     ReadAddonIni(dir.filePath("b.praddon"), record);
     EXPECT_FALSE(IsAddonCompatible(record));
-    writeFile(dir.filePath("c.praddon"), "[Addon]\nname=x\nmajorversion=1\nminorversion=16\nbuildversion=3735\n");
+    writeAddonTestFile(dir.filePath("c.praddon"), "[Addon]\nname=x\nmajorversion=1\nminorversion=16\nbuildversion=3735\n");
     ReadAddonIni(dir.filePath("c.praddon"), record);
     EXPECT_EQ(record.family, -1);
     EXPECT_FALSE(IsAddonCompatible(record));
@@ -154,7 +154,7 @@ protected:
 TEST_F(AddonTest, ImportWritesTheRegistryAndTheNextStartAcceptsOrRejectsBySize)
 {
     Construct();
-    const QString package = makePackage(Package("alpha"), SPackage());
+    const QString package = makeAddonPackage(Package("alpha"), SAddonTestPackage());
     const int before = Counter("m_iAddonImported");
     const QString box = Import(package);
     EXPECT_TRUE(box.startsWith("Addon importiert|Das Addon wurde erfolgtreich importiert.")) << box.toStdString();
@@ -186,9 +186,9 @@ TEST_F(AddonTest, ImportWritesTheRegistryAndTheNextStartAcceptsOrRejectsBySize)
     EXPECT_TRUE(AddonRecord(0)->textures_nat);
 
     // A preset the user edited is not checked; a catalogue one byte longer is.
-    writeFile(Addons() + "settings/alpha_1.ini", "[General]\nchanged=1\n");
+    writeAddonTestFile(Addons() + "settings/alpha_1.ini", "[General]\nchanged=1\n");
     const qint64 size = QFileInfo(Addons() + "xml/alpha.xml").size();
-    writeFile(Addons() + "xml/alpha.xml", QByteArray(size + 1, 'x'));
+    writeAddonTestFile(Addons() + "xml/alpha.xml", QByteArray(size + 1, 'x'));
     const QString log = Restart();
     EXPECT_TRUE(log.contains(QString(" Addon File %1xml/alpha.xml -> wrong size: %2/%3")
                                  .arg(Addons()).arg(size).arg(size + 1)))
@@ -201,17 +201,17 @@ TEST_F(AddonTest, ImportWritesTheRegistryAndTheNextStartAcceptsOrRejectsBySize)
 TEST_F(AddonTest, RefusedPackagesAreCountedAndChangeNothing)
 {
     Construct();
-    SPackage needsNewer;
+    SAddonTestPackage needsNewer;
     needsNewer.version = "majorversion=1\nminorversion=17\nbuildversion=0\n";
-    const QString tooOld = Import(makePackage(Package("newer"), needsNewer));
+    const QString tooOld = Import(makeAddonPackage(Package("newer"), needsNewer));
     EXPECT_TRUE(tooOld.startsWith("Warnung|Dieses Addon benötigt mindestens die Programmversion V1.17.0\r\n\r\n"
                                   "Ihre Programmversion ist V1.16.03734"))
         << tooOld.toStdString();
 
-    SPackage wrongMark;
+    SAddonTestPackage wrongMark;
     wrongMark.hash = 12345;
     const int before = Counter("m_iAddonImported");
-    const QString incompatible = Import(makePackage(Package("mark"), wrongMark));
+    const QString incompatible = Import(makeAddonPackage(Package("mark"), wrongMark));
     EXPECT_TRUE(incompatible.startsWith("Warnung|Dieses Addon ist nicht kompatibel zu ")) << incompatible.toStdString();
     EXPECT_EQ(Counter("m_iAddonImported"), before + 1);
     EXPECT_FALSE(QFileInfo::exists(Addons()));
@@ -224,23 +224,23 @@ TEST_F(AddonTest, RefusedPackagesAreCountedAndChangeNothing)
 
 TEST_F(AddonTest, HostilePackagesWriteAndDeleteNothingOutsideTheAddonFolder)
 {
-    writeFile(UserFolder() + "../.bashrc", "my shell");
-    writeFile(UserFolder() + "keep.ini", "mine");
+    writeAddonTestFile(UserFolder() + "../.bashrc", "my shell");
+    writeAddonTestFile(UserFolder() + "keep.ini", "mine");
     Construct();
     const QString home = QDir::cleanPath(UserFolder() + "..");
 
-    SPackage escapingCatalogue;
+    SAddonTestPackage escapingCatalogue;
     escapingCatalogue.ppxml = "../../../.bashrc";
-    SPackage escapingTextures;
+    SAddonTestPackage escapingTextures;
     escapingTextures.fileName = "Textures.praddon";
     escapingTextures.texturesFolder = "../..";
-    const QMap<QString, QByteArray> before = snapshot(home);
-    for (const QString& path : {makePackage(Package("p1"), escapingCatalogue), makePackage(Package("p2"), escapingTextures)}) {
+    const QMap<QString, QByteArray> before = addonFolderSnapshot(home);
+    for (const QString& path : {makeAddonPackage(Package("p1"), escapingCatalogue), makeAddonPackage(Package("p2"), escapingTextures)}) {
         const QString box = Import(path);
         EXPECT_EQ(box, "Warnung|Dieses Addon nennt Dateien außerhalb seines eigenen Ordners und wurde nicht importiert.");
     }
     // What the test made in the package folders aside, nothing changed.
-    QMap<QString, QByteArray> after = snapshot(home);
+    QMap<QString, QByteArray> after = addonFolderSnapshot(home);
     for (auto it = after.begin(); it != after.end();)
         it = it.key().startsWith(m_packages.path()) || it.key().endsWith("statistic.ini") ? after.erase(it) : ++it;
     QMap<QString, QByteArray> expected = before;
@@ -249,14 +249,14 @@ TEST_F(AddonTest, HostilePackagesWriteAndDeleteNothingOutsideTheAddonFolder)
     EXPECT_EQ(after, expected);
 
     // A package chosen inside "Addons/" itself loses none of its files.
-    Import(makePackage(Package("alpha"), SPackage()));
-    const QMap<QString, QByteArray> installed = snapshot(Addons());
+    Import(makeAddonPackage(Package("alpha"), SAddonTestPackage()));
+    const QMap<QString, QByteArray> installed = addonFolderSnapshot(Addons());
     EXPECT_TRUE(Import(Addons() + "Alpha.praddon").startsWith("Addon importiert|"));
-    EXPECT_EQ(snapshot(Addons()), installed);
+    EXPECT_EQ(addonFolderSnapshot(Addons()), installed);
 
     // A registry edited to name a file outside: the removal leaves it alone.
-    writeFile(Addons() + "Evil.praddon", "[Addon]\nname=Evil\nfamily=16\n");
-    writeFile(Addons() + "Evil.ini", ("Amount=3\nname0=" + home + "/.bashrc\nremove0=true\nname1=" + Addons() +
+    writeAddonTestFile(Addons() + "Evil.praddon", "[Addon]\nname=Evil\nfamily=16\n");
+    writeAddonTestFile(Addons() + "Evil.ini", ("Amount=3\nname0=" + home + "/.bashrc\nremove0=true\nname1=" + Addons() +
                                       "../keep.ini\nremove1=true\nname2=" + Addons() + "xml\nremove2=true\n")
                                          .toUtf8());
     Restart();
@@ -276,16 +276,16 @@ TEST_F(AddonTest, HostilePackagesWriteAndDeleteNothingOutsideTheAddonFolder)
 TEST_F(AddonTest, RemovalDeletesCopyCatalogueAndRegistryAndTheNextStartTheUnsharedFiles)
 {
     Construct();
-    Import(makePackage(Package("alpha"), SPackage()));
-    SPackage beta;
+    Import(makeAddonPackage(Package("alpha"), SAddonTestPackage()));
+    SAddonTestPackage beta;
     beta.name = "Beta";
     beta.fileName = "Beta.praddon";
     beta.ppxml = "beta.xml";
     beta.textures = 0;
     beta.presets = 0;
-    const QString betaPackage = makePackage(Package("beta"), beta);
+    const QString betaPackage = makeAddonPackage(Package("beta"), beta);
     // Beta shares Alpha's first texture.
-    writeFile(Package("beta") + "/textures/alpha_t0.dat", QByteArray(12, char(0)));
+    writeAddonTestFile(Package("beta") + "/textures/alpha_t0.dat", QByteArray(12, char(0)));
     Import(betaPackage);
     Restart();
     ASSERT_TRUE(HDRMainWindow::IsAddonAccepted(0) && HDRMainWindow::IsAddonAccepted(1));
@@ -328,15 +328,15 @@ TEST_F(AddonTest, OnlyTheFirst128DescriptionFilesLoad)
 TEST_F(AddonTest, InformationBoxListsLoadedAddonsAndPendingChangesAsText)
 {
     Construct();
-    Import(makePackage(Package("alpha"), SPackage()));
-    SPackage beta;
+    Import(makeAddonPackage(Package("alpha"), SAddonTestPackage()));
+    SAddonTestPackage beta;
     beta.name = "<b>Beta";
     beta.fileName = "Beta.praddon";
     beta.ppxml = "beta.xml";
     beta.presets = 0;
     beta.textures = 0;
-    Import(makePackage(Package("beta"), beta));
-    writeFile(Addons() + "xml/beta.xml", "longer than before");
+    Import(makeAddonPackage(Package("beta"), beta));
+    writeAddonTestFile(Addons() + "xml/beta.xml", "longer than before");
     Restart();
     Import(Package("alpha") + "/Alpha.praddon");
 

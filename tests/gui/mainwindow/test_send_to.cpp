@@ -33,7 +33,7 @@
 
 namespace {
 
-void writeText(const QString& path, const QByteArray& content, bool executable = false)
+void writeSendToFile(const QString& path, const QByteArray& content, bool executable = false)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -44,7 +44,7 @@ void writeText(const QString& path, const QByteArray& content, bool executable =
         file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
 
-void writePng(const QString& path)
+void writeSendToPng(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
     FIBITMAP* bitmap = FreeImage_Allocate(64, 48, 24);
@@ -91,12 +91,12 @@ protected:
     {
         const QString folder = Path("programs");
         const QString program = folder + "/" + (programFile ? QString(programFile) : displayName);
-        writeText(Home() + "/KaltrinData/" + file,
+        writeSendToFile(Home() + "/KaltrinData/" + file,
                   ("Application=" + program + "\nPath=" + folder + "\n" + keys + "=" + displayName +
                    "\nVersion_Family=" + QString::number(family) + "\nVersion_Version=" + QString::number(version) + "\n")
                       .toUtf8());
         if (programFile)
-            writeText(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n", true);
+            writeSendToFile(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n", true);
     }
 
     // Construct the window with a small picture to enlarge.
@@ -138,12 +138,12 @@ protected:
     QString WriteLif(const QString& pluginType, const QString& exportPath, const QString& exportImage,
                      const QString& sourcePath)
     {
-        writePng(Path("src/a.png"));
+        writeSendToPng(Path("src/a.png"));
         const QString xml = "<Lif><SourceApplication>Lightroom</SourceApplication><ImageCount>1</ImageCount>"
                             "<ImportPath>" + Path("src") + "</ImportPath><ExportPath>" + exportPath +
                             "</ExportPath><PluginType>" + pluginType + "</PluginType><ExportImage>" + exportImage +
                             "</ExportImage><SourcePath>" + sourcePath + "</SourcePath><Image0000>a.png</Image0000></Lif>";
-        writeText(Path("in.lif"), xml.toUtf8());
+        writeSendToFile(Path("in.lif"), xml.toUtf8());
         return Path("in.lif");
     }
 
@@ -173,7 +173,7 @@ TEST_F(SendToTest, SiblingsAreListedByFamilyAndVersionWhenTheirProgramExists)
     Register("h.ini", "", 1, 1, ".exe");
     Register("i.ini", "Five", 1, 5, "Five");
     Register("j.ini", "Negative", -1, 1, "Negative");
-    writeText(UserFolder() + "selectedexternal.ini", "[General]\nSelected=Nobody\n");
+    writeSendToFile(UserFolder() + "selectedexternal.ini", "[General]\nSelected=Nobody\n");
     const QString log = Start();
 
     const QStringList names{"Alpha", "Beta3", "Beta0", "Gamma"};
@@ -250,7 +250,7 @@ TEST_F(SendToTest, OriginalPathAddsPrefixSuffixAndAStampBesideAnExistingFile)
     Options()->m_pExportSuffixLineEdit->setText("S");
     Options()->m_pUseOriginalPathCheckBox->setChecked(true);
     const QString existing = Path("host/P_" + name + "_S.tif");
-    writeText(existing, "older");
+    writeSendToFile(existing, "older");
 
     const QString log = Captured([&] { Window()->sendResultImageToKaltrin(); });
     EXPECT_TRUE(log.contains("MasterPath: " + Path("host/"))) << log.toStdString();
@@ -272,7 +272,7 @@ TEST_F(SendToTest, APlantedLinkAsExportFolderIsRefused)
 {
     Register("editor.ini", "Editor", 1, 0, "Editor");
     Start();
-    writeText(Path("victim/holiday.tif"), "picture");
+    writeSendToFile(Path("victim/holiday.tif"), "picture");
     QDir().mkpath(CMovieHandling::TempPath());
     ASSERT_TRUE(QFile::link(Path("victim"), ExportFolder().chopped(1)));
 
@@ -294,7 +294,7 @@ TEST_F(SendToTest, FilterPluginModeWritesTheHostsFileAndCloses)
     Start(WriteLif("FILTER", Path("out"), "result.tif", ""));
     ASSERT_TRUE(Window()->IsFilterPluginMode());
     QDir().mkpath(Path("out"));
-    writeText(Path("out/result.tif"), "the host's placeholder");
+    writeSendToFile(Path("out/result.tif"), "the host's placeholder");
 
     const QString log = Captured([&] { Window()->sendResultImageTo(); });
     EXPECT_TRUE(log.contains("HDRMainWindow::exit()")) << log.toStdString();
