@@ -2217,6 +2217,110 @@ Bericht: %9</translation>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <source>Dieses Addon nennt Dateien außerhalb seines eigenen Ordners und wurde nicht importiert.</source>
+        <translation>Dieses Addon nennt Dateien außerhalb seines eigenen Ordners und wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Addon entfernt</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Addon Information</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Addon</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>erfordert</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>NEUSTART erforderlich</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner ist kein eigener Ordner dieses Benutzers. Es wurde nichts exportiert.</source>
+        <translation>Der Exportordner ist kein eigener Ordner dieses Benutzers. Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht gespeichert, das Programm bleibt geöffnet.</source>
+        <translation>Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht gespeichert, das Programm bleibt geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

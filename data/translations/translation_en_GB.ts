@@ -2217,6 +2217,110 @@ Report: %9</translation>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Not enough memory to process the image</translation>
     </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on needs at least program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Dieses Addon nennt Dateien außerhalb seines eigenen Ordners und wurde nicht importiert.</source>
+        <translation>This add-on names files outside its own folder and was not imported.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons could be found.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This extension takes effect the next time the main application starts.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deactivation</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner ist kein eigener Ordner dieses Benutzers. Es wurde nichts exportiert.</source>
+        <translation>The export folder is not this user&apos;s own folder. Nothing was exported.</translation>
+    </message>
+    <message>
+        <source>Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht gespeichert, das Programm bleibt geöffnet.</source>
+        <translation>The filter plug-in named no valid export path. The result image was not saved; the program stays open.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -2217,6 +2217,110 @@ Rapport : %9</translation>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Mémoire insuffisante pour le calcul de l&apos;image</translation>
     </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module complémentaire n&apos;est pas compatible avec</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module complémentaire nécessite au moins la version du programme</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version du programme est</translation>
+    </message>
+    <message>
+        <source>Dieses Addon nennt Dateien außerhalb seines eigenen Ordners und wurde nicht importiert.</source>
+        <translation>Ce module complémentaire désigne des fichiers hors de son propre dossier et n&apos;a pas été importé.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Module complémentaire importé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module complémentaire a été importé avec succès.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module complémentaire, fermez le programme et redémarrez-le.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun module complémentaire importé n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment supprimer le module complémentaire ?</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Module complémentaire supprimé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Le module complémentaire a été supprimé avec succès.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette extension prendra effet au prochain démarrage de l&apos;application principale.</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Informations sur les modules complémentaires</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Module complémentaire</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Désactivation</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Exportation impossible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner ist kein eigener Ordner dieses Benutzers. Es wurde nichts exportiert.</source>
+        <translation>Le dossier d&apos;exportation n&apos;est pas un dossier propre à cet utilisateur. Rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht gespeichert, das Programm bleibt geöffnet.</source>
+        <translation>Le plug-in de filtre n&apos;a indiqué aucun chemin d&apos;exportation valide. L&apos;image résultat n&apos;a pas été enregistrée ; le programme reste ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

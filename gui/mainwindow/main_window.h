@@ -177,8 +177,8 @@ public:
 
     // The document; null without one.
     CExposureSeries* m_pExposureSeries = nullptr;
-    // The file dialogs of the project commands (caption, start, filter);
-    // tests put their own here.
+    // The file dialogs of the project and add-on commands (caption, start,
+    // filter); tests put their own here.
     std::function<QString(const QString&, const QString&, const QString&)> m_openFileDialog;
     std::function<QString(const QString&, const QString&, const QString&)> m_saveFileDialog;
     // The clock of the run-time lines (UTC seconds); tests set their own.
@@ -875,6 +875,68 @@ private:
     // and the news of the current language; empty when there is none.
     QString m_strUpdateInformation;
     QString m_strNewsText;
+
+    // ---- Add-ons, sibling programs and sending the result ----------------
+public:
+    // Imports the package at path (empty: nothing), counts it and shows the
+    // import's box; it takes effect at the next start.
+    void ImportAddon(const QString& path);
+    // The package file names imported and removed in this run, each once,
+    // the latest last.
+    QStringList m_listAddonActivate;
+    QStringList m_listAddonDeactivate;
+    // The program of each entry of m_listSiblingNames, at the same index.
+    QStringList m_listSiblingPrograms;
+    // "Selected" of "selectedexternal.ini": the family combo box's item.
+    void SaveSelectedSibling();
+    // Sends to the editor slot of the host named by the interchange file.
+    void SendToPluginHost();
+    // Starts the program detached with these arguments, never through a shell.
+    void StartExternalProgram(const QString& program, const QStringList& arguments);
+
+public slots:
+    void sendResultImageTo();
+    // Saves the result for ExternalEditor (beside the source image or into
+    // the private export folder, as format) and starts it with the file.
+    void saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format);
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void sendResultImageToNo5();
+    void sendResultImageToNo6();
+    void sendResultImageToNo7();
+    void sendResultImageToNo8();
+    void sendResultImageToNo9();
+    void sendResultImageToNo10();
+    void sendResultImageToNo11();
+    void sendResultImageToNo12();
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
+    void sendResultImageToNo5Action();
+    void sendResultImageToNo6Action();
+    void sendResultImageToNo7Action();
+    void sendResultImageToNo8Action();
+    void sendResultImageToNo9Action();
+    void sendResultImageToNo10Action();
+    void sendResultImageToNo11Action();
+    void sendResultImageToNo12Action();
+
+private:
+    void RemoveUnusedAddonFiles();
+    void LoadAddons();
+    // Editor slot n (0..11) made current, then sent to; refused in filter
+    // plug-in mode when asked from an action.
+    void SendToEditorSlot(unsigned n, bool fromAction);
+    // The example-project box when an example project is open (true).
+    bool RefuseExampleProjectExport();
+    // The options' export format and folder choice, then the send.
+    void SendResultToProgram(const QString& program);
+    // The private export folder emptied of earlier exports, ending in "/";
+    // empty (after saying why) when it cannot be used safely.
+    QString PrepareSendToExportFolder();
 };
 
 // The one main window; set before any dock or tool window exists.

@@ -1,30 +1,101 @@
-// The sibling programs of the product family and the choice among them.
-//
-// Least form of the registrations: none are read yet, so the list of
-// siblings is empty and sending an image says it is not available. The
-// stored choice is real: "selectedexternal.ini" in the user folder.
+// The sibling programs of the product family: each registers itself with an
+// INI file in "KaltrinData" of the home folder; the installed ones fill the
+// family combo box, and the last choice is kept in "selectedexternal.ini".
 
 #include "gui/mainwindow/main_window.h"
 
+#include "gui/mainwindow/addons/caseless_ini.h"
 #include "gui/mainwindow/main_window_log.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-QString selectionFilePath() { return HDRMainWindow::GetUserFolder() + "selectedexternal.ini"; }
+QString siblingSelectionFilePath() { return HDRMainWindow::GetUserFolder() + "selectedexternal.ini"; }
+
+struct SSiblingRegistration {
+    QString application;
+    QString path;
+    QString displayName;
+    int family = 0;
+    int version = 0;
+};
+
+// The program the registration names: an executable regular file at
+// Path/Display_Name, with or without ".exe".
+bool siblingProgramExists(const SSiblingRegistration& registration)
+{
+    if (registration.displayName.isEmpty())
+        return false;
+    const QString base = registration.path + "/" + registration.displayName;
+    for (const QString& candidate : {base + ".exe", base}) {
+        const QFileInfo info(candidate);
+        if (info.isFile() && info.isExecutable())
+            return true;
+    }
+    return false;
+}
+
+bool isListedSibling(const SSiblingRegistration& registration)
+{
+    // Versions 0..4 only; this program itself (family 16, version 2) and
+    // the video programs never.
+    return registration.family >= 0 && registration.version >= 0 && registration.version <= 4 &&
+           !(registration.family == 16 && registration.version == 2) &&
+           !registration.displayName.contains("video", Qt::CaseInsensitive) && siblingProgramExists(registration);
+}
 
 }  // namespace
 
-void HDRMainWindow::LoadAllProductSeriesIniInformation() { m_listSiblingNames.clear(); }
+void HDRMainWindow::LoadAllProductSeriesIniInformation()
+{
+    m_listSiblingNames.clear();
+    m_listSiblingPrograms.clear();
+    const QString folder = QDir::homePath() + "/KaltrinData/";
+    QStringList files = QDir(folder).entryList({"*.ini"}, QDir::Files);
+    std::sort(files.begin(), files.end());
+
+    std::vector<SSiblingRegistration> registrations;
+    for (const QString& file : files) {
+        const CCaselessIni ini(folder + file);
+        SSiblingRegistration registration;
+        registration.application = ini.Text("Application");
+        registration.path = ini.Text("Path");
+        registration.displayName = ini.Text("Display_Name");
+        registration.family = ini.Int("Version_Family", 0);
+        registration.version = ini.Int("Version_Version", 0);
+        if (isListedSibling(registration))
+            registrations.push_back(registration);
+    }
+    // Family ascending, within it the newest version first, then file name
+    // order (kept by the stable sort).
+    std::stable_sort(registrations.begin(), registrations.end(),
+                     [](const SSiblingRegistration& a, const SSiblingRegistration& b) {
+                         return a.family != b.family ? a.family < b.family : a.version > b.version;
+                     });
+    for (const SSiblingRegistration& registration : registrations) {
+        m_listSiblingNames << registration.displayName;
+        m_listSiblingPrograms << registration.application;
+    }
+
+    const std::string rule(61, '_');
+    std::cout << rule << std::endl << "Looking for other installed products" << std::endl;
+    for (const QString& name : m_listSiblingNames)
+        std::cout << name.toLatin1().constData() << std::endl;
+    std::cout << rule << std::endl;
+}
 
 void HDRMainWindow::LoadSelectedSibling()
 {
-    if (!selectedKaltrinComboBox || !QFileInfo::exists(selectionFilePath()))
+    if (!selectedKaltrinComboBox || !QFileInfo::exists(siblingSelectionFilePath()))
         return;
-    const QSettings settings(selectionFilePath(), QSettings::IniFormat);
+    const QSettings settings(siblingSelectionFilePath(), QSettings::IniFormat);
     if (!settings.contains("Selected"))
         return;
     const QString selected = settings.value("Selected").toString();
@@ -35,22 +106,30 @@ void HDRMainWindow::LoadSelectedSibling()
     }
 }
 
-void HDRMainWindow::SelectedKaltrinComboBoxChanged(int)
+void HDRMainWindow::SelectedKaltrinComboBoxChanged(int) { SaveSelectedSibling(); }
+
+void HDRMainWindow::SaveSelectedSibling()
 {
-    QSettings(selectionFilePath(), QSettings::IniFormat)
-        .setValue("Selected", selectedKaltrinComboBox->currentText());
+    if (!selectedKaltrinComboBox || m_listSiblingNames.isEmpty())
+        return;
+    const int index = selectedKaltrinComboBox->currentIndex();
+    if (index < 0 || index >= m_listSiblingNames.size())
+        return;
+    QSettings(siblingSelectionFilePath(), QSettings::IniFormat).setValue("Selected", m_listSiblingNames[index]);
 }
 
 void HDRMainWindow::sendResultImageToKaltrin()
 {
     if (RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
         return;
-    MainWindowLogNotAvailable("HDRMainWindow::sendResultImageToKaltrin");
-}
-
-void HDRMainWindow::sendResultImageToAction()
-{
-    if (RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+    if (RefuseExampleProjectExport())
         return;
-    MainWindowLogNotAvailable("HDRMainWindow::sendResultImageToAction");
+    if (!selectedKaltrinComboBox)
+        return;
+    const int index = selectedKaltrinComboBox->currentIndex();
+    if (index < 0 || index >= m_listSiblingPrograms.size()) {
+        MainWindowLog("HDRMainWindow::sendResultImageToKaltrin() -> No sibling program installed.");
+        return;
+    }
+    SendResultToProgram(m_listSiblingPrograms[index]);
 }

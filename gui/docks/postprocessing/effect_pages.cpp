@@ -8,6 +8,7 @@
 #include "engine/texture_store.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/screen_step.h"
+#include "gui/mainwindow/addon_table.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"
@@ -282,10 +283,6 @@ struct SReadStep {
     int iCount = 0;
 };
 
-// Least forms of the main window's add-on getters: no add-on is loaded yet.
-bool IsAddonAccepted(int) { return false; }
-QString GetAddonPPXml(int) { return QString(); }
-
 }  // namespace
 
 void HDRPostProcessingDockWidget::ReadBuiltInCatalogue()
@@ -296,9 +293,10 @@ void HDRPostProcessingDockWidget::ReadBuiltInCatalogue()
 
 void HDRPostProcessingDockWidget::ReadAddonCatalogues()
 {
-    for (int addon = 0; addon < 128; ++addon) {
-        const QString name = GetAddonPPXml(addon);
-        if (name.isEmpty() || !IsAddonAccepted(addon))
+    for (int addon = 0; addon < kAddonRecordCount; ++addon) {
+        const SAddonRecord* record = AddonRecord(addon);
+        const QString name = record->ppxml;
+        if (name.isEmpty() || !record->accepted)
             continue;
         const QString path = AddonCataloguePath(Helper::UserFolder(), name);
         if (path.isEmpty())

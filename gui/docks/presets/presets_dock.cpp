@@ -133,8 +133,8 @@ void HDRPresetsDockWidget::addAddonPresets()
     const QString folder = AddonPresetFolder();
     for (int i = 0; i < kAddonRecordCount; ++i) {
         const SAddonRecord* record = AddonRecord(i);
-        const QString prefix = record ? record->strPresets : QString();
-        if (!record || !record->bAccepted || prefix.isEmpty())
+        const QString prefix = record ? record->presets : QString();
+        if (!record || !record->accepted || prefix.isEmpty())
             continue;
         for (const QString& name : AddonPresetFileNames(prefix)) {
             const QString path = folder + name;
@@ -143,7 +143,7 @@ void HDRPresetsDockWidget::addAddonPresets()
             seen.insert(path);
             createPresetGroupBox(path, true);
         }
-        logPhase(m_PhaseClock, " ms - Addon " + record->strPPXml + " CreatePresetGroupBoxes");
+        logPhase(m_PhaseClock, " ms - Addon " + record->ppxml + " CreatePresetGroupBoxes");
     }
 }
 

@@ -24,7 +24,7 @@ bool familyPresent(int family)
         return true;
     for (int i = 0; i < kAddonRecordCount; ++i) {
         const SAddonRecord* record = AddonRecord(i);
-        if (!record->bAccepted)
+        if (!record->accepted)
             continue;
         const bool flags[] = {record->textures_2d, record->textures_cd0, record->textures_cd2,
                               record->textures_an, record->textures_nat, record->textures_li};

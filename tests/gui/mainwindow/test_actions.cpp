@@ -162,6 +162,8 @@ TEST_F(MainWindowTest, SelectorChangeIsStored)
 {
     Construct();
     QComboBox* selector = Window()->selectedKaltrinComboBox;
+    // The stored name is the sibling list's entry at the chosen index.
+    Window()->m_listSiblingNames = {"Kaltrin Photo", "Kaltrin Video"};
     selector->addItem("Kaltrin Photo");
     selector->addItem("Kaltrin Video");
     // Adding the first item made it current, which the slot stored.

@@ -3,6 +3,8 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
+#include "gui/options/options_window.h"
+#include "gui/widgets/line_edit.h"
 #include "gui/widgets/message_box.h"
 #include "tests/support/modal_box_answerer.h"
 
@@ -94,6 +96,10 @@ TEST_F(MainWindowTest, OtherPluginTypesAndUnknownKindsShowNothing)
 {
     Construct();
     Window()->SetPluginType("filter");
+    // Sending to the editor goes ahead: with an editor set it asks for no
+    // program, and without a picture it saves and starts nothing.
+    Window()->m_pOptionsWindow->m_pExternalEditorLineEdit[0]->setText("/bin/true");
+    Window()->m_pOptionsWindow->SelectExternalEditor(0);
     Window()->m_openFileDialog = [](const QString&, const QString&, const QString&) { return QString(); };
     Window()->m_openFilesDialog = [](const QString&, const QString&, const QString&, QString*, bool) {
         return QStringList();

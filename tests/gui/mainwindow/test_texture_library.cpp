@@ -237,7 +237,7 @@ TEST_F(TextureLibraryTest, TheNatureFamilyLoadsSnowAndTheMoonAndTheGrainAndTrain
     SAddonRecord* rejected = AddonRecord(3);
     rejected->textures_2d = rejected->textures_an = rejected->textures_li = true;
     SAddonRecord* nature = AddonRecord(7);
-    nature->bAccepted = true;
+    nature->accepted = true;
     nature->textures_nat = true;
     Window()->LoadAllTextures();
     EXPECT_TRUE(Window()->AreTexturesLoaded());
@@ -259,7 +259,7 @@ TEST_F(TextureLibraryTest, The2dFamilyAloneLoads96TexturesWithTheMicroStructures
     for (const auto* table : {&TexturePlanEntries(), &MicroStructureTextureEntries()})
         for (const STexturePlanEntry& entry : *table)
             writeDat(ProgramTextures() + entry.fileName, 6, 1);  // short: black beyond
-    AddonRecord(0)->bAccepted = true;
+    AddonRecord(0)->accepted = true;
     AddonRecord(0)->textures_2d = true;
     Window()->LoadAllTextures();
     int loaded = 0;

@@ -31,12 +31,32 @@ protected:
         QDir().mkpath(UserFolder() + "quorvelpp_vu_000003.ini");  // a folder is no preset
     }
 
-    static void AcceptAddon(int i, const QString& prefix, const QString& ppxml, bool accepted = true)
+    // An installed add-on that the window's start accepts (or rejects: made
+    // for another family); the files sort in the order of i. Its registry
+    // lists the add-on presets, which the start's clean-up would otherwise
+    // delete.
+    void AcceptAddon(int i, const QString& prefix, const QString& ppxml, bool accepted = true)
     {
-        SAddonRecord* record = AddonRecord(i);
-        record->bAccepted = accepted;
-        record->strPresets = prefix;
-        record->strPPXml = ppxml;
+        const QString addons = UserFolder() + "Addons/";
+        const QString description = addons + QString("addon%1.praddon").arg(i, 3, 10, QChar('0'));
+        QDir().mkpath(addons);
+        QFile file(description);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("[Addon]\nname=a%1\nfamily=%2\npresets=%3\nppxml=%4\n")
+                       .arg(i)
+                       .arg(accepted ? 16 : 15)
+                       .arg(prefix, ppxml)
+                       .toUtf8());
+        file.close();
+        QSettings registry(addons + QString("addon%1.ini").arg(i, 3, 10, QChar('0')), QSettings::IniFormat);
+        const QStringList listed{description, AddonFolder() + "pack_1.ini", AddonFolder() + "pack_2.ini",
+                                 AddonFolder() + "other_1.ini"};
+        registry.setValue("Amount", int(listed.size()));
+        for (int k = 0; k < listed.size(); ++k) {
+            registry.setValue(QString("name%1").arg(k), listed[k]);
+            registry.setValue(QString("size%1").arg(k), QFileInfo(listed[k]).size());
+            registry.setValue(QString("checksize%1").arg(k), k == 0);
+        }
     }
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+
+// Installing and removing an add-on package's files below "Addons/" of the
+// user folder, and the file facts the start-up checks read. No widgets: the
+// main window shows the boxes.
+//
+// A package is outside input. Its effect catalogue must be a plain file name
+// and its three content folders must lie inside the package's own folder;
+// every file written or deleted lies inside "Addons/". A package that breaks
+// this is refused before anything is written.
+
+#include "gui/mainwindow/addon_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+enum class EAddonImport {
+    eImported,
+    eIncompatible,  // another product family, or not carrying the add-on mark
+    eTooOld,        // it needs a newer program
+    eUnsafePaths,   // a name of the package leads out of its folder
+};
+
+struct SAddonImport {
+    EAddonImport result = EAddonImport::eIncompatible;
+    SAddonRecord record;  // the package's description
+    QString fileName;     // the package file's name, such as Foo.praddon
+};
+
+// Reads the package at path (a "\" counts as "/"), checks it and copies its
+// description file, effect catalogue, preset files and texture files into
+// "Addons/", "Addons/xml/", "Addons/settings/" and "Addons/textures/" of the
+// user folder (which ends in "/"), then writes its registry file. A file that
+// already is its own destination is left in place rather than deleted.
+SAddonImport ImportAddonPackage(const QString& path, const QString& userFolder);
+
+// Deletes what the registry file of the package file name marks for removal
+// (files inside "Addons/" only) and the registry file itself. False when the
+// registry lists nothing, and then nothing is deleted.
+bool RemoveAddonPackage(const QString& userFolder, const QString& fileName);
+
+// The file names of the folder that end in ".praddon", in name order with
+// letter case significant.
+QStringList InstalledAddonPackages(const QString& addonFolder);
+
+// The size a registry records: the low 32 bits of the length as a signed
+// value; 0 for anything that is not a readable regular file.
+int32_t AddonFileSize(const QString& path);
+
+// True when path, after QDir::cleanPath, lies below folder (not the folder
+// itself).
+bool IsInsideAddonFolder(const QString& path, const QString& folder);

@@ -1,0 +1,260 @@
+// Handing the result image to another program: an external editor of the
+// options, a sibling program, or the photo host that started this program.
+// Every road ends in saveResultImageAndSendTo, which saves the result for
+// the receiver and starts it detached with the file as its one argument; in
+// filter plug-in mode it writes the host's file and closes the window.
+
+#include "gui/mainwindow/main_window.h"
+
+#include "app/application_state.h"
+#include "app/statistic.h"
+#include "engine/settings.h"
+#include "gui/mainwindow/export/result_writers.h"
+#include "gui/mainwindow/main_window_log.h"
+#include "gui/options/options_window.h"
+#include "gui/preview/image_preview.h"
+#include "gui/widgets/combo_box.h"
+#include "gui/widgets/message_box.h"
+#include "model/exposure.h"
+#include "model/exposure_series.h"
+#include "video/movie_handling.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+void showSendToBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    HDRMessageBox box(parent, icon, title, text, QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
+    box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    box.exec();
+}
+
+// The path the writer writes for a target: a final ".tif32" is written as ".tif".
+QString sendToWrittenPath(const QString& target)
+{
+    const SResultFormat* format = FindResultFormat(target);
+    return format ? ResultWrittenPath(target, *format) : target;
+}
+
+QString sendToTimeStamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return QString::asprintf("_%04d%02d%02d_%02d%02d%02d", now.date().year(), now.date().month(), now.date().day(),
+                             now.time().hour(), now.time().minute(), now.time().second());
+}
+
+}  // namespace
+
+bool HDRMainWindow::RefuseExampleProjectExport()
+{
+    if (!m_bExampleProject)
+        return false;
+    showSendToBox(this, QMessageBox::Information, tr("Export nicht möglich"),
+                  tr("Beispielprojekte können nicht exportiert werden."));
+    return true;
+}
+
+void HDRMainWindow::sendResultImageTo()
+{
+    if (RefuseExampleProjectExport() || !m_pOptionsWindow)
+        return;
+    QString program = m_pOptionsWindow->GetExternalEditor();
+    if (program.isEmpty() && !IsFilterPluginMode()) {
+        m_pOptionsWindow->selectExternalClicked();
+        m_pOptionsWindow->applyClicked();
+        program = m_pOptionsWindow->GetExternalEditor();
+        if (program.isEmpty())
+            return;
+    }
+    SendResultToProgram(program);
+}
+
+void HDRMainWindow::sendResultImageToAction()
+{
+    if (RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+        return;
+    sendResultImageTo();
+}
+
+void HDRMainWindow::SendResultToProgram(const QString& program)
+{
+    if (!m_pOptionsWindow)
+        return;
+    static const char* const kFormats[] = {".tif", ".jpg", ".tiff"};
+    const int index = m_pOptionsWindow->m_pExportFormatComboBox->currentIndex();
+    const QString format = index >= 0 && index < 3 ? kFormats[index] : ".tiff";
+    saveResultImageAndSendTo(program, m_pOptionsWindow->m_pUseOriginalPathCheckBox->isChecked(), format);
+}
+
+void HDRMainWindow::SendToEditorSlot(unsigned n, bool fromAction)
+{
+    if (fromAction && RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+        return;
+    if (m_pOptionsWindow)
+        m_pOptionsWindow->SelectExternalEditor(n);
+    sendResultImageTo();
+}
+
+void HDRMainWindow::sendResultImageToNo1() { SendToEditorSlot(0, false); }
+void HDRMainWindow::sendResultImageToNo2() { SendToEditorSlot(1, false); }
+void HDRMainWindow::sendResultImageToNo3() { SendToEditorSlot(2, false); }
+void HDRMainWindow::sendResultImageToNo4() { SendToEditorSlot(3, false); }
+void HDRMainWindow::sendResultImageToNo5() { SendToEditorSlot(4, false); }
+void HDRMainWindow::sendResultImageToNo6() { SendToEditorSlot(5, false); }
+void HDRMainWindow::sendResultImageToNo7() { SendToEditorSlot(6, false); }
+void HDRMainWindow::sendResultImageToNo8() { SendToEditorSlot(7, false); }
+void HDRMainWindow::sendResultImageToNo9() { SendToEditorSlot(8, false); }
+void HDRMainWindow::sendResultImageToNo10() { SendToEditorSlot(9, false); }
+void HDRMainWindow::sendResultImageToNo11() { SendToEditorSlot(10, false); }
+void HDRMainWindow::sendResultImageToNo12() { SendToEditorSlot(11, false); }
+void HDRMainWindow::sendResultImageToNo1Action() { SendToEditorSlot(0, true); }
+void HDRMainWindow::sendResultImageToNo2Action() { SendToEditorSlot(1, true); }
+void HDRMainWindow::sendResultImageToNo3Action() { SendToEditorSlot(2, true); }
+void HDRMainWindow::sendResultImageToNo4Action() { SendToEditorSlot(3, true); }
+void HDRMainWindow::sendResultImageToNo5Action() { SendToEditorSlot(4, true); }
+void HDRMainWindow::sendResultImageToNo6Action() { SendToEditorSlot(5, true); }
+void HDRMainWindow::sendResultImageToNo7Action() { SendToEditorSlot(6, true); }
+void HDRMainWindow::sendResultImageToNo8Action() { SendToEditorSlot(7, true); }
+void HDRMainWindow::sendResultImageToNo9Action() { SendToEditorSlot(8, true); }
+void HDRMainWindow::sendResultImageToNo10Action() { SendToEditorSlot(9, true); }
+void HDRMainWindow::sendResultImageToNo11Action() { SendToEditorSlot(10, true); }
+void HDRMainWindow::sendResultImageToNo12Action() { SendToEditorSlot(11, true); }
+
+QString HDRMainWindow::PrepareSendToExportFolder()
+{
+    // Inside the private temp folder, so no other user can plant the folder
+    // or read the exports; a link there is refused, since emptying it would
+    // delete pictures wherever it points.
+    const QString base = CMovieHandling::TempPath();
+    const QString folder = base.isEmpty() ? QString() : base + "/QUORVELKaltrinExport";
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || info.isSymLink() || (info.exists() && !info.isDir())) {
+        MainWindowLog("HDRMainWindow::saveResultImageAndSendTo() -> Export folder refused: " + folder);
+        showSendToBox(this, QMessageBox::Warning, tr("Warnung"),
+                      tr("Der Exportordner ist kein eigener Ordner dieses Benutzers. Es wurde nichts exportiert.") +
+                          "\n" + QDir::toNativeSeparators(folder));
+        return QString();
+    }
+    if (info.exists()) {
+        QStringList names = QDir(folder).entryList({"*.ti*", "*.jp*"}, QDir::Files);
+        std::sort(names.begin(), names.end());
+        for (const QString& name : names) {
+            const QString path = folder + "/" + name;
+            QFile::remove(path);
+            MainWindowLog("Remove File: " + path);
+        }
+    } else {
+        QDir().mkdir(folder);
+    }
+    return folder + "/";
+}
+
+void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format)
+{
+    const bool filterMode = IsFilterPluginMode();
+    QString name = m_pExposureSeries ? m_pExposureSeries->GetDefaultFileName(30, false) : QString();
+    if (name.isEmpty())
+        name = tr("MyImage");
+
+    QString folder;
+    if (useOriginalPath) {
+        QString master = m_strSourcePath;
+        if (master.isEmpty() && m_pExposureSeries && m_pExposureSeries->GetMaster())
+            master = m_pExposureSeries->GetMaster()->GetFilePath();
+        master.replace('\\', '/');
+        folder = master.left(master.lastIndexOf('/') + 1);
+        MainWindowLog("MasterPath: " + folder);
+        const QString prefix = m_pOptionsWindow ? m_pOptionsWindow->GetExportPrefix() : QString();
+        const QString suffix = m_pOptionsWindow ? m_pOptionsWindow->GetExportSuffix() : QString();
+        if (!prefix.isEmpty())
+            name = prefix + "_" + name;
+        if (!suffix.isEmpty())
+            name = name + "_" + suffix;
+        MainWindowLog("MasterName: " + name);
+    }
+    // Without a source folder (nothing loaded from a file) the export
+    // folder takes the file, never the current directory.
+    if ((!useOriginalPath || folder.isEmpty()) && !filterMode) {
+        folder = PrepareSendToExportFolder();
+        if (folder.isEmpty())
+            return;
+    }
+
+    if (filterMode) {
+        // The host's file: its folder, its name and its extension.
+        const qsizetype dot = m_strExportImage.lastIndexOf('.');
+        const QString hostName = dot < 0 ? m_strExportImage : m_strExportImage.left(dot);
+        const QString hostFormat = dot < 0 ? QString() : m_strExportImage.mid(dot);
+        QString hostFolder = m_strExportPath;
+        hostFolder.replace('\\', '/');
+        // Closing without the file would lose the work: say why and stay.
+        if (m_strExportPath.isEmpty() || !FindResultFormat(hostName + hostFormat)) {
+            MainWindowLog("HDRMainWindow::saveResultImageAndSendTo() -> No export file from the plug-in: " +
+                          m_strExportPath + " " + m_strExportImage);
+            showSendToBox(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht "
+                             "gespeichert, das Programm bleibt geöffnet."));
+            return;
+        }
+        folder = hostFolder + "/";
+        name = hostName;
+        format = hostFormat;
+    }
+
+    QString target = folder + name + format;
+    if (!filterMode && QFileInfo::exists(sendToWrittenPath(target)))
+        target = folder + name + sendToTimeStamp() + format;
+    saveResultImage(target, true);
+    const QString written = sendToWrittenPath(target);
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iImagesExported", 1);
+
+    if (filterMode) {
+        if (!QFileInfo::exists(written)) {
+            MainWindowLog("HDRMainWindow::saveResultImageAndSendTo() -> Nothing written for the plug-in: " + written);
+            return;
+        }
+        MP_UI_SetSaveQuery(0);
+        exit();
+        return;
+    }
+    if (QFileInfo::exists(QDir::toNativeSeparators(written)))
+        StartExternalProgram(QDir::toNativeSeparators(ExternalEditor), {QDir::toNativeSeparators(written)});
+}
+
+void HDRMainWindow::SendToPluginHost()
+{
+    const QString host = m_strImportApplication;
+    if (host != "Lightroom" && host != "Photoshop" && host != "Photoshop Elements")
+        return;
+    const bool previewBefore = CApplicationState::Instance()->m_bPreviewMode;
+    if (m_pImagePreview)
+        m_pImagePreview->SaveViewState();
+    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->GetPreviewModeButton() : nullptr;
+    if (previewBefore && previewButton)
+        previewButton->toggle();
+    if (host == "Photoshop")
+        SendToEditorSlot(1, false);
+    if (host == "Lightroom")
+        SendToEditorSlot(2, false);
+    if (host == "Photoshop Elements")
+        SendToEditorSlot(3, false);
+    if (CApplicationState::Instance()->m_bPreviewMode != previewBefore && previewButton)
+        previewButton->toggle();
+    if (m_pImagePreview)
+        m_pImagePreview->RestoreViewState();
+}
+
+void HDRMainWindow::StartExternalProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess::startDetached(program, arguments);
+}
