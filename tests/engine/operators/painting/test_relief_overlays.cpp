@@ -171,7 +171,7 @@ TEST(ReliefOverlays, ChoicePicksTheSlotOfTheFamily)
     const struct {
         float choice;
         int index;
-    } cases[] = {{0.0f, 0}, {0.16f, 1}, {0.5f, 3}, {1.0f, 6}};
+    } reliefOverlayCases[] = {{0.0f, 0}, {0.16f, 1}, {0.5f, 3}, {1.0f, 6}};
     for (const auto& c : cases) {
         auto p = reliefBlock(1.0f, 0.0f);
         p->p[0][0] = c.choice;
@@ -221,15 +221,15 @@ std::unique_ptr<MP_Params> microBlock(float choice)
     return p;
 }
 
-struct Case {
+struct ReliefOverlayCase {
     const char* name;
     int layerRow;
     std::function<std::unique_ptr<MP_Params>()> make;
 };
 
-const std::vector<Case>& cases()
+const std::vector<ReliefOverlayCase>& reliefOverlayCases()
 {
-    static const std::vector<Case> all = {
+    static const std::vector<ReliefOverlayCase> all = {
         {"MP_calcPixelStructureCloth", 4, [] { return reliefBlock(0.6f, 0.4f); }},
         {"MP_calcPixelStructureCrack", 4,
          [] {
@@ -475,7 +475,7 @@ TEST(ReliefOverlays, StoneChoiceOneIsTheTwentyEighthStone)
 
 TEST(ReliefOverlays, EmptySlotOrRefusedScratchGivesMinusOne)
 {
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         expectRefusedWith(c.name, *c.make(), noTextures, false);
         expectRefusedWith(c.name, *c.make(), installAllTextures, true);
         auto negative = c.make();
@@ -488,7 +488,7 @@ TEST(ReliefOverlays, TinyPicturesAndBrokenSettingsRunSafely)
 {
     // One pixel, one row and one column; then every setting but the choice
     // and the layer row not a number, as a damaged preset gives.
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         SCOPED_TRACE(c.name);
         for (const auto& size : {std::pair{1, 1}, std::pair{57, 1}, std::pair{1, 43}})
             run(c.name, 3, *c.make(), textured(size.first, size.second), false, nullptr, 0, installAllTextures);
@@ -505,7 +505,7 @@ TEST(ReliefOverlays, TinyPicturesAndBrokenSettingsRunSafely)
 TEST(ReliefOverlays, SameBytesAtAnyThreadCountAndInPlace)
 {
     const Image src = textured(97, 150);
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         for (bool blended : {false, true}) {
             auto p = c.make();
             p->p[c.layerRow][0] = blended ? 9.0f : 0.0f;
@@ -528,7 +528,7 @@ TEST(ReliefOverlays, SameBytesAtAnyThreadCountAndInPlace)
 
 namespace {
 
-void cancelOnReport(int, float)
+void cancelReliefOnReport(int, float)
 {
     MP_UI_SetCancelRequest(1);
 }
@@ -538,12 +538,12 @@ TEST(ReliefOverlays, CancelledRunLeavesThePicturesAsTheyCame)
     // Cancelled from the first progress report, after wave 0: 700 rows at
     // one thread run in ten waves.
     const Image src = textured(40, 700);
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         for (bool inPlace : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (inPlace ? " in place" : ""));
             MP_Init("", 1, 1920, 1080);
             installAllTextures();
-            MP_SetProgressEngineReporter(cancelOnReport);
+            MP_SetProgressEngineReporter(cancelReliefOnReport);
             Image image = src;
             Image out = flat(src.width, src.height, 123, 456, 789);
             const Image untouched = out;
@@ -575,7 +575,7 @@ TEST(ReliefOverlays, ProgressAfterEveryFourthWave)
     // 640 rows at one thread: ten waves of 64 rows, reports after waves 0,
     // 4 and 8 in the operator's share [0.5, 0.7].
     const Image src = textured(8, 640);
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         SCOPED_TRACE(c.name);
         MP_Init("", 1, 1920, 1080);
         installAllTextures();
