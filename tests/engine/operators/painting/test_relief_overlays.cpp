@@ -171,7 +171,7 @@ TEST(ReliefOverlays, ChoicePicksTheSlotOfTheFamily)
     const struct {
         float choice;
         int index;
-    } reliefOverlayCases[] = {{0.0f, 0}, {0.16f, 1}, {0.5f, 3}, {1.0f, 6}};
+    } cases[] = {{0.0f, 0}, {0.16f, 1}, {0.5f, 3}, {1.0f, 6}};
     for (const auto& c : cases) {
         auto p = reliefBlock(1.0f, 0.0f);
         p->p[0][0] = c.choice;
