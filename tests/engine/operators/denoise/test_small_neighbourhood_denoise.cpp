@@ -76,7 +76,7 @@ std::unique_ptr<MP_Params> gapfillParams(float threshold, float passes, float me
 
 // Runs a driver at a thread count and panorama mode, in place or into a
 // separate destination.
-NeighbourhoodImage run(NeighbourhoodDriver driver, const MP_Params& base, const NeighbourhoodImage& src, int width, int height, int threads = 4,
+NeighbourhoodImage runNeighbourhood(NeighbourhoodDriver driver, const MP_Params& base, const NeighbourhoodImage& src, int width, int height, int threads = 4,
           bool inPlace = false, bool panorama = false)
 {
     MP_Init("", threads, 1920, 1080);
@@ -232,7 +232,7 @@ TEST(MedianDeNoise, RemovesAHotPixelAndAThinLine)
         NeighbourhoodImage src = flat(W, H, 1000);
         std::fill_n(src.begin() + (5 * W + 7) * 3, 3, 65535);  // the hot pixel
         std::fill_n(src.begin() + 9 * W * 3, W * 3, 50000);    // a one-pixel line
-        EXPECT_EQ(run(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 4, false, panorama),
+        EXPECT_EQ(runNeighbourhood(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 4, false, panorama),
                   flat(W, H, 1000));
     }
 }
@@ -244,8 +244,8 @@ TEST(MedianDeNoise, EdgeColumnWrapsOnlyInPanoramaMode)
     for (int y = 0; y < H; ++y)
         for (int x : {1, 7})
             std::fill_n(src.begin() + (y * W + x) * 3, 3, 50000);
-    const NeighbourhoodImage wrapped = run(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 2, false, true);
-    const NeighbourhoodImage clamped = run(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 2, false, false);
+    const NeighbourhoodImage wrapped = runNeighbourhood(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 2, false, true);
+    const NeighbourhoodImage clamped = runNeighbourhood(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 2, false, false);
     for (int y = 0; y < H; ++y) {
         EXPECT_EQ(wrapped[y * W * 3], 50000) << y;
         EXPECT_EQ(clamped[y * W * 3], 1000) << y;
@@ -257,9 +257,9 @@ TEST(MedianDeNoise, ZeroCurveOrAmountKeepsThePixel)
     const NeighbourhoodImage& src = noisyRamp().noisy;
     auto params = curveParams(1.0f);
     setNeighbourhoodCurve(params.get(), 1, 0.0f);
-    EXPECT_EQ(run(MP_calcPixelDeNoiseMedian, *params, src, kRamp, kRamp), src);
+    EXPECT_EQ(runNeighbourhood(MP_calcPixelDeNoiseMedian, *params, src, kRamp, kRamp), src);
 
-    const NeighbourhoodImage out = run(MP_calcPixelDeNoiseMedian, *curveParams(0.0f), src, kRamp, kRamp);
+    const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelDeNoiseMedian, *curveParams(0.0f), src, kRamp, kRamp);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(std::abs((int)out[i] - (int)src[i]), 1) << i;
 }
@@ -268,13 +268,13 @@ TEST(MedianDeNoise, ZeroCurveOrAmountKeepsThePixel)
 
 TEST(AverageDeNoise, SmoothsNoiseAndKeepsTheStep)
 {
-    expectDenoisedWithStep(run(MP_calcPixelDeNoiseAverage, *curveParams(1.0f), noisyRamp().noisy, kRamp, kRamp));
+    expectDenoisedWithStep(runNeighbourhood(MP_calcPixelDeNoiseAverage, *curveParams(1.0f), noisyRamp().noisy, kRamp, kRamp));
 }
 
 TEST(AverageDeNoise, FlatImageComesBackWithinOneUnit)
 {
     for (uint16_t level : {0, 257, 30000, 65535}) {
-        const NeighbourhoodImage out = run(MP_calcPixelDeNoiseAverage, *curveParams(1.0f), flat(32, 16, level), 32, 16);
+        const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelDeNoiseAverage, *curveParams(1.0f), flat(32, 16, level), 32, 16);
         for (uint16_t v : out)
             ASSERT_LE(std::abs((int)v - level), 1) << level;
     }
@@ -285,8 +285,8 @@ TEST(AverageDeNoise, FlatImageComesBackWithinOneUnit)
 TEST(SubAverageDeNoise, NoAmountOrNoShareKeepsTheImage)
 {
     const NeighbourhoodImage& src = noisyRamp().noisy;
-    EXPECT_EQ(run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(0.0f, 1.0f), src, kRamp, kRamp), src);
-    const NeighbourhoodImage out = run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 0.0f), src, kRamp, kRamp);
+    EXPECT_EQ(runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(0.0f, 1.0f), src, kRamp, kRamp), src);
+    const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 0.0f), src, kRamp, kRamp);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(std::abs((int)out[i] - (int)src[i]), 1) << i;
 }
@@ -295,7 +295,7 @@ TEST(SubAverageDeNoise, WhiteStaysWhite)
 {
     // The window's weighted luminance sum of white is above 32 bits.
     for (bool panorama : {false, true}) {
-        const NeighbourhoodImage out = run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), flat(9, 7, 65535), 9, 7,
+        const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), flat(9, 7, 65535), 9, 7,
                               3, false, panorama);
         for (uint16_t v : out)
             ASSERT_GE(v, 65534) << panorama;
@@ -305,7 +305,7 @@ TEST(SubAverageDeNoise, WhiteStaysWhite)
 TEST(SubAverageDeNoise, SmoothsTheNoisyRamp)
 {
     const NeighbourhoodImage out =
-        run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), noisyRamp().noisy, kRamp, kRamp);
+        runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), noisyRamp().noisy, kRamp, kRamp);
     EXPECT_LE(rampNoise(out), 0.5 * rampNoise(noisyRamp().noisy));
 }
 
@@ -317,8 +317,8 @@ TEST(SubAverageDeNoise, WindowLeavesOutWhatLiesOutsideTheImage)
     NeighbourhoodImage src = flat(3, 3, 0);
     for (int y = 0; y < 3; ++y)
         std::fill_n(src.begin() + y * 9, 3, 9000);
-    const NeighbourhoodImage clamped = run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), src, 3, 3, 1);
-    const NeighbourhoodImage wrapped = run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), src, 3, 3, 1, false, true);
+    const NeighbourhoodImage clamped = runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), src, 3, 3, 1);
+    const NeighbourhoodImage wrapped = runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), src, 3, 3, 1, false, true);
     EXPECT_GT(clamped[3 * 3], wrapped[3 * 3]) << "fewer dark pixels in the clamped window";
     EXPECT_EQ(clamped[0 * 9 + 0], clamped[1 * 9 + 0]) << "clamped rows count like any other";
 }
@@ -331,11 +331,11 @@ TEST(GapfillDeNoise, NoThresholdAndFlatAreasOnlyPassTheRoundTrip)
     NeighbourhoodImage roundTripped = src;
     for (uint16_t& v : roundTripped)
         v = neighbourhoodRoundTrip(v);
-    EXPECT_EQ(run(MP_calcPixelDeNoiseGapfill, *gapfillParams(0.0f, 1.0f, 0.5f), src, kRamp, kRamp), roundTripped);
+    EXPECT_EQ(runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(0.0f, 1.0f, 0.5f), src, kRamp, kRamp), roundTripped);
 
     for (uint16_t level : {257, 20000}) {
         const NeighbourhoodImage flatImage = flat(16, 16, level);
-        EXPECT_EQ(run(MP_calcPixelDeNoiseGapfill, *gapfillParams(1.0f, 1.0f, 0.5f), flatImage, 16, 16),
+        EXPECT_EQ(runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(1.0f, 1.0f, 0.5f), flatImage, 16, 16),
                   flat(16, 16, neighbourhoodRoundTrip(level)));
     }
 }
@@ -343,7 +343,7 @@ TEST(GapfillDeNoise, NoThresholdAndFlatAreasOnlyPassTheRoundTrip)
 TEST(GapfillDeNoise, FillsNoiseAndLeavesTheStep)
 {
     const NeighbourhoodImage& src = noisyRamp().noisy;
-    const NeighbourhoodImage out = run(MP_calcPixelDeNoiseGapfill, *gapfillParams(0.2f, 1.0f, 0.5f), src, kRamp, kRamp);
+    const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(0.2f, 1.0f, 0.5f), src, kRamp, kRamp);
     EXPECT_LE(rampNoise(out), 0.5 * rampNoise(src));
     for (int y = 0; y < kRamp; ++y)
         for (int x : {kStep - 1, kStep})
@@ -357,14 +357,14 @@ TEST(GapfillDeNoise, TenPassesAreTenSinglePassesAtFallingValues)
 {
     const NeighbourhoodImage& src = noisyRamp().noisy;
     const float T = 0.3f, W = 0.8f;
-    const NeighbourhoodImage tenPasses = run(MP_calcPixelDeNoiseGapfill, *gapfillParams(T, 1.0f, W), src, kRamp, kRamp);
+    const NeighbourhoodImage tenPasses = runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(T, 1.0f, W), src, kRamp, kRamp);
     NeighbourhoodImage stepwise = src;
     for (int j = 0; j < 10; ++j)
-        stepwise = run(MP_calcPixelDeNoiseGapfill,
+        stepwise = runNeighbourhood(MP_calcPixelDeNoiseGapfill,
                        *gapfillParams((float)(10 - j) * T / 10.0f, 0.0f, (float)(10 - j) * W / 10.0f), stepwise,
                        kRamp, kRamp, 4, true);
     EXPECT_EQ(tenPasses, stepwise);
-    EXPECT_NE(tenPasses, run(MP_calcPixelDeNoiseGapfill, *gapfillParams(T, 0.0f, W), src, kRamp, kRamp));
+    EXPECT_NE(tenPasses, runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(T, 0.0f, W), src, kRamp, kRamp));
 }
 
 // --- all four -------------------------------------------------------------
@@ -423,10 +423,10 @@ TEST(SmallNeighbourhoodDeNoise, SameBytesAtAnyThreadCountInPlaceAndByName)
                 auto params = op.params();
                 if (masked)
                     addMask(params.get(), op.blendRow);
-                const NeighbourhoodImage reference = run(op.driver, *params, src, W, H, 1, false, panorama);
+                const NeighbourhoodImage reference = runNeighbourhood(op.driver, *params, src, W, H, 1, false, panorama);
                 EXPECT_NE(reference, src);
-                EXPECT_EQ(run(op.driver, *params, src, W, H, 3, false, panorama), reference);
-                EXPECT_EQ(run(op.driver, *params, src, W, H, 8, true, panorama), reference);
+                EXPECT_EQ(runNeighbourhood(op.driver, *params, src, W, H, 3, false, panorama), reference);
+                EXPECT_EQ(runNeighbourhood(op.driver, *params, src, W, H, 8, true, panorama), reference);
 
                 MP_Init("", 2, 1920, 1080);
                 MP_UI_SetPanoramaMode(panorama);

@@ -17,7 +17,7 @@ using namespace paintingtest;
 
 // An 8-bit RGB texture of w x h in `slot`, texel (x, y) = texel(x, y, c).
 template <class Texel>
-void setTexture8(int slot, int w, int h, Texel&& texel)
+void setReliefTexture8(int slot, int w, int h, Texel&& texel)
 {
     auto* data = static_cast<uint8_t*>(std::malloc((size_t)w * h * 3));
     for (int y = 0; y < h; ++y)
@@ -29,14 +29,14 @@ void setTexture8(int slot, int w, int h, Texel&& texel)
 
 void setFlatTexture(int slot, int value)
 {
-    setTexture8(slot, 16, 16, [value](int, int, int) { return value; });
+    setReliefTexture8(slot, 16, 16, [value](int, int, int) { return value; });
 }
 
 // Ripples of differing period in each channel, so every relief moves and
 // shades the picture.
 void setRippleTexture(int slot, int w, int h)
 {
-    setTexture8(slot, w, h, [slot](int x, int y, int c) {
+    setReliefTexture8(slot, w, h, [slot](int x, int y, int c) {
         const float phase = (float)(slot % 7) + (float)c;
         return (int)(127.5f + 127.0f * std::sin(0.31f * (float)x + 0.17f * (float)y * (float)(c + 1) + phase));
     });
@@ -637,7 +637,7 @@ Image greyOf(const Image& src)
 void installFlatGreyMicroTexture()
 {
     installRippleTextures();
-    setTexture8(1000, 48, 40, [](int, int, int) { return 200; });
+    setReliefTexture8(1000, 48, 40, [](int, int, int) { return 200; });
 }
 
 TEST(MicroStructure, FlatBlackTinyOrUnweightedPicturesOnlyConvertColours)

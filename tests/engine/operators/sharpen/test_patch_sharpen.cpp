@@ -58,7 +58,7 @@ PatchImage runPatchSharpen(PatchDriver driver, int threads, const MP_Params& bas
     return inPlace ? image : out;
 }
 
-uint16_t roundTrip(uint16_t v)
+uint16_t patchRoundTrip(uint16_t v)
 {
     return MP_FloatToChannel(MP_ChannelToFloat(v));
 }
@@ -104,7 +104,7 @@ TEST(HDSharpen, FlatImageComesBackUnchanged)
     for (float strength : {0.0f, 0.5f, 1.0f}) {
         const PatchImage out = runPatchSharpen(MP_calcPixelHDSharpen, 3, *sharpenParams(strength, 1.0f, kFullCurve), src);
         for (size_t i = 0; i < src.data.size(); ++i)
-            ASSERT_EQ(out.data[i], roundTrip(src.data[i])) << strength << " " << i;
+            ASSERT_EQ(out.data[i], patchRoundTrip(src.data[i])) << strength << " " << i;
     }
 }
 
@@ -216,7 +216,7 @@ TEST(SharpenOverdrive, FlatNeighbourhoodIsLeftAsItWas)
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 22; ++x)
                 for (int c = 0; c < 3; ++c)
-                    ASSERT_EQ(out.at(x, y, c), roundTrip(src.at(x, y, c))) << x << ", " << y;
+                    ASSERT_EQ(out.at(x, y, c), patchRoundTrip(src.at(x, y, c))) << x << ", " << y;
         EXPECT_NE(std::vector<uint16_t>(out.data.begin() + 3 * 30, out.data.begin() + 3 * 48),
                   std::vector<uint16_t>(src.data.begin() + 3 * 30, src.data.begin() + 3 * 48));
     }
