@@ -3,7 +3,9 @@
 # that follow, its tests discovered by CTest. "LOCK name" lets no two tests
 # holding that lock run at once (tests that need a lot of memory). A test whose
 # libraries link no Qt Widgets gets the test main without widgets, so it cannot
-# come to need them unnoticed.
+# come to need them unnoticed. The files of a program compile in batches of
+# eight as one unit (most of a test file's cost is parsing the same headers);
+# NO_UNITY keeps a program on one unit per file.
 find_package(GTest REQUIRED)
 
 # Registers the tests of TARGET with CTest one suite to a process: a test
@@ -35,7 +37,7 @@ function(quorvel_discover_suites TARGET)
 endfunction()
 
 function(quorvel_test NAME DIR)
-  cmake_parse_arguments(PARSE_ARGV 2 _test "RECURSE" "LOCK" "")
+  cmake_parse_arguments(PARSE_ARGV 2 _test "RECURSE;NO_UNITY" "LOCK" "")
   if(_test_RECURSE)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*.cpp)
   else()
@@ -63,6 +65,9 @@ function(quorvel_test NAME DIR)
     target_precompile_headers(${NAME} REUSE_FROM quorvel_test_pch_core)
   endif()
   target_compile_options(${NAME} PRIVATE ${QUORVEL_NO_DEBUG_INFO})
+  if(NOT _test_NO_UNITY)
+    set_target_properties(${NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   set(_properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(_test_LOCK)
     list(APPEND _properties RESOURCE_LOCK ${_test_LOCK})

@@ -50,7 +50,7 @@ struct FilterCase {
     int cancelRequest;
 };
 
-const FilterCase kCases[] = {
+const FilterCase kFilterCases[] = {
     {"idle: Escape passes", {}, Escape, false, 0, 0},
     {"idle: click passes", {}, Click, false, 0, 0},
     {"calculation: Escape cancels", {.calcRunning = 1}, Escape, true, 0, 1},
@@ -110,7 +110,7 @@ TEST_P(EngineInputFilter, FollowsTheEngineFlags)
         << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EngineInputFilter, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, EngineInputFilter, testing::ValuesIn(kFilterCases),
                          [](const testing::TestParamInfo<FilterCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -27,7 +27,7 @@ const ExifDirectory kCameraSettings = {exifRationals(0x829a, {{1, 800}}), exifSh
 const ExifDirectory kGps = {exifAscii(0x0001, "N"), exifRationals(0x0002, {{48, 1}, {8, 1}, {2345, 100}}), exifAscii(0x0003, "E"),
                         exifRationals(0x0004, {{12, 1}, {30, 1}, {0, 1}})};
 
-QString tempPath(const QString& name) { return QDir::tempPath() + "/" + name; }
+QString exifTempPath(const QString& name) { return QDir::tempPath() + "/" + name; }
 
 std::unique_ptr<CExposure> exposureOf(const QString& path)
 {
@@ -115,7 +115,7 @@ TEST_F(ExifMetadata, CaptureTimeComesFromTheDateTimeTag)
 
 TEST_F(ExifMetadata, CameraJpegFillsTablesAndFields)
 {
-    const QString path = tempPath("camera.jpg");
+    const QString path = exifTempPath("camera.jpg");
     writeJpegWithExif(path, exifTiffData(cameraMain("NIKON CORPORATION"), kCameraSettings, kGps));
     auto exposure = exposureOf(path);
 
@@ -150,7 +150,7 @@ TEST_F(ExifMetadata, CameraJpegFillsTablesAndFields)
 
 TEST_F(ExifMetadata, AFailedReadIsNotRepeated)
 {
-    const QString path = tempPath("later.jpg");
+    const QString path = exifTempPath("later.jpg");
     auto exposure = exposureOf(path);
     EXPECT_TRUE(exposure->GetExifData().first->isEmpty());
     EXPECT_TRUE(exposure->m_bExifRead);
@@ -176,7 +176,7 @@ TEST_F(ExifMetadata, ResolutionWithoutTagsAndOutsideTheReadFormats)
     dense.ReadMetadata(bitmap.get());
     EXPECT_EQ(dense.m_iSourceDpi, 300);
 
-    const QString path = tempPath("picture.bmp");
+    const QString path = exifTempPath("picture.bmp");
     ASSERT_TRUE(FreeImage_Save(FIF_BMP, bitmap.get(), QFile::encodeName(path).constData(), 0));
     auto bmp = exposureOf(path);
     EXPECT_TRUE(bmp->GetExifData().first->isEmpty());
@@ -211,7 +211,7 @@ TEST_F(ExifMetadata, CutOrGarbledBlocksLoadWhatFreeImageGives)
                                  farOffsets, QByteArray("MM\0*", 4)};
     int index = 0;
     for (const QByteArray& block : blocks) {
-        const QString path = tempPath(QString("garbled%1.jpg").arg(index++));
+        const QString path = exifTempPath(QString("garbled%1.jpg").arg(index++));
         writeJpegWithExif(path, block);
         auto exposure = exposureOf(path);
         exposure->GetExifData();
@@ -248,7 +248,7 @@ TEST_F(ExifMetadata, BlocksReachingPastThemselvesAreLeftOutOfTheLoad)
     int index = 0;
     for (const auto& c : cases) {
         EXPECT_FALSE(ExifBlockFits(c.block)) << c.name;
-        const QString path = tempPath(QString("unfit%1.jpg").arg(index++));
+        const QString path = exifTempPath(QString("unfit%1.jpg").arg(index++));
         writeJpegWithExif(path, c.block);
         Bitmap bitmap(FiLoad(FIF_JPEG, path, 0));
         ASSERT_TRUE(bitmap) << c.name;
@@ -260,7 +260,7 @@ TEST_F(ExifMetadata, BlocksReachingPastThemselvesAreLeftOutOfTheLoad)
         EXPECT_EQ(exposure->m_iSourceDpi, 72) << c.name;  // the picture's own header was read
     }
 
-    const QString soundPath = tempPath("sound.jpg");
+    const QString soundPath = exifTempPath("sound.jpg");
     writeJpegWithExif(soundPath, sound);
     Bitmap kept(FiLoad(FIF_JPEG, soundPath, 0));
     ASSERT_TRUE(kept);
@@ -284,7 +284,7 @@ TEST_F(ExifMetadata, OnlyTheUnfitExifSegmentIsCut)
 
 TEST_F(ExifMetadata, AFifoReturnsAtOnce)
 {
-    const QString path = tempPath("pipe.jpg");
+    const QString path = exifTempPath("pipe.jpg");
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     auto exposure = exposureOf(path);
     auto [titles, tables] = exposure->GetExifData();

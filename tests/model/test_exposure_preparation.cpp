@@ -19,7 +19,7 @@ class ExposurePreparation : public ModelTest {};
 using Strings = std::vector<std::string>;
 
 // A loaded PNG-like bitmap with some structure.
-Bitmap makePicture()
+Bitmap makePreparationPicture()
 {
     return makeBitmap(FIT_BITMAP, 64, 48, 24, [](BYTE* p, int x, int y) {
         p[FI_RGBA_RED] = BYTE(x * 4);
@@ -40,7 +40,7 @@ struct Prepared {
     std::vector<uint16_t> pixels;
 };
 
-Prepared prepare(const SRawImportSettings& settings, float previewLuminance = -1.0f, Bitmap bitmap = makePicture())
+Prepared prepare(const SRawImportSettings& settings, float previewLuminance = -1.0f, Bitmap bitmap = makePreparationPicture())
 {
     SettingsScope scope(settings);
     RecordingDrivers recorder(preparationOperators());
@@ -107,7 +107,7 @@ TEST_F(ExposurePreparation, AsksForTheOperatorsItsSettingsName)
 
 TEST_F(ExposurePreparation, WithoutOperatorsThePixelsAreThePlainConversion)
 {
-    Bitmap bitmap = makePicture();
+    Bitmap bitmap = makePreparationPicture();
     std::vector<uint16_t> plain(64 * 48 * 3);
     ConvertFiBitmapToRGB48(bitmap.get(), plain.data(), false);
     SRawImportSettings srgb = withoutCameraMatch();
@@ -160,7 +160,7 @@ TEST_F(ExposurePreparation, ParameterRowsOfTheOperators)
 
 TEST_F(ExposurePreparation, CameraDisplayMatchMovesTowardsThePreviewLuminance)
 {
-    Bitmap bitmap = makePicture();
+    Bitmap bitmap = makePreparationPicture();
     std::vector<uint16_t> plain(64 * 48 * 3);
     ConvertFiBitmapToRGB48(bitmap.get(), plain.data(), false);
     const float mean = MP_CalcAverageLuminance(64, 48, plain.data());
@@ -192,7 +192,7 @@ TEST_F(ExposurePreparation, ReExposeKeepsItsValueAndTheExposureValueStaysUnchang
 {
     SettingsScope scope(SRawImportSettings{});
     RecordingDrivers recorder(preparationOperators());
-    Bitmap bitmap = makePicture();
+    Bitmap bitmap = makePreparationPicture();
     CExposure exposure;
     ASSERT_TRUE(exposure.Load("shot.png", bitmap.get()));
     ASSERT_TRUE(exposure.Prepare(FreeImage_Clone(bitmap.get()), 0.9f));

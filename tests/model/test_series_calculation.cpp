@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint16_t kMarker = 0x1234;
 
-QString writePicture(const QString& name, int width, int height)
+QString writeSeriesPicture(const QString& name, int width, int height)
 {
     const QString path = testsupport::tempDir() + "/" + name;
     Bitmap picture = makeBitmap(FIT_BITMAP, width, height, 24, [&](BYTE* p, int x, int y) {
@@ -52,7 +52,7 @@ protected:
         CDocumentState::Instance().m_bPreviewMode = false;
         MP_UI_SetVideoProcessing(0);
         // The preview only differs from the full size below the preview megapixels.
-        path = writePicture("series.png", 96, 64);
+        path = writeSeriesPicture("series.png", 96, 64);
         VecSExp entries{SExp{path, nullptr, -1.0f}};
         series.LoadImages(entries);
         ASSERT_EQ(series.GetExposureCount(), 1);
@@ -153,7 +153,7 @@ TEST_F(Calculation, WithoutAnActiveExposureNothingIsCopied)
 }
 
 // A series whose working image can never be had.
-class RefusingSeries : public CExposureSeries
+class RefusingCalculationSeries : public CExposureSeries
 {
 public:
     bool AllocateMemory() override { return false; }
@@ -175,7 +175,7 @@ void recordCriticalBox(const QString& title, const QString& text)
 
 TEST_F(Calculation, ARefusedWorkingImageShowsTheBoxInTheGuiThreadAndEndsNothing)
 {
-    RefusingSeries refusing;
+    RefusingCalculationSeries refusing;
     Bitmap bitmap = makeBitmap(FIT_BITMAP, 64, 48, 24, [](BYTE* p, int, int) { p[0] = p[1] = p[2] = 90; });
     SExp entry{path, FreeImage_Clone(bitmap.get()), -1.0f};
     ASSERT_TRUE(refusing.AddImage(entry));
@@ -231,7 +231,7 @@ TEST_F(Calculation, ReloadReadsTheFileAgainOrSaysWhyNot)
     EXPECT_TRUE(exposure->Reload());
     EXPECT_FLOAT_EQ(exposure->m_fExposureValue, 0.5f);
 
-    writePicture("series.png", 80, 64);
+    writeSeriesPicture("series.png", 80, 64);
     EXPECT_FALSE(exposure->Reload());
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages.back().text,

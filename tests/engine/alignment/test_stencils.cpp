@@ -31,7 +31,7 @@ protected:
     void TearDown() override { MP_Release(); }
 };
 
-uint16_t* pixel(Image& img, int w, int x, int y) { return &img[((size_t)y * w + x) * 3]; }
+uint16_t* stencilPixel(Image& img, int w, int x, int y) { return &img[((size_t)y * w + x) * 3]; }
 
 // Noise softened by a box blur and stretched back to a wide range.
 Image smoothTexture(int w, int h, uint32_t seed)
@@ -55,19 +55,19 @@ Image withCopiedDisc(const Image& texture, int ax, int ay, int bx, int by, float
     for (int dy = -e; dy <= e; ++dy)
         for (int dx = -e; dx <= e; ++dx)
             if ((float)(dx * dx + dy * dy) <= radius * radius)
-                std::copy_n(&texture[((size_t)(ay + dy) * W + ax + dx) * 3], 3, pixel(img, W, bx + dx, by + dy));
+                std::copy_n(&texture[((size_t)(ay + dy) * W + ax + dx) * 3], 3, stencilPixel(img, W, bx + dx, by + dy));
     return img;
 }
 
-struct Search {
+struct StencilSearch {
     int result;
     float x, y;
 };
 
-Search find(float scale, const std::vector<float>& dx, const std::vector<float>& dy, const std::vector<float>& r,
+StencilSearch find(float scale, const std::vector<float>& dx, const std::vector<float>& dy, const std::vector<float>& r,
             int index, const Image& image)
 {
-    Search s{0, 5.0f, 5.0f};
+    StencilSearch s{0, 5.0f, 5.0f};
     s.result = MP_StencilFindBestMatch(scale, (int)dx.size(), index, dx.data(), dy.data(), r.data(), W, H,
                                        image.data(), &s.x, &s.y);
     return s;
@@ -87,7 +87,7 @@ TEST_F(Stencils, CopyBlendsFromTheCentreToTheRim)
         int expected;
     } table[] = {{0, 0, 40000}, {2, 0, 37500}, {0, -3, 27343}, {2, 2, 30000}, {4, 0, 0}, {3, 3, 0}};
     for (const auto& c : table)
-        EXPECT_EQ(pixel(destination, W, 80 + c.dx, 60 + c.dy)[1], c.expected) << c.dx << "," << c.dy;
+        EXPECT_EQ(stencilPixel(destination, W, 80 + c.dx, 60 + c.dy)[1], c.expected) << c.dx << "," << c.dy;
 
     // Radius 0 takes exactly the centre pixel, at full weight.
     std::mt19937 random(2);
@@ -97,7 +97,7 @@ TEST_F(Stencils, CopyBlendsFromTheCentreToTheRim)
     Image target((size_t)W * H * 3, 0);
     ASSERT_EQ(MP_CopyStencil(0.5f, 0.5f, 0.0f, 0.25f, 0.25f, W, H, target.data(), texture.data()), MP_SUCCESS);
     Image expected((size_t)W * H * 3, 0);
-    std::copy_n(pixel(texture, W, 40, 30), 3, pixel(expected, W, 80, 60));
+    std::copy_n(stencilPixel(texture, W, 40, 30), 3, stencilPixel(expected, W, 80, 60));
     EXPECT_EQ(target, expected);
     EXPECT_EQ(MP_CopyStencil(0.5f, 0.5f, 0.1f, 0.2f, 0.2f, W, H, nullptr, texture.data()), MP_ZEROPOINTER);
 }
@@ -110,11 +110,11 @@ TEST_F(Stencils, CopiesSkipBadStencilsAndStayInsideAtTheFarEdge)
     const std::vector<float> sx = {0.25f, 1.2f, 0.5f}, sy = {0.25f, 0.5f, 0.5f}, r = {0.0f, 0.05f, 0.05f};
     MP_CopyStencils(3, dx.data(), dy.data(), r.data(), sx.data(), sy.data(), W, H, destination.data(),
                     source.data());
-    EXPECT_EQ(pixel(destination, W, 80, 60)[0], 50000);  // applied
-    EXPECT_EQ(pixel(destination, W, 32, 24)[0], 0);      // its source x lies outside [0, 1]
+    EXPECT_EQ(stencilPixel(destination, W, 80, 60)[0], 50000);  // applied
+    EXPECT_EQ(stencilPixel(destination, W, 32, 24)[0], 0);      // its source x lies outside [0, 1]
     // A point at relative 1 is the last column and row.
-    EXPECT_EQ(pixel(destination, W, W - 1, H - 1)[2], 50000);
-    EXPECT_GT(pixel(destination, W, W - 3, H - 1)[2], 0);
+    EXPECT_EQ(stencilPixel(destination, W, W - 1, H - 1)[2], 50000);
+    EXPECT_GT(stencilPixel(destination, W, W - 3, H - 1)[2], 0);
     const size_t changed = (size_t)std::count_if(destination.begin(), destination.end(), [](uint16_t v) { return v; });
     EXPECT_LT(changed, 3u * 60u);
     // Null arrays: nothing happens.
@@ -135,11 +135,11 @@ TEST_F(Stencils, SearchFindsTheCopiedDisc)
             MP_Release();
             MP_Init("", threads, 1920, 1080);
             MP_SetStencilQuality(quality);
-            const Search exact = find(1.0f, dx, dy, r, 0, image);
+            const StencilSearch exact = find(1.0f, dx, dy, r, 0, image);
             EXPECT_EQ(exact.result, MP_SUCCESS);
             EXPECT_EQ(exact.x, 40.0f / W);
             EXPECT_EQ(exact.y, 40.0f / H);
-            const Search reduced = find(0.5f, dx, dy, r, 0, image);
+            const StencilSearch reduced = find(0.5f, dx, dy, r, 0, image);
             EXPECT_EQ(reduced.result, MP_SUCCESS);
             EXPECT_LE(std::fabs(reduced.x * W - 40.0f), 2.0f);
             EXPECT_LE(std::fabs(reduced.y * H - 40.0f), 2.0f);
@@ -160,7 +160,7 @@ TEST_F(Stencils, EqualErrorsGoToTheLowerTask)
     for (auto [threads, x, y] : {std::tuple{8, 40, 40}, {1, 100, 25}, {3, 100, 25}}) {
         MP_Release();
         MP_Init("", threads, 1920, 1080);
-        const Search s = find(1.0f, {115.0f / W}, {75.0f / H}, {0.06f}, 0, image);
+        const StencilSearch s = find(1.0f, {115.0f / W}, {75.0f / H}, {0.06f}, 0, image);
         EXPECT_EQ(s.result, MP_SUCCESS) << threads;
         EXPECT_EQ(s.x, (float)x / W) << threads;
         EXPECT_EQ(s.y, (float)y / H) << threads;
@@ -179,7 +179,7 @@ TEST_F(Stencils, SearchSameWithAndWithoutTheFastForm)
                 SCOPED_TRACE(testing::Message() << "quality " << quality << ", scale " << scale << ", stencil " << index);
                 MP_SetStencilQuality(quality);
                 std::string line[2];
-                Search found[2];
+                StencilSearch found[2];
                 for (int fast : {0, 1}) {
                     MP_SetOperatorFastPath(fast != 0);
                     testing::internal::CaptureStdout();
@@ -202,7 +202,7 @@ TEST_F(Stencils, SearchNeverOverlapsADestination)
     // A second stencil sits on the best source itself, a third beside it.
     const std::vector<float> dx = {115.0f / W, 40.0f / W, 60.0f / W}, dy = {75.0f / H, 40.0f / H, 55.0f / H};
     const std::vector<float> r = {0.06f, 0.03f, 0.1f};
-    const Search s = find(1.0f, dx, dy, r, 0, image);
+    const StencilSearch s = find(1.0f, dx, dy, r, 0, image);
     ASSERT_EQ(s.result, MP_SUCCESS);
     for (size_t i = 0; i < dx.size(); ++i) {
         const float distance = std::hypot(s.x * W - dx[i] * W, s.y * H - dy[i] * H);
@@ -214,12 +214,12 @@ TEST_F(Stencils, SearchRefusals)
 {
     const Image image = smoothTexture(W, H, 5);
     // Everything masked by a huge neighbour: -3 and (-1, -1).
-    const Search masked = find(1.0f, {0.3f, 0.5f}, {0.3f, 0.5f}, {0.05f, 2.0f}, 0, image);
+    const StencilSearch masked = find(1.0f, {0.3f, 0.5f}, {0.3f, 0.5f}, {0.05f, 2.0f}, 0, image);
     EXPECT_EQ(masked.result, -3);
     EXPECT_EQ(masked.x, -1.0f);
     EXPECT_EQ(masked.y, -1.0f);
     // A destination outside [0, 1], a stencil index that is not there.
-    for (const Search& s : {find(1.0f, {1.5f}, {0.5f}, {0.05f}, 0, image),
+    for (const StencilSearch& s : {find(1.0f, {1.5f}, {0.5f}, {0.05f}, 0, image),
                             find(1.0f, {0.5f}, {std::nanf("")}, {0.05f}, 0, image),
                             find(1.0f, {0.5f}, {0.5f}, {0.05f}, 1, image)}) {
         EXPECT_EQ(s.result, -3);
@@ -242,7 +242,7 @@ TEST_F(Stencils, SearchTraceLine)
     const Image image = withCopiedDisc(texture, 40, 40, 115, 75, 0.12f * H);
     MP_UI_SetDebugOutput(1);
     testing::internal::CaptureStdout();
-    const Search s = find(1.0f, {115.0f / W}, {75.0f / H}, {0.06f}, 0, image);
+    const StencilSearch s = find(1.0f, {115.0f / W}, {75.0f / H}, {0.06f}, 0, image);
     const std::string out = testing::internal::GetCapturedStdout();
     ASSERT_EQ(s.result, MP_SUCCESS);
     EXPECT_TRUE(std::regex_match(
@@ -265,13 +265,13 @@ TEST_F(Stencils, EdgeViewShowsEdgesOnly)
     Image step((size_t)w * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            std::fill_n(pixel(step, w, x, y), 3, (uint16_t)(x < w / 2 ? 10000 : 50000));
+            std::fill_n(stencilPixel(step, w, x, y), 3, (uint16_t)(x < w / 2 ? 10000 : 50000));
     Image out(step.size(), 0);
     MP_StencilEdgeView(0.5f, w, h, step.data(), out.data());
-    const int edge = pixel(out, w, w / 2, h / 2)[1];
+    const int edge = stencilPixel(out, w, w / 2, h / 2)[1];
     EXPECT_GT(edge, 60000);
     for (int x : {2, w - 3})
-        EXPECT_LT(pixel(out, w, x, h / 2)[1] * 4, edge) << x;
+        EXPECT_LT(stencilPixel(out, w, x, h / 2)[1] * 4, edge) << x;
     // Null images: nothing happens.
     Image untouched(step.size(), 0);
     MP_StencilEdgeView(0.5f, w, h, nullptr, untouched.data());

@@ -40,7 +40,7 @@ double meanDifference(const Image& a, const Image& b)
     return sum / (double)a.data.size();
 }
 
-Image blank(const Image& like)
+Image blankWindowImage(const Image& like)
 {
     return Image{like.width, like.height, std::vector<uint16_t>(like.data.size(), 0)};
 }
@@ -56,7 +56,7 @@ const WindowKernel kKernels[] = {
     {"MP_calcPixelColorClouds", 3, 0.004f, 0.06f},
 };
 
-std::unique_ptr<MP_Params> kernelBlock(const WindowKernel& kernel, float p0, float p1, bool layerRow, bool geometry)
+std::unique_ptr<MP_Params> windowKernelBlock(const WindowKernel& kernel, float p0, float p1, bool layerRow, bool geometry)
 {
     auto params = noisystep::lumPatchParams(p0, p1, 2, 1.0f);
     params->loopstep = 1;
@@ -88,7 +88,7 @@ protected:
     static std::string execute(const char* name, MP_Params* block, const Image& src, Image* out)
     {
         Image in = src;
-        *out = blank(src);
+        *out = blankWindowImage(src);
         testing::internal::CaptureStdout();
         const int result = testsupport::openCLCpuDevice().manager->executeKernel(
             name, src.width, src.height, in.data.data(), out->data.data(), 6, 6, block, -1, 0.0f, 1.0f, true, true);
@@ -113,7 +113,7 @@ protected:
     {
         MP_Params params = filled;
         Image in = src;
-        Image out = blank(src);
+        Image out = blankWindowImage(src);
         EXPECT_EQ(MP_calcCPUKernel(name, src.width, src.height, in.data.data(), out.data.data(), 6, 6, &params, -1,
                                    0.0f, 1.0f),
                   0)
@@ -144,7 +144,7 @@ TEST_F(WindowSmoothingKernels, AgreeWithTheDriversOnRandomParts)
                                      std::to_string(height) + ", p0 " + std::to_string(p0) + ", p1 " +
                                      std::to_string(p1) + (layerRow ? ", layer row" : "") +
                                      (geometry ? ", geometry set" : "") + (i % 3 == 0 ? ", panorama" : "");
-            const auto block = kernelBlock(kernel, p0, p1, layerRow, geometry);
+            const auto block = windowKernelBlock(kernel, p0, p1, layerRow, geometry);
             MP_Params filled;
             const Image device = onDevice(kernel.name, *block, part, &filled);
             const Image engine = onCpu(kernel.name, filled, part);
@@ -173,7 +173,7 @@ TEST_F(WindowSmoothingKernels, StripesGiveTheOnePassBytes)
     for (const WindowKernel& kernel : kKernels)
         for (int panorama : {0, 1}) {
             MP_UI_SetPanoramaMode(panorama);
-            const auto block = kernelBlock(kernel, kernel.p0High, 0.8f, true, true);
+            const auto block = windowKernelBlock(kernel, kernel.p0High, 0.8f, true, true);
             MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, testsupport::openCLCpuDevice().limit);
             const Image onePass = onDevice(kernel.name, *block, input);
             MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1000000.0);

@@ -23,12 +23,12 @@ protected:
     }
 };
 
-using Plane = std::vector<uint16_t>;
+using Plane3x3 = std::vector<uint16_t>;
 
 // The median by sorting the nine clamped neighbours.
-Plane referenceMedian(const Plane& p, int w, int h)
+Plane3x3 referenceMedian(const Plane3x3& p, int w, int h)
 {
-    Plane out(p.size());
+    Plane3x3 out(p.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint16_t v[9];
@@ -48,10 +48,10 @@ TEST_F(PlaneFilters, MedianIsTheExactNeighbourhoodMedian)
 {
     const int w = 13, h = 7;
     std::mt19937 rng(3);
-    Plane p((size_t)w * h);
+    Plane3x3 p((size_t)w * h);
     for (uint16_t& v : p)
         v = (uint16_t)(rng() & 0xFFFF);
-    const Plane expect = referenceMedian(p, w, h);
+    const Plane3x3 expect = referenceMedian(p, w, h);
     ASSERT_EQ(MP_MT_MedianGrey16(1, w, h, p.data()), MP_SUCCESS);
     EXPECT_EQ(p, expect);
 }
@@ -59,14 +59,14 @@ TEST_F(PlaneFilters, MedianIsTheExactNeighbourhoodMedian)
 TEST_F(PlaneFilters, MedianRemovesIsolatedPixelsAndKeepsAnEdge)
 {
     const int w = 8, h = 6;
-    Plane p((size_t)w * h, 1000);
+    Plane3x3 p((size_t)w * h, 1000);
     for (int y = 0; y < h; ++y)
         for (int x = 5; x < w; ++x)
             p[(size_t)y * w + x] = 50000;  // an edge at column 5
     p[2 * w + 2] = 65535;                 // isolated bright
     p[4 * w + 1] = 0;                     // isolated dark
     p[0] = 65535;                         // bright corner
-    Plane expect((size_t)w * h, 1000);
+    Plane3x3 expect((size_t)w * h, 1000);
     for (int y = 0; y < h; ++y)
         for (int x = 5; x < w; ++x)
             expect[(size_t)y * w + x] = 50000;
@@ -79,7 +79,7 @@ TEST_F(PlaneFilters, ErosionPullsTowardsDarkerNeighboursOnly)
     // Centre 1000 with one darker edge neighbour (0) and one darker diagonal
     // (400): (1000 + 16 x 0 + 8 x 400) / (1 + 16 + 8) = 168.
     const int w = 5, h = 5;
-    Plane p((size_t)w * h, 1000);
+    Plane3x3 p((size_t)w * h, 1000);
     p[2 * w + 1] = 0;
     p[1 * w + 3] = 400;
     ASSERT_EQ(MP_MT_ErodeGrey16Soft(1, w, h, p.data()), MP_SUCCESS);
@@ -92,23 +92,23 @@ TEST_F(PlaneFilters, ErosionPullsTowardsDarkerNeighboursOnly)
     // right neighbour (column 1, value 0) pulls: 1000 / 17 = 58.
     EXPECT_EQ(p[2 * w + 0], 58);
 
-    Plane flat((size_t)w * h, 777);
+    Plane3x3 flat((size_t)w * h, 777);
     ASSERT_EQ(MP_MT_ErodeGrey16Soft(3, w, h, flat.data()), MP_SUCCESS);
-    EXPECT_EQ(flat, Plane((size_t)w * h, 777));
+    EXPECT_EQ(flat, Plane3x3((size_t)w * h, 777));
 }
 
 TEST_F(PlaneFilters, EvenAndOddIterationCountsEndInThePlane)
 {
     const int w = 11, h = 9;
     std::mt19937 rng(8);
-    Plane p((size_t)w * h);
+    Plane3x3 p((size_t)w * h);
     for (uint16_t& v : p)
         v = (uint16_t)(rng() & 0xFFFF);
     for (const int iterations : {2, 3}) {
-        Plane expect = p;
+        Plane3x3 expect = p;
         for (int i = 0; i < iterations; ++i)
             expect = referenceMedian(expect, w, h);
-        Plane got = p;
+        Plane3x3 got = p;
         ASSERT_EQ(MP_MT_MedianGrey16(iterations, w, h, got.data()), MP_SUCCESS);
         EXPECT_EQ(got, expect) << iterations;
     }
@@ -116,13 +116,13 @@ TEST_F(PlaneFilters, EvenAndOddIterationCountsEndInThePlane)
 
 TEST_F(PlaneFilters, ChecksComeInTheirOrder)
 {
-    Plane p(16, 5);
+    Plane3x3 p(16, 5);
     EXPECT_EQ(MP_MT_MedianGrey16(1, 0, 4, nullptr), MP_ZEROPOINTER);
     EXPECT_EQ(MP_MT_ErodeGrey16Soft(1, 4, 0, p.data()), MP_NORESOLUTION);
     EXPECT_EQ(MP_MT_ErodeGrey16Soft(1, -3, 4, p.data()), MP_NORESOLUTION);
     // A scratch buffer that cannot be had.
     EXPECT_EQ(MP_MT_MedianGrey16(1, 1 << 30, 1 << 30, p.data()), MP_OUTOFMEMORY);
-    EXPECT_EQ(p, Plane(16, 5));
+    EXPECT_EQ(p, Plane3x3(16, 5));
 }
 
 TEST_F(PlaneFilters, ACancelledRunNeverCopiesTheScratchBufferOver)
@@ -132,9 +132,9 @@ TEST_F(PlaneFilters, ACancelledRunNeverCopiesTheScratchBufferOver)
     auto* scratch = static_cast<uint16_t*>(MP_GetBuffer((uint64_t)w * h * 2));
     ASSERT_NE(scratch, nullptr);
     std::fill(scratch, scratch + w * h, 9);
-    Plane p((size_t)w * h, 1000);
+    Plane3x3 p((size_t)w * h, 1000);
     p[8] = 65535;
-    const Plane before = p;
+    const Plane3x3 before = p;
     MP_UI_SetCancelRequest(1);
     ASSERT_EQ(MP_MT_MedianGrey16(1, w, h, p.data()), MP_SUCCESS);
     EXPECT_EQ(p, before);

@@ -29,7 +29,7 @@ Plane randomPlane(size_t count, unsigned seed, int low = 0, int high = 65535)
     return p;
 }
 
-Plane constantPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b)
+Plane spConstantPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b)
 {
     Plane p((size_t)w * h * 3);
     for (size_t i = 0; i < p.size(); i += 3) {
@@ -145,7 +145,7 @@ TEST_F(SPEffects, PixelRulesAtFullWeight)
     };
     for (const Case& k : cases) {
         SPScene s(4, 2, 4, 2);
-        s.source = constantPicture(4, 2, k.in[0], k.in[1], k.in[2]);
+        s.source = spConstantPicture(4, 2, k.in[0], k.in[1], k.in[2]);
         s.params.pSource = s.source.data();
         s.effect(k.effect, s.fullMask());
         ASSERT_EQ(MP_UI_CalcSPEffects(&s.params, MP_SP_CALC_EFFECTS), MP_SUCCESS);
@@ -161,7 +161,7 @@ TEST_F(SPEffects, PixelRulesAtFullWeight)
 
     // Red eye pulls red to the mean of green and blue and keeps those.
     SPScene eye(3, 3, 3, 3);
-    eye.source = constantPicture(3, 3, 60000, 10000, 10000);
+    eye.source = spConstantPicture(3, 3, 60000, 10000, 10000);
     eye.params.pSource = eye.source.data();
     eye.effect(12, eye.fullMask());
     ASSERT_EQ(MP_UI_CalcSPEffects(&eye.params, MP_SP_CALC_EFFECTS), MP_SUCCESS);
@@ -171,7 +171,7 @@ TEST_F(SPEffects, PixelRulesAtFullWeight)
 
     // Brighten and darken move a mid grey the expected way.
     SPScene light(4, 4, 4, 4);
-    light.source = constantPicture(4, 4, 20000, 20000, 20000);
+    light.source = spConstantPicture(4, 4, 20000, 20000, 20000);
     light.params.pSource = light.source.data();
     light.effect(2, light.fullMask());
     ASSERT_EQ(MP_UI_CalcSPEffects(&light.params, MP_SP_CALC_EFFECTS), MP_SUCCESS);
@@ -212,9 +212,9 @@ TEST_F(SPEffects, BlurStageMatchesTheWholePictureBlurAlsoInTheBrushSquare)
 TEST_F(SPEffects, CompositeIdentityAndItsDebugLine)
 {
     SPScene s(8, 6, 8, 6);
-    s.source = constantPicture(8, 6, 12345, 12345, 12345);
+    s.source = spConstantPicture(8, 6, 12345, 12345, 12345);
     s.params.pSource = s.source.data();
-    Plane grey = constantPicture(8, 6, 30000, 30000, 30000);
+    Plane grey = spConstantPicture(8, 6, 30000, 30000, 30000);
     s.params.pCompositeMask[0] = s.fullMask();
     s.params.pCompositeImage[0] = grey.data();
     s.params.iCompositeActive[0] = 1;
@@ -460,8 +460,8 @@ TEST_F(SPEffects, LocalEffectsMoveEdgesTheirWay)
 
     // ColorShift takes the base picture's colour and keeps the brightness.
     SPScene shift(6, 6, 6, 6);
-    shift.source = constantPicture(6, 6, 30000, 30000, 30000);
-    shift.base = constantPicture(6, 6, 40000, 10000, 10000);
+    shift.source = spConstantPicture(6, 6, 30000, 30000, 30000);
+    shift.base = spConstantPicture(6, 6, 40000, 10000, 10000);
     shift.params.pSource = shift.source.data();
     shift.params.pBaseImage = shift.base.data();
     shift.effect(5, shift.fullMask());

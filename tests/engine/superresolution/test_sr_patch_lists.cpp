@@ -69,16 +69,16 @@ struct SrPatchLists : EngineThreads {
     }
 };
 
-struct Result {
+struct PatchListResult {
     std::vector<uint16_t> keys, details;
     std::vector<int32_t> counts, starts;
     int32_t patches;
-    bool operator==(const Result&) const = default;
+    bool operator==(const PatchListResult&) const = default;
 };
 
-Result take()
+PatchListResult take()
 {
-    Result r;
+    PatchListResult r;
     r.patches = MP_SR_solidPatchCount;
     r.keys.assign(MP_SR_patchList.keys, MP_SR_patchList.keys + (size_t)r.patches * 4);
     r.details.assign(MP_SR_patchList.details, MP_SR_patchList.details + (size_t)r.patches * 4);
@@ -122,7 +122,7 @@ TEST_F(SrPatchLists, SingleListBuildIsTheSameForOneAndEightThreads)
 {
     const Image work = structuredImage(kW, kH, 1);
     const Image base = structuredImage(kW / 2, kH / 2, 2);
-    Result results[2];
+    PatchListResult results[2];
     for (int i = 0; i < 2; ++i) {
         start(i == 0 ? 1 : 8, false);
         const std::vector<Image> materials = installMaterials();
@@ -155,7 +155,7 @@ TEST_F(SrPatchLists, SingleListBuildIsTheSameForOneAndEightThreads)
 TEST_F(SrPatchLists, ThreadedBuildFollowsItsListCount)
 {
     const Image work = structuredImage(kW, kH, 3);
-    Result results[2];
+    PatchListResult results[2];
     for (int i = 0; i < 2; ++i) {
         start(i == 0 ? 2 : 8, true);
         MP_SR_patchThreads = 2;  // as the entry lowers it for a small step
@@ -195,7 +195,7 @@ TEST_F(SrPatchLists, OneThreadListEqualsTheSingleList)
     start(3, true);
     MP_SR_values.SRpgpd = 1;
     build(false, work);
-    const Result single = take();
+    const PatchListResult single = take();
     MP_SR_patchThreads = 1;
     build(true, work);
     EXPECT_GT(single.patches, 1000);

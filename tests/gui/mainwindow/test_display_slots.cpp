@@ -28,7 +28,7 @@
 namespace {
 
 // A PNG of that size: red rising to the right, green downwards, blue fixed.
-QString writePicture(const QString& name, int width, int height)
+QString writeDisplayPicture(const QString& name, int width, int height)
 {
     const QString path = testsupport::tempDir() + "/" + name;
     FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
@@ -74,7 +74,7 @@ protected:
     void LoadDocument(int width = 96, int height = 64, bool exposures = false)
     {
         auto* series = new CExposureSeries();
-        VecSExp entries{SExp{writePicture("document.png", width, height), nullptr, -1.0f}};
+        VecSExp entries{SExp{writeDisplayPicture("document.png", width, height), nullptr, -1.0f}};
         series->LoadImages(entries);
         ASSERT_EQ(series->GetExposureCount(), 1);
         Window()->m_pExposureSeries = series;

@@ -15,11 +15,11 @@
 
 namespace {
 
-const QString kNewImageData = "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.";
+const QString kGuardNewImageData = "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.";
 
 // The application delivers a drop only during a real drag; the handler is
 // called as the window's drop would call it.
-struct DropAccess : HDRMainWindow {
+struct GuardDropAccess : HDRMainWindow {
     using HDRMainWindow::dropEvent;
 };
 
@@ -28,7 +28,7 @@ void dropFile(HDRMainWindow* window, const QString& path)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    void (HDRMainWindow::*handler)(QDropEvent*) = &DropAccess::dropEvent;
+    void (HDRMainWindow::*handler)(QDropEvent*) = &GuardDropAccess::dropEvent;
     (window->*handler)(&drop);
 }
 
@@ -41,12 +41,12 @@ struct Command {
 std::vector<Command> refusingCommands()
 {
     return {
-        {"loadVideo", [](HDRMainWindow* w) { w->loadVideo(); }, kNewImageData},
-        {"openProjectFromAction", [](HDRMainWindow* w) { w->openProjectFromAction(); }, kNewImageData},
-        {"newProjectFromAction", [](HDRMainWindow* w) { w->newProjectFromAction(); }, kNewImageData},
-        {"exampleProject", [](HDRMainWindow* w) { w->exampleProject(); }, kNewImageData},
-        {"second start", [](HDRMainWindow* w) { w->receiveMessage("/pictures/a.mp4"); }, kNewImageData},
-        {"drop", [](HDRMainWindow* w) { dropFile(w, "/pictures/b.png"); }, kNewImageData},
+        {"loadVideo", [](HDRMainWindow* w) { w->loadVideo(); }, kGuardNewImageData},
+        {"openProjectFromAction", [](HDRMainWindow* w) { w->openProjectFromAction(); }, kGuardNewImageData},
+        {"newProjectFromAction", [](HDRMainWindow* w) { w->newProjectFromAction(); }, kGuardNewImageData},
+        {"exampleProject", [](HDRMainWindow* w) { w->exampleProject(); }, kGuardNewImageData},
+        {"second start", [](HDRMainWindow* w) { w->receiveMessage("/pictures/a.mp4"); }, kGuardNewImageData},
+        {"drop", [](HDRMainWindow* w) { dropFile(w, "/pictures/b.png"); }, kGuardNewImageData},
         {"exposureSeriesBrowse", [](HDRMainWindow* w) { w->exposureSeriesBrowse(); },
          "Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."},
         {"sendResultImageToAction", [](HDRMainWindow* w) { w->sendResultImageToAction(); },

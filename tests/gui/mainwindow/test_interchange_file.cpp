@@ -14,7 +14,7 @@
 
 namespace {
 
-QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
+QString writeInterchangeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 {
     const QString path = dir.filePath("in.lif");
     QFile file(path);
@@ -101,12 +101,12 @@ TEST(InterchangeFile, FileIsUtf8UnlessItStartsWithAByteOrderMark)
     const QStringList expected{folder + QString::fromUtf8("/ä.jpg")};
 
     QString text;
-    ASSERT_TRUE(ReadInterchangeText(writeFile(dir, xml.toUtf8()), &text));
+    ASSERT_TRUE(ReadInterchangeText(writeInterchangeFile(dir, xml.toUtf8()), &text));
     EXPECT_EQ(ParseInterchangeText(text).images, expected);
 
     QByteArray utf16("\xFF\xFE", 2);
     utf16.append(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
-    ASSERT_TRUE(ReadInterchangeText(writeFile(dir, utf16), &text));
+    ASSERT_TRUE(ReadInterchangeText(writeInterchangeFile(dir, utf16), &text));
     EXPECT_EQ(ParseInterchangeText(text).images, expected);
 }
 

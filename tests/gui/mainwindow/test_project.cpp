@@ -64,13 +64,13 @@ public:
     QString padding;
 };
 
-QByteArray readFile(const QString& path)
+QByteArray readProjectFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& content)
+void writeProjectFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -160,7 +160,7 @@ TEST_F(ProjectTest, SaveAsWritesTheFileAndItsDataFolder)
     EXPECT_EQ(path, m_folder + "/abc.quorvelProject");
     EXPECT_FALSE(Window()->saveProjectAct->isEnabled());
     EXPECT_EQ(entriesOf(m_folder), (QStringList{"abc.quorvelProject", "abc.quorveldata"}));
-    EXPECT_EQ(readFile(m_folder + "/abc.quorveldata/small.dat"), "small");
+    EXPECT_EQ(readProjectFile(m_folder + "/abc.quorveldata/small.dat"), "small");
     EXPECT_EQ(HDRMainWindow::GetLastDialogPath("lastDialogPath"), m_folder);
 
     QSettings file(path, QSettings::IniFormat);
@@ -181,13 +181,13 @@ TEST_F(ProjectTest, SavingAgainReplacesFilesAndKeepsSubfolders)
 {
     LoadDocument();
     const QString path = SaveAs("abc");
-    writeFile(m_folder + "/abc.quorveldata/stale.dat", "old");
-    writeFile(m_folder + "/abc.quorveldata/temp0/undo.dat", "level");
+    writeProjectFile(m_folder + "/abc.quorveldata/stale.dat", "old");
+    writeProjectFile(m_folder + "/abc.quorveldata/temp0/undo.dat", "level");
     m_participant->value = 9;
     Window()->saveProject();
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 9);
     EXPECT_FALSE(QFileInfo::exists(m_folder + "/abc.quorveldata/stale.dat"));
-    EXPECT_EQ(readFile(m_folder + "/abc.quorveldata/temp0/undo.dat"), "level");
+    EXPECT_EQ(readProjectFile(m_folder + "/abc.quorveldata/temp0/undo.dat"), "level");
     EXPECT_EQ(entriesOf(m_folder), (QStringList{"abc.quorvelProject", "abc.quorveldata"}));
 }
 
@@ -195,7 +195,7 @@ TEST_F(ProjectTest, AFailedSaveLeavesTheEarlierProject)
 {
     LoadDocument();
     const QString path = SaveAs("abc");
-    const QByteArray earlier = readFile(path);
+    const QByteArray earlier = readProjectFile(path);
     ASSERT_FALSE(earlier.isEmpty());
     Window()->saveProjectAct->setEnabled(true);
 
@@ -219,21 +219,21 @@ TEST_F(ProjectTest, AFailedSaveLeavesTheEarlierProject)
         m_participant->padding.clear();
         EXPECT_TRUE(clicker.log.contains("Dateifehler: " + path + " konnte nicht erstellt werden")) << clicker.log.toStdString();
     }
-    EXPECT_EQ(readFile(path), earlier);
-    EXPECT_EQ(readFile(m_folder + "/abc.quorveldata/small.dat"), "small");
+    EXPECT_EQ(readProjectFile(path), earlier);
+    EXPECT_EQ(readProjectFile(m_folder + "/abc.quorveldata/small.dat"), "small");
     EXPECT_EQ(entriesOf(m_folder), (QStringList{"abc.quorvelProject", "abc.quorveldata"}));
     EXPECT_TRUE(Window()->saveProjectAct->isEnabled());
 
     // A data folder blocked by a file of its name.
-    writeFile(m_folder + "/blocked.quorvelProject", "[General]\nVersion=200\n");
-    writeFile(m_folder + "/blocked.quorveldata", "a file");
+    writeProjectFile(m_folder + "/blocked.quorvelProject", "[General]\nVersion=200\n");
+    writeProjectFile(m_folder + "/blocked.quorveldata", "a file");
     {
         testsupport::ContinueClicker clicker;
         SaveAs("blocked");
         EXPECT_TRUE(clicker.log.contains("Dateifehler: " + m_folder + " konnte nicht erstellt werden"));
     }
-    EXPECT_EQ(readFile(m_folder + "/blocked.quorvelProject"), "[General]\nVersion=200\n");
-    EXPECT_EQ(readFile(m_folder + "/blocked.quorveldata"), "a file");
+    EXPECT_EQ(readProjectFile(m_folder + "/blocked.quorvelProject"), "[General]\nVersion=200\n");
+    EXPECT_EQ(readProjectFile(m_folder + "/blocked.quorveldata"), "a file");
     EXPECT_EQ(entriesOf(m_folder).size(), 4);
 }
 
@@ -252,7 +252,7 @@ TEST_F(ProjectTest, RejectedProjectFilesEmptyThePath)
     };
     for (const auto& c : cases) {
         const QString path = m_folder + "/" + c.name + ".quorvelProject";
-        writeFile(path, c.file);
+        writeProjectFile(path, c.file);
         if (c.dataFolder)
             QDir().mkpath(m_folder + "/" + c.name + ".quorveldata");
         EXPECT_EQ(Open(path), c.said) << c.name;
@@ -286,15 +286,15 @@ TEST_F(ProjectTest, HostileUndoLevelsAreBoundedByTheFoldersPresent)
     LoadDocument();
     const QString path = SaveAs("abc");
     const QString data = m_folder + "/abc.quorveldata";
-    writeFile(data + "/temp0/undo.dat", "zero");
-    writeFile(data + "/temp1/undo.dat", "one");
-    writeFile(data + "/temp1/datetime.ini", "[General]\ndatetime=13.12.2026\n");
+    writeProjectFile(data + "/temp0/undo.dat", "zero");
+    writeProjectFile(data + "/temp1/undo.dat", "one");
+    writeProjectFile(data + "/temp1/datetime.ini", "[General]\ndatetime=13.12.2026\n");
     const QString outside = QFileInfo(UserFolder()).dir().absolutePath() + "/outside";
-    writeFile(outside + "/keep.dat", "keep");
-    writeFile(UserFolder() + "temp5/mine.dat", "mine");
+    writeProjectFile(outside + "/keep.dat", "keep");
+    writeProjectFile(UserFolder() + "temp5/mine.dat", "mine");
 
     const auto openWithLevel = [&](const QByteArray& timeline) {
-        writeFile(data + "/timeline.ini", timeline);
+        writeProjectFile(data + "/timeline.ini", timeline);
         Window()->saveProjectAct->setEnabled(false);
         EXPECT_EQ(Open(path), "");
         return Window()->GetUndoLevel();
@@ -305,7 +305,7 @@ TEST_F(ProjectTest, HostileUndoLevelsAreBoundedByTheFoldersPresent)
     ASSERT_EQ(timeline->GetEntryCount(), 2);
     EXPECT_EQ(timeline->GetNewestIndex(), 1);
     EXPECT_EQ(timeline->GetGroupBox(1)->title(), "13.12.2026");
-    EXPECT_EQ(readFile(UserFolder() + "temp1/undo.dat"), "one");
+    EXPECT_EQ(readProjectFile(UserFolder() + "temp1/undo.dat"), "one");
 
     // Past the int range: bounded before anything is counted with it.
     for (const QByteArray& huge : {QByteArray("2147483647"), QByteArray("2147483648"), QByteArray("9223372036854775807")})
@@ -325,9 +325,9 @@ TEST_F(ProjectTest, HostileUndoLevelsAreBoundedByTheFoldersPresent)
     EXPECT_EQ(openWithLevel("[General]\nundolevel=1\n"), 0);
     EXPECT_FALSE(QFileInfo::exists(UserFolder() + "temp1"));
 
-    EXPECT_EQ(readFile(outside + "/keep.dat"), "keep");
+    EXPECT_EQ(readProjectFile(outside + "/keep.dat"), "keep");
     EXPECT_EQ(entriesOf(outside), QStringList{"keep.dat"});
-    EXPECT_EQ(readFile(UserFolder() + "temp5/mine.dat"), "mine");
+    EXPECT_EQ(readProjectFile(UserFolder() + "temp5/mine.dat"), "mine");
 }
 
 TEST_F(ProjectTest, NonFiniteValuesReadAsMissingAndTheProjectSavesAgain)
@@ -358,15 +358,15 @@ TEST_F(ProjectTest, CutOrNoisyProjectFilesLoadWithoutHarm)
 {
     LoadDocument();
     const QString path = SaveAs("abc");
-    const QByteArray sound = readFile(path);
+    const QByteArray sound = readProjectFile(path);
     QByteArray noise(4096, '\0');
     for (int i = 0; i < noise.size(); ++i)
         noise[i] = char((i * 7919 + 13) % 256);
     for (const QByteArray& content : {sound.left(sound.size() / 2), noise, QByteArray("[General]\nVersion=2")}) {
-        writeFile(path, content);
+        writeProjectFile(path, content);
         Window()->saveProjectAct->setEnabled(false);
         Open(path);
-        EXPECT_EQ(readFile(m_folder + "/abc.quorveldata/small.dat"), "small");
+        EXPECT_EQ(readProjectFile(m_folder + "/abc.quorveldata/small.dat"), "small");
     }
 }
 
@@ -516,7 +516,7 @@ TEST_F(ProjectTest, AnExampleIsNeverOverwrittenButStillRecovered)
     ASSERT_TRUE(HDRMainWindow::copyDir(m_folder + "/example.quorveldata", examples + "/1.quorveldata", true));
     QFile::remove(examples + "/1.quorvelProject");
     ASSERT_TRUE(QFile::copy(source, examples + "/1.quorvelProject"));
-    const QByteArray before = readFile(examples + "/1.quorvelProject");
+    const QByteArray before = readProjectFile(examples + "/1.quorvelProject");
 
     Window()->exampleProject();
     EXPECT_TRUE(Window()->IsExampleProject());
@@ -526,11 +526,11 @@ TEST_F(ProjectTest, AnExampleIsNeverOverwrittenButStillRecovered)
     testsupport::AnswerNextModalBox("Ok", [&said](QWidget* box) { said = static_cast<QMessageBox*>(box)->text(); });
     Window()->saveProject();
     EXPECT_EQ(said, "Beispielprojekte können nicht überschrieben werden.");
-    EXPECT_EQ(readFile(examples + "/1.quorvelProject"), before);
+    EXPECT_EQ(readProjectFile(examples + "/1.quorvelProject"), before);
 
     EXPECT_TRUE(Window()->SaveProjectForRecovery(UserFolder() + "Recover.quorvelProject"));
     EXPECT_TRUE(QFileInfo::exists(UserFolder() + "Recover.quorvelProject"));
     EXPECT_EQ(Window()->GetProjectPath(), examples + "/1.quorvelProject");
-    EXPECT_EQ(readFile(examples + "/1.quorvelProject"), before);
+    EXPECT_EQ(readProjectFile(examples + "/1.quorvelProject"), before);
     QDir(QCoreApplication::applicationDirPath() + "/examples").removeRecursively();
 }

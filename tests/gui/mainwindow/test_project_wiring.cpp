@@ -27,7 +27,7 @@
 
 namespace {
 
-void writePng(const QString& path, int width, int height)
+void writeWiringPng(const QString& path, int width, int height)
 {
     FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
     FreeImage_FillBackground(bitmap, std::array<BYTE, 4>{40, 90, 160, 0}.data());
@@ -73,7 +73,7 @@ protected:
     {
         Window()->show();
         const QString path = m_folder + "/" + name;
-        writePng(path, width, height);
+        writeWiringPng(path, width, height);
         Window()->loadImage(path, true);
         ASSERT_NE(Window()->m_pExposureSeries, nullptr);
         ASSERT_EQ(Window()->m_pExposureSeries->GetExposureCount(), 1);

@@ -50,7 +50,7 @@ std::vector<uint16_t> twoBlockImage()
     return image;
 }
 
-QByteArray readFile(const QString& path)
+QByteArray readResultFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -205,7 +205,7 @@ TEST_F(ResultWritersTest, TiffCompressionOptionReachesTheFile)
         SResultWriterSettings settings;
         settings.iTiffCompression = compression;
         write("c.tiff", 100, settings);
-        EXPECT_EQ(tiffCompressionTag(readFile(path("c.tiff"))), kTags[compression]) << compression;
+        EXPECT_EQ(tiffCompressionTag(readResultFile(path("c.tiff"))), kTags[compression]) << compression;
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(ResultWritersTest, UncompressedInterlacedPng)
     settings.iPngCompression = 0;
     settings.bPngInterlaced = true;
     write("i.png", 100, settings);
-    const QByteArray file = readFile(path("i.png"));
+    const QByteArray file = readResultFile(path("i.png"));
     ASSERT_GT(file.size(), 60);
     EXPECT_EQ(file.mid(12, 4), "IHDR");
     EXPECT_EQ(int(file[28]), 1);  // interlace method
@@ -240,7 +240,7 @@ QByteArray referenceTables(const QString& path, int quality)
     FIBITMAP* bitmap = FreeImage_Allocate(kWidth, kHeight, 24);
     FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), quality);
     FreeImage_Unload(bitmap);
-    return quantTables(readFile(path));
+    return quantTables(readResultFile(path));
 }
 
 TEST_F(ResultWritersTest, JpegQualityAndProgressive)
@@ -256,15 +256,15 @@ TEST_F(ResultWritersTest, JpegQualityAndProgressive)
     slider.fJpegQuality = 0.0f;
     // The main picture's tables come last, after those of the thumbnail.
     write("q98.jpg", 98, slider);
-    EXPECT_TRUE(quantTables(readFile(path("q98.jpg"))).endsWith(referenceTables(path("r98.jpg"), 98)));
+    EXPECT_TRUE(quantTables(readResultFile(path("q98.jpg"))).endsWith(referenceTables(path("r98.jpg"), 98)));
     write("q100.jpg", 100, slider);
-    EXPECT_TRUE(quantTables(readFile(path("q100.jpg"))).endsWith(referenceTables(path("r10.jpg"), 10)));
-    EXPECT_FALSE(quantTables(readFile(path("q100.jpg"))).endsWith(referenceTables(path("r98.jpg"), 98)));
+    EXPECT_TRUE(quantTables(readResultFile(path("q100.jpg"))).endsWith(referenceTables(path("r10.jpg"), 10)));
+    EXPECT_FALSE(quantTables(readResultFile(path("q100.jpg"))).endsWith(referenceTables(path("r98.jpg"), 98)));
 
-    EXPECT_FALSE(readFile(path("q98.jpg")).contains("\xFF\xC2"));
+    EXPECT_FALSE(readResultFile(path("q98.jpg")).contains("\xFF\xC2"));
     slider.bJpegProgressive = true;
     write("p.jpg", 98, slider);
-    EXPECT_TRUE(readFile(path("p.jpg")).contains("\xFF\xC2"));
+    EXPECT_TRUE(readResultFile(path("p.jpg")).contains("\xFF\xC2"));
 }
 
 TEST_F(ResultWritersTest, MissingFolderIsOneFileError)
@@ -278,7 +278,7 @@ TEST_F(ResultWritersTest, MissingFolderIsOneFileError)
 TEST_F(ResultWritersTest, WriteFailingPartWayKeepsTheOlderFile)
 {
     write("old.png");
-    const QByteArray older = readFile(path("old.png"));
+    const QByteArray older = readResultFile(path("old.png"));
     ASSERT_FALSE(older.isEmpty());
 
     // A larger picture, uncompressed, under a file-size limit it cannot meet.
@@ -301,20 +301,20 @@ TEST_F(ResultWritersTest, WriteFailingPartWayKeepsTheOlderFile)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(reports.contains("Dateifehler:")) << reports.toStdString();
-    EXPECT_EQ(readFile(path("old.png")), older);
+    EXPECT_EQ(readResultFile(path("old.png")), older);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
 }
 
 TEST_F(ResultWritersTest, ProtectedSourceIsNeverReplaced)
 {
     write("source.tif");
-    const QByteArray source = readFile(path("source.tif"));
+    const QByteArray source = readResultFile(path("source.tif"));
     SResultWriterSettings settings;
     settings.protectedPaths << path("source.tif");
     std::fill(m_image.begin(), m_image.end(), 65535);
     const QString reports = write("source.tif", 100, settings);
     EXPECT_TRUE(reports.contains("Dateifehler:"));
-    EXPECT_EQ(readFile(path("source.tif")), source);
+    EXPECT_EQ(readResultFile(path("source.tif")), source);
 }
 
 TEST_F(ResultWritersTest, OnlyTheFinalSuffixIsRenamed)
@@ -364,7 +364,7 @@ TEST_F(ResultWritersTest, FloatBitmapWriter)
         EXPECT_TRUE(reports.End().contains("Speichern erfolgreich"));
     }
     FreeImage_Unload(bitmap);
-    EXPECT_EQ(tiffCompressionTag(readFile(path("f.tif"))), 5);  // always LZW
+    EXPECT_EQ(tiffCompressionTag(readResultFile(path("f.tif"))), 5);  // always LZW
     EXPECT_FALSE(QFile::exists(path("f.jpg")));
 }
 
@@ -396,9 +396,9 @@ TEST_F(ResultWritersTest, InPlaceWriterWritesTheSameBytes)
             EXPECT_EQ(reports.End().count("Speichern erfolgreich"), 2);
         }
         const SResultFormat* format = FindResultFormat(copied);
-        const QByteArray expected = readFile(ResultWrittenPath(copied, *format));
+        const QByteArray expected = readResultFile(ResultWrittenPath(copied, *format));
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_TRUE(readFile(ResultWrittenPath(inPlace, *format)) == expected);
+        EXPECT_TRUE(readResultFile(ResultWrittenPath(inPlace, *format)) == expected);
     }
 }
 
@@ -472,9 +472,9 @@ TEST_F(ResultWritersTest, FloatEndingsWrittenFromTheWidenedImageGiveTheSameBytes
             EXPECT_EQ(reports.End().count("Speichern erfolgreich"), 2);
         }
         const SResultFormat* format = FindResultFormat(copied);
-        const QByteArray expected = readFile(ResultWrittenPath(copied, *format));
+        const QByteArray expected = readResultFile(ResultWrittenPath(copied, *format));
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_TRUE(readFile(ResultWrittenPath(inPlace, *format)) == expected);
+        EXPECT_TRUE(readResultFile(ResultWrittenPath(inPlace, *format)) == expected);
     }
     MP_SR_freeImageMemory();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString writeFile(const QTemporaryDir& dir, int64_t bytes)
+QString writeTextureDatFile(const QTemporaryDir& dir, int64_t bytes)
 {
     const QString path = dir.path() + "/t.dat";
     QFile file(path);
@@ -38,7 +38,7 @@ TEST(TextureDatFile, ReadsNoMoreThanTheFileOrTheSlotHolds)
         int64_t read;
     } cases[] = {{kSlot, kSlot}, {kSlot + 500, kSlot}, {kSlot - 100, kSlot - 100}, {0, 0}};
     for (const auto& c : cases) {
-        const QString path = writeFile(dir, c.fileBytes);
+        const QString path = writeTextureDatFile(dir, c.fileBytes);
         // Exactly the slot's size on the heap, so ASan sees any overrun.
         std::unique_ptr<unsigned char[]> slot(new unsigned char[kSlot]);
         std::fill(slot.get(), slot.get() + kSlot, 0xEE);

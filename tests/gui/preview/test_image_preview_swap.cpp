@@ -28,7 +28,7 @@
 
 namespace {
 
-void sendMouse(QWidget* target, QEvent::Type type, QPoint position, Qt::MouseButton button,
+void sendSwapMouse(QWidget* target, QEvent::Type type, QPoint position, Qt::MouseButton button,
                Qt::MouseButtons held)
 {
     QMouseEvent event(type, QPointF(position), QPointF(target->mapToGlobal(position)), button, held, Qt::NoModifier);
@@ -94,11 +94,11 @@ TEST_F(PreviewInWindowTest, RightButtonShowsTheSourceUntilReleasedAlsoWhileMovin
     ASSERT_EQ(shownColour(), qRgb(255, 0, 0));
 
     QWidget* viewport = preview->GetScrollArea()->viewport();
-    sendMouse(viewport, QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+    sendSwapMouse(viewport, QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(shownColour(), qRgb(128, 128, 128));
-    sendMouse(viewport, QEvent::MouseMove, {60, 80}, Qt::NoButton, Qt::RightButton);
+    sendSwapMouse(viewport, QEvent::MouseMove, {60, 80}, Qt::NoButton, Qt::RightButton);
     EXPECT_EQ(shownColour(), qRgb(128, 128, 128));
-    sendMouse(viewport, QEvent::MouseButtonRelease, {60, 80}, Qt::RightButton, Qt::NoButton);
+    sendSwapMouse(viewport, QEvent::MouseButtonRelease, {60, 80}, Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(shownColour(), qRgb(255, 0, 0));
 }
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int W = 96;
-constexpr int H = 72;
+constexpr int kAnalogW = 96;
+constexpr int kAnalogH = 72;
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using AnalogDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
 // A grain blob in every texture slot the operators use.
 void installTextures()
@@ -53,7 +53,7 @@ MP_Params analogBlock(float curveY, float r = 1, float g = 1, float b = 1, float
     return p;
 }
 
-Image apply(Driver driver, const Image& in, MP_Params params, int threads, int frame, bool inPlace = false)
+Image applyAnalog(AnalogDriver driver, const Image& in, MP_Params params, int threads, int frame, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
     installTextures();
@@ -61,7 +61,7 @@ Image apply(Driver driver, const Image& in, MP_Params params, int threads, int f
     MP_SetFrameNumber(frame);
     Image src = in;
     Image dst(in.size(), 0);
-    EXPECT_EQ(driver(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
+    EXPECT_EQ(driver(kAnalogW, kAnalogH, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
 }
@@ -70,28 +70,28 @@ Image apply(Driver driver, const Image& in, MP_Params params, int threads, int f
 
 TEST(AnalogGrain, PerFrameGrainTheSameAtAnyThreadCount)
 {
-    const Image in = texturedImage(W, H, 0);
-    for (Driver driver : {MP_calcPixelAnalogGrain, MP_calcPixelAnalogHSVGrain, MP_calcPixelAnalogHSLGrain}) {
+    const Image in = texturedImage(kAnalogW, kAnalogH, 0);
+    for (AnalogDriver driver : {MP_calcPixelAnalogGrain, MP_calcPixelAnalogHSVGrain, MP_calcPixelAnalogHSLGrain}) {
         for (float opacity : {100.0f, 70.0f}) {
             SCOPED_TRACE(opacity);
             const MP_Params block = analogBlock(1.0f, 1, 1, 1, opacity);
-            const Image one = apply(driver, in, block, 1, 2);
+            const Image one = applyAnalog(driver, in, block, 1, 2);
             EXPECT_NE(one, in);
-            EXPECT_EQ(apply(driver, in, block, 3, 2), one);
-            EXPECT_EQ(apply(driver, in, block, 8, 2, true), one);
-            EXPECT_NE(apply(driver, in, block, 3, 3), one);
+            EXPECT_EQ(applyAnalog(driver, in, block, 3, 2), one);
+            EXPECT_EQ(applyAnalog(driver, in, block, 8, 2, true), one);
+            EXPECT_NE(applyAnalog(driver, in, block, 3, 3), one);
         }
     }
 }
 
 TEST(AnalogGrain, TintIsNormalisedAndSteersTheChannels)
 {
-    const Image in((size_t)W * H * 3, 30000);
-    const Image white = apply(MP_calcPixelAnalogGrain, in, analogBlock(1.0f), 2, 0);
-    EXPECT_EQ(apply(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 0, 0, 0), 2, 0), white);
-    EXPECT_EQ(apply(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 0.5f, 0.25f, 0.1f), 2, 0),
-              apply(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 1.0f, 0.5f, 0.2f), 2, 0));
-    const Image red = apply(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 1, 0, 0), 2, 0);
+    const Image in((size_t)kAnalogW * kAnalogH * 3, 30000);
+    const Image white = applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f), 2, 0);
+    EXPECT_EQ(applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 0, 0, 0), 2, 0), white);
+    EXPECT_EQ(applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 0.5f, 0.25f, 0.1f), 2, 0),
+              applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 1.0f, 0.5f, 0.2f), 2, 0));
+    const Image red = applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 1, 0, 0), 2, 0);
     bool redMoved = false;
     for (size_t i = 0; i < red.size(); i += 3) {
         ASSERT_EQ(red[i + 1], 30000);
@@ -100,16 +100,16 @@ TEST(AnalogGrain, TintIsNormalisedAndSteersTheChannels)
     }
     EXPECT_TRUE(redMoved);
     // A curve of 0 keeps the image on the plain path.
-    EXPECT_EQ(apply(MP_calcPixelAnalogGrain, in, analogBlock(0.0f), 2, 0), in);
+    EXPECT_EQ(applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(0.0f), 2, 0), in);
 }
 
 TEST(AnalogGrain, EmptyTextureSlotWritesNothing)
 {
     MP_Init("", 2, 1920, 1080);
-    Image in = texturedImage(W, H);
+    Image in = texturedImage(kAnalogW, kAnalogH);
     Image out(in.size(), 7);
     MP_Params block = analogBlock(1.0f);
-    EXPECT_EQ(MP_calcPixelAnalogGrain(W, H, in.data(), out.data(), 6, 6, &block), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelAnalogGrain(kAnalogW, kAnalogH, in.data(), out.data(), 6, 6, &block), MP_OUTOFMEMORY);
     MP_Release();
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));
 }

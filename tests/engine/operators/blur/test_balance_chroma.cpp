@@ -13,7 +13,7 @@
 namespace {
 
 // Strength p[0][0], iterations p[1][0], the curve flat at `curve`.
-std::unique_ptr<MP_Params> block(float strength, float iterations, float curve = 1.0f)
+std::unique_ptr<MP_Params> balanceChromaBlock(float strength, float iterations, float curve = 1.0f)
 {
     auto p = windowBlock();
     p->p[0][0] = strength;
@@ -24,7 +24,7 @@ std::unique_ptr<MP_Params> block(float strength, float iterations, float curve =
     return p;
 }
 
-Image run(int w, int h, const Image& in, MP_Params params, int threads = 2, bool inPlace = false)
+Image runBalanceChroma(int w, int h, const Image& in, MP_Params params, int threads = 2, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
     Image src = in;
@@ -35,7 +35,7 @@ Image run(int w, int h, const Image& in, MP_Params params, int threads = 2, bool
     return inPlace ? src : dst;
 }
 
-double luminance(const MP_Params& p, const uint16_t* px)
+double balanceLuminance(const MP_Params& p, const uint16_t* px)
 {
     return (p.lumr * px[0] + p.lumg * px[1] + p.lumb * px[2]) / 65535.0;
 }
@@ -67,7 +67,7 @@ TEST(BalanceChroma, GreyStaysGreyAndCurveZeroKeepsTheSource)
         greys[i] = greys[i + 1] = greys[i + 2] = (uint16_t)(i * 1031 % 65536);
     for (float s : {0.0f, 0.5f, 1.0f})
         for (float n : {0.0f, 1.0f}) {
-            const Image out = run(W, H, greys, *block(s, n));
+            const Image out = runBalanceChroma(W, H, greys, *balanceChromaBlock(s, n));
             for (size_t i = 0; i < out.size(); i += 3) {
                 ASSERT_EQ(out[i], out[i + 1]) << s << " " << n << " " << i;
                 ASSERT_EQ(out[i], out[i + 2]) << s << " " << n << " " << i;
@@ -75,7 +75,7 @@ TEST(BalanceChroma, GreyStaysGreyAndCurveZeroKeepsTheSource)
         }
 
     const Image in = texturedImage(30, 20);
-    const Image kept = run(30, 20, in, *block(1.0f, 1.0f, 0.0f));
+    const Image kept = runBalanceChroma(30, 20, in, *balanceChromaBlock(1.0f, 1.0f, 0.0f));
     for (size_t i = 0; i < in.size(); ++i)
         ASSERT_LE(std::abs((int)kept[i] - (int)in[i]), 1) << i;
 }
@@ -83,23 +83,23 @@ TEST(BalanceChroma, GreyStaysGreyAndCurveZeroKeepsTheSource)
 TEST(BalanceChroma, WarmCastNarrowsAtConstantLuminance)
 {
     constexpr int W = 64, H = 3;
-    auto p = block(1.0f, 1.0f);
+    auto p = balanceChromaBlock(1.0f, 1.0f);
     const Image in = warmGradient(*p, W, H);
-    const Image out = run(W, H, in, *p);
+    const Image out = runBalanceChroma(W, H, in, *p);
     for (size_t i = 0; i < in.size(); i += 3) {
         const int before = std::max({in[i], in[i + 1], in[i + 2]}) - std::min({in[i], in[i + 1], in[i + 2]});
         const int after = std::max({out[i], out[i + 1], out[i + 2]}) - std::min({out[i], out[i + 1], out[i + 2]});
         ASSERT_LT(after, before) << i;
-        ASSERT_NEAR(luminance(*p, &out[i]), luminance(*p, &in[i]), 0.01 * luminance(*p, &in[i])) << i;
+        ASSERT_NEAR(balanceLuminance(*p, &out[i]), balanceLuminance(*p, &in[i]), 0.01 * balanceLuminance(*p, &in[i])) << i;
         // Still warm: the order of the channels stays.
         ASSERT_GE(out[i], out[i + 1]);
         ASSERT_GE(out[i + 1], out[i + 2]);
     }
     // A preset beyond the sliders runs as their ends.
-    auto beyond = block(400.0f, 7.0f);
-    EXPECT_EQ(run(W, H, in, *beyond), out);
+    auto beyond = balanceChromaBlock(400.0f, 7.0f);
+    EXPECT_EQ(runBalanceChroma(W, H, in, *beyond), out);
     // Twenty iterations shave more than one.
-    const Image once = run(W, H, in, *block(1.0f, 0.0f));
+    const Image once = runBalanceChroma(W, H, in, *balanceChromaBlock(1.0f, 0.0f));
     int narrower = 0;
     for (size_t i = 0; i < in.size(); i += 3)
         narrower += out[i] - out[i + 2] < once[i] - once[i + 2];
@@ -114,7 +114,7 @@ TEST(BalanceChroma, SameBytesAtAnyThreadCountInPlaceAndMasked)
     for (auto& v : in)
         v = (uint16_t)(rng() & 0xffff);
     for (bool masked : {false, true}) {
-        auto p = block(0.7f, 0.4f);
+        auto p = balanceChromaBlock(0.7f, 0.4f);
         if (masked) {
             p->p[3][0] = 3.0f;
             p->p[3][1] = 70.0f;
@@ -124,22 +124,22 @@ TEST(BalanceChroma, SameBytesAtAnyThreadCountInPlaceAndMasked)
             set[3] = set[5] = 1.0f;
             set[6] = set[7] = 0.5f;
         }
-        const Image one = run(W, H, in, *p, 1);
+        const Image one = runBalanceChroma(W, H, in, *p, 1);
         EXPECT_NE(one, in);
-        EXPECT_EQ(run(W, H, in, *p, 3), one);
-        EXPECT_EQ(run(W, H, in, *p, 8), one);
-        EXPECT_EQ(run(W, H, in, *p, 3, true), one);
+        EXPECT_EQ(runBalanceChroma(W, H, in, *p, 3), one);
+        EXPECT_EQ(runBalanceChroma(W, H, in, *p, 8), one);
+        EXPECT_EQ(runBalanceChroma(W, H, in, *p, 3, true), one);
         if (masked)
             continue;
         p->p[3][1] = 50.0f;
-        const Image half = run(W, H, in, *p);
+        const Image half = runBalanceChroma(W, H, in, *p);
         for (size_t i = 0; i < in.size(); ++i)
             ASSERT_NEAR(half[i], (in[i] + one[i]) / 2.0, 2.0) << i;
     }
 
     // Through the dispatcher by name.
-    auto p = block(0.7f, 0.4f);
-    const Image direct = run(W, H, in, *p);
+    auto p = balanceChromaBlock(0.7f, 0.4f);
+    const Image direct = runBalanceChroma(W, H, in, *p);
     MP_Init("", 2, 1920, 1080);
     Image src = in, dst(in.size(), 0);
     EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelBalanceChroma", W, H, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f,

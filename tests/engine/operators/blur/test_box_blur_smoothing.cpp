@@ -20,21 +20,21 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using BoxDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-struct Operator {
+struct BoxOperator {
     const char* name;
-    Driver driver;
+    BoxDriver driver;
     int blendRow;
 };
 
-const Operator kOperators[] = {
+const BoxOperator kBoxOperators[] = {
     {"GaussSmooth", MP_calcPixelGaussSmooth, 1},
     {"GaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth, 1},
     {"ReduceVignette", MP_calcPixelReduceVignette, 2},
 };
 
-std::unique_ptr<MP_Params> block(float fraction, int blendRow, float second = 0.0f)
+std::unique_ptr<MP_Params> boxBlock(float fraction, int blendRow, float second = 0.0f)
 {
     auto p = std::make_unique<MP_Params>();
     std::memset(p.get(), 0, sizeof(MP_Params));
@@ -46,7 +46,7 @@ std::unique_ptr<MP_Params> block(float fraction, int blendRow, float second = 0.
     return p;
 }
 
-Image run(Driver driver, const Image& in, int w, int h, const MP_Params& params, int threads, bool inPlace = false)
+Image runBox(BoxDriver driver, const Image& in, int w, int h, const MP_Params& params, int threads, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
     MP_Params p = params;
@@ -90,18 +90,18 @@ TEST(BoxBlurSmoothing, GaussSmoothIsTheFourPassBoxBlur)
     const int w = 80, h = 60;
     const Image in = texturedImage(w, h);
     // Radius 0 is a copy of the source.
-    EXPECT_EQ(run(MP_calcPixelGaussSmooth, in, w, h, *block(0.0f, 1), 2), in);
+    EXPECT_EQ(runBox(MP_calcPixelGaussSmooth, in, w, h, *boxBlock(0.0f, 1), 2), in);
     MP_Init("", 2, 1920, 1080);
     Image expected(in.size());
     ASSERT_EQ(MP_MT_BoxBlurRGB48(11, 4, w, h, in.data(), expected.data(), 6, 6), MP_SUCCESS);
     MP_Release();
-    const Image out = run(MP_calcPixelGaussSmooth, in, w, h, *block(0.5f, 1), 2);
+    const Image out = runBox(MP_calcPixelGaussSmooth, in, w, h, *boxBlock(0.5f, 1), 2);
     EXPECT_NE(out, in);
     EXPECT_EQ(out, expected);
     // Half opacity lies half way between source and blur.
-    auto half = block(0.5f, 1);
+    auto half = boxBlock(0.5f, 1);
     half->p[1][1] = 50.0f;
-    const Image mixed = run(MP_calcPixelGaussSmooth, in, w, h, *half, 2);
+    const Image mixed = runBox(MP_calcPixelGaussSmooth, in, w, h, *half, 2);
     for (size_t i = 0; i < in.size(); ++i)
         ASSERT_NEAR(mixed[i], (in[i] + expected[i]) / 2.0, 1.0) << i;
 }
@@ -112,13 +112,13 @@ TEST(BoxBlurSmoothing, SaturationSmoothKeepsGreyAndLightness)
     Image grey = texturedImage(w, h);
     for (size_t i = 0; i < grey.size(); i += 3)
         grey[i + 1] = grey[i + 2] = grey[i];
-    const Image flat = run(MP_calcPixelGaussSaturationSmooth, grey, w, h, *block(0.6f, 1), 3);
+    const Image flat = runBox(MP_calcPixelGaussSaturationSmooth, grey, w, h, *boxBlock(0.6f, 1), 3);
     for (size_t i = 0; i < grey.size(); ++i)
         ASSERT_LE(std::abs((int)flat[i] - (int)grey[i]), 1) << i;
 
     // Colour: the lightness (max + min) / 2 stays the source's, the colour moves.
     const Image colour = texturedImage(w, h);
-    const Image out = run(MP_calcPixelGaussSaturationSmooth, colour, w, h, *block(0.6f, 1), 3);
+    const Image out = runBox(MP_calcPixelGaussSaturationSmooth, colour, w, h, *boxBlock(0.6f, 1), 3);
     EXPECT_NE(out, colour);
     for (size_t i = 0; i < colour.size(); i += 3) {
         const int l0 = std::max({colour[i], colour[i + 1], colour[i + 2]}) + std::min({colour[i], colour[i + 1], colour[i + 2]});
@@ -133,11 +133,11 @@ TEST(BoxBlurSmoothing, ReduceVignetteLiftsTheCornersAndKeepsTheCentre)
     const Image in = vignetted(w, h);
     const size_t centre = ((size_t)(h / 2) * w + w / 2) * 3;
     // Strength 0 keeps every value V = max(R, G, B).
-    const Image kept = run(MP_calcPixelReduceVignette, in, w, h, *block(0.0f, 2, 0.5f), 2);
+    const Image kept = runBox(MP_calcPixelReduceVignette, in, w, h, *boxBlock(0.0f, 2, 0.5f), 2);
     for (size_t i = 0; i < in.size(); i += 3)
         ASSERT_LE(std::abs(value(&kept[i]) - value(&in[i])), 1) << i / 3;
     // Full strength: the centre keeps V, the dark corners come up.
-    const Image lifted = run(MP_calcPixelReduceVignette, in, w, h, *block(1.0f, 2, 1.0f), 2);
+    const Image lifted = runBox(MP_calcPixelReduceVignette, in, w, h, *boxBlock(1.0f, 2, 1.0f), 2);
     EXPECT_LE(std::abs(value(&lifted[centre]) - value(&in[centre])), 1);
     long before = 0, after = 0;
     for (int y = 0; y < 6; ++y)
@@ -152,15 +152,15 @@ TEST(BoxBlurSmoothing, SameBitsAtAnyThreadCountAndInPlace)
 {
     const int w = 70, h = 150;  // more than one round of bands at 1 thread
     const Image in = vignetted(w, h);
-    for (const Operator& op : kOperators)
+    for (const BoxOperator& op : kBoxOperators)
         for (float opacity : {100.0f, 70.0f}) {
             SCOPED_TRACE(testing::Message() << op.name << " opacity " << opacity);
-            auto params = block(0.4f, op.blendRow, 0.3f);
+            auto params = boxBlock(0.4f, op.blendRow, 0.3f);
             params->p[op.blendRow][1] = opacity;
-            const Image one = run(op.driver, in, w, h, *params, 1);
+            const Image one = runBox(op.driver, in, w, h, *params, 1);
             EXPECT_NE(one, in);
-            EXPECT_EQ(run(op.driver, in, w, h, *params, 3), one);
-            EXPECT_EQ(run(op.driver, in, w, h, *params, 8, true), one);
+            EXPECT_EQ(runBox(op.driver, in, w, h, *params, 3), one);
+            EXPECT_EQ(runBox(op.driver, in, w, h, *params, 8, true), one);
         }
 }
 
@@ -169,11 +169,11 @@ TEST(BoxBlurSmoothing, RefusedMemoryAndCancelKeepTheDestination)
     const int w = 40, h = 30;
     const Image in = texturedImage(w, h);
     static uint64_t s_allowed;
-    for (const Operator& op : kOperators) {
+    for (const BoxOperator& op : kBoxOperators) {
         SCOPED_TRACE(op.name);
         MP_Init("", 2, 1920, 1080);
         MP_ClearBufferForced();
-        auto params = block(0.5f, op.blendRow, 0.5f);
+        auto params = boxBlock(0.5f, op.blendRow, 0.5f);
         Image src = in, dst(in.size(), 7);
         // The working image is granted; the box blur's storage is not.
         s_allowed = (uint64_t)w * h * 6 * (op.driver == MP_calcPixelReduceVignette ? 2 : 1);
@@ -205,7 +205,7 @@ TEST(BoxBlurSmoothing, TheFourRunByName)
     };
     const struct {
         const char* name;
-        Driver driver;
+        BoxDriver driver;
         int blendRow;
     } table[] = {{"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth, 1},
                  {"MP_calcPixelGaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth, 1},
@@ -213,8 +213,8 @@ TEST(BoxBlurSmoothing, TheFourRunByName)
                  {"MP_calcPixelGaussAura", aura, 3}};
     for (const auto& op : table) {
         SCOPED_TRACE(op.name);
-        const auto params = block(0.6f, op.blendRow, 0.5f);
-        const Image direct = run(op.driver, in, w, h, *params, 2);
+        const auto params = boxBlock(0.6f, op.blendRow, 0.5f);
+        const Image direct = runBox(op.driver, in, w, h, *params, 2);
         MP_Init("", 2, 1920, 1080);
         MP_Params p = *params;
         Image src = in, byName(in.size(), 7);

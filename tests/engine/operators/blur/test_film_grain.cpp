@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int W = 120;
-constexpr int H = 90;
+constexpr int kFilmW = 120;
+constexpr int kFilmH = 90;
 
 // Catalogue defaults (strength 0.5, smoothing 0.1) with a constant curve `y`.
 MP_Params grainBlock(float strength, float curveY, float opacity = 100.0f)
@@ -37,21 +37,21 @@ Image grain(const Image& in, MP_Params params, int threads, int frame, bool inPl
     MP_SetFrameNumber(frame);
     Image src = in;
     Image dst(in.size(), 0);
-    EXPECT_EQ(MP_calcPixelAddGrain(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
+    EXPECT_EQ(MP_calcPixelAddGrain(kFilmW, kFilmH, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
 }
 
 Image grey(uint16_t v)
 {
-    return Image((size_t)W * H * 3, v);
+    return Image((size_t)kFilmW * kFilmH * 3, v);
 }
 
 }  // namespace
 
 TEST(FilmGrain, EachFrameItsOwnGrainTheSameAtAnyThreadCount)
 {
-    const Image in = texturedImage(W, H, 0);
+    const Image in = texturedImage(kFilmW, kFilmH, 0);
     for (float opacity : {100.0f, 99.0f}) {  // the plain and the masked path
         SCOPED_TRACE(opacity);
         const MP_Params block = grainBlock(0.5f, 1.0f, opacity);
@@ -97,17 +97,17 @@ TEST(FilmGrain, StrengthZeroIsNoEffectByName)
 }
 
 namespace {
-bool refuseAll(uint64_t) { return false; }
+bool refuseAllFilmGrain(uint64_t) { return false; }
 }  // namespace
 
 TEST(FilmGrain, RefusedPlaneWritesNothing)
 {
     MP_Init("", 2, 1920, 1080);
-    MP_SetAllocationHook(refuseAll);
+    MP_SetAllocationHook(refuseAllFilmGrain);
     Image in = grey(30000);
     Image out(in.size(), 7);
     MP_Params block = grainBlock(0.5f, 1.0f);
-    EXPECT_EQ(MP_calcPixelAddGrain(W, H, in.data(), out.data(), 6, 6, &block), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelAddGrain(kFilmW, kFilmH, in.data(), out.data(), 6, 6, &block), MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
     MP_Release();
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));

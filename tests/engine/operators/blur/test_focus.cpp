@@ -32,7 +32,7 @@ Image noise(int width, int height, uint32_t seed = 11)
     return image;
 }
 
-int luminance(const Image& image, int x, int y, const MP_Params& p)
+int focusLuminance(const Image& image, int x, int y, const MP_Params& p)
 {
     const int64_t l = ((int64_t)image.at(x, y, 0) * (int)(p.lumr * 16384) +
                        (int64_t)image.at(x, y, 1) * (int)(p.lumg * 16384) +
@@ -44,7 +44,7 @@ int luminance(const Image& image, int x, int y, const MP_Params& p)
 // inside the picture (step 1), weighted by range and distance.
 std::array<int, 3> referenceFocus(const Image& src, const MP_Params& p, int radius, int x, int y)
 {
-    const int G = luminance(src, x, y, p);
+    const int G = focusLuminance(src, x, y, p);
     double sum[3] = {0, 0, 0}, total = 0.0;
     for (int dy = -radius; dy <= radius; ++dy) {
         const int H = p.lx[500 + dy];
@@ -52,7 +52,7 @@ std::array<int, 3> referenceFocus(const Image& src, const MP_Params& p, int radi
             const int sx = x + dx, sy = y + dy;
             if (sx < 0 || sy < 0 || sx >= src.width || sy >= src.height)
                 continue;
-            const int n = luminance(src, sx, sy, p);
+            const int n = focusLuminance(src, sx, sy, p);
             const double w = 1.0 / (std::abs(n - G) / 65535.0 + 0.25) *
                              std::exp(-(dx * dx + dy * dy) / (2.0 * radius * radius));
             total += w;

@@ -7,11 +7,11 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using FractalDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
 struct Op {
     const char* name;
-    Driver driver;
+    FractalDriver driver;
 };
 const Op kOps[] = {{"rgb", MP_calcPixelFractalGrain},
                    {"hsv", MP_calcPixelFractalHSVGrain},
@@ -34,7 +34,7 @@ MP_Params fractalBlock(float curveY, float opacity = 100.0f)
     return p;
 }
 
-Image apply(Driver driver, int w, int h, const Image& in, MP_Params params, int threads, int frame,
+Image applyFractal(FractalDriver driver, int w, int h, const Image& in, MP_Params params, int threads, int frame,
             bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
@@ -57,18 +57,18 @@ TEST(FractalGrain, PerFrameGrainTheSameAtAnyThreadCount)
         for (float opacity : {100.0f, 80.0f}) {
             SCOPED_TRACE(testing::Message() << op.name << " opacity " << opacity);
             const MP_Params block = fractalBlock(1.0f, opacity);
-            const Image one = apply(op.driver, W, H, in, block, 1, 4);
+            const Image one = applyFractal(op.driver, W, H, in, block, 1, 4);
             EXPECT_NE(one, in);
-            EXPECT_EQ(apply(op.driver, W, H, in, block, 3, 4), one);
-            EXPECT_EQ(apply(op.driver, W, H, in, block, 8, 4, true), one);
-            EXPECT_NE(apply(op.driver, W, H, in, block, 3, 5), one);
+            EXPECT_EQ(applyFractal(op.driver, W, H, in, block, 3, 4), one);
+            EXPECT_EQ(applyFractal(op.driver, W, H, in, block, 8, 4, true), one);
+            EXPECT_NE(applyFractal(op.driver, W, H, in, block, 3, 5), one);
         }
     }
     // The variation changes the pattern.
     MP_Params other = fractalBlock(1.0f);
     other.p[1][0] = 0.7f;
-    EXPECT_NE(apply(MP_calcPixelFractalGrain, W, H, in, other, 2, 0),
-              apply(MP_calcPixelFractalGrain, W, H, in, fractalBlock(1.0f), 2, 0));
+    EXPECT_NE(applyFractal(MP_calcPixelFractalGrain, W, H, in, other, 2, 0),
+              applyFractal(MP_calcPixelFractalGrain, W, H, in, fractalBlock(1.0f), 2, 0));
 }
 
 TEST(FractalGrain, ToneFormsKeepGreyAndCurveZeroOrTinyImagesKeepTheSource)
@@ -77,14 +77,14 @@ TEST(FractalGrain, ToneFormsKeepGreyAndCurveZeroOrTinyImagesKeepTheSource)
     const Image greyImage((size_t)W * H * 3, 30000);
     for (const Op& op : {kOps[1], kOps[2]}) {
         SCOPED_TRACE(op.name);
-        const Image out = apply(op.driver, W, H, greyImage, fractalBlock(1.0f), 2, 0);
+        const Image out = applyFractal(op.driver, W, H, greyImage, fractalBlock(1.0f), 2, 0);
         EXPECT_NE(out, greyImage);
         for (size_t i = 0; i < out.size(); i += 3)
             ASSERT_TRUE(out[i] == out[i + 1] && out[i] == out[i + 2]) << i;
     }
     const Image in = texturedImage(W, H);
-    EXPECT_EQ(apply(MP_calcPixelFractalGrain, W, H, in, fractalBlock(0.0f), 2, 0), in);
+    EXPECT_EQ(applyFractal(MP_calcPixelFractalGrain, W, H, in, fractalBlock(0.0f), 2, 0), in);
     // No level of 16 x 16 fits: no grain.
     const Image small = texturedImage(15, 40);
-    EXPECT_EQ(apply(MP_calcPixelFractalGrain, 15, 40, small, fractalBlock(1.0f), 2, 0), small);
+    EXPECT_EQ(applyFractal(MP_calcPixelFractalGrain, 15, 40, small, fractalBlock(1.0f), 2, 0), small);
 }

@@ -13,11 +13,11 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
-using Pixel = std::array<uint16_t, 3>;
+using HueDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using HuePixel = std::array<uint16_t, 3>;
 
 // Neutral sliders, full opacity.
-std::unique_ptr<MP_Params> block()
+std::unique_ptr<MP_Params> hueBlock()
 {
     auto p = windowBlock();
     for (int i = 0; i < 6; ++i)
@@ -26,7 +26,7 @@ std::unique_ptr<MP_Params> block()
     return p;
 }
 
-Image run(Driver driver, int w, int h, const Image& in, MP_Params params, int threads = 2, bool inPlace = false)
+Image runHue(HueDriver driver, int w, int h, const Image& in, MP_Params params, int threads = 2, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
     Image src = in;
@@ -36,9 +36,9 @@ Image run(Driver driver, int w, int h, const Image& in, MP_Params params, int th
     return inPlace ? src : dst;
 }
 
-Pixel runPixel(Driver driver, const Pixel& px, const MP_Params& params)
+HuePixel runPixel(HueDriver driver, const HuePixel& px, const MP_Params& params)
 {
-    const Image out = run(driver, 1, 1, Image(px.begin(), px.end()), params, 1);
+    const Image out = runHue(driver, 1, 1, Image(px.begin(), px.end()), params, 1);
     return {out[0], out[1], out[2]};
 }
 
@@ -68,7 +68,7 @@ int sectorOf(double h, double* tent)
 }
 
 // Hue shift of one pixel straight from the rules, no tables.
-std::array<double, 3> referenceShift(const Pixel& px, const double slider[6])
+std::array<double, 3> referenceShift(const HuePixel& px, const double slider[6])
 {
     const double c[3] = {px[0] / 65535.0, px[1] / 65535.0, px[2] / 65535.0};
     double h, s, v, tent;
@@ -90,12 +90,12 @@ std::array<double, 3> referenceShift(const Pixel& px, const double slider[6])
 }
 
 // A pixel of hue h (degrees, on the squares) at full saturation and value.
-Pixel pixelOfHue(double h)
+HuePixel pixelOfHue(double h)
 {
     const double f = std::fmod(h, 60) / 60;
     const int sixth = (int)(h / 60) % 6;
     const double sq[6][3] = {{1, f, 0}, {1 - f, 1, 0}, {0, 1, f}, {0, 1 - f, 1}, {f, 0, 1}, {1, 0, 1 - f}};
-    Pixel px;
+    HuePixel px;
     for (int c = 0; c < 3; ++c)
         px[c] = (uint16_t)std::lround(std::sqrt(sq[sixth][c]) * 65535);
     return px;
@@ -106,9 +106,9 @@ Pixel pixelOfHue(double h)
 TEST(HueShift, FollowsTheSectorRules)
 {
     // Pure red with the red slider at 1 turns by 180 degrees into cyan.
-    auto red = block();
+    auto red = hueBlock();
     red->p[0][0] = 1.0f;
-    EXPECT_EQ(runPixel(MP_calcPixelHueShift, {65535, 0, 0}, *red), (Pixel{0, 65535, 65535}));
+    EXPECT_EQ(runPixel(MP_calcPixelHueShift, {65535, 0, 0}, *red), (HuePixel{0, 65535, 65535}));
 
     // Pixels around the circle, each slider moved alone, against the rules in
     // double precision: 345 and 15 degrees take the red slider at weight 1/2,
@@ -122,22 +122,22 @@ TEST(HueShift, FollowsTheSectorRules)
                           {180, 3, 0.1f}, {225, 4, 0.9f}, {240, 4, 0.6f}, {300, 5, 0.3f}, {330, 5, 1.0f},
                           {90, 2, 1.0f},  {200, 3, 0.75f}};
     for (const Case& t : cases) {
-        auto p = block();
+        auto p = hueBlock();
         p->p[t.slider][0] = t.value;
         double sliders[6];
         for (int i = 0; i < 6; ++i)
             sliders[i] = p->p[i][0];
-        const Pixel px = pixelOfHue(t.hue);
-        const Pixel out = runPixel(MP_calcPixelHueShift, px, *p);
+        const HuePixel px = pixelOfHue(t.hue);
+        const HuePixel out = runPixel(MP_calcPixelHueShift, px, *p);
         const auto want = referenceShift(px, sliders);
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(out[c], want[c], 300.0) << t.hue << " slider " << t.slider << " channel " << c;
     }
     // Half weight: a red of hue 15 moves halfway towards where hue 0 would go.
-    auto turn = block();
+    auto turn = hueBlock();
     turn->p[0][0] = 1.0f;
-    const Pixel warm = pixelOfHue(15);
-    const Pixel moved = runPixel(MP_calcPixelHueShift, warm, *turn);
+    const HuePixel warm = pixelOfHue(15);
+    const HuePixel moved = runPixel(MP_calcPixelHueShift, warm, *turn);
     const double full = referenceShift(warm, std::array<double, 6>{1, .5, .5, .5, .5, .5}.data())[0];
     EXPECT_NEAR(moved[0], full, 300.0);
     EXPECT_GT(moved[0], 20000);
@@ -145,11 +145,11 @@ TEST(HueShift, FollowsTheSectorRules)
 
     // Black stays black; a grey keeps its colour, its saturation 0.001 / V
     // lowering it by no more than about k S / 2 of itself.
-    auto all = block();
+    auto all = hueBlock();
     for (int i = 0; i < 6; ++i)
         all->p[i][0] = 0.9f;
-    EXPECT_EQ(runPixel(MP_calcPixelHueShift, {0, 0, 0}, *all), (Pixel{0, 0, 0}));
-    const Pixel grey = runPixel(MP_calcPixelHueShift, {30000, 30000, 30000}, *block());
+    EXPECT_EQ(runPixel(MP_calcPixelHueShift, {0, 0, 0}, *all), (HuePixel{0, 0, 0}));
+    const HuePixel grey = runPixel(MP_calcPixelHueShift, {30000, 30000, 30000}, *hueBlock());
     EXPECT_EQ(grey[1], grey[2]);
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(grey[c], 30000, 0.002 * 30000);
@@ -160,25 +160,25 @@ TEST(HueExpose, BrightensBySectorAndSaturation)
     float r, g, b;
     MP_UI_GetLuminanceWeights(&r, &g, &b);
     // Neutral: only Y / (Y + 0.001) acts, darkening very dark pixels.
-    EXPECT_EQ(runPixel(MP_calcPixelHueExpose, {655, 655, 655}, *block()), (Pixel{595, 595, 595}));
-    EXPECT_EQ(runPixel(MP_calcPixelHueExpose, {0, 0, 0}, *block()), (Pixel{0, 0, 0}));
+    EXPECT_EQ(runPixel(MP_calcPixelHueExpose, {655, 655, 655}, *hueBlock()), (HuePixel{595, 595, 595}));
+    EXPECT_EQ(runPixel(MP_calcPixelHueExpose, {0, 0, 0}, *hueBlock()), (HuePixel{0, 0, 0}));
 
     // The blue slider at 1 doubles a mid blue (up to that factor) and leaves a mid red.
-    auto blue = block();
+    auto blue = hueBlock();
     blue->p[4][0] = 1.0f;
     const double Yb = b * (32768 / 65535.0);
-    const Pixel doubled = runPixel(MP_calcPixelHueExpose, {0, 0, 32768}, *blue);
+    const HuePixel doubled = runPixel(MP_calcPixelHueExpose, {0, 0, 32768}, *blue);
     EXPECT_EQ(doubled[0], 0);
     EXPECT_NEAR(doubled[2], 2 * 32768 * Yb / (Yb + 0.001), 2.0);
     EXPECT_NEAR(doubled[2], 65536, 0.05 * 65536);
-    const Pixel red = runPixel(MP_calcPixelHueExpose, {32768, 0, 0}, *blue);
+    const HuePixel red = runPixel(MP_calcPixelHueExpose, {32768, 0, 0}, *blue);
     EXPECT_NEAR(red[0], 32768, 0.01 * 32768);
-    EXPECT_EQ(runPixel(MP_calcPixelHueExpose, {0, 0, 0}, *blue), (Pixel{0, 0, 0}));
+    EXPECT_EQ(runPixel(MP_calcPixelHueExpose, {0, 0, 0}, *blue), (HuePixel{0, 0, 0}));
 
     // Darkening: the green slider at 0 takes a saturated green by (1 - sqrt(w) S) = 0.
-    auto green = block();
+    auto green = hueBlock();
     green->p[2][0] = 0.0f;
-    EXPECT_EQ(runPixel(MP_calcPixelHueExpose, {0, 40000, 0}, *green), (Pixel{0, 0, 0}));
+    EXPECT_EQ(runPixel(MP_calcPixelHueExpose, {0, 40000, 0}, *green), (HuePixel{0, 0, 0}));
 }
 
 TEST(HueOperators, SameBytesAtAnyThreadCountInPlaceAndMasked)
@@ -188,9 +188,9 @@ TEST(HueOperators, SameBytesAtAnyThreadCountInPlaceAndMasked)
     std::mt19937 rng(3);
     for (auto& v : in)
         v = (uint16_t)(rng() & 0xffff);
-    for (Driver driver : {MP_calcPixelHueShift, MP_calcPixelHueExpose})
+    for (HueDriver driver : {MP_calcPixelHueShift, MP_calcPixelHueExpose})
         for (bool masked : {false, true}) {
-            auto p = block();
+            auto p = hueBlock();
             for (int i = 0; i < 6; ++i)
                 p->p[i][0] = 0.15f * (float)i;
             if (masked) {
@@ -202,17 +202,17 @@ TEST(HueOperators, SameBytesAtAnyThreadCountInPlaceAndMasked)
                 set[3] = set[5] = 1.0f;
                 set[6] = set[7] = 0.5f;
             }
-            const Image one = run(driver, W, H, in, *p, 1);
+            const Image one = runHue(driver, W, H, in, *p, 1);
             EXPECT_NE(one, in);
-            EXPECT_EQ(run(driver, W, H, in, *p, 3), one);
-            EXPECT_EQ(run(driver, W, H, in, *p, 8), one);
-            EXPECT_EQ(run(driver, W, H, in, *p, 3, true), one);
+            EXPECT_EQ(runHue(driver, W, H, in, *p, 3), one);
+            EXPECT_EQ(runHue(driver, W, H, in, *p, 8), one);
+            EXPECT_EQ(runHue(driver, W, H, in, *p, 3, true), one);
             if (masked)
                 continue;
             // Half opacity: halfway to the plain effect (the masked hue shift
             // takes the blue sector's root exactly, a unit or two apart).
             p->p[6][1] = 50.0f;
-            const Image half = run(driver, W, H, in, *p, 2);
+            const Image half = runHue(driver, W, H, in, *p, 2);
             for (size_t i = 0; i < in.size(); ++i)
                 ASSERT_NEAR(half[i], (in[i] + one[i]) / 2.0, 4.0) << i;
         }
@@ -221,13 +221,13 @@ TEST(HueOperators, SameBytesAtAnyThreadCountInPlaceAndMasked)
 TEST(HueOperators, DispatchedByName)
 {
     const Image in = texturedImage(12, 9);
-    auto p = block();
+    auto p = hueBlock();
     p->p[0][0] = 0.8f;
     p->p[4][0] = 0.3f;
-    const std::pair<const char*, Driver> operators[] = {{"MP_calcPixelHueShift", MP_calcPixelHueShift},
+    const std::pair<const char*, HueDriver> operators[] = {{"MP_calcPixelHueShift", MP_calcPixelHueShift},
                                                         {"MP_calcPixelHueExpose", MP_calcPixelHueExpose}};
     for (const auto& [name, driver] : operators) {
-        const Image direct = run(driver, 12, 9, in, *p);
+        const Image direct = runHue(driver, 12, 9, in, *p);
         MP_Init("", 2, 1920, 1080);
         Image src = in, dst(in.size(), 0);
         EXPECT_EQ(MP_calcCPUKernel(name, 12, 9, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f, 1.0f), MP_SUCCESS);

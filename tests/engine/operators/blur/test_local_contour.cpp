@@ -15,20 +15,20 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using ContourDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-struct Operator {
+struct ContourOperator {
     const char* name;
-    Driver driver;
+    ContourDriver driver;
     float neutral;  // p[1][0] without effect
 };
 
-const Operator kContour{"MP_calcPixelLocalContour", MP_calcPixelLocalContour, 0.5f};
-const Operator kContrast{"MP_calcPixelColorContrast", MP_calcPixelColorContrast, 0.25f};
-const Operator kBoth[] = {kContour, kContrast};
+const ContourOperator kContour{"MP_calcPixelLocalContour", MP_calcPixelLocalContour, 0.5f};
+const ContourOperator kContrast{"MP_calcPixelColorContrast", MP_calcPixelColorContrast, 0.25f};
+const ContourOperator kBoth[] = {kContour, kContrast};
 
 // Radius in pixels, strength p[1][0], flat curve at 1.
-std::unique_ptr<MP_Params> block(float pixels, float strength)
+std::unique_ptr<MP_Params> contourBlock(float pixels, float strength)
 {
     auto p = localContrastBlock(pixels / 500.0f, strength);
     MP_CalcKernelShapeTable(std::max(1, (int)pixels), p.get());
@@ -36,7 +36,7 @@ std::unique_ptr<MP_Params> block(float pixels, float strength)
 }
 
 // A layer method at 70 % opacity and one geometry set in row 4.
-void addMask(MP_Params* p)
+void addContourMask(MP_Params* p)
 {
     p->p[3][0] = 3.0f;
     p->p[3][1] = 70.0f;
@@ -48,7 +48,7 @@ void addMask(MP_Params* p)
     set[6] = set[7] = 0.5f;
 }
 
-Image run(const Operator& op, int w, int h, const Image& in, MP_Params params, int threads = 2,
+Image runContour(const ContourOperator& op, int w, int h, const Image& in, MP_Params params, int threads = 2,
           bool inPlace = false, int panorama = 0)
 {
     MP_Init("", threads, 1920, 1080);
@@ -61,7 +61,7 @@ Image run(const Operator& op, int w, int h, const Image& in, MP_Params params, i
     return inPlace ? src : dst;
 }
 
-int luminance(const uint16_t* px)
+int contourLuminance(const uint16_t* px)
 {
     float r, g, b;
     MP_UI_GetLuminanceWeights(&r, &g, &b);
@@ -86,7 +86,7 @@ TEST(LocalContour, NeutralStrengthFlatAreasAndBlack)
     constexpr int W = 40, H = 30;
     const Image in = texturedImage(W, H);
     // s = 0: the round trip through fractions may lower a channel by one unit.
-    const Image neutral = run(kContour, W, H, in, *block(4.0f, 0.5f));
+    const Image neutral = runContour(kContour, W, H, in, *contourBlock(4.0f, 0.5f));
     for (size_t i = 0; i < in.size(); ++i)
         ASSERT_LE((int)in[i] - (int)neutral[i], 1) << i;
     for (size_t i = 0; i < in.size(); ++i)
@@ -96,7 +96,7 @@ TEST(LocalContour, NeutralStrengthFlatAreasAndBlack)
     // black channels never move.
     const Image flat = flatImage(W, H, 50000, 20000, 0);
     for (float s : {0.0f, 1.0f}) {
-        const Image out = run(kContour, W, H, flat, *block(4.0f, s));
+        const Image out = runContour(kContour, W, H, flat, *contourBlock(4.0f, s));
         for (size_t i = 0; i < out.size(); ++i)
             ASSERT_LE(std::abs((int)out[i] - (int)flat[i]), 1) << s << " " << i;
     }
@@ -104,7 +104,7 @@ TEST(LocalContour, NeutralStrengthFlatAreasAndBlack)
     for (size_t i = 0; i < blackBlue.size(); i += 3)
         blackBlue[i + 2] = 0;
     for (float s : {0.0f, 1.0f}) {
-        const Image out = run(kContour, W, H, blackBlue, *block(4.0f, s));
+        const Image out = runContour(kContour, W, H, blackBlue, *contourBlock(4.0f, s));
         for (size_t i = 2; i < out.size(); i += 3)
             ASSERT_EQ(out[i], 0) << s << " " << i;
     }
@@ -118,8 +118,8 @@ TEST(LocalContour, StepEdgeBrightensOrDarkensBothSides)
         edge[i] = (i / 3) % W < W / 2 ? 20000 : 40000;
     const int y = H / 2;
     auto px = [&](const Image& img, int x) { return (int)img[((size_t)y * W + x) * 3 + 1]; };
-    const Image up = run(kContour, W, H, edge, *block(3.0f, 1.0f));
-    const Image down = run(kContour, W, H, edge, *block(3.0f, 0.0f));
+    const Image up = runContour(kContour, W, H, edge, *contourBlock(3.0f, 1.0f));
+    const Image down = runContour(kContour, W, H, edge, *contourBlock(3.0f, 0.0f));
     for (int x : {W / 2 - 1, W / 2}) {
         EXPECT_GT(px(up, x), px(edge, x) + 20) << x;
         EXPECT_LT(px(down, x), px(edge, x) - 20) << x;
@@ -137,7 +137,7 @@ TEST(LocalContour, StepEdgeBrightensOrDarkensBothSides)
         coloured[i + 1] = (uint16_t)(level * 30000);
         coloured[i + 2] = (uint16_t)(level * 10000);
     }
-    const Image out = run(kContour, W, H, coloured, *block(3.0f, 0.8f));
+    const Image out = runContour(kContour, W, H, coloured, *contourBlock(3.0f, 0.8f));
     for (int x : {W / 2 - 2, W / 2 - 1, W / 2, W / 2 + 1}) {
         const size_t i = ((size_t)y * W + x) * 3;
         const double g = coloured[i + 1] / 65535.0;
@@ -155,9 +155,9 @@ TEST(ColorContrast, NeutralStrengthAndFlatSaturation)
     constexpr int W = 30, H = 20;
     // s = 0, curve 1: J = l c / (l + 0.001) per channel.
     const Image in = texturedImage(W, H);
-    const Image neutral = run(kContrast, W, H, in, *block(4.0f, 0.25f));
+    const Image neutral = runContour(kContrast, W, H, in, *contourBlock(4.0f, 0.25f));
     for (size_t i = 0; i < in.size(); i += 3) {
-        const double l = luminance(&in[i]) / 65535.0;
+        const double l = contourLuminance(&in[i]) / 65535.0;
         for (int c = 0; c < 3; ++c)
             ASSERT_NEAR(neutral[i + c], in[i + c] * l / (l + 0.001), 1.0) << i;
     }
@@ -165,10 +165,10 @@ TEST(ColorContrast, NeutralStrengthAndFlatSaturation)
     // A flat colour equals its local means: J = c ((s/7) c + (1 - s/7) l) / (l + 0.001),
     // so s > 0 lifts the channels above the luminance and lowers those below.
     const Image flat = flatImage(W, H, 40000, 25000, 12000);
-    const double l = luminance(flat.data()) / 65535.0;
+    const double l = contourLuminance(flat.data()) / 65535.0;
     for (float p10 : {1.0f, 0.0f}) {
         const double s7 = (p10 - 0.25) * 8.0 / 7.0;
-        const Image out = run(kContrast, W, H, flat, *block(4.0f, p10));
+        const Image out = runContour(kContrast, W, H, flat, *contourBlock(4.0f, p10));
         for (size_t i = 0; i < out.size(); i += 3)
             for (int c = 0; c < 3; ++c) {
                 const double v = flat[c] / 65535.0;
@@ -187,11 +187,11 @@ TEST(LocalContour, ScratchKeepsThePlaneAndTheResult)
     const Image in = texturedImage(W, H);
     MP_Init("", 3, 1920, 1080);
     Image src = in, dst(in.size());
-    ASSERT_EQ(MP_calcPixelLocalContour(W, H, src.data(), dst.data(), 6, 6, block(3.0f, 0.9f).get()), MP_SUCCESS);
+    ASSERT_EQ(MP_calcPixelLocalContour(W, H, src.data(), dst.data(), 6, 6, contourBlock(3.0f, 0.9f).get()), MP_SUCCESS);
     const auto* plane = static_cast<const uint16_t*>(MP_GetBuffer((uint64_t)W * H * 2));
     for (int i = 0; i < W * H; ++i)
-        ASSERT_EQ(plane[i], luminance(&in[(size_t)i * 3])) << i;
-    ASSERT_EQ(MP_calcPixelColorContrast(W, H, src.data(), dst.data(), 6, 6, block(3.0f, 0.9f).get()), MP_SUCCESS);
+        ASSERT_EQ(plane[i], contourLuminance(&in[(size_t)i * 3])) << i;
+    ASSERT_EQ(MP_calcPixelColorContrast(W, H, src.data(), dst.data(), 6, 6, contourBlock(3.0f, 0.9f).get()), MP_SUCCESS);
     const auto* result = static_cast<const uint16_t*>(MP_GetBuffer((uint64_t)W * H * 6));
     EXPECT_EQ(Image(result, result + in.size()), dst);
     EXPECT_NE(dst, in);
@@ -202,18 +202,18 @@ TEST(LocalContour, SameBytesAtAnyThreadCountInPlaceAndMasked)
 {
     constexpr int W = 37, H = 150;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kBoth)
+    for (const ContourOperator& op : kBoth)
         for (bool masked : {false, true})
             for (int panorama : {0, 1}) {
                 SCOPED_TRACE(testing::Message() << op.name << " masked " << masked << " panorama " << panorama);
-                auto p = block(4.0f, 0.9f);
+                auto p = contourBlock(4.0f, 0.9f);
                 if (masked)
-                    addMask(p.get());
-                const Image one = run(op, W, H, in, *p, 1, false, panorama);
+                    addContourMask(p.get());
+                const Image one = runContour(op, W, H, in, *p, 1, false, panorama);
                 EXPECT_NE(one, in);
-                EXPECT_EQ(run(op, W, H, in, *p, 3, false, panorama), one);
-                EXPECT_EQ(run(op, W, H, in, *p, 8, false, panorama), one);
-                EXPECT_EQ(run(op, W, H, in, *p, 3, true, panorama), one);
+                EXPECT_EQ(runContour(op, W, H, in, *p, 3, false, panorama), one);
+                EXPECT_EQ(runContour(op, W, H, in, *p, 8, false, panorama), one);
+                EXPECT_EQ(runContour(op, W, H, in, *p, 3, true, panorama), one);
             }
 }
 
@@ -221,11 +221,11 @@ TEST(LocalContour, MaskedHalfOpacityIsHalfTheEffect)
 {
     constexpr int W = 40, H = 30;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kBoth) {
-        auto p = block(3.0f, 0.9f);
-        const Image effect = run(op, W, H, in, *p);
+    for (const ContourOperator& op : kBoth) {
+        auto p = contourBlock(3.0f, 0.9f);
+        const Image effect = runContour(op, W, H, in, *p);
         p->p[3][1] = 50.0f;
-        const Image half = run(op, W, H, in, *p);
+        const Image half = runContour(op, W, H, in, *p);
         for (size_t i = 0; i < in.size(); ++i)
             ASSERT_NEAR(half[i], (in[i] + effect[i]) / 2.0, 2.0) << op.name << " " << i;
     }
@@ -243,13 +243,13 @@ TEST(LocalContour, PanoramaRollsWithTheImage)
                     r[((size_t)y * W + (x + k) % W) * 3 + c] = img[((size_t)y * W + x) * 3 + c];
         return r;
     };
-    for (const Operator& op : kBoth) {
+    for (const ContourOperator& op : kBoth) {
         // A window wider than the image wraps more than once.
         for (float pixels : {6.0f, 40.0f}) {
-            auto p = block(pixels, 0.9f);
-            const Image base = run(op, W, H, in, *p, 3, false, 1);
+            auto p = contourBlock(pixels, 0.9f);
+            const Image base = runContour(op, W, H, in, *p, 3, false, 1);
             for (int k : {1, 7, W - 1})
-                EXPECT_EQ(run(op, W, H, roll(in, k), *p, 3, false, 1), roll(base, k))
+                EXPECT_EQ(runContour(op, W, H, roll(in, k), *p, 3, false, 1), roll(base, k))
                     << op.name << " " << pixels << " roll " << k;
         }
     }
@@ -260,14 +260,14 @@ TEST(LocalContour, LargestRadiiStayInsideTheTables)
     // p[0][0] = 30 from a preset, with the widest lx the block can carry.
     constexpr int W = 24, H = 18;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kBoth)
+    for (const ContourOperator& op : kBoth)
         for (int panorama : {0, 1}) {
-            auto p = block(3.0f, 0.9f);
+            auto p = contourBlock(3.0f, 0.9f);
             p->p[0][0] = 30.0f;
             for (short& h : p->lx)
                 h = 32767;
             p->lx_max = 32767;
-            const Image out = run(op, W, H, in, *p, 3, false, panorama);
+            const Image out = runContour(op, W, H, in, *p, 3, false, panorama);
             EXPECT_NE(out, in) << op.name;
         }
 }
@@ -277,9 +277,9 @@ TEST(LocalContour, RefusedBuffersAndCancelLeaveTheDestination)
     constexpr int W = 30, H = 20;
     const Image in = texturedImage(W, H);
     static int allowed = 0;
-    for (const Operator& op : kBoth) {
-        auto p = block(3.0f, 0.9f);
-        addMask(p.get());
+    for (const ContourOperator& op : kBoth) {
+        auto p = contourBlock(3.0f, 0.9f);
+        addContourMask(p.get());
         for (int grant : {0, 1}) {
             MP_Init("", 2, 1920, 1080);
             MP_ClearBufferForced();
@@ -307,9 +307,9 @@ TEST(LocalContour, DispatchedByName)
 {
     constexpr int W = 20, H = 16;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kBoth) {
-        auto p = block(3.0f, 0.9f);
-        const Image direct = run(op, W, H, in, *p);
+    for (const ContourOperator& op : kBoth) {
+        auto p = contourBlock(3.0f, 0.9f);
+        const Image direct = runContour(op, W, H, in, *p);
         MP_Init("", 2, 1920, 1080);
         Image src = in, dst(in.size(), 0);
         EXPECT_EQ(MP_calcCPUKernel(op.name, W, H, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f, 1.0f), MP_SUCCESS)

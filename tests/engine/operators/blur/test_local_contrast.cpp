@@ -13,16 +13,16 @@
 
 namespace {
 
-constexpr int W = 90;
-constexpr int H = 70;
+constexpr int kContrastW = 90;
+constexpr int kContrastH = 70;
 
-Image run(const Image& in, MP_Params params, int threads, bool inPlace = false, int panorama = 0)
+Image runLocalContrast(const Image& in, MP_Params params, int threads, bool inPlace = false, int panorama = 0)
 {
     MP_Init("", threads, 1920, 1080);
     MP_UI_SetPanoramaMode(panorama);
     Image out = in;
     Image dst(in.size(), 0);
-    const int r = MP_calcPixelLocalContrast(W, H, out.data(), inPlace ? out.data() : dst.data(), 6, 6, &params);
+    const int r = MP_calcPixelLocalContrast(kContrastW, kContrastH, out.data(), inPlace ? out.data() : dst.data(), 6, 6, &params);
     EXPECT_EQ(r, MP_SUCCESS);
     MP_Release();
     return inPlace ? out : dst;
@@ -35,7 +35,7 @@ double meanAbsDiff(const Image& a, const Image& b, int x0, int x1, int y0, int y
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             for (int c = 0; c < 3; ++c, ++n) {
-                const size_t i = ((size_t)y * W + x) * 3 + c;
+                const size_t i = ((size_t)y * kContrastW + x) * 3 + c;
                 sum += std::abs((int)a[i] - (int)b[i]);
             }
     return sum / n;
@@ -48,7 +48,7 @@ double stddev(const Image& img, int x0, int x1, int y0, int y1)
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x, ++n) {
-            const double v = img[((size_t)y * W + x) * 3];
+            const double v = img[((size_t)y * kContrastW + x) * 3];
             s += v;
             s2 += v * v;
         }
@@ -59,9 +59,9 @@ double stddev(const Image& img, int x0, int x1, int y0, int y1)
 
 TEST(LocalContrast, RaisesTextureKeepsFlatAreasAndLowStrengthReverses)
 {
-    const Image in = texturedImage(W, H);
-    const Image up = run(in, *localContrastBlock(0.02f, 0.6f), 3);
-    const Image down = run(in, *localContrastBlock(0.02f, 0.0f), 3);
+    const Image in = texturedImage(kContrastW, kContrastH);
+    const Image up = runLocalContrast(in, *localContrastBlock(0.02f, 0.6f), 3);
+    const Image down = runLocalContrast(in, *localContrastBlock(0.02f, 0.0f), 3);
     // The textured right half gains contrast.
     EXPECT_GT(stddev(up, 50, 85, 5, 20), 1.1 * stddev(in, 50, 85, 5, 20));
     // Flat areas (left of the square, no noise) barely move at a high strength...
@@ -73,8 +73,8 @@ TEST(LocalContrast, RaisesTextureKeepsFlatAreasAndLowStrengthReverses)
 TEST(LocalContrast, ZeroStrengthOnlyDarkensDarkDetailSlightly)
 {
     // s = 0: a masked pixel is scaled by (1 - Y) + Y G / (G + 65.536), never up.
-    const Image in = texturedImage(W, H);
-    const Image out = run(in, *localContrastBlock(0.02f, 0.25f), 2);
+    const Image in = texturedImage(kContrastW, kContrastH);
+    const Image out = runLocalContrast(in, *localContrastBlock(0.02f, 0.25f), 2);
     for (size_t i = 0; i < in.size(); ++i) {
         ASSERT_LE(out[i], in[i]) << i;
         ASSERT_GE((int)out[i], (int)in[i] - (int)(in[i] * 0.01) - 1) << i;
@@ -83,16 +83,16 @@ TEST(LocalContrast, ZeroStrengthOnlyDarkensDarkDetailSlightly)
 
 TEST(LocalContrast, SameAtAnyThreadCountInPlaceAndWithPanorama)
 {
-    const Image in = texturedImage(W, H);
+    const Image in = texturedImage(kContrastW, kContrastH);
     for (int panorama : {0, 1}) {
         for (float opacity : {100.0f, 60.0f}) {
             SCOPED_TRACE(testing::Message() << "panorama " << panorama << " opacity " << opacity);
             auto block = localContrastBlock(0.03f, 0.7f);
             block->p[3][1] = opacity;
-            const Image one = run(in, *block, 1, false, panorama);
-            EXPECT_EQ(run(in, *block, 3, false, panorama), one);
-            EXPECT_EQ(run(in, *block, 8, false, panorama), one);
-            EXPECT_EQ(run(in, *block, 3, true, panorama), one);
+            const Image one = runLocalContrast(in, *block, 1, false, panorama);
+            EXPECT_EQ(runLocalContrast(in, *block, 3, false, panorama), one);
+            EXPECT_EQ(runLocalContrast(in, *block, 8, false, panorama), one);
+            EXPECT_EQ(runLocalContrast(in, *block, 3, true, panorama), one);
         }
     }
 }
@@ -101,37 +101,37 @@ TEST(LocalContrast, PanoramaWrapsTheWindowAcrossTheSides)
 {
     // A bright band at the right edge and texture at the left: with wrap the
     // band's light reaches the left edge's window, without wrap it does not.
-    Image in = texturedImage(W, H);
-    for (int y = 0; y < H; ++y)
+    Image in = texturedImage(kContrastW, kContrastH);
+    for (int y = 0; y < kContrastH; ++y)
         for (int c = 0; c < 3; ++c) {
-            for (int x = W - 4; x < W; ++x)
-                in[((size_t)y * W + x) * 3 + c] = 65000;
+            for (int x = kContrastW - 4; x < kContrastW; ++x)
+                in[((size_t)y * kContrastW + x) * 3 + c] = 65000;
             for (int x = 0; x < 8; ++x)
-                in[((size_t)y * W + x) * 3 + c] = (x + y) % 2 ? 12000 : 6000;
+                in[((size_t)y * kContrastW + x) * 3 + c] = (x + y) % 2 ? 12000 : 6000;
         }
     auto block = localContrastBlock(0.02f, 0.9f);
-    const Image plain = run(in, *block, 2);
-    const Image wrapped = run(in, *block, 2, false, 1);
-    EXPECT_GT(meanAbsDiff(plain, wrapped, 0, 6, 0, H), 1.0);
+    const Image plain = runLocalContrast(in, *block, 2);
+    const Image wrapped = runLocalContrast(in, *block, 2, false, 1);
+    EXPECT_GT(meanAbsDiff(plain, wrapped, 0, 6, 0, kContrastH), 1.0);
 }
 
 TEST(LocalContrast, LeavesWhatCompositeCallersReadAndSmallRadiiWork)
 {
-    const Image in = texturedImage(W, H);
+    const Image in = texturedImage(kContrastW, kContrastH);
     MP_Init("", 2, 1920, 1080);
     g_fProgressOffset = 0.2f;
     g_fProgressScale = 0.6f;
     for (float radius : {0.0f, 0.0001f, 2.0f}) {  // below 1 and above the tables' 500
         Image out(in.size());
         auto block = localContrastBlock(radius, 0.5f);
-        EXPECT_EQ(MP_calcPixelLocalContrast(W, H, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get()),
+        EXPECT_EQ(MP_calcPixelLocalContrast(kContrastW, kContrastH, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get()),
                   MP_SUCCESS);
     }
     // Progress narrowed to the second half, each time.
     EXPECT_FLOAT_EQ(g_fProgressScale, 0.6f / 8.0f);
     EXPECT_FLOAT_EQ(g_fProgressOffset, 0.2f + 0.3f + 0.15f + 0.075f);
     // The scratch block holds the smoothed copy: close to the source, not equal.
-    const auto* smoothed = static_cast<const uint16_t*>(MP_GetBuffer((uint64_t)W * H * 6));
+    const auto* smoothed = static_cast<const uint16_t*>(MP_GetBuffer((uint64_t)kContrastW * kContrastH * 6));
     int moved = 0;
     for (size_t i = 0; i < in.size(); ++i) {
         ASSERT_LE(std::abs((int)smoothed[i] - (int)in[i]), 8000) << i;
@@ -155,7 +155,7 @@ bool refuseAfter(uint64_t)
 
 TEST(LocalContrast, RefusedBuffersWriteNothing)
 {
-    const Image in = texturedImage(W, H);
+    const Image in = texturedImage(kContrastW, kContrastH);
     MP_Init("", 2, 1920, 1080);
     auto block = localContrastBlock(0.02f, 0.6f);
     // Each allocation refused in turn: mask, scratch, smoothing plane, luminance plane.
@@ -165,16 +165,16 @@ TEST(LocalContrast, RefusedBuffersWriteNothing)
         g_allowed = allowed;
         MP_SetAllocationHook(refuseAfter);
         Image out(in.size(), 7);
-        EXPECT_EQ(MP_calcPixelLocalContrast(W, H, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get()),
+        EXPECT_EQ(MP_calcPixelLocalContrast(kContrastW, kContrastH, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get()),
                   MP_OUTOFMEMORY);
         MP_SetAllocationHook(nullptr);
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));
     }
     // The Iter form refuses null buffers at once.
     Image out(in.size(), 7);
-    Image mask((size_t)W * H);
+    Image mask((size_t)kContrastW * kContrastH);
     MP_SetAllocationHook(refuseAll);
-    EXPECT_EQ(MP_calcPixelLocalContrastIter(W, H, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get(),
+    EXPECT_EQ(MP_calcPixelLocalContrastIter(kContrastW, kContrastH, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get(),
                                             mask.data(), nullptr, nullptr),
               MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
@@ -184,12 +184,12 @@ TEST(LocalContrast, RefusedBuffersWriteNothing)
 
 TEST(LocalContrast, IterFormGivesTheDriversResult)
 {
-    const Image in = texturedImage(W, H);
+    const Image in = texturedImage(kContrastW, kContrastH);
     auto block = localContrastBlock(0.02f, 0.6f);
-    const Image expected = run(in, *block, 3);
+    const Image expected = runLocalContrast(in, *block, 3);
     MP_Init("", 3, 1920, 1080);
-    Image out(in.size()), mask((size_t)W * H), smoothed(in.size());
-    EXPECT_EQ(MP_calcPixelLocalContrastIter(W, H, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get(),
+    Image out(in.size()), mask((size_t)kContrastW * kContrastH), smoothed(in.size());
+    EXPECT_EQ(MP_calcPixelLocalContrastIter(kContrastW, kContrastH, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get(),
                                             mask.data(), nullptr, smoothed.data()),
               MP_SUCCESS);
     MP_Release();

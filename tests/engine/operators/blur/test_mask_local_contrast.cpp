@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int W = 80;
-constexpr int H = 60;
+constexpr int kMaskContrastW = 80;
+constexpr int kMaskContrastH = 60;
 
 // Shape 0.5, no blur, bias 0.5 (none), no inversion, no display, flat curve in row 7.
 std::unique_ptr<MP_Params> maskedBlock(float strength)
@@ -27,13 +27,13 @@ std::unique_ptr<MP_Params> maskedBlock(float strength)
     return p;
 }
 
-Image run(const Image& in, const MP_Params& params, int threads, bool inPlace = false)
+Image runMaskContrast(const Image& in, const MP_Params& params, int threads, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
     Image src = in;
     Image dst(in.size(), 0);
     MP_Params block = params;
-    EXPECT_EQ(MP_calcPixelMaskLocalContrast(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &block),
+    EXPECT_EQ(MP_calcPixelMaskLocalContrast(kMaskContrastW, kMaskContrastH, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &block),
               MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
@@ -43,25 +43,25 @@ Image run(const Image& in, const MP_Params& params, int threads, bool inPlace = 
 
 TEST(MaskLocalContrast, InversionDisplayAndThreadCounts)
 {
-    const Image in = texturedImage(W, H);
+    const Image in = texturedImage(kMaskContrastW, kMaskContrastH);
     auto block = maskedBlock(0.6f);
-    const Image plain = run(in, *block, 1);
+    const Image plain = runMaskContrast(in, *block, 1);
     EXPECT_NE(plain, in);
-    EXPECT_EQ(run(in, *block, 3), plain);
-    EXPECT_EQ(run(in, *block, 8, true), plain);
+    EXPECT_EQ(runMaskContrast(in, *block, 3), plain);
+    EXPECT_EQ(runMaskContrast(in, *block, 8, true), plain);
 
     // Inversion from 0.6 on.
     block->p[5][0] = 0.59f;
-    EXPECT_EQ(run(in, *block, 2), plain);
+    EXPECT_EQ(runMaskContrast(in, *block, 2), plain);
     block->p[5][0] = 0.6f;
-    EXPECT_NE(run(in, *block, 2), plain);
+    EXPECT_NE(runMaskContrast(in, *block, 2), plain);
     block->p[5][0] = 0.0f;
 
     // A display weight below 3/16384 shows nothing; 1 shows only the grey mask.
     block->p[6][0] = 2.5f / 16384.0f;
-    EXPECT_EQ(run(in, *block, 2), plain);
+    EXPECT_EQ(runMaskContrast(in, *block, 2), plain);
     block->p[6][0] = 1.0f;
-    const Image shown = run(in, *block, 2);
+    const Image shown = runMaskContrast(in, *block, 2);
     for (size_t i = 0; i < shown.size(); i += 3)
         ASSERT_TRUE(shown[i] == shown[i + 1] && shown[i] == shown[i + 2]) << i;
     EXPECT_GT(*std::max_element(shown.begin(), shown.end()), 30000);
@@ -69,13 +69,13 @@ TEST(MaskLocalContrast, InversionDisplayAndThreadCounts)
 
 TEST(MaskLocalContrast, RefusedBuffersWriteNothing)
 {
-    const Image in = texturedImage(W, H);
+    const Image in = texturedImage(kMaskContrastW, kMaskContrastH);
     auto block = maskedBlock(0.6f);
     MP_Init("", 2, 1920, 1080);
     MP_SetAllocationHook([](uint64_t) { return false; });
     Image src = in;
     Image out(in.size(), 7);
-    EXPECT_EQ(MP_calcPixelMaskLocalContrast(W, H, src.data(), out.data(), 6, 6, block.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelMaskLocalContrast(kMaskContrastW, kMaskContrastH, src.data(), out.data(), 6, 6, block.get()), MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
     MP_Release();
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));

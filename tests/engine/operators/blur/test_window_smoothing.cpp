@@ -16,12 +16,12 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using SmoothingDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
 // One of the five operators with the rows that steer it.
-struct Operator {
+struct SmoothingOperator {
     const char* name;
-    Driver driver;
+    SmoothingDriver driver;
     int blendRow;
     float radiusScale;  // pixels per unit of p[0][0]
     // Sets the operator's strength rows: 0 no effect, 1 full effect.
@@ -34,28 +34,28 @@ void setCurve(MP_Params* p, int row, float y)
     std::memcpy(p->p[row], curve, sizeof curve);
 }
 
-const Operator kImageSmooth{"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth, 3, 500.0f,
+const SmoothingOperator kImageSmooth{"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth, 3, 500.0f,
                             [](MP_Params* p, float s) {
                                 p->p[1][0] = 0.5f;
                                 setCurve(p, 2, s);
                             }};
-const Operator kChannelSmooth{"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth, 4, 500.0f,
+const SmoothingOperator kChannelSmooth{"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth, 4, 500.0f,
                               [](MP_Params* p, float s) { p->p[1][0] = p->p[2][0] = p->p[3][0] = s; }};
-const Operator kAberration{"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, 2, 30.0f,
+const SmoothingOperator kAberration{"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, 2, 30.0f,
                            [](MP_Params* p, float s) { p->p[1][0] = s; }};
-const Operator kGlare{"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare, 3, 500.0f, [](MP_Params* p, float s) {
+const SmoothingOperator kGlare{"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare, 3, 500.0f, [](MP_Params* p, float s) {
                           p->p[1][0] = s;
                           setCurve(p, 2, 1.0f);
                       }};
-const Operator kClouds{"MP_calcPixelColorClouds", MP_calcPixelColorClouds, 3, 500.0f, [](MP_Params* p, float s) {
+const SmoothingOperator kClouds{"MP_calcPixelColorClouds", MP_calcPixelColorClouds, 3, 500.0f, [](MP_Params* p, float s) {
                            p->p[1][0] = 1.0f;
                            setCurve(p, 2, s);
                        }};
-const Operator kAll[] = {kImageSmooth, kChannelSmooth, kAberration, kGlare, kClouds};
+const SmoothingOperator kAll[] = {kImageSmooth, kChannelSmooth, kAberration, kGlare, kClouds};
 
 // The block as the dispatcher fills it for `pixels` of radius: lx for that
 // radius, full opacity, the given strength.
-std::unique_ptr<MP_Params> block(const Operator& op, float pixels, float strength)
+std::unique_ptr<MP_Params> smoothingBlock(const SmoothingOperator& op, float pixels, float strength)
 {
     auto p = windowBlock();
     p->p[0][0] = pixels / op.radiusScale;
@@ -66,7 +66,7 @@ std::unique_ptr<MP_Params> block(const Operator& op, float pixels, float strengt
 }
 
 // A layer method at 70 % opacity and one geometry set.
-void addMask(MP_Params* p, int blendRow)
+void addSmoothingMask(MP_Params* p, int blendRow)
 {
     p->p[blendRow][0] = 3.0f;
     p->p[blendRow][1] = 70.0f;
@@ -78,7 +78,7 @@ void addMask(MP_Params* p, int blendRow)
     set[6] = set[7] = 0.5f;
 }
 
-Image run(const Operator& op, int w, int h, const Image& in, MP_Params params, int threads, bool inPlace = false,
+Image runSmoothing(const SmoothingOperator& op, int w, int h, const Image& in, MP_Params params, int threads, bool inPlace = false,
           int panorama = 0)
 {
     MP_Init("", threads, 1920, 1080);
@@ -96,7 +96,7 @@ uint16_t& at(Image& img, int w, int x, int y, int c)
 }
 
 // The integer luminance of the plane.
-int luminance(const uint16_t* px)
+int smoothingLuminance(const uint16_t* px)
 {
     float r, g, b;
     MP_UI_GetLuminanceWeights(&r, &g, &b);
@@ -120,7 +120,7 @@ double chromaSpread(const Image& img)
 {
     double sum = 0;
     for (size_t i = 0; i < img.size(); i += 3) {
-        const int L = luminance(&img[i]);
+        const int L = smoothingLuminance(&img[i]);
         sum += std::abs(img[i] - L) + std::abs(img[i + 1] - L) + std::abs(img[i + 2] - L);
     }
     return sum / (double)(img.size() / 3);
@@ -137,11 +137,11 @@ TEST(WindowSmoothing, FlatImagesAndNeutralSettings)
         flat[i + 1] = 23000;
         flat[i + 2] = 12000;
     }
-    for (const Operator& op : kAll) {
-        const Image out = run(op, W, H, flat, *block(op, 3.0f, 1.0f), 3);
+    for (const SmoothingOperator& op : kAll) {
+        const Image out = runSmoothing(op, W, H, flat, *smoothingBlock(op, 3.0f, 1.0f), 3);
         if (&op == &kAll[4]) {
             // Colour clouds rescale the mean colour to the pixel's luminance.
-            const double L = luminance(flat.data());
+            const double L = smoothingLuminance(flat.data());
             float r, g, b;
             MP_UI_GetLuminanceWeights(&r, &g, &b);
             const double f = L / (41000.0 * r + 23000.0 * g + 12000.0 * b + 0.001);
@@ -155,13 +155,13 @@ TEST(WindowSmoothing, FlatImagesAndNeutralSettings)
 
     // Settings without effect give the source bit for bit on the plain path.
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kAll)
-        EXPECT_EQ(run(op, W, H, in, *block(op, 3.0f, 0.0f), 2), in) << op.name;
+    for (const SmoothingOperator& op : kAll)
+        EXPECT_EQ(runSmoothing(op, W, H, in, *smoothingBlock(op, 3.0f, 0.0f), 2), in) << op.name;
 
     // Channel smoothing (1, 0, 0) smooths red only.
-    auto red = block(kChannelSmooth, 3.0f, 0.0f);
+    auto red = smoothingBlock(kChannelSmooth, 3.0f, 0.0f);
     red->p[1][0] = 1.0f;
-    const Image out = run(kChannelSmooth, W, H, in, *red, 2);
+    const Image out = runSmoothing(kChannelSmooth, W, H, in, *red, 2);
     int moved = 0;
     for (size_t i = 0; i < in.size(); i += 3) {
         ASSERT_EQ(out[i + 1], in[i + 1]);
@@ -174,7 +174,7 @@ TEST(WindowSmoothing, FlatImagesAndNeutralSettings)
 TEST(WindowSmoothing, ImageSmoothingCalmsNoiseAndKeepsAStep)
 {
     constexpr int W = 60, H = 40;
-    const auto params = block(kImageSmooth, 3.0f, 1.0f);
+    const auto params = smoothingBlock(kImageSmooth, 3.0f, 1.0f);
     ASSERT_EQ(params->p[1][0], 0.5f);
 
     Image noisy((size_t)W * H * 3);
@@ -193,7 +193,7 @@ TEST(WindowSmoothing, ImageSmoothingCalmsNoiseAndKeepsAStep)
             }
         return std::sqrt(s2 / n - (s / n) * (s / n));
     };
-    EXPECT_LT(spread(run(kImageSmooth, W, H, noisy, *params, 3)), 0.5 * spread(noisy));
+    EXPECT_LT(spread(runSmoothing(kImageSmooth, W, H, noisy, *params, 3)), 0.5 * spread(noisy));
 
     // A 20,000-unit step stays steeper than under a box blur of the radius.
     Image step((size_t)W * H * 3);
@@ -201,7 +201,7 @@ TEST(WindowSmoothing, ImageSmoothingCalmsNoiseAndKeepsAStep)
         for (int x = 0; x < W; ++x)
             for (int c = 0; c < 3; ++c)
                 at(step, W, x, y, c) = x < W / 2 ? 20000 : 40000;
-    const Image smoothed = run(kImageSmooth, W, H, step, *params, 3);
+    const Image smoothed = runSmoothing(kImageSmooth, W, H, step, *params, 3);
     auto steepest = [&](const std::function<double(int)>& value) {
         double best = 0;
         for (int x = 1; x < W; ++x)
@@ -229,11 +229,11 @@ TEST(WindowSmoothing, ColourCorrections)
     Image greys((size_t)W * H * 3);
     uint16_t saturated[3];
     colourOfLuminance(saturated, 30000, 12000);
-    const int L = luminance(saturated);
+    const int L = smoothingLuminance(saturated);
     for (size_t i = 0; i < greys.size(); ++i)
         greys[i] = (uint16_t)L;
     std::copy(saturated, saturated + 3, &at(greys, W, 20, 15, 0));
-    const Image grey = run(kAberration, W, H, greys, *block(kAberration, 3.0f, 1.0f), 2);
+    const Image grey = runSmoothing(kAberration, W, H, greys, *smoothingBlock(kAberration, 3.0f, 1.0f), 2);
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(at(const_cast<Image&>(grey), W, 20, 15, c), L, 1) << c;
 
@@ -242,7 +242,7 @@ TEST(WindowSmoothing, ColourCorrections)
     std::mt19937 rng(9);
     for (size_t i = 0; i < random.size(); i += 3)
         colourOfLuminance(&random[i], 30000, (int)(rng() % 16000) - 8000);
-    EXPECT_LT(chromaSpread(run(kAberration, W, H, random, *block(kAberration, 3.0f, 1.0f), 2)),
+    EXPECT_LT(chromaSpread(runSmoothing(kAberration, W, H, random, *smoothingBlock(kAberration, 3.0f, 1.0f), 2)),
               0.5 * chromaSpread(random));
 
     // Colour blobs of 4 x 4 on flat grey of their luminance: colour clouds
@@ -254,8 +254,8 @@ TEST(WindowSmoothing, ColourCorrections)
             for (int y = by; y < by + 4; ++y)
                 for (int x = bx; x < bx + 4; ++x)
                     colourOfLuminance(&at(blobs, CW, x, y, 0), 30000, (bx + by) % 32 ? 9000 : -9000);
-    auto clouds = block(kClouds, 50.0f, 1.0f);
-    const Image calm = run(kClouds, CW, CH, blobs, *clouds, 4);
+    auto clouds = smoothingBlock(kClouds, 50.0f, 1.0f);
+    const Image calm = runSmoothing(kClouds, CW, CH, blobs, *clouds, 4);
     auto blobSpread = [&](const Image& img) {
         Image pixels;
         for (size_t i = 0; i < img.size(); i += 3)
@@ -265,9 +265,9 @@ TEST(WindowSmoothing, ColourCorrections)
     };
     EXPECT_LT(blobSpread(calm), 0.5 * blobSpread(blobs));
     for (size_t i = 0; i < calm.size(); i += 3)
-        ASSERT_NEAR(luminance(&calm[i]), luminance(&blobs[i]), 300) << i;
+        ASSERT_NEAR(smoothingLuminance(&calm[i]), smoothingLuminance(&blobs[i]), 300) << i;
     // A grey neighbourhood keeps a grey pixel grey.
-    const Image plainGrey = run(kClouds, CW, CH, Image((size_t)CW * CH * 3, 20000), *clouds, 4);
+    const Image plainGrey = runSmoothing(kClouds, CW, CH, Image((size_t)CW * CH * 3, 20000), *clouds, 4);
     for (size_t i = 0; i < plainGrey.size(); i += 3) {
         ASSERT_EQ(plainGrey[i], plainGrey[i + 1]);
         ASSERT_EQ(plainGrey[i], plainGrey[i + 2]);
@@ -282,7 +282,7 @@ TEST(WindowSmoothing, VeilingGlarePushesAwayFromTheMean)
         at(img, W, 15, 15, c) = 30000 + 655;  // 1 % above its mean
         at(img, W, 5, 5, c) = 64000;          // bright among darker
     }
-    const Image out = run(kGlare, W, H, img, *block(kGlare, 5.0f, 1.0f), 2);
+    const Image out = runSmoothing(kGlare, W, H, img, *smoothingBlock(kGlare, 5.0f, 1.0f), 2);
     Image& o = const_cast<Image&>(out);
     for (int c = 0; c < 3; ++c) {
         // 65535 x sqrt(0.01), a little less as the pixel's own weight lifts its mean.
@@ -299,9 +299,9 @@ TEST(WindowSmoothing, ChannelAmountsOutsideTheRangeAreHeld)
         for (int x = 0; x < W; ++x)
             for (int c = 0; c < 3; ++c)
                 at(edge, W, x, y, c) = x < W / 2 ? 2000 : 63000;
-    auto p = block(kChannelSmooth, 3.0f, 0.0f);
+    auto p = smoothingBlock(kChannelSmooth, 3.0f, 0.0f);
     p->p[1][0] = -2.0f;  // 3 c - 2 mean: overshoots beyond both ends at the edge
-    Image out = run(kChannelSmooth, W, H, edge, *p, 2);
+    Image out = runSmoothing(kChannelSmooth, W, H, edge, *p, 2);
     const int y = H / 2;
     EXPECT_EQ(at(out, W, W / 2 - 1, y, 0), 0);
     EXPECT_EQ(at(out, W, W / 2, y, 0), 65535);
@@ -314,18 +314,18 @@ TEST(WindowSmoothing, SameBytesAtAnyThreadCountInPlaceAndMasked)
 {
     constexpr int W = 37, H = 150;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kAll)
+    for (const SmoothingOperator& op : kAll)
         for (bool masked : {false, true})
             for (int panorama : {0, 1}) {
                 SCOPED_TRACE(testing::Message() << op.name << " masked " << masked << " panorama " << panorama);
-                auto p = block(op, 4.0f, 0.8f);
+                auto p = smoothingBlock(op, 4.0f, 0.8f);
                 if (masked)
-                    addMask(p.get(), op.blendRow);
-                const Image one = run(op, W, H, in, *p, 1, false, panorama);
+                    addSmoothingMask(p.get(), op.blendRow);
+                const Image one = runSmoothing(op, W, H, in, *p, 1, false, panorama);
                 EXPECT_NE(one, in);
-                EXPECT_EQ(run(op, W, H, in, *p, 3, false, panorama), one);
-                EXPECT_EQ(run(op, W, H, in, *p, 8, false, panorama), one);
-                EXPECT_EQ(run(op, W, H, in, *p, 3, true, panorama), one);
+                EXPECT_EQ(runSmoothing(op, W, H, in, *p, 3, false, panorama), one);
+                EXPECT_EQ(runSmoothing(op, W, H, in, *p, 8, false, panorama), one);
+                EXPECT_EQ(runSmoothing(op, W, H, in, *p, 3, true, panorama), one);
             }
 }
 
@@ -334,11 +334,11 @@ TEST(WindowSmoothing, MaskedPathAgreesWithThePlainEffect)
     // Half opacity, no layer method: halfway between the source and the plain result.
     constexpr int W = 40, H = 30;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kAll) {
-        auto p = block(op, 3.0f, 0.8f);
-        const Image effect = run(op, W, H, in, *p, 2);
+    for (const SmoothingOperator& op : kAll) {
+        auto p = smoothingBlock(op, 3.0f, 0.8f);
+        const Image effect = runSmoothing(op, W, H, in, *p, 2);
         p->p[op.blendRow][1] = 50.0f;
-        const Image half = run(op, W, H, in, *p, 2);
+        const Image half = runSmoothing(op, W, H, in, *p, 2);
         // Colour clouds guard their rescale by 0.001 of full scale on the
         // masked path, which darkens by about 0.001 / luminance.
         const bool guard = &op == &kAll[4];
@@ -354,8 +354,8 @@ TEST(WindowSmoothing, EveryRowWrittenAndPanoramaRollsWithTheImage)
     Image tall((size_t)TW * TH * 3);
     for (size_t i = 0; i < tall.size(); ++i)
         tall[i] = (uint16_t)(1000 + i % 50000);
-    for (const Operator& op : kAll)
-        EXPECT_EQ(run(op, TW, TH, tall, *block(op, 2.0f, 0.0f), 7), tall) << op.name;
+    for (const SmoothingOperator& op : kAll)
+        EXPECT_EQ(runSmoothing(op, TW, TH, tall, *smoothingBlock(op, 2.0f, 0.0f), 7), tall) << op.name;
 
     // With panorama on, rolling the input by k columns rolls the output alike.
     constexpr int W = 31, H = 20;
@@ -368,11 +368,11 @@ TEST(WindowSmoothing, EveryRowWrittenAndPanoramaRollsWithTheImage)
                     r[((size_t)y * W + (x + k) % W) * 3 + c] = img[((size_t)y * W + x) * 3 + c];
         return r;
     };
-    for (const Operator& op : kAll) {
-        auto p = block(op, 6.0f, 0.9f);
-        const Image base = run(op, W, H, in, *p, 3, false, 1);
+    for (const SmoothingOperator& op : kAll) {
+        auto p = smoothingBlock(op, 6.0f, 0.9f);
+        const Image base = runSmoothing(op, W, H, in, *p, 3, false, 1);
         for (int k : {1, 7, W - 1})
-            EXPECT_EQ(run(op, W, H, roll(in, k), *p, 3, false, 1), roll(base, k)) << op.name << " roll " << k;
+            EXPECT_EQ(runSmoothing(op, W, H, roll(in, k), *p, 3, false, 1), roll(base, k)) << op.name << " roll " << k;
     }
 }
 
@@ -381,14 +381,14 @@ TEST(WindowSmoothing, LargestRadiiStayInsideTheTables)
     // p[0][0] = 30 from a preset, with the widest lx the block can carry.
     constexpr int W = 24, H = 18;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kAll)
+    for (const SmoothingOperator& op : kAll)
         for (int panorama : {0, 1}) {
-            auto p = block(op, 3.0f, 1.0f);
+            auto p = smoothingBlock(op, 3.0f, 1.0f);
             p->p[0][0] = 30.0f;
             for (short& h : p->lx)
                 h = 32767;
             p->lx_max = 32767;
-            const Image out = run(op, W, H, in, *p, 3, false, panorama);
+            const Image out = runSmoothing(op, W, H, in, *p, 3, false, panorama);
             EXPECT_EQ(out.size(), in.size()) << op.name;
         }
 }
@@ -398,9 +398,9 @@ TEST(WindowSmoothing, RefusedBuffersAndCancelLeaveTheDestination)
     constexpr int W = 30, H = 20;
     const Image in = texturedImage(W, H);
     static int allowed = 0;
-    for (const Operator& op : kAll) {
-        auto p = block(op, 3.0f, 1.0f);
-        addMask(p.get(), op.blendRow);
+    for (const SmoothingOperator& op : kAll) {
+        auto p = smoothingBlock(op, 3.0f, 1.0f);
+        addSmoothingMask(p.get(), op.blendRow);
         for (int grant : {0, 1}) {
             MP_Init("", 2, 1920, 1080);
             MP_ClearBufferForced();
@@ -428,9 +428,9 @@ TEST(WindowSmoothing, DispatchedByName)
 {
     constexpr int W = 20, H = 16;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : kAll) {
-        auto p = block(op, 3.0f, 1.0f);
-        const Image direct = run(op, W, H, in, *p, 2);
+    for (const SmoothingOperator& op : kAll) {
+        auto p = smoothingBlock(op, 3.0f, 1.0f);
+        const Image direct = runSmoothing(op, W, H, in, *p, 2);
         MP_Init("", 2, 1920, 1080);
         Image src = in, dst(in.size(), 0);
         EXPECT_EQ(MP_calcCPUKernel(op.name, W, H, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f, 1.0f), MP_SUCCESS) << op.name;
@@ -456,7 +456,7 @@ ReferenceSums referenceWindow(const Image& img, int w, int h, int x, int y, int 
                               const MP_Params& p, bool panorama, Term&& term)
 {
     ReferenceSums s;
-    const int L0 = luminance(&img[((size_t)y * w + x) * 3]);
+    const int L0 = smoothingLuminance(&img[((size_t)y * w + x) * 3]);
     int y0 = -r;
     if (y - r < 0)
         y0 = panorama ? -y : y0 + ((-y - y0 + step - 1) / step) * step;
@@ -469,7 +469,7 @@ ReferenceSums referenceWindow(const Image& img, int w, int h, int x, int y, int 
             else if (col < 0 || col >= w)
                 continue;
             const uint16_t* n = &img[((size_t)(y + ky) * w + col) * 3];
-            const int Ln = luminance(n);
+            const int Ln = smoothingLuminance(n);
             const double weight = std::exp(-std::min(1.0, (double)(kx * kx + ky * ky) / spread)) /
                                   (std::abs(Ln - L0) / 65535.0 + 0.05);
             s.weight += weight;
@@ -490,14 +490,14 @@ TEST(WindowSmoothing, FollowTheirFormulasInDoublePrecision)
     for (int panorama : {0, 1}) {
         SCOPED_TRACE(panorama);
         // Image smoothing at radius 6 with step 2, edge control 0.3, curve 0.7.
-        auto p = block(kImageSmooth, 6.0f, 0.7f);
+        auto p = smoothingBlock(kImageSmooth, 6.0f, 0.7f);
         p->cpu_loopstep_mulitplier = 4.0f;  // step 1 + 6 / 4 = 2
         p->p[1][0] = 0.3f;
         const double e = (0.3 * 0.999 + 0.001) * 2;
-        const Image smooth = run(kImageSmooth, W, H, in, *p, 2, false, panorama);
+        const Image smooth = runSmoothing(kImageSmooth, W, H, in, *p, 2, false, panorama);
         // Chromatic aberration at radius 3 (every pixel), strength 0.2.
-        auto q = block(kAberration, 3.0f, 0.2f);
-        const Image grey = run(kAberration, W, H, in, *q, 2, false, panorama);
+        auto q = smoothingBlock(kAberration, 3.0f, 0.2f);
+        const Image grey = runSmoothing(kAberration, W, H, in, *q, 2, false, panorama);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const uint16_t* c0 = &in[((size_t)y * W + x) * 3];
@@ -517,7 +517,7 @@ TEST(WindowSmoothing, FollowTheirFormulasInDoublePrecision)
                                                                             std::abs(c0[2] - n[2]));
                                                         });
                 const double pull = std::clamp((a.term * 0.3333 / 65535 / a.weight - 0.02) * 0.2 * 20, 0.0, 1.0);
-                const int L0 = luminance(c0);
+                const int L0 = smoothingLuminance(c0);
                 for (int c = 0; c < 3; ++c)
                     ASSERT_NEAR(grey[((size_t)y * W + x) * 3 + c], c0[c] * (1 - pull) + L0 * pull, 1.5)
                         << x << "," << y;
@@ -532,9 +532,9 @@ TEST(WindowSmoothing, AnEmptyWindowKeepsThePixel)
     // than divide by a zero weight or darken it.
     constexpr int W = 12, H = 1;
     const Image in = texturedImage(W, H);
-    for (const Operator& op : {kImageSmooth, kChannelSmooth, kGlare, kClouds}) {
-        auto p = block(op, 1.0f, 1.0f);
+    for (const SmoothingOperator& op : {kImageSmooth, kChannelSmooth, kGlare, kClouds}) {
+        auto p = smoothingBlock(op, 1.0f, 1.0f);
         p->loopstep = 2;
-        EXPECT_EQ(run(op, W, H, in, *p, 2), in) << op.name;
+        EXPECT_EQ(runSmoothing(op, W, H, in, *p, 2), in) << op.name;
     }
 }

@@ -10,7 +10,7 @@ using namespace tonaltest;
 
 namespace {
 
-const char* const kBalance = "MP_calcPixelBalanceShadowLight";
+const char* const kBalanceShadowLight = "MP_calcPixelBalanceShadowLight";
 const char* const kBalanceRGB = "MP_calcPixelBalanceRGBShadowLight";
 
 std::unique_ptr<MP_Params> balance(float shadows, float highlights)
@@ -42,7 +42,7 @@ float mean(const uint16_t* p)
 
 TEST(Balance, DriversAreReachedByName)
 {
-    EXPECT_EQ(MP_GetOperatorDriver(kBalance).driver, &MP_calcPixelBalanceShadowLight);
+    EXPECT_EQ(MP_GetOperatorDriver(kBalanceShadowLight).driver, &MP_calcPixelBalanceShadowLight);
     EXPECT_EQ(MP_GetOperatorDriver(kBalanceRGB).driver, &MP_calcPixelBalanceRGBShadowLight);
 }
 
@@ -87,7 +87,7 @@ TEST(Balance, ZeroAmountsKeepBlackAtZeroAndWhiteAtOne)
             }
         }
         // Both amounts 0: the stretch from 0 to 1.
-        const char* name = perChannel ? kBalanceRGB : kBalance;
+        const char* name = perChannel ? kBalanceRGB : kBalanceShadowLight;
         auto params = perChannel ? balanceRGB(0.0f, 0.0f) : balance(0.0f, 0.0f);
         const Image out = runNamed(name, 4, *params, source, 800, 30).image;
         for (size_t i = 0; i < source.size(); ++i)
@@ -119,7 +119,7 @@ TEST(Balance, NormaliseLevelsAWashedOutWarmGradient)
 {
     const int w = 800, h = 30;
     const Image source = gradient(w, h, 0.25f, 0.73f, 0.1f, -0.1f);
-    const Image out = runNamed(kBalance, 4, *balance(0.5f, 0.5f), source, w, h).image;
+    const Image out = runNamed(kBalanceShadowLight, 4, *balance(0.5f, 0.5f), source, w, h).image;
     for (int y = 0; y < h; ++y)
         for (int x = 1; x < w; ++x)
             for (int c = 0; c < 3; ++c)
@@ -138,7 +138,7 @@ TEST(Balance, MaskedPassAtFullWeightMatchesThePlainPass)
 {
     const Image source = gradient(800, 30, 0.25f, 0.73f, 0.1f, -0.1f);
     for (bool perChannel : {false, true}) {
-        const char* name = perChannel ? kBalanceRGB : kBalance;
+        const char* name = perChannel ? kBalanceRGB : kBalanceShadowLight;
         auto params = perChannel ? balanceRGB(0.5f, 0.5f) : balance(0.5f, 0.5f);
         const Image plain = runNamed(name, 4, *params, source, 800, 30).image;
         // Lighten (max) of source and stretch: the stretch where it is brighter.

@@ -59,7 +59,7 @@ MP_Params harmonicBlock(float choice)
 }
 
 // Grey from black to white along x.
-Image greyRamp(int width, int height)
+Image harmonicGreyRamp(int width, int height)
 {
     Image image((size_t)width * height * 3);
     for (int y = 0; y < height; ++y)
@@ -75,7 +75,7 @@ class ColorHarmonicTest : public EffectEngineTest {};
 
 TEST_F(ColorHarmonicTest, TheTextureChoiceReadsSlots950To979)
 {
-    const Image ramp = greyRamp(64, 4);
+    const Image ramp = harmonicGreyRamp(64, 4);
     for (const auto& [choice, slot] : {std::pair{0.0f, 950}, {0.5f, 964}, {1.0f, 979}}) {
         // Only the neighbour holds a texture: nothing to follow.
         const int neighbour = slot == 979 ? 978 : slot + 1;
@@ -116,7 +116,7 @@ TEST_F(ColorHarmonicTest, AOneColourTextureGivesEqualQuantilesForEveryLevel)
 TEST_F(ColorHarmonicTest, AnOrangeTextureAtFullStrengthWarmsAGreyRamp)
 {
     putOrangeTexture(950);
-    const Image ramp = greyRamp(256, 2);
+    const Image ramp = harmonicGreyRamp(256, 2);
     const Image out = runSucceeding(kName, 256, 2, ramp, harmonicBlock(0.0f));
     for (int x = 64; x <= 192; x += 16) {
         const uint16_t* p = pixelAt(out, 256, x, 1);

@@ -26,7 +26,7 @@ using colourtest::W;
 
 namespace {
 
-struct Case {
+struct PixelOperatorCase {
     const char* name;
     Driver driver;
     int blendRow;  // the geometry row follows it
@@ -35,7 +35,7 @@ struct Case {
 
 const float kRamp[6] = {0.2f, 0.5f, 0.9f, 1.0f, 0.7f, 0.4f};
 
-const Case kCases[] = {
+const PixelOperatorCase kPixelOperatorCases[] = {
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, 6,
      [](MP_Params* p) {
          for (int k = 0; k < 6; ++k)
@@ -144,7 +144,7 @@ const Case kCases[] = {
      }},
 };
 
-std::unique_ptr<MP_Params> paramsOf(const Case& test)
+std::unique_ptr<MP_Params> paramsOf(const PixelOperatorCase& test)
 {
     auto params = opaqueParams(test.blendRow);
     test.settings(params.get());
@@ -160,7 +160,7 @@ Image processed(const Image& source)
     return image;
 }
 
-bool isBlend(const Case& test)
+bool isBlend(const PixelOperatorCase& test)
 {
     return test.driver == MP_calcPixelOriginalBlend;
 }
@@ -168,7 +168,7 @@ bool isBlend(const Case& test)
 // The result of one call: source to a separate destination, or in place.
 // The blend with the unprocessed picture changes its destination in place;
 // "in place" is then the unprocessed picture held in a buffer of its own.
-Image runCase(const Case& test, const MP_Params& params, int threads, bool inPlace, int* result = nullptr)
+Image runCase(const PixelOperatorCase& test, const MP_Params& params, int threads, bool inPlace, int* result = nullptr)
 {
     Image source = everyValue();
     Image destination = isBlend(test) ? processed(source) : Image(source.size(), 0);
@@ -192,7 +192,7 @@ Image runCase(const Case& test, const MP_Params& params, int threads, bool inPla
     return destination;
 }
 
-bool refuseEverything(uint64_t)
+bool refusePixelOperators(uint64_t)
 {
     return false;
 }
@@ -201,13 +201,13 @@ bool refuseEverything(uint64_t)
 
 TEST(ColourPixelOperators, AreReachedByName)
 {
-    for (const Case& test : kCases)
+    for (const PixelOperatorCase& test : kPixelOperatorCases)
         EXPECT_EQ(MP_GetOperatorDriver(test.name).driver, test.driver) << test.name;
 }
 
 TEST(ColourPixelOperators, LeftHalfSetLeavesTheRightHalfAsItWas)
 {
-    for (const Case& test : kCases) {
+    for (const PixelOperatorCase& test : kPixelOperatorCases) {
         auto params = paramsOf(test);
         const Image full = runCase(test, *params, 4, false);
         leftHalfSet(params.get(), test.blendRow + 1);
@@ -232,7 +232,7 @@ TEST(ColourPixelOperators, LeftHalfSetLeavesTheRightHalfAsItWas)
 
 TEST(ColourPixelOperators, SameBytesAtOneThreeAndEightThreadsAndInPlace)
 {
-    for (const Case& test : kCases)
+    for (const PixelOperatorCase& test : kPixelOperatorCases)
         for (bool masked : {false, true}) {
             auto params = paramsOf(test);
             if (masked) {
@@ -251,7 +251,7 @@ TEST(ColourPixelOperators, SameBytesAtOneThreeAndEightThreadsAndInPlace)
 
 TEST(ColourPixelOperators, RefusedWorkingMemoryWritesNothing)
 {
-    for (const Case& test : kCases) {
+    for (const PixelOperatorCase& test : kPixelOperatorCases) {
         auto params = paramsOf(test);
         leftHalfSet(params.get(), test.blendRow + 1);
         Image source = everyValue();
@@ -259,7 +259,7 @@ TEST(ColourPixelOperators, RefusedWorkingMemoryWritesNothing)
         const Image before = destination;
         MP_Init("", 3, 1920, 1080);
         MP_FreeGeometrySetRows();  // so the geometry preparation must allocate
-        MP_SetAllocationHook(refuseEverything);
+        MP_SetAllocationHook(refusePixelOperators);
         MP_Params block = *params;
         EXPECT_EQ(test.driver(W, H, source.data(), destination.data(), 6, 6, &block), MP_OUTOFMEMORY) << test.name;
         MP_SetAllocationHook(nullptr);
@@ -274,7 +274,7 @@ TEST(ColourPixelOperators, TinyPicturesGiveTheSameBytesAtAnyThreadCount)
     const struct {
         int width, height;
     } sizes[] = {{1, 1}, {3, 2}, {17, 3}};
-    for (const Case& test : kCases)
+    for (const PixelOperatorCase& test : kPixelOperatorCases)
         for (const auto& size : sizes) {
             const int pixels = size.width * size.height;
             Image source((size_t)pixels * 3);
@@ -296,7 +296,7 @@ TEST(ColourPixelOperators, TinyPicturesGiveTheSameBytesAtAnyThreadCount)
 // A first setting that is not a number (a damaged preset) has no effect.
 TEST(ColourPixelOperators, SettingThatIsNotANumberKeepsThePicture)
 {
-    for (const Case& test : kCases) {
+    for (const PixelOperatorCase& test : kPixelOperatorCases) {
         auto params = paramsOf(test);
         params->p[0][0] = std::nanf("");
         const Image expected = isBlend(test) ? processed(everyValue()) : everyValue();

@@ -19,12 +19,12 @@ namespace {
 
 enum class Look { Intensity, Vibrance, SmartVibrance };
 
-struct Case {
+struct ReferenceCase {
     const char* name;
     Look look;
 };
 
-const Case kCases[] = {{"MP_calcPixelColorIntensity", Look::Intensity},
+const ReferenceCase kReferenceCases[] = {{"MP_calcPixelColorIntensity", Look::Intensity},
                        {"MP_calcPixelColorVibrance", Look::Vibrance},
                        {"MP_calcPixelSmartColorVibrance", Look::SmartVibrance}};
 
@@ -113,7 +113,7 @@ void referencePixel(Look look, float s, const MP_Params& params, const uint16_t*
 
 // Runs the driver directly and returns its result; the tables it filled stay
 // readable until the next operator.
-Image runDriver(const Case& test, int threads, MP_Params params, const Image& source, int width, int height)
+Image runDriver(const ReferenceCase& test, int threads, MP_Params params, const Image& source, int width, int height)
 {
     Image out(source.size(), 0);
     Image in = source;
@@ -137,7 +137,7 @@ TEST(ColourReference, PlainPassEqualsTheFormulaOnBothPaths)
     for (bool vector : {true, false}) {
         MP_SetOperatorFastPath(vector);
         uint32_t seed = 1;
-        for (const Case& test : kCases)
+        for (const ReferenceCase& test : kReferenceCases)
             for (const Size& size : sizes)
                 for (float s : strengths) {
                     auto params = blankParams();
@@ -162,7 +162,7 @@ TEST(ColourReference, MaskedPassIsTheSameOnBothPaths)
     const int width = 61;
     const int height = 17;
     const Image source = randomImage(width * height, 99);
-    for (const Case& test : kCases)
+    for (const ReferenceCase& test : kReferenceCases)
         for (float s : {0.8f, 0.2f}) {
             auto params = blankParams();
             params->p[0][0] = s;

@@ -32,7 +32,7 @@ uint16_t mapped(const Image& out, int v)
     return out[3 * v];
 }
 
-bool refuseEverything(uint64_t)
+bool refuseExposure(uint64_t)
 {
     return false;
 }
@@ -76,7 +76,7 @@ TEST(Exposure, ReExposeWithoutTableMemoryWritesNothing)
 {
     const Image source = everyValue();
     MP_Init("", 2, 1920, 1080);
-    MP_SetAllocationHook(refuseEverything);
+    MP_SetAllocationHook(refuseExposure);
     MP_Params params = *twoSliders(0.5f, 1.0f);
     Image image = source;
     Image out(source.size(), 7);
@@ -161,7 +161,7 @@ TEST(Exposure, ExposureValueWithoutScratchWritesNothing)
     const Image source = everyValue();
     MP_Init("", 2, 1920, 1080);
     MP_ClearBufferForced();
-    MP_SetAllocationHook(refuseEverything);
+    MP_SetAllocationHook(refuseExposure);
     MP_Params params = *twoSliders(0.9f, 0.5f);
     Image image = source;
     Image out(source.size(), 7);

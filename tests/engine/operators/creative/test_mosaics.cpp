@@ -64,7 +64,7 @@ bool isGrey(const Image& image)
     return true;
 }
 
-bool refuseAll(uint64_t)
+bool refuseAllMosaics(uint64_t)
 {
     return false;
 }
@@ -160,7 +160,7 @@ TEST_F(Mosaics, WithoutWorkingMemoryNothingIsWritten)
     const uint16_t red[3] = {60000, 0, 0};
     installTheme(540, red);
     const Image source = codedImage(40, 30);
-    MP_SetAllocationHook(refuseAll);
+    MP_SetAllocationHook(refuseAllMosaics);
     for (const char* name : {kPhoto, kTheme}) {
         int result = 0;
         EXPECT_EQ(runOperator(name, 40, 30, source, *mosaicBlock(0.0f, 0.5f, 0.5f), false, &result),

@@ -58,14 +58,14 @@ std::unique_ptr<MP_Params> pictureBlock(float picture, float strength)
     return params;
 }
 
-void expectNear(const Image& a, const Image& b, int tolerance)
+void expectOverlayNear(const Image& a, const Image& b, int tolerance)
 {
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i)
         ASSERT_LE(std::abs((int)a[i] - (int)b[i]), tolerance) << "value " << i << ": " << a[i] << " " << b[i];
 }
 
-bool refuseAll(uint64_t)
+bool refuseAllOverlayEffects(uint64_t)
 {
     return false;
 }
@@ -163,7 +163,7 @@ TEST_F(OverlayEffects, HalftoneWithoutScratchWritesNothing)
 {
     const Image source = codedImage(20, 10);
     MP_ClearBufferForced();
-    MP_SetAllocationHook(refuseAll);
+    MP_SetAllocationHook(refuseAllOverlayEffects);
     int result = 0;
     EXPECT_EQ(runOperator(kHalftone, 20, 10, source, *halftoneBlock(0.3f, 1.0f, 0.5f), false, &result),
               Image(source.size(), 0x5A5A));
@@ -190,7 +190,7 @@ TEST_F(OverlayEffects, FlagsPickTheirSlotAndCoverThePicture)
         expected[i + 1] = 25600;
         expected[i + 2] = 12800;
     }
-    expectNear(last, expected, 1);
+    expectOverlayNear(last, expected, 1);
     EXPECT_NEAR(pixelAt(runSucceeding(kFlags, W, H, source, *pictureBlock(0.0f, 1.0f)), W, 7, 7)[2], 30 * 256, 1);
 
     // Half strength: the mean of picture and flag.
@@ -228,7 +228,7 @@ TEST_F(OverlayEffects, MotivCoversThePictureWithItsProportions)
     // HWMotiv reads the last of its slots at p0 = 1, with a square picture.
     installColour(497, 32, 32, 128, 128, 128);
     const Image grey = runSucceeding(kHWMotiv, 40, 20, flatImage(40, 20, 40000), *pictureBlock(1.0f, 1.0f));
-    expectNear(grey, flatImage(40, 20, (uint16_t)(40000.0 * 128 * 256 / 65535)), 1);
+    expectOverlayNear(grey, flatImage(40, 20, (uint16_t)(40000.0 * 128 * 256 / 65535)), 1);
 }
 
 TEST(OverlayEffectsThreads, SameBytesOnOneThreeAndEightThreads)

@@ -21,7 +21,7 @@ constexpr const char* kPopart = "MP_calcPixelPopart";
 constexpr const char* kPsycho = "MP_calcPixelPsycho";
 
 // Curve of six points at x = 0, 0.2, ..., 1, all at height y, in row `row`.
-void flatCurve(MP_Params& params, int row, float y)
+void flatPosterCurve(MP_Params& params, int row, float y)
 {
     for (int i = 0; i < 6; ++i) {
         params.p[row][2 * i] = 0.2f * (float)i;
@@ -44,7 +44,7 @@ void expectNear(const Image& a, const Image& b, int tolerance)
         ASSERT_LE(std::abs((int)a[i] - (int)b[i]), tolerance) << "value " << i << ": " << a[i] << " " << b[i];
 }
 
-bool refuseAll(uint64_t)
+bool refuseAllPoster(uint64_t)
 {
     return false;
 }
@@ -187,11 +187,11 @@ TEST_F(PosterEffects, PsychoMixesTheTurnedHueByItsCurve)
     params->p[1][0] = 0.5f;
     params->p[2][0] = 0.0f;
     params->p[4][1] = 100.0f;
-    flatCurve(*params, 3, 0.0f);
+    flatPosterCurve(*params, 3, 0.0f);
     const Image source = codedImage(40, 30);
     expectNear(runSucceeding(kPsycho, 40, 30, source, *params), source, 1);
 
-    flatCurve(*params, 3, 1.0f);
+    flatPosterCurve(*params, 3, 1.0f);
     const Image colours = pixels({{65535, 0, 0}, {0, 40000, 0}, {30000, 30000, 30000}, {0, 0, 0}});
     // Grey has hue 0 and the saturation 0.001 / v, so the turn leaves it
     // 0.001 darker in red and blue.
@@ -204,9 +204,9 @@ TEST_F(PosterEffects, PopartAndPsychoWithoutScratchWriteNothing)
     const Image source = codedImage(20, 10);
     auto params = blankParams();
     params->p[0][0] = 0.3f;
-    flatCurve(*params, 3, 1.0f);
+    flatPosterCurve(*params, 3, 1.0f);
     MP_ClearBufferForced();
-    MP_SetAllocationHook(refuseAll);
+    MP_SetAllocationHook(refuseAllPoster);
     for (const char* name : {kPopart, kPsycho}) {
         int result = 0;
         EXPECT_EQ(runOperator(name, 20, 10, source, *params, false, &result), Image(source.size(), 0x5A5A)) << name;
@@ -292,7 +292,7 @@ TEST(PosterEffectsThreads, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
              p.p[0][0] = 0.3f;
              p.p[1][0] = 0.7f;
              p.p[2][0] = 0.6f;
-             flatCurve(p, 3, 0.8f);
+             flatPosterCurve(p, 3, 0.8f);
          }},
     };
     for (const auto& op : operators)

@@ -27,33 +27,33 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using BlendWindowDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-struct Operator {
+struct BlendWindowOperator {
     const char* name;
-    Driver driver;
+    BlendWindowDriver driver;
     int curveRow;  // -1: none
     int blendRow;
 };
 
-const Operator kRecover{"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover, 2, 3};
-const Operator kColour{"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth, -1, 3};
-const Operator kSky{"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth, -1, 3};
-const Operator kBloom{"MP_calcPixelImageBloom", MP_calcPixelImageBloom, 3, 4};
-const Operator kNeon{"MP_calcPixelNeonLight", MP_calcPixelNeonLight, -1, 4};
+const BlendWindowOperator kRecover{"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover, 2, 3};
+const BlendWindowOperator kColourSmooth{"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth, -1, 3};
+const BlendWindowOperator kSky{"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth, -1, 3};
+const BlendWindowOperator kBloom{"MP_calcPixelImageBloom", MP_calcPixelImageBloom, 3, 4};
+const BlendWindowOperator kNeon{"MP_calcPixelNeonLight", MP_calcPixelNeonLight, -1, 4};
 
-struct Image {
+struct BlendWindowImage {
     int width, height;
     std::vector<uint16_t> data;
-    Image(int w, int h, uint16_t fill = 0) : width(w), height(h), data((size_t)w * h * 3, fill) {}
+    BlendWindowImage(int w, int h, uint16_t fill = 0) : width(w), height(h), data((size_t)w * h * 3, fill) {}
     uint16_t* at(int x, int y) { return data.data() + ((size_t)y * width + x) * 3; }
     const uint16_t* at(int x, int y) const { return data.data() + ((size_t)y * width + x) * 3; }
 };
 
 // Gaussian noise of sigma around the colour (r, g, b) in 0..1.
-Image noisyColour(int w, int h, float r, float g, float b, float sigma, uint32_t seed)
+BlendWindowImage noisyColour(int w, int h, float r, float g, float b, float sigma, uint32_t seed)
 {
-    Image image(w, h);
+    BlendWindowImage image(w, h);
     std::mt19937 rng(seed);
     std::normal_distribution<float> n(0.0f, sigma);
     const float c[3] = {r * 65535.0f, g * 65535.0f, b * 65535.0f};
@@ -62,9 +62,9 @@ Image noisyColour(int w, int h, float r, float g, float b, float sigma, uint32_t
     return image;
 }
 
-Image texture(int w, int h, uint32_t seed)
+BlendWindowImage texture(int w, int h, uint32_t seed)
 {
-    Image image(w, h);
+    BlendWindowImage image(w, h);
     std::mt19937 rng(seed);
     for (uint16_t& v : image.data)
         v = (uint16_t)(8000 + rng() % 40000);
@@ -72,7 +72,7 @@ Image texture(int w, int h, uint32_t seed)
 }
 
 // Radius slider, curve of constant height `curve`, no layer method, opacity 100.
-std::unique_ptr<MP_Params> params(const Operator& op, float radius, float curve = 1.0f)
+std::unique_ptr<MP_Params> blendWindowParams(const BlendWindowOperator& op, float radius, float curve = 1.0f)
 {
     auto p = std::make_unique<MP_Params>();
     p->loopstep = 1;
@@ -96,9 +96,9 @@ std::unique_ptr<MP_Params> params(const Operator& op, float radius, float curve 
     return p;
 }
 
-std::unique_ptr<MP_Params> smoothParams(const Operator& op)
+std::unique_ptr<MP_Params> smoothParams(const BlendWindowOperator& op)
 {
-    auto p = params(op, 0.02f);  // r0 = 5
+    auto p = blendWindowParams(op, 0.02f);  // r0 = 5
     p->p[1][0] = 0.5f;
     p->p[2][2] = 0.2f;
     p->p[2][3] = 0.4f;
@@ -108,7 +108,7 @@ std::unique_ptr<MP_Params> smoothParams(const Operator& op)
 
 std::unique_ptr<MP_Params> bloomParams(float strength, float curve = 1.0f)
 {
-    auto p = params(kBloom, 0.04f, curve);  // r0 = 10
+    auto p = blendWindowParams(kBloom, 0.04f, curve);  // r0 = 10
     p->p[1][0] = strength;
     p->p[2][0] = 0.355f;  // about 6,500 K
     return p;
@@ -116,7 +116,7 @@ std::unique_ptr<MP_Params> bloomParams(float strength, float curve = 1.0f)
 
 std::unique_ptr<MP_Params> neonParams(float intensity, float darkening, float grey = 0.5f)
 {
-    auto p = params(kNeon, 0.0f);
+    auto p = blendWindowParams(kNeon, 0.0f);
     p->p[0][0] = intensity;
     p->p[1][0] = 0.2f;
     p->p[2][0] = darkening;
@@ -126,12 +126,12 @@ std::unique_ptr<MP_Params> neonParams(float intensity, float darkening, float gr
 
 std::unique_ptr<MP_Params> recoverParams(float radius = 0.32f)  // r0 = 8
 {
-    auto p = params(kRecover, radius);
+    auto p = blendWindowParams(kRecover, radius);
     p->p[1][0] = 1.0f;
     return p;
 }
 
-int maxDifference(const Image& a, const Image& b)
+int maxDifference(const BlendWindowImage& a, const BlendWindowImage& b)
 {
     int d = 0;
     for (size_t i = 0; i < a.data.size(); ++i)
@@ -140,7 +140,7 @@ int maxDifference(const Image& a, const Image& b)
 }
 
 // Standard deviation of channel ch over the pixels [x0, x1) x [y0, y1).
-double spread(const Image& image, int ch, int x0, int x1, int y0, int y1)
+double spread(const BlendWindowImage& image, int ch, int x0, int x1, int y0, int y1)
 {
     double sum = 0.0, sq = 0.0;
     const int n = (x1 - x0) * (y1 - y0);
@@ -166,12 +166,12 @@ protected:
     }
 
     // The operator on a copy of `src` into `dst` (a copy of it), or in place.
-    static Image run(const Operator& op, const MP_Params& base, const Image& src, const Image* dst = nullptr,
+    static BlendWindowImage run(const BlendWindowOperator& op, const MP_Params& base, const BlendWindowImage& src, const BlendWindowImage* dst = nullptr,
                      bool inPlace = false)
     {
         MP_Params p = base;
-        Image image = src;
-        Image out = dst ? *dst : Image(src.width, src.height, 4321);
+        BlendWindowImage image = src;
+        BlendWindowImage out = dst ? *dst : BlendWindowImage(src.width, src.height, 4321);
         EXPECT_EQ(op.driver(src.width, src.height, image.data.data(), inPlace ? image.data.data() : out.data.data(),
                             6, 6, &p),
                   MP_SUCCESS);
@@ -183,7 +183,7 @@ protected:
 
 TEST_F(BlendingWindowOperators, RecoverySameBufferGivesTheInputBack)
 {
-    const Image src = texture(40, 36, 3);
+    const BlendWindowImage src = texture(40, 36, 3);
     EXPECT_LE(maxDifference(run(kRecover, *recoverParams(), src, nullptr, true), src), 1);
 }
 
@@ -191,15 +191,15 @@ TEST_F(BlendingWindowOperators, RecoveryPullsTexturedPixelsTowardsTheUnprocessed
 {
     // Left half textured, right half flat; the processed image is 10% darker.
     const int w = 64, h = 40;
-    Image unprocessed = texture(w, h, 9);
+    BlendWindowImage unprocessed = texture(w, h, 9);
     for (int y = 0; y < h; ++y)
         for (int x = w / 2; x < w; ++x)
             std::fill_n(unprocessed.at(x, y), 3, (uint16_t)40000);
-    Image processed = unprocessed;
+    BlendWindowImage processed = unprocessed;
     for (uint16_t& v : processed.data)
         v = (uint16_t)(v * 0.9f);
 
-    const Image out = run(kRecover, *recoverParams(), unprocessed, &processed);
+    const BlendWindowImage out = run(kRecover, *recoverParams(), unprocessed, &processed);
     int moved = 0;
     for (size_t i = 0; i < out.data.size(); ++i) {
         ASSERT_GE((int)out.data[i], (int)processed.data[i] - 1) << i;
@@ -217,11 +217,11 @@ TEST_F(BlendingWindowOperators, RecoveryPullsTexturedPixelsTowardsTheUnprocessed
 TEST_F(BlendingWindowOperators, RecoveryFirstRowWithoutWindowKeepsItsProcessedValue)
 {
     // r0 below 4 gives r = 1 with step 4: the first row's window is empty.
-    const Image unprocessed = texture(24, 8, 4);
-    Image processed = unprocessed;
+    const BlendWindowImage unprocessed = texture(24, 8, 4);
+    BlendWindowImage processed = unprocessed;
     for (uint16_t& v : processed.data)
         v = (uint16_t)(v / 2);
-    const Image out = run(kRecover, *recoverParams(0.05f), unprocessed, &processed);
+    const BlendWindowImage out = run(kRecover, *recoverParams(0.05f), unprocessed, &processed);
     for (int x = 0; x < 24; ++x)
         for (int c = 0; c < 3; ++c)
             ASSERT_EQ(out.at(x, 0)[c], processed.at(x, 0)[c]) << x;
@@ -230,21 +230,21 @@ TEST_F(BlendingWindowOperators, RecoveryFirstRowWithoutWindowKeepsItsProcessedVa
 
 TEST_F(BlendingWindowOperators, ColourSmoothCalmsOnlyTheTargetColour)
 {
-    const Image blue = noisyColour(48, 48, 0.2f, 0.4f, 0.9f, 1000.0f, 11);
-    const Image red = noisyColour(48, 48, 0.9f, 0.1f, 0.1f, 1000.0f, 12);
-    for (const Operator& op : {kColour, kSky}) {
-        const Image calmed = run(op, *smoothParams(op), blue);
+    const BlendWindowImage blue = noisyColour(48, 48, 0.2f, 0.4f, 0.9f, 1000.0f, 11);
+    const BlendWindowImage red = noisyColour(48, 48, 0.9f, 0.1f, 0.1f, 1000.0f, 12);
+    for (const BlendWindowOperator& op : {kColourSmooth, kSky}) {
+        const BlendWindowImage calmed = run(op, *smoothParams(op), blue);
         for (int c = 0; c < 3; ++c)
             EXPECT_LE(spread(calmed, c, 8, 40, 8, 40), 0.5 * spread(blue, c, 8, 40, 8, 40)) << op.name << c;
         EXPECT_LE(maxDifference(run(op, *smoothParams(op), red), red), 1) << op.name;
     }
-    EXPECT_LE(maxDifference(run(kColour, *smoothParams(kColour), blue), run(kSky, *smoothParams(kSky), blue)), 1);
+    EXPECT_LE(maxDifference(run(kColourSmooth, *smoothParams(kColourSmooth), blue), run(kSky, *smoothParams(kSky), blue)), 1);
 }
 
 TEST_F(BlendingWindowOperators, BloomWithoutEffectReturnsTheInput)
 {
-    const Image src = texture(30, 26, 5);
-    Image expected = src;
+    const BlendWindowImage src = texture(30, 26, 5);
+    BlendWindowImage expected = src;
     for (uint16_t& v : expected.data)
         v = noisystep::roundTrip(v);
     EXPECT_EQ(run(kBloom, *bloomParams(0.0f), src).data, expected.data) << "strength 0";
@@ -253,11 +253,11 @@ TEST_F(BlendingWindowOperators, BloomWithoutEffectReturnsTheInput)
 
 TEST_F(BlendingWindowOperators, BloomKeepsWhiteAndLightsTheDarkBesideIt)
 {
-    Image src(40, 30);
+    BlendWindowImage src(40, 30);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 20; ++x)
             std::fill_n(src.at(x, y), 3, (uint16_t)65535);
-    const Image out = run(kBloom, *bloomParams(1.0f), src);
+    const BlendWindowImage out = run(kBloom, *bloomParams(1.0f), src);
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(out.at(5, 15)[c], 65535) << c;
         EXPECT_GT(out.at(21, 15)[c], 0) << c;
@@ -267,8 +267,8 @@ TEST_F(BlendingWindowOperators, BloomKeepsWhiteAndLightsTheDarkBesideIt)
 
 TEST_F(BlendingWindowOperators, NeonWithoutGlowDarkensByThePowerCurve)
 {
-    const Image src = texture(32, 20, 6);
-    const Image out = run(kNeon, *neonParams(0.0f, 0.5f), src);  // exponent 3.5
+    const BlendWindowImage src = texture(32, 20, 6);
+    const BlendWindowImage out = run(kNeon, *neonParams(0.0f, 0.5f), src);  // exponent 3.5
     for (size_t i = 0; i < src.data.size(); ++i) {
         const double expected = std::pow(src.data[i] / 65535.0, 3.5) * 65535.0;
         ASSERT_LE(std::fabs(out.data[i] - expected), 1.0) << i;
@@ -278,8 +278,8 @@ TEST_F(BlendingWindowOperators, NeonWithoutGlowDarkensByThePowerCurve)
 TEST_F(BlendingWindowOperators, NeonOnGreyAddsAQuarterOfFullScale)
 {
     for (const uint16_t grey : {(uint16_t)20000, (uint16_t)60000}) {
-        const Image src(50, 40, grey);
-        const Image out = run(kNeon, *neonParams(0.1f, 0.0f), src);
+        const BlendWindowImage src(50, 40, grey);
+        const BlendWindowImage out = run(kNeon, *neonParams(0.1f, 0.0f), src);
         const int expected = std::min(65535, grey + 16384);
         // The plane blur's fixed point (low bits dropped, 65536 / n truncated)
         // loses up to about 1% of the plane over its two passes.
@@ -290,28 +290,28 @@ TEST_F(BlendingWindowOperators, NeonOnGreyAddsAQuarterOfFullScale)
 
 TEST_F(BlendingWindowOperators, NeonFailsWhenTheGlowCannotBeBlurred)
 {
-    const Image src = texture(40, 30, 7);
-    Image dst(40, 30, 777);
+    const BlendWindowImage src = texture(40, 30, 7);
+    BlendWindowImage dst(40, 30, 777);
     MP_Params p = *neonParams(0.3f, 0.2f);
     // The scratch (8 bytes a pixel) may be had; the blur's smaller plane not.
     MP_SetAllocationHook([](uint64_t size) { return size >= 40u * 30u * 8u; });
-    Image image = src;
+    BlendWindowImage image = src;
     EXPECT_EQ(MP_calcPixelNeonLight(40, 30, image.data.data(), dst.data.data(), 6, 6, &p), MP_OUTOFMEMORY);
-    EXPECT_EQ(dst.data, Image(40, 30, 777).data);
+    EXPECT_EQ(dst.data, BlendWindowImage(40, 30, 777).data);
 }
 
 TEST_F(BlendingWindowOperators, OutOfMemoryAndCancelLeaveTheDestination)
 {
-    const Image src = texture(30, 20, 8);
-    const Image dst(30, 20, 777);
-    const std::pair<Operator, std::unique_ptr<MP_Params>> cases[] = {
-        {kRecover, recoverParams()}, {kColour, smoothParams(kColour)}, {kSky, smoothParams(kSky)},
+    const BlendWindowImage src = texture(30, 20, 8);
+    const BlendWindowImage dst(30, 20, 777);
+    const std::pair<BlendWindowOperator, std::unique_ptr<MP_Params>> cases[] = {
+        {kRecover, recoverParams()}, {kColourSmooth, smoothParams(kColourSmooth)}, {kSky, smoothParams(kSky)},
         {kBloom, bloomParams(1.0f)}, {kNeon, neonParams(0.3f, 0.2f)}};
     for (const auto& [op, p] : cases) {
         MP_ClearBufferForced();
         MP_SetAllocationHook([](uint64_t) { return false; });
         MP_Params block = *p;
-        Image image = src, out = dst;
+        BlendWindowImage image = src, out = dst;
         EXPECT_EQ(op.driver(30, 20, image.data.data(), out.data.data(), 6, 6, &block), MP_OUTOFMEMORY) << op.name;
         EXPECT_EQ(out.data, dst.data) << op.name;
         MP_SetAllocationHook(nullptr);
@@ -324,18 +324,18 @@ TEST_F(BlendingWindowOperators, OutOfMemoryAndCancelLeaveTheDestination)
 
 TEST_F(BlendingWindowOperators, HalfOpacityLiesHalfwayBetweenInputAndEffect)
 {
-    const Image src = noisyColour(36, 30, 0.2f, 0.4f, 0.9f, 3000.0f, 13);
-    const Image processed = noisyColour(36, 30, 0.25f, 0.35f, 0.8f, 3000.0f, 14);
-    const std::pair<Operator, std::unique_ptr<MP_Params>> cases[] = {
-        {kRecover, recoverParams()}, {kColour, smoothParams(kColour)}, {kBloom, bloomParams(1.0f)},
+    const BlendWindowImage src = noisyColour(36, 30, 0.2f, 0.4f, 0.9f, 3000.0f, 13);
+    const BlendWindowImage processed = noisyColour(36, 30, 0.25f, 0.35f, 0.8f, 3000.0f, 14);
+    const std::pair<BlendWindowOperator, std::unique_ptr<MP_Params>> cases[] = {
+        {kRecover, recoverParams()}, {kColourSmooth, smoothParams(kColourSmooth)}, {kBloom, bloomParams(1.0f)},
         {kNeon, neonParams(0.3f, 0.3f, 0.6f)}};
     for (const auto& [op, p] : cases) {
-        const Image* dst = op.driver == kRecover.driver ? &processed : nullptr;
-        const Image& input = dst ? processed : src;
-        const Image full = run(op, *p, src, dst);
+        const BlendWindowImage* dst = op.driver == kRecover.driver ? &processed : nullptr;
+        const BlendWindowImage& input = dst ? processed : src;
+        const BlendWindowImage full = run(op, *p, src, dst);
         MP_Params half = *p;
         half.p[op.blendRow][1] = 50.0f;
-        const Image mixed = run(op, half, src, dst);
+        const BlendWindowImage mixed = run(op, half, src, dst);
         for (size_t i = 0; i < src.data.size(); ++i)
             ASSERT_NEAR(mixed.data[i], (input.data[i] + full.data[i]) / 2.0, 1.5) << op.name << " " << i;
     }
@@ -343,15 +343,15 @@ TEST_F(BlendingWindowOperators, HalfOpacityLiesHalfwayBetweenInputAndEffect)
 
 TEST_F(BlendingWindowOperators, ThreadCountsAndInPlaceGiveTheSameImage)
 {
-    const Image src = noisyColour(70, 150, 0.3f, 0.4f, 0.8f, 4000.0f, 15);
-    const Image processed = noisyColour(70, 150, 0.3f, 0.4f, 0.7f, 2000.0f, 16);
-    const std::pair<Operator, std::unique_ptr<MP_Params>> cases[] = {
-        {kRecover, recoverParams()}, {kColour, smoothParams(kColour)}, {kSky, smoothParams(kSky)},
+    const BlendWindowImage src = noisyColour(70, 150, 0.3f, 0.4f, 0.8f, 4000.0f, 15);
+    const BlendWindowImage processed = noisyColour(70, 150, 0.3f, 0.4f, 0.7f, 2000.0f, 16);
+    const std::pair<BlendWindowOperator, std::unique_ptr<MP_Params>> cases[] = {
+        {kRecover, recoverParams()}, {kColourSmooth, smoothParams(kColourSmooth)}, {kSky, smoothParams(kSky)},
         {kBloom, bloomParams(0.8f)}, {kNeon, neonParams(0.3f, 0.3f, 0.6f)}};
     for (const auto& [op, p] : cases) {
         const bool recovery = op.driver == kRecover.driver;
-        const Image* dst = recovery ? &processed : nullptr;
-        std::vector<Image> results;
+        const BlendWindowImage* dst = recovery ? &processed : nullptr;
+        std::vector<BlendWindowImage> results;
         for (int threads : {1, 3, 8}) {
             MP_Release();
             MP_Init("", threads, 1920, 1080);

@@ -27,13 +27,13 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
-using Image = std::vector<uint16_t>;
+using EdgeKeepDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using EdgeKeepImage = std::vector<uint16_t>;
 
 constexpr int kSize = 128;
 constexpr int kEdge = 64;
 
-void setCurve(float* row, float y)
+void setEdgeKeepCurve(float* row, float y)
 {
     for (int k = 0; k < 6; ++k) {
         row[2 * k] = 0.2f * (float)k;
@@ -41,7 +41,7 @@ void setCurve(float* row, float y)
     }
 }
 
-std::unique_ptr<MP_Params> baseParams()
+std::unique_ptr<MP_Params> edgeKeepBaseParams()
 {
     auto p = std::make_unique<MP_Params>();
     p->loopstep = 1;
@@ -62,10 +62,10 @@ void fillShape(const char* name, MP_Params* p)
 
 std::unique_ptr<MP_Params> varianceParams(float radius, float edgeKeeping, float opacity = 100.0f)
 {
-    auto p = baseParams();
+    auto p = edgeKeepBaseParams();
     p->p[0][0] = radius;
     p->p[1][0] = edgeKeeping;
-    setCurve(p->p[2], 1.0f);
+    setEdgeKeepCurve(p->p[2], 1.0f);
     p->p[3][1] = opacity;
     fillShape("MP_calcPixelDeNoiseVariance", p.get());
     return p;
@@ -73,20 +73,20 @@ std::unique_ptr<MP_Params> varianceParams(float radius, float edgeKeeping, float
 
 std::unique_ptr<MP_Params> minMaxParams(float strength, float opacity = 100.0f)
 {
-    auto p = baseParams();
+    auto p = edgeKeepBaseParams();
     p->p[0][0] = strength;
-    setCurve(p->p[1], 1.0f);
+    setEdgeKeepCurve(p->p[1], 1.0f);
     p->p[2][1] = opacity;
     return p;
 }
 
 std::unique_ptr<MP_Params> iterativeParams(float radius, float passes, float strength, float opacity = 100.0f)
 {
-    auto p = baseParams();
+    auto p = edgeKeepBaseParams();
     p->p[0][0] = radius;
     p->p[1][0] = passes;
     p->p[2][0] = strength;
-    setCurve(p->p[3], 1.0f);
+    setEdgeKeepCurve(p->p[3], 1.0f);
     p->p[4][1] = opacity;
     fillShape("MP_calcPixelDeNoiseIterative", p.get());
     return p;
@@ -96,8 +96,8 @@ std::unique_ptr<MP_Params> iterativeParams(float radius, float passes, float str
 // step, and the same with Gaussian noise of sigma 1,000 (fixed seed): in
 // every channel on its own, or as one luminance factor for all three.
 struct NoisyRamp {
-    Image clean = Image((size_t)kSize * kSize * 3);
-    Image noisy;
+    EdgeKeepImage clean = EdgeKeepImage((size_t)kSize * kSize * 3);
+    EdgeKeepImage noisy;
 
     explicit NoisyRamp(bool luminanceNoise)
     {
@@ -119,7 +119,7 @@ struct NoisyRamp {
     }
 
     // Standard deviation of image - clean away from the step and the borders.
-    double noiseOf(const Image& image) const
+    double noiseOf(const EdgeKeepImage& image) const
     {
         double sum = 0.0, sum2 = 0.0;
         int n = 0;
@@ -141,9 +141,9 @@ struct NoisyRamp {
 
     // The rise from column kEdge - 3 to kEdge + 2 in the first channel,
     // averaged over the rows, as a share of the clean image's.
-    double stepKept(const Image& image) const
+    double stepKept(const EdgeKeepImage& image) const
     {
-        auto rise = [](const Image& im) {
+        auto rise = [](const EdgeKeepImage& im) {
             double sum = 0.0;
             for (int y = 0; y < kSize; ++y)
                 sum += (double)im[((size_t)y * kSize + kEdge + 2) * 3] - im[((size_t)y * kSize + kEdge - 3) * 3];
@@ -163,33 +163,33 @@ protected:
         MP_Release();
     }
 
-    static Image run(Driver driver, const MP_Params& base, const Image& src, int width, int height,
+    static EdgeKeepImage run(EdgeKeepDriver driver, const MP_Params& base, const EdgeKeepImage& src, int width, int height,
                      bool inPlace = false)
     {
         MP_Params p = base;
-        Image image = src;
-        Image out(src.size(), 4321);
+        EdgeKeepImage image = src;
+        EdgeKeepImage out(src.size(), 4321);
         EXPECT_EQ(driver(width, height, image.data(), inPlace ? image.data() : out.data(), 6, 6, &p), MP_SUCCESS);
         return inPlace ? image : out;
     }
-    static Image run(Driver driver, const MP_Params& base, const Image& src)
+    static EdgeKeepImage run(EdgeKeepDriver driver, const MP_Params& base, const EdgeKeepImage& src)
     {
         return run(driver, base, src, kSize, kSize);
     }
 };
 
-Image noise(int w, int h, uint32_t seed)
+EdgeKeepImage noise(int w, int h, uint32_t seed)
 {
-    Image image((size_t)w * h * 3);
+    EdgeKeepImage image((size_t)w * h * 3);
     std::mt19937 rng(seed);
     for (uint16_t& v : image)
         v = (uint16_t)(8000 + rng() % 40000);
     return image;
 }
 
-Image rolled(const Image& src, int width, int height, int shift)
+EdgeKeepImage rolled(const EdgeKeepImage& src, int width, int height, int shift)
 {
-    Image out(src.size());
+    EdgeKeepImage out(src.size());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             std::copy_n(&src[((size_t)y * width + x) * 3], 3,
@@ -202,12 +202,12 @@ Image rolled(const Image& src, int width, int height, int shift)
 TEST_F(EdgeKeepingDeNoise, VarianceLowersNoiseAndKeepsTheStep)
 {
     const NoisyRamp ramp(false);
-    const Image out = run(MP_calcPixelDeNoiseVariance, *varianceParams(0.1f, 1.0f), ramp.noisy);
+    const EdgeKeepImage out = run(MP_calcPixelDeNoiseVariance, *varianceParams(0.1f, 1.0f), ramp.noisy);
     EXPECT_LE(ramp.noiseOf(out), 0.4 * ramp.noiseOf(ramp.noisy));
     EXPECT_GE(ramp.stepKept(out), 0.8);
 
-    const Image flat((size_t)40 * 30 * 3, 23456);
-    const Image same = run(MP_calcPixelDeNoiseVariance, *varianceParams(0.3f, 0.5f), flat, 40, 30);
+    const EdgeKeepImage flat((size_t)40 * 30 * 3, 23456);
+    const EdgeKeepImage same = run(MP_calcPixelDeNoiseVariance, *varianceParams(0.3f, 0.5f), flat, 40, 30);
     for (size_t i = 0; i < flat.size(); ++i)
         ASSERT_LE(std::abs((int)same[i] - (int)flat[i]), 1) << i;
 }
@@ -219,8 +219,8 @@ TEST_F(EdgeKeepingDeNoise, VariancePanoramaRollsWithTheImage)
     const auto p = varianceParams(1.0f, 0.6f);
     for (int width : {60, 9}) {
         SCOPED_TRACE(width);
-        const Image src = noise(width, 16, (uint32_t)width);
-        const Image out = run(MP_calcPixelDeNoiseVariance, *p, src, width, 16);
+        const EdgeKeepImage src = noise(width, 16, (uint32_t)width);
+        const EdgeKeepImage out = run(MP_calcPixelDeNoiseVariance, *p, src, width, 16);
         for (int shift : {1, 4, width - 1})
             ASSERT_EQ(run(MP_calcPixelDeNoiseVariance, *p, rolled(src, width, 16, shift), width, 16),
                       rolled(out, width, 16, shift))
@@ -230,10 +230,10 @@ TEST_F(EdgeKeepingDeNoise, VariancePanoramaRollsWithTheImage)
 
 TEST_F(EdgeKeepingDeNoise, MinMaxKeepsBlackPixelsFlatAreasAndZeroStrength)
 {
-    Image image((size_t)9 * 9 * 3, 30000);
+    EdgeKeepImage image((size_t)9 * 9 * 3, 30000);
     for (int c = 0; c < 3; ++c)
         image[(4 * 9 + 4) * 3 + c] = 0;  // a black pixel in a grey area
-    const Image out = run(MP_calcPixelDeNoiseMinMax, *minMaxParams(0.8f), image, 9, 9);
+    const EdgeKeepImage out = run(MP_calcPixelDeNoiseMinMax, *minMaxParams(0.8f), image, 9, 9);
     EXPECT_EQ(out[(4 * 9 + 4) * 3], 0);
     EXPECT_EQ(out[0], 30000) << "a flat neighbourhood stays";
 
@@ -244,7 +244,7 @@ TEST_F(EdgeKeepingDeNoise, MinMaxKeepsBlackPixelsFlatAreasAndZeroStrength)
 TEST_F(EdgeKeepingDeNoise, MinMaxEvensLuminanceNoiseWithoutShiftingColours)
 {
     const NoisyRamp ramp(true);
-    const Image out = run(MP_calcPixelDeNoiseMinMax, *minMaxParams(0.5f), ramp.noisy);
+    const EdgeKeepImage out = run(MP_calcPixelDeNoiseMinMax, *minMaxParams(0.5f), ramp.noisy);
     EXPECT_LE(ramp.noiseOf(out), 0.6 * ramp.noiseOf(ramp.noisy));
     EXPECT_GE(ramp.stepKept(out), 0.8);
     for (size_t i = 0; i < out.size(); i += 3)
@@ -256,13 +256,13 @@ TEST_F(EdgeKeepingDeNoise, MinMaxTakesTheScratchAsSourceOrDestination)
 {
     const NoisyRamp ramp(true);
     const auto p = minMaxParams(0.5f);
-    const Image expected = run(MP_calcPixelDeNoiseMinMax, *p, ramp.noisy);
+    const EdgeKeepImage expected = run(MP_calcPixelDeNoiseMinMax, *p, ramp.noisy);
     const size_t bytes = ramp.noisy.size() * sizeof(uint16_t);
     for (bool scratchIsSource : {true, false}) {
         SCOPED_TRACE(scratchIsSource ? "scratch source" : "scratch destination");
         auto* scratch = (uint16_t*)MP_GetBuffer(bytes);
         ASSERT_NE(scratch, nullptr);
-        Image other = ramp.noisy;
+        EdgeKeepImage other = ramp.noisy;
         std::memcpy(scratch, ramp.noisy.data(), bytes);
         MP_Params copy = *p;
         if (scratchIsSource) {
@@ -270,7 +270,7 @@ TEST_F(EdgeKeepingDeNoise, MinMaxTakesTheScratchAsSourceOrDestination)
             EXPECT_EQ(other, expected);
         } else {
             ASSERT_EQ(MP_calcPixelDeNoiseMinMax(kSize, kSize, other.data(), scratch, 6, 6, &copy), MP_SUCCESS);
-            EXPECT_EQ(Image(scratch, scratch + ramp.noisy.size()), expected);
+            EXPECT_EQ(EdgeKeepImage(scratch, scratch + ramp.noisy.size()), expected);
         }
     }
 }
@@ -278,7 +278,7 @@ TEST_F(EdgeKeepingDeNoise, MinMaxTakesTheScratchAsSourceOrDestination)
 TEST_F(EdgeKeepingDeNoise, IterativeLowersNoiseAndKeepsTheStep)
 {
     const NoisyRamp ramp(false);
-    const Image out = run(MP_calcPixelDeNoiseIterative, *iterativeParams(0.2f, 0.5f, 0.5f), ramp.noisy);
+    const EdgeKeepImage out = run(MP_calcPixelDeNoiseIterative, *iterativeParams(0.2f, 0.5f, 0.5f), ramp.noisy);
     EXPECT_LE(ramp.noiseOf(out), 0.4 * ramp.noiseOf(ramp.noisy));
     EXPECT_GE(ramp.stepKept(out), 0.8);
 }
@@ -291,13 +291,13 @@ TEST_F(EdgeKeepingDeNoise, IterativeWithoutItsVarianceStepWritesNothing)
     MP_ClearBufferForced();
     MP_SetAllocationHook([](uint64_t size) { return size == s_workingBlock; });
     const NoisyRamp ramp(false);
-    Image image = ramp.noisy;
-    Image dst(image.size(), 77);
+    EdgeKeepImage image = ramp.noisy;
+    EdgeKeepImage dst(image.size(), 77);
     auto p = iterativeParams(0.2f, 0.5f, 0.5f);
     EXPECT_EQ(MP_calcPixelDeNoiseIterative(kSize, kSize, image.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
     EXPECT_EQ(MP_calcPixelDeNoiseIterative(kSize, kSize, image.data(), image.data(), 6, 6, p.get()),
               MP_OUTOFMEMORY);
-    EXPECT_EQ(dst, Image(image.size(), 77));
+    EXPECT_EQ(dst, EdgeKeepImage(image.size(), 77));
     EXPECT_EQ(image, ramp.noisy);
 }
 
@@ -305,7 +305,7 @@ TEST_F(EdgeKeepingDeNoise, SameBytesAtAnyThreadCountAndInPlace)
 {
     struct Case {
         const char* name;
-        Driver driver;
+        EdgeKeepDriver driver;
         std::unique_ptr<MP_Params> params;
     };
     Case cases[] = {
@@ -316,7 +316,7 @@ TEST_F(EdgeKeepingDeNoise, SameBytesAtAnyThreadCountAndInPlace)
         {"iterative", MP_calcPixelDeNoiseIterative, iterativeParams(0.2f, 0.3f, 0.6f)},
         {"iterative blended", MP_calcPixelDeNoiseIterative, iterativeParams(0.2f, 0.3f, 0.6f, 50.0f)},
     };
-    const Image src = noise(90, 150, 17);
+    const EdgeKeepImage src = noise(90, 150, 17);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto at = [&](int threads, bool inPlace) {
@@ -324,7 +324,7 @@ TEST_F(EdgeKeepingDeNoise, SameBytesAtAnyThreadCountAndInPlace)
             MP_Init("", threads, 1920, 1080);
             return run(c.driver, *c.params, src, 90, 150, inPlace);
         };
-        const Image reference = at(1, false);
+        const EdgeKeepImage reference = at(1, false);
         EXPECT_NE(reference, src);
         EXPECT_EQ(at(3, false), reference);
         EXPECT_EQ(at(8, false), reference);
@@ -334,10 +334,10 @@ TEST_F(EdgeKeepingDeNoise, SameBytesAtAnyThreadCountAndInPlace)
 
 TEST_F(EdgeKeepingDeNoise, ReachedByNameThroughTheDispatcher)
 {
-    const Image src = noise(40, 30, 9);
+    const EdgeKeepImage src = noise(40, 30, 9);
     const struct {
         const char* name;
-        Driver driver;
+        EdgeKeepDriver driver;
         std::unique_ptr<MP_Params> params;
     } cases[] = {
         {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance, varianceParams(0.3f, 0.5f)},
@@ -346,8 +346,8 @@ TEST_F(EdgeKeepingDeNoise, ReachedByNameThroughTheDispatcher)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Image direct = run(c.driver, *c.params, src, 40, 30);
-        Image image = src;
+        const EdgeKeepImage direct = run(c.driver, *c.params, src, 40, 30);
+        EdgeKeepImage image = src;
         MP_Params copy = *c.params;
         EXPECT_EQ(MP_calcCPUKernel(c.name, 40, 30, image.data(), image.data(), 6, 6, &copy, -1, 0.0f, 1.0f),
                   MP_SUCCESS);

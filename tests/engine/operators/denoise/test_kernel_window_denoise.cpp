@@ -27,22 +27,22 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using KernelWindowDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-struct Operator {
+struct KernelWindowOperator {
     const char* name;
-    Driver driver;
+    KernelWindowDriver driver;
 };
 
-const Operator kBanding{"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding};
-const Operator kColour{"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor};
-const Operator kFlatten{"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten};
-const Operator kOperators[] = {kBanding, kColour, kFlatten};
+const KernelWindowOperator kBanding{"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding};
+const KernelWindowOperator kDeNoiseColour{"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor};
+const KernelWindowOperator kFlatten{"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten};
+const KernelWindowOperator kKernelWindowOperators[] = {kBanding, kDeNoiseColour, kFlatten};
 
-struct Image {
+struct KernelWindowImage {
     int width, height;
     std::vector<uint16_t> data;
-    Image(int w, int h, uint16_t fill = 0) : width(w), height(h), data((size_t)w * h * 3, fill) {}
+    KernelWindowImage(int w, int h, uint16_t fill = 0) : width(w), height(h), data((size_t)w * h * 3, fill) {}
     uint16_t* at(int x, int y) { return data.data() + ((size_t)y * width + x) * 3; }
     const uint16_t* at(int x, int y) const { return data.data() + ((size_t)y * width + x) * 3; }
     void set(int x, int y, float r, float g, float b)
@@ -54,9 +54,9 @@ struct Image {
     }
 };
 
-Image noise(int w, int h, uint32_t seed)
+KernelWindowImage kernelWindowNoise(int w, int h, uint32_t seed)
 {
-    Image image(w, h);
+    KernelWindowImage image(w, h);
     std::mt19937 rng(seed);
     for (uint16_t& v : image.data)
         v = (uint16_t)(8000 + rng() % 40000);
@@ -65,7 +65,7 @@ Image noise(int w, int h, uint32_t seed)
 
 // The block of an operator run: radius slider, strength, curve 1, no layer
 // method, opacity 100, the window shape for the operator's radius.
-std::unique_ptr<MP_Params> params(const Operator& op, float radius, float strength, float opacity = 100.0f)
+std::unique_ptr<MP_Params> kernelWindowParams(const KernelWindowOperator& op, float radius, float strength, float opacity = 100.0f)
 {
     auto p = std::make_unique<MP_Params>();
     p->loopstep = 1;
@@ -100,18 +100,18 @@ protected:
     }
 
     // Runs the operator on a copy of `src` (in place or into a separate buffer).
-    static Image run(const Operator& op, const MP_Params& base, const Image& src, bool inPlace = false)
+    static KernelWindowImage run(const KernelWindowOperator& op, const MP_Params& base, const KernelWindowImage& src, bool inPlace = false)
     {
         MP_Params p = base;
-        Image image = src;
-        Image out(src.width, src.height, 4321);
+        KernelWindowImage image = src;
+        KernelWindowImage out(src.width, src.height, 4321);
         EXPECT_EQ(op.driver(src.width, src.height, image.data.data(), inPlace ? image.data.data() : out.data.data(),
                             6, 6, &p),
                   MP_SUCCESS);
         return inPlace ? image : out;
     }
 
-    static Image runAt(int threads, const Operator& op, const MP_Params& base, const Image& src, bool inPlace)
+    static KernelWindowImage runAt(int threads, const KernelWindowOperator& op, const MP_Params& base, const KernelWindowImage& src, bool inPlace)
     {
         MP_Release();
         MP_Init("", threads, 1920, 1080);
@@ -124,9 +124,9 @@ int rolledColumn(int x, int shift, int width)
     return ((x + shift) % width + width) % width;
 }
 
-Image rolled(const Image& src, int shift)
+KernelWindowImage kernelWindowRolled(const KernelWindowImage& src, int shift)
 {
-    Image out(src.width, src.height);
+    KernelWindowImage out(src.width, src.height);
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x)
             std::copy_n(src.at(x, y), 3, out.at(rolledColumn(x, shift, src.width), y));
@@ -145,18 +145,18 @@ TEST_F(KernelWindowDeNoise, RadiusAndStepRules)
     const Case loopstepCases[] = {{"banding 1", 1.0f, 230, 23}, {"banding 0", 0.0f, 1, 1}};
     for (const Case& c : loopstepCases) {
         int r = 0, s = 0;
-        MP_LoopstepRadius(c.slider, (float)MP_MAX_BL_KERNELSIZE, params(kBanding, c.slider, 0.5f).get(), &r, &s);
+        MP_LoopstepRadius(c.slider, (float)MP_MAX_BL_KERNELSIZE, kernelWindowParams(kBanding, c.slider, 0.5f).get(), &r, &s);
         EXPECT_EQ(r, c.radius) << c.what;
         EXPECT_EQ(s, c.step) << c.what;
     }
     int r = 0, s = 0;
-    MP_LoopstepRadius(1.0f, (float)MP_MAX_DN_KERNELSIZE, params(kFlatten, 1.0f, 0.5f).get(), &r, &s);
+    MP_LoopstepRadius(1.0f, (float)MP_MAX_DN_KERNELSIZE, kernelWindowParams(kFlatten, 1.0f, 0.5f).get(), &r, &s);
     EXPECT_EQ(r, 24);
     EXPECT_EQ(s, 3);
 
     const Case colourCases[] = {{"colour r0 = 3", 0.36f, 1, 1}, {"colour r0 = 8", 1.0f, 8, 4}};
     for (const Case& c : colourCases) {
-        MP_DeNoiseColorRadius(params(kColour, c.slider, 0.5f).get(), &r, &s);
+        MP_DeNoiseColorRadius(kernelWindowParams(kDeNoiseColour, c.slider, 0.5f).get(), &r, &s);
         EXPECT_EQ(r, c.radius) << c.what;
         EXPECT_EQ(s, c.step) << c.what;
     }
@@ -166,7 +166,7 @@ TEST_F(KernelWindowDeNoise, PresetRadiusBeyondTheTableIsClamped)
 {
     // A slider of 3 asks for r0 = 750 on a shape filled out to 500 rows: the
     // window stays inside the shape and the weight table, on its step's grid.
-    auto p = params(kBanding, 3.0f, 0.5f);
+    auto p = kernelWindowParams(kBanding, 3.0f, 0.5f);
     MP_CalcKernelShapeTable(MP_KERNEL_TABLE_REACH, p.get());
     int r = 0, s = 0;
     MP_LoopstepRadius(3.0f, (float)MP_MAX_BL_KERNELSIZE, p.get(), &r, &s);
@@ -176,23 +176,23 @@ TEST_F(KernelWindowDeNoise, PresetRadiusBeyondTheTableIsClamped)
     EXPECT_EQ(window.radius % s, 0);
     EXPECT_LE(window.reach, MP_KERNEL_TABLE_REACH);
 
-    const Image src = noise(40, 160, 5);
+    const KernelWindowImage src = kernelWindowNoise(40, 160, 5);
     EXPECT_NE(run(kBanding, *p, src).data, src.data);
 }
 
 TEST_F(KernelWindowDeNoise, BandingKeepsFlatAreasAndALoneWhitePixel)
 {
-    Image flat(48, 40);
+    KernelWindowImage flat(48, 40);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 48; ++x)
             flat.set(x, y, 30000, 20000, 10000);
-    const Image out = run(kBanding, *params(kBanding, 0.05f, 0.5f), flat);
+    const KernelWindowImage out = run(kBanding, *kernelWindowParams(kBanding, 0.05f, 0.5f), flat);
     for (size_t i = 0; i < out.data.size(); ++i)
         ASSERT_LE(std::abs((int)out.data[i] - (int)flat.data[i]), 1) << i;
 
-    Image dot(9, 9);
+    KernelWindowImage dot(9, 9);
     dot.set(4, 4, 65535, 65535, 65535);
-    const Image lone = run(kBanding, *params(kBanding, 0.0f, 0.5f), dot);
+    const KernelWindowImage lone = run(kBanding, *kernelWindowParams(kBanding, 0.0f, 0.5f), dot);
     EXPECT_EQ(lone.at(4, 4)[0], 65535);
     EXPECT_EQ(lone.at(4, 4)[1], 65535);
     EXPECT_EQ(lone.at(4, 4)[2], 65535);
@@ -203,16 +203,16 @@ TEST_F(KernelWindowDeNoise, BandingSmoothsASteppedRampAndKeepsTheEdge)
     // 40 units a pixel rounded to steps of 256, a 15,000-unit edge at column 128.
     constexpr int W = 256, H = 24, kEdge = 128;
     auto straight = [](int x) { return 5000.0f + 40.0f * (float)x + (x >= kEdge ? 15000.0f : 0.0f); };
-    Image ramp(W, H);
+    KernelWindowImage ramp(W, H);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const float v = std::round(straight(x) / 256.0f) * 256.0f;
             ramp.set(x, y, v, v, v);
         }
     // r0 = (int)(0.04 x 500 x 0.5) = 10.
-    const Image out = run(kBanding, *params(kBanding, 0.04f, 0.5f), ramp);
+    const KernelWindowImage out = run(kBanding, *kernelWindowParams(kBanding, 0.04f, 0.5f), ramp);
 
-    auto sawtooth = [&](const Image& image) {
+    auto sawtooth = [&](const KernelWindowImage& image) {
         double sum2 = 0.0;
         int n = 0;
         for (int y = 0; y < H; ++y)
@@ -237,7 +237,7 @@ TEST_F(KernelWindowDeNoise, BandingSmoothsASteppedRampAndKeepsTheEdge)
 TEST_F(KernelWindowDeNoise, ColourTakesOutChromaNoiseAtConstantLuminance)
 {
     constexpr int W = 128, H = 64;
-    Image noisy(W, H);
+    KernelWindowImage noisy(W, H);
     std::mt19937 rng(777);
     std::normal_distribution<float> n(0.0f, 1000.0f);
     for (int y = 0; y < H; ++y)
@@ -245,9 +245,9 @@ TEST_F(KernelWindowDeNoise, ColourTakesOutChromaNoiseAtConstantLuminance)
             const float r = 24000.0f + 250.0f * (float)x;
             noisy.set(x, y, r + n(rng), 0.5f * r + n(rng), 0.25f * r + n(rng));
         }
-    const Image out = run(kColour, *params(kColour, 1.0f, 1.0f), noisy);
+    const KernelWindowImage out = run(kDeNoiseColour, *kernelWindowParams(kDeNoiseColour, 1.0f, 1.0f), noisy);
 
-    auto spread = [&](const Image& image, int c) {
+    auto spread = [&](const KernelWindowImage& image, int c) {
         double sum = 0.0, sum2 = 0.0;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
@@ -264,27 +264,27 @@ TEST_F(KernelWindowDeNoise, ColourTakesOutChromaNoiseAtConstantLuminance)
     }
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            auto luminance = [&](const Image& image) {
+            auto luminance = [&](const KernelWindowImage& image) {
                 const uint16_t* p = image.at(x, y);
                 return 0.3333 * p[0] + 0.3334 * p[1] + 0.3333 * p[2];
             };
             ASSERT_NEAR(luminance(out), luminance(noisy), 0.001 * luminance(noisy)) << x << ", " << y;
         }
 
-    EXPECT_EQ(run(kColour, *params(kColour, 1.0f, 0.0f), noisy).data, noisy.data);
+    EXPECT_EQ(run(kDeNoiseColour, *kernelWindowParams(kDeNoiseColour, 1.0f, 0.0f), noisy).data, noisy.data);
 }
 
 TEST_F(KernelWindowDeNoise, FlattenEvensFlatAreasAndKeepsALoneBrightPixel)
 {
-    const auto p = params(kFlatten, 0.2f, 0.5f);
+    const auto p = kernelWindowParams(kFlatten, 0.2f, 0.5f);
     for (auto [grey, expected] : {std::pair{32768, 32702}, std::pair{655, 595}}) {
-        const Image flat(20, 20, (uint16_t)grey);
-        const Image out = run(kFlatten, *p, flat);
+        const KernelWindowImage flat(20, 20, (uint16_t)grey);
+        const KernelWindowImage out = run(kFlatten, *p, flat);
         EXPECT_EQ(out.data, std::vector<uint16_t>(out.data.size(), (uint16_t)expected)) << grey;
     }
-    Image dark(21, 21, 2000);
+    KernelWindowImage dark(21, 21, 2000);
     dark.set(10, 10, 60000, 50000, 40000);
-    const Image out = run(kFlatten, *p, dark);
+    const KernelWindowImage out = run(kFlatten, *p, dark);
     EXPECT_EQ(std::vector<uint16_t>(out.at(10, 10), out.at(10, 10) + 3),
               std::vector<uint16_t>(dark.at(10, 10), dark.at(10, 10) + 3));
 }
@@ -295,34 +295,34 @@ TEST_F(KernelWindowDeNoise, PanoramaRollsWithTheImage)
     // images are smaller than the window, so it wraps more than once.
     MP_UI_SetPanoramaMode(1);
     struct Case {
-        Operator op;
+        KernelWindowOperator op;
         float slider;
         int width;
     };
-    const Case cases[] = {{kBanding, 0.2f, 130}, {kBanding, 0.2f, 23}, {kColour, 1.0f, 40},
-                          {kColour, 1.0f, 7},    {kFlatten, 1.0f, 70}, {kFlatten, 1.0f, 11}};
+    const Case cases[] = {{kBanding, 0.2f, 130}, {kBanding, 0.2f, 23}, {kDeNoiseColour, 1.0f, 40},
+                          {kDeNoiseColour, 1.0f, 7},    {kFlatten, 1.0f, 70}, {kFlatten, 1.0f, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.op.name << " width " << c.width);
-        const auto p = params(c.op, c.slider, 0.7f);
-        const Image src = noise(c.width, 20, (uint32_t)c.width);
-        const Image out = run(c.op, *p, src);
+        const auto p = kernelWindowParams(c.op, c.slider, 0.7f);
+        const KernelWindowImage src = kernelWindowNoise(c.width, 20, (uint32_t)c.width);
+        const KernelWindowImage out = run(c.op, *p, src);
         for (int shift : {1, 5, c.width - 1}) {
-            const Image shiftedOut = run(c.op, *p, rolled(src, shift));
-            ASSERT_EQ(shiftedOut.data, rolled(out, shift).data) << "shift " << shift;
+            const KernelWindowImage shiftedOut = run(c.op, *p, kernelWindowRolled(src, shift));
+            ASSERT_EQ(shiftedOut.data, kernelWindowRolled(out, shift).data) << "shift " << shift;
         }
     }
 }
 
 TEST_F(KernelWindowDeNoise, WithoutPanoramaTheRightEdgeStaysOutOfColumnZero)
 {
-    for (const Operator& op : kOperators) {
+    for (const KernelWindowOperator& op : kKernelWindowOperators) {
         SCOPED_TRACE(op.name);
-        const auto p = params(op, 0.0f, 0.5f);
-        Image plain = noise(16, 8, 3);
-        Image white = plain;
+        const auto p = kernelWindowParams(op, 0.0f, 0.5f);
+        KernelWindowImage plain = kernelWindowNoise(16, 8, 3);
+        KernelWindowImage white = plain;
         for (int y = 0; y < 8; ++y)
             white.set(15, y, 65535, 65535, 65535);
-        const Image a = run(op, *p, plain), b = run(op, *p, white);
+        const KernelWindowImage a = run(op, *p, plain), b = run(op, *p, white);
         for (int y = 0; y < 8; ++y)
             ASSERT_EQ(std::vector<uint16_t>(a.at(0, y), a.at(0, y) + 3),
                       std::vector<uint16_t>(b.at(0, y), b.at(0, y) + 3))
@@ -333,12 +333,12 @@ TEST_F(KernelWindowDeNoise, WithoutPanoramaTheRightEdgeStaysOutOfColumnZero)
 TEST_F(KernelWindowDeNoise, SameBytesAtAnyThreadCountAndInPlace)
 {
     // Opacity 50 takes the masked workers.
-    const Image src = noise(150, 170, 11);
-    for (const Operator& op : kOperators) {
+    const KernelWindowImage src = kernelWindowNoise(150, 170, 11);
+    for (const KernelWindowOperator& op : kKernelWindowOperators) {
         for (float opacity : {100.0f, 50.0f}) {
             SCOPED_TRACE(::testing::Message() << op.name << " opacity " << opacity);
-            const auto p = params(op, 0.6f, 0.6f, opacity);
-            const Image reference = runAt(1, op, *p, src, false);
+            const auto p = kernelWindowParams(op, 0.6f, 0.6f, opacity);
+            const KernelWindowImage reference = runAt(1, op, *p, src, false);
             EXPECT_NE(reference.data, src.data);
             for (int threads : {3, 8})
                 EXPECT_EQ(runAt(threads, op, *p, src, false).data, reference.data) << threads << " threads";
@@ -349,11 +349,11 @@ TEST_F(KernelWindowDeNoise, SameBytesAtAnyThreadCountAndInPlace)
 
 TEST_F(KernelWindowDeNoise, MaskedWorkerAtHalfOpacityLiesHalfWay)
 {
-    const Image src = noise(60, 50, 21);
-    for (const Operator& op : kOperators) {
+    const KernelWindowImage src = kernelWindowNoise(60, 50, 21);
+    for (const KernelWindowOperator& op : kKernelWindowOperators) {
         SCOPED_TRACE(op.name);
-        const Image full = run(op, *params(op, 0.4f, 0.8f), src);
-        const Image half = run(op, *params(op, 0.4f, 0.8f, 50.0f), src);
+        const KernelWindowImage full = run(op, *kernelWindowParams(op, 0.4f, 0.8f), src);
+        const KernelWindowImage half = run(op, *kernelWindowParams(op, 0.4f, 0.8f, 50.0f), src);
         // The masked formulas differ from the plain ones in their rounding
         // and, for the colour gain, in where the 0.001 term is added.
         for (size_t i = 0; i < src.data.size(); ++i) {
@@ -367,27 +367,27 @@ TEST_F(KernelWindowDeNoise, RefusedMemoryWritesNothing)
 {
     MP_ClearBufferForced();
     MP_SetAllocationHook([](uint64_t) { return false; });
-    const Image src = noise(30, 30, 8);
-    for (const Operator& op : kOperators) {
+    const KernelWindowImage src = kernelWindowNoise(30, 30, 8);
+    for (const KernelWindowOperator& op : kKernelWindowOperators) {
         SCOPED_TRACE(op.name);
-        Image image = src;
-        Image dst(30, 30, 77);
-        auto p = params(op, 0.3f, 0.5f);
+        KernelWindowImage image = src;
+        KernelWindowImage dst(30, 30, 77);
+        auto p = kernelWindowParams(op, 0.3f, 0.5f);
         EXPECT_EQ(op.driver(30, 30, image.data.data(), dst.data.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
         EXPECT_EQ(op.driver(30, 30, image.data.data(), image.data.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
-        EXPECT_EQ(dst.data, Image(30, 30, 77).data);
+        EXPECT_EQ(dst.data, KernelWindowImage(30, 30, 77).data);
         EXPECT_EQ(image.data, src.data);
     }
 }
 
 TEST_F(KernelWindowDeNoise, ReachedByNameThroughTheDispatcher)
 {
-    const Image src = noise(40, 30, 9);
-    for (const Operator& op : kOperators) {
+    const KernelWindowImage src = kernelWindowNoise(40, 30, 9);
+    for (const KernelWindowOperator& op : kKernelWindowOperators) {
         SCOPED_TRACE(op.name);
-        const auto p = params(op, 0.3f, 0.5f);
-        const Image direct = run(op, *p, src);
-        Image image = src;
+        const auto p = kernelWindowParams(op, 0.3f, 0.5f);
+        const KernelWindowImage direct = run(op, *p, src);
+        KernelWindowImage image = src;
         MP_Params copy = *p;
         EXPECT_EQ(MP_calcCPUKernel(op.name, 40, 30, image.data.data(), image.data.data(), 6, 6, &copy, -1, 0.0f,
                                    1.0f),

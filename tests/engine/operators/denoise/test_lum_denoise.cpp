@@ -18,14 +18,14 @@ namespace {
 using namespace noisystep;
 
 // Every driver of the family with the rows of its curve and blend method.
-struct Operator {
+struct LumOperator {
     const char* name;
     Driver driver;
     int curveRow;
     int blendRow;
 };
 
-const Operator kPlain[] = {
+const LumOperator kPlain[] = {
     {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 2, 3},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, 2, 3},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, 2, 3},
@@ -35,13 +35,13 @@ const Operator kPlain[] = {
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen, 2, 3},
 };
 
-const Operator kMasked[] = {
+const LumOperator kMasked[] = {
     {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD, 7, 8},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD, 7, 8},
     {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, 7, 8},
 };
 
-std::unique_ptr<MP_Params> lumParams(const Operator& op, float strength, float quality, float curve = 1.0f)
+std::unique_ptr<MP_Params> lumParams(const LumOperator& op, float strength, float quality, float curve = 1.0f)
 {
     return lumPatchParams(strength, quality, op.curveRow, curve);
 }
@@ -62,7 +62,7 @@ protected:
 TEST_F(LumDeNoise, OnePixelAndZeroCurveGiveTheInputThroughTheRoundTrip)
 {
     const Image part = fixture.crop(100, 90, 70, 45);
-    for (const Operator& op : kPlain) {
+    for (const LumOperator& op : kPlain) {
         for (uint16_t v : {0, 257, 30001, 65535}) {
             const Image one{1, 1, {v, (uint16_t)(65535 - v), 257}};
             EXPECT_EQ(run(op.driver, 2, *lumParams(op, 1.0f, 1.0f), one).data, roundTripped(one.data))
@@ -78,7 +78,7 @@ TEST_F(LumDeNoise, SameResultAtAnyThreadCountAndInPlace)
     // 70 columns: two whole blocks of the interior path and a partial one.
     const Image part = fixture.crop(90, 20, 70, 150);
     struct Case {
-        const Operator& op;
+        const LumOperator& op;
         float quality;
     } cases[] = {{kPlain[0], 0.0f}, {kPlain[0], 0.223f}, {kPlain[0], 1.0f}, {kPlain[1], 0.0f},
                  {kPlain[2], 0.3f}, {kPlain[3], 0.5f},   {kPlain[4], 0.223f}, {kMasked[1], 0.223f}};
@@ -105,7 +105,7 @@ TEST_F(LumDeNoise, LowersLuminanceNoiseAndKeepsTheStep)
 
 TEST_F(LumDeNoise, MaskedWorkerMixesByOpacity)
 {
-    const Operator& op = kPlain[0];
+    const LumOperator& op = kPlain[0];
     auto params = lumParams(op, 0.5f, 0.223f);
     params->p[3][1] = 0.0f;
     EXPECT_EQ(run(op.driver, 3, *params, fixture.noisy, true).data, roundTripped(fixture.noisy.data));
@@ -119,7 +119,7 @@ TEST_F(LumDeNoise, MaskedWorkerMixesByOpacity)
 TEST_F(LumDeNoise, SettingsFromAPresetStayInRange)
 {
     const Image part = fixture.crop(100, 100, 40, 40);
-    const Operator& hd = kPlain[0];
+    const LumOperator& hd = kPlain[0];
     EXPECT_EQ(run(hd.driver, 2, *lumParams(hd, 0.5f, 7.5f), part).data,
               run(hd.driver, 2, *lumParams(hd, 0.5f, 1.0f), part).data);
     EXPECT_EQ(run(hd.driver, 2, *lumParams(hd, 0.5f, -3.0f), part).data,
@@ -139,7 +139,7 @@ bool refuseThatSize(uint64_t size)
 }
 
 // The search size of an operator, as its driver takes it.
-MP_LumPatchSpec searchOf(const Operator& op, const MP_Params* params)
+MP_LumPatchSpec searchOf(const LumOperator& op, const MP_Params* params)
 {
     MP_LumPatchSpec spec;
     const std::string name = op.name;
@@ -157,10 +157,10 @@ MP_LumPatchSpec searchOf(const Operator& op, const MP_Params* params)
 TEST_F(LumDeNoise, MissingWorkingImageOrDistanceBuffersWriteNothing)
 {
     const int threads = 3;
-    std::vector<Operator> all(std::begin(kPlain), std::end(kPlain));
+    std::vector<LumOperator> all(std::begin(kPlain), std::end(kPlain));
     all.insert(all.end(), std::begin(kMasked), std::end(kMasked));
     for (bool distanceOnly : {false, true}) {
-        for (const Operator& op : all) {
+        for (const LumOperator& op : all) {
             MP_Init("", threads, 1920, 1080);
             MP_ClearBufferForced();
             auto params = lumParams(op, 0.5f, 0.223f);
@@ -188,7 +188,7 @@ TEST_F(LumDeNoise, MissingWorkingImageOrDistanceBuffersWriteNothing)
 TEST_F(LumDeNoise, ArtefactOperatorBlendsTheBlockEdges)
 {
     const Image part = fixture.crop(60, 60, 64, 48);
-    const Operator& op = kMasked[1];
+    const LumOperator& op = kMasked[1];
     auto params = lumParams(op, 0.7f, 0.223f);
     params->p[2][0] = 0.5f;
     const Image out = run(op.driver, 3, *params, part);
@@ -268,7 +268,7 @@ TEST_F(LumDeNoise, MaskBlendWorkerFollowsItsIntegerFormula)
 TEST_F(LumDeNoise, ReachedByNameThroughTheDispatcher)
 {
     const Image part = fixture.crop(100, 100, 48, 40);
-    auto check = [&](const Operator& op) {
+    auto check = [&](const LumOperator& op) {
         const auto params = lumParams(op, 0.5f, 0.3f);
         const Image direct = run(op.driver, 2, *params, part);
         MP_Init("", 2, 1920, 1080);
@@ -280,9 +280,9 @@ TEST_F(LumDeNoise, ReachedByNameThroughTheDispatcher)
         EXPECT_EQ(image.data, direct.data) << op.name;
         MP_Release();
     };
-    for (const Operator& op : kPlain)
+    for (const LumOperator& op : kPlain)
         check(op);
-    for (const Operator& op : kMasked)
+    for (const LumOperator& op : kMasked)
         check(op);
 }
 

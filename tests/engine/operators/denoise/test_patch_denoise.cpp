@@ -31,7 +31,7 @@ const Size kSizes[] = {
     {"U2HD", MP_calcPixelDeNoiseU2HD},
 };
 
-void setCurve(MP_Params* params, float y)
+void setPatchCurve(MP_Params* params, float y)
 {
     for (int k = 0; k < 6; ++k) {
         params->p[2][2 * k] = 0.2f * (float)k;
@@ -48,7 +48,7 @@ std::unique_ptr<MP_Params> denoiseParams(float strength, float quality)
     params->previewscalingfactor = 1.0f;
     params->p[0][0] = strength;
     params->p[1][0] = quality;
-    setCurve(params.get(), 1.0f);
+    setPatchCurve(params.get(), 1.0f);
     params->p[3][0] = 0.0f;
     params->p[3][1] = 100.0f;
     return params;
@@ -85,7 +85,7 @@ TEST_F(PatchDeNoise, ZeroCurveReturnsTheInputThroughTheFloatRoundTrip)
     const float quality[] = {0.223f, 0.0f, 0.05f};  // U2HD at L = 3
     for (int s = 0; s < 3; ++s) {
         auto params = denoiseParams(0.8f, quality[s]);
-        setCurve(params.get(), 0.0f);
+        setPatchCurve(params.get(), 0.0f);
         const Image out = run(kSizes[s].driver, 4, *params, src);
         int lowered = 0;
         for (size_t i = 0; i < src.data.size(); ++i) {

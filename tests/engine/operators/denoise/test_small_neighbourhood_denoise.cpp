@@ -24,10 +24,10 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
-using Image = std::vector<uint16_t>;
+using NeighbourhoodDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using NeighbourhoodImage = std::vector<uint16_t>;
 
-void setCurve(MP_Params* params, int row, float y)
+void setNeighbourhoodCurve(MP_Params* params, int row, float y)
 {
     for (int k = 0; k < 6; ++k) {
         params->p[row][2 * k] = 0.2f * (float)k;
@@ -50,7 +50,7 @@ std::unique_ptr<MP_Params> curveParams(float p00)
 {
     auto params = baseParams();
     params->p[0][0] = p00;
-    setCurve(params.get(), 1, 1.0f);
+    setNeighbourhoodCurve(params.get(), 1, 1.0f);
     params->p[2][1] = 100.0f;
     return params;
 }
@@ -69,21 +69,21 @@ std::unique_ptr<MP_Params> gapfillParams(float threshold, float passes, float me
     params->p[0][0] = threshold;
     params->p[1][0] = passes;
     params->p[2][0] = meanShare;
-    setCurve(params.get(), 3, 1.0f);
+    setNeighbourhoodCurve(params.get(), 3, 1.0f);
     params->p[4][1] = 100.0f;
     return params;
 }
 
 // Runs a driver at a thread count and panorama mode, in place or into a
 // separate destination.
-Image run(Driver driver, const MP_Params& base, const Image& src, int width, int height, int threads = 4,
+NeighbourhoodImage runNeighbourhood(NeighbourhoodDriver driver, const MP_Params& base, const NeighbourhoodImage& src, int width, int height, int threads = 4,
           bool inPlace = false, bool panorama = false)
 {
     MP_Init("", threads, 1920, 1080);
     MP_UI_SetPanoramaMode(panorama ? 1 : 0);
     MP_Params params = base;
-    Image image = src;
-    Image out(src.size(), 4321);
+    NeighbourhoodImage image = src;
+    NeighbourhoodImage out(src.size(), 4321);
     EXPECT_EQ(driver(width, height, image.data(), inPlace ? image.data() : out.data(), 6, 6, &params), MP_SUCCESS);
     if (!inPlace) {
         EXPECT_EQ(image, src) << "a separate source is never written";
@@ -93,12 +93,12 @@ Image run(Driver driver, const MP_Params& base, const Image& src, int width, int
     return inPlace ? image : out;
 }
 
-Image flat(int width, int height, uint16_t value)
+NeighbourhoodImage flat(int width, int height, uint16_t value)
 {
-    return Image((size_t)width * height * 3, value);
+    return NeighbourhoodImage((size_t)width * height * 3, value);
 }
 
-uint16_t roundTrip(uint16_t v)
+uint16_t neighbourhoodRoundTrip(uint16_t v)
 {
     return MP_FloatToChannel(MP_ChannelToFloat(v));
 }
@@ -109,7 +109,7 @@ constexpr int kRamp = 128;
 constexpr int kStep = 64;
 
 struct Ramp {
-    Image clean, noisy;
+    NeighbourhoodImage clean, noisy;
 };
 
 const Ramp& noisyRamp()
@@ -131,9 +131,9 @@ const Ramp& noisyRamp()
 }
 
 // Standard deviation against the clean ramp, away from the step and the borders.
-double rampNoise(const Image& image)
+double rampNoise(const NeighbourhoodImage& image)
 {
-    const Image& clean = noisyRamp().clean;
+    const NeighbourhoodImage& clean = noisyRamp().clean;
     double sum = 0.0, sum2 = 0.0;
     int n = 0;
     for (int y = 2; y < kRamp - 2; ++y)
@@ -152,7 +152,7 @@ double rampNoise(const Image& image)
     return std::sqrt(sum2 / n - mean * mean);
 }
 
-double columnMean(const Image& image, int x)
+double columnMean(const NeighbourhoodImage& image, int x)
 {
     double sum = 0.0;
     for (int y = 0; y < kRamp; ++y)
@@ -163,7 +163,7 @@ double columnMean(const Image& image, int x)
 
 // Noise at most half of the input's, and the step does not spread: the
 // columns whose window lies on one side of it keep their level.
-void expectDenoisedWithStep(const Image& out)
+void expectDenoisedWithStep(const NeighbourhoodImage& out)
 {
     EXPECT_LE(rampNoise(out), 0.5 * rampNoise(noisyRamp().noisy));
     for (int x : {kStep - 4, kStep - 3, kStep - 2, kStep + 1, kStep + 2, kStep + 3})
@@ -198,15 +198,15 @@ TEST(Median3x3, RowMediansMatchNthElementWithWrappedOrClampedEdges)
     constexpr int W = 13;  // an interior wider than one run of lanes, and a tail
     std::mt19937 rng(8);
     const uint16_t special[] = {0, 65535, 32768, 7};
-    Image rows[3];
+    NeighbourhoodImage rows[3];
     for (int trial = 0; trial < 200; ++trial) {
-        for (Image& r : rows) {
+        for (NeighbourhoodImage& r : rows) {
             r.resize(W * 3);
             for (uint16_t& v : r)
                 v = rng() % 3 ? special[rng() % 4] : (uint16_t)rng();
         }
         for (bool wrap : {false, true}) {
-            Image out(W * 3);
+            NeighbourhoodImage out(W * 3);
             if (wrap)
                 MP_MedianRow<true>(rows[0].data(), rows[1].data(), rows[2].data(), W, out.data());
             else
@@ -214,7 +214,7 @@ TEST(Median3x3, RowMediansMatchNthElementWithWrappedOrClampedEdges)
             for (int x = 0; x < W; ++x)
                 for (int c = 0; c < 3; ++c) {
                     std::vector<uint16_t> window;
-                    for (const Image& r : rows)
+                    for (const NeighbourhoodImage& r : rows)
                         for (int dx = -1; dx <= 1; ++dx)
                             window.push_back(r[MP_NeighbourColumn(x + dx, W, wrap) * 3 + c]);
                     std::nth_element(window.begin(), window.begin() + 4, window.end());
@@ -229,10 +229,10 @@ TEST(MedianDeNoise, RemovesAHotPixelAndAThinLine)
     constexpr int W = 16, H = 12;
     for (bool panorama : {false, true}) {
         SCOPED_TRACE(panorama ? "panorama" : "clamped");
-        Image src = flat(W, H, 1000);
+        NeighbourhoodImage src = flat(W, H, 1000);
         std::fill_n(src.begin() + (5 * W + 7) * 3, 3, 65535);  // the hot pixel
         std::fill_n(src.begin() + 9 * W * 3, W * 3, 50000);    // a one-pixel line
-        EXPECT_EQ(run(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 4, false, panorama),
+        EXPECT_EQ(runNeighbourhood(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 4, false, panorama),
                   flat(W, H, 1000));
     }
 }
@@ -240,12 +240,12 @@ TEST(MedianDeNoise, RemovesAHotPixelAndAThinLine)
 TEST(MedianDeNoise, EdgeColumnWrapsOnlyInPanoramaMode)
 {
     constexpr int W = 8, H = 4;
-    Image src = flat(W, H, 1000);
+    NeighbourhoodImage src = flat(W, H, 1000);
     for (int y = 0; y < H; ++y)
         for (int x : {1, 7})
             std::fill_n(src.begin() + (y * W + x) * 3, 3, 50000);
-    const Image wrapped = run(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 2, false, true);
-    const Image clamped = run(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 2, false, false);
+    const NeighbourhoodImage wrapped = runNeighbourhood(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 2, false, true);
+    const NeighbourhoodImage clamped = runNeighbourhood(MP_calcPixelDeNoiseMedian, *curveParams(1.0f), src, W, H, 2, false, false);
     for (int y = 0; y < H; ++y) {
         EXPECT_EQ(wrapped[y * W * 3], 50000) << y;
         EXPECT_EQ(clamped[y * W * 3], 1000) << y;
@@ -254,12 +254,12 @@ TEST(MedianDeNoise, EdgeColumnWrapsOnlyInPanoramaMode)
 
 TEST(MedianDeNoise, ZeroCurveOrAmountKeepsThePixel)
 {
-    const Image& src = noisyRamp().noisy;
+    const NeighbourhoodImage& src = noisyRamp().noisy;
     auto params = curveParams(1.0f);
-    setCurve(params.get(), 1, 0.0f);
-    EXPECT_EQ(run(MP_calcPixelDeNoiseMedian, *params, src, kRamp, kRamp), src);
+    setNeighbourhoodCurve(params.get(), 1, 0.0f);
+    EXPECT_EQ(runNeighbourhood(MP_calcPixelDeNoiseMedian, *params, src, kRamp, kRamp), src);
 
-    const Image out = run(MP_calcPixelDeNoiseMedian, *curveParams(0.0f), src, kRamp, kRamp);
+    const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelDeNoiseMedian, *curveParams(0.0f), src, kRamp, kRamp);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(std::abs((int)out[i] - (int)src[i]), 1) << i;
 }
@@ -268,13 +268,13 @@ TEST(MedianDeNoise, ZeroCurveOrAmountKeepsThePixel)
 
 TEST(AverageDeNoise, SmoothsNoiseAndKeepsTheStep)
 {
-    expectDenoisedWithStep(run(MP_calcPixelDeNoiseAverage, *curveParams(1.0f), noisyRamp().noisy, kRamp, kRamp));
+    expectDenoisedWithStep(runNeighbourhood(MP_calcPixelDeNoiseAverage, *curveParams(1.0f), noisyRamp().noisy, kRamp, kRamp));
 }
 
 TEST(AverageDeNoise, FlatImageComesBackWithinOneUnit)
 {
     for (uint16_t level : {0, 257, 30000, 65535}) {
-        const Image out = run(MP_calcPixelDeNoiseAverage, *curveParams(1.0f), flat(32, 16, level), 32, 16);
+        const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelDeNoiseAverage, *curveParams(1.0f), flat(32, 16, level), 32, 16);
         for (uint16_t v : out)
             ASSERT_LE(std::abs((int)v - level), 1) << level;
     }
@@ -284,9 +284,9 @@ TEST(AverageDeNoise, FlatImageComesBackWithinOneUnit)
 
 TEST(SubAverageDeNoise, NoAmountOrNoShareKeepsTheImage)
 {
-    const Image& src = noisyRamp().noisy;
-    EXPECT_EQ(run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(0.0f, 1.0f), src, kRamp, kRamp), src);
-    const Image out = run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 0.0f), src, kRamp, kRamp);
+    const NeighbourhoodImage& src = noisyRamp().noisy;
+    EXPECT_EQ(runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(0.0f, 1.0f), src, kRamp, kRamp), src);
+    const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 0.0f), src, kRamp, kRamp);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(std::abs((int)out[i] - (int)src[i]), 1) << i;
 }
@@ -295,7 +295,7 @@ TEST(SubAverageDeNoise, WhiteStaysWhite)
 {
     // The window's weighted luminance sum of white is above 32 bits.
     for (bool panorama : {false, true}) {
-        const Image out = run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), flat(9, 7, 65535), 9, 7,
+        const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), flat(9, 7, 65535), 9, 7,
                               3, false, panorama);
         for (uint16_t v : out)
             ASSERT_GE(v, 65534) << panorama;
@@ -304,8 +304,8 @@ TEST(SubAverageDeNoise, WhiteStaysWhite)
 
 TEST(SubAverageDeNoise, SmoothsTheNoisyRamp)
 {
-    const Image out =
-        run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), noisyRamp().noisy, kRamp, kRamp);
+    const NeighbourhoodImage out =
+        runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), noisyRamp().noisy, kRamp, kRamp);
     EXPECT_LE(rampNoise(out), 0.5 * rampNoise(noisyRamp().noisy));
 }
 
@@ -314,11 +314,11 @@ TEST(SubAverageDeNoise, WindowLeavesOutWhatLiesOutsideTheImage)
     // One bright column 0 in a 3 x 3 image. Without panorama mode column 0
     // averages over its own column and column 1 only (six pixels); in
     // panorama mode the wrapped column 2 counts as well.
-    Image src = flat(3, 3, 0);
+    NeighbourhoodImage src = flat(3, 3, 0);
     for (int y = 0; y < 3; ++y)
         std::fill_n(src.begin() + y * 9, 3, 9000);
-    const Image clamped = run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), src, 3, 3, 1);
-    const Image wrapped = run(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), src, 3, 3, 1, false, true);
+    const NeighbourhoodImage clamped = runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), src, 3, 3, 1);
+    const NeighbourhoodImage wrapped = runNeighbourhood(MP_calcPixelSubDeNoiseAverage, *subAverageParams(1.0f, 1.0f), src, 3, 3, 1, false, true);
     EXPECT_GT(clamped[3 * 3], wrapped[3 * 3]) << "fewer dark pixels in the clamped window";
     EXPECT_EQ(clamped[0 * 9 + 0], clamped[1 * 9 + 0]) << "clamped rows count like any other";
 }
@@ -327,58 +327,58 @@ TEST(SubAverageDeNoise, WindowLeavesOutWhatLiesOutsideTheImage)
 
 TEST(GapfillDeNoise, NoThresholdAndFlatAreasOnlyPassTheRoundTrip)
 {
-    const Image& src = noisyRamp().noisy;
-    Image roundTripped = src;
+    const NeighbourhoodImage& src = noisyRamp().noisy;
+    NeighbourhoodImage roundTripped = src;
     for (uint16_t& v : roundTripped)
-        v = roundTrip(v);
-    EXPECT_EQ(run(MP_calcPixelDeNoiseGapfill, *gapfillParams(0.0f, 1.0f, 0.5f), src, kRamp, kRamp), roundTripped);
+        v = neighbourhoodRoundTrip(v);
+    EXPECT_EQ(runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(0.0f, 1.0f, 0.5f), src, kRamp, kRamp), roundTripped);
 
     for (uint16_t level : {257, 20000}) {
-        const Image flatImage = flat(16, 16, level);
-        EXPECT_EQ(run(MP_calcPixelDeNoiseGapfill, *gapfillParams(1.0f, 1.0f, 0.5f), flatImage, 16, 16),
-                  flat(16, 16, roundTrip(level)));
+        const NeighbourhoodImage flatImage = flat(16, 16, level);
+        EXPECT_EQ(runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(1.0f, 1.0f, 0.5f), flatImage, 16, 16),
+                  flat(16, 16, neighbourhoodRoundTrip(level)));
     }
 }
 
 TEST(GapfillDeNoise, FillsNoiseAndLeavesTheStep)
 {
-    const Image& src = noisyRamp().noisy;
-    const Image out = run(MP_calcPixelDeNoiseGapfill, *gapfillParams(0.2f, 1.0f, 0.5f), src, kRamp, kRamp);
+    const NeighbourhoodImage& src = noisyRamp().noisy;
+    const NeighbourhoodImage out = runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(0.2f, 1.0f, 0.5f), src, kRamp, kRamp);
     EXPECT_LE(rampNoise(out), 0.5 * rampNoise(src));
     for (int y = 0; y < kRamp; ++y)
         for (int x : {kStep - 1, kStep})
             for (int c = 0; c < 3; ++c) {
                 const size_t i = ((size_t)y * kRamp + x) * 3 + c;
-                ASSERT_EQ(out[i], roundTrip(src[i])) << x << ", " << y;
+                ASSERT_EQ(out[i], neighbourhoodRoundTrip(src[i])) << x << ", " << y;
             }
 }
 
 TEST(GapfillDeNoise, TenPassesAreTenSinglePassesAtFallingValues)
 {
-    const Image& src = noisyRamp().noisy;
+    const NeighbourhoodImage& src = noisyRamp().noisy;
     const float T = 0.3f, W = 0.8f;
-    const Image tenPasses = run(MP_calcPixelDeNoiseGapfill, *gapfillParams(T, 1.0f, W), src, kRamp, kRamp);
-    Image stepwise = src;
+    const NeighbourhoodImage tenPasses = runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(T, 1.0f, W), src, kRamp, kRamp);
+    NeighbourhoodImage stepwise = src;
     for (int j = 0; j < 10; ++j)
-        stepwise = run(MP_calcPixelDeNoiseGapfill,
+        stepwise = runNeighbourhood(MP_calcPixelDeNoiseGapfill,
                        *gapfillParams((float)(10 - j) * T / 10.0f, 0.0f, (float)(10 - j) * W / 10.0f), stepwise,
                        kRamp, kRamp, 4, true);
     EXPECT_EQ(tenPasses, stepwise);
-    EXPECT_NE(tenPasses, run(MP_calcPixelDeNoiseGapfill, *gapfillParams(T, 0.0f, W), src, kRamp, kRamp));
+    EXPECT_NE(tenPasses, runNeighbourhood(MP_calcPixelDeNoiseGapfill, *gapfillParams(T, 0.0f, W), src, kRamp, kRamp));
 }
 
 // --- all four -------------------------------------------------------------
 
 namespace {
 
-struct Operator {
+struct NeighbourhoodOperator {
     const char* name;
-    Driver driver;
+    NeighbourhoodDriver driver;
     std::unique_ptr<MP_Params> (*params)();
     int blendRow;  // -1: geometry sets only, in row 2
 };
 
-const Operator kOperators[] = {
+const NeighbourhoodOperator kOperators[] = {
     {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage, [] { return curveParams(0.6f); }, 2},
     {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, [] { return subAverageParams(0.8f, 0.7f); }, -1},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian, [] { return curveParams(0.9f); }, 2},
@@ -400,7 +400,7 @@ void addMask(MP_Params* params, int blendRow)
     set[6] = set[7] = 0.5f;
 }
 
-bool refuseAll(uint64_t)
+bool refuseAllNeighbourhood(uint64_t)
 {
     return false;
 }
@@ -411,11 +411,11 @@ TEST(SmallNeighbourhoodDeNoise, SameBytesAtAnyThreadCountInPlaceAndByName)
 {
     // Enough rows for several waves at one thread, and a few more.
     constexpr int W = 37, H = 203;
-    Image src((size_t)W * H * 3);
+    NeighbourhoodImage src((size_t)W * H * 3);
     std::mt19937 rng(11);
     for (size_t i = 0; i < src.size(); ++i)
         src[i] = (uint16_t)(20000 + 40 * (i / 3 % W) + (rng() % 3000));
-    for (const Operator& op : kOperators)
+    for (const NeighbourhoodOperator& op : kOperators)
         for (bool masked : {false, true})
             for (bool panorama : {false, true}) {
                 SCOPED_TRACE(::testing::Message() << op.name << (masked ? " masked" : "")
@@ -423,14 +423,14 @@ TEST(SmallNeighbourhoodDeNoise, SameBytesAtAnyThreadCountInPlaceAndByName)
                 auto params = op.params();
                 if (masked)
                     addMask(params.get(), op.blendRow);
-                const Image reference = run(op.driver, *params, src, W, H, 1, false, panorama);
+                const NeighbourhoodImage reference = runNeighbourhood(op.driver, *params, src, W, H, 1, false, panorama);
                 EXPECT_NE(reference, src);
-                EXPECT_EQ(run(op.driver, *params, src, W, H, 3, false, panorama), reference);
-                EXPECT_EQ(run(op.driver, *params, src, W, H, 8, true, panorama), reference);
+                EXPECT_EQ(runNeighbourhood(op.driver, *params, src, W, H, 3, false, panorama), reference);
+                EXPECT_EQ(runNeighbourhood(op.driver, *params, src, W, H, 8, true, panorama), reference);
 
                 MP_Init("", 2, 1920, 1080);
                 MP_UI_SetPanoramaMode(panorama);
-                Image image = src;
+                NeighbourhoodImage image = src;
                 MP_Params copy = *params;
                 EXPECT_EQ(MP_calcCPUKernel(op.name, W, H, image.data(), image.data(), 6, 6, &copy, -1, 0.0f, 1.0f),
                           MP_SUCCESS);
@@ -443,16 +443,16 @@ TEST(SmallNeighbourhoodDeNoise, SameBytesAtAnyThreadCountInPlaceAndByName)
 TEST(SmallNeighbourhoodDeNoise, AllocationFailureWritesNothing)
 {
     constexpr int W = 20, H = 10;
-    const Image src = noisyRamp().noisy;
-    for (const Operator& op : kOperators) {
+    const NeighbourhoodImage src = noisyRamp().noisy;
+    for (const NeighbourhoodOperator& op : kOperators) {
         SCOPED_TRACE(op.name);
         MP_Init("", 2, 1920, 1080);
-        MP_SetAllocationHook(refuseAll);
-        Image image(src.begin(), src.begin() + W * H * 3);
-        Image out(image.size(), 4321);
+        MP_SetAllocationHook(refuseAllNeighbourhood);
+        NeighbourhoodImage image(src.begin(), src.begin() + W * H * 3);
+        NeighbourhoodImage out(image.size(), 4321);
         auto params = op.params();
         EXPECT_EQ(op.driver(W, H, image.data(), out.data(), 6, 6, params.get()), MP_OUTOFMEMORY);
-        EXPECT_EQ(out, Image(image.size(), 4321));
+        EXPECT_EQ(out, NeighbourhoodImage(image.size(), 4321));
         MP_SetAllocationHook(nullptr);
         MP_Release();
     }
@@ -460,8 +460,8 @@ TEST(SmallNeighbourhoodDeNoise, AllocationFailureWritesNothing)
 
 TEST(SmallNeighbourhoodDeNoise, CancelLeavesTheDestinationAsItWas)
 {
-    const Image& src = noisyRamp().noisy;
-    for (const Operator& op : kOperators)
+    const NeighbourhoodImage& src = noisyRamp().noisy;
+    for (const NeighbourhoodOperator& op : kOperators)
         for (bool masked : {false, true}) {
             SCOPED_TRACE(::testing::Message() << op.name << (masked ? " masked" : ""));
             auto params = op.params();
@@ -469,10 +469,10 @@ TEST(SmallNeighbourhoodDeNoise, CancelLeavesTheDestinationAsItWas)
                 addMask(params.get(), op.blendRow);
             MP_Init("", 2, 1920, 1080);
             MP_UI_SetCancelRequest(1);
-            Image image = src;
-            Image out(src.size(), 4321);
+            NeighbourhoodImage image = src;
+            NeighbourhoodImage out(src.size(), 4321);
             EXPECT_EQ(op.driver(kRamp, kRamp, image.data(), out.data(), 6, 6, params.get()), MP_SUCCESS);
-            EXPECT_EQ(out, Image(src.size(), 4321));
+            EXPECT_EQ(out, NeighbourhoodImage(src.size(), 4321));
             EXPECT_EQ(op.driver(kRamp, kRamp, image.data(), image.data(), 6, 6, params.get()), MP_SUCCESS);
             EXPECT_EQ(image, src);
             MP_UI_SetCancelRequest(0);

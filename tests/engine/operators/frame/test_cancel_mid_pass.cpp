@@ -30,22 +30,22 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using CancelDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-constexpr int W = 48;
-constexpr int H = 192;  // several waves on one thread for every driver below
+constexpr int kCancelW = 48;
+constexpr int kCancelH = 192;  // several waves on one thread for every driver below
 
-int g_reports = 0;
+int g_cancelReports = 0;
 
 void cancelOnFirstReport(int, float)
 {
-    if (++g_reports == 1)
+    if (++g_cancelReports == 1)
         MP_UI_SetCancelRequest(1);
 }
 
 std::vector<uint16_t> noisyImage()
 {
-    std::vector<uint16_t> image((size_t)W * H * 3);
+    std::vector<uint16_t> image((size_t)kCancelW * kCancelH * 3);
     uint32_t seed = 99;
     for (uint16_t& v : image) {
         seed = seed * 1664525u + 1013904223u;
@@ -167,13 +167,13 @@ std::unique_ptr<MP_Params> gapfillParams()
     return p;
 }
 
-struct Case {
+struct CancelCase {
     const char* name;
-    Driver driver;
+    CancelDriver driver;
     std::unique_ptr<MP_Params> (*params)();
 };
 
-const Case kCases[] = {
+const CancelCase kCancelCases[] = {
     {"DeNoiseHD", MP_calcPixelDeNoiseHD, patchParams},
     {"HDSharpen", MP_calcPixelHDSharpen, patchParams},
     {"BasicTools", MP_calcPixelBasicTools, basicToolsParams},
@@ -210,21 +210,21 @@ protected:
 
     // Runs the driver with a cancel from its first progress report; the
     // destination is the source buffer or a separate one.
-    std::vector<uint16_t> cancelled(const Case& c, bool inPlace, int* reports)
+    std::vector<uint16_t> cancelled(const CancelCase& c, bool inPlace, int* reports)
     {
         const std::vector<uint16_t> src = noisyImage();
         std::vector<uint16_t> image = src;
         std::vector<uint16_t> other(src.size(), 4321);
         auto params = c.params();
-        g_reports = 0;
+        g_cancelReports = 0;
         MP_UI_SetCancelRequest(0);
-        EXPECT_EQ(c.driver(W, H, image.data(), inPlace ? image.data() : other.data(), 6, 6, params.get()),
+        EXPECT_EQ(c.driver(kCancelW, kCancelH, image.data(), inPlace ? image.data() : other.data(), 6, 6, params.get()),
                   MP_SUCCESS);
         EXPECT_EQ(MP_UI_GetCancelRequest(), 1) << "the caller learns of the cancel";
         if (!inPlace) {
             EXPECT_EQ(image, src) << "a separate source is never written";
         }
-        *reports = g_reports;
+        *reports = g_cancelReports;
         return inPlace ? image : other;
     }
 };
@@ -233,7 +233,7 @@ protected:
 
 TEST_F(CancelMidPass, DestinationKeepsItsInput)
 {
-    for (const Case& c : kCases) {
+    for (const CancelCase& c : kCancelCases) {
         for (bool inPlace : {false, true}) {
             SCOPED_TRACE(::testing::Message() << c.name << (inPlace ? " in place" : " two buffers"));
             int reports = 0;
@@ -247,11 +247,11 @@ TEST_F(CancelMidPass, DestinationKeepsItsInput)
 TEST_F(CancelMidPass, WithoutCancelTheDriversChangeTheImage)
 {
     MP_SetProgressEngineReporter(nullptr);
-    for (const Case& c : kCases) {
+    for (const CancelCase& c : kCancelCases) {
         SCOPED_TRACE(c.name);
         std::vector<uint16_t> image = noisyImage();
         auto params = c.params();
-        ASSERT_EQ(c.driver(W, H, image.data(), image.data(), 6, 6, params.get()), MP_SUCCESS);
+        ASSERT_EQ(c.driver(kCancelW, kCancelH, image.data(), image.data(), 6, 6, params.get()), MP_SUCCESS);
         EXPECT_NE(image, noisyImage());
     }
 }

@@ -45,11 +45,11 @@ std::vector<int> sortedEnds()
     return ends;
 }
 
-std::vector<float> g_reports;
+std::vector<float> g_effectFrameReports;
 
-void recordReport(int, float fraction)
+void recordEffectFrameReport(int, float fraction)
 {
-    g_reports.push_back(fraction);
+    g_effectFrameReports.push_back(fraction);
 }
 
 class EffectFrame : public ::testing::Test {
@@ -129,18 +129,18 @@ TEST_F(EffectFrame, BandEndsOfTheRounds)
 TEST_F(EffectFrame, ProgressAfterEveryEighthRound)
 {
     MP_Init("", 1, 1920, 1080);
-    MP_SetProgressEngineReporter(recordReport);
+    MP_SetProgressEngineReporter(recordEffectFrameReport);
     g_iProgressStageId = 2;
     g_fProgressOffset = 0.25f;
     g_fProgressScale = 0.5f;
-    g_reports.clear();
+    g_effectFrameReports.clear();
     MP_OperatorJob job;
     job.height = 1280;  // 20 rounds of 64 rows
     MP_RunEffectRounds(recordBand, &job, nullptr);
-    ASSERT_EQ(g_reports.size(), 3u);
-    EXPECT_FLOAT_EQ(g_reports[0], 64.0f / 1280.0f * 0.5f + 0.25f);
-    EXPECT_FLOAT_EQ(g_reports[1], 576.0f / 1280.0f * 0.5f + 0.25f);
-    EXPECT_FLOAT_EQ(g_reports[2], 1088.0f / 1280.0f * 0.5f + 0.25f);
+    ASSERT_EQ(g_effectFrameReports.size(), 3u);
+    EXPECT_FLOAT_EQ(g_effectFrameReports[0], 64.0f / 1280.0f * 0.5f + 0.25f);
+    EXPECT_FLOAT_EQ(g_effectFrameReports[1], 576.0f / 1280.0f * 0.5f + 0.25f);
+    EXPECT_FLOAT_EQ(g_effectFrameReports[2], 1088.0f / 1280.0f * 0.5f + 0.25f);
 }
 
 TEST_F(EffectFrame, MaskedDecisionTruncatesTheLayerMethod)

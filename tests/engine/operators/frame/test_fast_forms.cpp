@@ -51,7 +51,7 @@
 namespace {
 
 using Image = std::vector<uint16_t>;
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using FastFormDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
 const float kNaN = std::nanf("");
 
@@ -112,9 +112,9 @@ Image awkwardImage(int pixels, uint32_t seed)
     return image;
 }
 
-struct Case {
+struct FastFormCase {
     const char* name;
-    Driver driver;
+    FastFormDriver driver;
     int blendRow;     // layer method and opacity row
     int geometryRow;  // -1: the operator has none
     void (*settings)(MP_Params*);
@@ -122,7 +122,7 @@ struct Case {
 
 const float kRamp[6] = {0.0f, 0.3f, 0.9f, 1.0f, 0.6f, 0.2f};
 
-const Case kCases[] = {
+const FastFormCase kFastFormCases[] = {
     {"DeNoiseAverage", MP_calcPixelDeNoiseAverage, 2, 3,
      [](MP_Params* p) {
          p->p[0][0] = 0.8f;
@@ -447,37 +447,37 @@ const Case kCases[] = {
 // settings a preset may hold, the masked tail, panorama wrap.
 struct Variant {
     const char* name;
-    void (*apply)(MP_Params*, const Case&);
+    void (*apply)(MP_Params*, const FastFormCase&);
     bool panorama;
 };
 
 const Variant kVariants[] = {
-    {"plain", [](MP_Params*, const Case&) {}, false},
-    {"panorama", [](MP_Params*, const Case&) {}, true},
+    {"plain", [](MP_Params*, const FastFormCase&) {}, false},
+    {"panorama", [](MP_Params*, const FastFormCase&) {}, true},
     {"weights summing above 1",
-     [](MP_Params* p, const Case&) {
+     [](MP_Params* p, const FastFormCase&) {
          p->lumr = 1.0f;
          p->lumg = 1.0f;
          p->lumb = 0.5f;
      },
      false},
     {"weights outside 0 to 1",
-     [](MP_Params* p, const Case&) {
+     [](MP_Params* p, const FastFormCase&) {
          p->lumr = -0.5f;
          p->lumg = 3.0f;
      },
      false},
-    {"NaN weight", [](MP_Params* p, const Case&) { p->lumg = kNaN; }, false},
-    {"NaN first setting", [](MP_Params* p, const Case&) { p->p[0][0] = kNaN; }, false},
-    {"NaN second setting", [](MP_Params* p, const Case&) { p->p[1][0] = kNaN; }, false},
+    {"NaN weight", [](MP_Params* p, const FastFormCase&) { p->lumg = kNaN; }, false},
+    {"NaN first setting", [](MP_Params* p, const FastFormCase&) { p->p[0][0] = kNaN; }, false},
+    {"NaN second setting", [](MP_Params* p, const FastFormCase&) { p->p[1][0] = kNaN; }, false},
     {"settings out of range",
-     [](MP_Params* p, const Case&) {
+     [](MP_Params* p, const FastFormCase&) {
          p->p[0][0] = 7.0f;
          p->p[1][0] = -3.0f;
      },
      false},
     {"layer method and opacity",
-     [](MP_Params* p, const Case& c) {
+     [](MP_Params* p, const FastFormCase& c) {
          if (c.blendRow >= 0) {
              p->p[c.blendRow][0] = 5.0f;
              p->p[c.blendRow][1] = 60.0f;
@@ -485,14 +485,14 @@ const Variant kVariants[] = {
      },
      false},
     {"geometry set",
-     [](MP_Params* p, const Case& c) {
+     [](MP_Params* p, const FastFormCase& c) {
          if (c.geometryRow >= 0)
              geometrySet(p, c.geometryRow);
      },
      true},
 };
 
-Image run(const Case& test, const MP_Params& base, const Image& source, int width, int height, bool panorama)
+Image runFastForm(const FastFormCase& test, const MP_Params& base, const Image& source, int width, int height, bool panorama)
 {
     MP_UI_SetPanoramaMode(panorama ? 1 : 0);
     MP_Params params = base;
@@ -513,7 +513,7 @@ TEST(FastForms, GiveTheReferenceBits)
     const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}, {40, 17}};
     MP_Init("", 3, 1920, 1080);
     uint32_t seed = 1;
-    for (const Case& test : kCases)
+    for (const FastFormCase& test : kFastFormCases)
         for (const Variant& variant : kVariants)
             for (const Size& size : sizes) {
                 auto params = blankParams();
@@ -523,9 +523,9 @@ TEST(FastForms, GiveTheReferenceBits)
                 variant.apply(params.get(), test);
                 const Image source = awkwardImage(size.width * size.height, seed++);
                 MP_SetOperatorFastPath(false);
-                const Image reference = run(test, *params, source, size.width, size.height, variant.panorama);
+                const Image reference = runFastForm(test, *params, source, size.width, size.height, variant.panorama);
                 MP_SetOperatorFastPath(true);
-                const Image fast = run(test, *params, source, size.width, size.height, variant.panorama);
+                const Image fast = runFastForm(test, *params, source, size.width, size.height, variant.panorama);
                 EXPECT_EQ(fast, reference) << test.name << ", " << variant.name << ", " << size.width << " x "
                                            << size.height;
             }
@@ -603,13 +603,13 @@ TEST(FastForms, SameBytesAtOneThreeAndEightThreads)
     std::vector<Image> first;
     for (int threads : {1, 3, 8}) {
         MP_Init("", threads, 1920, 1080);
-        for (size_t i = 0; i < std::size(kCases); ++i) {
-            const Case& test = kCases[i];
+        for (size_t i = 0; i < std::size(kFastFormCases); ++i) {
+            const FastFormCase& test = kFastFormCases[i];
             auto params = blankParams();
             test.settings(params.get());
             if (test.blendRow >= 0)
                 params->p[test.blendRow][1] = 100.0f;
-            const Image out = run(test, *params, source, width, height, false);
+            const Image out = runFastForm(test, *params, source, width, height, false);
             if (threads == 1)
                 first.push_back(out);
             else

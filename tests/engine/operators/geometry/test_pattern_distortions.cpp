@@ -50,7 +50,7 @@ const Distortion kDistortions[] = {
      }},
 };
 
-std::unique_ptr<MP_Params> paramsFor(const Distortion& op, Blend blend)
+std::unique_ptr<MP_Params> distortionParamsFor(const Distortion& op, Blend blend)
 {
     auto params = blankParams();
     op.set(params.get());
@@ -58,11 +58,11 @@ std::unique_ptr<MP_Params> paramsFor(const Distortion& op, Blend blend)
     return params;
 }
 
-int g_reports = 0;
+int g_distortionReports = 0;
 
 void countReport(int, float)
 {
-    ++g_reports;
+    ++g_distortionReports;
 }
 
 void init(int threads)
@@ -93,7 +93,7 @@ TEST_F(PatternDistortions, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
         EXPECT_NE(MP_GetOperatorDriver(op.name).driver, nullptr) << op.name;
         for (Blend blend : {Blend::Plain, Blend::Opacity99, Blend::MethodAndSet}) {
             SCOPED_TRACE(::testing::Message() << op.name << " mode " << (int)blend);
-            expectSameOnEveryThreadCountInPlaceOrNot(op.name, W, H, source, *paramsFor(op, blend),
+            expectSameOnEveryThreadCountInPlaceOrNot(op.name, W, H, source, *distortionParamsFor(op, blend),
                                                      [] { installGlassTexture(); });
         }
     }
@@ -103,7 +103,7 @@ TEST_F(PatternDistortions, SameBytesOnOneThreeAndEightThreadsInPlaceOrNot)
 TEST_F(PatternDistortions, GlassWithoutAUsableTextureWritesNothing)
 {
     const Image source = codedImage(40, 30);
-    auto params = paramsFor(kDistortions[1], Blend::Plain);
+    auto params = distortionParamsFor(kDistortions[1], Blend::Plain);
     for (int bytesPerPixel : {0, 3}) {
         if (bytesPerPixel == 0)
             MP_FreeTexture(2);
@@ -121,7 +121,7 @@ TEST_F(PatternDistortions, GlassWithoutAUsableTextureWritesNothing)
 TEST_F(PatternDistortions, GlassOfNoStrengthLeavesThePicture)
 {
     const Image source = codedImage(60, 40);
-    auto params = paramsFor(kDistortions[1], Blend::Plain);
+    auto params = distortionParamsFor(kDistortions[1], Blend::Plain);
     params->p[1][0] = 0.0f;
     const Image out = runOperator("MP_calcPixelGlasStruct", 60, 40, source, *params);
     for (size_t i = 0; i < out.size(); ++i)
@@ -209,7 +209,7 @@ TEST_F(PatternDistortions, WaveWithoutAmplitudeKeepsVerticalStripes)
 TEST_F(PatternDistortions, WaveMovesWithTimeAndCounter)
 {
     const Image source = codedImage(70, 50);
-    auto params = paramsFor(kDistortions[3], Blend::Plain);
+    auto params = distortionParamsFor(kDistortions[3], Blend::Plain);
     const Image first = runOperator("MP_calcPixelWaveDistort", 70, 50, source, *params);
     EXPECT_EQ(runOperator("MP_calcPixelWaveDistort", 70, 50, source, *params), first);
     params->anim_count = 8.0f;
@@ -236,13 +236,13 @@ TEST_F(PatternDistortions, ProgressCadences)
     const int expected[] = {3, 5, 3, 5};
     MP_SetProgressEngineReporter(countReport);
     for (size_t i = 0; i < std::size(kDistortions); ++i) {
-        auto params = paramsFor(kDistortions[i], Blend::Plain);
+        auto params = distortionParamsFor(kDistortions[i], Blend::Plain);
         Image src = source, dst(source.size());
-        g_reports = 0;
+        g_distortionReports = 0;
         EXPECT_EQ(MP_calcCPUKernel(kDistortions[i].name, W, H, src.data(), dst.data(), 6, 6, params.get(), 0, 0.0f,
                                    1.0f),
                   MP_SUCCESS);
-        EXPECT_EQ(g_reports, expected[i]) << kDistortions[i].name;
+        EXPECT_EQ(g_distortionReports, expected[i]) << kDistortions[i].name;
     }
     MP_SetProgressEngineReporter(nullptr);
 }

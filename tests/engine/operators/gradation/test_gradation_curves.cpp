@@ -36,7 +36,7 @@ Image testImage()
     return image;
 }
 
-std::unique_ptr<MP_Params> blankParams()
+std::unique_ptr<MP_Params> blankCurveParams()
 {
     auto params = std::make_unique<MP_Params>();
     std::memset(params.get(), 0, sizeof(MP_Params));
@@ -63,7 +63,7 @@ void setOpacity(MP_Params* params, int layerRow, float method, float opacity)
 }
 
 // One additive geometry set around the centre.
-void addGeometrySet(MP_Params* params, int row)
+void addCurveGeometrySet(MP_Params* params, int row)
 {
     float* set = params->p[row];
     set[0] = 1.0f;
@@ -120,7 +120,7 @@ protected:
 
     // Runs the operator through the dispatcher on `threads` threads, in
     // place or into a separate destination holding `fill`.
-    static Image run(const std::string& op, const MP_Params& block, int threads, bool inPlace, int* result = nullptr,
+    static Image runCurve(const std::string& op, const MP_Params& block, int threads, bool inPlace, int* result = nullptr,
                      uint16_t fill = 0)
     {
         MP_Init("", threads, 1920, 1080);
@@ -144,34 +144,34 @@ TEST_F(GradationCurves, SameBytesAtAnyThreadCountAndInPlace)
 {
     for (const Operator& op : kOperators) {
         for (int variant = 0; variant < 3; ++variant) {
-            auto params = blankParams();
+            auto params = blankCurveParams();
             op.setUp(params.get());
             setOpacity(params.get(), op.layerRow, 0.0f, 100.0f);
             if (variant == 1)
                 setOpacity(params.get(), op.layerRow, 3.0f, 60.0f);  // a layer method at 60 %
             if (variant == 2)
-                addGeometrySet(params.get(), op.layerRow + 1);
-            const Image reference = run(op.name, *params, 1, false);
+                addCurveGeometrySet(params.get(), op.layerRow + 1);
+            const Image reference = runCurve(op.name, *params, 1, false);
             EXPECT_NE(reference, testImage()) << op.name << " has no effect, variant " << variant;
-            EXPECT_EQ(run(op.name, *params, 3, false), reference) << op.name << ", variant " << variant;
-            EXPECT_EQ(run(op.name, *params, 8, false), reference) << op.name << ", variant " << variant;
-            EXPECT_EQ(run(op.name, *params, 8, true), reference) << op.name << " in place, variant " << variant;
+            EXPECT_EQ(runCurve(op.name, *params, 3, false), reference) << op.name << ", variant " << variant;
+            EXPECT_EQ(runCurve(op.name, *params, 8, false), reference) << op.name << ", variant " << variant;
+            EXPECT_EQ(runCurve(op.name, *params, 8, true), reference) << op.name << " in place, variant " << variant;
         }
     }
 }
 
 TEST_F(GradationCurves, EqualChannelCurvesMatchTheLuminanceCurveAndBlackStaysBlack)
 {
-    auto luminance = blankParams();
+    auto luminance = blankCurveParams();
     setCurve(luminance.get(), 0);
     setOpacity(luminance.get(), 1, 0.0f, 100.0f);
-    auto colour = blankParams();
+    auto colour = blankCurveParams();
     for (int row = 0; row < 3; ++row)
         setCurve(colour.get(), row);
     setOpacity(colour.get(), 3, 0.0f, 100.0f);
 
-    const Image a = run("GradationLagrange", *luminance, 3, false);
-    const Image b = run("ColorGradation", *colour, 3, false);
+    const Image a = runCurve("GradationLagrange", *luminance, 3, false);
+    const Image b = runCurve("ColorGradation", *colour, 3, false);
     for (size_t i = 0; i < a.size(); ++i)
         ASSERT_LE(std::abs((int)a[i] - (int)b[i]), 1) << "value " << i;
     for (int c = 0; c < 3; ++c) {
@@ -185,7 +185,7 @@ TEST_F(GradationCurves, EqualChannelCurvesMatchTheLuminanceCurveAndBlackStaysBla
 TEST_F(GradationCurves, DiagonalCurveCalledDirectlyDarkensWhiteByAboutOnePercent)
 {
     MP_Init("", 3, 1920, 1080);
-    auto params = blankParams();
+    auto params = blankCurveParams();
     for (int k = 0; k < 6; ++k)
         params->p[0][2 * k] = params->p[0][2 * k + 1] = 0.2f * (float)k;
     params->p[1][1] = 100.0f;
@@ -204,7 +204,7 @@ TEST_F(GradationCurves, LogVariantsSquareACopyOfThePoints)
         int layerRow;
     } cases[] = {{"LogGradationLagrange", "GradationLagrange", 1, 1}, {"LogColorGradation", "ColorGradation", 3, 3}};
     for (const Case& c : cases) {
-        auto params = blankParams();
+        auto params = blankCurveParams();
         for (int row = 0; row < c.curves; ++row)
             setCurve(params.get(), row, 0.05f * (float)row);
         setOpacity(params.get(), c.layerRow, 0.0f, 100.0f);
@@ -227,7 +227,7 @@ TEST_F(GradationCurves, LogVariantsSquareACopyOfThePoints)
         for (int row = 0; row < c.curves; ++row)
             for (int i = 0; i < 12; ++i)
                 squared->p[row][i] *= squared->p[row][i];
-        EXPECT_EQ(run(c.plain, *squared, 3, false), first) << c.log;
+        EXPECT_EQ(runCurve(c.plain, *squared, 3, false), first) << c.log;
     }
 }
 
@@ -238,14 +238,14 @@ TEST_F(GradationCurves, FailingAllocationWritesNothingAndReportsNoProgress)
         for (const Operator& op : kOperators) {
             if (std::string(op.name) != name)
                 continue;
-            auto params = blankParams();
+            auto params = blankCurveParams();
             op.setUp(params.get());
             setOpacity(params.get(), op.layerRow, 0.0f, 100.0f);
             g_reports.clear();
             MP_ClearBufferForced();
             MP_SetAllocationHook([](uint64_t) { return false; });
             int result = 0;
-            const Image out = run(name, *params, 3, false, &result, 4242);
+            const Image out = runCurve(name, *params, 3, false, &result, 4242);
             MP_SetAllocationHook(nullptr);
             EXPECT_EQ(result, MP_OUTOFMEMORY) << name;
             EXPECT_EQ(out, Image(out.size(), 4242)) << name << " wrote into the destination";
@@ -257,25 +257,25 @@ TEST_F(GradationCurves, FailingAllocationWritesNothingAndReportsNoProgress)
 TEST_F(GradationCurves, LuminanceCurveReportsProgressOnceAndLogVariantAfterRounds)
 {
     MP_SetProgressEngineReporter(recordReport);
-    auto params = blankParams();
+    auto params = blankCurveParams();
     setCurve(params.get(), 0);
     setOpacity(params.get(), 1, 0.0f, 100.0f);
     g_reports.clear();
-    run("GradationLagrange", *params, 3, false);
+    runCurve("GradationLagrange", *params, 3, false);
     ASSERT_EQ(g_reports.size(), 1u);
     EXPECT_FLOAT_EQ(g_reports[0], 1.0f);
     g_reports.clear();
-    run("LogGradationLagrange", *params, 1, false);  // 211 rows: 3 rounds on one thread, report after round 0
+    runCurve("LogGradationLagrange", *params, 1, false);  // 211 rows: 3 rounds on one thread, report after round 0
     ASSERT_EQ(g_reports.size(), 1u);
 }
 
 TEST_F(GradationCurves, LevelsAtTheirOwnPositionsKeepTheImage)
 {
-    auto params = blankParams();
+    auto params = blankCurveParams();
     for (int k = 0; k < 8; ++k)
         params->p[k][0] = (float)(k + 1) / 9.0f;
     params->p[8][1] = 100.0f;
-    const Image out = run("AdjustLuminance", *params, 3, false);
+    const Image out = runCurve("AdjustLuminance", *params, 3, false);
     const Image in = testImage();
     for (size_t i = 0; i < in.size(); ++i)
         ASSERT_LE(std::abs((int)out[i] - (int)in[i]), 2) << "value " << i;

@@ -22,11 +22,11 @@ void countRows(TaskFuncParams task)
         job.hits[y].fetch_add(1);
 }
 
-int g_reports = 0;
+int g_roundReports = 0;
 
 void countReport(int, float)
 {
-    ++g_reports;
+    ++g_roundReports;
 }
 
 class GradationRounds : public ::testing::Test {
@@ -54,11 +54,11 @@ protected:
         job.width = 1;
         job.height = height;
         job.hits = hits.get();
-        g_reports = 0;
+        g_roundReports = 0;
         launch(&job);
         for (int y = 0; y < height; ++y)
             EXPECT_EQ(hits[y].load(), 1) << "threads " << threads << ", height " << height << ", row " << y;
-        return g_reports;
+        return g_roundReports;
     }
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-Image noiseImage(int width, int height, unsigned seed = 11)
+Image reliefNoiseImage(int width, int height, unsigned seed = 11)
 {
     std::mt19937 random(seed);
     Image image((size_t)width * height * 3);
@@ -145,10 +145,10 @@ TEST_F(ReliefLighting, SoftReliefWithoutTintGivesTheLitColour)
     // The tint colour plays no part at strength 0.
     params->p[5][2] = 0.0f;
     params->p[5][4] = 1.0f;
-    EXPECT_EQ(runSucceeding("MP_calcPixelSoftRelief", W, H, noiseImage(W, H), *params),
+    EXPECT_EQ(runSucceeding("MP_calcPixelSoftRelief", W, H, reliefNoiseImage(W, H), *params),
               [&] {
                   softReliefSettings(*params, 0.0f);
-                  return runSucceeding("MP_calcPixelSoftRelief", W, H, noiseImage(W, H), *params);
+                  return runSucceeding("MP_calcPixelSoftRelief", W, H, reliefNoiseImage(W, H), *params);
               }());
 }
 
@@ -168,7 +168,7 @@ TEST_F(ReliefLighting, SoftReliefTintPullsTowardsTheTintColour)
 TEST_F(ReliefLighting, RadiusFromAPresetIsHeldAt500)
 {
     const int W = 3, H = 1100;
-    const Image source = noiseImage(W, H);
+    const Image source = reliefNoiseImage(W, H);
     auto run = [&](float size) {
         auto params = reliefParams(1000);
         lightTunerSettings(*params, size, 0.3f, 0.9f);
@@ -203,7 +203,7 @@ TEST_F(ReliefLighting, RefusedBlurBufferLeavesTheDestination)
     g_shortPlaneRequests = 0;
     MP_SetAllocationHook(refuseTheBlursPlane);
     int result = 0;
-    const Image out = runOperator("MP_calcPixelSoftRelief", W, H, noiseImage(W, H), *params, false, &result);
+    const Image out = runOperator("MP_calcPixelSoftRelief", W, H, reliefNoiseImage(W, H), *params, false, &result);
     MP_SetAllocationHook(nullptr);
     EXPECT_EQ(result, MP_OUTOFMEMORY);
     EXPECT_EQ(g_shortPlaneRequests, 2);
@@ -213,7 +213,7 @@ TEST_F(ReliefLighting, RefusedBlurBufferLeavesTheDestination)
     params->p[2][0] = 0.0f;
     g_shortPlaneRequests = 0;
     MP_SetAllocationHook(refuseTheBlursPlane);
-    runOperator("MP_calcPixelSoftRelief", W, H, noiseImage(W, H), *params, false, &result);
+    runOperator("MP_calcPixelSoftRelief", W, H, reliefNoiseImage(W, H), *params, false, &result);
     MP_SetAllocationHook(nullptr);
     EXPECT_EQ(result, MP_SUCCESS);
     EXPECT_EQ(g_shortPlaneRequests, 1);
@@ -227,21 +227,21 @@ TEST_F(ReliefLighting, NoScratchBlockNoWrite)
         auto params = reliefParams(5);
         lightTunerSettings(*params, 0.1f, 0.2f, 0.2f);
         int result = 0;
-        const Image out = runOperator(name, 9, 7, noiseImage(9, 7), *params, false, &result);
+        const Image out = runOperator(name, 9, 7, reliefNoiseImage(9, 7), *params, false, &result);
         EXPECT_EQ(result, MP_OUTOFMEMORY) << name;
         EXPECT_EQ(out, Image(out.size(), 0x5A5A)) << name;
     }
     MP_SetAllocationHook(nullptr);
 }
 
-struct Case {
+struct ReliefCase {
     const char* name;
     int blendRow;
     int radius;
     void (*settings)(MP_Params&);
 };
 
-const Case kCases[] = {
+const ReliefCase kReliefCases[] = {
     {"MP_calcPixelLightTuner", 3, 6, [](MP_Params& p) { lightTunerSettings(p, 0.12f, 0.9f, 0.2f); }},
     {"MP_calcPixelSoftRelief", 6, 5, [](MP_Params& p) { softReliefSettings(p, 0.4f); }},
     {"MP_calcPixelAddReflector", 2, 25, reflectorSettings},
@@ -252,8 +252,8 @@ const Case kCases[] = {
 TEST(ReliefLightingBits, SameOnEveryThreadCountAndInPlace)
 {
     const int W = 23, H = 420;
-    const Image source = noiseImage(W, H, 5);
-    for (const Case& test : kCases)
+    const Image source = reliefNoiseImage(W, H, 5);
+    for (const ReliefCase& test : kReliefCases)
         for (Blend blend : {Blend::Plain, Blend::MethodAndSet})
             for (int panorama : {0, 1}) {
                 SCOPED_TRACE(std::string(test.name) + (panorama ? " panorama" : "") +

@@ -8,42 +8,42 @@ namespace {
 
 using FlashTest = SkyTest;
 
-const int W = 64, H = 48;
+const int kFlashW = 64, kFlashH = 48;
 float g_lastProgress = 0.0f;
 
 TEST_F(FlashTest, NoEnergyAndNoAuraKeepsThePicture)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kFlashW, kFlashH);
     auto params = flashParams();
     params->p[1][0] = 0.0009f;
     params->p[3][0] = 0.0f;
-    EXPECT_LE(maxChannelDistance(runSucceeding("MP_calcPixelFlash", W, H, picture, *params), picture), 1);
+    EXPECT_LE(maxChannelDistance(runSucceeding("MP_calcPixelFlash", kFlashW, kFlashH, picture, *params), picture), 1);
 }
 
 TEST_F(FlashTest, StartEqualToEndAddsNoLight)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kFlashW, kFlashH);
     auto params = flashParams();
     params->p[6][2] = params->p[6][0];
     params->p[6][3] = params->p[6][1];
-    EXPECT_LE(maxChannelDistance(runSucceeding("MP_calcPixelFlash", W, H, picture, *params), picture), 1);
+    EXPECT_LE(maxChannelDistance(runSucceeding("MP_calcPixelFlash", kFlashW, kFlashH, picture, *params), picture), 1);
 }
 
 TEST_F(FlashTest, TheBoltFollowsTheVariantOnly)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kFlashW, kFlashH);
     auto params = flashParams();
-    const Image bolt = runSucceeding("MP_calcPixelFlash", W, H, picture, *params);
+    const Image bolt = runSucceeding("MP_calcPixelFlash", kFlashW, kFlashH, picture, *params);
     EXPECT_GT(changedPixels(bolt, picture, 1), 50);
-    EXPECT_EQ(runSucceeding("MP_calcPixelFlash", W, H, picture, *params), bolt);
+    EXPECT_EQ(runSucceeding("MP_calcPixelFlash", kFlashW, kFlashH, picture, *params), bolt);
     params->p[5][0] += 0.001f;
-    EXPECT_NE(runSucceeding("MP_calcPixelFlash", W, H, picture, *params), bolt);
+    EXPECT_NE(runSucceeding("MP_calcPixelFlash", kFlashW, kFlashH, picture, *params), bolt);
 }
 
 // The streak starts at the start point and runs toward the end point.
 TEST_F(FlashTest, TheStreakRunsFromStartToEnd)
 {
-    const Image black = flatImage(W, H, 0);
+    const Image black = flatImage(kFlashW, kFlashH, 0);
     auto params = flashParams();
     params->p[2][0] = 0.0f;
     params->p[3][0] = 0.0f;
@@ -53,17 +53,17 @@ TEST_F(FlashTest, TheStreakRunsFromStartToEnd)
     params->p[6][1] = (start[1] + 0.02f) / 1.04f;
     params->p[6][2] = (end[0] + 0.02f) / 1.04f;
     params->p[6][3] = (end[1] + 0.02f) / 1.04f;
-    const Image out = runSucceeding("MP_calcPixelFlash", W, H, black, *params);
-    EXPECT_GT(pixelAt(out, W, W / 2, H / 2)[2], 10000);
-    EXPECT_GT(pixelAt(out, W, (int)(0.8f * W), H / 2)[2], 10000);
-    EXPECT_EQ(pixelAt(out, W, W / 2, 2)[2], 0);
-    EXPECT_EQ(pixelAt(out, W, 1, H / 2)[2], 0);
+    const Image out = runSucceeding("MP_calcPixelFlash", kFlashW, kFlashH, black, *params);
+    EXPECT_GT(pixelAt(out, kFlashW, kFlashW / 2, kFlashH / 2)[2], 10000);
+    EXPECT_GT(pixelAt(out, kFlashW, (int)(0.8f * kFlashW), kFlashH / 2)[2], 10000);
+    EXPECT_EQ(pixelAt(out, kFlashW, kFlashW / 2, 2)[2], 0);
+    EXPECT_EQ(pixelAt(out, kFlashW, 1, kFlashH / 2)[2], 0);
 }
 
 TEST_F(FlashTest, RefusedBuffersLeaveTheDestinationAndEndTheProgress)
 {
-    const Image picture = skyImage(W, H);
-    for (uint64_t size : {(uint64_t)W * H * 12, (uint64_t)W * H * 6}) {
+    const Image picture = skyImage(kFlashW, kFlashH);
+    for (uint64_t size : {(uint64_t)kFlashW * kFlashH * 12, (uint64_t)kFlashW * kFlashH * 6}) {
         AllocationRefusal refusal(size);
         g_lastProgress = -1.0f;
         MP_SetProgressEngineReporter([](int, float value) { g_lastProgress = value; });
@@ -71,7 +71,7 @@ TEST_F(FlashTest, RefusedBuffersLeaveTheDestinationAndEndTheProgress)
         int result = 0;
         Image sourceAfter;
         const Image out =
-            runOperatorOnBlock("MP_calcPixelFlash", W, H, picture, params.get(), false, 0, &result, &sourceAfter);
+            runOperatorOnBlock("MP_calcPixelFlash", kFlashW, kFlashH, picture, params.get(), false, 0, &result, &sourceAfter);
         EXPECT_EQ(g_refusals, 1) << size;
         EXPECT_EQ(result, MP_OUTOFMEMORY) << size;
         EXPECT_EQ(out, Image(picture.size(), 0x5A5A)) << size;
@@ -84,7 +84,7 @@ TEST_F(FlashTest, RefusedBuffersLeaveTheDestinationAndEndTheProgress)
 // The five stage lines appear only while the debug output is on.
 TEST_F(FlashTest, StageLinesOnlyWithDebugOutput)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kFlashW, kFlashH);
     auto captured = [&](int debug) {
         MP_UI_SetDebugOutput(debug);
         std::fflush(stdout);
@@ -92,7 +92,7 @@ TEST_F(FlashTest, StageLinesOnlyWithDebugOutput)
         const int fd = mkstemp(path);
         const int saved = dup(1);
         dup2(fd, 1);
-        runSucceeding("MP_calcPixelFlash", W, H, picture, *flashParams());
+        runSucceeding("MP_calcPixelFlash", kFlashW, kFlashH, picture, *flashParams());
         std::fflush(stdout);
         dup2(saved, 1);
         close(saved);

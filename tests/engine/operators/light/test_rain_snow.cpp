@@ -4,22 +4,22 @@ namespace {
 
 using RainTest = SkyTest;
 
-const int W = 64, H = 48;
+const int kRainSnowW = 64, kRainSnowH = 48;
 
 TEST_F(RainTest, FullTransparencyReturnsTheInput)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kRainSnowW, kRainSnowH);
     auto params = rainParams();
     params->p[3][0] = 1.0f;
-    EXPECT_EQ(runSucceeding("MP_calcPixelRain", W, H, picture, *params), picture);
-    EXPECT_EQ(runSucceeding("MP_calcPixelRain", W, H, picture, *params, true), picture);
+    EXPECT_EQ(runSucceeding("MP_calcPixelRain", kRainSnowW, kRainSnowH, picture, *params), picture);
+    EXPECT_EQ(runSucceeding("MP_calcPixelRain", kRainSnowW, kRainSnowH, picture, *params, true), picture);
 }
 
 TEST_F(RainTest, StreaksLightenTowardGrey)
 {
-    const Image black = flatImage(W, H, 0);
-    const Image out = runSucceeding("MP_calcPixelRain", W, H, black, *rainParams());
-    EXPECT_GT(changedPixels(out, black), W * H / 10);
+    const Image black = flatImage(kRainSnowW, kRainSnowH, 0);
+    const Image out = runSucceeding("MP_calcPixelRain", kRainSnowW, kRainSnowH, black, *rainParams());
+    EXPECT_GT(changedPixels(out, black), kRainSnowW * kRainSnowH / 10);
     for (uint16_t v : out)
         ASSERT_LT(v, 52428);
 }
@@ -27,18 +27,18 @@ TEST_F(RainTest, StreaksLightenTowardGrey)
 // Every buffer is had before anything is drawn.
 TEST_F(RainTest, RefusedBuffersReturnMinusOneWithNothingDrawn)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kRainSnowW, kRainSnowH);
     auto masked = rainParams();
     masked->p[4][1] = 99.0f;
-    const int streaks = (int)((float)(W + H) * 50.0f * (0.5f * 0.99f + 0.01f));
+    const int streaks = (int)((float)(kRainSnowW + kRainSnowH) * 50.0f * (0.5f * 0.99f + 0.01f));
     auto plain = rainParams();
     const std::pair<uint64_t, const MP_Params*> cases[] = {{(uint64_t)streaks * 16, plain.get()},
-                                                           {(uint64_t)W * H * 6, masked.get()}};
+                                                           {(uint64_t)kRainSnowW * kRainSnowH * 6, masked.get()}};
     for (auto [size, block] : cases) {
         AllocationRefusal refusal(size);
         int result = 0;
         Image sourceAfter;
-        const Image out = runOperator("MP_calcPixelRain", W, H, picture, *block, false, &result, &sourceAfter);
+        const Image out = runOperator("MP_calcPixelRain", kRainSnowW, kRainSnowH, picture, *block, false, &result, &sourceAfter);
         EXPECT_EQ(result, MP_OUTOFMEMORY) << size;
         EXPECT_EQ(out, Image(picture.size(), 0x5A5A)) << size;
         EXPECT_EQ(sourceAfter, picture) << size;
@@ -49,10 +49,10 @@ using SnowTest = SkyTest;
 
 TEST_F(SnowTest, FlakesNeverLowerAChannel)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kRainSnowW, kRainSnowH);
     for (bool inPlace : {false, true}) {
-        const Image out = runSucceeding("MP_calcPixelSnow", W, H, picture, *snowParams(), inPlace);
-        EXPECT_GT(changedPixels(out, picture), W * H / 10);
+        const Image out = runSucceeding("MP_calcPixelSnow", kRainSnowW, kRainSnowH, picture, *snowParams(), inPlace);
+        EXPECT_GT(changedPixels(out, picture), kRainSnowW * kRainSnowH / 10);
         for (size_t i = 0; i < out.size(); ++i)
             ASSERT_GE(out[i], picture[i]) << i;
     }
@@ -60,24 +60,24 @@ TEST_F(SnowTest, FlakesNeverLowerAChannel)
 
 TEST_F(SnowTest, MissingOrSmallTextureDrawsNoFlakes)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kRainSnowW, kRainSnowH);
     MP_FreeTexture(32);
-    EXPECT_EQ(runSucceeding("MP_calcPixelSnow", W, H, picture, *snowParams()), picture);
+    EXPECT_EQ(runSucceeding("MP_calcPixelSnow", kRainSnowW, kRainSnowH, picture, *snowParams()), picture);
     setSnowTexture(575, 640);
-    EXPECT_EQ(runSucceeding("MP_calcPixelSnow", W, H, picture, *snowParams()), picture);
+    EXPECT_EQ(runSucceeding("MP_calcPixelSnow", kRainSnowW, kRainSnowH, picture, *snowParams()), picture);
     setSnowTexture(576, 639);
-    EXPECT_EQ(runSucceeding("MP_calcPixelSnow", W, H, picture, *snowParams()), picture);
+    EXPECT_EQ(runSucceeding("MP_calcPixelSnow", kRainSnowW, kRainSnowH, picture, *snowParams()), picture);
 }
 
 TEST_F(SnowTest, RefusedFlakeTableReturnsMinusOneWithNothingDrawn)
 {
-    const Image picture = skyImage(W, H);
+    const Image picture = skyImage(kRainSnowW, kRainSnowH);
     const int n = (int)((0.0f * 0.99f + 0.01f) * 40000.0f * 1.0f);
     AllocationRefusal refusal((uint64_t)n * 10 * 48);
     for (bool inPlace : {false, true}) {
         int result = 0;
         Image sourceAfter;
-        const Image out = runOperator("MP_calcPixelSnow", W, H, picture, *snowParams(), inPlace, &result, &sourceAfter);
+        const Image out = runOperator("MP_calcPixelSnow", kRainSnowW, kRainSnowH, picture, *snowParams(), inPlace, &result, &sourceAfter);
         EXPECT_EQ(result, MP_OUTOFMEMORY);
         EXPECT_EQ(out, inPlace ? picture : Image(picture.size(), 0x5A5A));
         EXPECT_EQ(sourceAfter, picture);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace overlaytest;
 
-std::unique_ptr<MP_Params> windowBlock()
+std::unique_ptr<MP_Params> lightTextureWindowBlock()
 {
     auto p = block(1);
     p->p[0][0] = 0.0f;
@@ -41,7 +41,7 @@ Image greyRamp(int width, int height)
 TEST(LightTexture, WithoutLightTheRangeIsStretched)
 {
     const Image src = greyRamp(64, 20);
-    auto params = windowBlock();
+    auto params = lightTextureWindowBlock();
     params->p[1][0] = 0.0f;
     params->p[7][0] = 0.0f;
     const Image out = runOverlay("MP_calcPixelStructureLight", 3, *params, src);
@@ -59,7 +59,7 @@ TEST(LightTexture, LeavesTheBlackAndWhitePointSetUpInTheBlock)
     const Image src = greyRamp(64, 20);
     MP_Init("", 3, 1920, 1080);
     installOverlayTextures();
-    auto params = windowBlock();
+    auto params = lightTextureWindowBlock();
     params->p[6][0] = 9.0f;
     params->p[6][1] = 70.0f;
     ellipse(params.get(), 7);
@@ -88,7 +88,7 @@ TEST(LightTexture, BlackTextureAddsNothingBeforeTheStretch)
 {
     // Black light and a flat picture: nothing to add and nothing to stretch.
     const Image src = flat(30, 20, 20000, 30000, 40000);
-    auto params = windowBlock();
+    auto params = lightTextureWindowBlock();
     params->p[1][0] = 1.0f;
     const Image out = runOverlay("MP_calcPixelStructureLight", 3, *params, src, false, nullptr, [] {
         installOverlayTextures();
@@ -103,7 +103,7 @@ TEST(DoubleExposure, GreyTextureMixesAQuarterOfThePicture)
     // Grey 128 of 8 bits is 0.50001; with no contrast the texture is 0.5,
     // mixed in at 0.75: 0.25 x + 0.375 everywhere under curve 1.
     const Image src = textured(50, 40);
-    auto params = windowBlock();
+    auto params = lightTextureWindowBlock();
     params->p[0][0] = 1.0f / 11.0f;
     params->p[1][0] = 1.0f;
     params->p[2][0] = 0.0f;
@@ -123,7 +123,7 @@ TEST(DoubleExposure, FirstChoiceIsThePictureItself)
     MP_Init("", 3, 1920, 1080);
     installOverlayTextures();
     setFlat8(280, 24, 24, 0, 0, 0);
-    auto params = windowBlock();
+    auto params = lightTextureWindowBlock();
     params->p[1][0] = 1.0f;
     Image out = flat(src.width, src.height, 0, 0, 0);
     Image image = src;
@@ -148,7 +148,7 @@ TEST(DoubleExposure, CancelledRunLeavesTheFirstSlotAsItWas)
     MP_Init("", 3, 1920, 1080);
     installOverlayTextures();
     setFlat8(280, 24, 24, 7, 8, 9);
-    auto params = windowBlock();
+    auto params = lightTextureWindowBlock();
     Image image = src;
     MP_UI_SetCancelRequest(1);
     MP_calcCPUKernel("MP_calcPixelStructureDouble", src.width, src.height, image.data.data(), image.data.data(), 6,
@@ -166,7 +166,7 @@ TEST(LightTextures, ChoiceOutsideTheFamilyIsAnEmptySlot)
     for (const char* name : {"MP_calcPixelStructureLight", "MP_calcPixelStructureDouble"}) {
         for (float choice : {-0.3f, 1.5f, 0.5f}) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(choice));
-            auto params = windowBlock();
+            auto params = lightTextureWindowBlock();
             params->p[0][0] = choice;
             expectOverlayRefused(name, *params, textured(40, 30));
         }

@@ -16,15 +16,15 @@ namespace {
 
 using namespace paintingtest;
 
-struct Case {
+struct PaintingCase {
     const char* name;
     int layerRow;
     std::function<std::unique_ptr<MP_Params>()> make;
 };
 
-const std::vector<Case>& cases()
+const std::vector<PaintingCase>& paintingCases()
 {
-    static const std::vector<Case> all = {
+    static const std::vector<PaintingCase> all = {
         {"MP_calcPixelPencilPaint", 3,
          [] {
              auto p = block(6);
@@ -143,7 +143,7 @@ const std::vector<Case>& cases()
 
 // The direct step (layer method 0, opacity 100) or the blended one (screen
 // at 70 % over an ellipse).
-std::unique_ptr<MP_Params> variant(const Case& c, bool blended)
+std::unique_ptr<MP_Params> paintingVariant(const PaintingCase& c, bool blended)
 {
     auto p = c.make();
     p->p[c.layerRow][0] = blended ? 9.0f : 0.0f;
@@ -153,7 +153,7 @@ std::unique_ptr<MP_Params> variant(const Case& c, bool blended)
     return p;
 }
 
-bool isHatching(const Case& c)
+bool isHatching(const PaintingCase& c)
 {
     return std::string(c.name) == "MP_calcPixelHatching";
 }
@@ -162,10 +162,10 @@ TEST(PaintingInvariance, SameBytesAtAnyThreadCountAndInPlace)
 {
     // 150 rows: two waves at one thread, fewer rows than bands at 8.
     const Image src = textured(97, 150);
-    for (const Case& c : cases()) {
+    for (const PaintingCase& c : paintingCases()) {
         for (int panorama : {0, 1}) {
             for (bool blended : {false, true}) {
-                const auto params = variant(c, blended);
+                const auto params = paintingVariant(c, blended);
                 SCOPED_TRACE(std::string(c.name) + (blended ? " blended" : " direct") +
                              (panorama ? " panorama" : ""));
                 const int first = isHatching(c) ? 4 : 1;
@@ -187,10 +187,10 @@ TEST(PaintingInvariance, SameBytesAtAnyThreadCountAndInPlace)
 TEST(PaintingInvariance, RefusedBufferLeavesDestinationUntouched)
 {
     const Image src = textured(40, 30);
-    for (const Case& c : cases()) {
+    for (const PaintingCase& c : paintingCases()) {
         for (bool inPlace : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (inPlace ? " in place" : ""));
-            const auto params = variant(c, true);
+            const auto params = paintingVariant(c, true);
             MP_Init("", 3, 1920, 1080);
             installPaintingTextures();
             MP_ClearBufferForced();
@@ -219,19 +219,19 @@ TEST(PaintingInvariance, SettingsThatAreNotNumbers)
     // Strengths and sizes not a number count as 0, as any value outside [0, 1] is clamped.
     const Image src = textured(40, 30);
     const float nan = std::nanf("");
-    for (const Case& c : cases()) {
+    for (const PaintingCase& c : paintingCases()) {
         SCOPED_TRACE(c.name);
         const std::string name = c.name;
-        auto params = variant(c, false);
+        auto params = paintingVariant(c, false);
         if (name == "MP_calcPixelOelbild") {
-            auto zero = variant(c, false);
+            auto zero = paintingVariant(c, false);
             params->p[1][0] = nan;
             zero->p[1][0] = 0.0f;
             EXPECT_TRUE(sameImage(run(c.name, 3, *zero, src), run(c.name, 3, *params, src)));
             continue;
         }
         if (name == "MP_calcPixelLightPaint" || name == "MP_calcPixelHatching") {
-            auto zero = variant(c, false);
+            auto zero = paintingVariant(c, false);
             params->p[2][0] = nan;
             zero->p[2][0] = 0.0f;
             params->p[3][0] = nan;
@@ -241,7 +241,7 @@ TEST(PaintingInvariance, SettingsThatAreNotNumbers)
         }
         if (name == "MP_calcPixelPaintbrush" || name == "MP_calcPixelAquaPaintbrush" ||
             name == "MP_calcPixelChalkPaint") {
-            auto zero = variant(c, false);
+            auto zero = paintingVariant(c, false);
             for (int row : {1, 2, 3, 4}) {
                 params->p[row][0] = nan;
                 zero->p[row][0] = 0.0f;
@@ -259,7 +259,7 @@ TEST(PaintingInvariance, SettingsThatAreNotNumbers)
     }
 }
 
-void cancelOnReport(int, float)
+void cancelPaintingOnReport(int, float)
 {
     MP_UI_SetCancelRequest(1);
 }
@@ -270,17 +270,17 @@ TEST(PaintingInvariance, CancelledRunLeavesThePicturesAsTheyCame)
     // progress window's Escape does), after the first wave or stage. 700
     // rows at one thread: several waves; hatching's first chunk of strokes.
     const Image src = textured(40, 700);
-    for (const Case& c : cases()) {
+    for (const PaintingCase& c : paintingCases()) {
         for (bool early : {true, false})
         for (bool inPlace : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (inPlace ? " in place" : "") + (early ? " before" : " during"));
-            const auto params = variant(c, true);
+            const auto params = paintingVariant(c, true);
             MP_Init("", 1, 1920, 1080);
             installPaintingTextures();
             if (early)
                 MP_UI_SetCancelRequest(1);
             else
-                MP_SetProgressEngineReporter(cancelOnReport);
+                MP_SetProgressEngineReporter(cancelPaintingOnReport);
             Image image = src;
             Image out = flat(src.width, src.height, 123, 456, 789);
             const Image untouched = out;

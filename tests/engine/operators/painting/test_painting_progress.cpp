@@ -11,19 +11,19 @@ namespace {
 
 using namespace paintingtest;
 
-std::vector<float> g_reports;
+std::vector<float> g_paintingReports;
 
-void record(int, float fraction)
+void recordPaintingReport(int, float fraction)
 {
-    g_reports.push_back(fraction);
+    g_paintingReports.push_back(fraction);
 }
 
 std::vector<float> progressOf(const char* name, const MP_Params& params, const Image& src)
 {
     MP_Init("", 1, 1920, 1080);
     installPaintingTextures();
-    g_reports.clear();
-    MP_SetProgressEngineReporter(record);
+    g_paintingReports.clear();
+    MP_SetProgressEngineReporter(recordPaintingReport);
     MP_Params copy = params;
     Image image = src;
     Image out = src;
@@ -35,7 +35,7 @@ std::vector<float> progressOf(const char* name, const MP_Params& params, const I
     MP_SetProgressEngineReporter(nullptr);
     g_iProgressStageId = -1;
     MP_Release();
-    return g_reports;
+    return g_paintingReports;
 }
 
 TEST(PaintingProgress, PencilAfterEveryWave)

@@ -17,7 +17,7 @@ using namespace paintingtest;
 
 // An 8-bit RGB texture of w x h in `slot`, texel (x, y) = texel(x, y, c).
 template <class Texel>
-void setTexture8(int slot, int w, int h, Texel&& texel)
+void setReliefTexture8(int slot, int w, int h, Texel&& texel)
 {
     auto* data = static_cast<uint8_t*>(std::malloc((size_t)w * h * 3));
     for (int y = 0; y < h; ++y)
@@ -29,14 +29,14 @@ void setTexture8(int slot, int w, int h, Texel&& texel)
 
 void setFlatTexture(int slot, int value)
 {
-    setTexture8(slot, 16, 16, [value](int, int, int) { return value; });
+    setReliefTexture8(slot, 16, 16, [value](int, int, int) { return value; });
 }
 
 // Ripples of differing period in each channel, so every relief moves and
 // shades the picture.
 void setRippleTexture(int slot, int w, int h)
 {
-    setTexture8(slot, w, h, [slot](int x, int y, int c) {
+    setReliefTexture8(slot, w, h, [slot](int x, int y, int c) {
         const float phase = (float)(slot % 7) + (float)c;
         return (int)(127.5f + 127.0f * std::sin(0.31f * (float)x + 0.17f * (float)y * (float)(c + 1) + phase));
     });
@@ -221,15 +221,15 @@ std::unique_ptr<MP_Params> microBlock(float choice)
     return p;
 }
 
-struct Case {
+struct ReliefOverlayCase {
     const char* name;
     int layerRow;
     std::function<std::unique_ptr<MP_Params>()> make;
 };
 
-const std::vector<Case>& cases()
+const std::vector<ReliefOverlayCase>& reliefOverlayCases()
 {
-    static const std::vector<Case> all = {
+    static const std::vector<ReliefOverlayCase> all = {
         {"MP_calcPixelStructureCloth", 4, [] { return reliefBlock(0.6f, 0.4f); }},
         {"MP_calcPixelStructureCrack", 4,
          [] {
@@ -475,7 +475,7 @@ TEST(ReliefOverlays, StoneChoiceOneIsTheTwentyEighthStone)
 
 TEST(ReliefOverlays, EmptySlotOrRefusedScratchGivesMinusOne)
 {
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         expectRefusedWith(c.name, *c.make(), noTextures, false);
         expectRefusedWith(c.name, *c.make(), installAllTextures, true);
         auto negative = c.make();
@@ -488,7 +488,7 @@ TEST(ReliefOverlays, TinyPicturesAndBrokenSettingsRunSafely)
 {
     // One pixel, one row and one column; then every setting but the choice
     // and the layer row not a number, as a damaged preset gives.
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         SCOPED_TRACE(c.name);
         for (const auto& size : {std::pair{1, 1}, std::pair{57, 1}, std::pair{1, 43}})
             run(c.name, 3, *c.make(), textured(size.first, size.second), false, nullptr, 0, installAllTextures);
@@ -505,7 +505,7 @@ TEST(ReliefOverlays, TinyPicturesAndBrokenSettingsRunSafely)
 TEST(ReliefOverlays, SameBytesAtAnyThreadCountAndInPlace)
 {
     const Image src = textured(97, 150);
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         for (bool blended : {false, true}) {
             auto p = c.make();
             p->p[c.layerRow][0] = blended ? 9.0f : 0.0f;
@@ -528,7 +528,7 @@ TEST(ReliefOverlays, SameBytesAtAnyThreadCountAndInPlace)
 
 namespace {
 
-void cancelOnReport(int, float)
+void cancelReliefOnReport(int, float)
 {
     MP_UI_SetCancelRequest(1);
 }
@@ -538,12 +538,12 @@ TEST(ReliefOverlays, CancelledRunLeavesThePicturesAsTheyCame)
     // Cancelled from the first progress report, after wave 0: 700 rows at
     // one thread run in ten waves.
     const Image src = textured(40, 700);
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         for (bool inPlace : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (inPlace ? " in place" : ""));
             MP_Init("", 1, 1920, 1080);
             installAllTextures();
-            MP_SetProgressEngineReporter(cancelOnReport);
+            MP_SetProgressEngineReporter(cancelReliefOnReport);
             Image image = src;
             Image out = flat(src.width, src.height, 123, 456, 789);
             const Image untouched = out;
@@ -575,7 +575,7 @@ TEST(ReliefOverlays, ProgressAfterEveryFourthWave)
     // 640 rows at one thread: ten waves of 64 rows, reports after waves 0,
     // 4 and 8 in the operator's share [0.5, 0.7].
     const Image src = textured(8, 640);
-    for (const Case& c : cases()) {
+    for (const ReliefOverlayCase& c : reliefOverlayCases()) {
         SCOPED_TRACE(c.name);
         MP_Init("", 1, 1920, 1080);
         installAllTextures();
@@ -637,7 +637,7 @@ Image greyOf(const Image& src)
 void installFlatGreyMicroTexture()
 {
     installRippleTextures();
-    setTexture8(1000, 48, 40, [](int, int, int) { return 200; });
+    setReliefTexture8(1000, 48, 40, [](int, int, int) { return 200; });
 }
 
 TEST(MicroStructure, FlatBlackTinyOrUnweightedPicturesOnlyConvertColours)

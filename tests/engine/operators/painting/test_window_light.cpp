@@ -8,7 +8,7 @@ namespace {
 
 using namespace overlaytest;
 
-std::unique_ptr<MP_Params> windowBlock()
+std::unique_ptr<MP_Params> windowLightBlock()
 {
     auto p = block(1);
     p->p[1][0] = 0.0f;
@@ -48,7 +48,7 @@ TEST(WindowLight, WithoutLightBothPassesDarken)
     // A black window: every channel x^1.8 taken twice (the table index may
     // fall one step low in each pass, about two units each).
     const Image src = textured(48, 36);
-    const Image out = runOverlay("MP_calcPixelLightWindow", 3, *windowBlock(), src, false, nullptr, blackWindow);
+    const Image out = runOverlay("MP_calcPixelLightWindow", 3, *windowLightBlock(), src, false, nullptr, blackWindow);
     for (size_t i = 0; i < src.data.size(); ++i) {
         const double once = std::floor(std::pow(src.data[i] / 65535.0, 1.8) * 65535.0);
         ASSERT_NEAR(out.data[i], std::floor(std::pow(once / 65535.0, 1.8) * 65535.0), 4.0) << "value " << i;
@@ -60,13 +60,13 @@ TEST(WindowLight, WhiteWindowLiftsToWhite)
     // The window 1.2 times the picture, so its edges (which the stamp leaves
     // unlit) lie outside.
     const Image src = textured(48, 36);
-    auto params = windowBlock();
+    auto params = windowLightBlock();
     params->p[1][0] = 0.2f;
     const Image out = runOverlay("MP_calcPixelLightWindow", 3, *params, src, false, nullptr, whiteWindow);
     for (size_t i = 0; i < src.data.size(); ++i)
         ASSERT_GE(out.data[i], 64900) << "value " << i;
     // A curve at 0 admits nothing: the picture through the float round trips.
-    auto none = windowBlock();
+    auto none = windowLightBlock();
     flatCurve(none.get(), 5, 0.0f);
     EXPECT_LE(largestDifference(src, runOverlay("MP_calcPixelLightWindow", 3, *none, src, false, nullptr,
                                                 whiteWindow)),
@@ -76,7 +76,7 @@ TEST(WindowLight, WhiteWindowLiftsToWhite)
 TEST(WindowLight, AFullTurnKeepsTheOrientation)
 {
     const Image src = textured(48, 36);
-    auto params = windowBlock();
+    auto params = windowLightBlock();
     params->p[3][0] = 0.6f;
     params->p[4][0] = 0.5f;
     const Image upright = runOverlay("MP_calcPixelLightWindow", 3, *params, src, false, nullptr, quarteredWindow);
@@ -95,7 +95,7 @@ TEST(WindowLight, ChoiceOutsideTheFamilyIsAnEmptySlot)
     const Image src = textured(30, 20);
     for (float choice : {-0.3f, 1.5f, std::nanf(""), 0.5f}) {
         SCOPED_TRACE(choice);
-        auto params = windowBlock();
+        auto params = windowLightBlock();
         params->p[0][0] = choice;
         expectOverlayRefused("MP_calcPixelLightWindow", *params, src);
     }

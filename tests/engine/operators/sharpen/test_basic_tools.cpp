@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr int W = 256;
-constexpr int H = 256;
+constexpr int kBasicW = 256;
+constexpr int kBasicH = 256;
 
 // Every 16-bit value once in each channel, in three different orders.
 std::vector<uint16_t> everyValue()
 {
-    std::vector<uint16_t> image(W * H * 3);
-    for (int i = 0; i < W * H; ++i) {
+    std::vector<uint16_t> image(kBasicW * kBasicH * 3);
+    for (int i = 0; i < kBasicW * kBasicH; ++i) {
         image[3 * i] = (uint16_t)i;
         image[3 * i + 1] = (uint16_t)(i * 40503);
         image[3 * i + 2] = (uint16_t)(65535 - i);
@@ -55,7 +55,7 @@ std::unique_ptr<MP_Params> neutralParams()
 }
 
 // One additive geometry set in row 5 around the image centre.
-void addGeometrySet(MP_Params* params)
+void addBasicGeometrySet(MP_Params* params)
 {
     float* set = params->p[5];
     set[0] = 1.0f;
@@ -65,15 +65,15 @@ void addGeometrySet(MP_Params* params)
     set[6] = set[7] = 0.5f;
 }
 
-std::vector<uint16_t> run(int threads, const MP_Params& base, const std::vector<uint16_t>& src, bool inPlace,
-                          int height = H)
+std::vector<uint16_t> runBasicTool(int threads, const MP_Params& base, const std::vector<uint16_t>& src, bool inPlace,
+                          int height = kBasicH)
 {
     MP_Init("", threads, 1920, 1080);
     MP_Params params = base;
     std::vector<uint16_t> image = src;
     std::vector<uint16_t> out(src.size(), 0);
     uint16_t* dst = inPlace ? image.data() : out.data();
-    EXPECT_EQ(MP_calcPixelBasicTools(W, height, image.data(), dst, 6, 6, &params), MP_SUCCESS);
+    EXPECT_EQ(MP_calcPixelBasicTools(kBasicW, height, image.data(), dst, 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? image : out;
 }
@@ -81,7 +81,7 @@ std::vector<uint16_t> run(int threads, const MP_Params& base, const std::vector<
 TEST(BasicTools, NeutralSlidersKeepEveryValueWithinTwoSteps)
 {
     const auto src = everyValue();
-    const auto out = run(4, *neutralParams(), src, false);
+    const auto out = runBasicTool(4, *neutralParams(), src, false);
     for (size_t i = 0; i < src.size(); ++i) {
         ASSERT_LE(out[i], src[i]) << i;
         ASSERT_GE((int)out[i], (int)src[i] - 2) << i;
@@ -92,7 +92,7 @@ TEST(BasicTools, FullBrightnessGivesWhite)
 {
     auto params = neutralParams();
     params->p[0][0] = 1.0f;
-    const auto out = run(4, *params, everyValue(), false);
+    const auto out = runBasicTool(4, *params, everyValue(), false);
     for (size_t i = 0; i < out.size(); ++i)
         ASSERT_EQ(out[i], 65535) << i;
 }
@@ -105,7 +105,7 @@ TEST(BasicTools, ZeroCurveReturnsTheInputThroughTheFloatRoundTrip)
     params->p[2][0] = 0.2f;
     setCurve(params.get(), 0.0f);
     const auto src = everyValue();
-    const auto out = run(4, *params, src, false);
+    const auto out = runBasicTool(4, *params, src, false);
     int lowered = 0;
     for (size_t i = 0; i < src.size(); i += 3) {
         ASSERT_EQ(out[i], MP_FloatToChannel(MP_ChannelToFloat(src[i]))) << i;
@@ -126,47 +126,47 @@ TEST(BasicTools, SameResultAtAnyThreadCountAndInPlace)
     const float mid[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
     std::copy(mid, mid + 12, params->p[3]);
     const auto src = everyValue();
-    const auto reference = run(1, *params, src, false);
+    const auto reference = runBasicTool(1, *params, src, false);
     EXPECT_NE(reference, src);
-    EXPECT_EQ(run(3, *params, src, false), reference);
-    EXPECT_EQ(run(8, *params, src, false), reference);
-    EXPECT_EQ(run(8, *params, src, true), reference);
+    EXPECT_EQ(runBasicTool(3, *params, src, false), reference);
+    EXPECT_EQ(runBasicTool(8, *params, src, false), reference);
+    EXPECT_EQ(runBasicTool(8, *params, src, true), reference);
 
     // The masked worker (an opacity below 100 %) is banded and in-place safe too.
     params->p[4][1] = 60.0f;
-    const auto masked = run(1, *params, src, false);
-    EXPECT_EQ(run(8, *params, src, true), masked);
+    const auto masked = runBasicTool(1, *params, src, false);
+    EXPECT_EQ(runBasicTool(8, *params, src, true), masked);
 }
 
 TEST(BasicTools, FewerRowsThanThreadsWritesEveryRow)
 {
     auto params = neutralParams();
     params->p[0][0] = 1.0f;
-    const std::vector<uint16_t> src(W * 5 * 3, 1000);
-    const auto out = run(8, *params, src, false, 5);
+    const std::vector<uint16_t> src(kBasicW * 5 * 3, 1000);
+    const auto out = runBasicTool(8, *params, src, false, 5);
     for (size_t i = 0; i < out.size(); ++i)
-        ASSERT_EQ(out[i], 65535) << "row " << i / (W * 3);
+        ASSERT_EQ(out[i], 65535) << "row " << i / (kBasicW * 3);
 }
 
 TEST(BasicTools, OpacityAndGeometryLimitTheEffect)
 {
-    const std::vector<uint16_t> src(W * H * 3, 20000);
+    const std::vector<uint16_t> src(kBasicW * kBasicH * 3, 20000);
     auto params = neutralParams();
     params->p[0][0] = 1.0f;  // white wherever the effect is whole
 
     // Half opacity: halfway between the source and white.
     params->p[4][1] = 50.0f;
-    auto out = run(2, *params, src, false);
+    auto out = runBasicTool(2, *params, src, false);
     for (uint16_t v : out)
         ASSERT_NEAR(v, (20000 + 65535) / 2, 1);
 
     // A geometry set: white at its centre, the source untouched far outside it.
     params->p[4][1] = 100.0f;
-    addGeometrySet(params.get());
-    out = run(2, *params, src, false);
-    EXPECT_EQ(out[(H / 2 * W + W / 2) * 3], 65535);
+    addBasicGeometrySet(params.get());
+    out = runBasicTool(2, *params, src, false);
+    EXPECT_EQ(out[(kBasicH / 2 * kBasicW + kBasicW / 2) * 3], 65535);
     EXPECT_EQ(out[0], 20000);
-    EXPECT_EQ(out[(H * W - 1) * 3], 20000);
+    EXPECT_EQ(out[(kBasicH * kBasicW - 1) * 3], 20000);
 }
 
 TEST(BasicTools, CancelLeavesTheDestinationAsItWas)
@@ -178,9 +178,9 @@ TEST(BasicTools, CancelLeavesTheDestinationAsItWas)
     MP_UI_SetCancelRequest(1);
     std::vector<uint16_t> image = src;
     std::vector<uint16_t> dst(src.size(), 4321);
-    EXPECT_EQ(MP_calcPixelBasicTools(W, H, image.data(), dst.data(), 6, 6, params.get()), MP_SUCCESS);
+    EXPECT_EQ(MP_calcPixelBasicTools(kBasicW, kBasicH, image.data(), dst.data(), 6, 6, params.get()), MP_SUCCESS);
     EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 4321));
-    EXPECT_EQ(MP_calcPixelBasicTools(W, H, image.data(), image.data(), 6, 6, params.get()), MP_SUCCESS);
+    EXPECT_EQ(MP_calcPixelBasicTools(kBasicW, kBasicH, image.data(), image.data(), 6, 6, params.get()), MP_SUCCESS);
     EXPECT_EQ(image, src);
     MP_UI_SetCancelRequest(0);
     MP_Release();
@@ -196,14 +196,14 @@ TEST(BasicTools, AllocationFailureWritesNothing)
     const auto src = everyValue();
     auto params = neutralParams();
     params->p[0][0] = 0.8f;
-    addGeometrySet(params.get());
+    addBasicGeometrySet(params.get());
     MP_Init("", 4, 1920, 1080);
     MP_FreeGeometrySetRows();
     MP_SetAllocationHook(refuseAll);
     std::vector<uint16_t> image = src;
     std::vector<uint16_t> dst(src.size(), 4321);
-    EXPECT_EQ(MP_calcPixelBasicTools(W, H, image.data(), dst.data(), 6, 6, params.get()), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_calcPixelBasicTools(W, H, image.data(), image.data(), 6, 6, params.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelBasicTools(kBasicW, kBasicH, image.data(), dst.data(), 6, 6, params.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelBasicTools(kBasicW, kBasicH, image.data(), image.data(), 6, 6, params.get()), MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
     EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 4321));
     EXPECT_EQ(image, src);
@@ -215,11 +215,11 @@ TEST(BasicTools, ReachedByNameThroughTheDispatcher)
     auto params = neutralParams();
     params->p[0][0] = 0.7f;
     const auto src = everyValue();
-    const auto direct = run(2, *params, src, false);
+    const auto direct = runBasicTool(2, *params, src, false);
     MP_Init("", 2, 1920, 1080);
     std::vector<uint16_t> image = src;
     MP_Params copy = *params;
-    EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelBasicTools", W, H, image.data(), image.data(), 6, 6, &copy, -1, 0.0f,
+    EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelBasicTools", kBasicW, kBasicH, image.data(), image.data(), 6, 6, &copy, -1, 0.0f,
                                1.0f),
               MP_SUCCESS);
     EXPECT_EQ(image, direct);
@@ -235,7 +235,7 @@ TEST(BasicTools, NonFiniteSlidersKeepTheImage)
         SCOPED_TRACE(row);
         auto params = neutralParams();
         params->p[row][0] = std::numeric_limits<float>::quiet_NaN();
-        EXPECT_EQ(run(3, *params, src, false), src);
-        EXPECT_EQ(run(3, *params, src, true), src);
+        EXPECT_EQ(runBasicTool(3, *params, src, false), src);
+        EXPECT_EQ(runBasicTool(3, *params, src, true), src);
     }
 }

@@ -13,9 +13,9 @@
 
 namespace {
 
-using Image = std::vector<uint16_t>;
-constexpr int W = 64;
-constexpr int H = 40;
+using GradientImage = std::vector<uint16_t>;
+constexpr int kGradientSharpenW = 64;
+constexpr int kGradientSharpenH = 40;
 
 // Limiters off (no change limit, no contrast adaptivity), colour kept as is.
 MP_Params gradientBlock(float radius, float amount)
@@ -32,34 +32,34 @@ MP_Params gradientBlock(float radius, float amount)
 }
 
 // A soft step of 20,000 units over 8 pixels around x = 32.
-Image softStep()
+GradientImage softStep()
 {
-    Image img((size_t)W * H * 3);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
+    GradientImage img((size_t)kGradientSharpenW * kGradientSharpenH * 3);
+    for (int y = 0; y < kGradientSharpenH; ++y)
+        for (int x = 0; x < kGradientSharpenW; ++x) {
             const int t = std::clamp(x - 28, 0, 8);
             for (int c = 0; c < 3; ++c)
-                img[((size_t)y * W + x) * 3 + c] = (uint16_t)(20000 + t * 2500);
+                img[((size_t)y * kGradientSharpenW + x) * 3 + c] = (uint16_t)(20000 + t * 2500);
         }
     return img;
 }
 
-Image run(const Image& in, MP_Params params, int threads, bool inPlace = false)
+GradientImage runGradientSharpen(const GradientImage& in, MP_Params params, int threads, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
-    Image src = in;
-    Image dst(in.size(), 0);
-    EXPECT_EQ(MP_calcPixelGradientSharpen(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params),
+    GradientImage src = in;
+    GradientImage dst(in.size(), 0);
+    EXPECT_EQ(MP_calcPixelGradientSharpen(kGradientSharpenW, kGradientSharpenH, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params),
               MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
 }
 
-int steepest(const Image& img)
+int steepest(const GradientImage& img)
 {
     int best = 0;
-    for (int x = 1; x < W; ++x)
-        best = std::max(best, (int)img[((size_t)(H / 2) * W + x) * 3] - (int)img[((size_t)(H / 2) * W + x - 1) * 3]);
+    for (int x = 1; x < kGradientSharpenW; ++x)
+        best = std::max(best, (int)img[((size_t)(kGradientSharpenH / 2) * kGradientSharpenW + x) * 3] - (int)img[((size_t)(kGradientSharpenH / 2) * kGradientSharpenW + x - 1) * 3]);
     return best;
 }
 
@@ -67,50 +67,50 @@ int steepest(const Image& img)
 
 TEST(GradientSharpen, FlatAndZeroAmountPassOnlyTheRoundTrip)
 {
-    const Image flat((size_t)W * H * 3, 30001);
-    const Image roundTrip((size_t)W * H * 3, (uint16_t)(int)(30001.0f * 0.000015259022f * 65535.0f));
-    EXPECT_EQ(run(flat, gradientBlock(0.5f, 0.25f), 2), roundTrip);
-    const Image step = softStep();
-    Image expected = step;
+    const GradientImage flat((size_t)kGradientSharpenW * kGradientSharpenH * 3, 30001);
+    const GradientImage roundTrip((size_t)kGradientSharpenW * kGradientSharpenH * 3, (uint16_t)(int)(30001.0f * 0.000015259022f * 65535.0f));
+    EXPECT_EQ(runGradientSharpen(flat, gradientBlock(0.5f, 0.25f), 2), roundTrip);
+    const GradientImage step = softStep();
+    GradientImage expected = step;
     for (uint16_t& v : expected)
         v = (uint16_t)(int)((float)v * 0.000015259022f * 65535.0f);
-    EXPECT_EQ(run(step, gradientBlock(0.5f, 0.0f), 2), expected);
+    EXPECT_EQ(runGradientSharpen(step, gradientBlock(0.5f, 0.0f), 2), expected);
     // Luminance only keeps black black.
     MP_Params lumaOnly = gradientBlock(0.5f, 0.25f);
     lumaOnly.p[5][0] = 1.0f;
-    Image black = step;
-    std::fill(black.begin(), black.begin() + W * 3 * 4, 0);
-    const Image out = run(black, lumaOnly, 2);
-    EXPECT_TRUE(std::all_of(out.begin(), out.begin() + W * 3 * 4, [](uint16_t v) { return v == 0; }));
+    GradientImage black = step;
+    std::fill(black.begin(), black.begin() + kGradientSharpenW * 3 * 4, 0);
+    const GradientImage out = runGradientSharpen(black, lumaOnly, 2);
+    EXPECT_TRUE(std::all_of(out.begin(), out.begin() + kGradientSharpenW * 3 * 4, [](uint16_t v) { return v == 0; }));
 }
 
 TEST(GradientSharpen, SteepensASoftStepAndKeepsFarFlatAreas)
 {
-    const Image step = softStep();
-    const Image out = run(step, gradientBlock(0.5f, 0.25f), 3);
+    const GradientImage step = softStep();
+    const GradientImage out = runGradientSharpen(step, gradientBlock(0.5f, 0.25f), 3);
     EXPECT_GE(steepest(out), steepest(step) * 3 / 2);
-    for (int y = 0; y < H; ++y)
-        for (int x : {2, W - 3})
+    for (int y = 0; y < kGradientSharpenH; ++y)
+        for (int x : {2, kGradientSharpenW - 3})
             for (int c = 0; c < 3; ++c) {
-                const size_t i = ((size_t)y * W + x) * 3 + c;
+                const size_t i = ((size_t)y * kGradientSharpenW + x) * 3 + c;
                 ASSERT_LE(std::abs((int)out[i] - (int)step[i]), 1) << x << "," << y;
             }
     // Nothing wraps: the dark side stays below the bright side everywhere.
-    for (int y = 0; y < H; ++y)
-        ASSERT_LT(out[((size_t)y * W + 20) * 3], out[((size_t)y * W + 44) * 3]);
+    for (int y = 0; y < kGradientSharpenH; ++y)
+        ASSERT_LT(out[((size_t)y * kGradientSharpenW + 20) * 3], out[((size_t)y * kGradientSharpenW + 44) * 3]);
 }
 
 TEST(GradientSharpen, SameAtAnyThreadCountAndInPlace)
 {
-    const Image step = softStep();
+    const GradientImage step = softStep();
     for (float opacity : {100.0f, 60.0f}) {
         MP_Params p = gradientBlock(0.3f, 0.6f);
         p.p[3][0] = 0.5f;
         p.p[4][0] = 0.5f;
         p.p[6][1] = opacity;
-        const Image one = run(step, p, 1);
-        EXPECT_EQ(run(step, p, 3), one);
-        EXPECT_EQ(run(step, p, 8, true), one);
+        const GradientImage one = runGradientSharpen(step, p, 1);
+        EXPECT_EQ(runGradientSharpen(step, p, 3), one);
+        EXPECT_EQ(runGradientSharpen(step, p, 8, true), one);
     }
 }
 
@@ -118,13 +118,13 @@ TEST(GradientSharpen, RefusedBlurPlaneWritesNothing)
 {
     MP_Init("", 2, 1920, 1080);
     MP_ClearBufferForced();
-    Image in = softStep();
-    Image out(in.size(), 7);
+    GradientImage in = softStep();
+    GradientImage out(in.size(), 7);
     MP_Params p = gradientBlock(0.5f, 0.25f);
     // The scratch block is had; the blur's own plane is refused.
-    ASSERT_NE(MP_GetBuffer((uint64_t)W * H * 10), nullptr);
+    ASSERT_NE(MP_GetBuffer((uint64_t)kGradientSharpenW * kGradientSharpenH * 10), nullptr);
     MP_SetAllocationHook([](uint64_t) { return false; });
-    EXPECT_EQ(MP_calcPixelGradientSharpen(W, H, in.data(), out.data(), 6, 6, &p), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelGradientSharpen(kGradientSharpenW, kGradientSharpenH, in.data(), out.data(), 6, 6, &p), MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
     MP_Release();
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));

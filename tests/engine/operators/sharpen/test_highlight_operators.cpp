@@ -14,11 +14,11 @@
 
 namespace {
 
-using Image = std::vector<uint16_t>;
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using HighlightImage = std::vector<uint16_t>;
+using HighlightDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-constexpr int W = 128;
-constexpr int H = 48;
+constexpr int kHighlightW = 128;
+constexpr int kHighlightH = 48;
 
 MP_Params block(float p0, float p1, float p2)
 {
@@ -33,53 +33,53 @@ MP_Params block(float p0, float p1, float p2)
 }
 
 // A grey ramp from black to white along x.
-Image greyRamp()
+HighlightImage greyRamp()
 {
-    Image img((size_t)W * H * 3);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
+    HighlightImage img((size_t)kHighlightW * kHighlightH * 3);
+    for (int y = 0; y < kHighlightH; ++y)
+        for (int x = 0; x < kHighlightW; ++x)
             for (int c = 0; c < 3; ++c)
-                img[((size_t)y * W + x) * 3 + c] = (uint16_t)(x * 65535 / (W - 1));
+                img[((size_t)y * kHighlightW + x) * 3 + c] = (uint16_t)(x * 65535 / (kHighlightW - 1));
     return img;
 }
 
 // Colours of every kind, fixed seed.
-Image colourful()
+HighlightImage colourful()
 {
-    Image img((size_t)W * H * 3);
+    HighlightImage img((size_t)kHighlightW * kHighlightH * 3);
     std::mt19937 rng(5);
     for (uint16_t& v : img)
         v = (uint16_t)(rng() & 0xFFFF);
     return img;
 }
 
-Image run(Driver driver, const Image& in, MP_Params params, int threads, bool inPlace)
+HighlightImage runHighlight(HighlightDriver driver, const HighlightImage& in, MP_Params params, int threads, bool inPlace)
 {
     MP_Init("", threads, 1920, 1080);
-    Image src = in;
-    Image dst(in.size(), 0);
-    EXPECT_EQ(driver(W, H, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
+    HighlightImage src = in;
+    HighlightImage dst(in.size(), 0);
+    EXPECT_EQ(driver(kHighlightW, kHighlightH, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
 }
 
-uint16_t at(const Image& img, int x, int c = 0)
+uint16_t at(const HighlightImage& img, int x, int c = 0)
 {
-    return img[((size_t)(H / 2) * W + x) * 3 + c];
+    return img[((size_t)(kHighlightH / 2) * kHighlightW + x) * 3 + c];
 }
 
 }  // namespace
 
 TEST(HighlightRecover, PullsHighlightsKeepsShadowsBlackAndGrey)
 {
-    const Image ramp = greyRamp();
+    const HighlightImage ramp = greyRamp();
     // Strength 0 moves nothing by more than a unit.
-    const Image still = run(MP_calcPixelHighlightRecover, ramp, block(0.0f, 0.5f, 1.0f), 2, true);
+    const HighlightImage still = runHighlight(MP_calcPixelHighlightRecover, ramp, block(0.0f, 0.5f, 1.0f), 2, true);
     for (size_t i = 0; i < ramp.size(); ++i)
         ASSERT_LE(std::abs((int)still[i] - (int)ramp[i]), 1) << i;
 
-    const Image out = run(MP_calcPixelHighlightRecover, ramp, block(0.5f, 0.5f, 1.0f), 2, true);
-    const int threeQuarters = (W - 1) * 3 / 4, eighth = (W - 1) / 8;
+    const HighlightImage out = runHighlight(MP_calcPixelHighlightRecover, ramp, block(0.5f, 0.5f, 1.0f), 2, true);
+    const int threeQuarters = (kHighlightW - 1) * 3 / 4, eighth = (kHighlightW - 1) / 8;
     EXPECT_LE(at(out, threeQuarters), at(ramp, threeQuarters) * 0.8);
     EXPECT_GE(at(out, eighth), at(ramp, eighth) * 0.98);
     EXPECT_EQ(at(out, 0), 0);
@@ -89,15 +89,15 @@ TEST(HighlightRecover, PullsHighlightsKeepsShadowsBlackAndGrey)
 
 TEST(HighlightRecover, TwoBuffersGiveTheSourcesResultAtAnyThreadCount)
 {
-    const Image in = colourful();
+    const HighlightImage in = colourful();
     for (float opacity : {100.0f, 50.0f}) {
         SCOPED_TRACE(opacity);
         MP_Params p = block(0.7f, 0.3f, 1.0f);
         p.p[3][1] = opacity;
-        const Image one = run(MP_calcPixelHighlightRecover, in, p, 1, true);
+        const HighlightImage one = runHighlight(MP_calcPixelHighlightRecover, in, p, 1, true);
         EXPECT_NE(one, in);
-        EXPECT_EQ(run(MP_calcPixelHighlightRecover, in, p, 3, false), one);
-        EXPECT_EQ(run(MP_calcPixelHighlightRecover, in, p, 8, true), one);
+        EXPECT_EQ(runHighlight(MP_calcPixelHighlightRecover, in, p, 3, false), one);
+        EXPECT_EQ(runHighlight(MP_calcPixelHighlightRecover, in, p, 8, true), one);
     }
 }
 
@@ -106,10 +106,10 @@ TEST(HighlightRecover, RefusedWorkingImageWritesNothing)
     MP_Init("", 2, 1920, 1080);
     MP_ClearBufferForced();
     MP_SetAllocationHook([](uint64_t) { return false; });
-    Image in = colourful();
-    Image out(in.size(), 7);
+    HighlightImage in = colourful();
+    HighlightImage out(in.size(), 7);
     MP_Params p = block(0.5f, 0.5f, 1.0f);
-    EXPECT_EQ(MP_calcPixelHighlightRecover(W, H, in.data(), out.data(), 6, 6, &p), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_calcPixelHighlightRecover(kHighlightW, kHighlightH, in.data(), out.data(), 6, 6, &p), MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
     MP_Release();
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));
@@ -118,40 +118,40 @@ TEST(HighlightRecover, RefusedWorkingImageWritesNothing)
 TEST(HighlightProtect, KeepsEndsAndGreyNarrowsBrightColours)
 {
     // Two buffers: every one of the passes computes the same single pass.
-    const Image ramp = greyRamp();
-    const Image out = run(MP_calcPixelHighlightProtect, ramp, block(0.5f, 0.5f, 0.5f), 2, false);
+    const HighlightImage ramp = greyRamp();
+    const HighlightImage out = runHighlight(MP_calcPixelHighlightProtect, ramp, block(0.5f, 0.5f, 0.5f), 2, false);
     EXPECT_EQ(at(out, 0), 0);
-    EXPECT_EQ(at(out, W - 1), 65535);
+    EXPECT_EQ(at(out, kHighlightW - 1), 65535);
     for (size_t i = 0; i < out.size(); i += 3) {
         ASSERT_TRUE(out[i] == out[i + 1] && out[i] == out[i + 2]) << i;
         ASSERT_LE(std::abs((int)out[i] - (int)ramp[i]), 1) << i;
     }
 
     // A bright saturated pixel: its spread narrows, its sum stays within three units.
-    Image pixel(3 * W * H);
+    HighlightImage pixel(3 * kHighlightW * kHighlightH);
     for (size_t i = 0; i < pixel.size(); i += 3) {
         pixel[i] = 65000;
         pixel[i + 1] = 52000;
         pixel[i + 2] = 30000;
     }
-    const Image bright = run(MP_calcPixelHighlightProtect, pixel, block(0.0f, 0.0f, 0.5f), 2, false);
+    const HighlightImage bright = runHighlight(MP_calcPixelHighlightProtect, pixel, block(0.0f, 0.0f, 0.5f), 2, false);
     EXPECT_LT(bright[0] - bright[2], 65000 - 30000);
     EXPECT_LE(std::abs((bright[0] + bright[1] + bright[2]) - (65000 + 52000 + 30000)), 3);
 
     // Weights summing below 1 let white past the luminance test: it stays white.
-    Image white(3 * W * H, 65535);
+    HighlightImage white(3 * kHighlightW * kHighlightH, 65535);
     MP_Params low = block(0.5f, 0.5f, 0.5f);
     low.lumr = low.lumg = low.lumb = 0.33f;
-    EXPECT_EQ(run(MP_calcPixelHighlightProtect, white, low, 2, false), white);
+    EXPECT_EQ(runHighlight(MP_calcPixelHighlightProtect, white, low, 2, false), white);
 }
 
 TEST(HighlightProtect, SameAtAnyThreadCountAndPassesCompoundInPlace)
 {
-    const Image in = colourful();
+    const HighlightImage in = colourful();
     const MP_Params p = block(0.3f, 0.5f, 0.8f);
-    const Image one = run(MP_calcPixelHighlightProtect, in, p, 1, true);
-    EXPECT_EQ(run(MP_calcPixelHighlightProtect, in, p, 3, true), one);
-    EXPECT_EQ(run(MP_calcPixelHighlightProtect, in, p, 8, true), one);
+    const HighlightImage one = runHighlight(MP_calcPixelHighlightProtect, in, p, 1, true);
+    EXPECT_EQ(runHighlight(MP_calcPixelHighlightProtect, in, p, 3, true), one);
+    EXPECT_EQ(runHighlight(MP_calcPixelHighlightProtect, in, p, 8, true), one);
     // In place the three passes compound; two buffers repeat one pass.
-    EXPECT_NE(run(MP_calcPixelHighlightProtect, in, p, 3, false), one);
+    EXPECT_NE(runHighlight(MP_calcPixelHighlightProtect, in, p, 3, false), one);
 }

@@ -10,7 +10,7 @@ namespace {
 
 using namespace noisystep;
 
-std::unique_ptr<MP_Params> sharpenParams(float strength, float quality, float curve, int curveRow = 2)
+std::unique_ptr<MP_Params> lumSharpenParams(float strength, float quality, float curve, int curveRow = 2)
 {
     return lumPatchParams(strength, quality, curveRow, curve);
 }
@@ -20,10 +20,10 @@ std::unique_ptr<MP_Params> sharpenParams(float strength, float quality, float cu
 TEST(LumSharpen, MovesAwayFromTheDenoisedMean)
 {
     const NoisyStep fixture;
-    const Image part = fixture.crop(96, 40, 64, 64);
+    const noisystep::Image part = fixture.crop(96, 40, 64, 64);
     for (float curve : {1.0f, 0.5f}) {
-        const Image mean = run(MP_calcPixelDeNoiseLumHD, 2, *sharpenParams(0.5f, 0.3f, 1.0f), part);
-        const Image sharp = run(MP_calcPixelHDLumSharpen, 2, *sharpenParams(0.5f, 0.3f, curve), part);
+        const noisystep::Image mean = run(MP_calcPixelDeNoiseLumHD, 2, *lumSharpenParams(0.5f, 0.3f, 1.0f), part);
+        const noisystep::Image sharp = run(MP_calcPixelHDLumSharpen, 2, *lumSharpenParams(0.5f, 0.3f, curve), part);
         int clamped = 0;
         for (size_t i = 0; i < part.data.size(); ++i) {
             const double c = part.data[i];
@@ -41,12 +41,12 @@ TEST(LumSharpen, MovesAwayFromTheDenoisedMean)
 
 TEST(LumSharpen, ClampsWhatLeavesTheRangeAndKeepsFlatAreas)
 {
-    Image image{24, 24, std::vector<uint16_t>(24 * 24 * 3, 40000)};
+    noisystep::Image image{24, 24, std::vector<uint16_t>(24 * 24 * 3, 40000)};
     for (int c = 0; c < 3; ++c) {
         image.at(12, 12, c) = 65000;
         image.at(5, 5, c) = 300;
     }
-    const Image out = run(MP_calcPixelHDLumSharpen, 2, *sharpenParams(1.0f, 0.5f, 1.0f), image);
+    const noisystep::Image out = run(MP_calcPixelHDLumSharpen, 2, *lumSharpenParams(1.0f, 0.5f, 1.0f), image);
     EXPECT_EQ(out.at(12, 12, 0), 65535);
     EXPECT_EQ(out.at(5, 5, 1), 0);
     // A flat area keeps its value up to the rounding of the mean.
@@ -56,9 +56,9 @@ TEST(LumSharpen, ClampsWhatLeavesTheRangeAndKeepsFlatAreas)
 TEST(LumSharpen, MaskedFormWithAZeroCurveStaysAtTheSource)
 {
     const NoisyStep fixture;
-    const Image part = fixture.crop(100, 30, 50, 50);
-    auto params = sharpenParams(1.0f, 0.3f, 0.0f, 7);
-    const Image out = run(MP_calcPixelMaskHDLumSharpen, 3, *params, part);
+    const noisystep::Image part = fixture.crop(100, 30, 50, 50);
+    auto params = lumSharpenParams(1.0f, 0.3f, 0.0f, 7);
+    const noisystep::Image out = run(MP_calcPixelMaskHDLumSharpen, 3, *params, part);
     for (size_t i = 0; i < part.data.size(); ++i)
         ASSERT_LE(std::abs((int)out.data[i] - (int)part.data[i]), 1) << i;
 }

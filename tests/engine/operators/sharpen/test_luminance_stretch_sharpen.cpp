@@ -19,8 +19,8 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
-using Image = std::vector<uint16_t>;
+using StretchDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using StretchImage = std::vector<uint16_t>;
 
 std::unique_ptr<MP_Params> luminanceWeights()
 {
@@ -64,9 +64,9 @@ void addGeometrySet(MP_Params* params, int row)
     set[6] = set[7] = 0.5f;
 }
 
-Image noise(int w, int h, uint32_t seed)
+StretchImage noise(int w, int h, uint32_t seed)
 {
-    Image image((size_t)w * h * 3);
+    StretchImage image((size_t)w * h * 3);
     std::mt19937 rng(seed);
     for (uint16_t& v : image)
         v = (uint16_t)(rng() % 65536);
@@ -78,12 +78,12 @@ protected:
     void SetUp() override { MP_Init("", 3, 1920, 1080); }
     void TearDown() override { MP_Release(); }
 
-    static Image run(Driver driver, const MP_Params& base, const Image& src, int width, int height,
+    static StretchImage run(StretchDriver driver, const MP_Params& base, const StretchImage& src, int width, int height,
                      bool inPlace = false)
     {
         MP_Params p = base;
-        Image image = src;
-        Image out(src.size(), 4321);
+        StretchImage image = src;
+        StretchImage out(src.size(), 4321);
         EXPECT_EQ(driver(width, height, image.data(), inPlace ? image.data() : out.data(), 6, 6, &p), MP_SUCCESS);
         return inPlace ? image : out;
     }
@@ -94,9 +94,9 @@ protected:
 TEST_F(StretchSharpen, FlatAreaPassesOnlyTheRoundTrip)
 {
     for (uint16_t grey : {257, 20000, 65535}) {
-        const Image flat((size_t)12 * 10 * 3, grey);
-        const Image out = run(MP_calcPixelSharpen, *previewSharpen(), flat, 12, 10);
-        EXPECT_EQ(out, Image(flat.size(), MP_FloatToChannel(MP_ChannelToFloat(grey)))) << grey;
+        const StretchImage flat((size_t)12 * 10 * 3, grey);
+        const StretchImage out = run(MP_calcPixelSharpen, *previewSharpen(), flat, 12, 10);
+        EXPECT_EQ(out, StretchImage(flat.size(), MP_FloatToChannel(MP_ChannelToFloat(grey)))) << grey;
     }
 }
 
@@ -104,13 +104,13 @@ TEST_F(StretchSharpen, SoftEdgeGetsSteeperDarkerBelowAndBrighterAbove)
 {
     // 20,000 units over 8 pixels, from column 16 to column 24.
     constexpr int W = 40, H = 6;
-    Image edge((size_t)W * H * 3);
+    StretchImage edge((size_t)W * H * 3);
     auto level = [](int x) { return (uint16_t)(20000 + 2500 * std::clamp(x - 16, 0, 8)); };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             std::fill_n(&edge[((size_t)y * W + x) * 3], 3, level(x));
-    const Image out = run(MP_calcPixelSharpen, *previewSharpen(), edge, W, H);
-    auto at = [&](const Image& im, int x) { return (int)im[((size_t)2 * W + x) * 3 + 1]; };
+    const StretchImage out = run(MP_calcPixelSharpen, *previewSharpen(), edge, W, H);
+    auto at = [&](const StretchImage& im, int x) { return (int)im[((size_t)2 * W + x) * 3 + 1]; };
     int steepestIn = 0, steepestOut = 0;
     for (int x = 1; x < W; ++x) {
         steepestIn = std::max(steepestIn, at(edge, x) - at(edge, x - 1));
@@ -123,23 +123,23 @@ TEST_F(StretchSharpen, SoftEdgeGetsSteeperDarkerBelowAndBrighterAbove)
 
 TEST_F(StretchSharpen, BlackPixelAmongGreyStaysBlack)
 {
-    Image image((size_t)5 * 5 * 3, 30000);
+    StretchImage image((size_t)5 * 5 * 3, 30000);
     std::fill_n(&image[(2 * 5 + 2) * 3], 3, (uint16_t)0);
     for (float opacity : {100.0f, 60.0f}) {
-        const Image out = run(MP_calcPixelSharpen, *previewSharpen(opacity), image, 5, 5);
-        EXPECT_EQ(Image(&out[(2 * 5 + 2) * 3], &out[(2 * 5 + 2) * 3] + 3), Image(3, 0)) << opacity;
+        const StretchImage out = run(MP_calcPixelSharpen, *previewSharpen(opacity), image, 5, 5);
+        EXPECT_EQ(StretchImage(&out[(2 * 5 + 2) * 3], &out[(2 * 5 + 2) * 3] + 3), StretchImage(3, 0)) << opacity;
     }
 }
 
 TEST_F(StretchSharpen, SubSharpenSaturatesAndBarelyMovesBrightPixelsWithoutNeighbourhood)
 {
-    Image image((size_t)3 * 3 * 3, 10000);
+    StretchImage image((size_t)3 * 3 * 3, 10000);
     std::fill_n(&image[4 * 3], 3, (uint16_t)64000);
-    const Image out = run(MP_calcPixelSubSharpen, *subSharpen(4.0f, 1.0f), image, 3, 3);
-    EXPECT_EQ(Image(&out[4 * 3], &out[4 * 3] + 3), Image(3, 65535));
+    const StretchImage out = run(MP_calcPixelSubSharpen, *subSharpen(4.0f, 1.0f), image, 3, 3);
+    EXPECT_EQ(StretchImage(&out[4 * 3], &out[4 * 3] + 3), StretchImage(3, 65535));
 
-    const Image src = noise(50, 40, 3);
-    const Image same = run(MP_calcPixelSubSharpen, *subSharpen(1.0f, 0.0f), src, 50, 40);
+    const StretchImage src = noise(50, 40, 3);
+    const StretchImage same = run(MP_calcPixelSubSharpen, *subSharpen(1.0f, 0.0f), src, 50, 40);
     for (size_t i = 0; i < src.size(); i += 3) {
         const double Y = 0.3333 * src[i] + 0.3334 * src[i + 1] + 0.3333 * src[i + 2];
         if (Y <= 32768.0)
@@ -151,21 +151,21 @@ TEST_F(StretchSharpen, SubSharpenSaturatesAndBarelyMovesBrightPixelsWithoutNeigh
 
 TEST_F(StretchSharpen, SubSharpenOutsideItsGeometryKeepsThePixel)
 {
-    const Image src = noise(40, 40, 5);
+    const StretchImage src = noise(40, 40, 5);
     auto p = subSharpen(1.0f, 1.0f);
     addGeometrySet(p.get(), 2);
-    const Image out = run(MP_calcPixelSubSharpen, *p, src, 40, 40);
-    EXPECT_EQ(Image(out.begin(), out.begin() + 3), Image(src.begin(), src.begin() + 3)) << "corner, opacity 0";
+    const StretchImage out = run(MP_calcPixelSubSharpen, *p, src, 40, 40);
+    EXPECT_EQ(StretchImage(out.begin(), out.begin() + 3), StretchImage(src.begin(), src.begin() + 3)) << "corner, opacity 0";
     const size_t centre = ((size_t)20 * 40 + 20) * 3;
-    EXPECT_NE(Image(out.begin() + centre, out.begin() + centre + 3),
-              Image(src.begin() + centre, src.begin() + centre + 3));
+    EXPECT_NE(StretchImage(out.begin() + centre, out.begin() + centre + 3),
+              StretchImage(src.begin() + centre, src.begin() + centre + 3));
 }
 
 TEST_F(StretchSharpen, SameBytesAtAnyThreadCountAndInPlace)
 {
     struct Case {
         const char* name;
-        Driver driver;
+        StretchDriver driver;
         std::unique_ptr<MP_Params> params;
     };
     auto geometry = subSharpen(0.8f, 0.7f);
@@ -176,7 +176,7 @@ TEST_F(StretchSharpen, SameBytesAtAnyThreadCountAndInPlace)
         {"sub-sharpen", MP_calcPixelSubSharpen, subSharpen(0.8f, 0.7f)},
         {"sub-sharpen geometry", MP_calcPixelSubSharpen, std::move(geometry)},
     };
-    const Image src = noise(70, 150, 8);
+    const StretchImage src = noise(70, 150, 8);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto at = [&](int threads, bool inPlace) {
@@ -184,7 +184,7 @@ TEST_F(StretchSharpen, SameBytesAtAnyThreadCountAndInPlace)
             MP_Init("", threads, 1920, 1080);
             return run(c.driver, *c.params, src, 70, 150, inPlace);
         };
-        const Image reference = at(1, false);
+        const StretchImage reference = at(1, false);
         EXPECT_NE(reference, src);
         EXPECT_EQ(at(3, false), reference);
         EXPECT_EQ(at(8, false), reference);
@@ -194,14 +194,14 @@ TEST_F(StretchSharpen, SameBytesAtAnyThreadCountAndInPlace)
 
 TEST_F(StretchSharpen, ReachedByNameThroughTheDispatcher)
 {
-    const Image src = noise(30, 20, 2);
-    const std::pair<const char*, Driver> drivers[] = {{"MP_calcPixelSharpen", MP_calcPixelSharpen},
+    const StretchImage src = noise(30, 20, 2);
+    const std::pair<const char*, StretchDriver> drivers[] = {{"MP_calcPixelSharpen", MP_calcPixelSharpen},
                                                       {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen}};
     for (const auto& [name, driver] : drivers) {
         SCOPED_TRACE(name);
         const auto p = previewSharpen();
-        const Image direct = run(driver, *p, src, 30, 20);
-        Image image = src;
+        const StretchImage direct = run(driver, *p, src, 30, 20);
+        StretchImage image = src;
         MP_Params copy = *p;
         EXPECT_EQ(MP_calcCPUKernel(name, 30, 20, image.data(), image.data(), 6, 6, &copy, -1, 0.0f, 1.0f),
                   MP_SUCCESS);

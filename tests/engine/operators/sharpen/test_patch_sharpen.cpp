@@ -19,9 +19,9 @@
 
 namespace {
 
-using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
+using PatchDriver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-struct Image {
+struct PatchImage {
     int width, height;
     std::vector<uint16_t> data;
     uint16_t& at(int x, int y, int c) { return data[((size_t)y * width + x) * 3 + c]; }
@@ -46,26 +46,26 @@ std::unique_ptr<MP_Params> sharpenParams(float strength, float quality, const fl
     return params;
 }
 
-Image run(Driver driver, int threads, const MP_Params& base, const Image& src, bool inPlace = false)
+PatchImage runPatchSharpen(PatchDriver driver, int threads, const MP_Params& base, const PatchImage& src, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
     MP_Params params = base;
-    Image image = src;
-    Image out{src.width, src.height, std::vector<uint16_t>(src.data.size(), 0)};
+    PatchImage image = src;
+    PatchImage out{src.width, src.height, std::vector<uint16_t>(src.data.size(), 0)};
     uint16_t* dst = inPlace ? image.data.data() : out.data.data();
     EXPECT_EQ(driver(src.width, src.height, image.data.data(), dst, 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? image : out;
 }
 
-uint16_t roundTrip(uint16_t v)
+uint16_t patchRoundTrip(uint16_t v)
 {
     return MP_FloatToChannel(MP_ChannelToFloat(v));
 }
 
-Image flat(int width, int height, uint16_t r, uint16_t g, uint16_t b)
+PatchImage flat(int width, int height, uint16_t r, uint16_t g, uint16_t b)
 {
-    Image image{width, height, std::vector<uint16_t>((size_t)width * height * 3)};
+    PatchImage image{width, height, std::vector<uint16_t>((size_t)width * height * 3)};
     for (size_t i = 0; i < image.data.size(); i += 3) {
         image.data[i] = r;
         image.data[i + 1] = g;
@@ -75,9 +75,9 @@ Image flat(int width, int height, uint16_t r, uint16_t g, uint16_t b)
 }
 
 // Mid-grey texture with noise and a vertical step at x = width / 2.
-Image texture(int width, int height, uint32_t seed)
+PatchImage texture(int width, int height, uint32_t seed)
 {
-    Image image{width, height, std::vector<uint16_t>((size_t)width * height * 3)};
+    PatchImage image{width, height, std::vector<uint16_t>((size_t)width * height * 3)};
     std::mt19937 rng(seed);
     std::normal_distribution<float> noise(0.0f, 2500.0f);
     for (int y = 0; y < height; ++y)
@@ -89,7 +89,7 @@ Image texture(int width, int height, uint32_t seed)
     return image;
 }
 
-double jumpAt(const Image& image, int x)
+double jumpAt(const PatchImage& image, int x)
 {
     double sum = 0.0;
     for (int y = 0; y < image.height; ++y)
@@ -100,19 +100,19 @@ double jumpAt(const Image& image, int x)
 
 TEST(HDSharpen, FlatImageComesBackUnchanged)
 {
-    const Image src = flat(40, 30, 30001, 257, 65535);
+    const PatchImage src = flat(40, 30, 30001, 257, 65535);
     for (float strength : {0.0f, 0.5f, 1.0f}) {
-        const Image out = run(MP_calcPixelHDSharpen, 3, *sharpenParams(strength, 1.0f, kFullCurve), src);
+        const PatchImage out = runPatchSharpen(MP_calcPixelHDSharpen, 3, *sharpenParams(strength, 1.0f, kFullCurve), src);
         for (size_t i = 0; i < src.data.size(); ++i)
-            ASSERT_EQ(out.data[i], roundTrip(src.data[i])) << strength << " " << i;
+            ASSERT_EQ(out.data[i], patchRoundTrip(src.data[i])) << strength << " " << i;
     }
 }
 
 // Texture close to black in the top half and close to white in the bottom
 // half: sharpening pushes values past the ends, where they must stop.
-Image nearTheEnds(uint32_t seed)
+PatchImage nearTheEnds(uint32_t seed)
 {
-    Image image{48, 48, std::vector<uint16_t>(48 * 48 * 3)};
+    PatchImage image{48, 48, std::vector<uint16_t>(48 * 48 * 3)};
     std::mt19937 rng(seed);
     std::normal_distribution<float> noise(0.0f, 2500.0f);
     for (int y = 0; y < 48; ++y)
@@ -122,7 +122,7 @@ Image nearTheEnds(uint32_t seed)
     return image;
 }
 
-void expectClampedNotWrapped(const Image& out)
+void expectClampedNotWrapped(const PatchImage& out)
 {
     int black = 0, white = 0;
     for (int y = 0; y < 48; ++y)
@@ -142,30 +142,30 @@ void expectClampedNotWrapped(const Image& out)
 
 TEST(HDSharpen, OvershootIsClampedNotWrapped)
 {
-    expectClampedNotWrapped(run(MP_calcPixelHDSharpen, 2, *sharpenParams(1.0f, 0.5f, kFullCurve), nearTheEnds(21)));
+    expectClampedNotWrapped(runPatchSharpen(MP_calcPixelHDSharpen, 2, *sharpenParams(1.0f, 0.5f, kFullCurve), nearTheEnds(21)));
 }
 
 TEST(HDSharpen, RaisesTheContrastOfAnEdge)
 {
-    const Image src = texture(64, 64, 7);
-    const Image out = run(MP_calcPixelHDSharpen, 2, *sharpenParams(0.6f, 0.223f, kSparingCurve), src);
+    const PatchImage src = texture(64, 64, 7);
+    const PatchImage out = runPatchSharpen(MP_calcPixelHDSharpen, 2, *sharpenParams(0.6f, 0.223f, kSparingCurve), src);
     EXPECT_GT(jumpAt(out, 32), 1.1 * jumpAt(src, 32));
 }
 
 TEST(HDSharpen, SameResultAtAnyThreadCountInPlaceAndWithoutVectors)
 {
-    const Image src = texture(200, 150, 11);
+    const PatchImage src = texture(200, 150, 11);
     const auto params = sharpenParams(0.7f, 0.6f, kSparingCurve);
-    const Image reference = run(MP_calcPixelHDSharpen, 1, *params, src);
+    const PatchImage reference = runPatchSharpen(MP_calcPixelHDSharpen, 1, *params, src);
     EXPECT_NE(reference.data, src.data);
-    EXPECT_EQ(run(MP_calcPixelHDSharpen, 3, *params, src).data, reference.data);
-    EXPECT_EQ(run(MP_calcPixelHDSharpen, 8, *params, src, true).data, reference.data);
+    EXPECT_EQ(runPatchSharpen(MP_calcPixelHDSharpen, 3, *params, src).data, reference.data);
+    EXPECT_EQ(runPatchSharpen(MP_calcPixelHDSharpen, 8, *params, src, true).data, reference.data);
     MP_SetPatchVectorSearch(false);
-    EXPECT_EQ(run(MP_calcPixelHDSharpen, 8, *params, src).data, reference.data);
+    EXPECT_EQ(runPatchSharpen(MP_calcPixelHDSharpen, 8, *params, src).data, reference.data);
     MP_SetPatchVectorSearch(true);
 
     MP_Init("", 2, 1920, 1080);
-    Image image = src;
+    PatchImage image = src;
     MP_Params copy = *params;
     EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelHDSharpen", 200, 150, image.data.data(), image.data.data(), 6, 6, &copy,
                                -1, 0.0f, 1.0f),
@@ -204,7 +204,7 @@ TEST(SharpenOverdrive, FlatNeighbourhoodIsLeftAsItWas)
 {
     // Flat on the left, texture on the right: the flat pixels away from the
     // texture keep their value whatever the strength.
-    Image src = texture(48, 24, 3);
+    PatchImage src = texture(48, 24, 3);
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x) {
             src.at(x, y, 0) = 30001;
@@ -212,11 +212,11 @@ TEST(SharpenOverdrive, FlatNeighbourhoodIsLeftAsItWas)
             src.at(x, y, 2) = 257;
         }
     for (float strength : {0.5f, 1.6f}) {
-        const Image out = run(MP_SR_SharpenOverdrive, 2, *sharpenParams(strength, 0.112f, kFullCurve), src);
+        const PatchImage out = runPatchSharpen(MP_SR_SharpenOverdrive, 2, *sharpenParams(strength, 0.112f, kFullCurve), src);
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 22; ++x)
                 for (int c = 0; c < 3; ++c)
-                    ASSERT_EQ(out.at(x, y, c), roundTrip(src.at(x, y, c))) << x << ", " << y;
+                    ASSERT_EQ(out.at(x, y, c), patchRoundTrip(src.at(x, y, c))) << x << ", " << y;
         EXPECT_NE(std::vector<uint16_t>(out.data.begin() + 3 * 30, out.data.begin() + 3 * 48),
                   std::vector<uint16_t>(src.data.begin() + 3 * 30, src.data.begin() + 3 * 48));
     }
@@ -224,35 +224,35 @@ TEST(SharpenOverdrive, FlatNeighbourhoodIsLeftAsItWas)
 
 TEST(SharpenOverdrive, SharpensTextureAndClampsAtTheEnds)
 {
-    const Image src = texture(64, 64, 5);
-    const Image out = run(MP_SR_SharpenOverdrive, 2, *sharpenParams(1.6f, 0.0f, kSparingCurve), src);
+    const PatchImage src = texture(64, 64, 5);
+    const PatchImage out = runPatchSharpen(MP_SR_SharpenOverdrive, 2, *sharpenParams(1.6f, 0.0f, kSparingCurve), src);
     EXPECT_GT(jumpAt(out, 32), 1.1 * jumpAt(src, 32));
 
-    expectClampedNotWrapped(run(MP_SR_SharpenOverdrive, 2, *sharpenParams(1.6f, 0.112f, kFullCurve), nearTheEnds(23)));
+    expectClampedNotWrapped(runPatchSharpen(MP_SR_SharpenOverdrive, 2, *sharpenParams(1.6f, 0.112f, kFullCurve), nearTheEnds(23)));
 }
 
 TEST(SharpenOverdrive, SameResultAtAnyThreadCountInPlaceAndWithoutVectors)
 {
     // Above a million pixels the single wave has twice as many bands.
-    const Image src = texture(1100, 1000, 13);
+    const PatchImage src = texture(1100, 1000, 13);
     const auto params = sharpenParams(1.2f, 0.112f, kSparingCurve);
-    const Image reference = run(MP_SR_SharpenOverdrive, 1, *params, src);
+    const PatchImage reference = runPatchSharpen(MP_SR_SharpenOverdrive, 1, *params, src);
     EXPECT_NE(reference.data, src.data);
-    EXPECT_EQ(run(MP_SR_SharpenOverdrive, 3, *params, src).data, reference.data);
-    EXPECT_EQ(run(MP_SR_SharpenOverdrive, 8, *params, src, true).data, reference.data);
+    EXPECT_EQ(runPatchSharpen(MP_SR_SharpenOverdrive, 3, *params, src).data, reference.data);
+    EXPECT_EQ(runPatchSharpen(MP_SR_SharpenOverdrive, 8, *params, src, true).data, reference.data);
     MP_SetPatchVectorSearch(false);
-    EXPECT_EQ(run(MP_SR_SharpenOverdrive, 8, *params, src).data, reference.data);
+    EXPECT_EQ(runPatchSharpen(MP_SR_SharpenOverdrive, 8, *params, src).data, reference.data);
     MP_SetPatchVectorSearch(true);
 }
 
 TEST(SharpenOverdrive, MaskedResultFollowsTheStrength)
 {
-    const Image src = texture(64, 48, 17);
+    const PatchImage src = texture(64, 48, 17);
     for (float strength : {0.3f, 1.4f}) {
         auto params = sharpenParams(strength, 0.112f, kSparingCurve);
-        const Image plain = run(MP_SR_SharpenOverdrive, 2, *params, src);
+        const PatchImage plain = runPatchSharpen(MP_SR_SharpenOverdrive, 2, *params, src);
         params->p[3][1] = 99.999f;  // the masked worker, with a negligible mix
-        const Image masked = run(MP_SR_SharpenOverdrive, 2, *params, src);
+        const PatchImage masked = runPatchSharpen(MP_SR_SharpenOverdrive, 2, *params, src);
         for (size_t i = 0; i < src.data.size(); ++i)
             ASSERT_NEAR(masked.data[i], plain.data[i], 2.0) << strength << " " << i;
     }
@@ -264,12 +264,12 @@ TEST(SharpenOverdrive, MaskedResultFollowsTheStrength)
 // scale has no effect, in place or into a second buffer.
 TEST(PatchOperators, NonFiniteStrengthOrScaleKeepsTheImage)
 {
-    const Image src = texture(40, 30, 11);
+    const PatchImage src = texture(40, 30, 11);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     struct DriverCase {
         const char* name;
-        Driver driver;
+        PatchDriver driver;
     };
     const DriverCase drivers[] = {{"DeNoiseHD", MP_calcPixelDeNoiseHD},
                                   {"HDSharpen", MP_calcPixelHDSharpen},
@@ -282,7 +282,7 @@ TEST(PatchOperators, NonFiniteStrengthOrScaleKeepsTheImage)
                                                     << (inPlace ? " in place" : ""));
                     auto params = sharpenParams(0.6f, 0.3f, kFullCurve);
                     (field ? params->previewscalingfactor : params->p[0][0]) = bad;
-                    const Image out = run(d.driver, 3, *params, src, inPlace);
+                    const PatchImage out = runPatchSharpen(d.driver, 3, *params, src, inPlace);
                     EXPECT_EQ(out.data, src.data);
                 }
 }

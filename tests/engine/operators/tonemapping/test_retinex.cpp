@@ -12,11 +12,11 @@ using namespace colourtest;
 
 namespace {
 
-std::vector<float> g_reports;
+std::vector<float> g_retinexReports;
 
-void recordReport(int, float fraction)
+void recordRetinexReport(int, float fraction)
 {
-    g_reports.push_back(fraction);
+    g_retinexReports.push_back(fraction);
 }
 
 std::unique_ptr<MP_Params> retinex(float quality, float intensity, float compression, float curve = 1.0f,
@@ -86,11 +86,11 @@ TEST(Retinex, ProgressOfTheCoreAndTheDriver)
     constexpr int w = 60, h = 40;
     const Image source = darkAndBright(w, h);
     MP_Init("", 3, 1920, 1080);
-    MP_SetProgressEngineReporter(recordReport);
+    MP_SetProgressEngineReporter(recordRetinexReport);
     g_iProgressStageId = 0;
     g_fProgressOffset = 0.0f;
     g_fProgressScale = 1.0f;
-    g_reports.clear();
+    g_retinexReports.clear();
     Image out(source.size(), 0);
     EXPECT_EQ(MP_calcPixelRetinex(w, h, const_cast<uint16_t*>(source.data()), out.data(), 6, 6,
                                   retinex(0.5f, 1.0f, 0.5f).get()),
@@ -100,9 +100,9 @@ TEST(Retinex, ProgressOfTheCoreAndTheDriver)
         expected.push_back(0.7f * (float)j / 9.0f);
     for (float f : {0.7f, 0.8f, 0.9f, 1.0f})
         expected.push_back(f);
-    ASSERT_EQ(g_reports.size(), expected.size());
+    ASSERT_EQ(g_retinexReports.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(g_reports[i], expected[i], 1e-6f) << i;
+        EXPECT_NEAR(g_retinexReports[i], expected[i], 1e-6f) << i;
     MP_SetProgressEngineReporter(nullptr);
     g_iProgressStageId = -1;
     MP_Release();

@@ -40,7 +40,7 @@ const QByteArray kEveryControl =
     "<combo visible=\"0\"/><geometry visible=\"0\"/><slider visible=\"0\"/></operator>"
     "</operators>";
 
-struct SScreenCase {
+struct SEffectScreenCase {
     int iScreenWidth;
     int iComboWidth;
     int iSpinWidth;
@@ -48,7 +48,7 @@ struct SScreenCase {
     const char* pTextureIcon;
 };
 
-class EffectPagesTest : public testing::TestWithParam<SScreenCase>
+class EffectPagesTest : public testing::TestWithParam<SEffectScreenCase>
 {
 protected:
     void build(int screenWidth)
@@ -72,7 +72,7 @@ protected:
 
 TEST_P(EffectPagesTest, ControlsByKindAndScreenStep)
 {
-    const SScreenCase& screen = GetParam();
+    const SEffectScreenCase& screen = GetParam();
     build(screen.iScreenWidth);
     const SPPEffectDesc& controls = desc(0);
     EXPECT_EQ(qobject_cast<QGroupBox*>(page(0))->title(), "Alles");
@@ -140,9 +140,9 @@ TEST_P(EffectPagesTest, ControlsByKindAndScreenStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSteps, EffectPagesTest,
-                         testing::Values(SScreenCase{1920, 173, 65, 24, "TextureSelect_050"},
-                                         SScreenCase{2560, 211, 76, 24, "TextureSelect_100"},
-                                         SScreenCase{3840, 248, 87, 32, "TextureSelect_150"}));
+                         testing::Values(SEffectScreenCase{1920, 173, 65, 24, "TextureSelect_050"},
+                                         SEffectScreenCase{2560, 211, 76, 24, "TextureSelect_100"},
+                                         SEffectScreenCase{3840, 248, 87, 32, "TextureSelect_150"}));
 
 class EffectPagesDefaultScreenTest : public EffectPagesTest
 {

@@ -19,7 +19,7 @@
 
 namespace {
 
-float positionOfZoom(float zoom) { return (zoom - 0.01f) / 29.99f; }
+float zoomPanelPosition(float zoom) { return (zoom - 0.01f) / 29.99f; }
 
 class ZoomPanelTest : public testing::Test
 {
@@ -101,8 +101,8 @@ TEST_F(ZoomPanelTest, PreviewAndPanelAgreeAfterOneRoundTrip)
     // From the panel: the preview shows the zoom and does not report back.
     panel->m_pSRZoomSizeUHDButton->click();
     EXPECT_EQ(previewZoom->getRelativeValue(), panel->m_pSRZoomSlider->getRelativeValue());
-    EXPECT_NEAR(panel->m_pSRZoomSlider->getRelativeValue(), positionOfZoom(2.0f), 1e-6f);
-    panel->m_pSRZoomSlider->setRelativeValue(positionOfZoom(1.37f));
+    EXPECT_NEAR(panel->m_pSRZoomSlider->getRelativeValue(), zoomPanelPosition(2.0f), 1e-6f);
+    panel->m_pSRZoomSlider->setRelativeValue(zoomPanelPosition(1.37f));
     panel->SRZoomSliderChanged();
     EXPECT_EQ(previewZoom->getRelativeValue(), panel->m_pSRZoomSlider->getRelativeValue());
     panel->m_pSRDestHeightSpinBox->setValue(1000);
@@ -114,19 +114,19 @@ TEST_F(ZoomPanelTest, PreviewAndPanelAgreeAfterOneRoundTrip)
     for (const float zoom : {0.731f, 2.25f, 30.0f}) {
         SCOPED_TRACE(zoom);
         laidOut.clear();
-        previewZoom->setRelativeValue(positionOfZoom(zoom));
+        previewZoom->setRelativeValue(zoomPanelPosition(zoom));
         preview.sliderValueUpdated();
         EXPECT_EQ(laidOut.count(), 1);
         EXPECT_EQ(previewZoom->getRelativeValue(), panel->m_pSRZoomSlider->getRelativeValue());
     }
     // At 3,000 % the width limit binds and both sliders snapped back to it.
     EXPECT_EQ(panel->m_pSRDestWidthSpinBox->value(), 4096);
-    EXPECT_NEAR(previewZoom->getRelativeValue(), positionOfZoom(4096.0f / 1920.0f), 1e-6f);
+    EXPECT_NEAR(previewZoom->getRelativeValue(), zoomPanelPosition(4096.0f / 1920.0f), 1e-6f);
 
     // Unbound, the preview's re-layout no longer reaches the panel.
     panel->setPreview(nullptr);
     const int width = panel->m_pSRDestWidthSpinBox->value();
-    previewZoom->setRelativeValue(positionOfZoom(1.0f));
+    previewZoom->setRelativeValue(zoomPanelPosition(1.0f));
     preview.sliderValueUpdated();
     EXPECT_EQ(panel->m_pSRDestWidthSpinBox->value(), width);
 }
