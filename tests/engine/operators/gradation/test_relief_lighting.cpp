@@ -46,7 +46,7 @@ double meanValue(const Image& image)
 // the rows of a round kernel of `radius`.
 std::unique_ptr<MP_Params> reliefParams(int radius)
 {
-    auto params = blankParams();
+    auto params = ::blankParams();
     params->unit_kernel_multiplier = 1.0f;
     params->kernel_exponent = 2.0f;
     MP_CalcKernelShapeTable(radius, params.get());

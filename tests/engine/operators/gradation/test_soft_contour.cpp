@@ -36,7 +36,7 @@ std::vector<uint16_t> planeOf(TaskFunc worker, const Image& image, int width, in
 
 std::unique_ptr<MP_Params> softRow(float radius, float strength, int curveRow, int blendRow, float opacity = 100.0f)
 {
-    auto params = blankParams();
+    auto params = colourtest::blankParams();
     params->p[0][0] = radius;
     params->p[1][0] = strength;
     setFlatCurve(params.get(), curveRow, 1.0f);

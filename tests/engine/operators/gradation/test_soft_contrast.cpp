@@ -29,7 +29,7 @@ Image halves()
 
 std::unique_ptr<MP_Params> soft(float smoothing, float strength, float opacity = 100.0f)
 {
-    auto params = blankParams();
+    auto params = colourtest::blankParams();
     params->p[0][0] = smoothing;
     params->p[1][0] = strength;
     setFlatCurve(params.get(), 2, 1.0f);
@@ -148,7 +148,7 @@ int runIter(IterKind kind, int threads, const MP_Params& base, Image& image, int
 
 std::unique_ptr<MP_Params> luminanceContrast(float strength, float radius, float brightness, float opacity = 100.0f)
 {
-    auto params = blankParams();
+    auto params = colourtest::blankParams();
     params->p[0][0] = strength;
     params->p[1][0] = radius;
     params->p[2][0] = brightness;
@@ -159,7 +159,7 @@ std::unique_ptr<MP_Params> luminanceContrast(float strength, float radius, float
 
 std::unique_ptr<MP_Params> astro(float strength, float radius, float opacity = 100.0f)
 {
-    auto params = blankParams();
+    auto params = colourtest::blankParams();
     params->p[0][0] = strength;
     params->p[1][0] = radius;
     params->p[2][1] = opacity;

@@ -48,7 +48,7 @@ Image whiteSquare()
 
 std::unique_ptr<MP_Params> erodeParams(float amount)
 {
-    auto params = blankParams();
+    auto params = ::blankParams();
     params->p[0][0] = amount;
     params->p[1][0] = 0.5f;
     flatCurve(*params, 2, 1.0f);
@@ -58,7 +58,7 @@ std::unique_ptr<MP_Params> erodeParams(float amount)
 
 std::unique_ptr<MP_Params> dopplerParams(float size)
 {
-    auto params = blankParams();
+    auto params = ::blankParams();
     params->p[0][0] = size;
     params->p[1][0] = 0.5f;
     flatCurve(*params, 2, 1.0f);
@@ -68,7 +68,7 @@ std::unique_ptr<MP_Params> dopplerParams(float size)
 
 std::unique_ptr<MP_Params> artifactsParams(float levels)
 {
-    auto params = blankParams();
+    auto params = ::blankParams();
     params->p[0][0] = 0.3f;
     params->p[1][0] = 0.5f;
     params->p[2][0] = levels;
@@ -78,7 +78,7 @@ std::unique_ptr<MP_Params> artifactsParams(float levels)
 
 std::unique_ptr<MP_Params> ditherParams(float levels)
 {
-    auto params = blankParams();
+    auto params = ::blankParams();
     params->p[0][0] = levels;
     params->p[1][1] = 100.0f;
     return params;
