@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <vector>
@@ -34,9 +35,17 @@ public:
 // launch, claim them one at a time from a counter, which costs far less than
 // a wake-up and a handle per band. Bands write disjoint data, so the order in
 // which they run changes no result.
+// The waiter counts only helpers that have actually joined the launch: a pool
+// thread that could not be created (no address space or threads left) never
+// runs its helper, and waiting for it would hang.
 class TaskGroup {
 public:
-    TaskGroup() { bands.reserve(256); }
+    TaskGroup()
+    {
+        bands.reserve(256);
+        for (Helper& helper : helpers)
+            helper.group = this;
+    }
 
     // Runs unclaimed bands until none is left; keeps the failure of the
     // earliest band in submission order.
@@ -59,8 +68,11 @@ public:
 
     std::vector<Band> bands;
     std::atomic<int> next{0};
-    std::atomic<int> helpersRunning{0};
     Helper helpers[MP_TASK_GROUPS];
+    std::mutex launchMutex;
+    std::condition_variable helpersDone;
+    bool launchOpen = false;
+    int helpersJoined = 0;
     std::mutex errorMutex;
     int failedBand = INT_MAX;
     std::exception_ptr error;
@@ -68,12 +80,18 @@ public:
 
 void Helper::run()
 {
+    // A helper that comes late finds the launch closed and leaves, or joins
+    // the group's next launch, which counts it like its own.
+    {
+        std::lock_guard<std::mutex> lock(group->launchMutex);
+        if (!group->launchOpen)
+            return;
+        ++group->helpersJoined;
+    }
     group->work();
-    // Groups live for the whole process, so the notification after the store
-    // never reaches freed memory, and the waiter does not return before every
-    // helper it started has come through here.
-    if (group->helpersRunning.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        group->helpersRunning.notify_one();
+    std::lock_guard<std::mutex> lock(group->launchMutex);
+    if (--group->helpersJoined == 0)
+        group->helpersDone.notify_one();
 }
 
 TaskGroup g_groups[MP_TASK_GROUPS];
@@ -104,20 +122,22 @@ void waitForTasksInGroup(int group)
     g.error = nullptr;
     const int threads = std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
     const int helpers = std::min(count, threads) - 1;
-    g.helpersRunning.store(helpers, std::memory_order_relaxed);
     QThreadPool* pool = QThreadPool::globalInstance();
-    for (int h = 0; h < helpers; ++h) {
-        g.helpers[h].group = &g;
-        pool->start(&g.helpers[h]);
+    if (helpers > 0) {
+        std::lock_guard<std::mutex> lock(g.launchMutex);
+        g.launchOpen = true;
     }
-    g.work();
-    // Helpers still queued have nothing left to claim: take them back.
     for (int h = 0; h < helpers; ++h)
-        if (pool->tryTake(&g.helpers[h]))
-            g.helpersRunning.fetch_sub(1, std::memory_order_relaxed);
-    for (int left = g.helpersRunning.load(std::memory_order_acquire); left != 0;
-         left = g.helpersRunning.load(std::memory_order_acquire))
-        g.helpersRunning.wait(left, std::memory_order_acquire);
+        pool->start(&g.helpers[h]);
+    g.work();
+    if (helpers > 0) {
+        // Helpers still queued have nothing left to claim: take them back.
+        for (int h = 0; h < helpers; ++h)
+            pool->tryTake(&g.helpers[h]);
+        std::unique_lock<std::mutex> lock(g.launchMutex);
+        g.launchOpen = false;
+        g.helpersDone.wait(lock, [&] { return g.helpersJoined == 0; });
+    }
     g.bands.clear();
     std::exception_ptr failure = std::move(g.error);
     g.error = nullptr;

@@ -2,9 +2,15 @@
 #include "engine/settings.h"
 #include "engine/task_runner.h"
 
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -161,4 +167,41 @@ TEST_F(TaskRunner, ShortTasksAreFreedOnlyAfterTheirThreadLetsGo)
         waitForTasks();
     }
     EXPECT_EQ(job.tasks.load(), launches * tasksPerLaunch);
+}
+
+// Runs a launch of 64 bands while no new thread can get its stack; 0 when
+// every row was written exactly once.
+int runBandsWithoutNewThreads()
+{
+    alarm(30);  // a launch waiting for a helper that never runs ends here, by signal
+    QThreadPool::globalInstance()->waitForDone();  // no idle pool thread left to help
+    // A stack size no stack cached from an ended thread has: each new thread
+    // needs a new mapping, which the cap below refuses.
+    QThreadPool::globalInstance()->setStackSize(24u << 20);
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t cap = pages * (rlim_t)sysconf(_SC_PAGESIZE) + (4u << 20);
+    rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+    std::vector<std::atomic<int>> rows(64);
+    CountJob job;
+    job.rowWrites = &rows;
+    TaskFuncParams templ{};
+    templ.job = &job;
+    MP_RunBands(countWorker, &templ, 64, 8);
+    for (auto& r : rows)
+        if (r.load() != 1)
+            return 1;
+    return 0;
+}
+
+// A pool thread that cannot be created never runs its share of a launch; the
+// launch still ends, on the threads it has.
+TEST_F(TaskRunner, LaunchEndsWhenNoPoolThreadCanBeCreated)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves address space of its own";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(runBandsWithoutNewThreads()), ::testing::ExitedWithCode(0), "");
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -118,6 +119,13 @@ TEST(TranslationFiles, ExtractionFindsEveryTextOfTheCodeFinished)
     }
 }
 
+// The series tools' removal question gets the number of unused images and of
+// exposures, for the translations that show them.
+const QSet<QString> kTextsFilledWithMarkersTheTranslationAdds = {
+    "Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?",
+    "Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?",
+};
+
 TEST(TranslationFiles, EveryEntryIsFinishedWithRealWords)
 {
     // Translations that read like a key: a tool tip key, a widget name, an
@@ -142,9 +150,13 @@ TEST(TranslationFiles, EveryEntryIsFinishedWithRealWords)
                 EXPECT_FALSE(keyLike.match(words).hasMatch())
                     << file.toStdString() << ": " << describe(message).toStdString() << " -> \""
                     << text.toStdString() << "\"";
-                // Placeholders the code fills must survive translation.
+                // Placeholders the code fills must survive translation. A few
+                // texts are filled with numbers their German original leaves
+                // out: there a translation may add the markers.
+                const bool mayAddMarkers = kTextsFilledWithMarkersTheTranslationAdds.contains(message.source);
                 for (const QString& marker : {QString("%1"), QString("%2"), QString("%3"), QString("%n")})
-                    EXPECT_EQ(message.source.contains(marker), text.contains(marker))
+                    if (!mayAddMarkers || message.source.contains(marker))
+                        EXPECT_EQ(message.source.contains(marker), text.contains(marker))
                         << file.toStdString() << ": " << describe(message).toStdString() << " -> \""
                         << text.toStdString() << "\"";
             }
