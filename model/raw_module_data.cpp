@@ -128,6 +128,12 @@ void rawRecordLog(const QString& line)
     std::fflush(stdout);
 }
 
+void rawRecordLogSkipped(const QString& name)
+{
+    rawRecordLog(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '") + name +
+                 QStringLiteral("'."));
+}
+
 QString rawRecordKey(const QString& name) { return QStringLiteral("Param/") + name; }
 
 }  // namespace
@@ -273,8 +279,7 @@ void SRawModuleData::WriteToSettings(EValueFloat eValue, QSettings& settings) co
 {
     const float* value = GetFloat(eValue);
     if (!value || !ActiveFloatValues().contains(eValue)) {
-        rawRecordLog(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '") +
-                     GetName(eValue) + QStringLiteral("'."));
+        rawRecordLogSkipped(GetName(eValue));
         return;
     }
     settings.setValue(rawRecordKey(GetName(eValue)), QVariant::fromValue(rawRecordClamp(*value)));
@@ -284,8 +289,7 @@ void SRawModuleData::WriteToSettings(EValueBool eValue, QSettings& settings) con
 {
     const int* value = GetBool(eValue);
     if (!value || !ActiveBoolValues().contains(eValue)) {
-        rawRecordLog(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '") +
-                     GetName(eValue) + QStringLiteral("'."));
+        rawRecordLogSkipped(GetName(eValue));
         return;
     }
     settings.setValue(rawRecordKey(GetName(eValue)), QVariant(*value != 0));
