@@ -1,7 +1,14 @@
 #include "model/raw_module_data.h"
 
+#include "engine/helper/helper_numbers.h"
+#include "model/raw_module_descriptors.h"
+
 #include <QSettings>
 #include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -112,6 +119,23 @@ const char* const kRawModuleFloatNames[SRawModuleData::kFloatValueCount] = {
 // Memory places of the effects 80..92, in id order.
 constexpr int kRawModuleEffectSlots[13] = {89, 90, 91, 92, 96, 97, 93, 94, 95, 98, 99, 100, 101};
 
+float rawRecordClamp(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+// One diagnostic line on standard output, Latin-1 as the log files are.
+void rawRecordLog(const QString& line)
+{
+    std::printf("%s\n", line.toLatin1().constData());
+    std::fflush(stdout);
+}
+
+void rawRecordLogSkipped(const QString& name)
+{
+    rawRecordLog(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '") + name +
+                 QStringLiteral("'."));
+}
+
+QString rawRecordKey(const QString& name) { return QStringLiteral("Param/") + name; }
+
 }  // namespace
 
 void SRawModuleData::SetNeutral()
@@ -161,6 +185,20 @@ const float* SRawModuleData::GetFloat(int eValue) const
     return slot < 0 ? nullptr : &fValues[slot];
 }
 
+int* SRawModuleData::GetBool(int eValue)
+{
+    switch (eValue) {
+    case eDISTORTION_AUTOFIT:
+        return &iAutoFit;
+    case ePANORAMA_MODE:
+        return &iPanoramaMode;
+    default:
+        return nullptr;
+    }
+}
+
+const int* SRawModuleData::GetBool(int eValue) const { return const_cast<SRawModuleData*>(this)->GetBool(eValue); }
+
 QString SRawModuleData::GetName(EValueFloat eValue)
 {
     const int id = static_cast<int>(eValue);
@@ -189,4 +227,133 @@ float SRawModuleData::ReadFloat(const QSettings& settings, const QString& key, f
 bool SRawModuleData::ReadBool(const QSettings& settings, const QString& key, bool bDefault)
 {
     return settings.value(key, bDefault).toBool();
+}
+
+void SRawModuleData::Reset()
+{
+    std::fill(std::begin(fValues), std::end(fValues), 0.0f);
+    iAutoFit = 0;
+    iPanoramaMode = 0;
+    strName.clear();
+    strHash.clear();
+    iType = 0;
+    iVersionMajor = 1;
+    iVersionMinor = 0;
+}
+
+void SRawModuleData::CopyValues(const SRawModuleData& source)
+{
+    std::copy(std::begin(source.fValues), std::end(source.fValues), std::begin(fValues));
+    iAutoFit = source.iAutoFit;
+    iPanoramaMode = source.iPanoramaMode;
+}
+
+bool SRawModuleData::IsEqual(const SRawModuleData& other) const
+{
+    for (int id = 0; id < kFloatValueCount; ++id) {
+        if (!Helper::IsEqualF(rawRecordClamp(*GetFloat(id)), rawRecordClamp(*other.GetFloat(id))))
+            return false;
+    }
+    for (int id = 0; id < kBoolValueCount; ++id) {
+        if ((*GetBool(id) != 0) != (*other.GetBool(id) != 0))
+            return false;
+    }
+    return true;
+}
+
+void SRawModuleData::Store(QSettings& settings) const
+{
+    settings.setValue(QStringLiteral("Header/iVersionMajor"), iVersionMajor);
+    settings.setValue(QStringLiteral("Header/iVersionMinor"), iVersionMinor);
+    settings.setValue(QStringLiteral("Header/strName"), strName);
+    settings.setValue(QStringLiteral("Header/strHash"), strHash);
+    settings.setValue(QStringLiteral("Header/iType"), iType);
+    rawRecordLog(QStringLiteral("SRawModuleData::Store() -> File: ") + settings.fileName());
+    for (int id = 0; id < kFloatValueCount; ++id)
+        WriteToSettings(static_cast<EValueFloat>(id), settings);
+    for (int id = 0; id < kBoolValueCount; ++id)
+        WriteToSettings(static_cast<EValueBool>(id), settings);
+}
+
+void SRawModuleData::WriteToSettings(EValueFloat eValue, QSettings& settings) const
+{
+    const float* value = GetFloat(eValue);
+    if (!value || !ActiveFloatValues().contains(eValue)) {
+        rawRecordLogSkipped(GetName(eValue));
+        return;
+    }
+    settings.setValue(rawRecordKey(GetName(eValue)), QVariant::fromValue(rawRecordClamp(*value)));
+}
+
+void SRawModuleData::WriteToSettings(EValueBool eValue, QSettings& settings) const
+{
+    const int* value = GetBool(eValue);
+    if (!value || !ActiveBoolValues().contains(eValue)) {
+        rawRecordLogSkipped(GetName(eValue));
+        return;
+    }
+    settings.setValue(rawRecordKey(GetName(eValue)), QVariant(*value != 0));
+}
+
+void SRawModuleData::Load(const QSettings& settings, const SRawModuleData& defaults)
+{
+    Reset();
+    iVersionMajor = settings.value(QStringLiteral("Header/iVersionMajor"), 0).toInt();
+    iVersionMinor = settings.value(QStringLiteral("Header/iVersionMinor"), 0).toInt();
+    strName = settings.value(QStringLiteral("Header/strName"), QString()).toString();
+    strHash = settings.value(QStringLiteral("Header/strHash"), QString()).toString();
+    iType = settings.value(QStringLiteral("Header/iType"), 0).toInt();
+    for (int id = 0; id < kFloatValueCount; ++id)
+        ReadFromSettings(static_cast<EValueFloat>(id), settings, defaults);
+    for (int id = 0; id < kBoolValueCount; ++id)
+        ReadFromSettings(static_cast<EValueBool>(id), settings, defaults);
+}
+
+void SRawModuleData::ReadFromSettings(EValueFloat eValue, const QSettings& settings, const SRawModuleData& defaults)
+{
+    float* value = GetFloat(eValue);
+    if (!value)
+        return;
+    const float fallback = rawRecordClamp(*defaults.GetFloat(eValue));
+    if (!ActiveFloatValues().contains(eValue)) {
+        *value = fallback;
+        return;
+    }
+    const float read = ReadFloat(settings, rawRecordKey(GetName(eValue)), fallback);
+    // A NaN in the file counts as missing: it would pass any clamp.
+    *value = std::isnan(read) ? fallback : rawRecordClamp(read);
+}
+
+void SRawModuleData::ReadFromSettings(EValueBool eValue, const QSettings& settings, const SRawModuleData& defaults)
+{
+    int* value = GetBool(eValue);
+    if (!value)
+        return;
+    const bool fallback = *defaults.GetBool(eValue) != 0;
+    if (!ActiveBoolValues().contains(eValue)) {
+        *value = fallback ? 1 : 0;
+        return;
+    }
+    *value = ReadBool(settings, rawRecordKey(GetName(eValue)), fallback) ? 1 : 0;
+}
+
+bool SRawModuleData::IsValid(const QString& expectedHash, int expectedType) const
+{
+    if (strName.isEmpty() || strHash.isEmpty()) {
+        rawRecordLog(QStringLiteral("strName isn't valid: ") + strName);
+        return false;
+    }
+    if (iType != expectedType) {
+        rawRecordLog(QStringLiteral("iType isn't valid: %1 - Expected: %2").arg(iType).arg(expectedType));
+        return false;
+    }
+    if (strHash != expectedHash) {
+        rawRecordLog(QStringLiteral("strHash isn't valid: ") + strHash);
+        return false;
+    }
+    if (iVersionMajor < 1) {
+        rawRecordLog(QStringLiteral("iVersionMajor isn't valid: %1").arg(iVersionMajor));
+        return false;
+    }
+    return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The RAW module's value record: the value catalogue (ids, names, the order
-// of the values in the record) and the value block. Every float value is
-// stored relative (0..1) over the range of the control that edits it.
-// The record's header and INI form belong to the RAW module and complete it
-// here.
+// of the values in the record), the value block, the header that names the
+// record and binds it to its file, and its INI form ([Header] and [Param]).
+// Every float value is stored relative (0..1) over the range of the control
+// that edits it; the record itself does not keep them in range, its readers
+// and writers clamp.
 
 #include <QString>
 
@@ -134,6 +135,39 @@ struct SRawModuleData {
     int iAutoFit = 0;       // "Automatisch einpassen"
     int iPanoramaMode = 0;  // "360-Grad Panorama-Modus"
 
+    // The header. A new record is in the reset state.
+    QString strName;  // display name (profile list, camera description)
+    QString strHash;  // binds the record to its file name, 32 lower-case hex digits when set
+    int iType = 0;    // 0 camera or project profile, 1 user profile
+    int iVersionMajor = 1;
+    int iVersionMinor = 0;
+
+    // Version 1.0, empty name and hash, type 0, every value 0.
+    void Reset();
+    // The value block alone; this record keeps its header.
+    void CopyValues(const SRawModuleData& source);
+    // The values only, each float clamped to 0..1 on both sides and compared
+    // with Helper::IsEqualF; bools as truth values. The header is ignored.
+    bool IsEqual(const SRawModuleData& other) const;
+
+    // Writes the header, then every active value into "Param" (floats
+    // clamped). Inactive values are skipped and no key is removed, so a key
+    // of an earlier save stays. Flushing is the settings object's.
+    void Store(QSettings& settings) const;
+    void WriteToSettings(EValueFloat eValue, QSettings& settings) const;
+    void WriteToSettings(EValueBool eValue, QSettings& settings) const;
+    // Replaces the whole record. Header keys missing from the file read as 0
+    // or empty (so a file without a header loads as version 0.0); active
+    // values missing from the file and every inactive value come from
+    // defaults, floats clamped.
+    void Load(const QSettings& settings, const SRawModuleData& defaults);
+    void ReadFromSettings(EValueFloat eValue, const QSettings& settings, const SRawModuleData& defaults);
+    void ReadFromSettings(EValueBool eValue, const QSettings& settings, const SRawModuleData& defaults);
+    // The header check of a loaded file: name and hash set, the expected type,
+    // the expected hash, a major version of at least 1, in this order. The
+    // first failure is logged and gives false.
+    bool IsValid(const QString& expectedHash, int expectedType) const;
+
     // Values by their place in the block (the RAW chain's numbering).
     float Value(int index) const { return index >= 0 && index < kValueCount ? fValues[index] : 0.0f; }
     void SetValue(int index, float value)
@@ -149,6 +183,9 @@ struct SRawModuleData {
     // The field of a float value; null for an id outside 0..100.
     float* GetFloat(int eValue);
     const float* GetFloat(int eValue) const;
+    // The field of a bool value (0 or 1); null for an id outside 0..1.
+    int* GetBool(int eValue);
+    const int* GetBool(int eValue) const;
     // "___UNKNOWN___" for any id outside the catalogue.
     static QString GetName(EValueFloat eValue);
     static QString GetName(EValueBool eValue);

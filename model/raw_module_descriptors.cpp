@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace {
 
 QVector<int> g_AvailableItems;
@@ -10,6 +12,8 @@ QVector<int> g_AvailableFloatValues;
 QVector<int> g_AvailableBoolValues;
 QVector<int> g_ActiveFloatValues;
 QVector<int> g_ActiveBoolValues;
+QVector<int> g_AvailableGroups;
+QVector<int> g_ActiveGroups;
 
 void addRegistryId(QVector<int>& list, int id)
 {
@@ -34,6 +38,32 @@ void AddAvailableFloatValue(int id) { addRegistryId(g_AvailableFloatValues, id);
 void AddAvailableBoolValue(int id) { addRegistryId(g_AvailableBoolValues, id); }
 void AddActiveFloatValue(int id) { addRegistryId(g_ActiveFloatValues, id); }
 void AddActiveBoolValue(int id) { addRegistryId(g_ActiveBoolValues, id); }
+const QVector<int>& AvailableGroups() { return g_AvailableGroups; }
+const QVector<int>& ActiveGroups() { return g_ActiveGroups; }
+void AddAvailableGroup(int group) { addRegistryId(g_AvailableGroups, group); }
+void AddActiveGroup(int group) { addRegistryId(g_ActiveGroups, group); }
+
+void CRawModuleContentManagement()
+{
+    const struct {
+        const char* pText;
+        qsizetype count;
+        qsizetype total;
+    } lines[] = {
+        {"Available items: ", g_AvailableItems.size(), kRawModuleControlIdCount},
+        {"Active items: ", g_ActiveItems.size(), g_AvailableItems.size()},
+        {"Available float-values: ", g_AvailableFloatValues.size(), SRawModuleData::kFloatValueCount},
+        {"Active float-values: ", g_ActiveFloatValues.size(), g_AvailableFloatValues.size()},
+        {"Available bool-values: ", g_AvailableBoolValues.size(), SRawModuleData::kBoolValueCount},
+        {"Active bool-values: ", g_ActiveBoolValues.size(), g_AvailableBoolValues.size()},
+        {"Available groups: ", g_AvailableGroups.size(), kRawModuleGroupCount},
+        {"Active groups: ", g_ActiveGroups.size(), g_AvailableGroups.size()},
+    };
+    for (const auto& line : lines)
+        std::printf("CRawModuleContentManagement() -> %s%lld/%lld\n", line.pText, static_cast<long long>(line.count),
+                    static_cast<long long>(line.total));
+    std::fflush(stdout);
+}
 
 template <>
 void SRawModuleValueDesc<SRawModuleData::EValueFloat>::SetActive() const

@@ -16,6 +16,9 @@
 // Control ids of the group layout that are not value controls.
 constexpr int kRawModuleSeparatorId = 107;
 constexpr int kRawModuleHeadlineId = 108;
+// Value and custom control ids run 0..105; the groups 0..10.
+constexpr int kRawModuleControlIdCount = 106;
+constexpr int kRawModuleGroupCount = 11;
 
 // Descriptors are values: copied and assigned member by member, never
 // deleted through a base pointer.
@@ -145,3 +148,15 @@ void AddAvailableFloatValue(int id);
 void AddAvailableBoolValue(int id);
 void AddActiveFloatValue(int id);
 void AddActiveBoolValue(int id);
+
+// The group lists of the same registry: groups that have items (filled by
+// the group data) and groups that hold an active control (the activation
+// pass).
+const QVector<int>& AvailableGroups();
+const QVector<int>& ActiveGroups();
+void AddAvailableGroup(int group);
+void AddActiveGroup(int group);
+
+// The content log: the size of every list of the registry against its total,
+// eight lines on standard output. The activation pass ends with it.
+void CRawModuleContentManagement();

@@ -8981,4 +8981,155 @@ Bericht: %9</translation>
         <translation>Diesen Stil wählen</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Entrauschen / Schärfen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Verzeichnung</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatische Adaption</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bildrauschen</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Bildschärfe</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Schwarzkorrektur</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV-Wert</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Helligkeit &amp; Kontrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Schatten &amp; Licht</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Farbfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Farb FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Farbkanäle</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Objektiv-Verzeichnung</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizont &amp; Perspektive</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Trapez-Korrektur</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspekt-Ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Bildrettung</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Spezial-Effekte</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
 </TS>

@@ -8981,4 +8981,155 @@ Rapport : %9</translation>
         <translation>Choisir ce style</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Débruitage / Netteté</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Adaptation chromatique</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bruit de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction des blancs</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Correction des noirs</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>Valeur EV</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Luminosité et contraste</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Ombres et lumières</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Correction des franges colorées</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Effets de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Distorsion de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon et perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Correction trapézoïdale</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Rapport d&apos;aspect</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Sauvetage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Effets spéciaux</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+</context>
 </TS>
