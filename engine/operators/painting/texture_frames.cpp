@@ -242,6 +242,54 @@ struct ProjectionTextureRows {
     }
 };
 
+// Pixels 0 .. a whole number of eights of a row whose start lies on 16
+// bytes, stored as MP_PlainRows stores them but around the cache: the
+// scratch plane is read only by the final copy, and the lines need not be
+// read before they are written. Returns the first column left.
+MP_AVX2 __attribute__((flatten)) int projectionStreamSpan(const ProjectionTextureRow& row, int width,
+                                                          const uint16_t* s, uint16_t* d)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m256 out[3];
+        row.effect8(x, s + 3 * (int64_t)x, out);
+        alignas(16) uint16_t packed[24];
+        mp_avx2::storeFloatPixels8(packed, out[0], out[1], out[2]);
+#pragma GCC unroll 3
+        for (int i = 0; i < 3; ++i)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(d + 3 * (int64_t)x + 8 * i),
+                             _mm_load_si128(reinterpret_cast<const __m128i*>(packed + 8 * i)));
+    }
+    return x;
+}
+
+// MP_PlainRows of the projection with the streamed spans where a row
+// allows them.
+void projectionPlainRows(const TaskFuncParams& task, const TextureFrameJob& job, uint32_t* texels)
+{
+    const ProjectionTextureRows rows{job, texels};
+    if (!MP_OperatorVectorPath() || job.width < 8) {
+        MP_PlainRows(task, rows);
+        return;
+    }
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t offset = (int64_t)y * job.width * 3;
+        uint16_t* d = job.destination + offset;
+        if ((reinterpret_cast<uintptr_t>(d) & 15) != 0) {
+            TaskFuncParams one = task;
+            one.rowBegin = y;
+            one.rowEnd = y + 1;
+            MP_PlainRows(one, rows);
+            continue;
+        }
+        const ProjectionTextureRow row = rows.at(y);
+        const uint16_t* src = job.source + offset;
+        for (int x = projectionStreamSpan(row, job.width, src, d); x < job.width; ++x)
+            mp_rows::plainPixel(row, x, src, d);
+    }
+    _mm_sfence();
+}
+
 // ---- vignette ----------------------------------------------------------------
 
 struct VignetteRow {
@@ -404,7 +452,7 @@ void MP_ProjectionWorker(TaskFuncParams task)
     const TextureFrameJob& job = MP_JobOf<TextureFrameJob>(task);
     if (job.slotData) {
         std::vector<uint32_t> texels((size_t)job.textureWidth);
-        MP_PlainRows(task, ProjectionTextureRows{job, texels.data()});
+        projectionPlainRows(task, job, texels.data());
     } else {
         MP_PlainRows(task, ProjectionRows{job});
     }
