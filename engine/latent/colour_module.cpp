@@ -1,6 +1,8 @@
 #include "engine/latent/colour_module.h"
 
 #include "engine/lookup_tables.h"
+#include "engine/operators/frame/fast_path.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
@@ -16,8 +18,9 @@ const float kColourModuleInv16 = 1.5259022e-5f;  // the float nearest 1 / 65535
 const int kColourModuleCubeSize = MP_CM_HSV_LEVELS * MP_CM_HSV_LEVELS * MP_CM_HSV_LEVELS;
 const int kColourModuleValueTableSize = 65536;
 
-// State of the last call, read by nothing outside a call.
-uint16_t g_colourModuleRGBTable[kColourModuleCubeSize];
+// State of the last call, read by nothing outside a call. One entry more
+// than the cube: the vector rows read each weight as four bytes.
+uint16_t g_colourModuleRGBTable[kColourModuleCubeSize + 1];
 float g_colourModuleValueTable[kColourModuleValueTableSize];
 double g_colourModuleLastEnd = 0.0;
 
@@ -140,10 +143,61 @@ void ColourModuleValueTableWorker(TaskFuncParams band)
         g_colourModuleValueTable[j] = ColourModuleValueFactor(threshold, (float)j * kColourModuleInv16);
 }
 
+// ColourModuleBoxWeight and the rest of a table entry for cells i .. i + 7,
+// the same operations with the branches as selects.
+MP_AVX2 void ColourModuleTableCells8(const ColourModuleSelection& s, int i)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const mp_avx2::Channels8 hsv = mp_avx2::loadPixels8(MP_CM_HSVTable + (size_t)i * 3);
+    const __m256 inv = _mm256_set1_ps(kColourModuleInv16);
+    __m256 hue = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(hsv.r), inv), _mm256_set1_ps(s.hueShift));
+    hue = _mm256_blendv_ps(hue, _mm256_sub_ps(hue, one), _mm256_cmp_ps(hue, one, _CMP_GE_OQ));
+    const __m256 sat = _mm256_mul_ps(_mm256_cvtepi32_ps(hsv.g), inv);
+    const __m256 hueMin = _mm256_set1_ps(s.hueMin), hueMax = _mm256_set1_ps(s.hueMax);
+    const __m256 satMin = _mm256_set1_ps(s.satMin), satMax = _mm256_set1_ps(s.satMax);
+    const __m256 hueSoft = _mm256_set1_ps(s.hueSoft), satSoft = _mm256_set1_ps(s.satSoft);
+    const __m256 outside = _mm256_or_ps(
+        _mm256_or_ps(_mm256_cmp_ps(hue, _mm256_set1_ps(s.hueMin - s.hueSoft), _CMP_LT_OQ),
+                     _mm256_cmp_ps(hue, _mm256_set1_ps(s.hueMax + s.hueSoft), _CMP_GT_OQ)),
+        _mm256_or_ps(_mm256_cmp_ps(sat, _mm256_set1_ps(s.satMin - s.satSoft), _CMP_LT_OQ),
+                     _mm256_cmp_ps(sat, _mm256_set1_ps(s.satMax + s.satSoft), _CMP_GT_OQ)));
+    const __m256 belowHue = _mm256_cmp_ps(hue, hueMin, _CMP_LT_OQ), aboveHue = _mm256_cmp_ps(hue, hueMax, _CMP_GT_OQ);
+    const __m256 belowSat = _mm256_cmp_ps(sat, satMin, _CMP_LT_OQ), aboveSat = _mm256_cmp_ps(sat, satMax, _CMP_GT_OQ);
+    const __m256 core = _mm256_and_ps(
+        _mm256_and_ps(_mm256_cmp_ps(hue, hueMin, _CMP_GE_OQ), _mm256_cmp_ps(hue, hueMax, _CMP_LE_OQ)),
+        _mm256_and_ps(_mm256_cmp_ps(sat, satMin, _CMP_GE_OQ), _mm256_cmp_ps(sat, satMax, _CMP_LE_OQ)));
+    const bool hueRamps = s.hueSoft > 0.0f, satRamps = s.satSoft > 0.0f;
+    __m256 hueRamp = one;
+    hueRamp = _mm256_blendv_ps(
+        hueRamp, hueRamps ? _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(hue, hueMax), hueSoft)) : zero, aboveHue);
+    hueRamp = _mm256_blendv_ps(
+        hueRamp, hueRamps ? _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(hueMin, hue), hueSoft)) : zero, belowHue);
+    __m256 satRamp = one;
+    satRamp = _mm256_blendv_ps(
+        satRamp, satRamps ? _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(sat, satMax), satSoft)) : zero, aboveSat);
+    satRamp = _mm256_blendv_ps(
+        satRamp, satRamps ? _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(satMin, sat), satSoft)) : zero, belowSat);
+    const __m256 ramp = _mm256_min_ps(hueRamp, satRamp);
+    __m256 w = _mm256_blendv_ps(_mm256_mul_ps(ramp, ramp), one, core);
+    w = _mm256_blendv_ps(w, zero, outside);
+    w = _mm256_mul_ps(w, _mm256_i32gather_ps(g_colourModuleValueTable, hsv.b, 4));
+    if (s.inverted)
+        w = _mm256_sub_ps(one, w);
+    const __m256i v = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(w, _mm256_set1_ps(65535.0f))),
+                                       _mm256_set1_epi32(0xFFFF));
+    const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(g_colourModuleRGBTable + i), packed);
+}
+
 void ColourModuleRGBTableWorker(TaskFuncParams band)
 {
     const ColourModuleSelection& s = ((const ColourModuleTableJob*)band.job)->selection;
     const int cellsPerRed = MP_CM_HSV_LEVELS * MP_CM_HSV_LEVELS;
+    if (MP_OperatorVectorPath()) {
+        for (int i = band.rowBegin * cellsPerRed; i < band.rowEnd * cellsPerRed; i += 8)
+            ColourModuleTableCells8(s, i);
+        return;
+    }
     for (int r = band.rowBegin; r < band.rowEnd; ++r) {
         for (int i = r * cellsPerRed; i < (r + 1) * cellsPerRed; ++i) {
             const uint16_t* hsv = MP_CM_HSVTable + (size_t)i * 3;
@@ -160,45 +214,166 @@ void ColourModuleRGBTableWorker(TaskFuncParams band)
     }
 }
 
+// One pixel of a layer. A pixel outside the selection keeps its value
+// (after the first layer source and destination are one buffer).
+inline void ColourModuleLayerPixel(const ColourModuleLayerJob& job, const uint16_t* in, uint16_t* out)
+{
+    const uint16_t weight = g_colourModuleRGBTable[ColourModuleCubeIndex(in)];
+    if (weight == 0) {
+        if (job.firstLayer && in != out) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
+        return;
+    }
+    const float t = (float)weight * kColourModuleInv16;
+    const float rIn = (float)in[0] * kColourModuleInv16;
+    const float gIn = (float)in[1] * kColourModuleInv16;
+    const float bIn = (float)in[2] * kColourModuleInv16;
+    float h, s, v;
+    MP_RGBtoHSV(rIn, gIn, bIn, &h, &s, &v);
+    h += job.hueShift;
+    if (h < 0.0f)
+        h += 1.0f;
+    if (h >= 1.0f)
+        h -= 1.0f;
+    s = ColourModuleClamp01((s + job.satShift - 0.5f) * job.satContrast + 0.5f);
+    v = ColourModuleClamp01(v + job.valShift);
+    float c[3] = {0.0f, 0.0f, 0.0f};
+    MP_HSVtoRGB(h, s, v, &c[0], &c[1], &c[2]);
+    const float cIn[3] = {rIn, gIn, bIn};
+    for (int k = 0; k < 3; ++k) {
+        const float mixed = ((c[k] - 0.5f) * job.valContrast + 0.5f) * t + (1.0f - t) * cIn[k];
+        out[k] = (uint16_t)(int)(ColourModuleClamp01(mixed) * 65535.0f);
+    }
+}
+
+// ColourModuleClamp01 with its NaN rule (NaN stays NaN).
+MP_AVX2 inline __m256 ColourModuleClamp8(__m256 x)
+{
+    const __m256 r = _mm256_blendv_ps(x, _mm256_set1_ps(1.0f), _mm256_cmp_ps(x, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
+    return _mm256_blendv_ps(r, _mm256_setzero_ps(), _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_LT_OQ));
+}
+
+// ColourModuleLayerPixel for pixels 0 .. count - 1 of a row, eight at a
+// time (the same operations in the same order, branches as selects); the
+// last count % 8 pixels go through the scalar form. Groups with no selected
+// pixel are only copied.
+MP_AVX2 void ColourModuleLayerRow8(const ColourModuleLayerJob& job, const uint16_t* in, uint16_t* out, int count)
+{
+    const __m256 inv = _mm256_set1_ps(kColourModuleInv16);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+    const __m256 tiny = _mm256_set1_ps(1e-20f);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    const int* table = reinterpret_cast<const int*>(g_colourModuleRGBTable);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const uint16_t* s = in + 3 * (int64_t)x;
+        uint16_t* d = out + 3 * (int64_t)x;
+        const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+        const __m256i index = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_slli_epi32(_mm256_srli_epi32(p.r, 9), 14),
+                             _mm256_slli_epi32(_mm256_srli_epi32(p.g, 9), 7)),
+            _mm256_srli_epi32(p.b, 9));
+        const __m256i weight = _mm256_and_si256(_mm256_i32gather_epi32(table, index, 2), low16);
+        // Most groups select nothing: they are only copied.
+        if (_mm256_testz_si256(weight, weight)) {
+            if (s != d) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16)));
+            }
+            continue;
+        }
+        const __m256i unselected = _mm256_cmpeq_epi32(weight, _mm256_setzero_si256());
+        const __m256 t = _mm256_mul_ps(_mm256_cvtepi32_ps(weight), inv);
+        const __m256 rIn = _mm256_mul_ps(_mm256_cvtepi32_ps(p.r), inv);
+        const __m256 gIn = _mm256_mul_ps(_mm256_cvtepi32_ps(p.g), inv);
+        const __m256 bIn = _mm256_mul_ps(_mm256_cvtepi32_ps(p.b), inv);
+        // MP_RGBtoHSV.
+        __m256 r = rIn, g = gIn, b = bIn, k = zero;
+        const __m256 swapGB = _mm256_cmp_ps(g, b, _CMP_LT_OQ);
+        {
+            const __m256 g1 = _mm256_blendv_ps(g, b, swapGB), b1 = _mm256_blendv_ps(b, g, swapGB);
+            g = g1;
+            b = b1;
+            k = _mm256_blendv_ps(k, _mm256_set1_ps(-1.0f), swapGB);
+        }
+        const __m256 swapRG = _mm256_cmp_ps(r, g, _CMP_LT_OQ);
+        {
+            const __m256 r1 = _mm256_blendv_ps(r, g, swapRG), g1 = _mm256_blendv_ps(g, r, swapRG);
+            r = r1;
+            g = g1;
+            k = _mm256_blendv_ps(k, _mm256_sub_ps(_mm256_set1_ps(-1.0f / 3.0f), k), swapRG);
+        }
+        const __m256 chroma = _mm256_sub_ps(r, _mm256_min_ps(g, b));
+        __m256 h = _mm256_add_ps(k, _mm256_div_ps(_mm256_sub_ps(g, b),
+                                                 _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(6.0f), chroma), tiny)));
+        h = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), h);
+        __m256 sat = _mm256_div_ps(chroma, _mm256_add_ps(r, tiny));
+        __m256 val = r;
+        // The layer's move.
+        h = _mm256_add_ps(h, _mm256_set1_ps(job.hueShift));
+        h = _mm256_blendv_ps(h, _mm256_add_ps(h, one), _mm256_cmp_ps(h, zero, _CMP_LT_OQ));
+        h = _mm256_blendv_ps(h, _mm256_sub_ps(h, one), _mm256_cmp_ps(h, one, _CMP_GE_OQ));
+        sat = ColourModuleClamp8(_mm256_add_ps(
+            _mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(sat, _mm256_set1_ps(job.satShift)), half),
+                          _mm256_set1_ps(job.satContrast)),
+            half));
+        val = ColourModuleClamp8(_mm256_add_ps(val, _mm256_set1_ps(job.valShift)));
+        // MP_HSVtoRGB: black where the sector is not 0 .. 5, grey at saturation 0.
+        const __m256 h6 = _mm256_mul_ps(_mm256_set1_ps(6.0f), h);
+        const __m256 fi = _mm256_floor_ps(h6);
+        const __m256 f = _mm256_sub_ps(h6, fi);
+        const __m256 pp = _mm256_mul_ps(val, _mm256_sub_ps(one, sat));
+        const __m256 qq = _mm256_mul_ps(val, _mm256_sub_ps(one, _mm256_mul_ps(sat, f)));
+        const __m256 tt = _mm256_mul_ps(val, _mm256_sub_ps(one, _mm256_mul_ps(sat, _mm256_sub_ps(one, f))));
+        __m256 c[3] = {zero, zero, zero};
+        const __m256 rows[6][3] = {{val, tt, pp}, {qq, val, pp}, {pp, val, tt},
+                                   {pp, qq, val}, {tt, pp, val}, {val, pp, qq}};
+#pragma GCC unroll 6
+        for (int sector = 0; sector < 6; ++sector) {
+            const __m256 here = _mm256_cmp_ps(fi, _mm256_set1_ps((float)sector), _CMP_EQ_OQ);
+#pragma GCC unroll 3
+            for (int ch = 0; ch < 3; ++ch)
+                c[ch] = _mm256_blendv_ps(c[ch], rows[sector][ch], here);
+        }
+        const __m256 grey = _mm256_cmp_ps(sat, zero, _CMP_EQ_OQ);
+        const __m256 cIn[3] = {rIn, gIn, bIn};
+        const __m256i original[3] = {p.r, p.g, p.b};
+        __m256i result[3];
+        const __m256 rest = _mm256_sub_ps(one, t);
+        const __m256 contrast = _mm256_set1_ps(job.valContrast);
+#pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m256 colour = _mm256_blendv_ps(c[ch], val, grey);
+            const __m256 mixed = _mm256_add_ps(
+                _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(colour, half), contrast), half), t),
+                _mm256_mul_ps(rest, cIn[ch]));
+            result[ch] = _mm256_blendv_epi8(mp_avx2::toChannel(mixed), original[ch], unselected);
+        }
+        mp_avx2::storePixels8(d, result[0], result[1], result[2]);
+    }
+    for (; x < count; ++x)
+        ColourModuleLayerPixel(job, in + 3 * (int64_t)x, out + 3 * (int64_t)x);
+}
+
 // Rows taskIndex, taskIndex + n, ...: results depend on no band border.
 void ColourModuleLayerWorker(TaskFuncParams task)
 {
     const ColourModuleLayerJob& job = *(const ColourModuleLayerJob*)task.job;
     const int64_t rowLength = (int64_t)job.width * 3;
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.taskIndex; y < job.height; y += task.taskCount) {
         const uint16_t* in = job.source + y * rowLength;
         uint16_t* out = job.destination + y * rowLength;
-        for (int x = 0; x < job.width; ++x, in += 3, out += 3) {
-            const uint16_t weight = g_colourModuleRGBTable[ColourModuleCubeIndex(in)];
-            if (weight == 0) {
-                if (job.firstLayer && in != out) {
-                    out[0] = in[0];
-                    out[1] = in[1];
-                    out[2] = in[2];
-                }
-                continue;
-            }
-            const float t = (float)weight * kColourModuleInv16;
-            const float rIn = (float)in[0] * kColourModuleInv16;
-            const float gIn = (float)in[1] * kColourModuleInv16;
-            const float bIn = (float)in[2] * kColourModuleInv16;
-            float h, s, v;
-            MP_RGBtoHSV(rIn, gIn, bIn, &h, &s, &v);
-            h += job.hueShift;
-            if (h < 0.0f)
-                h += 1.0f;
-            if (h >= 1.0f)
-                h -= 1.0f;
-            s = ColourModuleClamp01((s + job.satShift - 0.5f) * job.satContrast + 0.5f);
-            v = ColourModuleClamp01(v + job.valShift);
-            float c[3] = {0.0f, 0.0f, 0.0f};
-            MP_HSVtoRGB(h, s, v, &c[0], &c[1], &c[2]);
-            const float cIn[3] = {rIn, gIn, bIn};
-            for (int k = 0; k < 3; ++k) {
-                const float mixed = ((c[k] - 0.5f) * job.valContrast + 0.5f) * t + (1.0f - t) * cIn[k];
-                out[k] = (uint16_t)(int)(ColourModuleClamp01(mixed) * 65535.0f);
-            }
+        if (vector) {
+            ColourModuleLayerRow8(job, in, out, job.width);
+            continue;
         }
+        for (int x = 0; x < job.width; ++x)
+            ColourModuleLayerPixel(job, in + 3 * (int64_t)x, out + 3 * (int64_t)x);
     }
 }
 

@@ -24,6 +24,7 @@ float3 fabricEffect(const MP_ReliefJob& job, int x, int y)
 // the same operations in the same order. `greens` holds the row's texture
 // green blended between its two texel rows, one entry a texel column (the
 // vertical step of the 8-bit sampler), and 0 at entry textureWidth.
+template <bool Stream>
 MP_AVX2 void fabricSpan8(const MP_ReliefJob& job, const int32_t* greens, int x, int y, uint16_t* out)
 {
     const __m256i one14 = _mm256_set1_epi32(16384);
@@ -49,7 +50,17 @@ MP_AVX2 void fabricSpan8(const MP_ReliefJob& job, const int32_t* greens, int x, 
     const __m256 strength = _mm256_set1_ps(job.strength);
     const __m256 k = _mm256_add_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), strength),
                                    _mm256_mul_ps(_mm256_mul_ps(t, _mm256_set1_ps(job.shade)), strength));
-    mp_avx2::storeFloatPixels8(out + 3 * x, _mm256_mul_ps(red, k), _mm256_mul_ps(grn, k), _mm256_mul_ps(blu, k));
+    if constexpr (Stream) {
+        // Packed in registers, then written around the cache.
+        alignas(16) uint16_t packed[24];
+        mp_avx2::storeFloatPixels8(packed, _mm256_mul_ps(red, k), _mm256_mul_ps(grn, k), _mm256_mul_ps(blu, k));
+#pragma GCC unroll 3
+        for (int i = 0; i < 3; ++i)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(out + 3 * x + 8 * i),
+                             _mm_load_si128(reinterpret_cast<const __m128i*>(packed + 8 * i)));
+    } else {
+        mp_avx2::storeFloatPixels8(out + 3 * x, _mm256_mul_ps(red, k), _mm256_mul_ps(grn, k), _mm256_mul_ps(blu, k));
+    }
 }
 
 // The direct step over the task's rows, eight pixels at a time, for a
@@ -64,11 +75,20 @@ void fabricDirectRows(const TaskFuncParams& task, const MP_ReliefJob& job)
                                  : ((int)job.texture[cy.i0 + 3 * (size_t)c + 1] * (16384 - cy.weight) +
                                     (int)job.texture[cy.i1 + 3 * (size_t)c + 1] * cy.weight) >> 6;
         uint16_t* out = job.destination + (int64_t)y * job.width * 3;
+        // The scratch plane is read only by the final copy: where the row
+        // starts on 16 bytes, its whole spans bypass the cache, which
+        // saves reading every line before it is written.
+        int x = 0;
+        if ((reinterpret_cast<uintptr_t>(out) & 15) == 0) {
+            for (; x + 8 <= job.width; x += 8)
+                fabricSpan8<true>(job, greens.data(), x, y, out);
+        }
         // The last span overlaps the one before where the width is not a
         // multiple of eight; it writes the same values again.
-        for (int x = 0; x < job.width; x += 8)
-            fabricSpan8(job, greens.data(), x + 8 <= job.width ? x : job.width - 8, y, out);
+        for (; x < job.width; x += 8)
+            fabricSpan8<false>(job, greens.data(), x + 8 <= job.width ? x : job.width - 8, y, out);
     }
+    _mm_sfence();
 }
 
 int runFabric(int width, int height, const uint16_t* source, uint16_t* destination, MP_Params* params, int first,

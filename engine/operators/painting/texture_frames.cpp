@@ -15,11 +15,13 @@
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "engine/shared_tables.h"
+#include "engine/texture_store.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,10 @@ struct TextureFrameJob : MP_TextureOverlayJob {
     // The eight-pixel spans may run: both images have two columns or more
     // and few enough values for 32-bit element offsets.
     bool vectorSpans = false;
+    // Projection's spans read the slot's own data (8- or 16-bit RGB) a row
+    // at a time instead of a widened copy of it.
+    const void* slotData = nullptr;
+    int slotBytes = 0;
 };
 
 // Whether an image of this size can be sampled by the eight-pixel spans.
@@ -111,8 +117,12 @@ struct ProjectionRow {
         unsigned short r16, g16;
         MP_getPixelBilinearRGS((float)job.textureWidth * u, (float)job.textureHeight * v, job.textureWidth,
                                job.textureHeight, job.texture, &r16, &g16);
-        const float R = MP_ChannelToFloat(r16);
-        const float G = MP_ChannelToFloat(g16);
+        return shade(u, MP_ChannelToFloat(r16), MP_ChannelToFloat(g16));
+    }
+
+    // The colour at column u from the wall's red R and green G there.
+    float3 shade(float u, float R, float G) const
+    {
         const float q = 1.0f / (job.enlargement + 1.0f + G);
         float px = (u - 0.5f) * q + 0.5f;
         float py = (v - 0.5f) * q + 0.5f;
@@ -130,17 +140,68 @@ struct ProjectionRow {
     }
 };
 
-// The same operations eight pixels at a time.
-struct ProjectionVectorRow : ProjectionRow {
+struct ProjectionRows {
+    const TextureFrameJob& job;
+    ProjectionRow at(int y) const { return ProjectionRow{job, (float)y / (float)job.height}; }
+};
+
+// Red and green of texel column c blended between the row's two texel rows
+// (the sampler's vertical step on the widened values), red in the low half.
+// The horizontal step then reads two entries instead of a 2 x 2 cell, and
+// the slot is read in place.
+void projectionTextureRow(const TextureFrameJob& job, float ty, uint32_t* out)
+{
+    int y0, y1;
+    const int wy = mp_sampler_detail::fixedFraction(mp_sampler_detail::clampAxis(ty, job.textureHeight, &y0, &y1));
+    const size_t rowValues = (size_t)job.textureWidth * 3;
+    if (job.slotBytes == 3) {
+        const auto* top = static_cast<const uint8_t*>(job.slotData) + (size_t)y0 * rowValues;
+        const auto* bottom = static_cast<const uint8_t*>(job.slotData) + (size_t)y1 * rowValues;
+        for (int c = 0; c < job.textureWidth; ++c) {
+            const int r = ((top[3 * c] << 8) * (16384 - wy) + (bottom[3 * c] << 8) * wy) >> 14;
+            const int g = ((top[3 * c + 1] << 8) * (16384 - wy) + (bottom[3 * c + 1] << 8) * wy) >> 14;
+            out[c] = (uint32_t)r | ((uint32_t)g << 16);
+        }
+    } else {
+        const auto* top = static_cast<const uint16_t*>(job.slotData) + (size_t)y0 * rowValues;
+        const auto* bottom = static_cast<const uint16_t*>(job.slotData) + (size_t)y1 * rowValues;
+        for (int c = 0; c < job.textureWidth; ++c) {
+            const int r = ((int)top[3 * c] * (16384 - wy) + (int)bottom[3 * c] * wy) >> 14;
+            const int g = ((int)top[3 * c + 1] * (16384 - wy) + (int)bottom[3 * c + 1] * wy) >> 14;
+            out[c] = (uint32_t)r | ((uint32_t)g << 16);
+        }
+    }
+}
+
+// The projection row over a row of projectionTextureRow: the same values
+// as ProjectionRow's texture sample.
+struct ProjectionTextureRow : ProjectionRow {
+    const uint32_t* texels;
+
+    float3 operator()(int x, float3 c) const
+    {
+        const float u = (float)x * (1.0f / (float)job.width);
+        int x0, x1;
+        const int wx = mp_sampler_detail::fixedFraction(
+            mp_sampler_detail::clampAxis((float)job.textureWidth * u, job.textureWidth, &x0, &x1));
+        const uint32_t left = texels[x0], right = texels[x1];
+        const int r16 = ((int)(left & 0xFFFF) * (16384 - wx) + (int)(right & 0xFFFF) * wx) >> 14;
+        const int g16 = ((int)(left >> 16) * (16384 - wx) + (int)(right >> 16) * wx) >> 14;
+        return shade(u, MP_ChannelToFloat((uint16_t)r16), MP_ChannelToFloat((uint16_t)g16));
+    }
+
     MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const
     {
         using namespace mp_sampler_avx2;
         const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
         const __m256 u = _mm256_mul_ps(textureFrameColumns8(x), _mm256_set1_ps(1.0f / (float)job.width));
-        __m256i r16 = _mm256_setzero_si256(), g16 = _mm256_setzero_si256(), unused = _mm256_setzero_si256();
-        addBilinear8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u),
-                     _mm256_set1_ps((float)job.textureHeight * v), job.textureWidth, job.textureHeight, job.texture,
-                     _mm256_set1_epi32(-1), r16, g16, unused);
+        const Axis8 ax = clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u), job.textureWidth);
+        const int* base = reinterpret_cast<const int*>(texels);
+        const __m256i left = _mm256_i32gather_epi32(base, ax.i0, 4);
+        const __m256i right = _mm256_i32gather_epi32(base, ax.i1, 4);
+        const __m256i low = _mm256_set1_epi32(0xFFFF);
+        const __m256i r16 = blend14(_mm256_and_si256(left, low), _mm256_and_si256(right, low), ax.weight);
+        const __m256i g16 = blend14(_mm256_srli_epi32(left, 16), _mm256_srli_epi32(right, 16), ax.weight);
         const __m256 R = mp_avx2::channelToFloat(r16);
         const __m256 G = mp_avx2::channelToFloat(g16);
         const __m256 q = _mm256_div_ps(one, _mm256_add_ps(_mm256_set1_ps(job.enlargement + 1.0f), G));
@@ -168,16 +229,66 @@ struct ProjectionVectorRow : ProjectionRow {
     }
 };
 
-template <class Row>
-struct ProjectionRowsOf {
+// Rows for the spans; `texels` is the task's own row of textureWidth
+// entries, refilled for every row.
+struct ProjectionTextureRows {
     const TextureFrameJob& job;
-    Row at(int y) const
+    uint32_t* texels;
+    ProjectionTextureRow at(int y) const
     {
         const ProjectionRow row{job, (float)y / (float)job.height};
-        return Row{row};
+        projectionTextureRow(job, (float)job.textureHeight * row.v, texels);
+        return ProjectionTextureRow{row, texels};
     }
 };
-using ProjectionRows = ProjectionRowsOf<ProjectionRow>;
+
+// Pixels 0 .. a whole number of eights of a row whose start lies on 16
+// bytes, stored as MP_PlainRows stores them but around the cache: the
+// scratch plane is read only by the final copy, and the lines need not be
+// read before they are written. Returns the first column left.
+MP_AVX2 __attribute__((flatten)) int projectionStreamSpan(const ProjectionTextureRow& row, int width,
+                                                          const uint16_t* s, uint16_t* d)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m256 out[3];
+        row.effect8(x, s + 3 * (int64_t)x, out);
+        alignas(16) uint16_t packed[24];
+        mp_avx2::storeFloatPixels8(packed, out[0], out[1], out[2]);
+#pragma GCC unroll 3
+        for (int i = 0; i < 3; ++i)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(d + 3 * (int64_t)x + 8 * i),
+                             _mm_load_si128(reinterpret_cast<const __m128i*>(packed + 8 * i)));
+    }
+    return x;
+}
+
+// MP_PlainRows of the projection with the streamed spans where a row
+// allows them.
+void projectionPlainRows(const TaskFuncParams& task, const TextureFrameJob& job, uint32_t* texels)
+{
+    const ProjectionTextureRows rows{job, texels};
+    if (!MP_OperatorVectorPath() || job.width < 8) {
+        MP_PlainRows(task, rows);
+        return;
+    }
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t offset = (int64_t)y * job.width * 3;
+        uint16_t* d = job.destination + offset;
+        if ((reinterpret_cast<uintptr_t>(d) & 15) != 0) {
+            TaskFuncParams one = task;
+            one.rowBegin = y;
+            one.rowEnd = y + 1;
+            MP_PlainRows(one, rows);
+            continue;
+        }
+        const ProjectionTextureRow row = rows.at(y);
+        const uint16_t* src = job.source + offset;
+        for (int x = projectionStreamSpan(row, job.width, src, d); x < job.width; ++x)
+            mp_rows::plainPixel(row, x, src, d);
+    }
+    _mm_sfence();
+}
 
 // ---- vignette ----------------------------------------------------------------
 
@@ -236,15 +347,35 @@ struct VignetteRows {
 
 using TextureFrameSetup = void (*)(TextureFrameJob*, MP_Params*);
 
+// Whether the vector spans can read the slot in place (projection): the
+// slot holds 8- or 16-bit RGB and both images suit the spans.
+bool textureFrameReadsSlot(int slot, int width, int height, TextureFrameJob* job)
+{
+    const void* data = slot >= 0 ? MP_GetTextureData(slot) : nullptr;
+    const int tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
+    const int bytes = MP_GetTextureBytesPerPixel(slot);
+    if (!data || tw <= 0 || th <= 0 || (bytes != 3 && bytes != 6) || !MP_OperatorVectorPath() ||
+        !textureFrameSpansFit(width, height) || !textureFrameSpansFit(tw, th))
+        return false;
+    job->slotData = data;
+    job->slotBytes = bytes;
+    job->textureWidth = tw;
+    job->textureHeight = th;
+    return true;
+}
+
 int runTextureFrame(int slot, int layerRow, TaskFunc masked, TaskFunc plain, TextureFrameSetup setup, int width,
-                    int height, uint16_t* source, uint16_t* destination, MP_Params* params, TextureFrameJob* job)
+                    int height, uint16_t* source, uint16_t* destination, MP_Params* params, TextureFrameJob* job,
+                    bool slotRows = false)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    const bool inPlaceTexture = slotRows && textureFrameReadsSlot(slot, width, height, job);
     std::unique_ptr<uint16_t, void (*)(void*)> texture(
-        MP_WidenedTextureCopy(slot, &job->textureWidth, &job->textureHeight), MP_FreeOperatorPlane);
+        inPlaceTexture ? nullptr : MP_WidenedTextureCopy(slot, &job->textureWidth, &job->textureHeight),
+        MP_FreeOperatorPlane);
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
-    auto* scratch = static_cast<uint16_t*>(texture ? MP_GetBuffer(imageBytes) : nullptr);
+    auto* scratch = static_cast<uint16_t*>(texture || inPlaceTexture ? MP_GetBuffer(imageBytes) : nullptr);
     if (!scratch)
         return MP_OUTOFMEMORY;
     job->width = width;
@@ -308,19 +439,23 @@ void MP_FilmframeWorker(TaskFuncParams task)
 void MP_ProjectionBlendWorker(TaskFuncParams task)
 {
     const TextureFrameJob& job = MP_JobOf<TextureFrameJob>(task);
-    if (job.vectorSpans)
-        MP_MaskedRows(task, ProjectionRowsOf<ProjectionVectorRow>{job});
-    else
+    if (job.slotData) {
+        std::vector<uint32_t> texels((size_t)job.textureWidth);
+        MP_MaskedRows(task, ProjectionTextureRows{job, texels.data()});
+    } else {
         MP_MaskedRows(task, ProjectionRows{job});
+    }
 }
 
 void MP_ProjectionWorker(TaskFuncParams task)
 {
     const TextureFrameJob& job = MP_JobOf<TextureFrameJob>(task);
-    if (job.vectorSpans)
-        MP_PlainRows(task, ProjectionRowsOf<ProjectionVectorRow>{job});
-    else
+    if (job.slotData) {
+        std::vector<uint32_t> texels((size_t)job.textureWidth);
+        projectionPlainRows(task, job, texels.data());
+    } else {
         MP_PlainRows(task, ProjectionRows{job});
+    }
 }
 
 void MP_VignetteTextureBlendWorker(TaskFuncParams task)
@@ -352,7 +487,8 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short* sourc
     (void)destinationBytesPerPixel;
     TextureFrameJob job;
     return runTextureFrame(MP_PaintingTextureSlot(params->p[0][0], 6, 340), 4, MP_ProjectionBlendWorker,
-                           MP_ProjectionWorker, setProjection, width, height, source, destination, params, &job);
+                           MP_ProjectionWorker, setProjection, width, height, source, destination, params, &job,
+                           true);
 }
 
 int MP_calcPixelStructureVignette(int width, int height, unsigned short* source, unsigned short* destination,

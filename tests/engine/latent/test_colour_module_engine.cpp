@@ -1,5 +1,6 @@
 #include "engine/engine_init.h"
 #include "engine/latent/colour_module.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/pixel_math.h"
 #include "engine/settings.h"
 
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -280,4 +282,93 @@ TEST_F(ColourModuleEngine, PickabilityMask)
     ASSERT_EQ(MP_CM_CreateGrey16MaskByPickablilty(0.0f, 1.0f, 0.0f, 1.0f, src, mask, 4, 1), 0);
     EXPECT_EQ(mask[0], 0);
     EXPECT_EQ(mask[1], 0);
+}
+
+namespace {
+
+// Random colours with the awkward ones mixed in: black, white, greys, pure
+// and near-pure hues, channels one apart.
+std::vector<uint16_t> awkwardColours(int pixels, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const uint16_t special[] = {0, 1, 2, 255, 256, 511, 512, 32767, 32768, 65023, 65024, 65534, 65535};
+    std::vector<uint16_t> p((size_t)pixels * 3);
+    for (int i = 0; i < pixels; ++i) {
+        uint16_t* q = &p[(size_t)i * 3];
+        const unsigned kind = random() % 4;
+        for (int c = 0; c < 3; ++c)
+            q[c] = kind == 0 ? special[random() % std::size(special)] : (uint16_t)(random() & 0xFFFF);
+        if (kind == 1)
+            q[1] = q[2] = q[0];
+        else if (kind == 2)
+            q[random() % 3] = (uint16_t)(q[0] ^ 1);
+    }
+    return p;
+}
+
+}  // namespace
+
+// The eight-pixel rows give the reference form's bits, for layers that
+// select little or everything (inverted), with moves up to their extremes.
+TEST_F(ColourModuleEngine, FastRowsGiveTheReferenceBits)
+{
+    const int w = 61, h = 37;
+    const std::vector<uint16_t> src = awkwardColours(w * h, 77);
+    struct Layer {
+        float hMin, hMax, sMin, sMax, threshold, softness;
+        int inverted;
+        float dstHue, dstSat, dstVal, satContrast, valContrast;
+    };
+    const Layer layers[] = {
+        {0.9f, 0.1f, 0.2f, 1.0f, 0.3f, 0.5f, 0, 0.6f, 0.5f, 0.6f, 0.2f, 0.8f},
+        {0.3f, 0.45f, 0.0f, 1.0f, 0.0f, 0.0f, 1, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f},
+        {0.0f, 1.0f, 0.0f, 1.0f, 0.5f, 1.0f, 1, 0.99f, 1.0f, 0.0f, 0.0f, 1.0f},
+        {0.5f, 0.7f, 0.1f, 0.9f, 0.2f, 0.3f, 0, 0.2f, 0.7f, 0.5f, 0.7f, 0.3f},
+        {0.2f, 0.6f, 0.0f, 1.0f, 0.0f, 0.8f, 1, 1.0f, -0.4f, 1.5f, 3.0f, 2.0f},
+    };
+    for (const Layer& l : layers) {
+        std::vector<uint16_t> tables[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            MP_SetOperatorFastPath(fast == 1);
+            MP_CM_CreateValueTable(l.threshold);
+            MP_CM_CreateRGBTable(l.hMin, l.hMax, l.sMin, l.sMax, l.threshold, l.softness, l.inverted);
+            tables[fast].assign(MP_CM_GetRGBTable(), MP_CM_GetRGBTable() + 128 * 128 * 128);
+        }
+        EXPECT_EQ(tables[1], tables[0]) << l.hMin << " .. " << l.hMax;
+    }
+    for (bool inPlace : {false, true}) {
+        std::vector<uint16_t> results[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            MP_SetOperatorFastPath(fast == 1);
+            std::vector<uint16_t> in = src, out(src.size(), 7);
+            MP_CMParams params;
+            params.mode = eRESULT;
+            MP_CM_ClearParams(&params);
+            for (size_t i = 0; i < std::size(layers); ++i) {
+                const Layer& l = layers[i];
+                params.active[i] = 1;
+                params.m_fSrcHueMin[i] = l.hMin;
+                params.m_fSrcHueMax[i] = l.hMax;
+                params.m_fSrcSatMin[i] = l.sMin;
+                params.m_fSrcSatMax[i] = l.sMax;
+                params.m_fSrcVal[i] = l.threshold;
+                params.m_fSrcSoftness[i] = l.softness;
+                params.m_bInverted[i] = l.inverted;
+                params.m_fDstHue[i] = l.dstHue;
+                params.m_fDstSat[i] = l.dstSat;
+                params.m_fDstVal[i] = l.dstVal;
+                params.m_fDstSatContrast[i] = l.satContrast;
+                params.m_fDstValContrast[i] = l.valContrast;
+            }
+            params.width = w;
+            params.height = h;
+            params.source = in.data();
+            params.destination = inPlace ? in.data() : out.data();
+            EXPECT_EQ(MP_UI_CalcCMEffects(&params), 0);
+            results[fast] = inPlace ? in : out;
+        }
+        MP_SetOperatorFastPath(true);
+        EXPECT_NE(results[0], src);
+        EXPECT_EQ(results[1], results[0]) << (inPlace ? "in place" : "two buffers");
+    }
 }

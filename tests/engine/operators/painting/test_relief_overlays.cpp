@@ -146,21 +146,24 @@ TEST(ReliefOverlays, NoShadingAndNoDepthKeepsThePicture)
 
 TEST(ReliefOverlays, FastDirectStepGivesTheReferenceBytes)
 {
-    // A width that leaves a scalar tail, shifts of up to 20 pixels past
-    // every edge, ripples and a flat bright texture; fabric, crack and linen.
-    const Image src = textured(131, 77);
-    for (const char* name : {"MP_calcPixelStructureCloth", "MP_calcPixelStructureCrack", "MP_calcPixelStructureLinen"})
-        for (auto textures : {installRippleTextures, installFlatTextures}) {
-            SCOPED_TRACE(name);
-            g_flatGreen = 255;
-            auto p = reliefBlock(0.7f, 1.0f);
-            p->p[1][0] = 0.8f;
-            MP_SetOperatorFastPath(false);
-            const Image reference = run(name, 3, *p, src, false, nullptr, 0, textures);
-            MP_SetOperatorFastPath(true);
-            EXPECT_GT(largestDifference(reference, src), 1000);
-            EXPECT_TRUE(sameImage(reference, run(name, 3, *p, src, false, nullptr, 0, textures)));
-        }
+    // A width that leaves a scalar tail and one whose every row starts on
+    // 16 bytes (streamed spans), shifts of up to 20 pixels past every edge,
+    // ripples and a flat bright texture; fabric, crack and linen.
+    for (const Image& src : {textured(131, 77), textured(136, 41)}) {
+        for (const char* name :
+             {"MP_calcPixelStructureCloth", "MP_calcPixelStructureCrack", "MP_calcPixelStructureLinen"})
+            for (auto textures : {installRippleTextures, installFlatTextures}) {
+                SCOPED_TRACE(std::string(name) + " " + std::to_string(src.width));
+                g_flatGreen = 255;
+                auto p = reliefBlock(0.7f, 1.0f);
+                p->p[1][0] = 0.8f;
+                MP_SetOperatorFastPath(false);
+                const Image reference = run(name, 3, *p, src, false, nullptr, 0, textures);
+                MP_SetOperatorFastPath(true);
+                EXPECT_GT(largestDifference(reference, src), 1000);
+                EXPECT_TRUE(sameImage(reference, run(name, 3, *p, src, false, nullptr, 0, textures)));
+            }
+    }
 }
 
 TEST(ReliefOverlays, ChoicePicksTheSlotOfTheFamily)

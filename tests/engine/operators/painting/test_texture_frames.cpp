@@ -115,6 +115,23 @@ void rippledFrameAndWall()
         });
 }
 
+// The same wall as 16-bit RGB, every value its own (the projection's spans
+// read the slot in place, 8- or 16-bit).
+void rippledWideWall()
+{
+    installOverlayTextures();
+    const int w = 29, h = 23;
+    auto* data = static_cast<uint16_t*>(std::malloc((size_t)w * h * 6));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* p = data + ((size_t)y * w + x) * 3;
+            p[0] = (uint16_t)(x * 9377 + y * 2711);
+            p[1] = (uint16_t)(x * 1283 + y * 5903 + 17);
+            p[2] = (uint16_t)(x * y * 771 + 40);
+        }
+    MP_SetTexture(340, w, h, data, 6);
+}
+
 TEST(TextureFrames, FastSpansGiveTheReferenceBytes)
 {
     // A width that leaves a scalar tail; plain and blended, projected with
@@ -145,11 +162,13 @@ TEST(TextureFrames, FastSpansGiveTheReferenceBytes)
         }
         params->p[c.layerRow][0] = (float)c.method;
         params->p[c.layerRow][1] = c.opacity;
-        MP_SetOperatorFastPath(false);
-        const Image reference = run(c.name, 3, *params, src, c.inPlace, nullptr, 0, rippledFrameAndWall);
-        MP_SetOperatorFastPath(true);
-        EXPECT_GT(largestDifference(reference, src), 1000);
-        EXPECT_TRUE(sameImage(reference, run(c.name, 3, *params, src, c.inPlace, nullptr, 0, rippledFrameAndWall)));
+        for (void (*install)() : {rippledFrameAndWall, rippledWideWall}) {
+            MP_SetOperatorFastPath(false);
+            const Image reference = run(c.name, 3, *params, src, c.inPlace, nullptr, 0, install);
+            MP_SetOperatorFastPath(true);
+            EXPECT_GT(largestDifference(reference, src), 1000);
+            EXPECT_TRUE(sameImage(reference, run(c.name, 3, *params, src, c.inPlace, nullptr, 0, install)));
+        }
     }
 }
 
