@@ -11,6 +11,7 @@
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/frame/stream_store_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -47,11 +48,16 @@ MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hue
     const __m256 mn = _mm256_min_ps(c[0], _mm256_min_ps(c[1], c[2]));
     __m256 delta = _mm256_sub_ps(mx, mn);
     delta = mp_avx2::select(_mm256_cmp_ps(delta, zero, _CMP_LE_OQ), _mm256_set1_ps(0.001f), delta);
-    const __m256 redHue = _mm256_div_ps(_mm256_sub_ps(c[1], c[2]), delta);
-    const __m256 greenHue = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[2], c[0]), delta), _mm256_set1_ps(2.0f));
-    const __m256 blueHue = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[0], c[1]), delta), _mm256_set1_ps(4.0f));
-    __m256 hue = mp_avx2::select(_mm256_cmp_ps(c[0], mx, _CMP_EQ_OQ), redHue,
-                                 mp_avx2::select(_mm256_cmp_ps(c[1], mx, _CMP_EQ_OQ), greenHue, blueHue));
+    // One division, of the winning channel's difference; red's quotient is
+    // taken as it is (adding 0 would turn -0 into +0).
+    const __m256 redWins = _mm256_cmp_ps(c[0], mx, _CMP_EQ_OQ);
+    const __m256 greenWins = _mm256_cmp_ps(c[1], mx, _CMP_EQ_OQ);
+    const __m256 difference = mp_avx2::select(
+        redWins, _mm256_sub_ps(c[1], c[2]),
+        mp_avx2::select(greenWins, _mm256_sub_ps(c[2], c[0]), _mm256_sub_ps(c[0], c[1])));
+    const __m256 quotient = _mm256_div_ps(difference, delta);
+    const __m256 offset = mp_avx2::select(greenWins, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f));
+    __m256 hue = mp_avx2::select(redWins, quotient, _mm256_add_ps(quotient, offset));
     hue = _mm256_mul_ps(hue, _mm256_set1_ps(60.0f));
     hue = mp_avx2::select(_mm256_cmp_ps(hue, zero, _CMP_LT_OQ), _mm256_add_ps(hue, full), hue);
     const __m256 black = _mm256_cmp_ps(mx, zero, _CMP_EQ_OQ);
@@ -182,6 +188,17 @@ struct PopartRow {
     }
 };
 
+// Plain rows go to the scratch image, which is read only by the final copy:
+// their stores bypass the caches.
+struct PopartPlainRow : PopartRow {
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
+    {
+        __m256 out[3];
+        effect8(x, s, out);
+        mp_avx2::streamFloatPixels8(d, out[0], out[1], out[2]);
+    }
+};
+
 struct PopartRows {
     const PosterHueJob& job;
     PopartRow at(int y) const
@@ -197,9 +214,20 @@ struct PopartRows {
     }
 };
 
+struct PopartPlainRows {
+    PopartRows rows;
+    PopartPlainRow at(int y) const { return PopartPlainRow{rows.at(y)}; }
+};
+
 void MP_PopartWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, PopartRows{MP_JobOf<PosterHueJob>(task)});
+    const PopartRows rows{MP_JobOf<PosterHueJob>(task)};
+    if (MP_JobOf(task).masked) {
+        MP_MaskedRows(task, rows);
+        return;
+    }
+    MP_PlainRows(task, PopartPlainRows{rows});
+    _mm_sfence();
 }
 
 struct PsychoPixel {
