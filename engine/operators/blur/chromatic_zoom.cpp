@@ -7,7 +7,6 @@
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/rgb48_avx2.h"
-#include "engine/operators/frame/stream_store_avx2.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
@@ -96,17 +95,6 @@ struct ChromaticZoomRow8 : ChromaticZoomRow {
     }
 };
 
-// Plain rows go to the scratch image, which only the final copy reads:
-// their stores bypass the caches.
-struct ChromaticZoomPlainRow8 : ChromaticZoomRow8 {
-    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
-    {
-        __m256 out[3];
-        effect8(x, s, out);
-        mp_avx2::streamFloatPixels8(d, out[0], out[1], out[2]);
-    }
-};
-
 template <class Row>
 struct ChromaticZoomRows {
     const ChromaticZoomJob& job;
@@ -115,10 +103,8 @@ struct ChromaticZoomRows {
         const ChromaticZoomRow row{job, (float)y - job.cy};
         if constexpr (std::is_same_v<Row, ChromaticZoomRow>)
             return row;
-        else if constexpr (std::is_same_v<Row, ChromaticZoomRow8>)
-            return Row{row};
         else
-            return Row{{row}};
+            return Row{row};
     }
 };
 
@@ -126,14 +112,9 @@ void chromaticZoomWorker(TaskFuncParams task)
 {
     const ChromaticZoomJob& job = MP_JobOf<ChromaticZoomJob>(task);
     // The eight-lane sampler addresses values with 32-bit offsets.
-    if ((int64_t)job.width * job.height * 3 < 2147483647 - 2) {
-        if (job.masked) {
-            MP_MaskedRows(task, ChromaticZoomRows<ChromaticZoomRow8>{job});
-        } else {
-            MP_PlainRows(task, ChromaticZoomRows<ChromaticZoomPlainRow8>{job});
-            _mm_sfence();
-        }
-    } else
+    if ((int64_t)job.width * job.height * 3 < 2147483647 - 2)
+        MP_RunRows(task, ChromaticZoomRows<ChromaticZoomRow8>{job});
+    else
         MP_RunRows(task, ChromaticZoomRows<ChromaticZoomRow>{job});
 }
 

@@ -11,7 +11,6 @@
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/rgb48_avx2.h"
-#include "engine/operators/frame/stream_store_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -188,17 +187,6 @@ struct PopartRow {
     }
 };
 
-// Plain rows go to the scratch image, which is read only by the final copy:
-// their stores bypass the caches.
-struct PopartPlainRow : PopartRow {
-    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* d) const
-    {
-        __m256 out[3];
-        effect8(x, s, out);
-        mp_avx2::streamFloatPixels8(d, out[0], out[1], out[2]);
-    }
-};
-
 struct PopartRows {
     const PosterHueJob& job;
     PopartRow at(int y) const
@@ -214,20 +202,9 @@ struct PopartRows {
     }
 };
 
-struct PopartPlainRows {
-    PopartRows rows;
-    PopartPlainRow at(int y) const { return PopartPlainRow{rows.at(y)}; }
-};
-
 void MP_PopartWorker(TaskFuncParams task)
 {
-    const PopartRows rows{MP_JobOf<PosterHueJob>(task)};
-    if (MP_JobOf(task).masked) {
-        MP_MaskedRows(task, rows);
-        return;
-    }
-    MP_PlainRows(task, PopartPlainRows{rows});
-    _mm_sfence();
+    MP_RunRows(task, PopartRows{MP_JobOf<PosterHueJob>(task)});
 }
 
 struct PsychoPixel {
