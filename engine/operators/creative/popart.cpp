@@ -85,17 +85,17 @@ MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hue
     const __m256 p = _mm256_mul_ps(_mm256_sub_ps(one, s), v);
     const __m256 q = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(f, s)), v);
     const __m256 t = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), s)), v);
-    // Sectors 0 to 5 give (v t p) (q v p) (p v t) (p q v) (t p v) (v p q);
-    // any other leaves the colour.
-    const __m256 table[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
-    out[0] = c[0];
-    out[1] = c[1];
-    out[2] = c[2];
-    for (int k = 0; k < 6; ++k) {
-        const __m256 here = _mm256_cmp_ps(sector, _mm256_set1_ps((float)k), _CMP_EQ_OQ);
-        for (int ch = 0; ch < 3; ++ch)
-            out[ch] = mp_avx2::select(here, table[k][ch], out[ch]);
-    }
+    // Sectors 0 to 5 give (v t p) (q v p) (p v t) (p q v) (t p v) (v p q).
+    // The hue lies in [0, 360) here and 0.016666666 is below 1 / 60, so the
+    // sector is one of these six and the scalar form's other case (the
+    // colour kept) cannot occur: three selects a channel suffice.
+    __m256 in[6];
+    for (int k = 0; k < 6; ++k)
+        in[k] = _mm256_cmp_ps(sector, _mm256_set1_ps((float)k), _CMP_EQ_OQ);
+    using mp_avx2::select;
+    out[0] = select(in[1], q, select(in[4], t, select(_mm256_or_ps(in[2], in[3]), p, v)));
+    out[1] = select(in[0], t, select(in[3], q, select(_mm256_or_ps(in[1], in[2]), v, p)));
+    out[2] = select(in[2], t, select(in[5], q, select(_mm256_or_ps(in[3], in[4]), v, p)));
     return true;
 }
 
