@@ -51,6 +51,11 @@ void runLook(benchmark::State& state, Driver driver, void (*set)(MP_Params*))
     MP_Init("", kThreads, 1920, 1080);
     const std::vector<uint16_t> in = noiseFrame();
     std::vector<uint16_t> out(in.size());
+    // One run before timing: the scratch image and the tables are then
+    // touched, as the OpenCV peers' outputs are by their own warm-up run.
+    auto warm = windowBlock();
+    set(warm.get());
+    driver(kWidth, kHeight, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, warm.get());
     for (auto _ : state) {
         auto p = windowBlock();
         set(p.get());
@@ -139,6 +144,7 @@ void BM_OpenCvBilateral(benchmark::State& state)
     const std::vector<uint16_t> in = noiseFrame();
     cv::Mat frame(kHeight, kWidth, CV_16UC3, const_cast<uint16_t*>(in.data())), floats, out;
     frame.convertTo(floats, CV_32FC3, 1.0 / 65535.0);
+    cv::bilateralFilter(floats, out, 33, 0.25, 25.0);
     for (auto _ : state)
         cv::bilateralFilter(floats, out, 33, 0.25, 25.0);
 }
@@ -156,6 +162,8 @@ void BM_OpenCvRemap(benchmark::State& state)
             mapX.at<float>(y, x) = (x - kWidth / 2) / 1.01f + kWidth / 2;
             mapY.at<float>(y, x) = (y - kHeight / 2) / 1.01f + kHeight / 2;
         }
+    for (int k = 0; k < 3; ++k)
+        cv::remap(channels[k], moved[k], mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
     for (auto _ : state)
         for (int k = 0; k < 3; ++k)
             cv::remap(channels[k], moved[k], mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT);

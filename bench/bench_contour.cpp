@@ -86,6 +86,10 @@ void runOperator(benchmark::State& state, Driver driver, const MP_Params& base)
 {
     MP_Init("", kThreads, 1920, 1080);
     benchframe::Frame& f = benchframe::frame();
+    // One run before timing: scratch planes and tables are then touched, as
+    // the OpenCV peers' outputs are by their own warm-up run.
+    MP_Params warm = base;
+    driver(benchframe::kWidth, benchframe::kHeight, f.pixels.data(), f.copy.data(), 6, 6, &warm);
     for (auto _ : state) {
         MP_Params p = base;
         driver(benchframe::kWidth, benchframe::kHeight, f.pixels.data(), f.copy.data(), 6, 6, &p);
@@ -150,6 +154,8 @@ void BM_OpenCV_HsvRoundTrip(benchmark::State& state)
     cv::Mat in16(benchframe::kHeight, benchframe::kWidth, CV_16UC3, f.pixels.data());
     cv::Mat in, hsv, out;
     in16.convertTo(in, CV_32FC3, 1.0 / 65535.0);
+    cv::cvtColor(in, hsv, cv::COLOR_RGB2HSV);
+    cv::cvtColor(hsv, out, cv::COLOR_HSV2RGB);
     for (auto _ : state) {
         cv::cvtColor(in, hsv, cv::COLOR_RGB2HSV);
         cv::cvtColor(hsv, out, cv::COLOR_HSV2RGB);

@@ -59,12 +59,16 @@ void BM_Posterize4K(benchmark::State& state)
 {
     MP_Init("", kThreads, 1920, 1080);
     Frame& f = frame();
-    for (auto _ : state) {
+    auto settings = [] {
         auto p = block();
         p->p[0][0] = 0.3f;
         p->p[1][1] = 100.0f;
-        MP_calcPixelPosterize(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, p.get());
-    }
+        return p;
+    };
+    // One run before timing, as the frame copy's buffers are touched before.
+    MP_calcPixelPosterize(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, settings().get());
+    for (auto _ : state)
+        MP_calcPixelPosterize(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, settings().get());
     MP_Release();
 }
 
@@ -72,7 +76,7 @@ void BM_Popart4K(benchmark::State& state)
 {
     MP_Init("", kThreads, 1920, 1080);
     Frame& f = frame();
-    for (auto _ : state) {
+    auto settings = [] {
         auto p = block();
         p->p[0][0] = 0.12f;
         p->p[1][0] = 0.3f;
@@ -80,8 +84,13 @@ void BM_Popart4K(benchmark::State& state)
         p->p[3][0] = 0.4f;
         p->p[4][0] = 0.5f;
         p->p[5][1] = 100.0f;
-        MP_calcPixelPopart(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, p.get());
-    }
+        return p;
+    };
+    // One run before timing: the scratch image is then touched, as the frame
+    // copy's buffers are.
+    MP_calcPixelPopart(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, settings().get());
+    for (auto _ : state)
+        MP_calcPixelPopart(kWidth, kHeight, f.pixels.data(), f.copy.data(), 6, 6, settings().get());
     MP_Release();
 }
 

@@ -113,7 +113,9 @@ struct HueShiftPixel {
         const __m256 powered = _mm256_or_ps(green, _mm256_or_ps(lanesEqual(index, 3), lanesEqual(index, 5)));
         const __m256i at = _mm256_add_epi32(
             unitIndex(t.tent), _mm256_and_si256(_mm256_castps_si256(green), _mm256_set1_epi32(MP_OPERATOR_LUT_SIZE)));
-        __m256 w = select(powered, _mm256_i32gather_ps(kPow06, at, 4), t.tent);
+        // Only the powered lanes read a table: on a varied picture half the
+        // lanes, and so half the cache misses of the read.
+        __m256 w = _mm256_mask_i32gather_ps(t.tent, kPow06, at, powered, 4);
         const __m256 blueRoot = ExactBlueRoot ? _mm256_sqrt_ps(_mm256_max_ps(t.tent, zero))
                                               : mp_hue_avx2::unitRoot8(unitIndex(t.tent));
         w = select(lanesEqual(index, 4), blueRoot, w);

@@ -47,11 +47,16 @@ MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hue
     const __m256 mn = _mm256_min_ps(c[0], _mm256_min_ps(c[1], c[2]));
     __m256 delta = _mm256_sub_ps(mx, mn);
     delta = mp_avx2::select(_mm256_cmp_ps(delta, zero, _CMP_LE_OQ), _mm256_set1_ps(0.001f), delta);
-    const __m256 redHue = _mm256_div_ps(_mm256_sub_ps(c[1], c[2]), delta);
-    const __m256 greenHue = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[2], c[0]), delta), _mm256_set1_ps(2.0f));
-    const __m256 blueHue = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[0], c[1]), delta), _mm256_set1_ps(4.0f));
-    __m256 hue = mp_avx2::select(_mm256_cmp_ps(c[0], mx, _CMP_EQ_OQ), redHue,
-                                 mp_avx2::select(_mm256_cmp_ps(c[1], mx, _CMP_EQ_OQ), greenHue, blueHue));
+    // One division, of the winning channel's difference; red's quotient is
+    // taken as it is (adding 0 would turn -0 into +0).
+    const __m256 redWins = _mm256_cmp_ps(c[0], mx, _CMP_EQ_OQ);
+    const __m256 greenWins = _mm256_cmp_ps(c[1], mx, _CMP_EQ_OQ);
+    const __m256 difference = mp_avx2::select(
+        redWins, _mm256_sub_ps(c[1], c[2]),
+        mp_avx2::select(greenWins, _mm256_sub_ps(c[2], c[0]), _mm256_sub_ps(c[0], c[1])));
+    const __m256 quotient = _mm256_div_ps(difference, delta);
+    const __m256 offset = mp_avx2::select(greenWins, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f));
+    __m256 hue = mp_avx2::select(redWins, quotient, _mm256_add_ps(quotient, offset));
     hue = _mm256_mul_ps(hue, _mm256_set1_ps(60.0f));
     hue = mp_avx2::select(_mm256_cmp_ps(hue, zero, _CMP_LT_OQ), _mm256_add_ps(hue, full), hue);
     const __m256 black = _mm256_cmp_ps(mx, zero, _CMP_EQ_OQ);
@@ -80,17 +85,17 @@ MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hue
     const __m256 p = _mm256_mul_ps(_mm256_sub_ps(one, s), v);
     const __m256 q = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(f, s)), v);
     const __m256 t = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), s)), v);
-    // Sectors 0 to 5 give (v t p) (q v p) (p v t) (p q v) (t p v) (v p q);
-    // any other leaves the colour.
-    const __m256 table[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
-    out[0] = c[0];
-    out[1] = c[1];
-    out[2] = c[2];
-    for (int k = 0; k < 6; ++k) {
-        const __m256 here = _mm256_cmp_ps(sector, _mm256_set1_ps((float)k), _CMP_EQ_OQ);
-        for (int ch = 0; ch < 3; ++ch)
-            out[ch] = mp_avx2::select(here, table[k][ch], out[ch]);
-    }
+    // Sectors 0 to 5 give (v t p) (q v p) (p v t) (p q v) (t p v) (v p q).
+    // The hue lies in [0, 360) here and 0.016666666 is below 1 / 60, so the
+    // sector is one of these six and the scalar form's other case (the
+    // colour kept) cannot occur: three selects a channel suffice.
+    __m256 in[6];
+    for (int k = 0; k < 6; ++k)
+        in[k] = _mm256_cmp_ps(sector, _mm256_set1_ps((float)k), _CMP_EQ_OQ);
+    using mp_avx2::select;
+    out[0] = select(in[1], q, select(in[4], t, select(_mm256_or_ps(in[2], in[3]), p, v)));
+    out[1] = select(in[0], t, select(in[3], q, select(_mm256_or_ps(in[1], in[2]), v, p)));
+    out[2] = select(in[2], t, select(in[5], q, select(_mm256_or_ps(in[3], in[4]), v, p)));
     return true;
 }
 
