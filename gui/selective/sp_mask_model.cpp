@@ -271,15 +271,24 @@ TSePa_ImageBuffer& CSePa_ImageContainer::GetImage(int iSlot)
     return m_FallbackImage;
 }
 
-bool CSePa_ImageContainer::FlipX(int iSlot, Helper::CRGB48Buffer& rScratch)
+unsigned short* CSePa_ImageContainer::SlotPixels(int iSlot, int* width, int* height)
 {
     if (!m_bReady || iSlot < 0 || iSlot >= kSlots)
-        return false;
+        return nullptr;
     TSePa_ImageBuffer& image = m_Images[iSlot];
-    const int w = image.GetSize().width();
-    const int h = image.GetSize().height();
+    *width = image.GetSize().width();
+    *height = image.GetSize().height();
     unsigned short* data = image.HandleClearPolicy();
-    if (!data || w <= 0 || h <= 0)
+    return (*width > 0 && *height > 0) ? data : nullptr;
+}
+
+// Mirrored in place: the scratch picture is not needed for a swap.
+bool CSePa_ImageContainer::FlipX(int iSlot, Helper::CRGB48Buffer& rScratch)
+{
+    int w = 0;
+    int h = 0;
+    unsigned short* data = SlotPixels(iSlot, &w, &h);
+    if (!data)
         return false;
     for (int y = 0; y < h; ++y) {
         unsigned short* row = data + size_t(y) * w * 3;
@@ -292,13 +301,10 @@ bool CSePa_ImageContainer::FlipX(int iSlot, Helper::CRGB48Buffer& rScratch)
 
 bool CSePa_ImageContainer::FlipY(int iSlot, Helper::CRGB48Buffer& rScratch)
 {
-    if (!m_bReady || iSlot < 0 || iSlot >= kSlots)
-        return false;
-    TSePa_ImageBuffer& image = m_Images[iSlot];
-    const int w = image.GetSize().width();
-    const int h = image.GetSize().height();
-    unsigned short* data = image.HandleClearPolicy();
-    if (!data || w <= 0 || h <= 0)
+    int w = 0;
+    int h = 0;
+    unsigned short* data = SlotPixels(iSlot, &w, &h);
+    if (!data)
         return false;
     for (int y = 0; y < h / 2; ++y)
         std::swap_ranges(data + size_t(y) * w * 3, data + size_t(y + 1) * w * 3, data + size_t(h - 1 - y) * w * 3);

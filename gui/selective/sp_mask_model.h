@@ -200,6 +200,9 @@ public:
     virtual bool FlipY(int iSlot, Helper::CRGB48Buffer& rScratch);
 
 private:
+    // The slot's pixels and size; null when not ready or empty.
+    unsigned short* SlotPixels(int iSlot, int* width, int* height);
+
     std::array<TSePa_ImageBuffer, kSlots> m_Images;
     std::array<CSePa_MaskState, kSlots> m_States;
     TSePa_ImageBuffer m_FallbackImage;

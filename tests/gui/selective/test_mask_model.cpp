@@ -136,3 +136,24 @@ TEST_F(SelectivePainterTest, RecordsKeepRelativeDefaults)
     Masks().GetParam(CSePa_MaskDescription()).m_fZoom = 0.9f;
     EXPECT_FLOAT_EQ(Masks().GetParam(CSePa_MaskDescription()).m_fZoom, 0.5f);
 }
+
+TEST(ImageContainer, PicturesMirrorAndFallBack)
+{
+    CSePa_ImageContainer images;
+    EXPECT_FALSE(images.Init(QSize(0, 2)));
+    EXPECT_EQ(images.GetImage(0).GetCount(), 0u);
+    ASSERT_TRUE(images.Init(QSize(3, 2)));
+    unsigned short* pixels = images.GetImage(1).HandleClearPolicy();
+    for (int i = 0; i < 6; ++i)
+        pixels[3 * i] = static_cast<unsigned short>(i);  // red = pixel number, rows 0 1 2 / 3 4 5
+    ASSERT_TRUE(images.FlipX(1, images.GetScratch()));
+    EXPECT_EQ(pixels[0], 2);
+    EXPECT_EQ(pixels[3 * 3], 5);
+    ASSERT_TRUE(images.FlipY(1, images.GetScratch()));
+    EXPECT_EQ(pixels[0], 5);
+    EXPECT_EQ(pixels[3 * 5], 0);
+    EXPECT_FALSE(images.FlipX(8, images.GetScratch()));
+    EXPECT_EQ(images.GetImage(8).GetCount(), 0u);
+    EXPECT_FALSE(images.GetImage(8).m_pState->m_bHasContent);
+    EXPECT_TRUE(images.GetDefaultImage().m_pState->m_bHasContent);
+}
