@@ -98,7 +98,6 @@ public:
     void Invert();
     void Fill(SPixel value);
 };
-Q_DECLARE_METATYPE(TSePa_MaskBuffer::SPixel)
 
 // A value range of the parameters: stored relative 0..1, mapped on use.
 struct SSePa_Range {

@@ -218,6 +218,7 @@ TEST_F(UserTexturesTest, ImagesAndGradientsGoIntoMasks)
 {
     std::vector<quint16> mask(40 * 30, 1234);
     const std::vector<quint16> untouched = mask;
+    g_userTextureSessions = 0;
     EXPECT_EQ(Window()->LoadImageToMask(UserFolder() + "x.png", 0, 30, mask.data()), -7);
     EXPECT_EQ(Window()->LoadImageToMask(UserFolder() + "x.png", 40, 30, nullptr), -2);
     EXPECT_EQ(Window()->LoadImageToMask(QString(), 40, 30, mask.data()), -8);
