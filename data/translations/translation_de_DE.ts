@@ -9132,4 +9132,121 @@ Bericht: %9</translation>
         <translation>Benutzer</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Maske wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Anheben</source>
+        <translation>Anheben</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>Absenken</source>
+        <translation>Absenken</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+</context>
 </TS>

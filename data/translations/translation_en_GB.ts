@@ -9132,4 +9132,121 @@ Report: %9</translation>
         <translation>User</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving the mask</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading texture database</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Saving mask</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Anheben</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Absenken</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+</context>
 </TS>

@@ -9132,4 +9132,121 @@ Rapport : %9</translation>
         <translation>Utilisateur</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrement de la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Chargement de la base de textures</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Peindre</translation>
+    </message>
+    <message>
+        <source>Anheben</source>
+        <translation>Relever</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Absenken</source>
+        <translation>Abaisser</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Détection des bords</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+</context>
 </TS>

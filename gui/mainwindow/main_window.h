@@ -937,6 +937,44 @@ private:
     // The private export folder emptied of earlier exports, ending in "/";
     // empty (after saying why) when it cannot be used safely.
     QString PrepareSendToExportFolder();
+
+    // ---- The selective painter's user textures, masks and their export ----
+    // (gui/mainwindow/main_window_user_textures.cpp). Slots 800..863 of the
+    // texture store belong to the files "textures/sp_000.dat" .. "sp_063.dat"
+    // of the user folder. Results are the engine codes and these:
+public:
+    static constexpr int kUserTextureBadSlot = -10;  // a slot outside 800..863
+    static constexpr int kUserTextureCancelled = -11;  // a question answered no
+    static constexpr int kUserTextureFileError = -12;  // a file not opened, read or written
+    bool UserTextureExists(int slot) const;
+    int DeleteUserTexture(int slot);
+    void DeleteAllUserTextures();
+    void LoadUserTexture(int slot);
+    void ReloadUserTextures();
+    // A set file: a damaged or short one changes no slot file; a failed
+    // write keeps the previous file.
+    int WriteTextureDatabase(const QString& path);
+    int ReadTextureDatabase(const QString& path);
+    // Ask for the name when it is empty; the name ends in ".tdb".
+    int SaveTextureSet(QString path);
+    int LoadTextureSet(QString path);
+    QString GetSaveTextureSetFileName();
+    QString GetOpenTextureSetFileName();
+    QString GetOpenImageFileName();
+    // The image's grey values, stretched to the mask; 0, -1, -2, -7 or -8.
+    int LoadImageToMask(const QString& path, int width, int height, quint16* mask);
+    // Gradient picture 1..56 into the mask: mode 0 replaces, 1 keeps the
+    // larger, 2 the smaller value.
+    void AddGradientToMask(int number, quint16* mask, int width, int height, int mode);
+    // Ask for a file and write the mask as a grey image.
+    void SaveMaskImage(int width, int height, const quint16* mask);
+    // The slot's picture as an image file (asked for when path is empty).
+    int SaveTextureImage(QString path, int slot);
+
+private:
+    QString UserTextureSetStartFolder() const;
+    void RememberUserTextureDialogFolder(const QString& chosen, const QString& optionsFolder);
+    QString AskUserTextureImageName(const QString& caption, const QString& proposal, const QString& preselected);
 };
 
 // The one main window; set before any dock or tool window exists.
