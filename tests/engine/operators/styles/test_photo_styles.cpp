@@ -435,3 +435,81 @@ TEST(PhotoStyleThreads, SameBytesOnEveryThreadCount)
 }
 
 }  // namespace
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// A landscape: blue sky, a yellow-green field, a red house with a grey roof.
+Image photoStyleLandscape(int w, int h)
+{
+    Image image((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* p = &image[((size_t)y * w + x) * 3];
+            const float fy = (float)y / h, fx = (float)x / w;
+            if (fy < 0.45f) {
+                p[0] = (uint16_t)(20000 + 20000 * fy);
+                p[1] = (uint16_t)(35000 + 15000 * fy);
+                p[2] = (uint16_t)(60000 - 5000 * fy);
+            } else {
+                p[0] = (uint16_t)(24000 + 14000 * fx);
+                p[1] = (uint16_t)(36000 + 10000 * (1.0f - fy));
+                p[2] = (uint16_t)(5000 + 4000 * fx);
+            }
+            if (fx > 0.55f && fx < 0.8f && fy > 0.4f && fy < 0.7f) {
+                p[0] = 48000;
+                p[1] = 12000;
+                p[2] = 9000;
+            }
+            if (fx > 0.55f && fx < 0.8f && fy > 0.3f && fy <= 0.4f) {
+                p[0] = p[1] = p[2] = 30000;
+            }
+        }
+    return image;
+}
+
+// Every look on one picture, as a grid of PNG tiles in $STYLE_LOOK_PICTURES.
+TEST(PhotoStylePictures, DISABLED_WriteEveryLook)
+{
+    const char* folder = std::getenv("STYLE_LOOK_PICTURES");
+    ASSERT_NE(folder, nullptr);
+    const int w = 320, h = 200;
+    MP_Init("", 3, 1920, 1080);
+    const Image source = photoStyleLandscape(w, h);
+    std::vector<std::pair<std::string, Image>> tiles = {{"source", source}};
+    for (const StyleLook& look : kPhotoStyleLooks)
+        tiles.push_back({look.name, runSucceeding(look.name, w, h, source, *styleParams(look))});
+    for (float hour : {5.0f, 12.0f, 19.0f}) {
+        auto params = blankParams();
+        params->p[0][0] = hour / 24.0f;
+        for (int j = 0; j < 6; ++j) {
+            params->p[1][2 * j] = 0.2f * j;
+            params->p[1][2 * j + 1] = 1.0f;
+        }
+        params->p[2][1] = 100.0f;
+        tiles.push_back({"Daytime " + std::to_string((int)hour), runSucceeding("MP_calcPixelDaytime", w, h, source,
+                                                                               *params)});
+    }
+    MP_Release();
+    const int columns = 4, rows = ((int)tiles.size() + columns - 1) / columns;
+    QImage sheet(columns * w, rows * (h + 16), QImage::Format_RGB888);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        QImage tile(w, h, QImage::Format_RGB888);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint16_t* p = pixelAt(tiles[i].second, w, x, y);
+                tile.setPixel(x, y, qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8));
+            }
+        const int cx = (int)(i % columns) * w, cy = (int)(i / columns) * (h + 16);
+        painter.drawImage(cx, cy + 16, tile);
+        painter.drawText(cx + 4, cy + 12, QString::fromStdString(tiles[i].first));
+    }
+    painter.end();
+    ASSERT_TRUE(sheet.save(QString(folder) + "/looks.png"));
+}
+
+}  // namespace
