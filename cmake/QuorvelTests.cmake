@@ -75,6 +75,15 @@ function(quorvel_test NAME DIR)
   quorvel_discover_suites(${NAME} PROPERTIES ${_properties})
 endfunction()
 
+# The compile options of a program built under SANITIZER (address or undefined).
+function(quorvel_sanitizer_options TARGET SANITIZER)
+  if(SANITIZER STREQUAL "undefined")
+    target_compile_options(${TARGET} PRIVATE -fsanitize=undefined -fno-sanitize-recover=undefined)
+  else()
+    target_compile_options(${TARGET} PRIVATE -fsanitize=${SANITIZER} -fno-omit-frame-pointer)
+  endif()
+endfunction()
+
 # A test file run once more with the drivers it names compiled in again under
 # a sanitizer (address or undefined), so that a read outside a table or an
 # index out of range fails the run instead of passing by luck.
@@ -86,11 +95,11 @@ function(quorvel_sanitized_test NAME SANITIZER TEST_SOURCE)
   set_source_files_properties(${_drivers} TARGET_DIRECTORY engine PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   add_executable(${NAME} ${TEST_SOURCE} ${_drivers})
   set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  if(SANITIZER STREQUAL "undefined")
-    target_compile_options(${NAME} PRIVATE -fsanitize=undefined -fno-sanitize-recover=undefined)
-  else()
-    target_compile_options(${NAME} PRIVATE -fsanitize=${SANITIZER} -fno-omit-frame-pointer)
-  endif()
+  quorvel_sanitizer_options(${NAME} ${SANITIZER})
+  # The test file takes the test headers precompiled under the same
+  # sanitizer; the drivers keep their own few includes.
+  set_source_files_properties(${_drivers} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  target_precompile_headers(${NAME} REUSE_FROM quorvel_test_pch_${SANITIZER})
   target_compile_options(${NAME} PRIVATE ${QUORVEL_NO_DEBUG_INFO})
   target_link_options(${NAME} PRIVATE -fsanitize=${SANITIZER})
   target_link_libraries(${NAME} PRIVATE quorvel_test_main_core engine)
