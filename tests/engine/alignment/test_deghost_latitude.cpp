@@ -310,3 +310,49 @@ TEST_F(DeghostLatitude, DeghostingMarksBothPlacesOfAMovedSquareAndNothingFarAway
     EXPECT_LT(fullMap[size_t(int(40 / f)) * fw + int(308 / f)], 0);
     MP_UI_SetDeGhostLocal(1);
 }
+
+TEST_F(DeghostLatitude, LocalBitmapMatchesTheWindowHistogramRule)
+{
+    // The thresholds of each pixel's diamond window straight from its
+    // cumulative histogram, on noise with near-black and near-white pixels,
+    // corners and edges included.
+    const int w = 23, h = 17;
+    std::vector<uint16_t> image(size_t(w) * h * 3);
+    uint32_t state = 12345;
+    for (uint16_t& v : image) {
+        state = state * 1664525u + 1013904223u;
+        v = uint16_t(state >> 16);
+    }
+    std::vector<uint8_t> bitmap(size_t(w) * h);
+    MP_CreateDeGhostLocalMTB(image.data(), bitmap.data(), w, h, nullptr, nullptr);
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    const int wr = int(r * 16384), wg = int(g * 16384), wb = int(b * 16384);
+    auto value = [&](int x, int y) {
+        const uint16_t* p = &image[(size_t(y) * w + x) * 3];
+        return std::min(255, int(unsigned(wr * p[0] + wg * p[1] + wb * p[2]) >> 22));
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int histogram[256] = {};
+            int n = 0;
+            for (int yy = 0; yy < h; ++yy)
+                for (int xx = 0; xx < w; ++xx)
+                    if (std::abs(xx - x) + std::abs(yy - y) <= 4) {
+                        ++histogram[value(xx, yy)];
+                        ++n;
+                    }
+            const int m45 = n * 45 / 100, m55 = n * 55 / 100;
+            int lo = -1, hi = -1, cumulative = 0;
+            for (int k = 0; k < 256 && hi < 0; ++k) {
+                cumulative += histogram[k];
+                if (lo < 0 && cumulative > m45)
+                    lo = k;
+                if (lo >= 0 && cumulative > m55)
+                    hi = k;
+            }
+            const int v = value(x, y);
+            const int expected = v > hi && v <= 247 ? 1 : (v < lo && v >= 9 ? 0 : 2);
+            ASSERT_EQ(bitmap[size_t(y) * w + x], expected) << x << "," << y;
+        }
+}
