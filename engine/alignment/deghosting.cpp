@@ -94,26 +94,54 @@ void MP_CreateDeGhostLocalMTB(const uint16_t* image, uint8_t* bitmap, int width,
             values[i] = uint8_t(std::min(255u, unsigned(wr * p[0] + wg * p[1] + wb * p[2]) >> 22));
         }
     }
-    // The smallest bin whose cumulative count passes m is the window's m-th
-    // smallest value (from 0), so two selections replace the histogram walk.
-    int window[41];
+    // The diamond slides along each row: a step right drops the left tip of
+    // every window row and adds the right one. The smallest bin whose
+    // cumulative count passes m is found through 16 coarse bins first.
+    int fine[256], coarse[16];
+    auto update = [&](int xx, int yy, int change) {
+        const int v = std::min(255, valueAt(int64_t(yy) * width + xx));
+        fine[v] += change;
+        coarse[v >> 4] += change;
+    };
+    auto binPassing = [&](int m) {
+        int cumulative = 0, c = 0;
+        while (cumulative + coarse[c] <= m)
+            cumulative += coarse[c++];
+        int k = c << 4;
+        while (cumulative + fine[k] <= m)
+            cumulative += fine[k++];
+        return k;
+    };
     for (int y = 0; y < height; ++y) {
+        std::fill(fine, fine + 256, 0);
+        std::fill(coarse, coarse + 16, 0);
+        int count = 0;
+        for (int dy = -4; dy <= 4; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= height)
+                continue;
+            for (int xx = 0; xx <= std::min(width - 1, 4 - std::abs(dy)); ++xx, ++count)
+                update(xx, yy, 1);
+        }
         for (int x = 0; x < width; ++x) {
-            int count = 0;
-            for (int dy = -4; dy <= 4; ++dy) {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= height)
-                    continue;
-                const int reach = 4 - std::abs(dy);
-                for (int xx = std::max(0, x - reach); xx <= std::min(width - 1, x + reach); ++xx)
-                    window[count++] = std::min(255, valueAt(int64_t(yy) * width + xx));
+            if (x > 0) {
+                for (int dy = -4; dy <= 4; ++dy) {
+                    const int yy = y + dy;
+                    if (yy < 0 || yy >= height)
+                        continue;
+                    const int reach = 4 - std::abs(dy);
+                    if (x - 1 - reach >= 0) {
+                        update(x - 1 - reach, yy, -1);
+                        --count;
+                    }
+                    if (x + reach < width) {
+                        update(x + reach, yy, 1);
+                        ++count;
+                    }
+                }
             }
-            const int m45 = count * 45 / 100;
-            const int m55 = count * 55 / 100;
-            std::nth_element(window, window + m45, window + count);
-            const int lo = window[m45];
-            std::nth_element(window + m45, window + m55, window + count);
-            const int hi = window[m55];
+            const int lo = binPassing(count * 45 / 100);
+            const int hi = binPassing(count * 55 / 100);
             const int v = std::min(255, valueAt(int64_t(y) * width + x));
             uint8_t c = 2;
             if (v > hi && v <= 247)
