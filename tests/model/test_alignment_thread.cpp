@@ -4,9 +4,12 @@
 #include "model/alignment_thread.h"
 
 #include "engine/alignment/align_settings.h"
+#include "engine/alignment/hdr_weight_operators.h"
 #include "engine/alignment/merge_record.h"
 #include "engine/alignment/rigid_search.h"
 #include "engine/filters/curve_tables_64k.h"
+#include "engine/params.h"
+#include "engine/result_codes.h"
 #include "engine/settings.h"
 #include "model/project_data_files.h"
 #include "tests/engine/alignment/alignment_test_images.h"
@@ -327,4 +330,46 @@ TEST_F(AlignmentThreadTest, FileJobsLoadWriteAndReportBrokenData)
     EXPECT_EQ(readBack, data);
     EXPECT_NE(shortRead->m_iResult, 0);
     EXPECT_NE(missing->m_iResult, 0);
+}
+
+TEST_F(AlignmentThreadTest, PlaneBlurAndSignedPlaneJobsHandOnTheirFields)
+{
+    const int w = 19, h = 11;
+    std::vector<uint16_t> plane(size_t(w) * h), blurred(plane.size(), 0), direct(plane.size(), 0);
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = uint16_t(i * 4099 % 65536);
+    MP_Params params;
+    std::memset(&params, 0, sizeof params);
+    params.p[0][0] = 4.0f;
+    params.p[1][0] = 2.0f;
+    ASSERT_EQ(MP_calcPixelHDRlinBlurHorVer(w, h, plane.data(), direct.data(), 2, 2, &params), 0);
+
+    auto record = std::make_unique<SHDRMergeData>();
+    std::memset(record.get(), 0, sizeof(SHDRMergeData));
+    std::vector<int16_t> signedPlane(size_t(w) * h, 5);
+    record->iWidth = w;
+    record->iHeight = h;
+    record->pSignedPlane = signedPlane.data();
+
+    CAlignmentThreadList list;
+    CAlignmentThread* blur = list.AddThread(6);
+    blur->m_pMasterData = plane.data();
+    blur->m_pImageData = blurred.data();
+    blur->m_iWidth = w;
+    blur->m_iHeight = h;
+    blur->m_pParams = &params;
+    CAlignmentThread* unset = list.AddThread(6);
+    unset->m_iWidth = w;
+    unset->m_iHeight = h;
+    CAlignmentThread* fill = list.AddThread(27);
+    fill->m_pMergeRecord = record.get();
+    fill->m_iRowBegin = 2;
+    fill->m_iRowEnd = 4;
+    fill->m_iRecordFlag = 1;
+    list.RunAll();
+    EXPECT_EQ(blur->m_iResult, 0);
+    EXPECT_EQ(blurred, direct);
+    EXPECT_EQ(unset->m_iResult, MP_ZEROPOINTER);
+    for (int y = 0; y < h; ++y)
+        EXPECT_EQ(signedPlane[size_t(y) * w], y >= 2 && y < 4 ? -1 : 5) << y;
 }
