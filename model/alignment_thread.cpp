@@ -295,13 +295,27 @@ void CAlignmentThreadList::RunAll()
             script(*thread);
         return;
     }
-    // Batches in list order; each batch is waited for whole.
-    for (qsizetype first = 0; first < m_vThreads.size(); first += m_iLimit) {
-        const qsizetype end = std::min<qsizetype>(m_vThreads.size(), first + m_iLimit);
-        for (qsizetype i = first; i < end; ++i)
-            m_vThreads[i]->start(QThread::InheritPriority);
-        for (qsizetype i = first; i < end; ++i)
-            m_vThreads[i]->wait();
+    // Batches in list order; each batch is waited for whole. A thread is
+    // launched once, also over a second RunAll.
+    for (;;) {
+        int started = 0;
+        for (CAlignmentThread* thread : std::as_const(m_vThreads)) {
+            if (started == m_iLimit)
+                break;
+            if (thread->m_bLaunched)
+                continue;
+            thread->m_bLaunched = true;
+            thread->start(QThread::InheritPriority);
+            // A thread the system would not create does its job here.
+            if (!thread->isRunning() && !thread->isFinished())
+                thread->RunInCallingThread();
+            ++started;
+        }
+        if (started == 0)
+            return;
+        for (CAlignmentThread* thread : std::as_const(m_vThreads))
+            if (thread->isRunning())
+                thread->wait();
     }
 }
 

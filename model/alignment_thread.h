@@ -129,6 +129,7 @@ protected:
 private:
     friend class CAlignmentThreadList;
     int m_iListPosition = 0;
+    bool m_bLaunched = false;
 };
 
 class CAlignmentThreadList

@@ -92,6 +92,9 @@ TEST_F(AlignmentThreadTest, ListsRunInBatchesOfSixtyFourInListOrder)
     EXPECT_GT(events.started[64], lastOfBatch) << "the 65th waits for the whole first batch";
     for (CAlignmentThread* thread : list.Threads())
         EXPECT_TRUE(thread->isFinished());
+    const int clockAfterFirstRun = events.clock;
+    list.RunAll();
+    EXPECT_EQ(events.clock, clockAfterFirstRun) << "a thread runs once";
 
     MP_UI_SetMultiThreading(0);
     CAlignmentThreadList single;
