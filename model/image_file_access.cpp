@@ -172,3 +172,43 @@ FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap)
     FreeImage_Unload(bitmap);
     return rotated;
 }
+
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
+{
+    float luminance = -1.0f;
+    FIBITMAP* bitmap = nullptr;
+    const int format = FiGetReadableFormat(path);
+    if (format == FIF_JPEG) {
+        bitmap = FiLoad(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+    } else if (format == FIF_RAW) {
+        if (rawPreviewLuminance && GetRawImportSettings().bCameraDisplayMatch)
+            luminance = FiRawPreviewLuminance(path);
+        bitmap = FiLoad(format, path, RAW_DEFAULT);
+    } else if (format != FIF_UNKNOWN) {
+        bitmap = FiLoad(format, path, 0);
+    }
+    if (rawPreviewLuminance)
+        *rawPreviewLuminance = luminance;
+    return bitmap;
+}
+
+void SaveJpegImage(const QString& path, const uint16_t* image, int quality, int width, int height)
+{
+    if (!image || width <= 0 || height <= 0 || !path.toLower().endsWith(QLatin1String(".jpg")))
+        return;
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    if (!bitmap)
+        return;
+    // FreeImage keeps its rows bottom-up.
+    for (int y = 0; y < height; ++y) {
+        BYTE* out = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        const uint16_t* in = image + int64_t(y) * width * 3;
+        for (int x = 0; x < width; ++x, out += 3, in += 3) {
+            out[FI_RGBA_RED] = BYTE(in[0] >> 8);
+            out[FI_RGBA_GREEN] = BYTE(in[1] >> 8);
+            out[FI_RGBA_BLUE] = BYTE(in[2] >> 8);
+        }
+    }
+    FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), quality);
+    FreeImage_Unload(bitmap);
+}

@@ -12,6 +12,8 @@
 
 #include <FreeImage.h>
 
+#include <cstdint>
+
 // The format found from the file's content (size 0: as FreeImage decides);
 // FIF_UNKNOWN (-1) when none.
 int FiGetFileType(const QString& path, int size);
@@ -43,3 +45,18 @@ FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
 // FreeImage's messages: printed as they come, and noted for the load that
 // runs in the calling thread. Installed by the first FiLoad.
 void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message);
+
+// An image file as the loaders of a series open it: format by content, else
+// by name; JPEG turned upright by its EXIF orientation; RAW fully decoded.
+// Null when the format is not known or the file cannot be read. rawPreview-
+// Luminance (when not null) receives -1, or for a RAW file with the RAW
+// import option "Kameradislay Anpassung" the embedded preview's average
+// luminance. The main window's LoadImageToFiBitmap hands on to this.
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance);
+
+// A 16-bit RGB image as an 8-bit JPEG (the high bytes) of the given quality
+// (1..100), when the path ends in ".jpg" in any case; otherwise, and when
+// the bitmap cannot be had, nothing is written. No result, no message.
+// Least form; the main window's SaveJpegImage comes with the image export
+// and hands on to this.
+void SaveJpegImage(const QString& path, const uint16_t* image, int quality, int width, int height);

@@ -288,10 +288,10 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
                 const CAlignmentThread* job = jobs[k];
                 const size_t index = size_t(job->m_iIndex);
                 if (step.rigid) {
-                    left = std::max(left, job->m_iLeft);
-                    top = std::max(top, job->m_iTop);
-                    right = std::min(right, job->m_iRight);
-                    bottom = std::min(bottom, job->m_iBottom);
+                    left = std::max(left, job->m_iValidLeft);
+                    top = std::max(top, job->m_iValidTop);
+                    right = std::min(right, job->m_iValidRight);
+                    bottom = std::min(bottom, job->m_iValidBottom);
                 }
                 if (job->m_iResult == 0) {
                     improved[index] = true;

@@ -29,10 +29,10 @@ QVector<CExposure*> runSeriesGeometryJobs(const QVector<CExposure*>& exposures, 
     for (CExposure* exposure : exposures) {
         CAlignmentThread* thread = list.AddThread(job);
         thread->m_pExposure = exposure;
-        thread->m_iLeft = left;
-        thread->m_iTop = top;
-        thread->m_iRight = right;
-        thread->m_iBottom = bottom;
+        thread->m_iValidLeft = left;
+        thread->m_iValidTop = top;
+        thread->m_iValidRight = right;
+        thread->m_iValidBottom = bottom;
     }
     list.RunAll();
     for (const CAlignmentThread* thread : list.Threads())

@@ -94,36 +94,54 @@ void MP_CreateDeGhostLocalMTB(const uint16_t* image, uint8_t* bitmap, int width,
             values[i] = uint8_t(std::min(255u, unsigned(wr * p[0] + wg * p[1] + wb * p[2]) >> 22));
         }
     }
-    int histogram[256];
+    // The diamond slides along each row: a step right drops the left tip of
+    // every window row and adds the right one. The smallest bin whose
+    // cumulative count passes m is found through 16 coarse bins first.
+    int fine[256], coarse[16];
+    auto update = [&](int xx, int yy, int change) {
+        const int v = std::min(255, valueAt(int64_t(yy) * width + xx));
+        fine[v] += change;
+        coarse[v >> 4] += change;
+    };
+    auto binPassing = [&](int m) {
+        int cumulative = 0, c = 0;
+        while (cumulative + coarse[c] <= m)
+            cumulative += coarse[c++];
+        int k = c << 4;
+        while (cumulative + fine[k] <= m)
+            cumulative += fine[k++];
+        return k;
+    };
     for (int y = 0; y < height; ++y) {
+        std::fill(fine, fine + 256, 0);
+        std::fill(coarse, coarse + 16, 0);
+        int count = 0;
+        for (int dy = -4; dy <= 4; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= height)
+                continue;
+            for (int xx = 0; xx <= std::min(width - 1, 4 - std::abs(dy)); ++xx, ++count)
+                update(xx, yy, 1);
+        }
         for (int x = 0; x < width; ++x) {
-            std::fill(histogram, histogram + 256, 0);
-            int count = 0;
-            for (int dy = -4; dy <= 4; ++dy) {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= height)
-                    continue;
-                const int reach = 4 - std::abs(dy);
-                for (int xx = std::max(0, x - reach); xx <= std::min(width - 1, x + reach); ++xx) {
-                    ++histogram[std::min(255, valueAt(int64_t(yy) * width + xx))];
-                    ++count;
+            if (x > 0) {
+                for (int dy = -4; dy <= 4; ++dy) {
+                    const int yy = y + dy;
+                    if (yy < 0 || yy >= height)
+                        continue;
+                    const int reach = 4 - std::abs(dy);
+                    if (x - 1 - reach >= 0) {
+                        update(x - 1 - reach, yy, -1);
+                        --count;
+                    }
+                    if (x + reach < width) {
+                        update(x + reach, yy, 1);
+                        ++count;
+                    }
                 }
             }
-            const int m45 = count * 45 / 100;
-            const int m55 = count * 55 / 100;
-            int lo = 255, hi = 255, cumulative = 0;
-            bool haveLo = false;
-            for (int k = 0; k < 256; ++k) {
-                cumulative += histogram[k];
-                if (!haveLo && cumulative > m45) {
-                    lo = k;
-                    haveLo = true;
-                }
-                if (haveLo && cumulative > m55) {
-                    hi = k;
-                    break;
-                }
-            }
+            const int lo = binPassing(count * 45 / 100);
+            const int hi = binPassing(count * 55 / 100);
             const int v = std::min(255, valueAt(int64_t(y) * width + x));
             uint8_t c = 2;
             if (v > hi && v <= 247)
@@ -131,28 +149,6 @@ void MP_CreateDeGhostLocalMTB(const uint16_t* image, uint8_t* bitmap, int width,
             else if (v < lo && v >= 9)
                 c = 0;
             bitmap[int64_t(y) * width + x] = c;
-        }
-    }
-}
-
-void MP_BrushAddDisc(int width, int height, float x, float y, int16_t* map, float radius, float strength)
-{
-    if (!map)
-        return;
-    strength = std::clamp(strength, -1.0f, 1.0f);
-    const float k = radius > 0.0f ? strength / (radius * radius) * 32767.0f : strength * 32767.0f;
-    const int cx = int(x), cy = int(y), R = int(radius);
-    if (cx + R < 0 || cy + R < 0 || cx - R >= width || cy - R >= height)
-        return;
-    for (int yy = std::max(0, cy - R); yy <= std::min(height - 1, cy + R); ++yy) {
-        const int dy = yy - cy;
-        const int q = R * R - dy * dy;
-        const int half = int(std::sqrt(float(q)));
-        for (int xx = std::max(0, cx - half); xx <= std::min(width - 1, cx + half); ++xx) {
-            const int dx = xx - cx;
-            const int delta = int(float(q - dx * dx) * k);
-            int16_t& value = map[int64_t(yy) * width + xx];
-            value = int16_t(std::clamp(int(value) + delta, -32767, 32767));
         }
     }
 }

@@ -5,6 +5,8 @@
 // the reference, and the disc stamp that marks ghost blocks in the signed
 // 16-bit ghost maps (negative values lower the exposure's merge weight).
 
+#include "engine/alignment/brush_stamps.h"
+
 #include <cstdint>
 
 // Global thresholds from a sampled luminance histogram; t45 and t55 report
@@ -20,7 +22,3 @@ void MP_CreateDeGhostLocalMTB(const uint16_t* image, uint8_t* bitmap, int width,
 // 0 when not, -1 when the working bitmap cannot be had.
 int MP_DeGhostExposure(int previewWidth, int previewHeight, int fullWidth, int fullHeight, const uint16_t* previewImage,
                        const uint8_t* referenceBitmap, int16_t* previewGhostMap, int16_t* fullGhostMap, float strength);
-
-// Adds strength (clamped to -1..1) x 32767 at the centre, falling off
-// quadratically to 0 at the rim; values saturate at -32767..32767.
-void MP_BrushAddDisc(int width, int height, float x, float y, int16_t* map, float radius, float strength);

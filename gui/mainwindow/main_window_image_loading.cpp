@@ -185,21 +185,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool)
 
 FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum)
 {
-    float luminance = -1.0f;
-    FIBITMAP* bitmap = nullptr;
-    const int format = FiGetReadableFormat(FilePath);
-    if (format == FIF_JPEG) {
-        bitmap = FiLoad(format, FilePath, JPEG_ACCURATE | JPEG_EXIFROTATE);
-    } else if (format == FIF_RAW) {
-        if (RAWPrvLum && GetRawImportSettings().bCameraDisplayMatch)
-            luminance = FiRawPreviewLuminance(FilePath);
-        bitmap = FiLoad(format, FilePath, RAW_DEFAULT);
-    } else if (format != FIF_UNKNOWN) {
-        bitmap = FiLoad(format, FilePath, 0);
-    }
-    if (RAWPrvLum)
-        *RAWPrvLum = luminance;
-    return bitmap;
+    return ::LoadImageToFiBitmap(FilePath, RAWPrvLum);
 }
 
 FIBITMAP* HDRMainWindow::FiLoad(int format, QString path, int flags) { return ::FiLoad(format, path, flags); }

@@ -92,10 +92,10 @@ public:
             thread.m_iResult = a.code;
             thread.m_fMatchBefore = a.before;
             thread.m_fMatchAfter = a.after;
-            thread.m_iLeft = a.left;
-            thread.m_iTop = a.top;
-            thread.m_iRight = a.right < 0 ? thread.m_iWidth : a.right;
-            thread.m_iBottom = a.bottom < 0 ? thread.m_iHeight : a.bottom;
+            thread.m_iValidLeft = a.left;
+            thread.m_iValidTop = a.top;
+            thread.m_iValidRight = a.right < 0 ? thread.m_iWidth : a.right;
+            thread.m_iValidBottom = a.bottom < 0 ? thread.m_iHeight : a.bottom;
         });
     }
     ~ScriptedJobs() { SetAlignmentJobScript(nullptr); }
