@@ -37,7 +37,7 @@ TEST(PrintLayout, FitsCentresAndLeavesFivePercent)
 {
     EXPECT_EQ(PrintTargetRect(QRect(0, 0, 1000, 1400), 1000, 2000), QRect(185, 70, 630, 1260));
     // Offsets of the viewport carry over; a wide picture fills the width.
-    EXPECT_EQ(PrintTargetRect(QRect(10, 20, 1000, 1400), 2000, 1000), QRect(10 + 25, 20 + 450 + 25, 900, 450));
+    EXPECT_EQ(PrintTargetRect(QRect(10, 20, 1000, 1400), 2000, 1000), QRect(10 + 50, 20 + 450 + 25, 900, 450));
     EXPECT_TRUE(PrintTargetRect(QRect(0, 0, 1000, 1400), 0, 0).isEmpty());
 }
 

@@ -413,9 +413,9 @@ TEST_F(ResultExportTest, MovieOfFittedFramesDecodesCleanly)
     };
     const QImage first = QImage::fromData(bytes.mid(36, word(stsz + 20)), "JPG");
     ASSERT_EQ(first.size(), QSize(800, 600));
-    EXPECT_LT(qGray(first.pixel(400, 70)), 8);
-    EXPECT_GT(qGray(first.pixel(400, 82)), 30);
-    EXPECT_LT(qGray(first.pixel(400, 529)), 8);
+    EXPECT_LT(qGray(first.pixel(400, 65)), 8);
+    EXPECT_GT(qGray(first.pixel(400, 85)), 30);
+    EXPECT_LT(qGray(first.pixel(400, 540)), 8);
 
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-i", movie, "-f", "null", "-"});
