@@ -28,7 +28,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QThread>
@@ -453,9 +452,7 @@ TEST_F(ResultExportTest, DISABLED_SeriesCountBoxScreenshot)
     Picture(32, 16);
     Window()->resize(1400, 900);
     Window()->show();
-    testsupport::EscapeNextModalBox([folder](QWidget* box) {
-        box->grab().save(QString(folder) + "/series_count_box.png");
-        QApplication::primaryScreen()->grabWindow(0).save(QString(folder) + "/series_count_screen.png");
-    });
+    testsupport::EscapeNextModalBox(
+        [folder](QWidget* box) { box->grab().save(QString(folder) + "/series_count_box.png"); });
     Window()->createExposureSeries();
 }
