@@ -9249,4 +9249,152 @@ Rapport : %9</translation>
         <translation>Douceur</translation>
     </message>
 </context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 IL .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 IL .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 IL .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 IL .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d&apos;exposition la série doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (IL)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être écrit ainsi. Une série d&apos;expositions est enregistrée dans ces formats : %2</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l&apos;animation web</translation>
+    </message>
+    <message>
+        <source>Animation als Video speichern</source>
+        <translation>Enregistrer l&apos;animation en vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+</context>
 </TS>

@@ -58,6 +58,16 @@ public:
     virtual void InvertOrder() {}
     virtual void SkipImages(int n) { (void)n; }
     virtual void ResetAnalyseExposureSeries() {}
+    // The before/after wipe as a web page and as a movie (JPEG quality 1 ..
+    // 100, author, title).
+    virtual void SaveWebAnimation(int quality, const QString& author, const QString& title)
+    {
+        (void)quality, (void)author, (void)title;
+    }
+    virtual void SaveAnimationMovie(int quality, const QString& author, const QString& title)
+    {
+        (void)quality, (void)author, (void)title;
+    }
 
 protected:
     ~IDockHost() = default;

@@ -80,6 +80,7 @@ class QPushButton;
 class QShortcut;
 class QToolBar;
 class QUrl;
+class QPrinter;
 struct FIBITMAP;
 
 namespace Helper {
@@ -468,6 +469,14 @@ public:
 
     // Opens a web address in the desktop's browser; tests put their own here.
     std::function<bool(const QUrl&)> m_urlOpener;
+    // Every desktop start of an address or file goes through here.
+    bool OpenDesktopUrl(const QUrl& url);
+    // The print dialog on the printer: true when accepted. Tests put their
+    // own here (a PDF printer, nothing real printed).
+    std::function<bool(QPrinter*)> m_printDialog;
+    // The folder dialog of the web animation (caption, start folder); tests
+    // put their own here.
+    std::function<QString(const QString&, const QString&)> m_folderDialog;
 
     // Online texts: starts the downloads of the version file and the
     // statistics text from the server base; an empty base starts nothing.
@@ -640,6 +649,13 @@ public slots:
     void saveResultImage(QString FilePath, bool bSendTo);
     void printResultImage();
     void clipboardResultImage();
+    // A bracket of 3 to 11 exposures made from the result image; an empty
+    // path asks for the file name.
+    void createExposureSeries();
+    void createExposureSeries(QString FilePath);
+    // The loaded exposures as TIFF layers with their weights as alpha.
+    void exportExposureSeries();
+    void exportExposureSeries(QString FilePath);
     void sendResultImageToKaltrin();
     void sendResultImageToAction();
     void setUndo();
@@ -893,6 +909,17 @@ public:
     void SendToPluginHost();
     // Starts the program detached with these arguments, never through a shell.
     void StartExternalProgram(const QString& program, const QStringList& arguments);
+    // One exposure as a TIFF layer (".tif" 8-bit, ".tiff" 16-bit) with its
+    // weight plus ghost as alpha from layer 1 on; failures go to progress
+    // category 4.
+    void SaveExposureLayer(const QString& path, const uint16_t* rgb, const uint16_t* weight, const int16_t* ghost,
+                           int width, int height, int layer);
+    // A 16-bit RGB image as an 8-bit ".jpg"; nothing is reported.
+    void SaveJpegImage(const QString& path, const uint16_t* rgb, int quality, int width, int height);
+    // The 14-frame before/after wipe as a web page in a new folder, and as a
+    // QuickTime movie; both opened on the desktop afterwards.
+    void SaveWebAnimation(int quality, const QString& author, const QString& title) override;
+    void SaveAnimationMovie(int quality, const QString& author, const QString& title) override;
 
 public slots:
     void sendResultImageTo();

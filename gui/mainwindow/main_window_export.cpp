@@ -1,7 +1,7 @@
 // Saving the enlarged result: one super-resolution run on the current image
 // with the zoom panel's values, the compare window, the file dialog with the
-// remembered format, and the writer. Print and clipboard stay least forms
-// until their handling exists.
+// remembered format, and the writer. Print and clipboard live in
+// export/main_window_print.cpp.
 
 #include "gui/mainwindow/main_window.h"
 
@@ -265,6 +265,3 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     if (refreshPresets)
         m_pPresetsDockWidget->updateAllPreviews(true);
 }
-
-void HDRMainWindow::printResultImage() { MainWindowLogNotAvailable("HDRMainWindow::printResultImage"); }
-void HDRMainWindow::clipboardResultImage() { MainWindowLogNotAvailable("HDRMainWindow::clipboardResultImage"); }

@@ -15,7 +15,6 @@
 #include "gui/widgets/message_box.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -225,8 +224,5 @@ void HDRMainWindow::tandrelLogo()
     if (m_strServerBase.isEmpty())
         return;
     const QUrl page(QString(m_strServerBase).remove('#'));
-    if (m_urlOpener)
-        m_urlOpener(page);
-    else
-        QDesktopServices::openUrl(page);
+    OpenDesktopUrl(page);
 }

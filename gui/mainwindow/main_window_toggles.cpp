@@ -26,7 +26,6 @@
 #include "gui/windows/welcome_window.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QUrl>
@@ -213,8 +212,5 @@ void HDRMainWindow::homepage()
     QString address = tr("Homepage URL");
     address.replace("CODE_HOMEPAGEURL", m_strHomepageCode);
     const QUrl url(address);
-    if (m_urlOpener)
-        m_urlOpener(url);
-    else
-        QDesktopServices::openUrl(url);
+    OpenDesktopUrl(url);
 }

@@ -11,6 +11,8 @@
 #include "gui/widgets/hdr_slider.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 void HDRPostProcessingDockWidget::InitializeEditingMode()
@@ -167,7 +170,48 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
-void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
+void HDRPostProcessingDockWidget::InitializeWebAnimArea()
+{
+    // Built hidden until the web-animation assistant shows it.
+    m_pWebAnimArea = new QWidget(this);
+    auto* layout = new QVBoxLayout(m_pWebAnimArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* form = new QFormLayout();
+    layout->addLayout(form);
+    m_pWebAnimTitleEdit = new QLineEdit(m_pWebAnimArea);
+    m_pWebAnimAuthorEdit = new QLineEdit(m_pWebAnimArea);
+    form->addRow(tr("Titel:"), m_pWebAnimTitleEdit);
+    form->addRow(tr("Autor:"), m_pWebAnimAuthorEdit);
+    m_pWebAnimQualitySlider = new HDRSlider(m_pWebAnimArea, tr("Jpg-Qualität"), "-", "+", false);
+    m_pWebAnimQualitySlider->setRelativeValue(0.778f);
+    layout->addWidget(m_pWebAnimQualitySlider);
+    m_pWebAnimSaveButton = new QPushButton(tr("Web-Animation speichern"), m_pWebAnimArea);
+    m_pWebAnimVideoSaveButton = new QPushButton(tr("Animation als Video speichern"), m_pWebAnimArea);
+    layout->addWidget(m_pWebAnimSaveButton);
+    layout->addWidget(m_pWebAnimVideoSaveButton);
+    connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::webAnimSaveButtonClicked);
+    connect(m_pWebAnimVideoSaveButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked);
+    m_pInnerLayout->addWidget(m_pWebAnimArea);
+    m_pWebAnimArea->hide();
+}
+
+int HDRPostProcessingDockWidget::WebAnimQuality() const
+{
+    return static_cast<int>(std::clamp(m_pWebAnimQualitySlider->getRelativeValue() * 90.0f + 10.0f, 1.0f, 100.0f));
+}
+
+void HDRPostProcessingDockWidget::webAnimSaveButtonClicked()
+{
+    if (m_pHost)
+        m_pHost->SaveWebAnimation(WebAnimQuality(), m_pWebAnimAuthorEdit->text(), m_pWebAnimTitleEdit->text());
+}
+
+void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked()
+{
+    if (m_pHost)
+        m_pHost->SaveAnimationMovie(WebAnimQuality(), m_pWebAnimAuthorEdit->text(), m_pWebAnimTitleEdit->text());
+}
 
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
 {

@@ -35,6 +35,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
@@ -298,6 +299,15 @@ public:
     HDRSlider* m_pStructureSmoothSlider = nullptr;
     HDRSlider* m_pStructureValueSliders[4] = {};
     HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+    // The web-animation panel (built hidden with the other assistant panels).
+    QWidget* m_pWebAnimArea = nullptr;
+    QLineEdit* m_pWebAnimTitleEdit = nullptr;
+    QLineEdit* m_pWebAnimAuthorEdit = nullptr;
+    HDRSlider* m_pWebAnimQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
+    QPushButton* m_pWebAnimVideoSaveButton = nullptr;
+    // trunc(clamp(r x 90 + 10, 1, 100)) of the quality slider's position r.
+    int WebAnimQuality() const;
     SOptimizerTrend m_aOptimizerTrends[5];
     QWidget* m_pVideoSplitControls[4] = {};
     float m_afStructureRecover[11][4] = {};
@@ -315,6 +325,8 @@ public slots:
     void updateFilterList();
     void updateFilterTMList();
     void modeButtonClicked();
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
     void panoramaModeClicked();
     void radiusDisplayClicked();
     void removeFilterButtonMargins();

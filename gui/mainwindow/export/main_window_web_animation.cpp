@@ -1,0 +1,227 @@
+// The before/after wipe of the result over the series picture: 14 frames as
+// a web page that plays them in a loop, or packed into a QuickTime movie.
+// Both are opened on the desktop when done.
+
+#include "gui/mainwindow/main_window.h"
+
+#include "app/program_identity.h"
+#include "app/statistic.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/resample/region_resample.h"
+#include "engine/scratch_buffer.h"
+#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/export/animation_movie_file.h"
+#include "gui/mainwindow/export/web_animation_page.h"
+#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/options/options_window.h"
+#include "gui/tools/crop/crop_data.h"
+#include "gui/widgets/file_names.h"
+#include "model/exposure_series.h"
+#include "video/movie_handling.h"
+
+#include <QDateTime>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr int kAnimationCategory = 14;
+
+// The two pictures of the wipe, of one size.
+struct SAnimationPictures {
+    const uint16_t* series = nullptr;
+    const uint16_t* result = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+std::unique_ptr<uint16_t[]> animationBuffer(int width, int height)
+{
+    const uint64_t values = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0)) * 3;
+    if (values == 0 || !MP_AllocationAllowed(values * sizeof(uint16_t)))
+        return {};
+    return std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[values]);
+}
+
+// "YYYYMMDD_hhmmss" of now.
+QString animationStamp(const QDateTime& now)
+{
+    return QString::asprintf("%04d%02d%02d_", now.date().year(), now.date().month(), now.date().day()) +
+           now.time().toString().remove(':');
+}
+
+QString animationProductName() { return QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL"); }
+
+}  // namespace
+
+// The series picture and the current result; without a document both are
+// the picture shown now.
+static SAnimationPictures animationPictures(const HDRMainWindow* window)
+{
+    SAnimationPictures pictures;
+    pictures.result = ::GetCurrentImage(&pictures.width, &pictures.height);
+    pictures.series = pictures.result;
+    if (window->HasDocumentImage()) {
+        int width = 0;
+        int height = 0;
+        const uint16_t* series = window->GetHDRImage(&width, &height);
+        if (series && width == pictures.width && height == pictures.height)
+            pictures.series = series;
+    }
+    return pictures;
+}
+
+// The folder of the last dialog, or the options' results folder when set.
+static QString animationStartFolder(const HDRMainWindow* window)
+{
+    const QString results = window->m_pOptionsWindow ? window->m_pOptionsWindow->GetPathResults() : QString();
+    return DialogStartFolder(results.isEmpty() ? HDRMainWindow::GetLastDialogPath("lastDialogPath") : results,
+                             QStandardPaths::PicturesLocation);
+}
+
+void HDRMainWindow::SaveWebAnimation(int quality, const QString& author, const QString& title)
+{
+    MP_ClearBuffer();
+    const SAnimationPictures pictures = animationPictures(this);
+    if (!pictures.series || !pictures.result)
+        return;
+    const QSize output = WebAnimationFrameSize(pictures.width, pictures.height);
+    std::unique_ptr<uint16_t[]> frame = animationBuffer(pictures.width, pictures.height);
+    std::unique_ptr<uint16_t[]> scaled = animationBuffer(output.width(), output.height());
+    if (!frame || !scaled)
+        return;
+
+    const QString caption = tr("Speicherpfad auswählen");
+    const QString start = animationStartFolder(this);
+    const QString folder = m_folderDialog
+                               ? m_folderDialog(caption, start)
+                               : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iWebAnimCreated", 1);
+
+    HDRProgressThread progress(1, 0);
+    ProgressAddCategory(kAnimationCategory, 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Web-Animation"));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString animation = folder + "/" + animationProductName() + "_html_" + animationStamp(now);
+    QDir().mkpath(animation + "/ImageSequence");
+    for (int k = 0; k < kWebAnimationFrames; ++k) {
+        ComposeWebAnimationFrame(k, pictures.series, pictures.result, pictures.width, pictures.height, frame.get());
+        MP_MT_ResampleImage(float(output.width()), float(output.height()), float(output.width()), float(pictures.width),
+                            float(pictures.height), 0.0f, 0.0f, float(pictures.width), float(pictures.height),
+                            frame.get(), scaled.get());
+        SaveImage(animation + QString::asprintf("/ImageSequence/%04d.jpg", k), scaled.get(), quality, false, nullptr,
+                  output.width(), output.height(), nullptr);
+        ProgressSetValue(kAnimationCategory, float(k + 1) / float(kWebAnimationFrames) * 0.995f);
+    }
+
+    SWebAnimationPage page;
+    page.pageTitle = QString("%1 %2 - %3")
+                         .arg(animationProductName(), QCoreApplication::translate("Program", "QUORVEL VERSION_NORMAL"),
+                              ProgramVersionLabel());
+    page.title = title;
+    page.author = author;
+    page.dateText = now.date().toString();
+    page.timeText = now.time().toString();
+    page.createdWith = tr("Erstellt mit");
+    page.homepage = GetHomepageUrl();
+    QFile file(animation + "/Web.html");
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        for (const QString& line : WebAnimationPageLines(page))
+            file.write((line + "\n").toLatin1());
+        file.close();
+        ProgressSetValue(kAnimationCategory, 1.0f);
+        OpenDesktopUrl(QUrl::fromLocalFile(file.fileName()));
+    }
+    ProgressSetValue(kAnimationCategory, 1.0f);
+}
+
+void HDRMainWindow::SaveAnimationMovie(int quality, const QString& author, const QString& title)
+{
+    MP_ClearBuffer();
+    const SAnimationPictures pictures = animationPictures(this);
+    if (!pictures.series || !pictures.result)
+        return;
+    const QSize fitted = AnimationMovieFitSize(pictures.width, pictures.height);
+    std::unique_ptr<uint16_t[]> frame = animationBuffer(pictures.width, pictures.height);
+    std::unique_ptr<uint16_t[]> scaled = animationBuffer(fitted.width(), fitted.height());
+    std::unique_ptr<uint16_t[]> canvas = animationBuffer(kAnimationMovieWidth, kAnimationMovieHeight);
+    if (!frame || !scaled || !canvas)
+        return;
+
+    const QDateTime now = QDateTime::currentDateTime();
+    QString filter = "Quicktime (*.mov)";
+    QStringList sources;
+    if (m_pExposureSeries)
+        for (const CExposure* exposure : m_pExposureSeries->GetExposures())
+            if (exposure)
+                sources << exposure->GetFilePath();
+    const QString chosen = GUI::GetSaveFileNameForFilters(
+        this, tr("Video speichern"),
+        animationStartFolder(this) + "/" + animationProductName() + "_" + animationStamp(now), filter, &filter, {"mov"},
+        sources, {});
+    if (chosen.isEmpty())
+        return;
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iVideoCreated", 1);
+
+    SCropData crop;
+    crop.bCropUsed = true;
+    crop.strText = WebAnimationCaption(title, author);
+    crop.bTextBottom = true;
+    crop.bTextBackground = true;
+    crop.iTextSize = 0;
+
+    const QString movie = chosen.endsWith(".mov", Qt::CaseInsensitive) ? chosen : chosen + ".mov";
+    bool written = false;
+    {
+        HDRProgressThread progress(1, 0);
+        ProgressAddCategory(kAnimationCategory, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Video"));
+        // The frames live in a folder of this user only, never beside files
+        // of the user's own.
+        const QString tempRoot = CMovieHandling::TempPath();
+        QTemporaryDir frames(tempRoot.isEmpty() ? QString() : tempRoot + "/QUORVEL_movie-XXXXXX");
+        QStringList files;
+        if (!tempRoot.isEmpty() && frames.isValid()) {
+            for (int k = 0; k < kWebAnimationFrames; ++k) {
+                ComposeWebAnimationFrame(k, pictures.series, pictures.result, pictures.width, pictures.height,
+                                         frame.get());
+                MP_MT_ResampleImage(float(fitted.width()), float(fitted.height()), float(fitted.width()),
+                                    float(pictures.width), float(pictures.height), 0.03f * float(pictures.width),
+                                    0.03f * float(pictures.height), 0.97f * float(pictures.width),
+                                    0.97f * float(pictures.height), frame.get(), scaled.get());
+                PlaceOnAnimationCanvas(scaled.get(), fitted, canvas.get());
+                files << frames.filePath(QString::asprintf("%04d.jpg", k));
+                SaveImage(files.last(), canvas.get(), quality, false, nullptr, kAnimationMovieWidth,
+                          kAnimationMovieHeight, &crop);
+                ProgressSetValue(kAnimationCategory, float(k + 1) / float(kWebAnimationFrames) * 0.995f);
+            }
+            written = WriteAnimationMovie(movie, files);
+        }
+        for (const QString& name : files) {
+            if (!QFile::exists(name))
+                continue;
+            const bool removed = QFile::remove(name);
+            std::printf("Removed: %d - %s\n", removed ? 1 : 0, name.toLocal8Bit().constData());
+        }
+        std::fflush(stdout);
+        if (!written)
+            ProgressSendMessage(kAnimationCategory,
+                                tr("Dateifehler:") + " " + movie + " " + tr("konnte nicht erstellt werden"), 2);
+        ProgressSetValue(kAnimationCategory, 1.0f);
+    }
+    if (written)
+        OpenDesktopUrl(QUrl::fromLocalFile(movie));
+}
