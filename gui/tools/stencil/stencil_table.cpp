@@ -303,6 +303,9 @@ void CStencilLabel::SortByRadius(int* tracked)
 
 void CStencilLabel::ClampAllToImage()
 {
+    // Without an image there is nothing to clamp into; positions stay.
+    if (!m_pPainter->ImageRef().IsValid())
+        return;
     const QSize size = m_pPainter->ImageSize();
     for (CStencil* stencil : m_apStencils)
         stencil->ClampToImage(size);

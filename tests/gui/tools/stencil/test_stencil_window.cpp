@@ -229,7 +229,8 @@ TEST_F(StencilGestures, NewStencilModeWhileNotEditableOnlyEnds)
 TEST_F(StencilWindow, TitleCountsRecalculationAndQuality)
 {
     EXPECT_TRUE(run([&] {
-        EXPECT_EQ(m_painter->windowFlags(), Qt::WindowFlags(0x0A001103));
+        // The platform adds the system menu hint.
+        EXPECT_EQ(m_painter->windowFlags() & ~Qt::WindowSystemMenuHint, Qt::WindowFlags(0x0A001103));
         EXPECT_EQ(m_painter->size(), QSize(1632, 918));
         EXPECT_EQ(m_painter->UnitsGroup()->title(), "Korrektureinheiten  ( 0/500 )");
         EXPECT_FALSE(m_painter->ExportButton()->isEnabled());
