@@ -284,10 +284,17 @@ bool CStencilPainter::AllocateBuffers()
         return false;
     try {
         m_WorkBuffer.tCreate(unsigned(pixels * 3u), Helper::eCP_ON_CREATE);
-        m_DisplayBuffer.tCreate(unsigned(pixels), Helper::eCP_ON_CREATE);
     } catch (const std::bad_alloc&) {
         FreeBuffers();
         return false;
+    }
+    for (QImage& picture : m_aDisplay) {
+        picture = QImage(m_ImageRef.size, QImage::Format_RGB32);
+        if (picture.isNull()) {
+            FreeBuffers();
+            return false;
+        }
+        picture.fill(0);
     }
     m_apPixmaps[0] = std::make_unique<CThreadSafePixmap>();
     m_apPixmaps[1] = std::make_unique<CThreadSafePixmap>();
@@ -299,7 +306,8 @@ void CStencilPainter::FreeBuffers()
     m_apPixmaps[0].reset();
     m_apPixmaps[1].reset();
     m_WorkBuffer.Destroy();
-    m_DisplayBuffer.Destroy();
+    m_aDisplay[0] = QImage();
+    m_aDisplay[1] = QImage();
 }
 
 bool CStencilPainter::Show(const unsigned short* data, int width, int height)
@@ -360,29 +368,39 @@ void CStencilPainter::leaveEvent(QEvent* event)
 QPixmap CStencilPainter::CreatePixmap(int index)
 {
     if (index < 0 || index > 1 || !m_apPixmaps[0] || !m_apPixmaps[1] || !m_ImageRef.IsValid() ||
-        !m_WorkBuffer.HandleClearPolicy() || !m_DisplayBuffer.HandleClearPolicy())
+        !m_WorkBuffer.HandleClearPolicy() || m_aDisplay[0].isNull() || m_aDisplay[1].isNull())
         return QPixmap();
     const int w = m_ImageRef.size.width();
     const int h = m_ImageRef.size.height();
     unsigned short* work = m_WorkBuffer.HandleClearPolicy();
-    uint32_t* display = m_DisplayBuffer.HandleClearPolicy();
     for (int i = 0; i < 2; ++i) {
-        if (!m_bRebuild && !m_apPixmaps[i]->pixmap.isNull())
+        // The plain picture cannot change while the window runs: it is made
+        // once a run, the corrected one whenever something changed.
+        const bool stale = i == 0 ? m_bRebuild : false;
+        if (!stale && !m_apPixmaps[i]->pixmap.isNull())
             continue;
-        std::memcpy(work, m_ImageRef.data, size_t(w) * size_t(h) * 3u * sizeof(unsigned short));
-        if (i == 0) {
-            if (m_bStencilsOn && !m_pLabel->IsComparing()) {
+        const bool corrected = i == 0 && m_bStencilsOn && !m_pLabel->IsComparing();
+        const bool variation = i == 0 && m_bVariationOn;
+        const unsigned short* shown = m_ImageRef.data;
+        if (corrected || variation) {
+            std::memcpy(work, m_ImageRef.data, size_t(w) * size_t(h) * 3u * sizeof(unsigned short));
+            if (corrected) {
                 m_pLabel->BuildStencilList();
                 const SStencilList& list = m_pLabel->StencilList();
                 MP_CopyStencils(list.count, list.afDstX, list.afDstY, list.afRadius, list.afSrcX, list.afSrcY, w, h,
                                 work, m_ImageRef.data);
             }
-            if (m_bVariationOn)
+            if (variation)
                 MP_StencilEdgeView(m_fVariationIntensity, w, h, work, work);
+            shown = work;
         }
-        MP_MT_ConvertRGB48ToARGB32(w, h, work, display);
-        const QImage image(reinterpret_cast<const uchar*>(display), w, h, 4 * w, QImage::Format_ARGB32);
-        m_apPixmaps[i]->Create(&image);
+        // Every pixel is opaque, so the picture is RGB32 and needs no
+        // premultiplying on its way into the pixmap, which then shares its
+        // memory: the old pixmap lets go first, so writing does not copy.
+        QImage& picture = m_aDisplay[i];
+        m_apPixmaps[i]->pixmap = QPixmap();
+        MP_MT_ConvertRGB48ToARGB32(w, h, shown, reinterpret_cast<uint32_t*>(picture.bits()));
+        m_apPixmaps[i]->Create(&picture);
     }
     m_bRebuild = false;
     return m_apPixmaps[index]->pixmap;

@@ -12,6 +12,7 @@
 #include "gui/tools/stencil/stencil_records.h"
 #include "gui/widgets/dialog.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -162,7 +163,9 @@ private:
     bool m_bShowSources = false;
     int m_iQuality = eQUALITY_GOOD;
     Helper::CGrowingBuffer<unsigned short> m_WorkBuffer;
-    Helper::CGrowingBuffer<unsigned int> m_DisplayBuffer;
+    // The display pictures the pixmaps are made from, one each: a pixmap
+    // shares its picture's memory, so a rebuild needs no copy.
+    QImage m_aDisplay[2];
     std::unique_ptr<CThreadSafePixmap> m_apPixmaps[2];
     FileNameQuery m_FileNameQuery;
 
