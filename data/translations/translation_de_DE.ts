@@ -9397,4 +9397,206 @@ Bericht: %9</translation>
         <translation>Video</translation>
     </message>
 </context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Retusche-Stempel</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Allgemeine Elemente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Stempel-Parameter</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selektierter Bereich</translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation>Datenaustausch</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Exzellent</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Weiter Suchbereich</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Sehr weiter Suchbereich</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößerung der Ansicht. Doppelklick: die Startvergrößerung.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Zeigt das korrigierte Bild als Kantenbild, auf dem Übergänge deutlicher zu sehen sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke des Kantenbilds.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Korrekturen in der Ansicht anwenden oder das unkorrigierte Bild zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Quellbereiche und Verbindungslinien aller Korrekturen zeigen; sie lassen sich dann auch verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Gründlichkeit und Reichweite der Suche nach dem besten Quellbereich.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Neue Korrektur: der nächste Klick ins Bild setzt sie.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Korrekturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Für alle Korrekturen den besten Quellbereich neu suchen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Alle Korrekturen löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Den Quellbereich der ausgewählten Korrektur wieder automatisch suchen lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Die ausgewählte Korrektur löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Die Korrekturen in eine Datei speichern, um sie auf andere Bilder anzuwenden.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Korrekturen aus einer Datei laden.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Fenster schließen; die Korrekturen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation>Korrekturen speichern</translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation>Meine Korrekturen</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation>Korrekturen laden</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation>Sollen bestehende Korrekturen wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht ersetzt werden.</source>
+        <translation>Die Datei konnte nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Für dieses Bild ist nicht genug Speicher frei.</source>
+        <translation>Für dieses Bild ist nicht genug Speicher frei.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Neuberechnung</translation>
+    </message>
+</context>
 </TS>

@@ -9397,4 +9397,206 @@ Rapport : %9</translation>
         <translation>Vidéo</translation>
     </message>
 </context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Tampon de retouche</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Éléments généraux</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Réglages du tampon</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Zone sélectionnée</translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation>Échange de données</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Unités de correction</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Excellente</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Recherche étendue</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Recherche très étendue</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Grossissement de la vue. Double-clic : le grossissement de départ.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Affiche l&apos;image corrigée en image des contours, où les raccords se voient mieux.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de l&apos;image des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Appliquer les corrections dans la vue ou afficher l&apos;image non corrigée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Afficher les zones sources et les liaisons de toutes les corrections ; elles peuvent alors aussi être déplacées.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Minutie et portée de la recherche de la meilleure zone source.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Nouvelle correction : le prochain clic dans l&apos;image la place.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille des nouvelles corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Rechercher à nouveau la meilleure zone source de chaque correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprimer toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Laisser de nouveau rechercher automatiquement la zone source de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprimer la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Enregistrer les corrections dans un fichier pour les appliquer à d&apos;autres images.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Charger des corrections depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Fermer la fenêtre ; les corrections sont conservées.</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Supprimer la correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation>Enregistrer les corrections</translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation>Mes corrections</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation>Charger des corrections</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment remplacer les corrections existantes ?</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht ersetzt werden.</source>
+        <translation>Le fichier n&apos;a pas pu être remplacé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Für dieses Bild ist nicht genug Speicher frei.</source>
+        <translation>Il n&apos;y a pas assez de mémoire libre pour cette image.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Nouveau calcul</translation>
+    </message>
+</context>
 </TS>

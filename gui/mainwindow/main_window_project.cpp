@@ -189,6 +189,8 @@ bool HDRMainWindow::resetProject()
         m_pPanoramaView->resetClicked();
     if (m_pCropWindow)
         m_pCropWindow->Reset(true, false);
+    if (m_pStencilPainter)
+        m_pStencilPainter->Reset();
     if (m_pCompareDock)
         m_pCompareDock->Reset();
     if (m_pTimelineDock)

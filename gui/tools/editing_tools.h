@@ -1,18 +1,7 @@
 #pragma once
 
-// Least form of the stencil painter. The full tool replaces it here. The crop
-// window lives in gui/tools/crop/, the geometry painter in gui/tools/geometry/.
+// The editing tools the main window builds: the crop window lives in
+// gui/tools/crop/, the geometry painter in gui/tools/geometry/, the stencil
+// painter in gui/tools/stencil/.
 
-#include "gui/widgets/dialog.h"
-
-#include <QDialog>
-#include <QString>
-
-class HDRPositionPicker;
-
-class CStencilPainter : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit CStencilPainter(QWidget* parent);
-};
+#include "gui/tools/stencil/stencil_painter.h"
