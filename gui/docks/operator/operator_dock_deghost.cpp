@@ -23,14 +23,14 @@ void HDROperatorDockWidget::buildDeGhostGroup()
 {
     const bool tall = MP_UI_GetScreenWidth() >= 3840;
     m_pDeGhostGroupBox->setCheckable(true);
-    m_pDeGhostGroupBox->setToolTip(tooltip(QT_TR_NOOP("RAW DeGhost Groupbox")));
+    m_pDeGhostGroupBox->setToolTip(tooltip("RAW DeGhost Groupbox"));
     connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &HDROperatorDockWidget::deGhostGroupBoxClicked);
     auto* layout = new QVBoxLayout(m_pDeGhostGroupBox);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto* localRow = new QHBoxLayout();
     m_pDeGhostLocalCheckBox = new QCheckBox(tr("use local MTB"), m_pDeGhostGroupBox);
-    m_pDeGhostLocalCheckBox->setToolTip(tooltip(QT_TR_NOOP("tooltip use local MTB")));
+    m_pDeGhostLocalCheckBox->setToolTip(tooltip("tooltip use local MTB"));
     connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDROperatorDockWidget::deGhostLocalCheckBoxClicked);
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox, true);
     for (const char* method : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
@@ -40,7 +40,7 @@ void HDROperatorDockWidget::buildDeGhostGroup()
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
     m_pDeGhostLocalComboBox->setEnabled(false);
     m_pDeGhostLocalComboBox->setFixedSize(ScreenSizeStep() / 2 + 130, tall ? 32 : 24);
-    m_pDeGhostLocalComboBox->setToolTip(tooltip(QT_TR_NOOP("LocalMTB Method")));
+    m_pDeGhostLocalComboBox->setToolTip(tooltip("LocalMTB Method"));
     connect(m_pDeGhostLocalComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged);
     localRow->addWidget(m_pDeGhostLocalCheckBox);
@@ -49,7 +49,7 @@ void HDROperatorDockWidget::buildDeGhostGroup()
 
     m_pDeGhostBlendSlider = new HDRSlider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0,
                                           200, 5, 1, false, "stop:0 #3f3f3f, stop:1 #bfbfbf", false, 1);
-    m_pDeGhostBlendSlider->setToolTip(tooltip(QT_TR_NOOP("RAW DeGhost Slider Intensität")));
+    m_pDeGhostBlendSlider->setToolTip(tooltip("RAW DeGhost Slider Intensität"));
     m_pDeGhostBlendSlider->setRelativeDefaultValue(0.5f);
     connect(m_pDeGhostBlendSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::deGhostBlendSliderValueChanged);
@@ -60,14 +60,14 @@ void HDROperatorDockWidget::buildDeGhostGroup()
         "stop:0 #3f3f3f, stop:0.17 #ffffff, stop:0.32 #3f3f3f, stop:0.44 #ffffff, stop:0.55 #3f3f3f, stop:0.65 "
         "#ffffff, stop:0.74 #3f3f3f, stop:0.82 #ffffff, stop:0.89 #3f3f3f, stop:0.95 #ffffff, stop:1.00 #3f3f3f",
         false, 1);
-    m_pDeGhostSlider->setToolTip(tooltip(QT_TR_NOOP("RAW DeGhost Slider Schärfe")));
+    m_pDeGhostSlider->setToolTip(tooltip("RAW DeGhost Slider Schärfe"));
     m_pDeGhostSlider->setRelativeDefaultValue(0.5f);
     m_pDeGhostSlider->resetToDefault();
     connect(m_pDeGhostSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::deGhostSliderValueChanged);
     layout->addWidget(m_pDeGhostSlider);
 
     m_pDeGhostPanoramaCheckBox = new QCheckBox(tr("panorama checkbox"), m_pDeGhostGroupBox);
-    m_pDeGhostPanoramaCheckBox->setToolTip(tooltip(QT_TR_NOOP("tooltip panorama checkbox")));
+    m_pDeGhostPanoramaCheckBox->setToolTip(tooltip("tooltip panorama checkbox"));
     connect(m_pDeGhostPanoramaCheckBox, &QCheckBox::clicked, this,
             &HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked);
     layout->addWidget(m_pDeGhostPanoramaCheckBox);

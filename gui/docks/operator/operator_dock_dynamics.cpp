@@ -53,15 +53,15 @@ void HDROperatorDockWidget::buildMethodGroups()
     const int step = ScreenSizeStep();
     const bool tall = fusionDynamicsTall();
 
-    m_pHDRMethodGroupBox->setToolTip(tooltip(QT_TR_NOOP("tooltip HDRFusion Groupbox")));
+    m_pHDRMethodGroupBox->setToolTip(tooltip("tooltip HDRFusion Groupbox"));
     auto* methodLayout = new QVBoxLayout(m_pHDRMethodGroupBox);
     methodLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* modeRow = new QHBoxLayout();
     m_pHDRFusionButton = fusionDynamicsCheckButton(m_pHDRMethodGroupBox, "HDRMode1", step / 2 + 115, tall ? 40 : 32);
-    m_pHDRFusionButton->setToolTip(tooltip(QT_TR_NOOP("tooltip 32-Bit HDR")));
+    m_pHDRFusionButton->setToolTip(tooltip("tooltip 32-Bit HDR"));
     m_pUltraHDRFusionButton =
         fusionDynamicsCheckButton(m_pHDRMethodGroupBox, "HDRMode2", step / 2 + 115, tall ? 40 : 32);
-    m_pUltraHDRFusionButton->setToolTip(tooltip(QT_TR_NOOP("tooltip 64-Bit ultra HDR")));
+    m_pUltraHDRFusionButton->setToolTip(tooltip("tooltip 64-Bit ultra HDR"));
     m_pUltraHDRFusionButton->setChecked(true);
     for (QPushButton* button : {m_pHDRFusionButton, m_pUltraHDRFusionButton}) {
         modeRow->addWidget(button);
@@ -80,7 +80,7 @@ void HDROperatorDockWidget::buildMethodGroups()
         m_pFusionMetricComboBox->addItem(tr(metric), QVariant());
     m_pFusionMetricComboBox->setMaxVisibleItems(20);
     m_pFusionMetricComboBox->setFixedHeight(tall ? 32 : 24);
-    m_pFusionMetricComboBox->setToolTip(tooltip(QT_TR_NOOP("tooltip HDRFusion Metric Combobox")));
+    m_pFusionMetricComboBox->setToolTip(tooltip("tooltip HDRFusion Metric Combobox"));
     connect(m_pFusionMetricComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::fusionMetricComboBoxIndexChanged);
     metricRow->addWidget(m_pFusionMetricLabel);
@@ -94,7 +94,7 @@ void HDROperatorDockWidget::buildMethodGroups()
     m_pFusionComboBox->setCurrentIndex(0);
     m_pFusionComboBox->setMaxVisibleItems(10);
     m_pFusionComboBox->setFixedHeight(tall ? 32 : 24);
-    m_pFusionComboBox->setToolTip(tooltip(QT_TR_NOOP("tooltip HDRFusion Combobox")));
+    m_pFusionComboBox->setToolTip(tooltip("tooltip HDRFusion Combobox"));
     connect(m_pFusionComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::fusionComboBoxIndexChanged);
     methodLayout->addWidget(m_pFusionComboBox);
@@ -102,20 +102,20 @@ void HDROperatorDockWidget::buildMethodGroups()
                                                            m_pFusionComboBox, m_pHDRMethodGroupBox})
         widget->hide();
 
-    m_pFusionSumGroupBox->setToolTip(tooltip(QT_TR_NOOP("tooltip Fusion HDR-Sums Groupbox")));
+    m_pFusionSumGroupBox->setToolTip(tooltip("tooltip Fusion HDR-Sums Groupbox"));
     auto* sumLayout = new QVBoxLayout(m_pFusionSumGroupBox);
     sumLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* sumRow = new QHBoxLayout();
     const int sumHeight = tall ? 42 : 36;
     m_pFusionSum1Button = fusionDynamicsCheckButton(m_pFusionSumGroupBox, "HDRFusionSum1", step / 4 + 50, sumHeight);
-    m_pFusionSum1Button->setToolTip(tooltip(QT_TR_NOOP("tooltip Fusion HDR-Sums x3")));
+    m_pFusionSum1Button->setToolTip(tooltip("tooltip Fusion HDR-Sums x3"));
     m_pFusionSum2Button = fusionDynamicsCheckButton(m_pFusionSumGroupBox, "HDRFusionSum2", step / 4 + 50, sumHeight);
-    m_pFusionSum2Button->setToolTip(tooltip(QT_TR_NOOP("tooltip Fusion HDR-Sums x5")));
+    m_pFusionSum2Button->setToolTip(tooltip("tooltip Fusion HDR-Sums x5"));
     m_pFusionSum3Button = fusionDynamicsCheckButton(m_pFusionSumGroupBox, "HDRFusionSum3", step / 4 + 50, sumHeight);
-    m_pFusionSum3Button->setToolTip(tooltip(QT_TR_NOOP("tooltip Fusion HDR-Sums x7")));
+    m_pFusionSum3Button->setToolTip(tooltip("tooltip Fusion HDR-Sums x7"));
     m_pFusionSharpButton =
         fusionDynamicsCheckButton(m_pFusionSumGroupBox, "HDRFusionSharp", step / 4 + 32, sumHeight);
-    m_pFusionSharpButton->setToolTip(tooltip(QT_TR_NOOP("tooltip HDR-Fusion Razor Sharp")));
+    m_pFusionSharpButton->setToolTip(tooltip("tooltip HDR-Fusion Razor Sharp"));
     sumRow->addWidget(m_pFusionSum1Button);
     sumRow->addWidget(m_pFusionSum2Button);
     sumRow->addWidget(m_pFusionSum3Button);
@@ -137,7 +137,7 @@ void HDROperatorDockWidget::buildDepthmapGroup()
     m_pDepthmapInvertButton->setCheckable(true);
     m_pDepthmapInvertButton->setIcon(QIcon::fromTheme("ExposureSeriesInvertOrder"));
     m_pDepthmapInvertButton->setFixedHeight(tall ? 36 : 28);
-    m_pDepthmapInvertButton->setToolTip(tooltip(QT_TR_NOOP("tooltip Tiefenkarte invertieren checkbox")));
+    m_pDepthmapInvertButton->setToolTip(tooltip("tooltip Tiefenkarte invertieren checkbox"));
     connect(m_pDepthmapInvertButton, &QPushButton::clicked, this, &HDROperatorDockWidget::depthmapInvertButtonClicked);
     layout->addWidget(m_pDepthmapInvertButton);
 
@@ -146,7 +146,7 @@ void HDROperatorDockWidget::buildDepthmapGroup()
         "stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 "
         "#afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f",
         false, 1);
-    m_pDepthmapSmoothSlider->setToolTip(tooltip(QT_TR_NOOP("Tooltip Depthmap Smooth Slider")));
+    m_pDepthmapSmoothSlider->setToolTip(tooltip("Tooltip Depthmap Smooth Slider"));
     m_pDepthmapSmoothSlider->setRelativeValue(0.5f);
     m_pDepthmapSmoothSlider->setRelativeDefaultValue(0.5f);
     connect(m_pDepthmapSmoothSlider, &HDRSlider::valueUpdated, this,
@@ -158,7 +158,7 @@ void HDROperatorDockWidget::buildDepthmapGroup()
         "stop:0 #5f5f5f, stop:0.18 #9f9f9f, stop:0.32 #5f5f5f, stop:0.44 #9f9f9f, stop:0.55 #5f5f5f, stop:0.65 "
         "#9f9f9f, stop:0.74 #5f5f5f, stop:0.82 #9f9f9f, stop:0.89 #5f5f5f, stop:0.95 #9f9f9f, stop:1 #5f5f5f",
         false, 1);
-    m_pDepthmapErodeSlider->setToolTip(tooltip(QT_TR_NOOP("Tooltip Depthmap Erode Slider")));
+    m_pDepthmapErodeSlider->setToolTip(tooltip("Tooltip Depthmap Erode Slider"));
     m_pDepthmapErodeSlider->setRelativeValue(0.0f);
     m_pDepthmapErodeSlider->setRelativeDefaultValue(0.0f);
     connect(m_pDepthmapErodeSlider, &HDRSlider::valueUpdated, this,
@@ -168,7 +168,7 @@ void HDROperatorDockWidget::buildDepthmapGroup()
     m_pDepthmapSaveButton = new QPushButton(tr("Tiefenkarte speichern"), m_pDepthmapGroupBox);
     m_pDepthmapSaveButton->setIcon(QIcon::fromTheme("TiefenkarteSpeichern"));
     m_pDepthmapSaveButton->setFixedHeight(tall ? 38 : 30);
-    m_pDepthmapSaveButton->setToolTip(tooltip(QT_TR_NOOP("tooltip Tiefenkarte speichern button")));
+    m_pDepthmapSaveButton->setToolTip(tooltip("tooltip Tiefenkarte speichern button"));
     connect(m_pDepthmapSaveButton, &QPushButton::clicked, this, &HDROperatorDockWidget::depthmapSaveButtonClicked);
     layout->addWidget(m_pDepthmapSaveButton);
     m_pDepthmapGroupBox->hide();
@@ -183,7 +183,7 @@ void HDROperatorDockWidget::buildSigmoidGroup()
 
     m_pSigmoidSlider =
         new HDRSlider(m_pSigmoidGroupBox, tr("Kompression"), "-", "+", "%", -100, 100, 10, 1, false, " ", false, 1);
-    m_pSigmoidSlider->setToolTip(tooltip(QT_TR_NOOP("HDR Dynamik Slider Tooltip")));
+    m_pSigmoidSlider->setToolTip(tooltip("HDR Dynamik Slider Tooltip"));
     m_pSigmoidSlider->setRelativeValue(0.5f);
     m_pSigmoidSlider->setRelativeDefaultValue(0.5f);
     connect(m_pSigmoidSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::sigmoidSliderValueChanged);
@@ -217,12 +217,12 @@ void HDROperatorDockWidget::buildSigmoidGroup()
 
     m_pSigmoidCurveLabel = new QLabel(m_pSigmoidGroupBox);
     m_pSigmoidCurveLabel->setFixedSize(step + 236, step * 3 / 4 + 150);
-    m_pSigmoidCurveLabel->setToolTip(tooltip(QT_TR_NOOP("tooltip HDR Dynamik Label Tooltip")));
+    m_pSigmoidCurveLabel->setToolTip(tooltip("tooltip HDR Dynamik Label Tooltip"));
     layout->addWidget(m_pSigmoidCurveLabel);
 
     m_pDynamicRangeLabel = new QLabel(m_pSigmoidGroupBox);
     m_pDynamicRangeLabel->setFixedSize(step + 236, tall ? 32 : 24);
-    m_pDynamicRangeLabel->setToolTip(tooltip(QT_TR_NOOP("tooltip HDR Dynamik anzeige")));
+    m_pDynamicRangeLabel->setToolTip(tooltip("tooltip HDR Dynamik anzeige"));
     layout->addWidget(m_pDynamicRangeLabel);
     m_pDynamicRangeLabel->hide();
 }

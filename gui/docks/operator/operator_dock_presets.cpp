@@ -33,12 +33,12 @@ void HDROperatorDockWidget::buildPresetGroups()
 {
     const int comboHeight = MP_UI_GetScreenWidth() >= 3840 ? 32 : 24;
 
-    m_pPresetGroupBox->setToolTip(tooltip(QT_TR_NOOP("tooltip HDRPreset Groupbox")));
+    m_pPresetGroupBox->setToolTip(tooltip("tooltip HDRPreset Groupbox"));
     auto* presetLayout = new QVBoxLayout(m_pPresetGroupBox);
     m_pPresetComboBox = new GUI::CComboBox(m_pPresetGroupBox, true);
     presetLayout->addWidget(m_pPresetComboBox);
 
-    m_pSmoothingGroupBox->setToolTip(tooltip(QT_TR_NOOP("tooltip HDRSmoothing Groupbox")));
+    m_pSmoothingGroupBox->setToolTip(tooltip("tooltip HDRSmoothing Groupbox"));
     auto* smoothingLayout = new QVBoxLayout(m_pSmoothingGroupBox);
     m_pSmoothingComboBox = new GUI::CComboBox(m_pSmoothingGroupBox, true);
     m_pSmoothingComboBox->setMinimumWidth(245);
