@@ -52,8 +52,9 @@ TEST_F(FusionPresetTest, TwoOperatorsGetTheDefaultPresetAndTheSmoothingChoiceFol
 {
     HDROperatorDockWidget* dock = BuildFrom(twoOperatorCatalogue());
     ASSERT_EQ(dock->m_pPresetComboBox->count(), 5);
-    // Move away first: the choice shows entry 3 since construction.
-    dock->m_pPresetComboBox->setCurrentIndex(0);
+    // Row 1, made current by the reset, left the shown preset: the choice
+    // fell back to the first preset and its operator.
+    EXPECT_EQ(dock->m_pPresetComboBox->currentIndex(), 0);
     EXPECT_EQ(dock->m_pOperatorList->currentRow(), 0);
 
     dock->SetDefaultPreset();

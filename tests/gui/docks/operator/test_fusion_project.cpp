@@ -99,10 +99,11 @@ TEST_F(FusionProjectTest, AProjectWithoutKeysLoadsTheDefaultsSilently)
     EXPECT_EQ(dock->m_pFusionMetricComboBox->currentText(), "Metrik: Tageslicht");
     EXPECT_TRUE(dock->m_pHDRFusionButton->isChecked());
     EXPECT_FLOAT_EQ(dock->m_pSigmoidSlider->getRelativeValue(), 0.5f);
-    // Preset 0 applied over the zeroed parameters: operator row 0.
+    // Missing parameter keys read as 0, not as the defaults; preset 0 is
+    // already chosen (construction fell back to it), so nothing is applied.
     EXPECT_EQ(dock->m_pPresetComboBox->currentIndex(), 0);
     EXPECT_EQ(dock->m_pOperatorList->currentRow(), 0);
-    EXPECT_FLOAT_EQ(dock->ParameterSlider(0, 2)->getRelativeValue(), 0.2f);
+    EXPECT_FLOAT_EQ(dock->ParameterSlider(0, 2)->getRelativeValue(), 0.0f);
     EXPECT_FLOAT_EQ(dock->ParameterSlider(1, 3)->getRelativeValue(), 0.0f);
 }
 
