@@ -118,8 +118,8 @@ TEST_F(FusionCatalogueTest, ABrokenCatalogueIsReportedAndTheDockStillBuildsWithE
     testing::internal::CaptureStdout();
     HDROperatorDockWidget* dock = BuildFrom(xml);
     const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_TRUE(out.startsWith("ERROR in HDROperators.xml: ")) << out.toStdString();
-    EXPECT_TRUE(out.contains(QRegularExpression(" at line \\d+ column \\d+\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("(^|\n)ERROR in HDROperators.xml: \\S[^\n]* at line \\d+ column \\d+\n")))
+        << out.toStdString();
 
     EXPECT_EQ(dock->m_pOperatorList->count(), 0);
     EXPECT_EQ(dock->m_pParameterPages->count(), 0);
