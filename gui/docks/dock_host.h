@@ -69,6 +69,22 @@ public:
         (void)quality, (void)author, (void)title;
     }
 
+    // The fusion dock's requests: deghosting computed anew or cleared (each
+    // followed by a forced recalculation when asked), the depth map saved,
+    // and the series' merged picture at the current mode (null and 0 x 0
+    // without one). A host without a document does nothing.
+    virtual void UpdateDeGhosting(bool bRecalc) { (void)bRecalc; }
+    virtual void ClearDeGhosting(bool bRecalc) { (void)bRecalc; }
+    virtual void SaveDepthMap() {}
+    virtual uint16_t* GetHDRImage(int* width, int* height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
+
 protected:
     ~IDockHost() = default;
 };

@@ -514,7 +514,7 @@ public:
     void ResetExposureDockSelection();
     // The pictures other windows read, at the current mode; null and 0 x 0
     // without a document.
-    uint16_t* GetHDRImage(int* width, int* height) const;
+    uint16_t* GetHDRImage(int* width, int* height) const override;
     uint16_t* GetMasterImage(int* width, int* height) const override;
     uint16_t* GetCurrentImage(int* width, int* height) const override;
     uint16_t* GetPostProcessingImage(int* width, int* height) const;
@@ -575,7 +575,7 @@ public:
     static bool FiSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
     // The crop of the document's full size; nothing without a document.
     void GetCropSize(const SCropData& crop, int* width, int* height) const;
-    void SaveDepthMap();
+    void SaveDepthMap() override;
     void SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR, int width,
                               int height, const QString& sourcePath, const SCropData* crop);
 
@@ -591,8 +591,8 @@ public:
     void ResetAnalyseExposureSeries() override;
     // Clears the ghost marks and detects them anew with the deghosting
     // sharpness; recomputes when asked.
-    void UpdateDeGhosting(bool bRecalc);
-    void ClearDeGhosting(bool bRecalc);
+    void UpdateDeGhosting(bool bRecalc) override;
+    void ClearDeGhosting(bool bRecalc) override;
     void UpdateDeGhostBlend();
     // Sharpness of an image over a rectangle (x1, y1 exclusive), weighted
     // by its detail plane; 0 without the scratch buffer.

@@ -224,7 +224,7 @@ bool HDRMainWindow::EnsureExposureSeries()
         if (MP_UI_GetRawDevelopmentMode() == 1 && m_pRAWDevelopmentWindow &&
             m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked())
             result = m_pRAWDevelopmentWindow->m_bConfirmed;
-        // The fusion dock takes the dialog's deghost values once it has deghost controls.
+        m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
     }
     m_pExposureSeries->m_strOperator = m_pHDROperatorDock->GetCurrentOperatorKernel();

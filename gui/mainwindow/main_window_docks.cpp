@@ -137,6 +137,7 @@ std::span<const SDockRow> HDRMainWindow::DockRows()
          QT_TRANSLATE_NOOP("HDRMainWindow", "HDR Algorithmen"), Qt::LeftDockWidgetArea, false, 1, false, false, true, 2,
          [](W& w, const QString& title) -> QDockWidget* {
              w.m_pHDROperatorDock = new HDROperatorDockWidget(title, &w, {});
+             w.m_pHDROperatorDock->SetDockHost(&w);
              return w.m_pHDROperatorDock;
          }},
         {EDockStage::Panels, " ms - createExifDock", "m_pExifDock",

@@ -115,6 +115,10 @@ bool HDRMainWindow::resetProject()
         m_pOptionsWindow->ApplyLuminanceWeights();
     MP_UI_SetPaintMode(0);
     printStepTime(stamp, "endPaintMode()");
+    stamp = MP_GetTimeStamp();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+    printStepTime(stamp, "SetDeGhostValuesFromRAWDevelopment()");
 
     if (m_pVideoDock)
         m_pVideoDock->hide();
@@ -178,6 +182,14 @@ bool HDRMainWindow::resetProject()
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->ResetAllFilterButtons();
     printStepTime(stamp, "ResetRadar, POI, SelectivePainter");
+    stamp = MP_GetTimeStamp();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetDefaultPreset();
+    printStepTime(stamp, "m_pHDROperatorDock->ResetPreset()");
+    stamp = MP_GetTimeStamp();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->ResetDepthMapControls();
+    printStepTime(stamp, "Reset DepthMap");
 
     if (m_pExposureDock)
         m_pExposureDock->ResetPresetToIndex(1);

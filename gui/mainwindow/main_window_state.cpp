@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSettings>
 #include <QToolBar>
 
@@ -158,6 +159,10 @@ void HDRMainWindow::HideAllSubWindows()
     // The exposure and presets docks come to the front of their areas first.
     m_pExposureDock->raise();
     m_pPresetsDockWidget->raise();
+    if (m_pHDROperatorDock) {
+        const QSignalBlocker blocker(m_pHDROperatorDock);
+        m_pHDROperatorDock->ResetToDefaults();
+    }
     const std::span<const SDockRow> rows = DockRows();
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].subWindow)

@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "engine/statistics/white_value.h"
 #include "gui/docks/info/info_dock.h"
+#include "gui/docks/operator/operator_dock.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/raw/white_balance_widgets.h"
 #include "gui/widgets/button_styles.h"
@@ -586,7 +587,8 @@ void HDRRAWDevelopmentWindow::confirmClicked()
 {
     MP_UI_SetDeGhostPanorama(m_pDeGhostPanoramaCheckBox->isChecked() ? 1 : 0);
     m_bConfirmed = true;
-    // The fusion dock takes the deghost values over once it has its own controls.
+    if (HDROperatorDockWidget* dock = HDROperatorDockWidget::Instance())
+        dock->SetDeGhostValuesFromRAWDevelopment();
     close();
 }
 
@@ -703,7 +705,8 @@ void HDRRAWDevelopmentWindow::done(int r)
         m_pInfoDock->setHtml(m_pInfoDock->m_strSavedHtml);
     HDRInfoDialog::done(r);
     SaveSettings();
-    // The fusion dock takes the deghost values over once it has its own controls.
+    if (HDROperatorDockWidget* dock = HDROperatorDockWidget::Instance())
+        dock->SetDeGhostValuesFromRAWDevelopment();
     emit closed();
 }
 
