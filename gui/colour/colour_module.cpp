@@ -157,7 +157,9 @@ void CColorModule::OnAbort()
 void CColorModule::showEvent(QShowEvent* event)
 {
     GUI::CDialog::showEvent(event);
-    OnUpdate(0xFF);
+    // The large wheel needs a laid-out view; its resize asks for it otherwise.
+    CImage* image = GetImage();
+    OnUpdate(image && !image->GetInnerRect().isEmpty() ? 0xFF : 0x7F);
 }
 
 void CColorModule::OnUpdate(uint uiUpdateFlags)

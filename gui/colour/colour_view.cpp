@@ -241,6 +241,12 @@ void CImage::CreateColorWheelImage()
     Helper::DrawColorWheel(m_WheelImage, 10.0f, 0.0f, 1.0f, 0.0f, 1.0f, true, true, 0.0f);
 }
 
+void CImage::ClearMask(const QSize& size)
+{
+    m_Mask.Create(size, Helper::eCP_ON_CREATE);
+    std::fill_n(m_Mask.HandleClearPolicy(), (size_t)size.width() * size.height(), (unsigned short)0);
+}
+
 bool CImage::GeneratePickableMask()
 {
     std::cout << "ColorModule::CImage::GeneratePickableMask()" << std::endl;
@@ -248,8 +254,7 @@ bool CImage::GeneratePickableMask()
     const QSize size = result.GetSize();
     if (size.isEmpty())
         return false;
-    m_Mask.Create(size, Helper::eCP_ON_CREATE);
-    std::fill_n(m_Mask.HandleClearPolicy(), (size_t)size.width() * size.height(), (unsigned short)0);
+    ClearMask(size);
     return MP_CM_CreateGrey16MaskByPickablilty(0.1f, 1.0f, 0.1f, 1.0f, result.HandleClearPolicy(),
                                                m_Mask.HandleClearPolicy(), size.width(), size.height())
            == 0;
@@ -272,8 +277,7 @@ bool CImage::CalculateModifiedMask()
     const QSize size = base.GetSize();
     if (size.isEmpty())
         return false;
-    m_Mask.Create(size, Helper::eCP_ON_CREATE);
-    std::fill_n(m_Mask.HandleClearPolicy(), (size_t)size.width() * size.height(), (unsigned short)0);
+    ClearMask(size);
     if (!m_pModule->CalcImage(params))
         return false;
     const SLayerSettings& s = layers[open]->GetSettings();

@@ -109,6 +109,7 @@ protected:
 private:
     static float GetMaxZoomFactorOfScreen();
     void CalcGeometry();
+    void ClearMask(const QSize& size);
     bool RefreshPicture();
     bool RebuildOverlay();
     void UpdateCursor();
