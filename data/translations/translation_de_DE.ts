@@ -1190,6 +1190,81 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Farbmodul</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Echtzeit-Anzeige beim Ziehen im Farbrad</source>
+        <translation>Echtzeit-Anzeige beim Ziehen im Farbrad</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe</source>
+        <translation>Maskenfarbe</translation>
+    </message>
+    <message>
+        <source>Hell</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Nicht wählbare Bereiche hell statt dunkel zeigen</source>
+        <translation>Nicht wählbare Bereiche hell statt dunkel zeigen</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Echtzeit</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CImageControls</name>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Original zeigen</source>
+        <translation>Original zeigen</translation>
+    </message>
+    <message>
+        <source>Das unveränderte Bild statt des Ergebnisses zeigen</source>
+        <translation>Das unveränderte Bild statt des Ergebnisses zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt je Bildschirmpunkt</source>
+        <translation>Ein Bildpunkt je Bildschirmpunkt</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -1403,6 +1478,125 @@ Bericht: %9</translation>
     <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Kumulatives Histogramm ein/aus</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Letzte 7 Tage</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Letzte 30 Tage</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Letzte 90 Tage</source>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>Letztes Jahr</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Suche im Bildpfad</source>
+        <translation>Suche im Bildpfad</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>History löschen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Kameradaten</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>History löschen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5639,33 @@ Bericht: %9</translation>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Farbtemperatur in Kelvin</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Unterstützte RAW-Kameras</source>
+        <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+    <message>
+        <source>Alle Hersteller</source>
+        <translation>Alle Hersteller</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte RAW-Formate</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Suchfilter</translation>
     </message>
 </context>
 <context>

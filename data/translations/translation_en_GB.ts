@@ -1190,6 +1190,81 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Colour module</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Echtzeit-Anzeige beim Ziehen im Farbrad</source>
+        <translation>Real-time display while dragging in the colour wheel</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe</source>
+        <translation>Mask colour</translation>
+    </message>
+    <message>
+        <source>Hell</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Nicht wählbare Bereiche hell statt dunkel zeigen</source>
+        <translation>Show areas that cannot be picked light instead of dark</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Real time</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CImageControls</name>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Original zeigen</source>
+        <translation>Show original</translation>
+    </message>
+    <message>
+        <source>Das unveränderte Bild statt des Ergebnisses zeigen</source>
+        <translation>Show the unchanged image instead of the result</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt je Bildschirmpunkt</source>
+        <translation>One image pixel per screen pixel</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -1403,6 +1478,125 @@ Report: %9</translation>
     <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Cumulative histogram on/off</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Letzte 7 Tage</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>Letzte 30 Tage</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>Letzte 90 Tage</source>
+        <translation>Last 90 days</translation>
+    </message>
+    <message>
+        <source>Letztes Jahr</source>
+        <translation>Last year</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Suche im Bildpfad</source>
+        <translation>Search in image path</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera data</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>no entries found</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Clear history?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete all history entries permanently?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5639,33 @@ Report: %9</translation>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Colour temperature in kelvin</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Unterstützte RAW-Kameras</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <source>Alle Hersteller</source>
+        <translation>All manufacturers</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Supported RAW formats</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Search filter</translation>
     </message>
 </context>
 <context>

@@ -1190,6 +1190,81 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Module couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Echtzeit-Anzeige beim Ziehen im Farbrad</source>
+        <translation>Affichage en temps réel pendant le glissement dans la roue chromatique</translation>
+    </message>
+    <message>
+        <source>Maskenfarbe</source>
+        <translation>Couleur du masque</translation>
+    </message>
+    <message>
+        <source>Hell</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Nicht wählbare Bereiche hell statt dunkel zeigen</source>
+        <translation>Afficher les zones non sélectionnables en clair plutôt qu'en sombre</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Temps réel</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CImageControls</name>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Original zeigen</source>
+        <translation>Afficher l'original</translation>
+    </message>
+    <message>
+        <source>Das unveränderte Bild statt des Ergebnisses zeigen</source>
+        <translation>Afficher l'image inchangée au lieu du résultat</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt je Bildschirmpunkt</source>
+        <translation>Un pixel de l'image par pixel d'écran</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -1403,6 +1478,125 @@ Rapport : %9</translation>
     <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Histogramme cumulé activé/désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Letzte 7 Tage</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Letzte 30 Tage</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Letzte 90 Tage</source>
+        <translation>90 derniers jours</translation>
+    </message>
+    <message>
+        <source>Letztes Jahr</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Suche im Bildpfad</source>
+        <translation>Rechercher dans le chemin de l'image</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Effacer l'historique</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Données de l'appareil</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l'historique ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l'historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5639,33 @@ Rapport : %9</translation>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Température de couleur en kelvins</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Unterstützte RAW-Kameras</source>
+        <translation>Appareils RAW pris en charge</translation>
+    </message>
+    <message>
+        <source>Alle Hersteller</source>
+        <translation>Tous les fabricants</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Formats RAW pris en charge</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtre de recherche</translation>
     </message>
 </context>
 <context>

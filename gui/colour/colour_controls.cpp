@@ -3,6 +3,7 @@
 #include "gui/colour/colour_image.h"
 #include "gui/colour/colour_layer.h"
 #include "gui/colour/colour_module.h"
+#include "gui/colour/colour_view.h"
 #include "gui/mainwindow/last_dialog_path.h"
 #include "gui/tools/default_dialog_path.h"
 #include "gui/widgets/file_names.h"
@@ -98,7 +99,8 @@ bool CColorControls::AddLayer()
     connect(layer, &CColorLayer::SigRemoveLayer, this, &CColorControls::OnRemoveLayer);
     connect(layer, &CColorLayer::SigMoveUp, this, &CColorControls::OnMoveLayerUp);
     connect(layer, &CColorLayer::SigMoveDown, this, &CColorControls::OnMoveLayerDown);
-    // SigSaveModifiedMask goes to the image view's mask saving, which comes with the module frame.
+    if (m_pModule && m_pModule->GetImage())
+        connect(layer, &CColorLayer::SigSaveModifiedMask, m_pModule->GetImage(), &CImage::OnSaveModifiedMask);
     m_Layers.append(layer);
     Renumber();
     RebuildLayout();

@@ -115,6 +115,20 @@ public:
     static QString GetUserFolder();
     // "settings/link_quorvel.ini" of the program folder.
     static QString LinkSettingsPath();
+    // The history of used images and projects: one INI entry file each in
+    // GetHistoryFolder() (user folder + "History/"); a missing key reads as
+    // the default named.
+    static QString GetHistoryFolder();
+    static QString GetHistoryDateTime(const QString& entry);     // Date + ", " + Time
+    static int GetHistoryImageCount(const QString& entry);       // 1
+    static int GetHistoryDayNumber(const QString& entry);        // 134217727
+    static QString GetHistoryCameraData(const QString& entry);   // empty
+    static int GetHistoryWidth(const QString& entry);            // -1
+    static int GetHistoryHeight(const QString& entry);           // -1
+    static QString GetHistoryProjectPath(const QString& entry);  // empty
+    static QStringList GetHistoryImagePaths(const QString& entry);
+    // Removes every file of the history folder, names without a dot too.
+    static void ClearHistory();
     // The add-on table (gui/mainwindow/addon_table.h): accepted flag, presets
     // prefix and effect catalogue name of record i; false or empty outside 0..127.
     static bool IsAddonAccepted(int i);

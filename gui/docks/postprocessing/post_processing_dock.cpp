@@ -37,17 +37,17 @@ double stackRowHeight()
 }
 
 // Writes " <ms> ms - <name>" when the phase ends.
-class CPhaseTimer
+class CDockPhaseTimer
 {
 public:
-    explicit CPhaseTimer(const char* name) : m_pName(name), m_dStamp(MP_GetTimeStamp()) {}
-    ~CPhaseTimer()
+    explicit CDockPhaseTimer(const char* name) : m_pName(name), m_dStamp(MP_GetTimeStamp()) {}
+    ~CDockPhaseTimer()
     {
         std::printf(" %d ms - %s\n", static_cast<int>(MP_GetElapsedMs(m_dStamp)), m_pName);
         std::fflush(stdout);
     }
-    CPhaseTimer(const CPhaseTimer&) = delete;
-    CPhaseTimer& operator=(const CPhaseTimer&) = delete;
+    CDockPhaseTimer(const CDockPhaseTimer&) = delete;
+    CDockPhaseTimer& operator=(const CDockPhaseTimer&) = delete;
 
 private:
     const char* m_pName;
@@ -64,7 +64,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_vDefaultOperators.reserve(256);
     m_aEffectDescs.reserve(256);
     {
-        CPhaseTimer phase("Clear Data");
+        CDockPhaseTimer phase("Clear Data");
         m_slKernelNames.clear();
         m_slCategories.clear();
         auto* titleBar = new QWidget(this);
@@ -85,27 +85,27 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
             trend.fBase = 0.5f;
     }
     {
-        CPhaseTimer phase("SetupOptimizerTrends");
+        CDockPhaseTimer phase("SetupOptimizerTrends");
         for (SOptimizerTrend& trend : m_aOptimizerTrends)
             trend.fTrend = trend.fSavedTrend;
     }
     {
-        CPhaseTimer phase("InitializeEditingMode");
+        CDockPhaseTimer phase("InitializeEditingMode");
         InitializeEditingMode();
     }
     {
-        CPhaseTimer phase("InitializeExportArea");
+        CDockPhaseTimer phase("InitializeExportArea");
         InitializeExportArea();
     }
     {
-        CPhaseTimer phase("InitializeVideoSplitArea");
+        CDockPhaseTimer phase("InitializeVideoSplitArea");
         for (QWidget*& control : m_pVideoSplitControls)
             control = nullptr;
     }
     InitializeSRArea();
-    { CPhaseTimer phase("InitializeExpertInfoArea"); }
+    { CDockPhaseTimer phase("InitializeExpertInfoArea"); }
     {
-        CPhaseTimer phase("InitializeTonemappingPostprocessList");
+        CDockPhaseTimer phase("InitializeTonemappingPostprocessList");
         InitializeTonemappingPostprocessList();
     }
     const std::pair<const char*, void (HDRPostProcessingDockWidget::*)()> assistants[] = {
@@ -119,38 +119,38 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
         {"InitializeWebAnimArea", &HDRPostProcessingDockWidget::InitializeWebAnimArea},
     };
     for (const auto& [name, build] : assistants) {
-        CPhaseTimer phase(name);
+        CDockPhaseTimer phase(name);
         (this->*build)();
     }
     {
-        CPhaseTimer phase("InitializeFilterStack");
+        CDockPhaseTimer phase("InitializeFilterStack");
         InitializeFilterStack();
     }
     // The pages' controls follow once the event loop runs (the window waits
     // for its splash meanwhile); anything that needs a page earlier builds it.
     m_bDeferPageControls = true;
     {
-        CPhaseTimer phase("AddEffectsToStackedWidget");
+        CDockPhaseTimer phase("AddEffectsToStackedWidget");
         ReadBuiltInCatalogue();
     }
     {
-        CPhaseTimer phase("Addons AddEffectsToStackedWidget");
+        CDockPhaseTimer phase("Addons AddEffectsToStackedWidget");
         ReadAddonCatalogues();
     }
     m_bDeferPageControls = false;
     QTimer::singleShot(0, this, &HDRPostProcessingDockWidget::BuildPendingEffectPages);
     {
-        CPhaseTimer phase("AddEffectsToListWidgets");
+        CDockPhaseTimer phase("AddEffectsToListWidgets");
         AddEffectsToListWidgets();
     }
-    { CPhaseTimer phase("RecalcExpertInfoArea"); }
+    { CDockPhaseTimer phase("RecalcExpertInfoArea"); }
     {
-        CPhaseTimer phase("updateListHeader");
+        CDockPhaseTimer phase("updateListHeader");
         updateListHeader();
     }
     updateFilterTMList();
     {
-        CPhaseTimer phase("SetDynamicStyleSheets");
+        CDockPhaseTimer phase("SetDynamicStyleSheets");
         if (MainWindowInstance()) {
             SetSRStyleSheets();
             SetGreenButtonStyle(m_pExportLRButton);
@@ -160,11 +160,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
         }
     }
     {
-        CPhaseTimer phase("ResetAllFilterButtons");
+        CDockPhaseTimer phase("ResetAllFilterButtons");
         m_pFilterAllButton->click();
     }
     {
-        CPhaseTimer phase("SetupDockWidgetByMode");
+        CDockPhaseTimer phase("SetupDockWidgetByMode");
         SetupDockWidgetByMode();
     }
 }
