@@ -85,11 +85,13 @@ bool HDRMainWindow::resetProject()
     double stamp = MP_GetTimeStamp();
     for (QDialog* window : std::initializer_list<QDialog*>{
              m_pAboutWindow, m_pShortcutWindow, m_pTMStyleWindow, m_pGrainDefaultWindow, m_pGradientWindow,
-             m_pRawModule, m_pSequencePlayer, m_pCropWindow, m_pStencilPainter})
+             m_pRawModule, m_pSequencePlayer, m_pCropWindow})
         rejectIfVisible(window);
-    // Its opener must see that the program, not the user, closed it.
+    // Their openers must see that the program, not the user, closed them.
     if (m_pGeometryPainter)
         m_pGeometryPainter->CloseControlled();
+    if (m_pStencilPainter)
+        m_pStencilPainter->CloseControlled();
     // The browser's caller must see that no variant was chosen by the user.
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
         m_pAlgorithmBrowser->CancelForProjectReset();
