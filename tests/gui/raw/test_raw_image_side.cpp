@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,6 +128,14 @@ protected:
     bool WaitIdle()
     {
         return QTest::qWaitFor([] { return !CRawModuleLabel::GetCalcThread(); }, 20000);
+    }
+
+    // Runs the preview's calculation for the exposure and waits for its result.
+    bool CalculatePreview(int exposureIndex)
+    {
+        CRawModuleImage* image = m_module->GetImage();
+        image->Update(true, exposureIndex, &m_module->GetCurrentData());
+        return WaitIdle() && QTest::qWaitFor([image] { return !image->IsPending(); }, 5000);
     }
 
     static QColor PixelAt(const CRawModuleLabel* label, int x, int y)
@@ -240,6 +249,48 @@ TEST_F(RawImageSideTest, OneCalculationAtATimeAndTheBusyStateShieldsTheApplicati
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(RawImageSideTest, AColourPickLetsOnlyThePreviewHaveTheMouseAndEscapeStillWorks)
+{
+    MakeSeries({{true}});
+    CRawModule* module = MakeModule();
+    CRawModuleImage* image = module->GetImage();
+    ASSERT_TRUE(CalculatePreview(0));
+
+    QWidget other;
+    auto* button = new QPushButton("x", &other);
+    other.resize(100, 50);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), module);
+    QSignalSpy escapes(escape, &QShortcut::activated);
+    QSignalSpy colours(image, &CRawModuleImage::SigSetColor);
+    module->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(module));
+    QTest::keyClick(module, Qt::Key_Escape);
+    ASSERT_EQ(escapes.count(), 1);
+
+    image->OnPickColor(true);
+    ASSERT_EQ(image->GetMode(), CRawModuleImage::eMODE_PICK_COLOR);
+    EXPECT_TRUE(module->IsBusy());
+    EXPECT_FALSE(module->BeginBusy(nullptr));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::keyClick(module, Qt::Key_Escape);
+    EXPECT_EQ(escapes.count(), 2);
+
+    QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+    ASSERT_EQ(colours.count(), 1);
+    EXPECT_EQ(colours.at(0).at(0).value<QColor>(), QColor(0xEF, 0x7F, 0x0F));
+
+    // The group pages relay the end of the pick; here the test does.
+    image->OnPickColor(false);
+    EXPECT_EQ(image->GetMode(), CRawModuleImage::eMODE_NORMAL);
+    EXPECT_FALSE(module->IsBusy());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST_F(RawImageSideTest, TheSpinnerWaitsHalfASecondAndThumbnailsDrawNoRing)
 {
     MakeSeries({{true}});
@@ -345,9 +396,7 @@ TEST_F(RawImageSideTest, TheRightButtonShowsTheSourceUntilReleasedUnlessPending)
     MakeSeries({{true}});
     CRawModule* module = MakeModule();
     CRawModuleImage* image = module->GetImage();
-    image->Update(true, 0, &module->GetCurrentData());
-    ASSERT_TRUE(WaitIdle());
-    QTRY_VERIFY(!image->IsPending());
+    ASSERT_TRUE(CalculatePreview(0));
     const QPoint centre = image->rect().center();
     QTest::mousePress(image, Qt::RightButton, {}, centre);
     EXPECT_EQ(PixelAt(image, 1, 1), QColor(0x10, 0x80, 0xF0));
