@@ -3,6 +3,7 @@
 // and busy state, the preview's zoom, drag and picks, the side areas and the
 // exposure strip.
 
+#include "app/shortcut_reader.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
 #include "gui/raw/raw_exposure_strip.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -631,4 +633,27 @@ TEST_F(RawImageSideTest, DISABLED_Screenshot)
     QTest::qWait(100);
     const QString dir = qEnvironmentVariable("RAW_SCREENSHOT_DIR", QDir::tempPath());
     EXPECT_TRUE(module->grab().save(dir + "/raw_image_side.png"));
+}
+
+TEST_F(RawImageSideTest, TheShortcutGroupZoomsThePreview)
+{
+    const QString path = QDir::tempPath() + "/raw_side_shortcuts.ini";
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue("RawModule/zoomIn", "Ctrl+I");
+    }
+    CShortcutReader reader(path);
+    MakeSeries({{true}});
+    CRawModule* module = MakeModule();
+    module->SetShortcuts(static_cast<CShortcutReader*>(nullptr));
+    EXPECT_TRUE(module->GetImage()->findChildren<QShortcut*>().isEmpty());
+    module->SetShortcuts(reader);
+    const QList<QShortcut*> shortcuts = module->GetImage()->findChildren<QShortcut*>();
+    ASSERT_EQ(shortcuts.size(), 1);  // "zoomOut" has no sequence
+    EXPECT_EQ(shortcuts.first()->key(), QKeySequence("Ctrl+I"));
+
+    ASSERT_TRUE(CalculatePreview(0));
+    module->GetImage()->resize(326, 246);  // smaller than the picture, so it can zoom
+    emit shortcuts.first()->activated();
+    EXPECT_FLOAT_EQ(module->GetImage()->GetZoom(), 1.1f);
 }
