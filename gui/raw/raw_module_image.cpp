@@ -87,7 +87,7 @@ void CRawModuleImage::Update(bool bRecalc, int iExposureIndex, const SRawModuleD
 void CRawModuleImage::UpdatePickCursor()
 {
     // The busy state holds an override cursor while a pick runs; the pick
-    // only changes its shape.
+    // only changes its shape, so the cursor stack stays balanced.
     QCursor cursor;
     if (m_eMode == eMODE_PICK_COLOR)
         cursor = m_bMouseOverImage ? GUI::CursorPipette.get() : QCursor(Qt::ForbiddenCursor);
@@ -97,8 +97,6 @@ void CRawModuleImage::UpdatePickCursor()
         return;
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(cursor);
-    else
-        QApplication::setOverrideCursor(cursor);
 }
 
 Helper::CGrowingBuffer<unsigned short>& CRawModuleImage::GetCalcBuffer() { return RawModulePreviewBuffer(); }

@@ -550,7 +550,20 @@ TEST_F(RawImageSideTest, HistogramAndThumbnailSizesFollowTheScreen)
         CRawModuleExposure item(nullptr, nullptr);
         EXPECT_EQ(item.GetLabel()->size(), t.Thumbnail) << t.iScreen;
     }
+
+    // A histogram is drawn only from a usable picture; clearing always shows
+    // the empty diagram.
     MP_Init("", 2, 1920, 1080);
+    CRawModuleHistogramm histogram(nullptr);
+    histogram.ShowHistogram(SRawModuleBuffer());
+    EXPECT_TRUE(histogram.pixmap().isNull());
+    std::vector<uint16_t> grey(64 * 64 * 3, 0x8000);
+    histogram.ShowHistogram(SRawModuleBuffer{grey.data(), 64, 64});
+    ASSERT_EQ(histogram.pixmap().size(), QSize(396, 158));
+    const QImage curves = histogram.pixmap().toImage();
+    histogram.ClearHistogram();
+    ASSERT_EQ(histogram.pixmap().size(), QSize(396, 158));
+    EXPECT_NE(histogram.pixmap().toImage(), curves);
 }
 
 TEST_F(RawImageSideTest, TheStripHoldsUsableExposuresAndCalculatesVisibleThumbnails)
