@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -669,4 +670,35 @@ TEST_F(RawImageSideTest, TheShortcutGroupZoomsThePreview)
     module->GetImage()->resize(326, 246);  // smaller than the picture, so it can zoom
     emit shortcuts.first()->activated();
     EXPECT_FLOAT_EQ(module->GetImage()->GetZoom(), 1.1f);
+}
+
+TEST_F(RawImageSideTest, ScrollingGivesThumbnailsThatComeIntoViewTheirTurn)
+{
+    MakeSeries({{true}, {}, {}, {}, {}, {}, {}, {}});
+    CRawModule* module = MakeModule(false);
+    module->resize(1600, 600);
+    module->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
+    CRawModuleExposureSeries* strip = module->GetExposureSeries();
+    ASSERT_EQ(strip->GetItemCount(), 8);
+    module->OnUpdate(7);
+    QTest::qWait(300);
+    ASSERT_TRUE(WaitIdle());
+    QTest::qWait(100);
+    auto pendingCount = [strip] {
+        int n = 0;
+        for (int i = 0; i < strip->GetItemCount(); ++i)
+            n += strip->GetItem(i)->GetLabel()->IsPending() ? 1 : 0;
+        return n;
+    };
+    EXPECT_FALSE(strip->GetItem(0)->GetLabel()->IsPending());
+    EXPECT_TRUE(strip->GetItem(7)->GetLabel()->IsPending());
+    const int hidden = pendingCount();
+    EXPECT_GT(hidden, 0);
+    EXPECT_EQ(g_RawSideChain.iCalls.load(), 1 + 8 - hidden);
+
+    strip->verticalScrollBar()->setValue(strip->verticalScrollBar()->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(!strip->GetItem(7)->GetLabel()->IsPending(), 20000);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_LT(pendingCount(), hidden);
 }
