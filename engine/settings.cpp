@@ -84,7 +84,8 @@ float g_videoFPS = 30.0f;
 float g_videoDuration = 0.0f;
 int g_videoResolutionModulo = 2;
 int g_progressBarUpdateDelayTime = 250;
-float g_progressMax = 0.0f;
+// Written by engine calls on worker threads while the GUI thread draws it.
+std::atomic<float> g_progressMax{0.0f};
 
 // Tone mapping
 float g_tmEdgeProtectMul = 0.0f;
@@ -450,17 +451,19 @@ void MP_UpdateProgressMax(float value)
         value = 0.0f;
     if (value > 1.0f)
         value = 1.0f;
-    if (value > g_progressMax)
-        g_progressMax = value;
+    float current = g_progressMax.load();
+    while (value > current && !g_progressMax.compare_exchange_weak(current, value)) {
+    }
 }
 
 void MP_UI_ResetProgress() { g_progressMax = 0.0f; }
 
 float MP_UI_GetProgressMax()
 {
-    if (g_progressMax < 0.0f)
+    const float value = g_progressMax.load();
+    if (value < 0.0f)
         return 0.0f;
-    return g_progressMax > 1.0f ? 1.0f : g_progressMax;
+    return value > 1.0f ? 1.0f : value;
 }
 
 // Tone mapping

@@ -10555,4 +10555,92 @@ Bericht: %9</translation>
         <translation>Glättung der Gewichte</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Masterbild</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger als Rot, Grün und Blau</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger als Farbton, Sättigung und Helligkeit</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Aufnahmedaten</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Auflösung: %1x%2 Pixel (%3 MP)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung der Vorschau</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit der Anzeige; ändert das Ergebnis nicht</translation>
+    </message>
+</context>
 </TS>

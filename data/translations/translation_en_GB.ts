@@ -10555,4 +10555,92 @@ Report: %9</translation>
         <translation>Smoothing of the weights</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer as red, green and blue</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer as hue, saturation and lightness</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Shooting data</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Exposure time</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO sensitivity</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Magnification of the preview</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Brightness of the display; does not change the result</translation>
+    </message>
+</context>
 </TS>

@@ -10555,4 +10555,92 @@ Rapport : %9</translation>
         <translation>Lissage des pondérations</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Image maître</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Couleur sous le pointeur en rouge, vert et bleu</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>TSL :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Couleur sous le pointeur en teinte, saturation et luminosité</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Données de prise de vue</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Temps de pose</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>Sensibilité ISO</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Résolution : %1x%2 pixels (%3 MP)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Agrandissement de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Luminosité de l&apos;affichage ; ne modifie pas le résultat</translation>
+    </message>
+</context>
 </TS>
