@@ -530,3 +530,30 @@ TEST_F(Stacking, CameraDisplayAdjustmentFollowsThePreviewLuminance)
         }
     }
 }
+
+TEST_F(Stacking, AlignedSumDoesNotDependOnTheThreadCount)
+{
+    const QStringList frames = {Frame("a.tif"), Frame("b.tif"), Frame("c.tif"), Frame("d.tif"), Frame("e.tif")};
+    const int shifts[][2] = {{0, 0}, {3, 2}, {-4, 1}, {2, -5}, {-1, -1}};
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        ASSERT_TRUE(WriteShiftedTiff(frames[i], shifts[i][0], shifts[i][1]));
+    const size_t elements = size_t(kAlignSceneWidth) * kAlignSceneHeight * 3;
+    std::vector<int32_t> first;
+    for (const int threads : {1, 3, 8}) {
+        SCOPED_TRACE(threads);
+        SStackingPipelineInput input;
+        input.frames = frames;
+        input.mode = 4;
+        input.threads = threads;
+        input.workFolder = Frame("work/");
+        testing::internal::CaptureStdout();
+        const SStackingPipelineResult result = RunStackingPipeline(*Window(), input);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(result.count, 5);
+        std::vector<int32_t> sum(result.sum.get(), result.sum.get() + elements);
+        if (first.empty())
+            first = sum;
+        else
+            EXPECT_TRUE(sum == first);
+    }
+}
