@@ -557,3 +557,39 @@ TEST_F(Stacking, AlignedSumDoesNotDependOnTheThreadCount)
             EXPECT_TRUE(sum == first);
     }
 }
+
+// Run by hand under Xvfb with QUORVEL_STACKING_SHOTS set to a folder: the
+// kind question and the window with the loaded light master.
+TEST_F(Stacking, DISABLED_KindQuestionAndLoadedMasterScreenshots)
+{
+    const QString shots = qEnvironmentVariable("QUORVEL_STACKING_SHOTS");
+    ASSERT_FALSE(shots.isEmpty());
+    QDir().mkpath(shots);
+    QStringList frames;
+    const int shifts[][2] = {{0, 0}, {4, 2}, {-3, 1}, {2, -4}};
+    for (int i = 0; i < 4; ++i) {
+        frames << Frame(QString("IMG_%1.tif").arg(i + 1, 4, 10, QChar('0')));
+        ASSERT_TRUE(WriteShiftedTiff(frames.last(), shifts[i][0], shifts[i][1]));
+    }
+    Window()->show();
+    Window()->resize(1400, 900);
+    Window()->m_openFilesDialog = [&](const QString&, const QString&, const QString&, QString*, bool) {
+        return frames;
+    };
+    Window()->m_saveFileDialog = [&](const QString&, const QString&, const QString&) { return Frame("master.tiff"); };
+    SStackingBoxAnswers rest;
+    testsupport::AnswerNextModalWindowOf("QMessageBox", "Lightframes", [&](QWidget* box) {
+        box->grab().save(shots + "/stacking_kind_question.png");
+        rest.Answer({"keine Prüfung", "Nein"});
+    });
+    testsupport::ContinueClicker continuer;
+    QString result;
+    testing::internal::CaptureStdout();
+    Window()->StackImages(result);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(result, Frame("master.tiff"));
+    Window()->loadImage(result, true);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    Window()->grab().save(shots + "/stacking_loaded_master.png");
+}
