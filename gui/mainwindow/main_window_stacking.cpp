@@ -6,6 +6,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/alignment/align_settings.h"
 #include "engine/pixel_math.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
@@ -16,6 +17,7 @@
 #include "gui/mainwindow/themed_question_box.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/message_box.h"
+#include "model/raw_import_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,6 +153,12 @@ void HDRMainWindow::StackImages(QString& resultPath)
     MP_UI_GetLuminanceWeights(&weightR, &weightG, &weightB);
     if (m_pOptionsWindow)
         m_pOptionsWindow->SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    // The light frames are aligned with the RAW import dialog's settings;
+    // low slider values keep a working minimum of search.
+    const SRawImportSettings rawSettings = GetRawImportSettings();
+    auto alignFactor = [](float r) { return r < 0.5f ? 0.6f * r + 0.2f : r; };
+    MP_SetAlignQuality(rawSettings.iAlignQuality);
+    MP_UI_CalcZoomTable(rawSettings.iAlignReduceArtifacts);
     const int debugOutput = MP_UI_GetDebugOutput();
     MP_UI_SetDebugOutput(1);
     const double runStart = MP_GetTimeStamp();
@@ -158,6 +166,9 @@ void HDRMainWindow::StackImages(QString& resultPath)
     SStackingPipelineInput input;
     input.frames = frames.mid(0, kStackingMaxFrames);
     input.mode = mode;
+    input.searchRadius = alignFactor(rawSettings.fAlignSearchRadius);
+    input.precision = alignFactor(rawSettings.fAlignAccuracy);
+    input.interpolation = rawSettings.iAlignReduceArtifacts;
     input.workFolder = workFolder;
     input.threads = m_iStackingThreads;
     input.availableMB = m_fStackingAvailableMB;
@@ -216,6 +227,7 @@ void HDRMainWindow::StackImages(QString& resultPath)
         }
     }
 
+    MP_SetAlignQuality(rawSettings.iAlignQuality);
     if (m_pOptionsWindow)
         m_pOptionsWindow->SetLuminanceWeights(weightR, weightG, weightB);
     MP_UI_SetDebugOutput(debugOutput);

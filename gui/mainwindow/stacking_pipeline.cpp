@@ -11,8 +11,11 @@
 #include "engine/settings.h"
 #include "engine/statistics/image_flip.h"
 #include "engine/statistics/luminance_stats.h"
+#include "engine/pixel_math.h"
 #include "gui/mainwindow/main_window.h"
+#include "model/alignment_thread.h"
 #include "model/bitmap_conversion.h"
+#include "model/raw_import_settings.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>
@@ -41,6 +44,9 @@ void StackingPrint(const QString& text) { std::fputs(text.toLocal8Bit().constDat
 // The run's state beside the sum: the reference of the light frames.
 struct SStackingReference {
     float luminance = 0.0f;
+    // Built from the reference brought to mid exposure, so that the later
+    // frames' bitmaps are compared with a reference of even thresholds.
+    std::vector<uint8_t> alignBitmap;
     std::vector<uint8_t> turnBitmap;
     std::vector<uint8_t> scratchBitmap;
     std::vector<uint8_t> currentBitmap;
@@ -94,15 +100,33 @@ void StackingMatchLuminance(uint16_t* frame, int width, int height, SStackingRef
     StackingPrint(QString::asprintf("-> %f (changed)", found));
 }
 
-// The reference's blurred bitmap for the turn check of later frames.
-void StackingBuildReference(const uint16_t* frame, int width, int height, SStackingReference& reference)
+// Pulls a RAW frame's luminance towards that of its embedded preview.
+void StackingCameraDisplayAdjust(uint16_t* frame, int width, int height, float previewLuminance)
+{
+    const float measured = MP_UI_GetAverageLuminance(float(width), float(height), frame);
+    const float d = previewLuminance - measured;
+    const float target =
+        MP_ClampFloat(0.5f + 0.5f * MP_SignFloat(d) * MP_PowFloat(std::fabs(d), 0.175f), 0.01f, 1.0f);
+    StackingReExpose(frame, width, height, 0.5f, target);
+    StackingPrint(QString::asprintf("PrvLum %f: %f -> %f \r\n", previewLuminance, measured, target));
+}
+
+// The reference's blurred bitmaps: the turn check's from the frame as it is,
+// the alignment's from the frame brought to mid exposure (undone after).
+void StackingBuildReference(uint16_t* frame, int width, int height, SStackingReference& reference)
 {
     const size_t pixels = size_t(width) * size_t(height);
+    reference.alignBitmap.assign(pixels, 0);
     reference.turnBitmap.assign(pixels, 0);
     reference.scratchBitmap.assign(pixels, 0);
     reference.currentBitmap.assign(pixels, 0);
     MP_CreateMTB(0, frame, reference.turnBitmap.data(), width, height, nullptr, nullptr, nullptr);
     MP_BlurMTB(0, 2, width, height, reference.turnBitmap.data(), reference.scratchBitmap.data());
+    const float luminance = MP_UI_GetAverageLuminance(float(width), float(height), frame);
+    StackingReExpose(frame, width, height, 0.5f, 1.0f - luminance);
+    MP_CreateMTB(0, frame, reference.alignBitmap.data(), width, height, nullptr, nullptr, nullptr);
+    MP_BlurMTB(0, 2, width, height, reference.alignBitmap.data(), reference.scratchBitmap.data());
+    StackingReExpose(frame, width, height, 1.0f - luminance, 0.5f);
 }
 
 // Turns the frame by half a turn when its bitmap matches the reference's
@@ -160,7 +184,8 @@ SStackingPipelineResult RunStackingPipeline(HDRMainWindow& window, const SStacki
     int threads = input.threads > 0 ? input.threads : MP_UI_GetIdealThreadCount();
     threads = std::clamp(threads, 1, 64);
 
-    double loadMs = 0, rotateMs = 0, convertMs = 0, luminanceMs = 0, turnMs = 0, memoryMs = 0;
+    double loadMs = 0, rotateMs = 0, convertMs = 0, previewMs = 0, luminanceMs = 0, turnMs = 0, alignMs = 0,
+           memoryMs = 0;
 
     // Memory report from the first frame's header.
     if (n > 0) {
@@ -191,6 +216,8 @@ SStackingPipelineResult RunStackingPipeline(HDRMainWindow& window, const SStacki
 
     SStackingReference reference;
     bool haveReference = false;
+    const bool cameraDisplay = light && GetRawImportSettings().bCameraDisplayMatch;
+    int jobCounter = 0;
     {
         HDRProgressThread session(1, window.GetProgressDelay());
         ProgressAddCategory(kStackingPipelineCategory, 0);
@@ -199,20 +226,39 @@ SStackingPipelineResult RunStackingPipeline(HDRMainWindow& window, const SStacki
         ProgressSetValue(kStackingPipelineCategory, 0.0f);
         for (int batchStart = 0; batchStart < n; batchStart += threads) {
             const int batchEnd = std::min(batchStart + threads, n);
+            const size_t batchSize = size_t(batchEnd - batchStart);
             result.batches.append({batchStart, batchEnd - 1});
+            ProgressSetTitle(title + QString::asprintf(" - %d/%d", batchStart, n));
+            ProgressSetValue(kStackingPipelineCategory, float(batchStart) / float(n));
             std::fputs("\n", stdout);
-            std::vector<std::unique_ptr<uint16_t[]>> buffers(size_t(batchEnd - batchStart));
+
+            // The batch's files are read side by side.
+            std::vector<FIBITMAP*> bitmaps(batchSize, nullptr);
+            std::vector<float> previewLuminance(batchSize, -1.0f);
+            double stamp = MP_GetTimeStamp();
+            {
+                CAlignmentThreadList loads;
+                for (int j = batchStart; j < batchEnd; ++j)
+                    loads.AddThread(29)->m_strFile = input.frames[j];
+                loads.RunAll();
+                const QVector<CAlignmentThread*>& jobs = loads.Threads();
+                for (size_t k = 0; k < batchSize; ++k) {
+                    bitmaps[k] = jobs[qsizetype(k)]->m_pBitmap;
+                    previewLuminance[k] = jobs[qsizetype(k)]->m_fRawPreviewLuminance;
+                }
+            }
+            loadMs += MP_GetElapsedMs(stamp);
+
+            std::vector<std::unique_ptr<uint16_t[]>> buffers(batchSize);
+            CAlignmentThreadList alignments;
             for (int j = batchStart; j < batchEnd; ++j) {
-                ProgressSetTitle(title + QString::asprintf(" - %d/%d", j, n));
-                ProgressSetValue(kStackingPipelineCategory, float(j) / float(n));
-                double stamp = MP_GetTimeStamp();
-                float previewLuminance = -1.0f;
-                FIBITMAP* bitmap = window.LoadImageToFiBitmap(input.frames[j], &previewLuminance);
-                loadMs += MP_GetElapsedMs(stamp);
+                const size_t k = size_t(j - batchStart);
+                FIBITMAP* bitmap = bitmaps[k];
                 if (!bitmap)
                     continue;
                 stamp = MP_GetTimeStamp();
                 bitmap = HDRMainWindow::RotateByExifOrientation(bitmap);
+                bitmaps[k] = bitmap;
                 rotateMs += MP_GetElapsedMs(stamp);
                 const int width = int(FreeImage_GetWidth(bitmap));
                 const int height = int(FreeImage_GetHeight(bitmap));
@@ -230,8 +276,8 @@ SStackingPipelineResult RunStackingPipeline(HDRMainWindow& window, const SStacki
                 const bool fits = result.sum && width == result.width && height == result.height;
                 uint16_t* frame = nullptr;
                 if (fits) {
-                    buffers[size_t(j - batchStart)].reset(new (std::nothrow) uint16_t[size_t(width) * size_t(height) * 3]);
-                    frame = buffers[size_t(j - batchStart)].get();
+                    buffers[k].reset(new (std::nothrow) uint16_t[size_t(width) * size_t(height) * 3]);
+                    frame = buffers[k].get();
                     if (!frame)
                         ProgressSendMessage(kStackingPipelineCategory,
                                             StackingPipelineText::tr("Nicht genug Speicher für die Bildverrechnung"), 2);
@@ -243,6 +289,11 @@ SStackingPipelineResult RunStackingPipeline(HDRMainWindow& window, const SStacki
                     ConvertFiBitmapToRGB48(bitmap, frame, true);
                     convertMs += MP_GetElapsedMs(stamp);
                     if (light) {
+                        if (cameraDisplay && previewLuminance[k] >= 0.0f) {
+                            stamp = MP_GetTimeStamp();
+                            StackingCameraDisplayAdjust(frame, width, height, previewLuminance[k]);
+                            previewMs += MP_GetElapsedMs(stamp);
+                        }
                         stamp = MP_GetTimeStamp();
                         if (!haveReference) {
                             reference.luminance = MP_CalcAverageLuminance(float(width), float(height), frame);
@@ -265,6 +316,22 @@ SStackingPipelineResult RunStackingPipeline(HDRMainWindow& window, const SStacki
                             const bool flipped = StackingTurnCheck(frame, width, height, reference, &straight, &turned);
                             StackingPrint(input.frames[j] + ": 180 Congruence: " + QString::number(straight) + " - " +
                                           QString::number(turned) + (flipped ? " - flipped" : " - not flipped"));
+                            // Aligned in place to the reference by a worker.
+                            CAlignmentThread* job = alignments.AddThread(31);
+                            job->m_pMasterData = frame;
+                            job->m_pImageData = frame;
+                            job->m_iWidth = width;
+                            job->m_iHeight = height;
+                            job->m_fQuality = input.precision;
+                            job->m_fRadius = input.searchRadius;
+                            job->m_pReferenceMTB = reference.alignBitmap.data();
+                            job->m_iInterpolation = input.interpolation;
+                            job->m_fMinEquality = 0.9f;
+                            job->m_iCellSize = 64;
+                            job->m_iTaskGroup = jobCounter;
+                            job->m_iIndex = j;
+                            job->m_iPass = 1;
+                            jobCounter = jobCounter + 1 == threads ? 0 : jobCounter + 1;
                         }
                         const double checked = MP_GetElapsedMs(stamp);
                         turnMs += checked;
@@ -272,19 +339,28 @@ SStackingPipelineResult RunStackingPipeline(HDRMainWindow& window, const SStacki
                     }
                     ++result.count;
                 }
+                stamp = MP_GetTimeStamp();
                 FreeImage_Unload(bitmap);
+                bitmaps[k] = nullptr;
+                memoryMs += MP_GetElapsedMs(stamp);
             }
+            stamp = MP_GetTimeStamp();
+            alignments.RunAll();
+            alignMs += MP_GetElapsedMs(stamp);
             for (int j = batchStart; j < batchEnd; ++j) {
                 const uint16_t* frame = buffers[size_t(j - batchStart)].get();
                 if (!frame || !result.sum)
                     continue;
-                const double stamp = MP_GetTimeStamp();
+                stamp = MP_GetTimeStamp();
                 MP_MT_AccumulateRGB48(result.width, result.height, result.sum.get(), frame);
                 StackingPrint(QString("Add to Stack: %1 ms\n").arg(int(MP_GetElapsedMs(stamp))));
                 ProgressSetTitle(title + QString::asprintf(" - %d/%d", j + 1, n));
                 ProgressSetValue(kStackingPipelineCategory, float(j + 1) / float(n));
             }
             QDir().mkpath(input.workFolder);
+            stamp = MP_GetTimeStamp();
+            buffers.clear();
+            memoryMs += MP_GetElapsedMs(stamp);
         }
         ProgressSetValue(kStackingPipelineCategory, 1.0f);
     }
@@ -293,8 +369,8 @@ SStackingPipelineResult RunStackingPipeline(HDRMainWindow& window, const SStacki
 
     const QString dashes(37, '-');
     StackingPrint(dashes + "\n");
-    const double sums[] = {loadMs, rotateMs, convertMs, 0.0, luminanceMs, 0.0, 0.0, 0.0, turnMs,
-                           0.0,    0.0,      0.0,       0.0, 0.0,         memoryMs};
+    const double sums[] = {loadMs, rotateMs, convertMs, previewMs, luminanceMs, 0.0, 0.0, 0.0, turnMs,
+                           0.0,    alignMs,  0.0,       0.0,       0.0,         memoryMs};
     const char* const lines[] = {"Load Images", "Exif Rotation", "Convert to 16-Bit", "PrvLum Correction",
                                  "Luminance Correction", "Biasframe Calibration", "Darkframe Calibration",
                                  "Flatframe Calibration", "180° Rotation", "CA + Erosion", "Alignment", "Drizzling",

@@ -1,16 +1,13 @@
 #pragma once
 
 // The frame pipeline of the image stacking: the cleaned and sorted frame list
-// becomes a sum buffer. Frames are loaded batch by batch, turned by their
-// EXIF orientation and converted to 16-bit RGB; light frames are matched in
-// brightness to the first light frame (the reference) and turned by 180
-// degrees when that fits the reference better. Every frame of the first
-// frame's size is added.
-//
-// Least form: frames are loaded one after another in the GUI thread, the
-// camera display adjustment (it needs the RAW development window's check
-// box) and the alignment job to the reference are not yet made; a light frame
-// is added unaligned. The full form replaces them here.
+// becomes a sum buffer. Frames are loaded batch by batch by worker threads,
+// turned by their EXIF orientation and converted to 16-bit RGB; light frames
+// get the camera display adjustment (a RAW frame is pulled towards its
+// embedded preview's luminance), are matched in brightness to the first
+// light frame (the reference), turned by 180 degrees when that fits the
+// reference better and aligned to the reference by worker threads. Every
+// frame of the first frame's size is added.
 
 #include <QList>
 #include <QPair>
@@ -26,6 +23,11 @@ struct SStackingPipelineInput {
     QStringList frames;
     // 1 bias, 2 dark, 3 flat, 4 and 5 light frames.
     int mode = 4;
+    // Alignment of light frames: search radius and precision (relative,
+    // already mapped) and the interpolation index 0..6.
+    float searchRadius = 0.5f;
+    float precision = 0.5f;
+    int interpolation = 1;
     QString workFolder;
     // -1: the engine's ideal thread count; the memory report may lower it.
     int threads = -1;

@@ -7,9 +7,12 @@
 #include "gui/mainwindow/stacking_pipeline.h"
 #include "gui/mainwindow/stacking_settings.h"
 #include "gui/mainwindow/stacking_sharpness.h"
+#include "model/alignment_thread.h"
+#include "model/raw_import_settings.h"
 #include "tests/support/continue_clicker.h"
 #include "tests/support/modal_box_answerer.h"
 
+#include <FreeImage.h>
 #include <QImage>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -86,6 +89,60 @@ double NoiseAgainstScene(const uint16_t* rgb, const std::vector<float>& scene)
     const double mean = sum / double(n);
     return std::sqrt(squares / double(n) - mean * mean);
 }
+
+// A larger scene with structure in both directions for the alignment: a
+// grid of blocks of varied brightness on a diagonal ramp.
+constexpr int kAlignSceneWidth = 192;
+constexpr int kAlignSceneHeight = 128;
+
+float AlignSceneValue(int x, int y)
+{
+    const int cellX = x / 16;
+    const int cellY = y / 16;
+    const bool block = (x % 16) >= 4 && (y % 16) >= 4 && ((cellX * 7 + cellY * 3) % 4) != 0;
+    return block ? 12000.0f + 3500.0f * float((cellX * 5 + cellY * 11) % 13) : 6000.0f + 40.0f * float(x + y);
+}
+
+// Writes the scene moved by (dx, dy) as a 16-bit RGB TIFF through FreeImage,
+// each channel scaled by gain.
+bool WriteShiftedTiff(const QString& path, int dx, int dy, float gain = 1.0f)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, kAlignSceneWidth, kAlignSceneHeight);
+    if (!bitmap)
+        return false;
+    for (int y = 0; y < kAlignSceneHeight; ++y) {
+        // FreeImage stores the bottom row first.
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, kAlignSceneHeight - 1 - y));
+        for (int x = 0; x < kAlignSceneWidth; ++x) {
+            const float v = std::clamp(AlignSceneValue(x - dx, y - dy) * gain, 0.0f, 65535.0f);
+            row[x].red = row[x].green = row[x].blue = WORD(v);
+        }
+    }
+    const bool saved = FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE) != 0;
+    FreeImage_Unload(bitmap);
+    return saved;
+}
+
+// Share of the green channel's pixels more than 4,000 off the unshifted
+// scene, inside a margin that any shift of the tests keeps covered: a
+// double image of the blocks, not a small change of exposure.
+double AlignSceneGhostShare(const uint16_t* rgb)
+{
+    int off = 0;
+    int count = 0;
+    for (int y = 12; y < kAlignSceneHeight - 12; ++y)
+        for (int x = 12; x < kAlignSceneWidth - 12; ++x) {
+            const double d = double(rgb[(size_t(y) * kAlignSceneWidth + x) * 3 + 1]) - AlignSceneValue(x, y);
+            off += std::fabs(d) > 4000.0 ? 1 : 0;
+            ++count;
+        }
+    return double(off) / count;
+}
+
+struct SStackingRawSettings : IRawImportSettingsProvider {
+    SRawImportSettings settings;
+    SRawImportSettings GetRawImportSettings() const override { return settings; }
+};
 
 }  // namespace
 
@@ -385,4 +442,154 @@ TEST_F(Stacking, SharpnessReportIsLoggedBesideTheFirstFrame)
     const QSettings options(OptionsFile(), QSettings::IniFormat);
     EXPECT_EQ(options.value("sharpnesscheckMode").toInt(), 1);
     EXPECT_EQ(options.value("percentilsharpenMode").toInt(), 0);
+}
+
+TEST_F(Stacking, ShiftedLightFrameIsAlignedToTheReference)
+{
+    QStringList frames = {Frame("a_ref.tif"), Frame("b_shifted.tif")};
+    ASSERT_TRUE(WriteShiftedTiff(frames[0], 0, 0));
+    ASSERT_TRUE(WriteShiftedTiff(frames[1], 5, -3));
+    const size_t elements = size_t(kAlignSceneWidth) * kAlignSceneHeight * 3;
+    for (const int mode : {4, 1}) {
+        SCOPED_TRACE(mode);
+        SStackingPipelineInput input;
+        input.frames = frames;
+        input.mode = mode;
+        input.threads = 2;
+        input.workFolder = Frame("work/");
+        testing::internal::CaptureStdout();
+        const SStackingPipelineResult result = RunStackingPipeline(*Window(), input);
+        const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+        ASSERT_EQ(result.count, 2);
+        std::vector<uint16_t> mean(elements);
+        std::vector<float> meanFloat(elements);
+        ASSERT_TRUE(StackingMean(result.sum.get(), elements, result.count, mean.data(), meanFloat.data()));
+        const double ghosts = AlignSceneGhostShare(mean.data());
+        if (mode == 4) {
+            // The light frame lands on the reference: the master is sharp.
+            EXPECT_LT(ghosts, 0.01) << ghosts << log.toStdString();
+            EXPECT_TRUE(log.contains("AlignScroll"));
+        } else {
+            // Bias frames are added as they are: the shift shows as a double image.
+            EXPECT_GT(ghosts, 0.15) << ghosts;
+            EXPECT_FALSE(log.contains("AlignScroll"));
+        }
+    }
+}
+
+TEST_F(Stacking, CameraDisplayAdjustmentFollowsThePreviewLuminance)
+{
+    const QString path = Frame("raw_like.tif");
+    ASSERT_TRUE(WriteShiftedTiff(path, 0, 0, 0.5f));
+    const size_t elements = size_t(kAlignSceneWidth) * kAlignSceneHeight * 3;
+    struct SCase {
+        float preview;
+        bool checkBox;
+        int mode;
+        bool brighter;
+    };
+    // Only light frames with a preview luminance and the check box on.
+    const SCase cases[] = {{0.8f, true, 4, true}, {-1.0f, true, 4, false}, {0.8f, false, 4, false},
+                           {0.8f, true, 2, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.preview << " " << c.checkBox << " " << c.mode);
+        SStackingRawSettings raw;
+        raw.settings.bCameraDisplayMatch = c.checkBox;
+        SetRawImportSettingsProvider(&raw);
+        // The load job runs for real; the preview luminance stands in for a
+        // RAW file's embedded preview.
+        SetAlignmentJobScript([&](CAlignmentThread& job) {
+            job.RunInCallingThread();
+            if (job.m_iJob == 29)
+                job.m_fRawPreviewLuminance = c.preview;
+        });
+        SStackingPipelineInput input;
+        input.frames = {path};
+        input.mode = c.mode;
+        input.threads = 1;
+        input.workFolder = Frame("work/");
+        testing::internal::CaptureStdout();
+        const SStackingPipelineResult result = RunStackingPipeline(*Window(), input);
+        const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+        SetAlignmentJobScript({});
+        SetRawImportSettingsProvider(nullptr);
+        ASSERT_EQ(result.count, 1);
+        double sum = 0.0;
+        double original = 0.0;
+        for (size_t i = 1; i < elements; i += 3) {
+            sum += double(result.sum[i]);
+            const size_t pixel = i / 3;
+            original += double(WORD(AlignSceneValue(int(pixel % kAlignSceneWidth), int(pixel / kAlignSceneWidth)) * 0.5f));
+        }
+        if (c.brighter) {
+            EXPECT_GT(sum, original * 1.2);
+            EXPECT_TRUE(log.contains("PrvLum 0.800000")) << log.toStdString();
+        } else {
+            EXPECT_NEAR(sum / original, 1.0, 0.01);
+            EXPECT_FALSE(log.contains("PrvLum 0"));
+        }
+    }
+}
+
+TEST_F(Stacking, AlignedSumDoesNotDependOnTheThreadCount)
+{
+    const QStringList frames = {Frame("a.tif"), Frame("b.tif"), Frame("c.tif"), Frame("d.tif"), Frame("e.tif")};
+    const int shifts[][2] = {{0, 0}, {3, 2}, {-4, 1}, {2, -5}, {-1, -1}};
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        ASSERT_TRUE(WriteShiftedTiff(frames[i], shifts[i][0], shifts[i][1]));
+    const size_t elements = size_t(kAlignSceneWidth) * kAlignSceneHeight * 3;
+    std::vector<int32_t> first;
+    for (const int threads : {1, 3, 8}) {
+        SCOPED_TRACE(threads);
+        SStackingPipelineInput input;
+        input.frames = frames;
+        input.mode = 4;
+        input.threads = threads;
+        input.workFolder = Frame("work/");
+        testing::internal::CaptureStdout();
+        const SStackingPipelineResult result = RunStackingPipeline(*Window(), input);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(result.count, 5);
+        std::vector<int32_t> sum(result.sum.get(), result.sum.get() + elements);
+        if (first.empty())
+            first = sum;
+        else
+            EXPECT_TRUE(sum == first);
+    }
+}
+
+// Run by hand under Xvfb with QUORVEL_STACKING_SHOTS set to a folder: the
+// kind question and the window with the loaded light master.
+TEST_F(Stacking, DISABLED_KindQuestionAndLoadedMasterScreenshots)
+{
+    const QString shots = qEnvironmentVariable("QUORVEL_STACKING_SHOTS");
+    ASSERT_FALSE(shots.isEmpty());
+    QDir().mkpath(shots);
+    QStringList frames;
+    const int shifts[][2] = {{0, 0}, {4, 2}, {-3, 1}, {2, -4}};
+    for (int i = 0; i < 4; ++i) {
+        frames << Frame(QString("IMG_%1.tif").arg(i + 1, 4, 10, QChar('0')));
+        ASSERT_TRUE(WriteShiftedTiff(frames.last(), shifts[i][0], shifts[i][1]));
+    }
+    Window()->show();
+    Window()->resize(1400, 900);
+    Window()->m_openFilesDialog = [&](const QString&, const QString&, const QString&, QString*, bool) {
+        return frames;
+    };
+    Window()->m_saveFileDialog = [&](const QString&, const QString&, const QString&) { return Frame("master.tiff"); };
+    SStackingBoxAnswers rest;
+    testsupport::AnswerNextModalWindowOf("QMessageBox", "Lightframes", [&](QWidget* box) {
+        box->grab().save(shots + "/stacking_kind_question.png");
+        rest.Answer({"keine Prüfung", "Nein"});
+    });
+    testsupport::ContinueClicker continuer;
+    QString result;
+    testing::internal::CaptureStdout();
+    Window()->StackImages(result);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(result, Frame("master.tiff"));
+    Window()->loadImage(result, true);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    Window()->grab().save(shots + "/stacking_loaded_master.png");
 }
