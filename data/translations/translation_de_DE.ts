@@ -403,6 +403,222 @@ Bericht: %9</translation>
         <source>nicht entfernen</source>
         <translation>nicht entfernen</translation>
     </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Berechne Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Masterbild wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Berechne Rotate-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Berechne Zoom-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Berechne Detail-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>wurde erfolgreich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>nicht genug freier Speicher verfügbar</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>enthält einen Leerzeiger</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>enthält zu wenig Information</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>benötigt keine Ausrichtung</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>erreichte keine Verbesserung</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Unnötige Bereiche werden entfernt</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Masterbild wird wieder hergestellt</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Ermittle Geisterbilder</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Glätte Geisterbildbereiche</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Unscharfe Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Bilder mit Belichtungsproblemen deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Alle auffälligen Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Gewichtsbasiert</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Inhaltsbasiert</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Methode auswählen?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Ungenutztes Bild entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie das ermittelte ungenutzte Bild (%1 von %2) aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Ungenutzte Bilder entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie die %1 ermittelten ungenutzten Bilder (von %2) aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Neu Laden</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Nicht neu laden</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Reduzierte Bildasequenz laden?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Elf</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Belichtung (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Welches Verfahren soll verwendet werden?</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -663,6 +879,1038 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Automatisch einpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Passt das verzeichnete Bild automatisch in den Rahmen ein</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-Grad Panorama-Modus</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Behandelt das Bild als 360-Grad-Panorama</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Masterbild</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Entrauschen / Schärfen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Verzeichnung</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatische Adaption</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bildrauschen</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Bildschärfe</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Schwarzkorrektur</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV-Wert</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Helligkeit &amp; Kontrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Schatten &amp; Licht</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Farbfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Farb FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Farbkanäle</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Objektiv-Verzeichnung</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizont &amp; Perspektive</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Trapez-Korrektur</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspekt-Ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Bildrettung</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Spezial-Effekte</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger als Rot, Grün und Blau</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger als Farbton, Sättigung und Helligkeit</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Aufnahmedaten</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Auflösung: %1x%2 Pixel (%3 MP)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung der Vorschau</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit der Anzeige; ändert das Ergebnis nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Weißabgleich: Temperatur, von kalt bis warm</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>hoch </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Entrauschen und Schärfen: Qualität, von gering bis hoch</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Entrauschen und Schärfen: Entrauschen, von niedrig bis hoch</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Farbrauschen</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Entrauschen und Schärfen: Farbrauschen, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Entrauschen und Schärfen: Farbwolken, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Entrauschen und Schärfen: Banding, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rau</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>glatt</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Entrauschen und Schärfen: Glätten, von rau bis glatt</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hotpixel</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Entrauschen und Schärfen: Hotpixel, von scharf bis weich</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Entrauschen und Schärfen: Schärfen, von niedrig bis hoch</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Farbbalance: Cyan/Rot, von Cyan bis Rot</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Farbbalance: Magenta/Grün, von Magenta bis Grün</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Farbbalance: Gelb/Blau, von Gelb bis Blau</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Farbbalance: Weiß, von dunkel bis hell</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Farbbalance: Cyan/Rot, von - bis +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Farbbalance: Magenta/Grün, von - bis +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Farbbalance: Gelb/Blau, von - bis +</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Farbbalance: Schwarz, von dunkel bis hell</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Farbbalance: Cyan/Rot, von - bis +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Farbbalance: Magenta/Grün, von - bis +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Farbbalance: Gelb/Blau, von - bis +</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Belichtung: EV, von -10 EV bis 10 EV</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>EV Feinheit</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Belichtung: EV Feinheit, von -1 EV bis 1 EV</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brillianz</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Belichtung: Brillianz, von normal bis brilliant</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Belichtung: Helligkeit, von dunkel bis hell</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Belichtung: Dynamische Helligkeit, von dunkel bis hell</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Belichtung: Kontrast, von gering bis hoch</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Belichtung: Schatten, von dunkler bis heller</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Schatten normalisieren</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Belichtung: Schatten normalisieren, von aus bis max</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Lichter normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Belichtung: Lichter normalisieren, von aus bis max</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Belichtung: Lichter, von dunkler bis heller</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Belichtung: Weicher Kontrast, von dunkel bis hell</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Belichtung: Schwarzpunkt, von schwarz bis grau</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Belichtung: Weißpunkt, von grau bis weiß</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Klarheit</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Detail: Klarheit, von weich bis klar</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Detail: Schatten, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Detail: Mitteltöne, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Detail: Lichter, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Detail: Mikrodetails, von gering bis hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Detail: Schatten, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Detail: Mitteltöne, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Detail: Lichter, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>details</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Detail: Weiche Details, von weich bis details</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Beugung Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Farbe: Beugung Grün, von - bis +</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Beugung Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Farbe: Beugung Blau, von - bis +</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Beugung Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Farbe: Beugung Rot, von - bis +</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Aberrationsk.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Farbe: Aberrationsk., von gering bis hoch</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Farbe: Farbdynamik, von niedrig bis hoch</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Leuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Farbe: Leuchtkraft, von niedrig bis hoch</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Farbe: Schatten, von farblos bis farbig</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Farbe: Lichter, von farblos bis farbig</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Farbe: Pastell, von gering bis hoch</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Farbe: Bleichen, von gering bis hoch</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Farbe: Gamma Rot, von aus bis max</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Farbe: Gamma Grün, von aus bis max</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Farbe: Gamma Blau, von aus bis max</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Farbwinkel</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Farbe: Farbwinkel, von -180 bis 180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Palette: Rot, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Palette: Orange, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Palette: Gelb, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Palette: Grün, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Palette: Himmelblau, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Palette: Königsblau, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Palette: Violett, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Palette: Magenta, von schwach bis stark</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Verzeichnung: Randlicht, von dunkel bis hell</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Verzeichnung: Linsenkorrektur, von Tonne bis Kissen</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Verzeichnung: Drehung, von links bis rechts</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>vorn</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>hinten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Verzeichnung: Vertikal, von vorn bis hinten</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Verzeichnung: Horizontal, von links bis rechts</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Verzeichnung: Zoom, von kleiner bis größer</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapez L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Verzeichnung: Trapez L-R, von links bis rechts</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapez O-U</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Verzeichnung: Trapez O-U, von oben bis unten</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Strecken L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Verzeichnung: Strecken L-R, von links bis rechts</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Strecken O-U</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Verzeichnung: Strecken O-U, von oben bis unten</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspekt</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Verzeichnung: Aspekt, von schmal bis breit</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Verschiebung L-R</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>rechts </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Verzeichnung: Verschiebung L-R, von links bis rechts</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Verschiebung O-U</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Verzeichnung: Verschiebung O-U, von oben bis unten</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Anteil dieser Farbe am Weißabgleich</translation>
+    </message>
+</context>
+<context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Compare Window Original Image FAMILY_QUORVEL</source>
@@ -671,6 +1919,349 @@ Bericht: %9</translation>
     <message>
         <source>Compare Window Processed Image FAMILY_QUORVEL</source>
         <translation>Bearbeitet</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Anheben</source>
+        <translation>Anheben</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>Absenken</source>
+        <translation>Absenken</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Standardwerte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Player schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Benachbarte Bilder überblenden</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Stärke der Gewichtungskarten</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequenz-Player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Hin und zurück abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Wiedergabe starten oder anhalten</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Bilder pro Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Retusche-Stempel</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Allgemeine Elemente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Stempel-Parameter</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selektierter Bereich</translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation>Datenaustausch</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Exzellent</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Weiter Suchbereich</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Sehr weiter Suchbereich</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößerung der Ansicht. Doppelklick: die Startvergrößerung.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Zeigt das korrigierte Bild als Kantenbild, auf dem Übergänge deutlicher zu sehen sind.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke des Kantenbilds.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Korrekturen in der Ansicht anwenden oder das unkorrigierte Bild zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Quellbereiche und Verbindungslinien aller Korrekturen zeigen; sie lassen sich dann auch verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Gründlichkeit und Reichweite der Suche nach dem besten Quellbereich.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Neue Korrektur: der nächste Klick ins Bild setzt sie.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Korrekturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Für alle Korrekturen den besten Quellbereich neu suchen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Alle Korrekturen löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Den Quellbereich der ausgewählten Korrektur wieder automatisch suchen lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Die ausgewählte Korrektur löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Die Korrekturen in eine Datei speichern, um sie auf andere Bilder anzuwenden.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Korrekturen aus einer Datei laden.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Fenster schließen; die Korrekturen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation>Korrekturen speichern</translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation>Meine Korrekturen</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation>Korrekturen laden</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation>Sollen bestehende Korrekturen wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht ersetzt werden.</source>
+        <translation>Die Datei konnte nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Für dieses Bild ist nicht genug Speicher frei.</source>
+        <translation>Für dieses Bild ist nicht genug Speicher frei.</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +2860,49 @@ Bericht: %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Danksagung</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>NEUTRAL About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Quorvel. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;https://www.CODE_HOMEPAGEURL.com&quot;&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste NEUTRAL</source>
+        <translation>&lt;p&gt;Entwickelt vom Quorvel-Team.&lt;/p&gt;&lt;p&gt;Symbole: „Silk“ von Mark James (famfamfam.com), Lizenz Creative Commons Namensnennung 2.5 (CC-BY 2.5).&lt;/p&gt;&lt;p&gt;Dank an die Entwickler von Qt, FreeImage, FFmpeg, zlib und OpenCL-ICD-Loader/PoCL.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste + Video</source>
+        <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg, ffprobe; als eigene Programme aufgerufen): GNU LGPL 2.1 oder später bzw. GNU GPL 2 oder später, je nach Übersetzung; https://ffmpeg.org&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt;: GNU LGPL 3; https://www.qt.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt;: FreeImage Public License 1.0 oder GNU GPL 2/3; https://freeimage.sourceforge.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt;: zlib-Lizenz; https://zlib.net&lt;/p&gt;&lt;p&gt;&lt;b&gt;OpenCL-ICD-Loader (ocl-icd)&lt;/b&gt;: BSD-2-Clause; &lt;b&gt;PoCL&lt;/b&gt;: MIT-Lizenz (zur Laufzeit, wenn vorhanden)&lt;/p&gt;&lt;p&gt;&lt;b&gt;Silk-Symbole&lt;/b&gt; von Mark James: Creative Commons Namensnennung 2.5 (CC-BY 2.5); http://www.famfamfam.com/lab/icons/silk/&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -2515,13 +4149,129 @@ Bericht: %9</translation>
         <source>Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht gespeichert, das Programm bleibt geöffnet.</source>
         <translation>Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht gespeichert, das Programm bleibt geöffnet.</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>Die Analyse prüft die aktiven Bilder der Belichtungsreihe auf zu dunkle, zu helle und unscharfe Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Es ist nur ein Bild aktiv: es gibt nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Bild Nr.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>sehr dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>sehr hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>leicht unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Beim Deaktivieren bleibt mindestens ein Bild aktiv.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Keine ungenutzten Bilder gefunden</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Maske wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</source>
+        <translation>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Belichtungsreihe wird exportiert.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
-    <message>
-        <source>HDROperatorDockWidget quorvel VERSION_NORMAL</source>
-        <translation>Die HDR-Algorithmen: Varianten der HDR-Berechnung zur Auswahl.</translation>
-    </message>
     <message>
         <source>HDR Preset Durchschintt</source>
         <translation>Durchschnitt</translation>
@@ -3173,6 +4923,89 @@ Bericht: %9</translation>
     <message>
         <source>Glättung</source>
         <translation>Glättung</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Verschmilzt die Belichtungen nach ihren gemittelten Gewichten</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo-Anpassung</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Entrauschung</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nacht-Tag</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius der Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Verringert Halos an harten Kanten</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Entrauscht die Fusion von scharf bis weich</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Verschiebt die Gewichtung zwischen Nacht und Tag</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Glättung der Gewichte</translation>
     </message>
 </context>
 <context>
@@ -3995,6 +5828,45 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Betrachter</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Ansicht auf den Anfang zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Senkrechte Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Waagerechte Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Rundgang</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Automatischer Rundgang durch das Panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Panorama-Betrachter schließen</translation>
+    </message>
+</context>
+<context>
     <name>HDRPositionPicker</name>
     <message>
         <source>eSplGradation custom</source>
@@ -4557,6 +6429,26 @@ Bericht: %9</translation>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
         <translation>Radiusanzeige ein/aus: zeigt den Radius des Reglers im Bild.</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Jpg-Qualität</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <source>Animation als Video speichern</source>
+        <translation>Animation als Video speichern</translation>
     </message>
 </context>
 <context>
@@ -5930,6 +7822,92 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Interface-Stil anpassen</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Stil anpassen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Grundfarbe wählen: klicken oder ziehen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>helles Design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Hellere Farbvariante</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>rundes Design</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Bedienelemente mit runden Ecken</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Stil übernehmen</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>HDR-Stil wählen</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Diesen Stil wählen</translation>
+    </message>
+</context>
+<context>
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
@@ -5993,6 +7971,29 @@ Bericht: %9</translation>
     <message>
         <source>hinzufügen</source>
         <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Dieses Fenster bei jedem Start zeigen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -8309,6 +10310,66 @@ Bericht: %9</translation>
         <source>Schärfeprüfung der Bildsequenz</source>
         <translation>Schärfeprüfung der Bildsequenz</translation>
     </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Belichtungsreihe analysieren</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Signifikanz-Prüfung</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Nicht signifikante Bilder entfernen...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Druck wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Neuberechnung</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8546,2101 +10607,6 @@ Bericht: %9</translation>
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>verbleibende Berechnungszeit</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleSliderDescContainer</name>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>kalt</source>
-        <translation>kalt</translation>
-    </message>
-    <message>
-        <source>warm</source>
-        <translation>warm</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
-        <translation>Weißabgleich: Temperatur, von kalt bis warm</translation>
-    </message>
-    <message>
-        <source>Qualität</source>
-        <translation>Qualität</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>gering</translation>
-    </message>
-    <message>
-        <source>hoch </source>
-        <translation>hoch </translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
-        <translation>Entrauschen und Schärfen: Qualität, von gering bis hoch</translation>
-    </message>
-    <message>
-        <source>Entrauschen</source>
-        <translation>Entrauschen</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>niedrig</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>hoch</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
-        <translation>Entrauschen und Schärfen: Entrauschen, von niedrig bis hoch</translation>
-    </message>
-    <message>
-        <source>Farbrauschen</source>
-        <translation>Farbrauschen</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>schwach</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>stark</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
-        <translation>Entrauschen und Schärfen: Farbrauschen, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Farbwolken</source>
-        <translation>Farbwolken</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
-        <translation>Entrauschen und Schärfen: Farbwolken, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Banding</source>
-        <translation>Banding</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
-        <translation>Entrauschen und Schärfen: Banding, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Glätten</source>
-        <translation>Glätten</translation>
-    </message>
-    <message>
-        <source>rau</source>
-        <translation>rau</translation>
-    </message>
-    <message>
-        <source>glatt</source>
-        <translation>glatt</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
-        <translation>Entrauschen und Schärfen: Glätten, von rau bis glatt</translation>
-    </message>
-    <message>
-        <source>Hotpixel</source>
-        <translation>Hotpixel</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>scharf</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>weich</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
-        <translation>Entrauschen und Schärfen: Hotpixel, von scharf bis weich</translation>
-    </message>
-    <message>
-        <source>Schärfen</source>
-        <translation>Schärfen</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
-        <translation>Entrauschen und Schärfen: Schärfen, von niedrig bis hoch</translation>
-    </message>
-    <message>
-        <source>Cyan/Rot</source>
-        <translation>Cyan/Rot</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
-        <translation>Farbbalance: Cyan/Rot, von Cyan bis Rot</translation>
-    </message>
-    <message>
-        <source>Magenta/Grün</source>
-        <translation>Magenta/Grün</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
-        <translation>Farbbalance: Magenta/Grün, von Magenta bis Grün</translation>
-    </message>
-    <message>
-        <source>Gelb/Blau</source>
-        <translation>Gelb/Blau</translation>
-    </message>
-    <message>
-        <source>Gelb</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
-        <translation>Farbbalance: Gelb/Blau, von Gelb bis Blau</translation>
-    </message>
-    <message>
-        <source>Weiß</source>
-        <translation>Weiß</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dunkel</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>hell</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
-        <translation>Farbbalance: Weiß, von dunkel bis hell</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
-        <translation>Farbbalance: Cyan/Rot, von - bis +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
-        <translation>Farbbalance: Magenta/Grün, von - bis +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
-        <translation>Farbbalance: Gelb/Blau, von - bis +</translation>
-    </message>
-    <message>
-        <source>Schwarz</source>
-        <translation>Schwarz</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
-        <translation>Farbbalance: Schwarz, von dunkel bis hell</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
-        <translation>Farbbalance: Cyan/Rot, von - bis +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
-        <translation>Farbbalance: Magenta/Grün, von - bis +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
-        <translation>Farbbalance: Gelb/Blau, von - bis +</translation>
-    </message>
-    <message>
-        <source>EV</source>
-        <translation>EV</translation>
-    </message>
-    <message>
-        <source>-10 EV</source>
-        <translation>-10 EV</translation>
-    </message>
-    <message>
-        <source>10 EV</source>
-        <translation>10 EV</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung EV</source>
-        <translation>Belichtung: EV, von -10 EV bis 10 EV</translation>
-    </message>
-    <message>
-        <source>EV Feinheit</source>
-        <translation>EV Feinheit</translation>
-    </message>
-    <message>
-        <source>-1 EV</source>
-        <translation>-1 EV</translation>
-    </message>
-    <message>
-        <source>1 EV</source>
-        <translation>1 EV</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
-        <translation>Belichtung: EV Feinheit, von -1 EV bis 1 EV</translation>
-    </message>
-    <message>
-        <source>Brillianz</source>
-        <translation>Brillianz</translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>brilliant</source>
-        <translation>brilliant</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
-        <translation>Belichtung: Brillianz, von normal bis brilliant</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Helligkeit</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
-        <translation>Belichtung: Helligkeit, von dunkel bis hell</translation>
-    </message>
-    <message>
-        <source>Dynamische Helligkeit</source>
-        <translation>Dynamische Helligkeit</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
-        <translation>Belichtung: Dynamische Helligkeit, von dunkel bis hell</translation>
-    </message>
-    <message>
-        <source>Kontrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
-        <translation>Belichtung: Kontrast, von gering bis hoch</translation>
-    </message>
-    <message>
-        <source>Schatten</source>
-        <translation>Schatten</translation>
-    </message>
-    <message>
-        <source>dunkler</source>
-        <translation>dunkler</translation>
-    </message>
-    <message>
-        <source>heller</source>
-        <translation>heller</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
-        <translation>Belichtung: Schatten, von dunkler bis heller</translation>
-    </message>
-    <message>
-        <source>Schatten normalisieren</source>
-        <translation>Schatten normalisieren</translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>max</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
-        <translation>Belichtung: Schatten normalisieren, von aus bis max</translation>
-    </message>
-    <message>
-        <source>Lichter normalisieren</source>
-        <translation>Lichter normalisieren</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
-        <translation>Belichtung: Lichter normalisieren, von aus bis max</translation>
-    </message>
-    <message>
-        <source>Lichter</source>
-        <translation>Lichter</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
-        <translation>Belichtung: Lichter, von dunkler bis heller</translation>
-    </message>
-    <message>
-        <source>Weicher Kontrast</source>
-        <translation>Weicher Kontrast</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
-        <translation>Belichtung: Weicher Kontrast, von dunkel bis hell</translation>
-    </message>
-    <message>
-        <source>Schwarzpunkt</source>
-        <translation>Schwarzpunkt</translation>
-    </message>
-    <message>
-        <source>schwarz</source>
-        <translation>schwarz</translation>
-    </message>
-    <message>
-        <source>grau</source>
-        <translation>grau</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
-        <translation>Belichtung: Schwarzpunkt, von schwarz bis grau</translation>
-    </message>
-    <message>
-        <source>Weißpunkt</source>
-        <translation>Weißpunkt</translation>
-    </message>
-    <message>
-        <source>weiß</source>
-        <translation>weiß</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
-        <translation>Belichtung: Weißpunkt, von grau bis weiß</translation>
-    </message>
-    <message>
-        <source>Klarheit</source>
-        <translation>Klarheit</translation>
-    </message>
-    <message>
-        <source>klar</source>
-        <translation>klar</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit</source>
-        <translation>Detail: Klarheit, von weich bis klar</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
-        <translation>Detail: Schatten, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Mitteltöne</source>
-        <translation>Mitteltöne</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
-        <translation>Detail: Mitteltöne, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
-        <translation>Detail: Lichter, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Mikrodetails</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
-        <translation>Detail: Mikrodetails, von gering bis hoch</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
-        <translation>Detail: Schatten, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
-        <translation>Detail: Mitteltöne, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
-        <translation>Detail: Lichter, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Weiche Details</source>
-        <translation>Weiche Details</translation>
-    </message>
-    <message>
-        <source>details</source>
-        <translation>details</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
-        <translation>Detail: Weiche Details, von weich bis details</translation>
-    </message>
-    <message>
-        <source>Beugung Grün</source>
-        <translation>Beugung Grün</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
-        <translation>Farbe: Beugung Grün, von - bis +</translation>
-    </message>
-    <message>
-        <source>Beugung Blau</source>
-        <translation>Beugung Blau</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
-        <translation>Farbe: Beugung Blau, von - bis +</translation>
-    </message>
-    <message>
-        <source>Beugung Rot</source>
-        <translation>Beugung Rot</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
-        <translation>Farbe: Beugung Rot, von - bis +</translation>
-    </message>
-    <message>
-        <source>Aberrationsk.</source>
-        <translation>Aberrationsk.</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
-        <translation>Farbe: Aberrationsk., von gering bis hoch</translation>
-    </message>
-    <message>
-        <source>Farbdynamik</source>
-        <translation>Farbdynamik</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
-        <translation>Farbe: Farbdynamik, von niedrig bis hoch</translation>
-    </message>
-    <message>
-        <source>Leuchtkraft</source>
-        <translation>Leuchtkraft</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
-        <translation>Farbe: Leuchtkraft, von niedrig bis hoch</translation>
-    </message>
-    <message>
-        <source>farblos</source>
-        <translation>farblos</translation>
-    </message>
-    <message>
-        <source>farbig</source>
-        <translation>farbig</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Schatten</source>
-        <translation>Farbe: Schatten, von farblos bis farbig</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Lichter</source>
-        <translation>Farbe: Lichter, von farblos bis farbig</translation>
-    </message>
-    <message>
-        <source>Pastell</source>
-        <translation>Pastell</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Pastell</source>
-        <translation>Farbe: Pastell, von gering bis hoch</translation>
-    </message>
-    <message>
-        <source>Bleichen</source>
-        <translation>Bleichen</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
-        <translation>Farbe: Bleichen, von gering bis hoch</translation>
-    </message>
-    <message>
-        <source>Gamma Rot</source>
-        <translation>Gamma Rot</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
-        <translation>Farbe: Gamma Rot, von aus bis max</translation>
-    </message>
-    <message>
-        <source>Gamma Grün</source>
-        <translation>Gamma Grün</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
-        <translation>Farbe: Gamma Grün, von aus bis max</translation>
-    </message>
-    <message>
-        <source>Gamma Blau</source>
-        <translation>Gamma Blau</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
-        <translation>Farbe: Gamma Blau, von aus bis max</translation>
-    </message>
-    <message>
-        <source>Farbwinkel</source>
-        <translation>Farbwinkel</translation>
-    </message>
-    <message>
-        <source>-180</source>
-        <translation>-180</translation>
-    </message>
-    <message>
-        <source>180</source>
-        <translation>180</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
-        <translation>Farbe: Farbwinkel, von -180 bis 180</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Rot</source>
-        <translation>Palette: Rot, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Orange</source>
-        <translation>Palette: Orange, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Gelb</source>
-        <translation>Palette: Gelb, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Grün</source>
-        <translation>Palette: Grün, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Himmelblau</source>
-        <translation>Himmelblau</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
-        <translation>Palette: Himmelblau, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Königsblau</source>
-        <translation>Königsblau</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Königsblau</source>
-        <translation>Palette: Königsblau, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Violett</source>
-        <translation>Violett</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Violett</source>
-        <translation>Palette: Violett, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Magenta</source>
-        <translation>Palette: Magenta, von schwach bis stark</translation>
-    </message>
-    <message>
-        <source>Randlicht</source>
-        <translation>Randlicht</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation>Verzeichnung: Randlicht, von dunkel bis hell</translation>
-    </message>
-    <message>
-        <source>Linsenkorrektur</source>
-        <translation>Linsenkorrektur</translation>
-    </message>
-    <message>
-        <source>Tonne</source>
-        <translation>Tonne</translation>
-    </message>
-    <message>
-        <source>Kissen</source>
-        <translation>Kissen</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
-        <translation>Verzeichnung: Linsenkorrektur, von Tonne bis Kissen</translation>
-    </message>
-    <message>
-        <source>Drehung</source>
-        <translation>Drehung</translation>
-    </message>
-    <message>
-        <source>links</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>rechts</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation>Verzeichnung: Drehung, von links bis rechts</translation>
-    </message>
-    <message>
-        <source>Vertikal</source>
-        <translation>Vertikal</translation>
-    </message>
-    <message>
-        <source>vorn</source>
-        <translation>vorn</translation>
-    </message>
-    <message>
-        <source>hinten</source>
-        <translation>hinten</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
-        <translation>Verzeichnung: Vertikal, von vorn bis hinten</translation>
-    </message>
-    <message>
-        <source>Horizontal</source>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
-        <translation>Verzeichnung: Horizontal, von links bis rechts</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>kleiner</source>
-        <translation>kleiner</translation>
-    </message>
-    <message>
-        <source>größer</source>
-        <translation>größer</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
-        <translation>Verzeichnung: Zoom, von kleiner bis größer</translation>
-    </message>
-    <message>
-        <source>Trapez L-R</source>
-        <translation>Trapez L-R</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
-        <translation>Verzeichnung: Trapez L-R, von links bis rechts</translation>
-    </message>
-    <message>
-        <source>Trapez O-U</source>
-        <translation>Trapez O-U</translation>
-    </message>
-    <message>
-        <source>oben</source>
-        <translation>oben</translation>
-    </message>
-    <message>
-        <source>unten</source>
-        <translation>unten</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
-        <translation>Verzeichnung: Trapez O-U, von oben bis unten</translation>
-    </message>
-    <message>
-        <source>Strecken L-R</source>
-        <translation>Strecken L-R</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
-        <translation>Verzeichnung: Strecken L-R, von links bis rechts</translation>
-    </message>
-    <message>
-        <source>Strecken O-U</source>
-        <translation>Strecken O-U</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
-        <translation>Verzeichnung: Strecken O-U, von oben bis unten</translation>
-    </message>
-    <message>
-        <source>Aspekt</source>
-        <translation>Aspekt</translation>
-    </message>
-    <message>
-        <source>schmal</source>
-        <translation>schmal</translation>
-    </message>
-    <message>
-        <source>breit</source>
-        <translation>breit</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
-        <translation>Verzeichnung: Aspekt, von schmal bis breit</translation>
-    </message>
-    <message>
-        <source>Verschiebung L-R</source>
-        <translation>Verschiebung L-R</translation>
-    </message>
-    <message>
-        <source>rechts </source>
-        <translation>rechts </translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
-        <translation>Verzeichnung: Verschiebung L-R, von links bis rechts</translation>
-    </message>
-    <message>
-        <source>Verschiebung O-U</source>
-        <translation>Verschiebung O-U</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
-        <translation>Verzeichnung: Verschiebung O-U, von oben bis unten</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleSpinBoxDescContainer</name>
-    <message>
-        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation>Anteil dieser Farbe am Weißabgleich</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleCheckBoxDescContainer</name>
-    <message>
-        <source>Automatisch einpassen</source>
-        <translation>Automatisch einpassen</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window DistortionAutofit</source>
-        <translation>Passt das verzeichnete Bild automatisch in den Rahmen ein</translation>
-    </message>
-    <message>
-        <source>360-Grad Panorama-Modus</source>
-        <translation>360-Grad Panorama-Modus</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation>Behandelt das Bild als 360-Grad-Panorama</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>Berechne Bildausrichtung</source>
-        <translation>Berechne Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Masterbild wird temporär umbelichtet</source>
-        <translation>Masterbild wird temporär umbelichtet</translation>
-    </message>
-    <message>
-        <source>wird temporär umbelichtet</source>
-        <translation>wird temporär umbelichtet</translation>
-    </message>
-    <message>
-        <source>Berechne Rotate-Bildausrichtung</source>
-        <translation>Berechne Rotate-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Berechne Zoom-Bildausrichtung</source>
-        <translation>Berechne Zoom-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Berechne Detail-Bildausrichtung</source>
-        <translation>Berechne Detail-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>wurde erfolgreich ausgerichtet</source>
-        <translation>wurde erfolgreich ausgerichtet</translation>
-    </message>
-    <message>
-        <source>nicht genug freier Speicher verfügbar</source>
-        <translation>nicht genug freier Speicher verfügbar</translation>
-    </message>
-    <message>
-        <source>enthält einen Leerzeiger</source>
-        <translation>enthält einen Leerzeiger</translation>
-    </message>
-    <message>
-        <source>enthält zu wenig Information</source>
-        <translation>enthält zu wenig Information</translation>
-    </message>
-    <message>
-        <source>benötigt keine Ausrichtung</source>
-        <translation>benötigt keine Ausrichtung</translation>
-    </message>
-    <message>
-        <source>erreichte keine Verbesserung</source>
-        <translation>erreichte keine Verbesserung</translation>
-    </message>
-    <message>
-        <source>Unnötige Bereiche werden entfernt</source>
-        <translation>Unnötige Bereiche werden entfernt</translation>
-    </message>
-    <message>
-        <source>Masterbild wird wieder hergestellt</source>
-        <translation>Masterbild wird wieder hergestellt</translation>
-    </message>
-    <message>
-        <source>Erstelle Preview Belichtungsreihe</source>
-        <translation>Erstelle Preview Belichtungsreihe</translation>
-    </message>
-    <message>
-        <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation>Berechne Belichtungsreihen Optimierung</translation>
-    </message>
-    <message>
-        <source>Belichtungen werden ermittelt</source>
-        <translation>Belichtungen werden ermittelt</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Ermittle Geisterbilder</source>
-        <translation>Ermittle Geisterbilder</translation>
-    </message>
-    <message>
-        <source>Glätte Geisterbildbereiche</source>
-        <translation>Glätte Geisterbildbereiche</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation>Unscharfe Bilder deaktivieren</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-        <translation>Bilder mit Belichtungsproblemen deaktivieren</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation>Alle auffälligen Bilder deaktivieren</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Gewichtsbasiert</source>
-        <translation>Gewichtsbasiert</translation>
-    </message>
-    <message>
-        <source>Inhaltsbasiert</source>
-        <translation>Inhaltsbasiert</translation>
-    </message>
-    <message>
-        <source>Methode auswählen?</source>
-        <translation>Methode auswählen?</translation>
-    </message>
-    <message>
-        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Ungenutztes Bild entfernen?</source>
-        <translation>Ungenutztes Bild entfernen?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation>Wollen Sie das ermittelte ungenutzte Bild (%1 von %2) aus dem Speicher entfernen?</translation>
-    </message>
-    <message>
-        <source>Ungenutzte Bilder entfernen?</source>
-        <translation>Ungenutzte Bilder entfernen?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation>Wollen Sie die %1 ermittelten ungenutzten Bilder (von %2) aus dem Speicher entfernen?</translation>
-    </message>
-    <message>
-        <source>Neu Laden</source>
-        <translation>Neu Laden</translation>
-    </message>
-    <message>
-        <source>Nicht neu laden</source>
-        <translation>Nicht neu laden</translation>
-    </message>
-    <message>
-        <source>Reduzierte Bildasequenz laden?</source>
-        <translation>Reduzierte Bildasequenz laden?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Bildausrichtung</source>
-        <translation>Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Belichtungsoptimierung</source>
-        <translation>Belichtungsoptimierung</translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation>Geisterbildkorrektur</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe analysieren</source>
-        <translation>Belichtungsreihe analysieren</translation>
-    </message>
-    <message>
-        <source>Signifikanz-Prüfung</source>
-        <translation>Signifikanz-Prüfung</translation>
-    </message>
-    <message>
-        <source>Nicht signifikante Bilder entfernen...</source>
-        <translation>Nicht signifikante Bilder entfernen...</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation>Die Analyse prüft die aktiven Bilder der Belichtungsreihe auf zu dunkle, zu helle und unscharfe Aufnahmen.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation>Es ist nur ein Bild aktiv: es gibt nichts zu vergleichen.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation>Bild Nr.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation>sehr dunkel</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation>dunkel</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation>hell</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation>sehr hell</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation>leicht unscharf</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation>unscharf</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation>Beim Deaktivieren bleibt mindestens ein Bild aktiv.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation>Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation>Analyse der Belichtungsreihe</translation>
-    </message>
-    <message>
-        <source>Keine ungenutzten Bilder gefunden</source>
-        <translation>Keine ungenutzten Bilder gefunden</translation>
-    </message>
-    <message>
-        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
-    </message>
-</context>
-<context>
-    <name>CSequencePlayer</name>
-    <message>
-        <source>Sequence Player</source>
-        <translation>Sequenz-Player</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation>Hin und zurück abspielen</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation>Vorwärts abspielen</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation>Rückwärts abspielen</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Play Pause</source>
-        <translation>Wiedergabe starten oder anhalten</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit</source>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Speed</source>
-        <translation>Bilder pro Sekunde</translation>
-    </message>
-</context>
-<context>
-    <name>CSePlTopControls</name>
-    <message>
-        <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation>Benachbarte Bilder überblenden</translation>
-    </message>
-    <message>
-        <source>Gewichtung</source>
-        <translation>Gewichtung</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation>Stärke der Gewichtungskarten</translation>
-    </message>
-</context>
-<context>
-    <name>CSePlBottomControls</name>
-    <message>
-        <source>tooltip Sequence Player Window Defaults</source>
-        <translation>Standardwerte wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Close</source>
-        <translation>Player schließen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPanoramaView</name>
-    <message>
-        <source>Panorama Viewer</source>
-        <translation>Panorama-Betrachter</translation>
-    </message>
-    <message>
-        <source>Panorama Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview reset</source>
-        <translation>Ansicht auf den Anfang zurücksetzen</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation>Senkrechte Mausrichtung umkehren</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation>Waagerechte Mausrichtung umkehren</translation>
-    </message>
-    <message>
-        <source>Panorama Automatic</source>
-        <translation>Rundgang</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview automatic</source>
-        <translation>Automatischer Rundgang durch das Panorama</translation>
-    </message>
-    <message>
-        <source>Panorama Exit</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview verlassen</source>
-        <translation>Panorama-Betrachter schließen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRStyleSelectWindow</name>
-    <message>
-        <source>Interface Stil anpassen</source>
-        <translation>Interface-Stil anpassen</translation>
-    </message>
-    <message>
-        <source>Stil anpassen</source>
-        <translation>Stil anpassen</translation>
-    </message>
-    <message>
-        <source>Tooltip ColorSelectLabel</source>
-        <translation>Grundfarbe wählen: klicken oder ziehen</translation>
-    </message>
-    <message>
-        <source>Tooltip ColorLabel</source>
-        <translation>Gewählte Farbe</translation>
-    </message>
-    <message>
-        <source>helles Design</source>
-        <translation>helles Design</translation>
-    </message>
-    <message>
-        <source>Tooltip helles Design</source>
-        <translation>Hellere Farbvariante</translation>
-    </message>
-    <message>
-        <source>rundes Design</source>
-        <translation>rundes Design</translation>
-    </message>
-    <message>
-        <source>Tooltip rundes Design</source>
-        <translation>Bedienelemente mit runden Ecken</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>tooltip Übernehmen</source>
-        <translation>Stil übernehmen</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>tooltip Verwerfen</source>
-        <translation>Änderungen verwerfen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRWelcomeWindow</name>
-    <message>
-        <source>Willkommen</source>
-        <translation>Willkommen</translation>
-    </message>
-    <message>
-        <source>Fenster immer anzeigen</source>
-        <translation>Fenster immer anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip Checkbox immer anzeigen</source>
-        <translation>Dieses Fenster bei jedem Start zeigen</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Welcome verlassen</source>
-        <translation>Fenster schließen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRAboutWindow</name>
-    <message>
-        <source>Über dieses Programm</source>
-        <translation>Über dieses Programm</translation>
-    </message>
-    <message>
-        <source>About Groupbox Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>About Groupbox Credits</source>
-        <translation>Danksagung</translation>
-    </message>
-    <message>
-        <source>About Groupbox License</source>
-        <translation>Lizenzen</translation>
-    </message>
-    <message>
-        <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Quorvel. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href="https://www.CODE_HOMEPAGEURL.com"&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About credits Liste NEUTRAL</source>
-        <translation>&lt;p&gt;Entwickelt vom Quorvel-Team.&lt;/p&gt;&lt;p&gt;Symbole: „Silk“ von Mark James (famfamfam.com), Lizenz Creative Commons Namensnennung 2.5 (CC-BY 2.5).&lt;/p&gt;&lt;p&gt;Dank an die Entwickler von Qt, FreeImage, FFmpeg, zlib und OpenCL-ICD-Loader/PoCL.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About License Liste + Video</source>
-        <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg, ffprobe; als eigene Programme aufgerufen): GNU LGPL 2.1 oder später bzw. GNU GPL 2 oder später, je nach Übersetzung; https://ffmpeg.org&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt;: GNU LGPL 3; https://www.qt.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt;: FreeImage Public License 1.0 oder GNU GPL 2/3; https://freeimage.sourceforge.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt;: zlib-Lizenz; https://zlib.net&lt;/p&gt;&lt;p&gt;&lt;b&gt;OpenCL-ICD-Loader (ocl-icd)&lt;/b&gt;: BSD-2-Clause; &lt;b&gt;PoCL&lt;/b&gt;: MIT-Lizenz (zur Laufzeit, wenn vorhanden)&lt;/p&gt;&lt;p&gt;&lt;b&gt;Silk-Symbole&lt;/b&gt; von Mark James: Creative Commons Namensnennung 2.5 (CC-BY 2.5); http://www.famfamfam.com/lab/icons/silk/&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>About verlassen</source>
-        <translation>Fenster schließen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTMStyleWindow</name>
-    <message>
-        <source>Select a TMStyle Preset</source>
-        <translation>HDR-Stil wählen</translation>
-    </message>
-    <message>
-        <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
-    </message>
-    <message>
-        <source>TMStyle 1 Name</source>
-        <translation>Natürlich</translation>
-    </message>
-    <message>
-        <source>TMStyle 2 Name</source>
-        <translation>Ausgewogen</translation>
-    </message>
-    <message>
-        <source>TMStyle 3 Name</source>
-        <translation>Kräftig</translation>
-    </message>
-    <message>
-        <source>TMStyle 4 Name</source>
-        <translation>Dramatisch</translation>
-    </message>
-    <message>
-        <source>TMStyle 5 Name</source>
-        <translation>Künstlerisch</translation>
-    </message>
-    <message>
-        <source>Tooltip TMStyleButtonPreset auswählen</source>
-        <translation>Diesen Stil wählen</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleGroupData</name>
-    <message>
-        <source>Weißabgleich</source>
-        <translation>Weißabgleich</translation>
-    </message>
-    <message>
-        <source>Entrauschen / Schärfen</source>
-        <translation>Entrauschen / Schärfen</translation>
-    </message>
-    <message>
-        <source>Farbbalance</source>
-        <translation>Farbbalance</translation>
-    </message>
-    <message>
-        <source>Belichtung</source>
-        <translation>Belichtung</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Farbfilter</source>
-        <translation>Farbfilter</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Palette</translation>
-    </message>
-    <message>
-        <source>Verzeichnung</source>
-        <translation>Verzeichnung</translation>
-    </message>
-    <message>
-        <source>FX</source>
-        <translation>FX</translation>
-    </message>
-    <message>
-        <source>Allgemein</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Chromatische Adaption</source>
-        <translation>Chromatische Adaption</translation>
-    </message>
-    <message>
-        <source>Präzision</source>
-        <translation>Präzision</translation>
-    </message>
-    <message>
-        <source>Bildrauschen</source>
-        <translation>Bildrauschen</translation>
-    </message>
-    <message>
-        <source>Bildschärfe</source>
-        <translation>Bildschärfe</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Balance</translation>
-    </message>
-    <message>
-        <source>Weißkorrektur</source>
-        <translation>Weißkorrektur</translation>
-    </message>
-    <message>
-        <source>Schwarzkorrektur</source>
-        <translation>Schwarzkorrektur</translation>
-    </message>
-    <message>
-        <source>EV-Wert</source>
-        <translation>EV-Wert</translation>
-    </message>
-    <message>
-        <source>Helligkeit &amp; Kontrast</source>
-        <translation>Helligkeit &amp; Kontrast</translation>
-    </message>
-    <message>
-        <source>Schatten &amp; Licht</source>
-        <translation>Schatten &amp; Licht</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Mikrodetails</translation>
-    </message>
-    <message>
-        <source>Weiche Details</source>
-        <translation>Weiche Details</translation>
-    </message>
-    <message>
-        <source>Farbfehlerkorrektur</source>
-        <translation>Farbfehlerkorrektur</translation>
-    </message>
-    <message>
-        <source>Farb FX</source>
-        <translation>Farb FX</translation>
-    </message>
-    <message>
-        <source>Farbkanäle</source>
-        <translation>Farbkanäle</translation>
-    </message>
-    <message>
-        <source>Farbpalette</source>
-        <translation>Farbpalette</translation>
-    </message>
-    <message>
-        <source>Objektiv-Verzeichnung</source>
-        <translation>Objektiv-Verzeichnung</translation>
-    </message>
-    <message>
-        <source>Horizont &amp; Perspektive</source>
-        <translation>Horizont &amp; Perspektive</translation>
-    </message>
-    <message>
-        <source>Trapez-Korrektur</source>
-        <translation>Trapez-Korrektur</translation>
-    </message>
-    <message>
-        <source>Aspekt-Ratio</source>
-        <translation>Aspekt-Ratio</translation>
-    </message>
-    <message>
-        <source>Bildrettung</source>
-        <translation>Bildrettung</translation>
-    </message>
-    <message>
-        <source>Spezial-Effekte</source>
-        <translation>Spezial-Effekte</translation>
-    </message>
-    <message>
-        <source>Verläufe</source>
-        <translation>Verläufe</translation>
-    </message>
-    <message>
-        <source>Defaults</source>
-        <translation>Standardwerte</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Texturdatenbank speichern</source>
-        <translation>Texturdatenbank speichern</translation>
-    </message>
-    <message>
-        <source>Texturdatenbank einladen</source>
-        <translation>Texturdatenbank einladen</translation>
-    </message>
-    <message>
-        <source>Texture Database (*.tdb)</source>
-        <translation>Texture Database (*.tdb)</translation>
-    </message>
-    <message>
-        <source>Bild einladen</source>
-        <translation>Bild einladen</translation>
-    </message>
-    <message>
-        <source>Maske speichern</source>
-        <translation>Maske speichern</translation>
-    </message>
-    <message>
-        <source>Maske wird gespeichert</source>
-        <translation>Maske wird gespeichert</translation>
-    </message>
-    <message>
-        <source>Textur als Bilddatei speichern</source>
-        <translation>Textur als Bilddatei speichern</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Texturdatenbank speichern</source>
-        <translation>Texturdatenbank speichern</translation>
-    </message>
-    <message>
-        <source>Texturdatenbank einladen</source>
-        <translation>Texturdatenbank einladen</translation>
-    </message>
-    <message>
-        <source>Maske speichern</source>
-        <translation>Maske speichern</translation>
-    </message>
-</context>
-<context>
-    <name>CSePa_PaintControls</name>
-    <message>
-        <source>Malen</source>
-        <translation>Malen</translation>
-    </message>
-    <message>
-        <source>Anheben</source>
-        <translation>Anheben</translation>
-    </message>
-    <message>
-        <source>Radieren</source>
-        <translation>Radieren</translation>
-    </message>
-    <message>
-        <source>Absenken</source>
-        <translation>Absenken</translation>
-    </message>
-    <message>
-        <source>Glätten</source>
-        <translation>Glätten</translation>
-    </message>
-    <message>
-        <source>Auswählen</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>Füllen</source>
-        <translation>Füllen</translation>
-    </message>
-    <message>
-        <source>Fläche</source>
-        <translation>Fläche</translation>
-    </message>
-    <message>
-        <source>Strahlen</source>
-        <translation>Strahlen</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Helligkeit</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Pinselgröße</source>
-        <translation>Pinselgröße</translation>
-    </message>
-    <message>
-        <source>Toleranz</source>
-        <translation>Toleranz</translation>
-    </message>
-    <message>
-        <source>Deckkraft</source>
-        <translation>Deckkraft</translation>
-    </message>
-    <message>
-        <source>Kantenerkennung</source>
-        <translation>Kantenerkennung</translation>
-    </message>
-    <message>
-        <source>Weichheit</source>
-        <translation>Weichheit</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>(-1 .. 0 EV .. +1)</source>
-        <translation>(-1 .. 0 EV .. +1)</translation>
-    </message>
-    <message>
-        <source>(-2 .. 0 EV .. +2)</source>
-        <translation>(-2 .. 0 EV .. +2)</translation>
-    </message>
-    <message>
-        <source>(-4 .. 0 EV .. +4)</source>
-        <translation>(-4 .. 0 EV .. +4)</translation>
-    </message>
-    <message>
-        <source>(-6 .. 0 EV .. +6)</source>
-        <translation>(-6 .. 0 EV .. +6)</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe erzeugen</source>
-        <translation>Belichtungsreihe erzeugen</translation>
-    </message>
-    <message>
-        <source>Drei</source>
-        <translation>Drei</translation>
-    </message>
-    <message>
-        <source>Fünf</source>
-        <translation>Fünf</translation>
-    </message>
-    <message>
-        <source>Sieben</source>
-        <translation>Sieben</translation>
-    </message>
-    <message>
-        <source>Neun</source>
-        <translation>Neun</translation>
-    </message>
-    <message>
-        <source>Elf</source>
-        <translation>Elf</translation>
-    </message>
-    <message>
-        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
-    </message>
-    <message>
-        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
-    </message>
-    <message>
-        <source>Belichtung (EV)</source>
-        <translation>Belichtung (EV)</translation>
-    </message>
-    <message>
-        <source>Gamma Korrektur</source>
-        <translation>Gamma Korrektur</translation>
-    </message>
-    <message>
-        <source>Welches Verfahren soll verwendet werden?</source>
-        <translation>Welches Verfahren soll verwendet werden?</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</source>
-        <translation>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe exportieren</source>
-        <translation>Belichtungsreihe exportieren</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe wird erzeugt.</source>
-        <translation>Belichtungsreihe wird erzeugt.</translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
-    </message>
-    <message>
-        <source>Automatisch öffnen</source>
-        <translation>Automatisch öffnen</translation>
-    </message>
-    <message>
-        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe wird exportiert.</source>
-        <translation>Belichtungsreihe wird exportiert.</translation>
-    </message>
-    <message>
-        <source>Speicherpfad auswählen</source>
-        <translation>Speicherpfad auswählen</translation>
-    </message>
-    <message>
-        <source>Erstellt mit</source>
-        <translation>Erstellt mit</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Titel:</source>
-        <translation>Titel:</translation>
-    </message>
-    <message>
-        <source>Autor:</source>
-        <translation>Autor:</translation>
-    </message>
-    <message>
-        <source>Jpg-Qualität</source>
-        <translation>Jpg-Qualität</translation>
-    </message>
-    <message>
-        <source>Web-Animation speichern</source>
-        <translation>Web-Animation speichern</translation>
-    </message>
-    <message>
-        <source>Animation als Video speichern</source>
-        <translation>Animation als Video speichern</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Belichtungsreihe erzeugen</source>
-        <translation>Belichtungsreihe erzeugen</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe exportieren</source>
-        <translation>Belichtungsreihe exportieren</translation>
-    </message>
-    <message>
-        <source>Druck wird vorbereitet</source>
-        <translation>Druck wird vorbereitet</translation>
-    </message>
-    <message>
-        <source>Web-Animation</source>
-        <translation>Web-Animation</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-</context>
-<context>
-    <name>CStencilPainter</name>
-    <message>
-        <source>Stencil Painter</source>
-        <translation>Retusche-Stempel</translation>
-    </message>
-    <message>
-        <source>Allgemeine Elemente</source>
-        <translation>Allgemeine Elemente</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Stencil Parameter</source>
-        <translation>Stempel-Parameter</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Selektierter Bereich</source>
-        <translation>Selektierter Bereich</translation>
-    </message>
-    <message>
-        <source>Datenaustausch</source>
-        <translation>Datenaustausch</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Beenden</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Korrektureinheiten</source>
-        <translation>Korrektureinheiten</translation>
-    </message>
-    <message>
-        <source>StencilQualityFast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>StencilQualityGood</source>
-        <translation>Gut</translation>
-    </message>
-    <message>
-        <source>StencilQualityExcellent</source>
-        <translation>Exzellent</translation>
-    </message>
-    <message>
-        <source>StencilQualityWiderange</source>
-        <translation>Weiter Suchbereich</translation>
-    </message>
-    <message>
-        <source>StencilQualityUltrawiderange</source>
-        <translation>Sehr weiter Suchbereich</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Zoom</source>
-        <translation>Vergrößerung der Ansicht. Doppelklick: die Startvergrößerung.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Show Variation</source>
-        <translation>Zeigt das korrigierte Bild als Kantenbild, auf dem Übergänge deutlicher zu sehen sind.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Variation Intensity</source>
-        <translation>Stärke des Kantenbilds.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Stencil Active</source>
-        <translation>Korrekturen in der Ansicht anwenden oder das unkorrigierte Bild zeigen.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Show Sources</source>
-        <translation>Quellbereiche und Verbindungslinien aller Korrekturen zeigen; sie lassen sich dann auch verschieben.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Qualities</source>
-        <translation>Gründlichkeit und Reichweite der Suche nach dem besten Quellbereich.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window New Stencil</source>
-        <translation>Neue Korrektur: der nächste Klick ins Bild setzt sie.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window New Stencil Size</source>
-        <translation>Größe neuer Korrekturen.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Recalc All</source>
-        <translation>Für alle Korrekturen den besten Quellbereich neu suchen.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Delete All</source>
-        <translation>Alle Korrekturen löschen.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Stencil Size</source>
-        <translation>Größe der ausgewählten Korrektur.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Best Match</source>
-        <translation>Den Quellbereich der ausgewählten Korrektur wieder automatisch suchen lassen.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Delete</source>
-        <translation>Die ausgewählte Korrektur löschen.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Export</source>
-        <translation>Die Korrekturen in eine Datei speichern, um sie auf andere Bilder anzuwenden.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Import</source>
-        <translation>Korrekturen aus einer Datei laden.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Finish</source>
-        <translation>Fenster schließen; die Korrekturen bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>Alle Korrekturen löschen</source>
-        <translation>Alle Korrekturen löschen</translation>
-    </message>
-    <message>
-        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Korrektur löschen</source>
-        <translation>Korrektur löschen</translation>
-    </message>
-    <message>
-        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
-        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
-    </message>
-    <message>
-        <source>Korrekturen speichern</source>
-        <translation>Korrekturen speichern</translation>
-    </message>
-    <message>
-        <source>Meine Korrekturen</source>
-        <translation>Meine Korrekturen</translation>
-    </message>
-    <message>
-        <source>Korrekturen laden</source>
-        <translation>Korrekturen laden</translation>
-    </message>
-    <message>
-        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
-        <translation>Sollen bestehende Korrekturen wirklich überschrieben werden?</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geschrieben werden.</source>
-        <translation>Die Datei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht ersetzt werden.</source>
-        <translation>Die Datei konnte nicht ersetzt werden.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Für dieses Bild ist nicht genug Speicher frei.</source>
-        <translation>Für dieses Bild ist nicht genug Speicher frei.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Neuberechnung</source>
-        <translation>Neuberechnung</translation>
-    </message>
-</context>
-<context>
-    <name>HDROperators.xml</name>
-    <message>
-        <source>Durchschnitt</source>
-        <translation>Durchschnitt</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Verschmilzt die Belichtungen nach ihren gemittelten Gewichten</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Halo-Anpassung</source>
-        <translation>Halo-Anpassung</translation>
-    </message>
-    <message>
-        <source>Entrauschung</source>
-        <translation>Entrauschung</translation>
-    </message>
-    <message>
-        <source>Nacht-Tag</source>
-        <translation>Nacht-Tag</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Glättung</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>niedrig</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>hoch</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>gering</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>scharf</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>weich</translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation>Nacht</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>hart</source>
-        <translation>hart</translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation>Radius der Gewichtung</translation>
-    </message>
-    <message>
-        <source>tooltip Halo Anpassung</source>
-        <translation>Verringert Halos an harten Kanten</translation>
-    </message>
-    <message>
-        <source>tooltip Entrauschung</source>
-        <translation>Entrauscht die Fusion von scharf bis weich</translation>
-    </message>
-    <message>
-        <source>tooltip Nacht-Tag</source>
-        <translation>Verschiebt die Gewichtung zwischen Nacht und Tag</translation>
-    </message>
-    <message>
-        <source>tooltip Glättung</source>
-        <translation>Glättung der Gewichte</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleExposure</name>
-    <message>
-        <source>Masterbild</source>
-        <translation>Masterbild</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleHistogrammAera</name>
-    <message>
-        <source>Histogramm</source>
-        <translation>Histogramm</translation>
-    </message>
-    <message>
-        <source>RGB:</source>
-        <translation>RGB:</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-        <translation>Farbe unter dem Mauszeiger als Rot, Grün und Blau</translation>
-    </message>
-    <message>
-        <source>HSL:</source>
-        <translation>HSL:</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-        <translation>Farbe unter dem Mauszeiger als Farbton, Sättigung und Helligkeit</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleInformationAera</name>
-    <message>
-        <source>Aufnahmedaten</source>
-        <translation>Aufnahmedaten</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation>Blende</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation>Belichtungszeit</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation>Brennweite</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation>ISO-Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
-        <translation>Auflösung: %1x%2 Pixel (%3 MP)</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleOptionsAera</name>
-    <message>
-        <source>Optionen</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Zoom</source>
-        <translation>Vergrößerung der Vorschau</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Helligkeit</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Brightness</source>
-        <translation>Helligkeit der Anzeige; ändert das Ergebnis nicht</translation>
     </message>
 </context>
 </TS>

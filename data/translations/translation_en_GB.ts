@@ -403,6 +403,222 @@ Report: %9</translation>
         <source>nicht entfernen</source>
         <translation>Do not remove</translation>
     </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Computing image alignment</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Master image is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Computing rotation alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Computing shift alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Computing zoom alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Computing detail alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Computing micro-detail alignment</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned successfully</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory available</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contains a null pointer</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contains too little information</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>reached no improvement</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded areas</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Master image is being restored</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating the exposure series preview</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Computing exposure series optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Measuring the exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing ghost areas</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Deactivate unsharp images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Deactivate badly exposed images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Deactivate all flagged images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Weight based</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Content based</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method do you want to use for the significance test?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused image?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused image (%1 of %2) from memory?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused images?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the %1 unused images (of %2) from memory?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load the reduced image sequence?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Do you want to load the reduced image sequence again?</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series contain?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Which exposure range should the series cover?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -663,6 +879,1038 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Fit automatically</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Fits the corrected image into the frame automatically</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Treats the image as a 360-degree panorama</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Denoise / Sharpen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatic adaptation</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Image noise</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Black correction</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV value</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Brightness &amp; contrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Shadows &amp; highlights</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-details</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Colour fringe correction</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Colour FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Colour channels</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Lens distortion</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon &amp; perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Keystone correction</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Image rescue</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Special effects</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer as red, green and blue</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer as hue, saturation and lightness</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Shooting data</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Exposure time</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO sensitivity</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Magnification of the preview</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Brightness of the display; does not change the result</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>White balance: Temperature, from cold to warm</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>high </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Denoise and sharpen: Quality, from low to high</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Denoise and sharpen: Denoise, from low to high</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Colour noise</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Denoise and sharpen: Colour noise, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Colour clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Denoise and sharpen: Colour clouds, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Denoise and sharpen: Banding, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rough</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>smooth</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Denoise and sharpen: Smoothing, from rough to smooth</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hot pixels</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Denoise and sharpen: Hot pixels, from sharp to soft</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Denoise and sharpen: Sharpen, from low to high</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Red</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Colour balance: Cyan/Red, from Cyan to Red</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Green</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Colour balance: Magenta/Green, from Magenta to Green</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Yellow/Blue</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Colour balance: Yellow/Blue, from Yellow to Blue</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Colour balance: White, from dark to bright</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Colour balance: Cyan/Red, from - to +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Colour balance: Magenta/Green, from - to +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Colour balance: Yellow/Blue, from - to +</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Colour balance: Black, from dark to bright</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Colour balance: Cyan/Red, from - to +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Colour balance: Magenta/Green, from - to +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Colour balance: Yellow/Blue, from - to +</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Exposure: EV, from -10 EV to 10 EV</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>EV fine</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Exposure: EV fine, from -1 EV to 1 EV</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brilliance</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Exposure: Brilliance, from normal to brilliant</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Exposure: Brightness, from dark to bright</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Exposure: Dynamic brightness, from dark to bright</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Exposure: Contrast, from low to high</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Exposure: Shadows, from darker to brighter</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normalise shadows</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Exposure: Normalise shadows, from off to max</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normalise highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Exposure: Normalise highlights, from off to max</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Exposure: Highlights, from darker to brighter</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Exposure: Soft contrast, from dark to bright</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Exposure: Black point, from black to grey</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Exposure: White point, from grey to white</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Detail: Clarity, from soft to clear</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Detail: Shadows, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Detail: Midtones, from weak to strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Detail: Highlights, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Detail: Micro details, from low to high</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Detail: Shadows, from weak to strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Detail: Midtones, from weak to strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Detail: Highlights, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>detailed</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Detail: Soft details, from soft to detailed</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Diffraction green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Colour: Diffraction green, from - to +</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Diffraction blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Colour: Diffraction blue, from - to +</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Diffraction red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Colour: Diffraction red, from - to +</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Aberration corr.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Colour: Aberration corr., from low to high</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Colour dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Colour: Colour dynamics, from low to high</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Colour: Vibrance, from low to high</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Colour: Shadows, from colourless to colourful</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Colour: Highlights, from colourless to colourful</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Colour: Pastel, from low to high</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleach</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Colour: Bleach, from low to high</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Colour: Gamma red, from off to max</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Colour: Gamma green, from off to max</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Colour: Gamma blue, from off to max</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Hue angle</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Colour: Hue angle, from -180 to 180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Palette: Red, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Palette: Orange, from weak to strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Palette: Yellow, from weak to strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Palette: Green, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Palette: Sky blue, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Palette: Royal blue, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Palette: Violet, from weak to strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Palette: Magenta, from weak to strong</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Distortion: Vignetting, from dark to bright</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>pincushion</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Distortion: Lens correction, from barrel to pincushion</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Distortion: Rotation, from left to right</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Distortion: Vertical, from front to back</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Distortion: Horizontal, from left to right</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Distortion: Zoom, from smaller to larger</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Keystone L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Distortion: Keystone L-R, from left to right</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Keystone T-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Distortion: Keystone T-B, from top to bottom</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Stretch L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Distortion: Stretch L-R, from left to right</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Stretch T-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Distortion: Stretch T-B, from top to bottom</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Distortion: Aspect, from narrow to wide</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Shift L-R</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>right </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Distortion: Shift L-R, from left to right</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Shift T-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Distortion: Shift T-B, from top to bottom</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Share of this colour in the white balance</translation>
+    </message>
+</context>
+<context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Compare Window Original Image FAMILY_QUORVEL</source>
@@ -671,6 +1919,349 @@ Report: %9</translation>
     <message>
         <source>Compare Window Processed Image FAMILY_QUORVEL</source>
         <translation>Processed</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Anheben</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Absenken</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Restore the defaults</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the player</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Cross-fade neighbouring images</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Strength of the weight maps</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequence player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play back and forth</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Start or pause playback</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Images per second</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Stencil Painter</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Stencil settings</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selected area</translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation>Data exchange</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Correction units</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Wide search range</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Very wide search range</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Magnification of the view. Double click: the starting magnification.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Shows the corrected image as an edge picture, on which seams stand out more clearly.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Strength of the edge picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Apply the corrections in the view or show the uncorrected image.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Show the source areas and connecting lines of all corrections; they can then also be moved.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Thoroughness and reach of the search for the best source area.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>New correction: the next click into the image places it.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Size of new corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Search the best source area again for every correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Delete all corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Size of the selected correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Let the source area of the selected correction be searched automatically again.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Delete the selected correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Save the corrections to a file to apply them to other images.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Load corrections from a file.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Close the window; the corrections are kept.</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all corrections?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Delete correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the selected correction?</translation>
+    </message>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation>Save corrections</translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation>My corrections</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation>Load corrections</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation>Do you really want to replace the existing corrections?</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht ersetzt werden.</source>
+        <translation>The file could not be replaced.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Für dieses Bild ist nicht genug Speicher frei.</source>
+        <translation>There is not enough free memory for this image.</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +2860,49 @@ Report: %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Clear the entry</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>NEUTRAL About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Quorvel. All rights reserved.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;https://www.CODE_HOMEPAGEURL.com&quot;&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste NEUTRAL</source>
+        <translation>&lt;p&gt;Developed by the Quorvel team.&lt;/p&gt;&lt;p&gt;Icons: &quot;Silk&quot; by Mark James (famfamfam.com), licensed under Creative Commons Attribution 2.5 (CC-BY 2.5).&lt;/p&gt;&lt;p&gt;Thanks to the developers of Qt, FreeImage, FFmpeg, zlib and the OpenCL ICD loader/PoCL.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste + Video</source>
+        <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg, ffprobe; run as separate programs): GNU LGPL 2.1 or later, or GNU GPL 2 or later depending on the build; https://ffmpeg.org&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt;: GNU LGPL 3; https://www.qt.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt;: FreeImage Public License 1.0 or GNU GPL 2/3; https://freeimage.sourceforge.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt;: zlib licence; https://zlib.net&lt;/p&gt;&lt;p&gt;&lt;b&gt;OpenCL ICD loader (ocl-icd)&lt;/b&gt;: BSD-2-Clause; &lt;b&gt;PoCL&lt;/b&gt;: MIT licence (at run time, when present)&lt;/p&gt;&lt;p&gt;&lt;b&gt;Silk icons&lt;/b&gt; by Mark James: Creative Commons Attribution 2.5 (CC-BY 2.5); http://www.famfamfam.com/lab/icons/silk/&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 <context>
@@ -2515,13 +4149,129 @@ Report: %9</translation>
         <source>Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht gespeichert, das Programm bleibt geöffnet.</source>
         <translation>The filter plug-in named no valid export path. The result image was not saved; the program stays open.</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The analysis checks the active images of the exposure series for too dark, too bright and unsharp shots.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one image is active: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image no.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>slightly unsharp</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>unsharp</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Deactivating keeps at least one image active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Nothing unusual was found in the active images of the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Exposure series analysis</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused images found</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>No unused images could be found.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving the mask</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</source>
+        <translation>The file &quot;%1&quot; cannot be written like this. An exposure series is saved in these formats: %2</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Open the created exposure series in your external editor?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
-    <message>
-        <source>HDROperatorDockWidget quorvel VERSION_NORMAL</source>
-        <translation>The HDR algorithms: variants of the HDR calculation to choose from.</translation>
-    </message>
     <message>
         <source>HDR Preset Durchschintt</source>
         <translation>Average</translation>
@@ -3173,6 +4923,89 @@ Report: %9</translation>
     <message>
         <source>Glättung</source>
         <translation>Smoothing</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Fuses the exposures by their averaged weights</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo adjustment</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Night to day</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius of the weighting</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduces halos at hard edges</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Denoises the fusion from sharp to soft</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Shifts the weighting between night and day</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Smoothing of the weights</translation>
     </message>
 </context>
 <context>
@@ -3995,6 +5828,45 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Return to the start view</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invert the vertical mouse direction</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invert the horizontal mouse direction</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Automatic tour through the panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Close the panorama viewer</translation>
+    </message>
+</context>
+<context>
     <name>HDRPositionPicker</name>
     <message>
         <source>eSplGradation custom</source>
@@ -4557,6 +6429,26 @@ Report: %9</translation>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
         <translation>Radius display on/off: shows the slider&apos;s radius in the image.</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <source>Animation als Video speichern</source>
+        <translation>Save animation as video</translation>
     </message>
 </context>
 <context>
@@ -5930,6 +7822,92 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Adjust the interface style</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Adjust style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choose the base colour: click or drag</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Chosen colour</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>light design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Lighter colour variant</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>round design</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Controls with round corners</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Apply the style</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Discard the changes</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choose an HDR style</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Which HDR style do you prefer?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vivid</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choose this style</translation>
+    </message>
+</context>
+<context>
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
@@ -5993,6 +7971,29 @@ Report: %9</translation>
     <message>
         <source>hinzufügen</source>
         <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Show this window at every start</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 <context>
@@ -8309,6 +10310,66 @@ Report: %9</translation>
         <source>Schärfeprüfung der Bildsequenz</source>
         <translation>Checking the sharpness of the image sequence</translation>
     </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost correction</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analysing the exposure series</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Significance test</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing insignificant images...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading texture database</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Saving mask</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing to print</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalculating</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8546,2101 +10607,6 @@ Report: %9</translation>
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>remaining calculation time</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleSliderDescContainer</name>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>kalt</source>
-        <translation>cold</translation>
-    </message>
-    <message>
-        <source>warm</source>
-        <translation>warm</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
-        <translation>White balance: Temperature, from cold to warm</translation>
-    </message>
-    <message>
-        <source>Qualität</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>hoch </source>
-        <translation>high </translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
-        <translation>Denoise and sharpen: Quality, from low to high</translation>
-    </message>
-    <message>
-        <source>Entrauschen</source>
-        <translation>Denoise</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
-        <translation>Denoise and sharpen: Denoise, from low to high</translation>
-    </message>
-    <message>
-        <source>Farbrauschen</source>
-        <translation>Colour noise</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>weak</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>strong</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
-        <translation>Denoise and sharpen: Colour noise, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Farbwolken</source>
-        <translation>Colour clouds</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
-        <translation>Denoise and sharpen: Colour clouds, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Banding</source>
-        <translation>Banding</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
-        <translation>Denoise and sharpen: Banding, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Glätten</source>
-        <translation>Smoothing</translation>
-    </message>
-    <message>
-        <source>rau</source>
-        <translation>rough</translation>
-    </message>
-    <message>
-        <source>glatt</source>
-        <translation>smooth</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
-        <translation>Denoise and sharpen: Smoothing, from rough to smooth</translation>
-    </message>
-    <message>
-        <source>Hotpixel</source>
-        <translation>Hot pixels</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>sharp</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>soft</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
-        <translation>Denoise and sharpen: Hot pixels, from sharp to soft</translation>
-    </message>
-    <message>
-        <source>Schärfen</source>
-        <translation>Sharpen</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
-        <translation>Denoise and sharpen: Sharpen, from low to high</translation>
-    </message>
-    <message>
-        <source>Cyan/Rot</source>
-        <translation>Cyan/Red</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
-        <translation>Colour balance: Cyan/Red, from Cyan to Red</translation>
-    </message>
-    <message>
-        <source>Magenta/Grün</source>
-        <translation>Magenta/Green</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
-        <translation>Colour balance: Magenta/Green, from Magenta to Green</translation>
-    </message>
-    <message>
-        <source>Gelb/Blau</source>
-        <translation>Yellow/Blue</translation>
-    </message>
-    <message>
-        <source>Gelb</source>
-        <translation>Yellow</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
-        <translation>Colour balance: Yellow/Blue, from Yellow to Blue</translation>
-    </message>
-    <message>
-        <source>Weiß</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dark</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>bright</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
-        <translation>Colour balance: White, from dark to bright</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
-        <translation>Colour balance: Cyan/Red, from - to +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
-        <translation>Colour balance: Magenta/Green, from - to +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
-        <translation>Colour balance: Yellow/Blue, from - to +</translation>
-    </message>
-    <message>
-        <source>Schwarz</source>
-        <translation>Black</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
-        <translation>Colour balance: Black, from dark to bright</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
-        <translation>Colour balance: Cyan/Red, from - to +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
-        <translation>Colour balance: Magenta/Green, from - to +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
-        <translation>Colour balance: Yellow/Blue, from - to +</translation>
-    </message>
-    <message>
-        <source>EV</source>
-        <translation>EV</translation>
-    </message>
-    <message>
-        <source>-10 EV</source>
-        <translation>-10 EV</translation>
-    </message>
-    <message>
-        <source>10 EV</source>
-        <translation>10 EV</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung EV</source>
-        <translation>Exposure: EV, from -10 EV to 10 EV</translation>
-    </message>
-    <message>
-        <source>EV Feinheit</source>
-        <translation>EV fine</translation>
-    </message>
-    <message>
-        <source>-1 EV</source>
-        <translation>-1 EV</translation>
-    </message>
-    <message>
-        <source>1 EV</source>
-        <translation>1 EV</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
-        <translation>Exposure: EV fine, from -1 EV to 1 EV</translation>
-    </message>
-    <message>
-        <source>Brillianz</source>
-        <translation>Brilliance</translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>brilliant</source>
-        <translation>brilliant</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
-        <translation>Exposure: Brilliance, from normal to brilliant</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
-        <translation>Exposure: Brightness, from dark to bright</translation>
-    </message>
-    <message>
-        <source>Dynamische Helligkeit</source>
-        <translation>Dynamic brightness</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
-        <translation>Exposure: Dynamic brightness, from dark to bright</translation>
-    </message>
-    <message>
-        <source>Kontrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
-        <translation>Exposure: Contrast, from low to high</translation>
-    </message>
-    <message>
-        <source>Schatten</source>
-        <translation>Shadows</translation>
-    </message>
-    <message>
-        <source>dunkler</source>
-        <translation>darker</translation>
-    </message>
-    <message>
-        <source>heller</source>
-        <translation>brighter</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
-        <translation>Exposure: Shadows, from darker to brighter</translation>
-    </message>
-    <message>
-        <source>Schatten normalisieren</source>
-        <translation>Normalise shadows</translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation>off</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>max</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
-        <translation>Exposure: Normalise shadows, from off to max</translation>
-    </message>
-    <message>
-        <source>Lichter normalisieren</source>
-        <translation>Normalise highlights</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
-        <translation>Exposure: Normalise highlights, from off to max</translation>
-    </message>
-    <message>
-        <source>Lichter</source>
-        <translation>Highlights</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
-        <translation>Exposure: Highlights, from darker to brighter</translation>
-    </message>
-    <message>
-        <source>Weicher Kontrast</source>
-        <translation>Soft contrast</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
-        <translation>Exposure: Soft contrast, from dark to bright</translation>
-    </message>
-    <message>
-        <source>Schwarzpunkt</source>
-        <translation>Black point</translation>
-    </message>
-    <message>
-        <source>schwarz</source>
-        <translation>black</translation>
-    </message>
-    <message>
-        <source>grau</source>
-        <translation>grey</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
-        <translation>Exposure: Black point, from black to grey</translation>
-    </message>
-    <message>
-        <source>Weißpunkt</source>
-        <translation>White point</translation>
-    </message>
-    <message>
-        <source>weiß</source>
-        <translation>white</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
-        <translation>Exposure: White point, from grey to white</translation>
-    </message>
-    <message>
-        <source>Klarheit</source>
-        <translation>Clarity</translation>
-    </message>
-    <message>
-        <source>klar</source>
-        <translation>clear</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit</source>
-        <translation>Detail: Clarity, from soft to clear</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
-        <translation>Detail: Shadows, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Mitteltöne</source>
-        <translation>Midtones</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
-        <translation>Detail: Midtones, from weak to strong</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
-        <translation>Detail: Highlights, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Micro details</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
-        <translation>Detail: Micro details, from low to high</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
-        <translation>Detail: Shadows, from weak to strong</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
-        <translation>Detail: Midtones, from weak to strong</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
-        <translation>Detail: Highlights, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Weiche Details</source>
-        <translation>Soft details</translation>
-    </message>
-    <message>
-        <source>details</source>
-        <translation>detailed</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
-        <translation>Detail: Soft details, from soft to detailed</translation>
-    </message>
-    <message>
-        <source>Beugung Grün</source>
-        <translation>Diffraction green</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
-        <translation>Colour: Diffraction green, from - to +</translation>
-    </message>
-    <message>
-        <source>Beugung Blau</source>
-        <translation>Diffraction blue</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
-        <translation>Colour: Diffraction blue, from - to +</translation>
-    </message>
-    <message>
-        <source>Beugung Rot</source>
-        <translation>Diffraction red</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
-        <translation>Colour: Diffraction red, from - to +</translation>
-    </message>
-    <message>
-        <source>Aberrationsk.</source>
-        <translation>Aberration corr.</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
-        <translation>Colour: Aberration corr., from low to high</translation>
-    </message>
-    <message>
-        <source>Farbdynamik</source>
-        <translation>Colour dynamics</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
-        <translation>Colour: Colour dynamics, from low to high</translation>
-    </message>
-    <message>
-        <source>Leuchtkraft</source>
-        <translation>Vibrance</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
-        <translation>Colour: Vibrance, from low to high</translation>
-    </message>
-    <message>
-        <source>farblos</source>
-        <translation>colourless</translation>
-    </message>
-    <message>
-        <source>farbig</source>
-        <translation>colourful</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Schatten</source>
-        <translation>Colour: Shadows, from colourless to colourful</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Lichter</source>
-        <translation>Colour: Highlights, from colourless to colourful</translation>
-    </message>
-    <message>
-        <source>Pastell</source>
-        <translation>Pastel</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Pastell</source>
-        <translation>Colour: Pastel, from low to high</translation>
-    </message>
-    <message>
-        <source>Bleichen</source>
-        <translation>Bleach</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
-        <translation>Colour: Bleach, from low to high</translation>
-    </message>
-    <message>
-        <source>Gamma Rot</source>
-        <translation>Gamma red</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
-        <translation>Colour: Gamma red, from off to max</translation>
-    </message>
-    <message>
-        <source>Gamma Grün</source>
-        <translation>Gamma green</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
-        <translation>Colour: Gamma green, from off to max</translation>
-    </message>
-    <message>
-        <source>Gamma Blau</source>
-        <translation>Gamma blue</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
-        <translation>Colour: Gamma blue, from off to max</translation>
-    </message>
-    <message>
-        <source>Farbwinkel</source>
-        <translation>Hue angle</translation>
-    </message>
-    <message>
-        <source>-180</source>
-        <translation>-180</translation>
-    </message>
-    <message>
-        <source>180</source>
-        <translation>180</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
-        <translation>Colour: Hue angle, from -180 to 180</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Rot</source>
-        <translation>Palette: Red, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Orange</source>
-        <translation>Palette: Orange, from weak to strong</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Gelb</source>
-        <translation>Palette: Yellow, from weak to strong</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Grün</source>
-        <translation>Palette: Green, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Himmelblau</source>
-        <translation>Sky blue</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
-        <translation>Palette: Sky blue, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Königsblau</source>
-        <translation>Royal blue</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Königsblau</source>
-        <translation>Palette: Royal blue, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Violett</source>
-        <translation>Violet</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Violett</source>
-        <translation>Palette: Violet, from weak to strong</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Magenta</source>
-        <translation>Palette: Magenta, from weak to strong</translation>
-    </message>
-    <message>
-        <source>Randlicht</source>
-        <translation>Vignetting</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation>Distortion: Vignetting, from dark to bright</translation>
-    </message>
-    <message>
-        <source>Linsenkorrektur</source>
-        <translation>Lens correction</translation>
-    </message>
-    <message>
-        <source>Tonne</source>
-        <translation>barrel</translation>
-    </message>
-    <message>
-        <source>Kissen</source>
-        <translation>pincushion</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
-        <translation>Distortion: Lens correction, from barrel to pincushion</translation>
-    </message>
-    <message>
-        <source>Drehung</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>links</source>
-        <translation>left</translation>
-    </message>
-    <message>
-        <source>rechts</source>
-        <translation>right</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation>Distortion: Rotation, from left to right</translation>
-    </message>
-    <message>
-        <source>Vertikal</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>vorn</source>
-        <translation>front</translation>
-    </message>
-    <message>
-        <source>hinten</source>
-        <translation>back</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
-        <translation>Distortion: Vertical, from front to back</translation>
-    </message>
-    <message>
-        <source>Horizontal</source>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
-        <translation>Distortion: Horizontal, from left to right</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>kleiner</source>
-        <translation>smaller</translation>
-    </message>
-    <message>
-        <source>größer</source>
-        <translation>larger</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
-        <translation>Distortion: Zoom, from smaller to larger</translation>
-    </message>
-    <message>
-        <source>Trapez L-R</source>
-        <translation>Keystone L-R</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
-        <translation>Distortion: Keystone L-R, from left to right</translation>
-    </message>
-    <message>
-        <source>Trapez O-U</source>
-        <translation>Keystone T-B</translation>
-    </message>
-    <message>
-        <source>oben</source>
-        <translation>top</translation>
-    </message>
-    <message>
-        <source>unten</source>
-        <translation>bottom</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
-        <translation>Distortion: Keystone T-B, from top to bottom</translation>
-    </message>
-    <message>
-        <source>Strecken L-R</source>
-        <translation>Stretch L-R</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
-        <translation>Distortion: Stretch L-R, from left to right</translation>
-    </message>
-    <message>
-        <source>Strecken O-U</source>
-        <translation>Stretch T-B</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
-        <translation>Distortion: Stretch T-B, from top to bottom</translation>
-    </message>
-    <message>
-        <source>Aspekt</source>
-        <translation>Aspect</translation>
-    </message>
-    <message>
-        <source>schmal</source>
-        <translation>narrow</translation>
-    </message>
-    <message>
-        <source>breit</source>
-        <translation>wide</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
-        <translation>Distortion: Aspect, from narrow to wide</translation>
-    </message>
-    <message>
-        <source>Verschiebung L-R</source>
-        <translation>Shift L-R</translation>
-    </message>
-    <message>
-        <source>rechts </source>
-        <translation>right </translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
-        <translation>Distortion: Shift L-R, from left to right</translation>
-    </message>
-    <message>
-        <source>Verschiebung O-U</source>
-        <translation>Shift T-B</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
-        <translation>Distortion: Shift T-B, from top to bottom</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleSpinBoxDescContainer</name>
-    <message>
-        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation>Share of this colour in the white balance</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleCheckBoxDescContainer</name>
-    <message>
-        <source>Automatisch einpassen</source>
-        <translation>Fit automatically</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window DistortionAutofit</source>
-        <translation>Fits the corrected image into the frame automatically</translation>
-    </message>
-    <message>
-        <source>360-Grad Panorama-Modus</source>
-        <translation>360-degree panorama mode</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation>Treats the image as a 360-degree panorama</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>Berechne Bildausrichtung</source>
-        <translation>Computing image alignment</translation>
-    </message>
-    <message>
-        <source>Masterbild wird temporär umbelichtet</source>
-        <translation>Master image is temporarily re-exposed</translation>
-    </message>
-    <message>
-        <source>wird temporär umbelichtet</source>
-        <translation>is temporarily re-exposed</translation>
-    </message>
-    <message>
-        <source>Berechne Rotate-Bildausrichtung</source>
-        <translation>Computing rotation alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Computing shift alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Zoom-Bildausrichtung</source>
-        <translation>Computing zoom alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Detail-Bildausrichtung</source>
-        <translation>Computing detail alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation>Computing micro-detail alignment</translation>
-    </message>
-    <message>
-        <source>wurde erfolgreich ausgerichtet</source>
-        <translation>was aligned successfully</translation>
-    </message>
-    <message>
-        <source>nicht genug freier Speicher verfügbar</source>
-        <translation>not enough free memory available</translation>
-    </message>
-    <message>
-        <source>enthält einen Leerzeiger</source>
-        <translation>contains a null pointer</translation>
-    </message>
-    <message>
-        <source>enthält zu wenig Information</source>
-        <translation>contains too little information</translation>
-    </message>
-    <message>
-        <source>benötigt keine Ausrichtung</source>
-        <translation>needs no alignment</translation>
-    </message>
-    <message>
-        <source>erreichte keine Verbesserung</source>
-        <translation>reached no improvement</translation>
-    </message>
-    <message>
-        <source>Unnötige Bereiche werden entfernt</source>
-        <translation>Removing unneeded areas</translation>
-    </message>
-    <message>
-        <source>Masterbild wird wieder hergestellt</source>
-        <translation>Master image is being restored</translation>
-    </message>
-    <message>
-        <source>Erstelle Preview Belichtungsreihe</source>
-        <translation>Creating the exposure series preview</translation>
-    </message>
-    <message>
-        <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation>Computing exposure series optimisation</translation>
-    </message>
-    <message>
-        <source>Belichtungen werden ermittelt</source>
-        <translation>Measuring the exposures</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation>Exposure series optimisation finished</translation>
-    </message>
-    <message>
-        <source>Ermittle Geisterbilder</source>
-        <translation>Detecting ghosts</translation>
-    </message>
-    <message>
-        <source>Glätte Geisterbildbereiche</source>
-        <translation>Smoothing ghost areas</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation>Deactivate unsharp images</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-        <translation>Deactivate badly exposed images</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation>Deactivate all flagged images</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Gewichtsbasiert</source>
-        <translation>Weight based</translation>
-    </message>
-    <message>
-        <source>Inhaltsbasiert</source>
-        <translation>Content based</translation>
-    </message>
-    <message>
-        <source>Methode auswählen?</source>
-        <translation>Choose a method?</translation>
-    </message>
-    <message>
-        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation>Which method do you want to use for the significance test?</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Ungenutztes Bild entfernen?</source>
-        <translation>Remove unused image?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation>Do you want to remove the unused image (%1 of %2) from memory?</translation>
-    </message>
-    <message>
-        <source>Ungenutzte Bilder entfernen?</source>
-        <translation>Remove unused images?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation>Do you want to remove the %1 unused images (of %2) from memory?</translation>
-    </message>
-    <message>
-        <source>Neu Laden</source>
-        <translation>Reload</translation>
-    </message>
-    <message>
-        <source>Nicht neu laden</source>
-        <translation>Do not reload</translation>
-    </message>
-    <message>
-        <source>Reduzierte Bildasequenz laden?</source>
-        <translation>Load the reduced image sequence?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation>Do you want to load the reduced image sequence again?</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Bildausrichtung</source>
-        <translation>Image alignment</translation>
-    </message>
-    <message>
-        <source>Belichtungsoptimierung</source>
-        <translation>Exposure optimisation</translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation>Ghost correction</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe analysieren</source>
-        <translation>Analysing the exposure series</translation>
-    </message>
-    <message>
-        <source>Signifikanz-Prüfung</source>
-        <translation>Significance test</translation>
-    </message>
-    <message>
-        <source>Nicht signifikante Bilder entfernen...</source>
-        <translation>Removing insignificant images...</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation>The analysis checks the active images of the exposure series for too dark, too bright and unsharp shots.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation>Only one image is active: there is nothing to compare.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation>Image no.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation>very dark</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation>dark</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation>bright</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation>very bright</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation>slightly unsharp</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation>unsharp</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation>Deactivating keeps at least one image active.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation>Nothing unusual was found in the active images of the exposure series.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation>Exposure series analysis</translation>
-    </message>
-    <message>
-        <source>Keine ungenutzten Bilder gefunden</source>
-        <translation>No unused images found</translation>
-    </message>
-    <message>
-        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation>No unused images could be found.</translation>
-    </message>
-</context>
-<context>
-    <name>CSequencePlayer</name>
-    <message>
-        <source>Sequence Player</source>
-        <translation>Sequence player</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation>Play back and forth</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation>Play forwards</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation>Play backwards</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Play Pause</source>
-        <translation>Start or pause playback</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Speed</source>
-        <translation>Images per second</translation>
-    </message>
-</context>
-<context>
-    <name>CSePlTopControls</name>
-    <message>
-        <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation>Cross-fade neighbouring images</translation>
-    </message>
-    <message>
-        <source>Gewichtung</source>
-        <translation>Weighting</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation>Strength of the weight maps</translation>
-    </message>
-</context>
-<context>
-    <name>CSePlBottomControls</name>
-    <message>
-        <source>tooltip Sequence Player Window Defaults</source>
-        <translation>Restore the defaults</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Close</source>
-        <translation>Close the player</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPanoramaView</name>
-    <message>
-        <source>Panorama Viewer</source>
-        <translation>Panorama viewer</translation>
-    </message>
-    <message>
-        <source>Panorama Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview reset</source>
-        <translation>Return to the start view</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation>Invert the vertical mouse direction</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation>Invert the horizontal mouse direction</translation>
-    </message>
-    <message>
-        <source>Panorama Automatic</source>
-        <translation>Tour</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview automatic</source>
-        <translation>Automatic tour through the panorama</translation>
-    </message>
-    <message>
-        <source>Panorama Exit</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview verlassen</source>
-        <translation>Close the panorama viewer</translation>
-    </message>
-</context>
-<context>
-    <name>HDRStyleSelectWindow</name>
-    <message>
-        <source>Interface Stil anpassen</source>
-        <translation>Adjust the interface style</translation>
-    </message>
-    <message>
-        <source>Stil anpassen</source>
-        <translation>Adjust style</translation>
-    </message>
-    <message>
-        <source>Tooltip ColorSelectLabel</source>
-        <translation>Choose the base colour: click or drag</translation>
-    </message>
-    <message>
-        <source>Tooltip ColorLabel</source>
-        <translation>Chosen colour</translation>
-    </message>
-    <message>
-        <source>helles Design</source>
-        <translation>light design</translation>
-    </message>
-    <message>
-        <source>Tooltip helles Design</source>
-        <translation>Lighter colour variant</translation>
-    </message>
-    <message>
-        <source>rundes Design</source>
-        <translation>round design</translation>
-    </message>
-    <message>
-        <source>Tooltip rundes Design</source>
-        <translation>Controls with round corners</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>tooltip Übernehmen</source>
-        <translation>Apply the style</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>tooltip Verwerfen</source>
-        <translation>Discard the changes</translation>
-    </message>
-</context>
-<context>
-    <name>HDRWelcomeWindow</name>
-    <message>
-        <source>Willkommen</source>
-        <translation>Welcome</translation>
-    </message>
-    <message>
-        <source>Fenster immer anzeigen</source>
-        <translation>Always show this window</translation>
-    </message>
-    <message>
-        <source>tooltip Checkbox immer anzeigen</source>
-        <translation>Show this window at every start</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Welcome verlassen</source>
-        <translation>Close the window</translation>
-    </message>
-</context>
-<context>
-    <name>HDRAboutWindow</name>
-    <message>
-        <source>Über dieses Programm</source>
-        <translation>About this program</translation>
-    </message>
-    <message>
-        <source>About Groupbox Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>About Groupbox Credits</source>
-        <translation>Credits</translation>
-    </message>
-    <message>
-        <source>About Groupbox License</source>
-        <translation>Licences</translation>
-    </message>
-    <message>
-        <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Quorvel. All rights reserved.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href="https://www.CODE_HOMEPAGEURL.com"&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About credits Liste NEUTRAL</source>
-        <translation>&lt;p&gt;Developed by the Quorvel team.&lt;/p&gt;&lt;p&gt;Icons: "Silk" by Mark James (famfamfam.com), licensed under Creative Commons Attribution 2.5 (CC-BY 2.5).&lt;/p&gt;&lt;p&gt;Thanks to the developers of Qt, FreeImage, FFmpeg, zlib and the OpenCL ICD loader/PoCL.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About License Liste + Video</source>
-        <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg, ffprobe; run as separate programs): GNU LGPL 2.1 or later, or GNU GPL 2 or later depending on the build; https://ffmpeg.org&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt;: GNU LGPL 3; https://www.qt.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt;: FreeImage Public License 1.0 or GNU GPL 2/3; https://freeimage.sourceforge.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt;: zlib licence; https://zlib.net&lt;/p&gt;&lt;p&gt;&lt;b&gt;OpenCL ICD loader (ocl-icd)&lt;/b&gt;: BSD-2-Clause; &lt;b&gt;PoCL&lt;/b&gt;: MIT licence (at run time, when present)&lt;/p&gt;&lt;p&gt;&lt;b&gt;Silk icons&lt;/b&gt; by Mark James: Creative Commons Attribution 2.5 (CC-BY 2.5); http://www.famfamfam.com/lab/icons/silk/&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>About verlassen</source>
-        <translation>Close the window</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTMStyleWindow</name>
-    <message>
-        <source>Select a TMStyle Preset</source>
-        <translation>Choose an HDR style</translation>
-    </message>
-    <message>
-        <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation>Which HDR style do you prefer?</translation>
-    </message>
-    <message>
-        <source>TMStyle 1 Name</source>
-        <translation>Natural</translation>
-    </message>
-    <message>
-        <source>TMStyle 2 Name</source>
-        <translation>Balanced</translation>
-    </message>
-    <message>
-        <source>TMStyle 3 Name</source>
-        <translation>Vivid</translation>
-    </message>
-    <message>
-        <source>TMStyle 4 Name</source>
-        <translation>Dramatic</translation>
-    </message>
-    <message>
-        <source>TMStyle 5 Name</source>
-        <translation>Artistic</translation>
-    </message>
-    <message>
-        <source>Tooltip TMStyleButtonPreset auswählen</source>
-        <translation>Choose this style</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleGroupData</name>
-    <message>
-        <source>Weißabgleich</source>
-        <translation>White balance</translation>
-    </message>
-    <message>
-        <source>Entrauschen / Schärfen</source>
-        <translation>Denoise / Sharpen</translation>
-    </message>
-    <message>
-        <source>Farbbalance</source>
-        <translation>Colour balance</translation>
-    </message>
-    <message>
-        <source>Belichtung</source>
-        <translation>Exposure</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Farbfilter</source>
-        <translation>Colour filter</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Palette</translation>
-    </message>
-    <message>
-        <source>Verzeichnung</source>
-        <translation>Distortion</translation>
-    </message>
-    <message>
-        <source>FX</source>
-        <translation>FX</translation>
-    </message>
-    <message>
-        <source>Allgemein</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Chromatische Adaption</source>
-        <translation>Chromatic adaptation</translation>
-    </message>
-    <message>
-        <source>Präzision</source>
-        <translation>Precision</translation>
-    </message>
-    <message>
-        <source>Bildrauschen</source>
-        <translation>Image noise</translation>
-    </message>
-    <message>
-        <source>Bildschärfe</source>
-        <translation>Sharpness</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Balance</translation>
-    </message>
-    <message>
-        <source>Weißkorrektur</source>
-        <translation>White correction</translation>
-    </message>
-    <message>
-        <source>Schwarzkorrektur</source>
-        <translation>Black correction</translation>
-    </message>
-    <message>
-        <source>EV-Wert</source>
-        <translation>EV value</translation>
-    </message>
-    <message>
-        <source>Helligkeit &amp; Kontrast</source>
-        <translation>Brightness &amp; contrast</translation>
-    </message>
-    <message>
-        <source>Schatten &amp; Licht</source>
-        <translation>Shadows &amp; highlights</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Micro-details</translation>
-    </message>
-    <message>
-        <source>Weiche Details</source>
-        <translation>Soft details</translation>
-    </message>
-    <message>
-        <source>Farbfehlerkorrektur</source>
-        <translation>Colour fringe correction</translation>
-    </message>
-    <message>
-        <source>Farb FX</source>
-        <translation>Colour FX</translation>
-    </message>
-    <message>
-        <source>Farbkanäle</source>
-        <translation>Colour channels</translation>
-    </message>
-    <message>
-        <source>Farbpalette</source>
-        <translation>Colour palette</translation>
-    </message>
-    <message>
-        <source>Objektiv-Verzeichnung</source>
-        <translation>Lens distortion</translation>
-    </message>
-    <message>
-        <source>Horizont &amp; Perspektive</source>
-        <translation>Horizon &amp; perspective</translation>
-    </message>
-    <message>
-        <source>Trapez-Korrektur</source>
-        <translation>Keystone correction</translation>
-    </message>
-    <message>
-        <source>Aspekt-Ratio</source>
-        <translation>Aspect ratio</translation>
-    </message>
-    <message>
-        <source>Bildrettung</source>
-        <translation>Image rescue</translation>
-    </message>
-    <message>
-        <source>Spezial-Effekte</source>
-        <translation>Special effects</translation>
-    </message>
-    <message>
-        <source>Verläufe</source>
-        <translation>Gradients</translation>
-    </message>
-    <message>
-        <source>Defaults</source>
-        <translation>Defaults</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>User</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Texturdatenbank speichern</source>
-        <translation>Save texture database</translation>
-    </message>
-    <message>
-        <source>Texturdatenbank einladen</source>
-        <translation>Load texture database</translation>
-    </message>
-    <message>
-        <source>Texture Database (*.tdb)</source>
-        <translation>Texture Database (*.tdb)</translation>
-    </message>
-    <message>
-        <source>Bild einladen</source>
-        <translation>Load image</translation>
-    </message>
-    <message>
-        <source>Maske speichern</source>
-        <translation>Save mask</translation>
-    </message>
-    <message>
-        <source>Maske wird gespeichert</source>
-        <translation>Saving the mask</translation>
-    </message>
-    <message>
-        <source>Textur als Bilddatei speichern</source>
-        <translation>Save texture as image file</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Texturdatenbank speichern</source>
-        <translation>Saving texture database</translation>
-    </message>
-    <message>
-        <source>Texturdatenbank einladen</source>
-        <translation>Loading texture database</translation>
-    </message>
-    <message>
-        <source>Maske speichern</source>
-        <translation>Saving mask</translation>
-    </message>
-</context>
-<context>
-    <name>CSePa_PaintControls</name>
-    <message>
-        <source>Malen</source>
-        <translation>Paint</translation>
-    </message>
-    <message>
-        <source>Anheben</source>
-        <translation>Raise</translation>
-    </message>
-    <message>
-        <source>Radieren</source>
-        <translation>Erase</translation>
-    </message>
-    <message>
-        <source>Absenken</source>
-        <translation>Lower</translation>
-    </message>
-    <message>
-        <source>Glätten</source>
-        <translation>Smooth</translation>
-    </message>
-    <message>
-        <source>Auswählen</source>
-        <translation>Pick</translation>
-    </message>
-    <message>
-        <source>Füllen</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>Fläche</source>
-        <translation>Region</translation>
-    </message>
-    <message>
-        <source>Strahlen</source>
-        <translation>Rays</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Luminance</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Pinselgröße</source>
-        <translation>Brush size</translation>
-    </message>
-    <message>
-        <source>Toleranz</source>
-        <translation>Tolerance</translation>
-    </message>
-    <message>
-        <source>Deckkraft</source>
-        <translation>Opacity</translation>
-    </message>
-    <message>
-        <source>Kantenerkennung</source>
-        <translation>Edge detection</translation>
-    </message>
-    <message>
-        <source>Weichheit</source>
-        <translation>Softness</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>(-1 .. 0 EV .. +1)</source>
-        <translation>(-1 .. 0 EV .. +1)</translation>
-    </message>
-    <message>
-        <source>(-2 .. 0 EV .. +2)</source>
-        <translation>(-2 .. 0 EV .. +2)</translation>
-    </message>
-    <message>
-        <source>(-4 .. 0 EV .. +4)</source>
-        <translation>(-4 .. 0 EV .. +4)</translation>
-    </message>
-    <message>
-        <source>(-6 .. 0 EV .. +6)</source>
-        <translation>(-6 .. 0 EV .. +6)</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe erzeugen</source>
-        <translation>Create exposure series</translation>
-    </message>
-    <message>
-        <source>Drei</source>
-        <translation>Three</translation>
-    </message>
-    <message>
-        <source>Fünf</source>
-        <translation>Five</translation>
-    </message>
-    <message>
-        <source>Sieben</source>
-        <translation>Seven</translation>
-    </message>
-    <message>
-        <source>Neun</source>
-        <translation>Nine</translation>
-    </message>
-    <message>
-        <source>Elf</source>
-        <translation>Eleven</translation>
-    </message>
-    <message>
-        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation>How many exposures should the series contain?</translation>
-    </message>
-    <message>
-        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation>Which exposure range should the series cover?</translation>
-    </message>
-    <message>
-        <source>Belichtung (EV)</source>
-        <translation>Exposure (EV)</translation>
-    </message>
-    <message>
-        <source>Gamma Korrektur</source>
-        <translation>Gamma correction</translation>
-    </message>
-    <message>
-        <source>Welches Verfahren soll verwendet werden?</source>
-        <translation>Which method should be used?</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</source>
-        <translation>The file &quot;%1&quot; cannot be written like this. An exposure series is saved in these formats: %2</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe exportieren</source>
-        <translation>Export exposure series</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe wird erzeugt.</source>
-        <translation>Creating the exposure series.</translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation>Not enough memory available.</translation>
-    </message>
-    <message>
-        <source>Automatisch öffnen</source>
-        <translation>Open automatically</translation>
-    </message>
-    <message>
-        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation>Open the created exposure series in your external editor?</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe wird exportiert.</source>
-        <translation>Exporting the exposure series.</translation>
-    </message>
-    <message>
-        <source>Speicherpfad auswählen</source>
-        <translation>Choose a folder</translation>
-    </message>
-    <message>
-        <source>Erstellt mit</source>
-        <translation>Created with</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Titel:</source>
-        <translation>Title:</translation>
-    </message>
-    <message>
-        <source>Autor:</source>
-        <translation>Author:</translation>
-    </message>
-    <message>
-        <source>Jpg-Qualität</source>
-        <translation>JPEG quality</translation>
-    </message>
-    <message>
-        <source>Web-Animation speichern</source>
-        <translation>Save web animation</translation>
-    </message>
-    <message>
-        <source>Animation als Video speichern</source>
-        <translation>Save animation as video</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Belichtungsreihe erzeugen</source>
-        <translation>Create exposure series</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe exportieren</source>
-        <translation>Export exposure series</translation>
-    </message>
-    <message>
-        <source>Druck wird vorbereitet</source>
-        <translation>Preparing to print</translation>
-    </message>
-    <message>
-        <source>Web-Animation</source>
-        <translation>Web animation</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-</context>
-<context>
-    <name>CStencilPainter</name>
-    <message>
-        <source>Stencil Painter</source>
-        <translation>Stencil Painter</translation>
-    </message>
-    <message>
-        <source>Allgemeine Elemente</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Stencil Parameter</source>
-        <translation>Stencil settings</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Selektierter Bereich</source>
-        <translation>Selected area</translation>
-    </message>
-    <message>
-        <source>Datenaustausch</source>
-        <translation>Data exchange</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Beenden</source>
-        <translation>Finish</translation>
-    </message>
-    <message>
-        <source>Korrektureinheiten</source>
-        <translation>Correction units</translation>
-    </message>
-    <message>
-        <source>StencilQualityFast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>StencilQualityGood</source>
-        <translation>Good</translation>
-    </message>
-    <message>
-        <source>StencilQualityExcellent</source>
-        <translation>Excellent</translation>
-    </message>
-    <message>
-        <source>StencilQualityWiderange</source>
-        <translation>Wide search range</translation>
-    </message>
-    <message>
-        <source>StencilQualityUltrawiderange</source>
-        <translation>Very wide search range</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Zoom</source>
-        <translation>Magnification of the view. Double click: the starting magnification.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Show Variation</source>
-        <translation>Shows the corrected image as an edge picture, on which seams stand out more clearly.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Variation Intensity</source>
-        <translation>Strength of the edge picture.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Stencil Active</source>
-        <translation>Apply the corrections in the view or show the uncorrected image.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Show Sources</source>
-        <translation>Show the source areas and connecting lines of all corrections; they can then also be moved.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Qualities</source>
-        <translation>Thoroughness and reach of the search for the best source area.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window New Stencil</source>
-        <translation>New correction: the next click into the image places it.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window New Stencil Size</source>
-        <translation>Size of new corrections.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Recalc All</source>
-        <translation>Search the best source area again for every correction.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Delete All</source>
-        <translation>Delete all corrections.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Stencil Size</source>
-        <translation>Size of the selected correction.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Best Match</source>
-        <translation>Let the source area of the selected correction be searched automatically again.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Delete</source>
-        <translation>Delete the selected correction.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Export</source>
-        <translation>Save the corrections to a file to apply them to other images.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Import</source>
-        <translation>Load corrections from a file.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Finish</source>
-        <translation>Close the window; the corrections are kept.</translation>
-    </message>
-    <message>
-        <source>Alle Korrekturen löschen</source>
-        <translation>Delete all corrections</translation>
-    </message>
-    <message>
-        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete all corrections?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Korrektur löschen</source>
-        <translation>Delete correction</translation>
-    </message>
-    <message>
-        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete the selected correction?</translation>
-    </message>
-    <message>
-        <source>Korrekturen speichern</source>
-        <translation>Save corrections</translation>
-    </message>
-    <message>
-        <source>Meine Korrekturen</source>
-        <translation>My corrections</translation>
-    </message>
-    <message>
-        <source>Korrekturen laden</source>
-        <translation>Load corrections</translation>
-    </message>
-    <message>
-        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
-        <translation>Do you really want to replace the existing corrections?</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geschrieben werden.</source>
-        <translation>The file could not be written.</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht ersetzt werden.</source>
-        <translation>The file could not be replaced.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Für dieses Bild ist nicht genug Speicher frei.</source>
-        <translation>There is not enough free memory for this image.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Neuberechnung</source>
-        <translation>Recalculating</translation>
-    </message>
-</context>
-<context>
-    <name>HDROperators.xml</name>
-    <message>
-        <source>Durchschnitt</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Fuses the exposures by their averaged weights</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Halo-Anpassung</source>
-        <translation>Halo adjustment</translation>
-    </message>
-    <message>
-        <source>Entrauschung</source>
-        <translation>Noise reduction</translation>
-    </message>
-    <message>
-        <source>Nacht-Tag</source>
-        <translation>Night to day</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Smoothing</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>sharp</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>soft</translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation>Night</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>day</translation>
-    </message>
-    <message>
-        <source>hart</source>
-        <translation>hard</translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation>Radius of the weighting</translation>
-    </message>
-    <message>
-        <source>tooltip Halo Anpassung</source>
-        <translation>Reduces halos at hard edges</translation>
-    </message>
-    <message>
-        <source>tooltip Entrauschung</source>
-        <translation>Denoises the fusion from sharp to soft</translation>
-    </message>
-    <message>
-        <source>tooltip Nacht-Tag</source>
-        <translation>Shifts the weighting between night and day</translation>
-    </message>
-    <message>
-        <source>tooltip Glättung</source>
-        <translation>Smoothing of the weights</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleExposure</name>
-    <message>
-        <source>Masterbild</source>
-        <translation>Master image</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleHistogrammAera</name>
-    <message>
-        <source>Histogramm</source>
-        <translation>Histogram</translation>
-    </message>
-    <message>
-        <source>RGB:</source>
-        <translation>RGB:</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-        <translation>Colour under the mouse pointer as red, green and blue</translation>
-    </message>
-    <message>
-        <source>HSL:</source>
-        <translation>HSL:</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-        <translation>Colour under the mouse pointer as hue, saturation and lightness</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleInformationAera</name>
-    <message>
-        <source>Aufnahmedaten</source>
-        <translation>Shooting data</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation>Aperture</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation>Exposure time</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation>Focal length</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation>ISO sensitivity</translation>
-    </message>
-    <message>
-        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
-        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleOptionsAera</name>
-    <message>
-        <source>Optionen</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Zoom</source>
-        <translation>Magnification of the preview</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Brightness</source>
-        <translation>Brightness of the display; does not change the result</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation>Ramène le recadrage à l'image entière.</translation>
+        <translation>Ramène le recadrage à l&apos;image entière.</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation>Enregistre l'image résultat avec ce recadrage et ce sous-titre.</translation>
+        <translation>Enregistre l&apos;image résultat avec ce recadrage et ce sous-titre.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -87,11 +87,11 @@
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation>Texte écrit en bas ou en haut de l'image enregistrée.</translation>
+        <translation>Texte écrit en bas ou en haut de l&apos;image enregistrée.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
-        <translation>Cadre sombre derrière le texte dans l'aperçu</translation>
+        <translation>Cadre sombre derrière le texte dans l&apos;aperçu</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
@@ -118,7 +118,7 @@
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>
-        <translation>Recadrer l'image résultat</translation>
+        <translation>Recadrer l&apos;image résultat</translation>
     </message>
     <message>
         <source>Crop Window Exposure Series Title</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
-        <translation>Taille du recadrage en pixels de l'image source</translation>
+        <translation>Taille du recadrage en pixels de l&apos;image source</translation>
     </message>
     <message>
         <source>%1 x %2  Pixel  (%3 Megapixel)</source>
@@ -403,6 +403,222 @@ Rapport : %9</translation>
         <source>nicht entfernen</source>
         <translation>Ne pas retirer</translation>
     </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>L&apos;image maître est temporairement réexposée</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>est temporairement réexposée</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement en rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement par décalage</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement du zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des détails</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des micro-détails</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été aligné avec succès</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>mémoire libre insuffisante</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contient un pointeur nul</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu d&apos;informations</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>ne nécessite pas d&apos;alignement</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n&apos;a obtenu aucune amélioration</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Suppression des zones inutiles</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>L&apos;image maître est restaurée</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création de l&apos;aperçu de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Mesure des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones fantômes</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les images mal exposées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Désactiver toutes les images signalées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Basée sur les poids</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Basée sur le contenu</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choisir une méthode ?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Supprimer l&apos;image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous supprimer de la mémoire l&apos;image inutilisée trouvée (%1 sur %2) ?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Supprimer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous supprimer de la mémoire les %1 images inutilisées (sur %2) ?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Ne pas recharger</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Voulez-vous recharger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 IL .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 IL .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 IL .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 IL .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d&apos;exposition la série doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (IL)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -663,6 +879,1038 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Ajuster automatiquement</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Ajuste automatiquement l&apos;image corrigée au cadre</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Traite l&apos;image comme un panorama à 360 degrés</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Image maître</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Débruitage / Netteté</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Adaptation chromatique</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bruit de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction des blancs</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Correction des noirs</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>Valeur EV</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Luminosité et contraste</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Ombres et lumières</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Correction des franges colorées</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Effets de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Distorsion de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon et perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Correction trapézoïdale</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Rapport d&apos;aspect</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Sauvetage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Effets spéciaux</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Couleur sous le pointeur en rouge, vert et bleu</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>TSL :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Couleur sous le pointeur en teinte, saturation et luminosité</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Données de prise de vue</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Temps de pose</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>Sensibilité ISO</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Résolution : %1x%2 pixels (%3 MP)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Agrandissement de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Luminosité de l&apos;affichage ; ne modifie pas le résultat</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Balance des blancs : Température, de froid à chaud</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>élevée </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Débruitage et accentuation : Qualité, de faible à élevée</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Débruitage et accentuation : Débruitage, de bas à élevé</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Bruit de couleur</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Débruitage et accentuation : Bruit de couleur, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Nuages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Débruitage et accentuation : Nuages de couleur, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Effet de bandes</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Débruitage et accentuation : Effet de bandes, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rugueux</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>lisse</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Débruitage et accentuation : Lissage, de rugueux à lisse</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Pixels chauds</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Débruitage et accentuation : Pixels chauds, de net à doux</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Accentuation</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Débruitage et accentuation : Accentuation, de bas à élevé</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Rouge</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Balance des couleurs : Cyan/Rouge, de Cyan à Rouge</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Vert</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Balance des couleurs : Magenta/Vert, de Magenta à Vert</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Jaune/Bleu</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Balance des couleurs : Jaune/Bleu, de Jaune à Bleu</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Balance des couleurs : Blanc, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Balance des couleurs : Cyan/Rouge, de - à +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Balance des couleurs : Magenta/Vert, de - à +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Balance des couleurs : Jaune/Bleu, de - à +</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Balance des couleurs : Noir, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Balance des couleurs : Cyan/Rouge, de - à +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Balance des couleurs : Magenta/Vert, de - à +</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Balance des couleurs : Jaune/Bleu, de - à +</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>IL</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 IL</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Exposition : IL, de -10 IL à 10 IL</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>IL fin</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 IL</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Exposition : IL fin, de -1 IL à 1 IL</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brillant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Exposition : Brillance, de normal à brillant</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Exposition : Luminosité, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Exposition : Luminosité dynamique, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Exposition : Contraste, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Exposition : Ombres, de plus sombre à plus clair</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normaliser les ombres</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Exposition : Normaliser les ombres, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normaliser les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Exposition : Normaliser les hautes lumières, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Exposition : Hautes lumières, de plus sombre à plus clair</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Exposition : Contraste doux, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Exposition : Point noir, de noir à gris</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Exposition : Point blanc, de gris à blanc</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarté</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Détail : Clarté, de doux à clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Détail : Ombres, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Détail : Tons moyens, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Détail : Hautes lumières, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Détail : Microdétails, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Détail : Ombres, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Détail : Tons moyens, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Détail : Hautes lumières, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>détaillé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Détail : Détails doux, de doux à détaillé</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Diffraction vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Couleur : Diffraction vert, de - à +</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Diffraction bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Couleur : Diffraction bleu, de - à +</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Diffraction rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Couleur : Diffraction rouge, de - à +</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Corr. aberration</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Couleur : Corr. aberration, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Couleur : Dynamique des couleurs, de bas à élevé</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Couleur : Vibrance, de bas à élevé</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Couleur : Ombres, de incolore à coloré</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Couleur : Hautes lumières, de incolore à coloré</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Couleur : Pastel, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Couleur : Blanchiment, de faible à élevé</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Couleur : Gamma rouge, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Couleur : Gamma vert, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Couleur : Gamma bleu, de désactivé à max</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Angle de teinte</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Couleur : Angle de teinte, de -180 à 180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Palette : Rouge, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Palette : Orange, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Palette : Jaune, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Palette : Vert, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Palette : Bleu ciel, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Palette : Bleu roi, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Palette : Violet, de faible à fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Palette : Magenta, de faible à fort</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignetage</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Distorsion : Vignetage, de sombre à clair</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barillet</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>coussinet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Distorsion : Correction d&apos;objectif, de barillet à coussinet</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Distorsion : Rotation, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Distorsion : Vertical, de avant à arrière</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Distorsion : Horizontal, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Distorsion : Zoom, de plus petit à plus grand</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapèze G-D</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Distorsion : Trapèze G-D, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapèze H-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Distorsion : Trapèze H-B, de haut à bas</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Étirer G-D</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Distorsion : Étirer G-D, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Étirer H-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Distorsion : Étirer H-B, de haut à bas</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Distorsion : Aspect, de étroit à large</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Décalage G-D</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>droite </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Distorsion : Décalage G-D, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Décalage H-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Distorsion : Décalage H-B, de haut à bas</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Part de cette couleur dans la balance des blancs</translation>
+    </message>
+</context>
+<context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Compare Window Original Image FAMILY_QUORVEL</source>
@@ -671,6 +1919,349 @@ Rapport : %9</translation>
     <message>
         <source>Compare Window Processed Image FAMILY_QUORVEL</source>
         <translation>Traité</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Malen</source>
+        <translation>Peindre</translation>
+    </message>
+    <message>
+        <source>Anheben</source>
+        <translation>Relever</translation>
+    </message>
+    <message>
+        <source>Radieren</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Absenken</source>
+        <translation>Abaisser</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Détection des bords</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Fermer le lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fondu entre images voisines</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Intensité des cartes de pondération</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Lecteur de séquence</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lecture aller-retour</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lecture en avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lecture en arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Lancer ou mettre en pause la lecture</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Images par seconde</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Tampon de retouche</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Éléments généraux</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Réglages du tampon</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Zone sélectionnée</translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation>Échange de données</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Unités de correction</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Excellente</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Recherche étendue</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Recherche très étendue</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Grossissement de la vue. Double-clic : le grossissement de départ.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Affiche l&apos;image corrigée en image des contours, où les raccords se voient mieux.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de l&apos;image des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Appliquer les corrections dans la vue ou afficher l&apos;image non corrigée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Afficher les zones sources et les liaisons de toutes les corrections ; elles peuvent alors aussi être déplacées.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Minutie et portée de la recherche de la meilleure zone source.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Nouvelle correction : le prochain clic dans l&apos;image la place.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille des nouvelles corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Rechercher à nouveau la meilleure zone source de chaque correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprimer toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Laisser de nouveau rechercher automatiquement la zone source de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprimer la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Enregistrer les corrections dans un fichier pour les appliquer à d&apos;autres images.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Charger des corrections depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Fermer la fenêtre ; les corrections sont conservées.</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Supprimer la correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation>Enregistrer les corrections</translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation>Mes corrections</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation>Charger des corrections</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment remplacer les corrections existantes ?</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht ersetzt werden.</source>
+        <translation>Le fichier n&apos;a pas pu être remplacé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Für dieses Bild ist nicht genug Speicher frei.</source>
+        <translation>Il n&apos;y a pas assez de mémoire libre pour cette image.</translation>
     </message>
 </context>
 <context>
@@ -1212,7 +2803,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Nicht wählbare Bereiche hell statt dunkel zeigen</source>
-        <translation>Afficher les zones non sélectionnables en clair plutôt qu'en sombre</translation>
+        <translation>Afficher les zones non sélectionnables en clair plutôt qu&apos;en sombre</translation>
     </message>
     <message>
         <source>Echtzeit</source>
@@ -1231,11 +2822,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Original zeigen</source>
-        <translation>Afficher l'original</translation>
+        <translation>Afficher l&apos;original</translation>
     </message>
     <message>
         <source>Das unveränderte Bild statt des Ergebnisses zeigen</source>
-        <translation>Afficher l'image inchangée au lieu du résultat</translation>
+        <translation>Afficher l&apos;image inchangée au lieu du résultat</translation>
     </message>
 </context>
 <context>
@@ -1261,7 +2852,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Ein Bildpunkt je Bildschirmpunkt</source>
-        <translation>Un pixel de l'image par pixel d'écran</translation>
+        <translation>Un pixel de l&apos;image par pixel d&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +2860,49 @@ Rapport : %9</translation>
     <message>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Effacer la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>NEUTRAL About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Quorvel. Tous droits réservés.&lt;/p&gt;&lt;p&gt;Site web : &lt;a href=&quot;https://www.CODE_HOMEPAGEURL.com&quot;&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste NEUTRAL</source>
+        <translation>&lt;p&gt;Développé par l’équipe Quorvel.&lt;/p&gt;&lt;p&gt;Icônes : « Silk » de Mark James (famfamfam.com), sous licence Creative Commons Attribution 2.5 (CC-BY 2.5).&lt;/p&gt;&lt;p&gt;Merci aux développeurs de Qt, FreeImage, FFmpeg, zlib et du chargeur OpenCL ICD/PoCL.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste + Video</source>
+        <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg, ffprobe ; lancés comme programmes séparés) : GNU LGPL 2.1 ou ultérieure, ou GNU GPL 2 ou ultérieure selon la compilation ; https://ffmpeg.org&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; : GNU LGPL 3 ; https://www.qt.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; : FreeImage Public License 1.0 ou GNU GPL 2/3 ; https://freeimage.sourceforge.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt; : licence zlib ; https://zlib.net&lt;/p&gt;&lt;p&gt;&lt;b&gt;Chargeur OpenCL ICD (ocl-icd)&lt;/b&gt; : BSD-2-Clause ; &lt;b&gt;PoCL&lt;/b&gt; : licence MIT (à l’exécution, si présent)&lt;/p&gt;&lt;p&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James : Creative Commons Attribution 2.5 (CC-BY 2.5) ; http://www.famfamfam.com/lab/icons/silk/&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +3130,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Heute</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Letzte 7 Tage</source>
@@ -1520,7 +3154,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Suche im Bildpfad</source>
-        <translation>Rechercher dans le chemin de l'image</translation>
+        <translation>Rechercher dans le chemin de l&apos;image</translation>
     </message>
     <message>
         <source>Automatisch</source>
@@ -1552,7 +3186,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>History löschen</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -1572,7 +3206,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Kameradaten</source>
-        <translation>Données de l'appareil</translation>
+        <translation>Données de l&apos;appareil</translation>
     </message>
     <message>
         <source>Hinzugefügt</source>
@@ -1584,11 +3218,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>History löschen?</source>
-        <translation>Effacer l'historique ?</translation>
+        <translation>Effacer l&apos;historique ?</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation>Voulez-vous supprimer définitivement toutes les entrées de l'historique ?</translation>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2515,13 +4149,129 @@ Rapport : %9</translation>
         <source>Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht gespeichert, das Programm bleibt geöffnet.</source>
         <translation>Le plug-in de filtre n&apos;a indiqué aucun chemin d&apos;exportation valide. L&apos;image résultat n&apos;a pas été enregistrée ; le programme reste ouvert.</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>L&apos;analyse vérifie si les images actives de la série sont trop sombres, trop claires ou floues.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Une seule image est active : il n&apos;y a rien à comparer.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image n°</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>très sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>très clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>légèrement flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>La désactivation laisse au moins une image active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Aucune anomalie n&apos;a été trouvée dans les images actives de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée trouvée</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être écrit ainsi. Une série d&apos;expositions est enregistrée dans ces formats : %2</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
-    <message>
-        <source>HDROperatorDockWidget quorvel VERSION_NORMAL</source>
-        <translation>Les algorithmes HDR : variantes du calcul HDR au choix.</translation>
-    </message>
     <message>
         <source>HDR Preset Durchschintt</source>
         <translation>Moyenne</translation>
@@ -3173,6 +4923,89 @@ Rapport : %9</translation>
     <message>
         <source>Glättung</source>
         <translation>Lissage</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Fusionne les expositions selon leurs pondérations moyennes</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Ajustement du halo</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit à jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Rayon de la pondération</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Réduit les halos sur les bords nets</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Débruite la fusion de net à doux</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Déplace la pondération entre nuit et jour</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Lissage des pondérations</translation>
     </message>
 </context>
 <context>
@@ -3995,6 +5828,45 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Revenir à la vue de départ</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverser le sens vertical de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverser le sens horizontal de la souris</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Visite</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Visite automatique du panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Fermer la visionneuse panoramique</translation>
+    </message>
+</context>
+<context>
     <name>HDRPositionPicker</name>
     <message>
         <source>eSplGradation custom</source>
@@ -4557,6 +6429,26 @@ Rapport : %9</translation>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
         <translation>Affichage du rayon activé/désactivé : montre le rayon du curseur dans l’image.</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l&apos;animation web</translation>
+    </message>
+    <message>
+        <source>Animation als Video speichern</source>
+        <translation>Enregistrer l&apos;animation en vidéo</translation>
     </message>
 </context>
 <context>
@@ -5930,6 +7822,92 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Adapter le style de l’interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Adapter le style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choisir la couleur de base : cliquer ou glisser</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Couleur choisie</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>design clair</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Variante de couleur plus claire</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>design arrondi</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Commandes aux coins arrondis</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Appliquer le style</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Annuler les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style</translation>
+    </message>
+</context>
+<context>
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
@@ -5993,6 +7971,29 @@ Rapport : %9</translation>
     <message>
         <source>hinzufügen</source>
         <translation>ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Afficher cette fenêtre à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -8309,6 +10310,66 @@ Rapport : %9</translation>
         <source>Schärfeprüfung der Bildsequenz</source>
         <translation>Contrôle de netteté de la séquence d&apos;images</translation>
     </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Test de signification</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Suppression des images non significatives...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrement de la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Chargement de la base de textures</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Nouveau calcul</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8546,2101 +10607,6 @@ Rapport : %9</translation>
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>temps de calcul restant</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleSliderDescContainer</name>
-    <message>
-        <source>Temperatur</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>kalt</source>
-        <translation>froid</translation>
-    </message>
-    <message>
-        <source>warm</source>
-        <translation>chaud</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
-        <translation>Balance des blancs : Température, de froid à chaud</translation>
-    </message>
-    <message>
-        <source>Qualität</source>
-        <translation>Qualité</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>faible</translation>
-    </message>
-    <message>
-        <source>hoch </source>
-        <translation>élevée </translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
-        <translation>Débruitage et accentuation : Qualité, de faible à élevée</translation>
-    </message>
-    <message>
-        <source>Entrauschen</source>
-        <translation>Débruitage</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>bas</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>élevé</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
-        <translation>Débruitage et accentuation : Débruitage, de bas à élevé</translation>
-    </message>
-    <message>
-        <source>Farbrauschen</source>
-        <translation>Bruit de couleur</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>faible</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>fort</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
-        <translation>Débruitage et accentuation : Bruit de couleur, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Farbwolken</source>
-        <translation>Nuages de couleur</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
-        <translation>Débruitage et accentuation : Nuages de couleur, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Banding</source>
-        <translation>Effet de bandes</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
-        <translation>Débruitage et accentuation : Effet de bandes, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Glätten</source>
-        <translation>Lissage</translation>
-    </message>
-    <message>
-        <source>rau</source>
-        <translation>rugueux</translation>
-    </message>
-    <message>
-        <source>glatt</source>
-        <translation>lisse</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
-        <translation>Débruitage et accentuation : Lissage, de rugueux à lisse</translation>
-    </message>
-    <message>
-        <source>Hotpixel</source>
-        <translation>Pixels chauds</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>net</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>doux</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
-        <translation>Débruitage et accentuation : Pixels chauds, de net à doux</translation>
-    </message>
-    <message>
-        <source>Schärfen</source>
-        <translation>Accentuation</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
-        <translation>Débruitage et accentuation : Accentuation, de bas à élevé</translation>
-    </message>
-    <message>
-        <source>Cyan/Rot</source>
-        <translation>Cyan/Rouge</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Rouge</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
-        <translation>Balance des couleurs : Cyan/Rouge, de Cyan à Rouge</translation>
-    </message>
-    <message>
-        <source>Magenta/Grün</source>
-        <translation>Magenta/Vert</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Vert</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
-        <translation>Balance des couleurs : Magenta/Vert, de Magenta à Vert</translation>
-    </message>
-    <message>
-        <source>Gelb/Blau</source>
-        <translation>Jaune/Bleu</translation>
-    </message>
-    <message>
-        <source>Gelb</source>
-        <translation>Jaune</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Bleu</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
-        <translation>Balance des couleurs : Jaune/Bleu, de Jaune à Bleu</translation>
-    </message>
-    <message>
-        <source>Weiß</source>
-        <translation>Blanc</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>sombre</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>clair</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
-        <translation>Balance des couleurs : Blanc, de sombre à clair</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
-        <translation>Balance des couleurs : Cyan/Rouge, de - à +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
-        <translation>Balance des couleurs : Magenta/Vert, de - à +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
-        <translation>Balance des couleurs : Jaune/Bleu, de - à +</translation>
-    </message>
-    <message>
-        <source>Schwarz</source>
-        <translation>Noir</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
-        <translation>Balance des couleurs : Noir, de sombre à clair</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
-        <translation>Balance des couleurs : Cyan/Rouge, de - à +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
-        <translation>Balance des couleurs : Magenta/Vert, de - à +</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
-        <translation>Balance des couleurs : Jaune/Bleu, de - à +</translation>
-    </message>
-    <message>
-        <source>EV</source>
-        <translation>IL</translation>
-    </message>
-    <message>
-        <source>-10 EV</source>
-        <translation>-10 IL</translation>
-    </message>
-    <message>
-        <source>10 EV</source>
-        <translation>10 IL</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung EV</source>
-        <translation>Exposition : IL, de -10 IL à 10 IL</translation>
-    </message>
-    <message>
-        <source>EV Feinheit</source>
-        <translation>IL fin</translation>
-    </message>
-    <message>
-        <source>-1 EV</source>
-        <translation>-1 IL</translation>
-    </message>
-    <message>
-        <source>1 EV</source>
-        <translation>1 IL</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
-        <translation>Exposition : IL fin, de -1 IL à 1 IL</translation>
-    </message>
-    <message>
-        <source>Brillianz</source>
-        <translation>Brillance</translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>brilliant</source>
-        <translation>brillant</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
-        <translation>Exposition : Brillance, de normal à brillant</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Luminosité</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
-        <translation>Exposition : Luminosité, de sombre à clair</translation>
-    </message>
-    <message>
-        <source>Dynamische Helligkeit</source>
-        <translation>Luminosité dynamique</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
-        <translation>Exposition : Luminosité dynamique, de sombre à clair</translation>
-    </message>
-    <message>
-        <source>Kontrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
-        <translation>Exposition : Contraste, de faible à élevé</translation>
-    </message>
-    <message>
-        <source>Schatten</source>
-        <translation>Ombres</translation>
-    </message>
-    <message>
-        <source>dunkler</source>
-        <translation>plus sombre</translation>
-    </message>
-    <message>
-        <source>heller</source>
-        <translation>plus clair</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
-        <translation>Exposition : Ombres, de plus sombre à plus clair</translation>
-    </message>
-    <message>
-        <source>Schatten normalisieren</source>
-        <translation>Normaliser les ombres</translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation>désactivé</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>max</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
-        <translation>Exposition : Normaliser les ombres, de désactivé à max</translation>
-    </message>
-    <message>
-        <source>Lichter normalisieren</source>
-        <translation>Normaliser les hautes lumières</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
-        <translation>Exposition : Normaliser les hautes lumières, de désactivé à max</translation>
-    </message>
-    <message>
-        <source>Lichter</source>
-        <translation>Hautes lumières</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
-        <translation>Exposition : Hautes lumières, de plus sombre à plus clair</translation>
-    </message>
-    <message>
-        <source>Weicher Kontrast</source>
-        <translation>Contraste doux</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
-        <translation>Exposition : Contraste doux, de sombre à clair</translation>
-    </message>
-    <message>
-        <source>Schwarzpunkt</source>
-        <translation>Point noir</translation>
-    </message>
-    <message>
-        <source>schwarz</source>
-        <translation>noir</translation>
-    </message>
-    <message>
-        <source>grau</source>
-        <translation>gris</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
-        <translation>Exposition : Point noir, de noir à gris</translation>
-    </message>
-    <message>
-        <source>Weißpunkt</source>
-        <translation>Point blanc</translation>
-    </message>
-    <message>
-        <source>weiß</source>
-        <translation>blanc</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
-        <translation>Exposition : Point blanc, de gris à blanc</translation>
-    </message>
-    <message>
-        <source>Klarheit</source>
-        <translation>Clarté</translation>
-    </message>
-    <message>
-        <source>klar</source>
-        <translation>clair</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit</source>
-        <translation>Détail : Clarté, de doux à clair</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
-        <translation>Détail : Ombres, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Mitteltöne</source>
-        <translation>Tons moyens</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
-        <translation>Détail : Tons moyens, de faible à fort</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
-        <translation>Détail : Hautes lumières, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Microdétails</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
-        <translation>Détail : Microdétails, de faible à élevé</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
-        <translation>Détail : Ombres, de faible à fort</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
-        <translation>Détail : Tons moyens, de faible à fort</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
-        <translation>Détail : Hautes lumières, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Weiche Details</source>
-        <translation>Détails doux</translation>
-    </message>
-    <message>
-        <source>details</source>
-        <translation>détaillé</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
-        <translation>Détail : Détails doux, de doux à détaillé</translation>
-    </message>
-    <message>
-        <source>Beugung Grün</source>
-        <translation>Diffraction vert</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
-        <translation>Couleur : Diffraction vert, de - à +</translation>
-    </message>
-    <message>
-        <source>Beugung Blau</source>
-        <translation>Diffraction bleu</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
-        <translation>Couleur : Diffraction bleu, de - à +</translation>
-    </message>
-    <message>
-        <source>Beugung Rot</source>
-        <translation>Diffraction rouge</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
-        <translation>Couleur : Diffraction rouge, de - à +</translation>
-    </message>
-    <message>
-        <source>Aberrationsk.</source>
-        <translation>Corr. aberration</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
-        <translation>Couleur : Corr. aberration, de faible à élevé</translation>
-    </message>
-    <message>
-        <source>Farbdynamik</source>
-        <translation>Dynamique des couleurs</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
-        <translation>Couleur : Dynamique des couleurs, de bas à élevé</translation>
-    </message>
-    <message>
-        <source>Leuchtkraft</source>
-        <translation>Vibrance</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
-        <translation>Couleur : Vibrance, de bas à élevé</translation>
-    </message>
-    <message>
-        <source>farblos</source>
-        <translation>incolore</translation>
-    </message>
-    <message>
-        <source>farbig</source>
-        <translation>coloré</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Schatten</source>
-        <translation>Couleur : Ombres, de incolore à coloré</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Lichter</source>
-        <translation>Couleur : Hautes lumières, de incolore à coloré</translation>
-    </message>
-    <message>
-        <source>Pastell</source>
-        <translation>Pastel</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Pastell</source>
-        <translation>Couleur : Pastel, de faible à élevé</translation>
-    </message>
-    <message>
-        <source>Bleichen</source>
-        <translation>Blanchiment</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
-        <translation>Couleur : Blanchiment, de faible à élevé</translation>
-    </message>
-    <message>
-        <source>Gamma Rot</source>
-        <translation>Gamma rouge</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
-        <translation>Couleur : Gamma rouge, de désactivé à max</translation>
-    </message>
-    <message>
-        <source>Gamma Grün</source>
-        <translation>Gamma vert</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
-        <translation>Couleur : Gamma vert, de désactivé à max</translation>
-    </message>
-    <message>
-        <source>Gamma Blau</source>
-        <translation>Gamma bleu</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
-        <translation>Couleur : Gamma bleu, de désactivé à max</translation>
-    </message>
-    <message>
-        <source>Farbwinkel</source>
-        <translation>Angle de teinte</translation>
-    </message>
-    <message>
-        <source>-180</source>
-        <translation>-180</translation>
-    </message>
-    <message>
-        <source>180</source>
-        <translation>180</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
-        <translation>Couleur : Angle de teinte, de -180 à 180</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Rot</source>
-        <translation>Palette : Rouge, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Orange</source>
-        <translation>Palette : Orange, de faible à fort</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Gelb</source>
-        <translation>Palette : Jaune, de faible à fort</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Grün</source>
-        <translation>Palette : Vert, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Himmelblau</source>
-        <translation>Bleu ciel</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
-        <translation>Palette : Bleu ciel, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Königsblau</source>
-        <translation>Bleu roi</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Königsblau</source>
-        <translation>Palette : Bleu roi, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Violett</source>
-        <translation>Violet</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Violett</source>
-        <translation>Palette : Violet, de faible à fort</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Palette Magenta</source>
-        <translation>Palette : Magenta, de faible à fort</translation>
-    </message>
-    <message>
-        <source>Randlicht</source>
-        <translation>Vignetage</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation>Distorsion : Vignetage, de sombre à clair</translation>
-    </message>
-    <message>
-        <source>Linsenkorrektur</source>
-        <translation>Correction d&apos;objectif</translation>
-    </message>
-    <message>
-        <source>Tonne</source>
-        <translation>barillet</translation>
-    </message>
-    <message>
-        <source>Kissen</source>
-        <translation>coussinet</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
-        <translation>Distorsion : Correction d&apos;objectif, de barillet à coussinet</translation>
-    </message>
-    <message>
-        <source>Drehung</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>links</source>
-        <translation>gauche</translation>
-    </message>
-    <message>
-        <source>rechts</source>
-        <translation>droite</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation>Distorsion : Rotation, de gauche à droite</translation>
-    </message>
-    <message>
-        <source>Vertikal</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>vorn</source>
-        <translation>avant</translation>
-    </message>
-    <message>
-        <source>hinten</source>
-        <translation>arrière</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
-        <translation>Distorsion : Vertical, de avant à arrière</translation>
-    </message>
-    <message>
-        <source>Horizontal</source>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
-        <translation>Distorsion : Horizontal, de gauche à droite</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>kleiner</source>
-        <translation>plus petit</translation>
-    </message>
-    <message>
-        <source>größer</source>
-        <translation>plus grand</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
-        <translation>Distorsion : Zoom, de plus petit à plus grand</translation>
-    </message>
-    <message>
-        <source>Trapez L-R</source>
-        <translation>Trapèze G-D</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
-        <translation>Distorsion : Trapèze G-D, de gauche à droite</translation>
-    </message>
-    <message>
-        <source>Trapez O-U</source>
-        <translation>Trapèze H-B</translation>
-    </message>
-    <message>
-        <source>oben</source>
-        <translation>haut</translation>
-    </message>
-    <message>
-        <source>unten</source>
-        <translation>bas</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
-        <translation>Distorsion : Trapèze H-B, de haut à bas</translation>
-    </message>
-    <message>
-        <source>Strecken L-R</source>
-        <translation>Étirer G-D</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
-        <translation>Distorsion : Étirer G-D, de gauche à droite</translation>
-    </message>
-    <message>
-        <source>Strecken O-U</source>
-        <translation>Étirer H-B</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
-        <translation>Distorsion : Étirer H-B, de haut à bas</translation>
-    </message>
-    <message>
-        <source>Aspekt</source>
-        <translation>Aspect</translation>
-    </message>
-    <message>
-        <source>schmal</source>
-        <translation>étroit</translation>
-    </message>
-    <message>
-        <source>breit</source>
-        <translation>large</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
-        <translation>Distorsion : Aspect, de étroit à large</translation>
-    </message>
-    <message>
-        <source>Verschiebung L-R</source>
-        <translation>Décalage G-D</translation>
-    </message>
-    <message>
-        <source>rechts </source>
-        <translation>droite </translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
-        <translation>Distorsion : Décalage G-D, de gauche à droite</translation>
-    </message>
-    <message>
-        <source>Verschiebung O-U</source>
-        <translation>Décalage H-B</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
-        <translation>Distorsion : Décalage H-B, de haut à bas</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleSpinBoxDescContainer</name>
-    <message>
-        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation>Part de cette couleur dans la balance des blancs</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleCheckBoxDescContainer</name>
-    <message>
-        <source>Automatisch einpassen</source>
-        <translation>Ajuster automatiquement</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window DistortionAutofit</source>
-        <translation>Ajuste automatiquement l&apos;image corrigée au cadre</translation>
-    </message>
-    <message>
-        <source>360-Grad Panorama-Modus</source>
-        <translation>Mode panorama 360 degrés</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation>Traite l&apos;image comme un panorama à 360 degrés</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>Berechne Bildausrichtung</source>
-        <translation>Calcul de l'alignement des images</translation>
-    </message>
-    <message>
-        <source>Masterbild wird temporär umbelichtet</source>
-        <translation>L'image maître est temporairement réexposée</translation>
-    </message>
-    <message>
-        <source>wird temporär umbelichtet</source>
-        <translation>est temporairement réexposée</translation>
-    </message>
-    <message>
-        <source>Berechne Rotate-Bildausrichtung</source>
-        <translation>Calcul de l'alignement en rotation</translation>
-    </message>
-    <message>
-        <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Calcul de l'alignement par décalage</translation>
-    </message>
-    <message>
-        <source>Berechne Zoom-Bildausrichtung</source>
-        <translation>Calcul de l'alignement du zoom</translation>
-    </message>
-    <message>
-        <source>Berechne Detail-Bildausrichtung</source>
-        <translation>Calcul de l'alignement des détails</translation>
-    </message>
-    <message>
-        <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation>Calcul de l'alignement des micro-détails</translation>
-    </message>
-    <message>
-        <source>wurde erfolgreich ausgerichtet</source>
-        <translation>a été aligné avec succès</translation>
-    </message>
-    <message>
-        <source>nicht genug freier Speicher verfügbar</source>
-        <translation>mémoire libre insuffisante</translation>
-    </message>
-    <message>
-        <source>enthält einen Leerzeiger</source>
-        <translation>contient un pointeur nul</translation>
-    </message>
-    <message>
-        <source>enthält zu wenig Information</source>
-        <translation>contient trop peu d'informations</translation>
-    </message>
-    <message>
-        <source>benötigt keine Ausrichtung</source>
-        <translation>ne nécessite pas d'alignement</translation>
-    </message>
-    <message>
-        <source>erreichte keine Verbesserung</source>
-        <translation>n'a obtenu aucune amélioration</translation>
-    </message>
-    <message>
-        <source>Unnötige Bereiche werden entfernt</source>
-        <translation>Suppression des zones inutiles</translation>
-    </message>
-    <message>
-        <source>Masterbild wird wieder hergestellt</source>
-        <translation>L'image maître est restaurée</translation>
-    </message>
-    <message>
-        <source>Erstelle Preview Belichtungsreihe</source>
-        <translation>Création de l'aperçu de la série d'expositions</translation>
-    </message>
-    <message>
-        <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation>Calcul de l'optimisation de la série d'expositions</translation>
-    </message>
-    <message>
-        <source>Belichtungen werden ermittelt</source>
-        <translation>Mesure des expositions</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation>Optimisation de la série d'expositions terminée</translation>
-    </message>
-    <message>
-        <source>Ermittle Geisterbilder</source>
-        <translation>Détection des images fantômes</translation>
-    </message>
-    <message>
-        <source>Glätte Geisterbildbereiche</source>
-        <translation>Lissage des zones fantômes</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation>Désactiver les images floues</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-        <translation>Désactiver les images mal exposées</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation>Désactiver toutes les images signalées</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Gewichtsbasiert</source>
-        <translation>Basée sur les poids</translation>
-    </message>
-    <message>
-        <source>Inhaltsbasiert</source>
-        <translation>Basée sur le contenu</translation>
-    </message>
-    <message>
-        <source>Methode auswählen?</source>
-        <translation>Choisir une méthode ?</translation>
-    </message>
-    <message>
-        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Ungenutztes Bild entfernen?</source>
-        <translation>Supprimer l'image inutilisée ?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation>Voulez-vous supprimer de la mémoire l'image inutilisée trouvée (%1 sur %2) ?</translation>
-    </message>
-    <message>
-        <source>Ungenutzte Bilder entfernen?</source>
-        <translation>Supprimer les images inutilisées ?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation>Voulez-vous supprimer de la mémoire les %1 images inutilisées (sur %2) ?</translation>
-    </message>
-    <message>
-        <source>Neu Laden</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>Nicht neu laden</source>
-        <translation>Ne pas recharger</translation>
-    </message>
-    <message>
-        <source>Reduzierte Bildasequenz laden?</source>
-        <translation>Charger la séquence d'images réduite ?</translation>
-    </message>
-    <message>
-        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation>Voulez-vous recharger la séquence d'images réduite ?</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Bildausrichtung</source>
-        <translation>Alignement des images</translation>
-    </message>
-    <message>
-        <source>Belichtungsoptimierung</source>
-        <translation>Optimisation de l'exposition</translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation>Correction des images fantômes</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe analysieren</source>
-        <translation>Analyse de la série d'expositions</translation>
-    </message>
-    <message>
-        <source>Signifikanz-Prüfung</source>
-        <translation>Test de signification</translation>
-    </message>
-    <message>
-        <source>Nicht signifikante Bilder entfernen...</source>
-        <translation>Suppression des images non significatives...</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation>L'analyse vérifie si les images actives de la série sont trop sombres, trop claires ou floues.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation>Une seule image est active : il n'y a rien à comparer.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation>Image n°</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation>très sombre</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation>sombre</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation>clair</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation>très clair</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation>légèrement flou</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation>flou</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation>La désactivation laisse au moins une image active.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation>Aucune anomalie n'a été trouvée dans les images actives de la série d'expositions.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation>Analyse de la série d'expositions</translation>
-    </message>
-    <message>
-        <source>Keine ungenutzten Bilder gefunden</source>
-        <translation>Aucune image inutilisée trouvée</translation>
-    </message>
-    <message>
-        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation>Aucune image inutilisée n'a pu être trouvée.</translation>
-    </message>
-</context>
-<context>
-    <name>CSequencePlayer</name>
-    <message>
-        <source>Sequence Player</source>
-        <translation>Lecteur de séquence</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation>Lecture aller-retour</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation>Lecture en avant</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation>Lecture en arrière</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Play Pause</source>
-        <translation>Lancer ou mettre en pause la lecture</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Speed</source>
-        <translation>Images par seconde</translation>
-    </message>
-</context>
-<context>
-    <name>CSePlTopControls</name>
-    <message>
-        <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation>Fondu entre images voisines</translation>
-    </message>
-    <message>
-        <source>Gewichtung</source>
-        <translation>Pondération</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation>Intensité des cartes de pondération</translation>
-    </message>
-</context>
-<context>
-    <name>CSePlBottomControls</name>
-    <message>
-        <source>tooltip Sequence Player Window Defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>tooltip Sequence Player Window Close</source>
-        <translation>Fermer le lecteur</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPanoramaView</name>
-    <message>
-        <source>Panorama Viewer</source>
-        <translation>Visionneuse panoramique</translation>
-    </message>
-    <message>
-        <source>Panorama Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview reset</source>
-        <translation>Revenir à la vue de départ</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation>Inverser le sens vertical de la souris</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation>Inverser le sens horizontal de la souris</translation>
-    </message>
-    <message>
-        <source>Panorama Automatic</source>
-        <translation>Visite</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview automatic</source>
-        <translation>Visite automatique du panorama</translation>
-    </message>
-    <message>
-        <source>Panorama Exit</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview verlassen</source>
-        <translation>Fermer la visionneuse panoramique</translation>
-    </message>
-</context>
-<context>
-    <name>HDRStyleSelectWindow</name>
-    <message>
-        <source>Interface Stil anpassen</source>
-        <translation>Adapter le style de l’interface</translation>
-    </message>
-    <message>
-        <source>Stil anpassen</source>
-        <translation>Adapter le style</translation>
-    </message>
-    <message>
-        <source>Tooltip ColorSelectLabel</source>
-        <translation>Choisir la couleur de base : cliquer ou glisser</translation>
-    </message>
-    <message>
-        <source>Tooltip ColorLabel</source>
-        <translation>Couleur choisie</translation>
-    </message>
-    <message>
-        <source>helles Design</source>
-        <translation>design clair</translation>
-    </message>
-    <message>
-        <source>Tooltip helles Design</source>
-        <translation>Variante de couleur plus claire</translation>
-    </message>
-    <message>
-        <source>rundes Design</source>
-        <translation>design arrondi</translation>
-    </message>
-    <message>
-        <source>Tooltip rundes Design</source>
-        <translation>Commandes aux coins arrondis</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>tooltip Übernehmen</source>
-        <translation>Appliquer le style</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>tooltip Verwerfen</source>
-        <translation>Annuler les modifications</translation>
-    </message>
-</context>
-<context>
-    <name>HDRWelcomeWindow</name>
-    <message>
-        <source>Willkommen</source>
-        <translation>Bienvenue</translation>
-    </message>
-    <message>
-        <source>Fenster immer anzeigen</source>
-        <translation>Toujours afficher cette fenêtre</translation>
-    </message>
-    <message>
-        <source>tooltip Checkbox immer anzeigen</source>
-        <translation>Afficher cette fenêtre à chaque démarrage</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Welcome verlassen</source>
-        <translation>Fermer la fenêtre</translation>
-    </message>
-</context>
-<context>
-    <name>HDRAboutWindow</name>
-    <message>
-        <source>Über dieses Programm</source>
-        <translation>À propos de ce programme</translation>
-    </message>
-    <message>
-        <source>About Groupbox Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>About Groupbox Credits</source>
-        <translation>Remerciements</translation>
-    </message>
-    <message>
-        <source>About Groupbox License</source>
-        <translation>Licences</translation>
-    </message>
-    <message>
-        <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Quorvel. Tous droits réservés.&lt;/p&gt;&lt;p&gt;Site web : &lt;a href="https://www.CODE_HOMEPAGEURL.com"&gt;www.CODE_HOMEPAGEURL.com&lt;/a&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About credits Liste NEUTRAL</source>
-        <translation>&lt;p&gt;Développé par l’équipe Quorvel.&lt;/p&gt;&lt;p&gt;Icônes : « Silk » de Mark James (famfamfam.com), sous licence Creative Commons Attribution 2.5 (CC-BY 2.5).&lt;/p&gt;&lt;p&gt;Merci aux développeurs de Qt, FreeImage, FFmpeg, zlib et du chargeur OpenCL ICD/PoCL.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About License Liste + Video</source>
-        <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg, ffprobe ; lancés comme programmes séparés) : GNU LGPL 2.1 ou ultérieure, ou GNU GPL 2 ou ultérieure selon la compilation ; https://ffmpeg.org&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; : GNU LGPL 3 ; https://www.qt.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; : FreeImage Public License 1.0 ou GNU GPL 2/3 ; https://freeimage.sourceforge.io&lt;/p&gt;&lt;p&gt;&lt;b&gt;zlib&lt;/b&gt; : licence zlib ; https://zlib.net&lt;/p&gt;&lt;p&gt;&lt;b&gt;Chargeur OpenCL ICD (ocl-icd)&lt;/b&gt; : BSD-2-Clause ; &lt;b&gt;PoCL&lt;/b&gt; : licence MIT (à l’exécution, si présent)&lt;/p&gt;&lt;p&gt;&lt;b&gt;Icônes Silk&lt;/b&gt; de Mark James : Creative Commons Attribution 2.5 (CC-BY 2.5) ; http://www.famfamfam.com/lab/icons/silk/&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>About verlassen</source>
-        <translation>Fermer la fenêtre</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTMStyleWindow</name>
-    <message>
-        <source>Select a TMStyle Preset</source>
-        <translation>Choisir un style HDR</translation>
-    </message>
-    <message>
-        <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation>Quel style HDR préférez-vous ?</translation>
-    </message>
-    <message>
-        <source>TMStyle 1 Name</source>
-        <translation>Naturel</translation>
-    </message>
-    <message>
-        <source>TMStyle 2 Name</source>
-        <translation>Équilibré</translation>
-    </message>
-    <message>
-        <source>TMStyle 3 Name</source>
-        <translation>Vif</translation>
-    </message>
-    <message>
-        <source>TMStyle 4 Name</source>
-        <translation>Dramatique</translation>
-    </message>
-    <message>
-        <source>TMStyle 5 Name</source>
-        <translation>Artistique</translation>
-    </message>
-    <message>
-        <source>Tooltip TMStyleButtonPreset auswählen</source>
-        <translation>Choisir ce style</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleGroupData</name>
-    <message>
-        <source>Weißabgleich</source>
-        <translation>Balance des blancs</translation>
-    </message>
-    <message>
-        <source>Entrauschen / Schärfen</source>
-        <translation>Débruitage / Netteté</translation>
-    </message>
-    <message>
-        <source>Farbbalance</source>
-        <translation>Balance des couleurs</translation>
-    </message>
-    <message>
-        <source>Belichtung</source>
-        <translation>Exposition</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Détail</translation>
-    </message>
-    <message>
-        <source>Farbfilter</source>
-        <translation>Filtre de couleur</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Palette</translation>
-    </message>
-    <message>
-        <source>Verzeichnung</source>
-        <translation>Distorsion</translation>
-    </message>
-    <message>
-        <source>FX</source>
-        <translation>FX</translation>
-    </message>
-    <message>
-        <source>Allgemein</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <source>Chromatische Adaption</source>
-        <translation>Adaptation chromatique</translation>
-    </message>
-    <message>
-        <source>Präzision</source>
-        <translation>Précision</translation>
-    </message>
-    <message>
-        <source>Bildrauschen</source>
-        <translation>Bruit de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Bildschärfe</source>
-        <translation>Netteté</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Balance</translation>
-    </message>
-    <message>
-        <source>Weißkorrektur</source>
-        <translation>Correction des blancs</translation>
-    </message>
-    <message>
-        <source>Schwarzkorrektur</source>
-        <translation>Correction des noirs</translation>
-    </message>
-    <message>
-        <source>EV-Wert</source>
-        <translation>Valeur EV</translation>
-    </message>
-    <message>
-        <source>Helligkeit &amp; Kontrast</source>
-        <translation>Luminosité et contraste</translation>
-    </message>
-    <message>
-        <source>Schatten &amp; Licht</source>
-        <translation>Ombres et lumières</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <source>Mikrodetails</source>
-        <translation>Micro-détails</translation>
-    </message>
-    <message>
-        <source>Weiche Details</source>
-        <translation>Détails doux</translation>
-    </message>
-    <message>
-        <source>Farbfehlerkorrektur</source>
-        <translation>Correction des franges colorées</translation>
-    </message>
-    <message>
-        <source>Farb FX</source>
-        <translation>Effets de couleur</translation>
-    </message>
-    <message>
-        <source>Farbkanäle</source>
-        <translation>Canaux de couleur</translation>
-    </message>
-    <message>
-        <source>Farbpalette</source>
-        <translation>Palette de couleurs</translation>
-    </message>
-    <message>
-        <source>Objektiv-Verzeichnung</source>
-        <translation>Distorsion de l&apos;objectif</translation>
-    </message>
-    <message>
-        <source>Horizont &amp; Perspektive</source>
-        <translation>Horizon et perspective</translation>
-    </message>
-    <message>
-        <source>Trapez-Korrektur</source>
-        <translation>Correction trapézoïdale</translation>
-    </message>
-    <message>
-        <source>Aspekt-Ratio</source>
-        <translation>Rapport d&apos;aspect</translation>
-    </message>
-    <message>
-        <source>Bildrettung</source>
-        <translation>Sauvetage de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Spezial-Effekte</source>
-        <translation>Effets spéciaux</translation>
-    </message>
-    <message>
-        <source>Verläufe</source>
-        <translation>Dégradés</translation>
-    </message>
-    <message>
-        <source>Defaults</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utilisateur</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Texturdatenbank speichern</source>
-        <translation>Enregistrer la base de textures</translation>
-    </message>
-    <message>
-        <source>Texturdatenbank einladen</source>
-        <translation>Charger une base de textures</translation>
-    </message>
-    <message>
-        <source>Texture Database (*.tdb)</source>
-        <translation>Base de textures (*.tdb)</translation>
-    </message>
-    <message>
-        <source>Bild einladen</source>
-        <translation>Charger une image</translation>
-    </message>
-    <message>
-        <source>Maske speichern</source>
-        <translation>Enregistrer le masque</translation>
-    </message>
-    <message>
-        <source>Maske wird gespeichert</source>
-        <translation>Enregistrement du masque</translation>
-    </message>
-    <message>
-        <source>Textur als Bilddatei speichern</source>
-        <translation>Enregistrer la texture comme image</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Texturdatenbank speichern</source>
-        <translation>Enregistrement de la base de textures</translation>
-    </message>
-    <message>
-        <source>Texturdatenbank einladen</source>
-        <translation>Chargement de la base de textures</translation>
-    </message>
-    <message>
-        <source>Maske speichern</source>
-        <translation>Enregistrement du masque</translation>
-    </message>
-</context>
-<context>
-    <name>CSePa_PaintControls</name>
-    <message>
-        <source>Malen</source>
-        <translation>Peindre</translation>
-    </message>
-    <message>
-        <source>Anheben</source>
-        <translation>Relever</translation>
-    </message>
-    <message>
-        <source>Radieren</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Absenken</source>
-        <translation>Abaisser</translation>
-    </message>
-    <message>
-        <source>Glätten</source>
-        <translation>Lisser</translation>
-    </message>
-    <message>
-        <source>Auswählen</source>
-        <translation>Sélectionner</translation>
-    </message>
-    <message>
-        <source>Füllen</source>
-        <translation>Remplir</translation>
-    </message>
-    <message>
-        <source>Fläche</source>
-        <translation>Zone</translation>
-    </message>
-    <message>
-        <source>Strahlen</source>
-        <translation>Rayons</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Luminosité</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Détail</translation>
-    </message>
-    <message>
-        <source>Pinselgröße</source>
-        <translation>Taille du pinceau</translation>
-    </message>
-    <message>
-        <source>Toleranz</source>
-        <translation>Tolérance</translation>
-    </message>
-    <message>
-        <source>Deckkraft</source>
-        <translation>Opacité</translation>
-    </message>
-    <message>
-        <source>Kantenerkennung</source>
-        <translation>Détection des bords</translation>
-    </message>
-    <message>
-        <source>Weichheit</source>
-        <translation>Douceur</translation>
-    </message>
-</context>
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>(-1 .. 0 EV .. +1)</source>
-        <translation>(-1 .. 0 IL .. +1)</translation>
-    </message>
-    <message>
-        <source>(-2 .. 0 EV .. +2)</source>
-        <translation>(-2 .. 0 IL .. +2)</translation>
-    </message>
-    <message>
-        <source>(-4 .. 0 EV .. +4)</source>
-        <translation>(-4 .. 0 IL .. +4)</translation>
-    </message>
-    <message>
-        <source>(-6 .. 0 EV .. +6)</source>
-        <translation>(-6 .. 0 IL .. +6)</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe erzeugen</source>
-        <translation>Créer une série d&apos;expositions</translation>
-    </message>
-    <message>
-        <source>Drei</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Fünf</source>
-        <translation>Cinq</translation>
-    </message>
-    <message>
-        <source>Sieben</source>
-        <translation>Sept</translation>
-    </message>
-    <message>
-        <source>Neun</source>
-        <translation>Neuf</translation>
-    </message>
-    <message>
-        <source>Elf</source>
-        <translation>Onze</translation>
-    </message>
-    <message>
-        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
-    </message>
-    <message>
-        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation>Quelle plage d&apos;exposition la série doit-elle couvrir ?</translation>
-    </message>
-    <message>
-        <source>Belichtung (EV)</source>
-        <translation>Exposition (IL)</translation>
-    </message>
-    <message>
-        <source>Gamma Korrektur</source>
-        <translation>Correction gamma</translation>
-    </message>
-    <message>
-        <source>Welches Verfahren soll verwendet werden?</source>
-        <translation>Quelle méthode faut-il utiliser ?</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann so nicht geschrieben werden. Eine Belichtungsreihe wird in diesen Formaten gespeichert: %2</source>
-        <translation>Le fichier « %1 » ne peut pas être écrit ainsi. Une série d&apos;expositions est enregistrée dans ces formats : %2</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe exportieren</source>
-        <translation>Exporter la série d&apos;expositions</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe wird erzeugt.</source>
-        <translation>Création de la série d&apos;expositions.</translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation>Mémoire insuffisante.</translation>
-    </message>
-    <message>
-        <source>Automatisch öffnen</source>
-        <translation>Ouvrir automatiquement</translation>
-    </message>
-    <message>
-        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe wird exportiert.</source>
-        <translation>Exportation de la série d&apos;expositions.</translation>
-    </message>
-    <message>
-        <source>Speicherpfad auswählen</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Erstellt mit</source>
-        <translation>Créé avec</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Titel:</source>
-        <translation>Titre :</translation>
-    </message>
-    <message>
-        <source>Autor:</source>
-        <translation>Auteur :</translation>
-    </message>
-    <message>
-        <source>Jpg-Qualität</source>
-        <translation>Qualité JPEG</translation>
-    </message>
-    <message>
-        <source>Web-Animation speichern</source>
-        <translation>Enregistrer l&apos;animation web</translation>
-    </message>
-    <message>
-        <source>Animation als Video speichern</source>
-        <translation>Enregistrer l&apos;animation en vidéo</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Belichtungsreihe erzeugen</source>
-        <translation>Créer une série d&apos;expositions</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe exportieren</source>
-        <translation>Exporter la série d&apos;expositions</translation>
-    </message>
-    <message>
-        <source>Druck wird vorbereitet</source>
-        <translation>Préparation de l&apos;impression</translation>
-    </message>
-    <message>
-        <source>Web-Animation</source>
-        <translation>Animation web</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vidéo</translation>
-    </message>
-</context>
-<context>
-    <name>CStencilPainter</name>
-    <message>
-        <source>Stencil Painter</source>
-        <translation>Tampon de retouche</translation>
-    </message>
-    <message>
-        <source>Allgemeine Elemente</source>
-        <translation>Éléments généraux</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Stencil Parameter</source>
-        <translation>Réglages du tampon</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Selektierter Bereich</source>
-        <translation>Zone sélectionnée</translation>
-    </message>
-    <message>
-        <source>Datenaustausch</source>
-        <translation>Échange de données</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Beenden</source>
-        <translation>Terminer</translation>
-    </message>
-    <message>
-        <source>Korrektureinheiten</source>
-        <translation>Unités de correction</translation>
-    </message>
-    <message>
-        <source>StencilQualityFast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>StencilQualityGood</source>
-        <translation>Bonne</translation>
-    </message>
-    <message>
-        <source>StencilQualityExcellent</source>
-        <translation>Excellente</translation>
-    </message>
-    <message>
-        <source>StencilQualityWiderange</source>
-        <translation>Recherche étendue</translation>
-    </message>
-    <message>
-        <source>StencilQualityUltrawiderange</source>
-        <translation>Recherche très étendue</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Zoom</source>
-        <translation>Grossissement de la vue. Double-clic : le grossissement de départ.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Show Variation</source>
-        <translation>Affiche l&apos;image corrigée en image des contours, où les raccords se voient mieux.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Variation Intensity</source>
-        <translation>Intensité de l&apos;image des contours.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Stencil Active</source>
-        <translation>Appliquer les corrections dans la vue ou afficher l&apos;image non corrigée.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Show Sources</source>
-        <translation>Afficher les zones sources et les liaisons de toutes les corrections ; elles peuvent alors aussi être déplacées.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Qualities</source>
-        <translation>Minutie et portée de la recherche de la meilleure zone source.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window New Stencil</source>
-        <translation>Nouvelle correction : le prochain clic dans l&apos;image la place.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window New Stencil Size</source>
-        <translation>Taille des nouvelles corrections.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Recalc All</source>
-        <translation>Rechercher à nouveau la meilleure zone source de chaque correction.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Delete All</source>
-        <translation>Supprimer toutes les corrections.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Stencil Size</source>
-        <translation>Taille de la correction sélectionnée.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Best Match</source>
-        <translation>Laisser de nouveau rechercher automatiquement la zone source de la correction sélectionnée.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Delete</source>
-        <translation>Supprimer la correction sélectionnée.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Export</source>
-        <translation>Enregistrer les corrections dans un fichier pour les appliquer à d&apos;autres images.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Import</source>
-        <translation>Charger des corrections depuis un fichier.</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil Window Finish</source>
-        <translation>Fermer la fenêtre ; les corrections sont conservées.</translation>
-    </message>
-    <message>
-        <source>Alle Korrekturen löschen</source>
-        <translation>Supprimer toutes les corrections</translation>
-    </message>
-    <message>
-        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Korrektur löschen</source>
-        <translation>Supprimer la correction</translation>
-    </message>
-    <message>
-        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
-    </message>
-    <message>
-        <source>Korrekturen speichern</source>
-        <translation>Enregistrer les corrections</translation>
-    </message>
-    <message>
-        <source>Meine Korrekturen</source>
-        <translation>Mes corrections</translation>
-    </message>
-    <message>
-        <source>Korrekturen laden</source>
-        <translation>Charger des corrections</translation>
-    </message>
-    <message>
-        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
-        <translation>Voulez-vous vraiment remplacer les corrections existantes ?</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geschrieben werden.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht ersetzt werden.</source>
-        <translation>Le fichier n&apos;a pas pu être remplacé.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Für dieses Bild ist nicht genug Speicher frei.</source>
-        <translation>Il n&apos;y a pas assez de mémoire libre pour cette image.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Neuberechnung</source>
-        <translation>Nouveau calcul</translation>
-    </message>
-</context>
-<context>
-    <name>HDROperators.xml</name>
-    <message>
-        <source>Durchschnitt</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Fusionne les expositions selon leurs pondérations moyennes</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Rayon</translation>
-    </message>
-    <message>
-        <source>Halo-Anpassung</source>
-        <translation>Ajustement du halo</translation>
-    </message>
-    <message>
-        <source>Entrauschung</source>
-        <translation>Réduction du bruit</translation>
-    </message>
-    <message>
-        <source>Nacht-Tag</source>
-        <translation>Nuit à jour</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Lissage</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>faible</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>élevée</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>faible</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>net</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>doux</translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation>Nuit</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>jour</translation>
-    </message>
-    <message>
-        <source>hart</source>
-        <translation>dur</translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation>Rayon de la pondération</translation>
-    </message>
-    <message>
-        <source>tooltip Halo Anpassung</source>
-        <translation>Réduit les halos sur les bords nets</translation>
-    </message>
-    <message>
-        <source>tooltip Entrauschung</source>
-        <translation>Débruite la fusion de net à doux</translation>
-    </message>
-    <message>
-        <source>tooltip Nacht-Tag</source>
-        <translation>Déplace la pondération entre nuit et jour</translation>
-    </message>
-    <message>
-        <source>tooltip Glättung</source>
-        <translation>Lissage des pondérations</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleExposure</name>
-    <message>
-        <source>Masterbild</source>
-        <translation>Image maître</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleHistogrammAera</name>
-    <message>
-        <source>Histogramm</source>
-        <translation>Histogramme</translation>
-    </message>
-    <message>
-        <source>RGB:</source>
-        <translation>RVB :</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-        <translation>Couleur sous le pointeur en rouge, vert et bleu</translation>
-    </message>
-    <message>
-        <source>HSL:</source>
-        <translation>TSL :</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-        <translation>Couleur sous le pointeur en teinte, saturation et luminosité</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleInformationAera</name>
-    <message>
-        <source>Aufnahmedaten</source>
-        <translation>Données de prise de vue</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation>Ouverture</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation>Temps de pose</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation>Focale</translation>
-    </message>
-    <message>
-        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation>Sensibilité ISO</translation>
-    </message>
-    <message>
-        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
-        <translation>Résolution : %1x%2 pixels (%3 MP)</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleOptionsAera</name>
-    <message>
-        <source>Optionen</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Zoom</source>
-        <translation>Agrandissement de l&apos;aperçu</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Luminosité</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Brightness</source>
-        <translation>Luminosité de l&apos;affichage ; ne modifie pas le résultat</translation>
     </message>
 </context>
 </TS>
