@@ -3,6 +3,7 @@
 // window at 80 % of a 1920 x 1080 screen over a 3840 x 2160 picture; beside
 // it OpenCV's nearest resize of the picture to the same view size.
 // Argument: engine (and OpenCV) thread count.
+#include "bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/tools/crop/crop_label.h"
@@ -103,17 +104,5 @@ BENCHMARK(BM_CropDragStep)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRe
 int main(int argc, char** argv)
 {
     // The window takes 80 % of the primary screen: give it the 1920 x 1080 one.
-    const QString config = QDir::tempPath() + "/bench_crop_drag_screen.json";
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(R"({ "screens": [ { "name": "hd", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QFile::remove(config);
-    return 0;
+    return RunBenchmarksOnHdScreen<QApplication>(argc, argv, "bench_crop_drag");
 }

@@ -4,6 +4,7 @@
 // rebuild alone (copy, 100 stencils, display conversion, both pixmaps).
 // Beside them OpenCV's matchTemplate of one stencil-sized patch (200 x 200)
 // over the grey picture. Arguments: quality (release only), thread count.
+#include "bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "gui/tools/stencil/stencil_painter.h"
 #include "gui/tools/stencil/stencil_view.h"
@@ -146,17 +147,5 @@ BENCHMARK(BM_StencilRebuild)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Use
 int main(int argc, char** argv)
 {
     // The window takes 85 % of the primary screen: give it the 1920 x 1080 one.
-    const QString config = QDir::tempPath() + "/bench_stencil_painter_screen.json";
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(R"({ "screens": [ { "name": "hd", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QFile::remove(config);
-    return 0;
+    return RunBenchmarksOnHdScreen<QApplication>(argc, argv, "bench_stencil_painter");
 }

@@ -332,24 +332,6 @@ SSePaMaskSetup sePaMaskSetup(int iType)
     return setup;
 }
 
-const char* sePaResultName(int result)
-{
-    switch (result) {
-    case MP_SUCCESS:
-        return "MP_SUCCESS";
-    case MP_OUTOFMEMORY:
-        return "MP_OUTOFMEMORY";
-    case MP_ZEROPOINTER:
-        return "MP_ZEROPOINTER";
-    case MP_NORESOLUTION:
-        return "MP_NORESOLUTION";
-    case MP_NOPATH:
-        return "MP_NOPATH";
-    default:
-        return "___UNKNOWN___";
-    }
-}
-
 }  // namespace
 
 CSePa_MaskContainer::CSePa_MaskContainer(CSelectivePainter* pWindow)
@@ -596,7 +578,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     std::cout << QString("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
                      .arg(plane.Width())
                      .arg(plane.Height())
-                     .arg(sePaResultName(result))
+                     .arg(MP_ResultName(result))
                      .toStdString()
               << std::endl;
     if (result != MP_SUCCESS)

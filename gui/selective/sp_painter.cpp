@@ -18,20 +18,6 @@
 
 namespace {
 
-const char* sePaPainterResultName(int result)
-{
-    switch (result) {
-    case MP_SUCCESS:
-        return "MP_SUCCESS";
-    case MP_OUTOFMEMORY:
-        return "MP_OUTOFMEMORY";
-    case MP_ZEROPOINTER:
-        return "MP_ZEROPOINTER";
-    default:
-        return "___UNKNOWN___";
-    }
-}
-
 bool sePaIsBrushMode(int mode)
 {
     return mode >= 1 && mode <= 5;
@@ -212,7 +198,7 @@ void CSePa_Painter::CalcResult(const SSePa_BrushArea& rArea)
     m_Params.iBrushPosY = rArea.pntImage.y();
     m_Params.fBrushSizeRel = rArea.fSizeRel;
     const int result = MP_UI_CalcSPEffects(&m_Params, m_uiCalcFlags);
-    std::cout << "CSePa_Painter::CalcResult() -> Calculation: " << sePaPainterResultName(result) << std::endl;
+    std::cout << "CSePa_Painter::CalcResult() -> Calculation: " << MP_ResultName(result) << std::endl;
 }
 
 void CSePa_Painter::PrepareData(bool bInternalUse)
