@@ -42,6 +42,13 @@ const QVector<int>& AvailableGroups() { return g_AvailableGroups; }
 const QVector<int>& ActiveGroups() { return g_ActiveGroups; }
 void AddAvailableGroup(int group) { addRegistryId(g_AvailableGroups, group); }
 void AddActiveGroup(int group) { addRegistryId(g_ActiveGroups, group); }
+void ClearActiveContent()
+{
+    g_ActiveItems.clear();
+    g_ActiveFloatValues.clear();
+    g_ActiveBoolValues.clear();
+    g_ActiveGroups.clear();
+}
 
 void CRawModuleContentManagement()
 {

@@ -156,6 +156,8 @@ const QVector<int>& AvailableGroups();
 const QVector<int>& ActiveGroups();
 void AddAvailableGroup(int group);
 void AddActiveGroup(int group);
+// Empties the four active lists; the activation pass starts with it.
+void ClearActiveContent();
 
 // The content log: the size of every list of the registry against its total,
 // eight lines on standard output. The activation pass ends with it.

@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 class CRawModuleControls;
@@ -125,6 +126,8 @@ public:
     virtual void ResetValues() {}
     // The widgets in line with that state.
     virtual void UpdateView() {}
+    // Only the grid control answers: whether its grid is switched on.
+    virtual bool IsGridOn() const { return false; }
 };
 
 // A layout control knows the numbers of the controls that follow it in its
@@ -152,12 +155,14 @@ protected:
 class CRawModuleLayoutControlSeperator : public CRawModuleLayoutControlBase<SRawModuleSeperatorDesc>
 {
 public:
-    CRawModuleLayoutControlSeperator(CRawModuleControls* page, int iGroup, const SRawModuleSeperatorDesc& desc);
+    CRawModuleLayoutControlSeperator(QWidget* parent, CRawModuleControls* page, int iGroup,
+                                     const SRawModuleSeperatorDesc& desc);
     bool IsSeperator() const override { return true; }
 };
 
 class CRawModuleLayoutControlHeadline : public CRawModuleLayoutControlBase<SRawModuleHeadlineDesc>
 {
 public:
-    CRawModuleLayoutControlHeadline(CRawModuleControls* page, int iGroup, const SRawModuleHeadlineDesc& desc);
+    CRawModuleLayoutControlHeadline(QWidget* parent, CRawModuleControls* page, int iGroup,
+                                    const SRawModuleHeadlineDesc& desc);
 };

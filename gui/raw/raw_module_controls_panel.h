@@ -15,11 +15,11 @@
 #include <QVarLengthArray>
 
 class CRawModuleCheckBox;
+class CRawModuleControls;
 class CRawModuleControlBase;
 class CRawModuleCustomControl;
 class CRawModuleGroup;
 class CRawModuleGroupData;
-class CRawModuleHeadlineControl;
 class CRawModuleLayoutControlHeadline;
 class CRawModuleLayoutControlSeperator;
 class CRawModuleSlider;
@@ -63,6 +63,17 @@ public:
     // bar's buttons, then the apply button with the computed state.
     virtual void UpdateProfileButtons() {}
     virtual void SetApplyButtonEnabled(bool bEnabled) { (void)bEnabled; }
+
+    // The hand-built controls: colour picker (4), grid control (68) and
+    // rotate picker (72), with page as parent, connected to the page's
+    // signals and slots by the host. Null for any other id (or none yet).
+    virtual CRawModuleCustomControl* CreateCustomControl(CRawModuleControls* page, int iControlId, int iGroup)
+    {
+        (void)page;
+        (void)iControlId;
+        (void)iGroup;
+        return nullptr;
+    }
 };
 
 class CRawModuleControls : public GUI::CScrollArea
@@ -165,7 +176,6 @@ private:
     void EnableGroupDefaultButtons();
     void SyncPresetBoxes();
     void ApplyGroupPreset(int iGroup, int iPreset);
-    float ReadFloat(int eValue) const;
 
     CRawModuleControlsHost* m_pHost;
     QVarLengthArray<CRawModuleSlider*, 256> m_Sliders;
