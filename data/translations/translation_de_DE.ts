@@ -898,6 +898,45 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Setzt die Werte dieses Bereichs auf ihre Standardwerte zurück</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Für diesen Bereich gibt es keine Vorgaben; angezeigt wird, ob die Werte den Standardwerten oder eigenen Einstellungen entsprechen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Vorgaben für diesen Bereich: eine Auswahl übernimmt ihre Werte</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Bereich Eigene Einstellungen überschreiben</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Bereich zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
@@ -1134,6 +1173,17 @@ Bericht: %9</translation>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Helligkeit der Anzeige; ändert das Ergebnis nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Zeigt alle Bereiche; geöffnet werden die Bereiche mit geänderten Werten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Zeigt nur den Bereich „%1“</translation>
     </message>
 </context>
 <context>

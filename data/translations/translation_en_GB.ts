@@ -898,6 +898,45 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Resets the values of this section to their defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>There are no presets for this section; the box shows whether the values are the defaults or your own settings</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Presets for this section: choosing one applies its values</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Overwrite own settings of this section</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Do you really want to overwrite your own settings of this section?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Reset section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Do you want to reset the settings of this section to their defaults?</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
@@ -1134,6 +1173,17 @@ Report: %9</translation>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Brightness of the display; does not change the result</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Shows all sections; the sections with changed values are opened</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows only the section “%1”</translation>
     </message>
 </context>
 <context>

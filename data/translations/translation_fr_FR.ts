@@ -898,6 +898,45 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Remet les valeurs de cette section à leurs valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Aucun préréglage pour cette section ; la liste indique si les valeurs sont celles par défaut ou vos propres réglages</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Préréglages de cette section : en choisir un applique ses valeurs</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Écraser les réglages personnels de la section</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment écraser vos propres réglages de cette section ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Réinitialiser la section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Voulez-vous remettre les réglages de cette section à leurs valeurs par défaut ?</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
@@ -1134,6 +1173,17 @@ Rapport : %9</translation>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
         <translation>Luminosité de l&apos;affichage ; ne modifie pas le résultat</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Affiche toutes les sections ; celles dont les valeurs ont changé sont ouvertes</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>N’affiche que la section « %1 »</translation>
     </message>
 </context>
 <context>
