@@ -6,6 +6,7 @@
 
 #include "engine/engine_init.h"
 #include "engine/settings.h"
+#include "gui/mainwindow/icon_theme.h"
 #include "gui/options/dialog_options.h"
 #include "gui/raw/raw_group_data.h"
 #include "gui/raw/raw_module_controls.h"
@@ -98,8 +99,8 @@ struct SRawPanelTestRig {
         window = std::make_unique<QWidget>();
         window->resize(700, 1000);
         auto* layout = new QVBoxLayout(window.get());
-        selector = new CRawModuleSelector(window.get(), nullptr);
         panel = new CRawModuleControls(window.get(), &host);
+        selector = new CRawModuleSelector(window.get(), panel);
         layout->addWidget(selector);
         layout->addWidget(panel);
         QObject::connect(selector, &CRawModuleSelector::SigGroupSelected, panel, &CRawModuleControls::OnGroupSelected);
@@ -362,10 +363,15 @@ TEST_F(RawControlsPanelTest, SelectingOneGroupAndBackToAll)
 
     // Highlights follow the changed marks; the all-groups button never.
     rig.selector->UpdateHighlights();
-    CRawModuleSelector highlighted(nullptr, rig.panel);
-    highlighted.UpdateHighlights();
-    EXPECT_EQ(highlighted.Buttons().size(), 12);
-    EXPECT_EQ(highlighted.Buttons()[6]->GetGroup(), 5);
+    ASSERT_EQ(rig.selector->Buttons().size(), 12);
+    EXPECT_EQ(rig.selector->Buttons()[6]->GetGroup(), 5);
+    for (CRawModuleGroupButton* button : rig.selector->Buttons()) {
+        const bool framed = button->styleSheet().contains(QStringLiteral("border: 2px"));
+        EXPECT_EQ(framed, button->GetGroup() == 0 || button->GetGroup() == 3) << button->GetGroup();
+        // Groups without active controls have hidden buttons.
+        EXPECT_EQ(button->isVisible(), button->GetGroup() == -1 || ActiveGroups().contains(button->GetGroup()))
+            << button->GetGroup();
+    }
 }
 
 TEST_F(RawControlsPanelTest, ASliderWritesOnlyRealChangesAndTheFirstChangedControlOfAnIdWins)
@@ -589,6 +595,7 @@ TEST_F(RawControlsPanelTest, BuildsWithoutConnectWarnings)
 TEST_F(RawControlsPanelTest, DISABLED_Screenshots)
 {
     const QString folder = qEnvironmentVariable("RAW_PANEL_SHOTS", QDir::tempPath());
+    InstallIconTheme();
     SRawPanelTestRig rig;
     rig.window->resize(560, 1060);
     rig.Ev() = rawPanelEvRel(2);
