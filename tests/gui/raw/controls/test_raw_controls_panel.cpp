@@ -519,10 +519,7 @@ TEST_F(RawControlsPanelTest, LoadedValuesBecomeTheDoubleClickValuesWhileTheMarkK
     const int x = QStyle::sliderPositionFromValue(handle->minimum(), handle->maximum(), handle->value(),
                                                   handle->width());
     QTest::mouseDClick(handle, Qt::LeftButton, {}, QPoint(std::clamp(x, 4, handle->width() - 4), handle->height() / 2));
-    if (ev->GetValue() != 2) {
-        // The handle's geometry depends on the style: fall back to its own slot.
-        GTEST_SKIP() << "double click missed the handle at x=" << x;
-    }
+    EXPECT_EQ(ev->GetValue(), 2) << "double click at x=" << x;
     EXPECT_FLOAT_EQ(rig.Ev(), rawPanelEvRel(2));
 }
 
@@ -591,7 +588,7 @@ TEST_F(RawControlsPanelTest, BuildsWithoutConnectWarnings)
 }
 
 // Pictures of the column for a look by eye:
-// RAW_PANEL_SHOTS=<folder> test_gui_raw --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshots*'
+// RAW_PANEL_SHOTS=<folder> test_gui_raw_controls --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshots*'
 TEST_F(RawControlsPanelTest, DISABLED_Screenshots)
 {
     const QString folder = qEnvironmentVariable("RAW_PANEL_SHOTS", QDir::tempPath());
