@@ -12,6 +12,17 @@ namespace {
 // Numbers are unique for the whole program run and never reused.
 int g_iRawModuleControlCounter = 0;
 
+// Separators and headlines: full width, fixed height, a bare column.
+QVBoxLayout* setUpRawLayoutControl(QWidget* control)
+{
+    control->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    control->setMinimumWidth(10);
+    auto* layout = new QVBoxLayout(control);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
 }  // namespace
 
 int CRawModuleControlBase::NextNumber() { return g_iRawModuleControlCounter++; }
@@ -55,11 +66,7 @@ CRawModuleLayoutControlSeperator::CRawModuleLayoutControlSeperator(QWidget* pare
     : CRawModuleLayoutControlBase<SRawModuleSeperatorDesc>(parent, page, iGroup, desc)
 {
     m_strName = QStringLiteral("Seperator");
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    setMinimumWidth(10);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = setUpRawLayoutControl(this);
     int height = m_Desc.iHeight;
     if (m_Desc.bLine) {
         layout->addWidget(new GUI::CLine(this), 1, Qt::AlignBottom);
@@ -74,11 +81,7 @@ CRawModuleLayoutControlHeadline::CRawModuleLayoutControlHeadline(QWidget* parent
     : CRawModuleLayoutControlBase<SRawModuleHeadlineDesc>(parent, page, iGroup, desc)
 {
     m_strName = QStringLiteral("Headline");
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    setMinimumWidth(10);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = setUpRawLayoutControl(this);
     auto* label = new QLabel(m_Desc.strTitle, this);
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();

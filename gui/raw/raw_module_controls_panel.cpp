@@ -88,6 +88,19 @@ const typename std::remove_reference_t<decltype(std::declval<Container>().At(0))
     return nullptr;
 }
 
+// Puts a built value control into its group box and routes its change
+// signal into the value flow; null when nothing was built.
+template <class Control, class Signal>
+CRawModuleControlBase* placeRawPanelControl(CRawModuleControls* page, CRawModuleGroup* group, Control* control,
+                                            Signal signal)
+{
+    if (!control)
+        return nullptr;
+    group->AddControl(control, control->m_iNumber);
+    QObject::connect(control, signal, page, &CRawModuleControls::OnControlUpdated);
+    return control;
+}
+
 template <class List>
 CRawModuleControlBase* findRawPanelControl(const List& list, int iControlId, int iNumber)
 {
@@ -352,36 +365,24 @@ CRawModuleControlBase* CRawModuleControls::AddSlider(int iControlId, int iGroup)
 {
     if (!isRawPanelGroup(iGroup))
         return nullptr;
-    CRawModuleSlider* slider = CreateSlider(iControlId, iGroup);
-    if (!slider)
-        return nullptr;
-    m_apGroups[iGroup]->AddControl(slider, slider->m_iNumber);
-    connect(slider, &GUI::CSlider::SigControlFinished, this, &CRawModuleControls::OnControlUpdated);
-    return slider;
+    return placeRawPanelControl(this, m_apGroups[iGroup], CreateSlider(iControlId, iGroup),
+                                &GUI::CSlider::SigControlFinished);
 }
 
 CRawModuleControlBase* CRawModuleControls::AddSpinBox(int iControlId, int iGroup)
 {
     if (!isRawPanelGroup(iGroup))
         return nullptr;
-    CRawModuleSpinBox* spinBox = CreateSpinBox(iControlId, iGroup);
-    if (!spinBox)
-        return nullptr;
-    m_apGroups[iGroup]->AddControl(spinBox, spinBox->m_iNumber);
-    connect(spinBox, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
-    return spinBox;
+    return placeRawPanelControl(this, m_apGroups[iGroup], CreateSpinBox(iControlId, iGroup),
+                                &GUI::CSpinBoxExt::SigValueChanged);
 }
 
 CRawModuleControlBase* CRawModuleControls::AddCheckBox(int iControlId, int iGroup)
 {
     if (!isRawPanelGroup(iGroup))
         return nullptr;
-    CRawModuleCheckBox* checkBox = CreateCheckBox(iControlId, iGroup);
-    if (!checkBox)
-        return nullptr;
-    m_apGroups[iGroup]->AddControl(checkBox, checkBox->m_iNumber);
-    connect(checkBox, &GUI::CCheckBox::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
-    return checkBox;
+    return placeRawPanelControl(this, m_apGroups[iGroup], CreateCheckBox(iControlId, iGroup),
+                                &GUI::CCheckBox::SigValueChanged);
 }
 
 CRawModuleControlBase* CRawModuleControls::AddHeadline(int iGroup, const QString& strTitle)
