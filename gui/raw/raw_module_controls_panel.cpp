@@ -609,7 +609,11 @@ void CRawModuleControls::OnGroupPreset(int iGroup)
     }
     if (!box)
         return;
-    const int preset = box->currentData().value<CRawModuleGroupData::EGroupPreset>();
+    // No current entry (or a separator) stands for no preset, never for preset 0.
+    const QVariant data = box->currentData();
+    if (!data.isValid())
+        return;
+    const int preset = data.value<CRawModuleGroupData::EGroupPreset>();
     LogLine(QStringLiteral("CRawModuleControls::OnGroupPreset -> Group: %1 Index: %2 Preset: %3")
                 .arg(iGroup)
                 .arg(box->currentIndex())
@@ -803,11 +807,14 @@ CRawModuleControlBase* CRawModuleControls::FindControlByNumber(int iNumber) cons
 
 bool CRawModuleControls::IsGridShown() const
 {
-    const CRawModuleControlBase* found = FindControl(68);
-    if (!found)
-        return false;
-    const auto* grid = static_cast<const CRawModuleCustomControl*>(found);
-    if (!grid->IsGridOn())
+    const CRawModuleCustomControl* grid = nullptr;
+    for (const CRawModuleCustomControl* control : m_CustomControls) {
+        if (control->GetControlId() == 68) {
+            grid = control;
+            break;
+        }
+    }
+    if (!grid || !grid->IsGridOn())
         return false;
     if (isRawPanelGroup(m_iSelectedGroup))
         return m_iSelectedGroup == grid->m_iGroup;

@@ -35,6 +35,17 @@
 
 namespace {
 
+// A grid control reduced to what the panel asks of it.
+class CRawPanelTestGrid : public CRawModuleCustomControl
+{
+public:
+    using CRawModuleCustomControl::CRawModuleCustomControl;
+    bool IsGridOn() const override { return m_bOn; }
+    void ResetValues() override { ++m_iResets; }
+    bool m_bOn = true;
+    int m_iResets = 0;
+};
+
 // Stands in for the window: the records, the tables, the document size, the
 // preview's mode and the apply button's state.
 class CRawPanelTestHost : public CRawModuleControlsHost
@@ -63,7 +74,17 @@ public:
         return m_DocumentSize.isValid();
     }
     int GetImageMode() const override { return m_iImageMode; }
-    bool IsGridDrawn() const override { return false; }
+    bool IsGridDrawn() const override { return m_bGridDrawn; }
+    CRawModuleCustomControl* CreateCustomControl(CRawModuleControls* page, int iControlId, int iGroup) override
+    {
+        if (iControlId != 68 || !m_bMakeGrid)
+            return nullptr;
+        SRawModuleCustomControlDesc desc;
+        desc.iId = iControlId;
+        AddAvailableItem(iControlId);
+        m_pGrid = new CRawPanelTestGrid(page, iGroup, desc);
+        return m_pGrid;
+    }
     bool IsVideoLoaded() const override { return m_bVideo; }
     const SRawModuleData* GetVideoProfileData() const override { return &m_Video; }
     void UpdateProfileButtons() override { ++m_iProfileButtonUpdates; }
@@ -79,6 +100,9 @@ public:
     bool m_bVideo = false;
     bool m_bApplyEnabled = false;
     int m_iProfileButtonUpdates = 0;
+    bool m_bGridDrawn = false;
+    bool m_bMakeGrid = false;
+    CRawPanelTestGrid* m_pGrid = nullptr;
 
 private:
     template <class Desc>
@@ -94,8 +118,9 @@ private:
 
 // The window's update step as far as the panel is concerned.
 struct SRawPanelTestRig {
-    explicit SRawPanelTestRig(bool bShow = true)
+    explicit SRawPanelTestRig(bool bShow = true, bool bGrid = false)
     {
+        host.m_bMakeGrid = bGrid;
         window = std::make_unique<QWidget>();
         window->resize(700, 1000);
         auto* layout = new QVBoxLayout(window.get());
@@ -557,6 +582,38 @@ TEST_F(RawControlsPanelTest, RelaysAndEscape)
 
     // Without a grid control the grid is never shown.
     EXPECT_FALSE(rig.panel->IsGridShown());
+}
+
+TEST_F(RawControlsPanelTest, CollapsingTheGridGroupAsksForARedrawOnlyWhenTheGridChanges)
+{
+    SRawPanelTestRig rig(true, true);
+    CRawPanelTestGrid* grid = rig.host.m_pGrid;
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(rig.panel->FindControl(68), grid);
+    EXPECT_EQ(grid->m_iGroup, 8);
+    EXPECT_TRUE(grid->m_bActive);
+    EXPECT_EQ(grid->m_iResets, 1);
+    EXPECT_FALSE(rig.panel->IsGridShown());  // its box is collapsed
+
+    QSignalSpy updates(rig.panel, &CRawModuleControls::SigUpdate);
+    rig.panel->GetGroup(8)->setExpanded(true);
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates[0][0].toUInt(), 0u);
+    EXPECT_TRUE(rig.panel->IsGridShown());
+    rig.host.m_bGridDrawn = true;
+    rig.panel->GetGroup(3)->setExpanded(true);
+    rig.panel->GetGroup(3)->setExpanded(false);
+    EXPECT_EQ(updates.count(), 1);
+
+    grid->m_bOn = false;
+    EXPECT_FALSE(rig.panel->IsGridShown());
+    grid->m_bOn = true;
+    rig.panel->OnGroupSelected(3);
+    EXPECT_FALSE(rig.panel->IsGridShown());
+    rig.panel->OnGroupSelected(8);
+    EXPECT_TRUE(rig.panel->IsGridShown());
+    rig.panel->Reset();
+    EXPECT_EQ(grid->m_iResets, 2);
 }
 
 TEST_F(RawControlsPanelTest, ApplyButtonComparesWithTheVideoProfileWhileAVideoIsLoaded)
