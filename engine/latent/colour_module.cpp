@@ -21,6 +21,11 @@ const int kColourModuleValueTableSize = 65536;
 // State of the last call, read by nothing outside a call. One entry more
 // than the cube: the vector rows read each weight as four bytes.
 uint16_t g_colourModuleRGBTable[kColourModuleCubeSize + 1];
+// One bit a cube cell, set where its weight is not 0: an eighth of a
+// megabyte against the table's four, so the many groups that select nothing
+// are told from a read that stays in the core's cache. Three bytes more: the
+// vector rows read each bit's byte as four bytes.
+uint8_t g_colourModuleSelectedBits[kColourModuleCubeSize / 8 + 3];
 float g_colourModuleValueTable[kColourModuleValueTableSize];
 double g_colourModuleLastEnd = 0.0;
 
@@ -161,25 +166,27 @@ MP_AVX2 void ColourModuleTableCells8(const ColourModuleSelection& s, int i)
                      _mm256_cmp_ps(hue, _mm256_set1_ps(s.hueMax + s.hueSoft), _CMP_GT_OQ)),
         _mm256_or_ps(_mm256_cmp_ps(sat, _mm256_set1_ps(s.satMin - s.satSoft), _CMP_LT_OQ),
                      _mm256_cmp_ps(sat, _mm256_set1_ps(s.satMax + s.satSoft), _CMP_GT_OQ)));
-    const __m256 belowHue = _mm256_cmp_ps(hue, hueMin, _CMP_LT_OQ), aboveHue = _mm256_cmp_ps(hue, hueMax, _CMP_GT_OQ);
-    const __m256 belowSat = _mm256_cmp_ps(sat, satMin, _CMP_LT_OQ), aboveSat = _mm256_cmp_ps(sat, satMax, _CMP_GT_OQ);
-    const __m256 core = _mm256_and_ps(
-        _mm256_and_ps(_mm256_cmp_ps(hue, hueMin, _CMP_GE_OQ), _mm256_cmp_ps(hue, hueMax, _CMP_LE_OQ)),
-        _mm256_and_ps(_mm256_cmp_ps(sat, satMin, _CMP_GE_OQ), _mm256_cmp_ps(sat, satMax, _CMP_LE_OQ)));
-    const bool hueRamps = s.hueSoft > 0.0f, satRamps = s.satSoft > 0.0f;
-    __m256 hueRamp = one;
-    hueRamp = _mm256_blendv_ps(
-        hueRamp, hueRamps ? _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(hue, hueMax), hueSoft)) : zero, aboveHue);
-    hueRamp = _mm256_blendv_ps(
-        hueRamp, hueRamps ? _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(hueMin, hue), hueSoft)) : zero, belowHue);
-    __m256 satRamp = one;
-    satRamp = _mm256_blendv_ps(
-        satRamp, satRamps ? _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(sat, satMax), satSoft)) : zero, aboveSat);
-    satRamp = _mm256_blendv_ps(
-        satRamp, satRamps ? _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(satMin, sat), satSoft)) : zero, belowSat);
-    const __m256 ramp = _mm256_min_ps(hueRamp, satRamp);
-    __m256 w = _mm256_blendv_ps(_mm256_mul_ps(ramp, ramp), one, core);
-    w = _mm256_blendv_ps(w, zero, outside);
+    // Cells wholly outside the soft box (most, for a narrow selection) skip
+    // the ramps: the blend below would give them 0 all the same.
+    __m256 w = zero;
+    if (_mm256_movemask_ps(outside) != 0xFF) {
+        const __m256 belowHue = _mm256_cmp_ps(hue, hueMin, _CMP_LT_OQ), aboveHue = _mm256_cmp_ps(hue, hueMax, _CMP_GT_OQ);
+        const __m256 belowSat = _mm256_cmp_ps(sat, satMin, _CMP_LT_OQ), aboveSat = _mm256_cmp_ps(sat, satMax, _CMP_GT_OQ);
+        const __m256 core = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(hue, hueMin, _CMP_GE_OQ), _mm256_cmp_ps(hue, hueMax, _CMP_LE_OQ)),
+            _mm256_and_ps(_mm256_cmp_ps(sat, satMin, _CMP_GE_OQ), _mm256_cmp_ps(sat, satMax, _CMP_LE_OQ)));
+        // One division a ramp: below the range wins, as in the scalar form.
+        const bool hueRamps = s.hueSoft > 0.0f, satRamps = s.satSoft > 0.0f;
+        const __m256 hueOver = _mm256_blendv_ps(_mm256_sub_ps(hue, hueMax), _mm256_sub_ps(hueMin, hue), belowHue);
+        const __m256 satOver = _mm256_blendv_ps(_mm256_sub_ps(sat, satMax), _mm256_sub_ps(satMin, sat), belowSat);
+        const __m256 hueRamp = _mm256_blendv_ps(
+            one, hueRamps ? _mm256_sub_ps(one, _mm256_div_ps(hueOver, hueSoft)) : zero, _mm256_or_ps(aboveHue, belowHue));
+        const __m256 satRamp = _mm256_blendv_ps(
+            one, satRamps ? _mm256_sub_ps(one, _mm256_div_ps(satOver, satSoft)) : zero, _mm256_or_ps(aboveSat, belowSat));
+        const __m256 ramp = _mm256_min_ps(hueRamp, satRamp);
+        w = _mm256_blendv_ps(_mm256_mul_ps(ramp, ramp), one, core);
+        w = _mm256_blendv_ps(w, zero, outside);
+    }
     w = _mm256_mul_ps(w, _mm256_i32gather_ps(g_colourModuleValueTable, hsv.b, 4));
     if (s.inverted)
         w = _mm256_sub_ps(one, w);
@@ -187,6 +194,8 @@ MP_AVX2 void ColourModuleTableCells8(const ColourModuleSelection& s, int i)
                                        _mm256_set1_epi32(0xFFFF));
     const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(g_colourModuleRGBTable + i), packed);
+    g_colourModuleSelectedBits[i / 8] =
+        (uint8_t)_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(v, _mm256_setzero_si256())));
 }
 
 void ColourModuleRGBTableWorker(TaskFuncParams band)
@@ -210,6 +219,12 @@ void ColourModuleRGBTableWorker(TaskFuncParams band)
             if (s.inverted)
                 w = 1.0f - w;
             g_colourModuleRGBTable[i] = (uint16_t)(int)(w * 65535.0f);
+        }
+        for (int i = r * cellsPerRed; i < (r + 1) * cellsPerRed; i += 8) {
+            uint8_t bits = 0;
+            for (int k = 0; k < 8; ++k)
+                bits |= (uint8_t)((g_colourModuleRGBTable[i + k] != 0) << k);
+            g_colourModuleSelectedBits[i / 8] = bits;
         }
     }
 }
@@ -267,6 +282,8 @@ MP_AVX2 void ColourModuleLayerRow8(const ColourModuleLayerJob& job, const uint16
     const __m256 tiny = _mm256_set1_ps(1e-20f);
     const __m256i low16 = _mm256_set1_epi32(0xFFFF);
     const int* table = reinterpret_cast<const int*>(g_colourModuleRGBTable);
+    const int* selectedBits = reinterpret_cast<const int*>(g_colourModuleSelectedBits);
+    const __m256i seven = _mm256_set1_epi32(7);
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         const uint16_t* s = in + 3 * (int64_t)x;
@@ -276,9 +293,12 @@ MP_AVX2 void ColourModuleLayerRow8(const ColourModuleLayerJob& job, const uint16
             _mm256_add_epi32(_mm256_slli_epi32(_mm256_srli_epi32(p.r, 9), 14),
                              _mm256_slli_epi32(_mm256_srli_epi32(p.g, 9), 7)),
             _mm256_srli_epi32(p.b, 9));
-        const __m256i weight = _mm256_and_si256(_mm256_i32gather_epi32(table, index, 2), low16);
+        const __m256i selected = _mm256_and_si256(
+            _mm256_srlv_epi32(_mm256_i32gather_epi32(selectedBits, _mm256_srli_epi32(index, 3), 1),
+                              _mm256_and_si256(index, seven)),
+            _mm256_set1_epi32(1));
         // Most groups select nothing: they are only copied.
-        if (_mm256_testz_si256(weight, weight)) {
+        if (_mm256_testz_si256(selected, selected)) {
             if (s != d) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)));
@@ -286,6 +306,7 @@ MP_AVX2 void ColourModuleLayerRow8(const ColourModuleLayerJob& job, const uint16
             }
             continue;
         }
+        const __m256i weight = _mm256_and_si256(_mm256_i32gather_epi32(table, index, 2), low16);
         const __m256i unselected = _mm256_cmpeq_epi32(weight, _mm256_setzero_si256());
         const __m256 t = _mm256_mul_ps(_mm256_cvtepi32_ps(weight), inv);
         const __m256 rIn = _mm256_mul_ps(_mm256_cvtepi32_ps(p.r), inv);

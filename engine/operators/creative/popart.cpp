@@ -149,6 +149,12 @@ struct PopartRow {
         // Two 32-bit reads a pixel, at its red and at its green value, so no
         // read passes the pixel's own six bytes.
         const uint16_t* row = job.source + (int64_t)sampleRow * w * 3;
+        // The gathers below train no prefetcher: the lines of the group eight
+        // groups on are asked for here (a prefetch never faults, past the
+        // row's end included).
+        const char* ahead = reinterpret_cast<const char*>(row + 3 * (int64_t)(reach % w)) + 384 * job.tiles;
+        for (int b = 0; b < 48 * job.tiles; b += 64)
+            _mm_prefetch(ahead + b, _MM_HINT_T0);
         const __m256i offset = _mm256_mullo_epi32(column, _mm256_set1_epi32(6));
         const __m256i redGreen = _mm256_i32gather_epi32((const int*)row, offset, 1);
         const __m256i greenBlue = _mm256_i32gather_epi32((const int*)(row + 1), offset, 1);

@@ -29,6 +29,15 @@ const float kDaytimeLight[25] = {0.0f,  0.08f, 0.15f, 0.3f,  0.55f, 0.7f,  0.8f,
                                  0.95f, 0.98f, 1.01f, 1.0f,  0.98f, 0.95f, 0.91f, 0.86f, 0.8f,
                                  0.7f,  0.55f, 0.3f,  0.15f, 0.08f, 0.0f,  0.0f};
 
+// The vector form's tables. For each channel, a source value's toned value
+// (low half) beside the light value of its shifted toned value (high half):
+// one gather where the shared tables need two, the second dependent on the
+// first. And the mask in 16 bits, with one spare entry, as a 32-bit gather of
+// the last one reads two bytes past it.
+enum { kDaytimeTableEntries = 65536 };
+alignas(64) uint32_t g_daytimeToneLight[3][kDaytimeTableEntries];
+alignas(64) uint16_t g_daytimeMask16[kDaytimeTableEntries + 1];
+
 struct DaytimeJob : MP_OperatorJob {
     int gain16[3] = {};
     int mean16 = 0;
@@ -37,6 +46,9 @@ struct DaytimeJob : MP_OperatorJob {
     float toneExponent = 1.0f;
     float maskX[6] = {};
     float maskY[6] = {};
+    // Whether the 32-bit luminance sum of the vector form holds the scalar
+    // form's 64-bit one: non-negative weights summing to at most 4.
+    bool vectorSums = false;
 };
 
 // A position in 0..1 as a table index and fraction over `entries` - 1
@@ -96,9 +108,72 @@ struct DaytimeRow {
     }
 };
 
+// Entries i of a 16-bit table.
+MP_AVX2 inline __m256i daytimeGather16(const uint16_t* table, __m256i i)
+{
+    return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(table), i, 2),
+                            _mm256_set1_epi32(0xFFFF));
+}
+
+// The relit channels of eight pixels. Toned and light values lie in
+// 0..65535 and mask values in 0..32767, so with job.vectorSums the 32-bit
+// products and sums are those of daytimePixel (the luminance sum unsigned).
+MP_AVX2 inline void daytimePixels8(const DaytimeJob& job, const uint16_t* s, __m256i out[3])
+{
+    const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
+    const __m256i source[3] = {p.r, p.g, p.b};
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    __m256i toned[3];
+    __m256i lit[3];
+    __m256i sum = _mm256_setzero_si256();
+#pragma GCC unroll 3
+    for (int c = 0; c < 3; ++c) {
+        const __m256i both =
+            _mm256_i32gather_epi32(reinterpret_cast<const int*>(g_daytimeToneLight[c]), source[c], 4);
+        toned[c] = _mm256_and_si256(both, low);
+        lit[c] = _mm256_srli_epi32(both, 16);
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(toned[c], _mm256_set1_epi32(job.weight[c])));
+    }
+    const __m256i luminance = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), low);
+    const __m256i u = daytimeGather16(g_daytimeMask16, luminance);
+    const __m256i v = _mm256_sub_epi32(_mm256_set1_epi32(32767), u);
+#pragma GCC unroll 3
+    for (int c = 0; c < 3; ++c)
+        out[c] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(u, lit[c]), _mm256_mullo_epi32(v, toned[c])), 15);
+}
+
+struct DaytimeVectorRow : DaytimeRow {
+    MP_AVX2 void vector16(int, const uint16_t* s, uint16_t* d) const
+    {
+        __m256i first[3], second[3];
+        daytimePixels8(job, s, first);
+        daytimePixels8(job, s + 24, second);
+        mp_avx2::storePixels16(d, first, second);
+    }
+    MP_AVX2 void vector8(int, const uint16_t* s, uint16_t* d) const
+    {
+        __m256i out[3];
+        daytimePixels8(job, s, out);
+        mp_avx2::storePixels8(d, out[0], out[1], out[2]);
+    }
+    MP_AVX2 void effect8(int, const uint16_t* s, __m256 out[3]) const
+    {
+        __m256i relit[3];
+        daytimePixels8(job, s, relit);
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c)
+            out[c] = _mm256_mul_ps(_mm256_cvtepi32_ps(relit[c]), _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT));
+    }
+};
+
 struct DaytimeRows {
     const DaytimeJob& job;
     DaytimeRow at(int y) const { return DaytimeRow{job, job.source + (int64_t)y * job.width * 3}; }
+};
+
+struct DaytimeVectorRows {
+    const DaytimeJob& job;
+    DaytimeVectorRow at(int y) const { return DaytimeVectorRow{{job, job.source + (int64_t)y * job.width * 3}}; }
 };
 
 }  // namespace
@@ -114,17 +189,40 @@ void MP_DaytimeTableWorker(TaskFuncParams task)
         MP_SharedIntTables[0][j] = (int32_t)(std::clamp(m, 0.0f, 1.0f) * 32767.0f);
         MP_SharedIntTables[1][j] = (int32_t)(std::pow(v, job.lightExponent) * 65535.0f);
         MP_SharedFloatTable1[j] = std::pow(v, job.toneExponent) * 65535.0f;
+        g_daytimeMask16[j] = (uint16_t)MP_SharedIntTables[0][j];
+    }
+}
+
+// The vector form's tone and light pairs, from the finished shared tables.
+void MP_DaytimeToneLightWorker(TaskFuncParams task)
+{
+    const DaytimeJob& job = MP_JobOf<DaytimeJob>(task);
+    for (int j = task.rowBegin; j < task.rowEnd; ++j) {
+        const int toned = (int)MP_SharedFloatTable1[j];
+        for (int c = 0; c < 3; ++c) {
+            const int64_t v = ((int64_t)toned * (job.mean16 - job.gain16[c] + 16384)) >> 14;
+            const int32_t light = MP_SharedIntTables[1][std::clamp<int64_t>(v, 0, 65535)];
+            g_daytimeToneLight[c][j] = (uint32_t)toned | (uint32_t)light << 16;
+        }
     }
 }
 
 void MP_DaytimeWorker(TaskFuncParams task)
 {
-    MP_PlainRows(task, DaytimeRows{MP_JobOf<DaytimeJob>(task)});
+    const DaytimeJob& job = MP_JobOf<DaytimeJob>(task);
+    if (job.vectorSums)
+        MP_PlainRows(task, DaytimeVectorRows{job});
+    else
+        MP_PlainRows(task, DaytimeRows{job});
 }
 
 void MP_DaytimeMaskedWorker(TaskFuncParams task)
 {
-    MP_MaskedRows(task, DaytimeRows{MP_JobOf<DaytimeJob>(task)});
+    const DaytimeJob& job = MP_JobOf<DaytimeJob>(task);
+    if (job.vectorSums)
+        MP_MaskedRows(task, DaytimeVectorRows{job});
+    else
+        MP_MaskedRows(task, DaytimeRows{job});
 }
 
 int MP_calcPixelDaytime(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -159,11 +257,15 @@ int MP_calcPixelDaytime(int width, int height, unsigned short* source, unsigned 
     job.weight[0] = (int)(params->lumr * 16384.0f);
     job.weight[1] = (int)(params->lumg * 16384.0f);
     job.weight[2] = (int)(params->lumb * 16384.0f);
+    job.vectorSums = job.weight[0] >= 0 && job.weight[1] >= 0 && job.weight[2] >= 0 &&
+                     (int64_t)job.weight[0] + job.weight[1] + job.weight[2] <= 65536;
     for (int j = 0; j < 6; ++j) {
         job.maskX[j] = params->p[1][2 * j];
         job.maskY[j] = params->p[1][2 * j + 1];
     }
     MP_RunTablePass(MP_DaytimeTableWorker, &job, params, MP_UI_GetIdealThreadCount());
+    if (job.vectorSums && MP_OperatorVectorPath())
+        MP_RunTablePass(MP_DaytimeToneLightWorker, &job, params, MP_UI_GetIdealThreadCount());
     MP_RunEffectRounds(job.masked ? MP_DaytimeMaskedWorker : MP_DaytimeWorker, &job, params);
     return MP_SUCCESS;
 }

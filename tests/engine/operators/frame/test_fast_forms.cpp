@@ -33,6 +33,7 @@
 #include "engine/operators/gradation/relief_lighting.h"
 #include "engine/operators/gradation/window_operators.h"
 #include "engine/operators/shared/operator_tables.h"
+#include "engine/operators/styles/style_operators.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
 #include "engine/operators/sharpen/highlight_operators.h"
 #include "engine/operators/sharpen/luminance_stretch_sharpen.h"
@@ -440,6 +441,16 @@ const FastFormCase kFastFormCases[] = {
          p->p[0][0] = 0.4f;
          p->p[1][0] = 0.3f;
          p->p[2][0] = 0.6f;
+     }},
+    {"Daytime", MP_calcPixelDaytime, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 7.5f / 24.0f;
+         curve(p, 1, kRamp);
+     }},
+    {"Daytime at night", MP_calcPixelDaytime, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 1.0f / 24.0f;
+         curve(p, 1, kRamp);
      }},
 };
 
