@@ -49,9 +49,9 @@ MP_AVX2 inline __m256i unitIndex(__m256 v)
 }
 
 // table[index] of eight lanes by eight plain loads, the same values as a
-// gather. A worker that reads many tables a pixel (the average denoise reads
-// nine) runs faster on these than on gathers on the AMD processors measured;
-// one that reads one or two tables between much arithmetic does not gain.
+// gather. On the AMD processors measured the average denoise (nine reads a
+// pixel) and the gradation rows run faster on these, highlight recover on
+// gathers; measure both.
 MP_AVX2 inline __m256 readTable8(const float* table, __m256i index)
 {
     const __m128i low = _mm256_castsi256_si128(index);
