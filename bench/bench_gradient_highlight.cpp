@@ -145,17 +145,17 @@ void BM_OpenCVUnsharpHD(benchmark::State& state)
         cv::addWeighted(src, 1.5, blurred, -0.5, 0, out);
     }
 }
-BENCHMARK(BM_OpenCVBlurAtMapRadius4K)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenCVUnsharpHD)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCVBlurAtMapRadius4K)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_OpenCVUnsharpHD)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 #endif
 
 }  // namespace
 
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HighlightRecover4K)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HighlightProtectPass4K)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GradientSharpenHD)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GradientHDSharpenHD)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LocalContrastOfGradientHDSharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_HighlightRecover4K)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_HighlightProtectPass4K)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_GradientSharpenHD)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_GradientHDSharpenHD)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LocalContrastOfGradientHDSharpen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

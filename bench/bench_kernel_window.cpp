@@ -181,7 +181,7 @@ void BM_NeonLight(benchmark::State& state)
     runWindow(state, "MP_calcPixelNeonLight", MP_calcPixelNeonLight, kNeonGlowSize);
     state.counters["glow_radius"] = MP_NeonLightGlowRadius(benchframe::kWidth, benchframe::kHeight, kNeonGlowSize);
 }
-BENCHMARK(BM_NeonLight)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NeonLight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 #ifdef QUORVEL_HAVE_OPENCV
 // OpenCV's bilateral filter with about as many samples a pixel as the
@@ -227,7 +227,7 @@ void BM_OpenCV_Blur_NeonGlowRadius(benchmark::State& state)
     }
     state.counters["glow_radius"] = R;
 }
-BENCHMARK(BM_OpenCV_Blur_NeonGlowRadius)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCV_Blur_NeonGlowRadius)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 #endif
 
 }  // namespace

@@ -59,13 +59,13 @@ void BM_Sharpen_Preview(benchmark::State& state)
 {
     runFrame(state, MP_calcPixelSharpen, 0.4f);
 }
-BENCHMARK(BM_Sharpen_Preview)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sharpen_Preview)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_MinMax_Half(benchmark::State& state)
 {
     runFrame(state, MP_calcPixelDeNoiseMinMax, 0.5f);
 }
-BENCHMARK(BM_MinMax_Half)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MinMax_Half)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 #ifdef QUORVEL_HAVE_OPENCV
 void BM_OpenCV_GaussianBlur3x3(benchmark::State& state)
@@ -79,7 +79,7 @@ void BM_OpenCV_GaussianBlur3x3(benchmark::State& state)
         benchmark::DoNotOptimize(out.data);
     }
 }
-BENCHMARK(BM_OpenCV_GaussianBlur3x3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCV_GaussianBlur3x3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 #endif
 
 }  // namespace

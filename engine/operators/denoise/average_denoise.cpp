@@ -91,7 +91,7 @@ struct AverageRow {
     {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x + col));
         const __m256i i = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(N, v)), _mm256_set1_epi32(0xFFFF));
-        return _mm256_i32gather_ps(MP_PowerLUT, i, 4);
+        return mp_avx2::readTable8(MP_PowerLUT, i);
     }
 
     MP_AVX2 static __m256 mixed(const int32_t* sum, int x, __m256 v, __m256 a, __m256 k)
@@ -124,7 +124,7 @@ struct AverageRow {
         Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, 0));
         Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, 1));
         const __m256 a = _mm256_mul_ps(Wd, _mm256_set1_ps(0.11111111f));
-        const __m256 k = _mm256_i32gather_ps(MP_CurveLUT, _mm256_and_si256(N, _mm256_set1_epi32(0xFFFF)), 4);
+        const __m256 k = mp_avx2::readTable8(MP_CurveLUT, _mm256_and_si256(N, _mm256_set1_epi32(0xFFFF)));
         out[0] = mixed(sums[0], x, cr, a, k);
         out[1] = mixed(sums[1], x, cg, a, k);
         out[2] = mixed(sums[2], x, cb, a, k);

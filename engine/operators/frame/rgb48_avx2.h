@@ -48,6 +48,20 @@ MP_AVX2 inline __m256i unitIndex(__m256 v)
     return _mm256_cvttps_epi32(x);
 }
 
+// table[index] of eight lanes by eight plain loads, the same values as a
+// gather. On the AMD processors measured the average denoise (nine reads a
+// pixel) and the gradation rows run faster on these, highlight recover on
+// gathers; measure both.
+MP_AVX2 inline __m256 readTable8(const float* table, __m256i index)
+{
+    const __m128i low = _mm256_castsi256_si128(index);
+    const __m128i high = _mm256_extracti128_si256(index, 1);
+    const uint64_t a = (uint64_t)_mm_cvtsi128_si64(low), b = (uint64_t)_mm_extract_epi64(low, 1);
+    const uint64_t c = (uint64_t)_mm_cvtsi128_si64(high), d = (uint64_t)_mm_extract_epi64(high, 1);
+    return _mm256_setr_ps(table[(int32_t)a], table[(int32_t)(a >> 32)], table[(int32_t)b], table[(int32_t)(b >> 32)],
+                          table[(int32_t)c], table[(int32_t)(c >> 32)], table[(int32_t)d], table[(int32_t)(d >> 32)]);
+}
+
 // Table read at unitIndex(v).
 MP_AVX2 inline __m256 lookupUnit(const float* table, __m256 v)
 {

@@ -137,7 +137,7 @@ struct FixedWeightRow {
             const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wr, _mm256_cvtepi32_ps(X.r)),
                                                            _mm256_mul_ps(wg, _mm256_cvtepi32_ps(X.g))),
                                              _mm256_mul_ps(wb, _mm256_cvtepi32_ps(X.b)));
-            const __m256 gain = _mm256_i32gather_ps(gains, index(sum), 4);
+            const __m256 gain = mp_avx2::readTable8(gains, index(sum));
             mp_avx2::storePixels8(d, product(gain, X.r), product(gain, X.g), product(gain, X.b));
         } else {
             const __m256 cr = mp_avx2::channelToFloat(X.r), cg = mp_avx2::channelToFloat(X.g),
@@ -146,12 +146,12 @@ struct FixedWeightRow {
                                            _mm256_mul_ps(wb, cb));
             const __m256i i = index(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f)));
             if constexpr (Plain == MP_GradationPlain::FloatLuminance) {
-                const __m256 gain = _mm256_i32gather_ps(gains, i, 4);
+                const __m256 gain = mp_avx2::readTable8(gains, i);
                 mp_avx2::storePixels8(d, unitProduct(gain, cr), unitProduct(gain, cg), unitProduct(gain, cb));
             } else {
-                const __m256 gr = _mm256_i32gather_ps(gains, i, 4);
-                const __m256 gg = _mm256_i32gather_ps(gains + MP_GRADATION_TABLE_SIZE, i, 4);
-                const __m256 gb = _mm256_i32gather_ps(gains + 2 * MP_GRADATION_TABLE_SIZE, i, 4);
+                const __m256 gr = mp_avx2::readTable8(gains, i);
+                const __m256 gg = mp_avx2::readTable8(gains + MP_GRADATION_TABLE_SIZE, i);
+                const __m256 gb = mp_avx2::readTable8(gains + 2 * MP_GRADATION_TABLE_SIZE, i);
                 mp_avx2::storePixels8(d, product(gr, X.r), product(gg, X.g), product(gb, X.b));
             }
         }
