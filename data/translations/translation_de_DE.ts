@@ -3027,7 +3027,7 @@ Bericht: %9</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation>HDR Voreinstellung:</translation>
+        <translation>HDR-Stil:</translation>
     </message>
     <message>
         <source>PP Voreinstellung Quorvel:</source>

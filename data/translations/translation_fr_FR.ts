@@ -3027,7 +3027,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation>Préréglage HDR :</translation>
+        <translation>Style HDR :</translation>
     </message>
     <message>
         <source>PP Voreinstellung Quorvel:</source>

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTranslator>
 
 class BatchWindowTest : public MainWindowTest
 {
@@ -243,6 +244,15 @@ TEST_F(BatchWindowTest, DISABLED_Screenshots)
 {
     const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");
     ASSERT_FALSE(folder.isEmpty());
+    // The texts the program shows: the German translation of the keys.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QString(QUORVEL_PROGRAM_DIR) + "/translations/translation_de_DE.qm"));
+    QCoreApplication::installTranslator(&german);
+    {
+        testsupport::ContinueClicker clicker;
+        Construct();
+    }
+    batch = Window()->m_pBatchWindow;
     Window()->setGeometry(0, 0, 1600, 1000);
     for (bool browser : {false, true}) {
         Open(browser, false);
@@ -251,4 +261,5 @@ TEST_F(BatchWindowTest, DISABLED_Screenshots)
         EXPECT_TRUE(batch->grab().save(folder + (browser ? "/batch_browser.png" : "/batch_batch.png")));
         batch->close();
     }
+    QCoreApplication::removeTranslator(&german);
 }
