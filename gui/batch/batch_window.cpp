@@ -151,16 +151,23 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     topRow->addWidget(m_pSourceGroupBox);
     topRow->addWidget(m_pOutputGroupBox);
 
-    auto* source = new QVBoxLayout(m_pSourceGroupBox);
-    source->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A column of rows, and its first row: a folder with its "..." button.
+    auto folderColumn = [&](QGroupBox* group, const QString& caption, const char* labelName, GUI::CLineEdit** edit,
+                            const char* editName, QPushButton** button, const char* buttonName, const char* tip) {
+        auto* column = new QVBoxLayout(group);
+        column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QHBoxLayout* first = batchRow(column);
+        first->addWidget(batchRowLabel(group, caption, labelName));
+        *edit = lineEdit(group, editName);
+        first->addWidget(*edit);
+        *button = pushButton(group, tr("..."), buttonName, 64, editHeight, tip);
+        first->addWidget(*button);
+        return column;
+    };
+    QVBoxLayout* source =
+        folderColumn(m_pSourceGroupBox, tr("Quellordner:"), "m_pSourceLabel", &m_pSourceLineEdit, "m_pSourceLineEdit",
+                     &m_pSourceButton, "m_pSourceButton", QT_TR_NOOP("Tooltip Quellpfad auswählen"));
     QHBoxLayout* row = batchRow(source);
-    row->addWidget(batchRowLabel(m_pSourceGroupBox, tr("Quellordner:"), "m_pSourceLabel"));
-    m_pSourceLineEdit = lineEdit(m_pSourceGroupBox, "m_pSourceLineEdit");
-    row->addWidget(m_pSourceLineEdit);
-    m_pSourceButton = pushButton(m_pSourceGroupBox, tr("..."), "m_pSourceButton", 64, editHeight,
-                                 QT_TR_NOOP("Tooltip Quellpfad auswählen"));
-    row->addWidget(m_pSourceButton);
-    row = batchRow(source);
     row->addWidget(batchRowLabel(m_pSourceGroupBox, tr("Zuordnung:"), "m_pMatchModeLabel"));
     m_pMatchModeComboBox = comboBox(m_pSourceGroupBox, "m_pMatchModeComboBox", 200, QT_TR_NOOP("Zuordnungsverfahren wählen"));
     m_pMatchModeComboBox->addItem(tr("Automatische Zuordnung"), 0);
@@ -173,15 +180,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
         checkBox(m_pSourceGroupBox, QT_TR_NOOP("Unterverzeichnisse einbeziehen"), "m_pRecursiveCheckBox", QT_TR_NOOP("Checkbox rekursiv"));
     row->addWidget(m_pRecursiveCheckBox);
 
-    auto* output = new QVBoxLayout(m_pOutputGroupBox);
-    output->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    row = batchRow(output);
-    row->addWidget(batchRowLabel(m_pOutputGroupBox, tr("Zielordner:"), "m_pTargetLabel"));
-    m_pTargetLineEdit = lineEdit(m_pOutputGroupBox, "m_pTargetLineEdit");
-    row->addWidget(m_pTargetLineEdit);
-    m_pTargetButton = pushButton(m_pOutputGroupBox, tr("..."), "m_pTargetButton", 64, editHeight,
-                                 QT_TR_NOOP("Tooltip Ausgabepfad auswählen"));
-    row->addWidget(m_pTargetButton);
+    QVBoxLayout* output =
+        folderColumn(m_pOutputGroupBox, tr("Zielordner:"), "m_pTargetLabel", &m_pTargetLineEdit, "m_pTargetLineEdit",
+                     &m_pTargetButton, "m_pTargetButton", QT_TR_NOOP("Tooltip Ausgabepfad auswählen"));
     row = batchRow(output);
     m_pFormatLabel = batchRowLabel(m_pOutputGroupBox, tr("Zielformat:"), "m_pFormatLabel");
     row->addWidget(m_pFormatLabel);

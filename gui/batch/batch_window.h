@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+
 class HDRBatchExposureWidget;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
@@ -143,8 +145,9 @@ public:
     int32_t m_iSavedDebugOutput = 0;
     int32_t m_iSavedStructureTyp = 0;
     int32_t m_iSavedTonemappingMultipleMode = 0;
-    // Set by a stop request; the processing checks it before each series.
-    bool m_bStopRequested = false;
+    // Set by a stop request; the processing thread checks it before each
+    // series, hence atomic.
+    std::atomic<bool> m_bStopRequested{false};
     bool m_bStartPending = false;
     // The info dock's kept help text while the RAW import dialog is open.
     QString m_strKeptHelpText;

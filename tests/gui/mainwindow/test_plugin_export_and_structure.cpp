@@ -5,6 +5,7 @@
 // per-type memory and the record it hands to the presets' chains.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/stand_in_program.h"
 
 #include "engine/settings.h"
 #include "engine/superresolution/sr_state.h"
@@ -22,30 +23,13 @@
 #include "video/movie_handling.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
-#include <QThread>
 
 #include <FreeImage.h>
 
 #include <vector>
-
-namespace {
-
-void writePluginFile(const QString& path, const QByteArray& content, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-    file.close();
-    if (executable)
-        file.setPermissions(file.permissions() | QFile::ExeOwner);
-}
-
-}  // namespace
 
 class PluginExportTest : public MainWindowTest
 {
@@ -99,25 +83,12 @@ protected:
         return shown;
     }
 
-    // A stand-in editor that writes its argument count and arguments.
-    QString StandInEditor()
+    // A stand-in editor that records its arguments.
+    QString StandInEditor() const
     {
         const QString program = Path("programs/host");
-        writePluginFile(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n", true);
+        testsupport::WriteArgumentRecorder(program);
         return program;
-    }
-
-    QStringList RecordedArguments(const QString& program) const
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFileInfo::exists(program + ".args") && timer.elapsed() < 5000)
-            QThread::msleep(10);
-        QThread::msleep(20);
-        QFile file(program + ".args");
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
     QString CapturedRun(const std::function<void()>& run) const
@@ -166,7 +137,7 @@ TEST_F(PluginExportTest, ExportHandsTheSavedFileToTheHostsEditorSlot)
 
     Window()->m_pPostProcessingDockWidget->m_pExportPSButton->click();
     EXPECT_EQ(options->m_iExternalEditorIndex, 1);
-    const QStringList arguments = RecordedArguments(host);
+    const QStringList arguments = testsupport::RecordedArguments(host);
     ASSERT_EQ(arguments.size(), 2) << arguments.join('|').toStdString();
     EXPECT_EQ(arguments[0], "1");
     EXPECT_TRUE(arguments[1].endsWith(".tif")) << arguments[1].toStdString();
@@ -175,7 +146,7 @@ TEST_F(PluginExportTest, ExportHandsTheSavedFileToTheHostsEditorSlot)
 
 TEST_F(PluginExportTest, FilterExportWritesTheInterchangeFileAndClosesUnasked)
 {
-    writePluginFile(Path("src/a.png"), QByteArray());
+    QDir().mkpath(Path("src"));
     {
         FIBITMAP* bitmap = FreeImage_Allocate(64, 48, 24);
         ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(Path("src/a.png")).constData()));
@@ -186,7 +157,7 @@ TEST_F(PluginExportTest, FilterExportWritesTheInterchangeFileAndClosesUnasked)
                         "<ImportPath>" + Path("src") + "</ImportPath><ExportPath>" + Path("out") +
                         "</ExportPath><PluginType>FILTER</PluginType><ExportImage>result.tif</ExportImage>"
                         "<SourcePath></SourcePath><Image0000>a.png</Image0000></Lif>";
-    writePluginFile(Path("in.lif"), xml.toUtf8());
+    testsupport::WriteTestFile(Path("in.lif"), xml.toUtf8());
     Start(Path("in.lif"));
     ASSERT_TRUE(Window()->IsFilterPluginMode());
     EXPECT_EQ(Shown(true), std::vector<bool>({false, true, false, true}));

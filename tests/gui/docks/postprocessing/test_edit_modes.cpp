@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, TonemappingHeightTest,
                          testing::Values(STonemappingHeightCase{1920, 3, 70}, STonemappingHeightCase{1920, 10, 178},
                                          STonemappingHeightCase{2560, 5, 113}, STonemappingHeightCase{3840, 3, 110}));
 
-TEST_F(EditModesTest, ExportAreaFollowsHostAndPluginTypeExactly)
+// Which host shows which button: the main window's tests, for both docks.
+TEST_F(EditModesTest, ExportAreaIsBuiltHidden)
 {
     build(1920);
     QPushButton* const lr = dock->m_pExportLRButton;
@@ -154,26 +155,6 @@ TEST_F(EditModesTest, ExportAreaFollowsHostAndPluginTypeExactly)
     EXPECT_TRUE(ps->isFlat());
     EXPECT_EQ(ps->maximumHeight(), 46);
     EXPECT_EQ(cancel->maximumHeight(), 36);
-
-    struct SCase {
-        const char* application;
-        const char* type;
-        bool lr, ps, pse, cancel;
-    };
-    const SCase cases[] = {
-        {"Photoshop", "FILTER", false, true, false, true},
-        {"Lightroom", "x", true, false, false, false},
-        {"photoshop", "FILTER", false, false, false, true},
-        {"Photoshop Elements", "filter", false, false, true, false},
-        {"none", "", false, false, false, false},
-    };
-    for (const SCase& c : cases) {
-        dock->SetImportApplication(c.application, c.type);
-        EXPECT_EQ(!lr->isHidden(), c.lr) << c.application;
-        EXPECT_EQ(!ps->isHidden(), c.ps) << c.application;
-        EXPECT_EQ(!pse->isHidden(), c.pse) << c.application;
-        EXPECT_EQ(!cancel->isHidden(), c.cancel) << c.application << " " << c.type;
-    }
 }
 
 }  // namespace
