@@ -7,10 +7,13 @@
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/widgets/collapsible.h"
+#include "postprocessing/post_processing.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -140,6 +143,26 @@ TEST_P(TonemappingHeightTest, ListHeightByScreenClass)
 INSTANTIATE_TEST_SUITE_P(Screens, TonemappingHeightTest,
                          testing::Values(STonemappingHeightCase{1920, 3, 70}, STonemappingHeightCase{1920, 10, 178},
                                          STonemappingHeightCase{2560, 5, 113}, STonemappingHeightCase{3840, 3, 110}));
+
+TEST_F(EditModesTest, PanoramaAndRadiusForceTheChain)
+{
+    build(1920);
+    CPostProcessing chain;
+    dock->SetCurrentPostProcessing(&chain);
+    QSignalSpy updates(dock.get(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    // Without a document only the mode and the forced update.
+    dock->m_pPanoramaModeCheckBox->click();
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(chain.m_bChanged);
+    EXPECT_TRUE(chain.m_bForceUpdate);
+    dock->m_pRadiusDisplayButton->click();
+    EXPECT_EQ(updates.count(), 2);
+    dock->m_pPanoramaModeCheckBox->click();
+    dock->m_pRadiusDisplayButton->click();
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    dock->SetCurrentPostProcessing(nullptr);
+}
 
 // Which host shows which button: the main window's tests, for both docks.
 TEST_F(EditModesTest, ExportAreaIsBuiltHidden)
