@@ -2990,6 +2990,281 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>Open EXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-Bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-Bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>Jpeg 16-Bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Quelldaten</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Quellordner:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Zuordnung:</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatische Zuordnung</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Zielformat:</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>HDR-Stil:</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Quorvel:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>1-Bild-Reihen entfernen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Bilddaten-Browser</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Die Stapelverarbeitung sortiert jetzt die Quelldateien auf der Festplatte um, statt Ergebnisse zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext quorvel</source>
+        <translation>&lt;h3&gt;Bilddaten-Browser&lt;/h3&gt;&lt;p&gt;Wählen Sie einen Ordner: seine Bilder erscheinen als Reihen. Öffnen Sie eine Reihe, um sie zu bearbeiten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext quorvel</source>
+        <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Wählen Sie Quell- und Zielordner, eine Voreinstellung und ein Format; jede aktive Reihe wird berechnet und im Zielordner gespeichert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Bitte gültigen Quell- und Zielordner wählen...</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellordner auswählen</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Ordner mit den Bildern wählen</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Wie Bilder zu Reihen zusammengefasst werden</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Auch die Bilder aller Unterordner einlesen</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Ordner für die Ergebnisse wählen</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Dateiformat der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien auf Festplatte umsortieren</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Benennt die Quelldateien nach der Namensmaske um, statt Ergebnisse zu berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Neuer Dateiname: # steht für eine Ziffer der Nummer</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Standardmaske einsetzen</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Originaldateien löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Die Quelldateien nach dem Umsortieren löschen</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Jede Reihe in einen eigenen Unterordner legen</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Voreinstellung der Belichtungsverschmelzung für alle Reihen</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Look, mit dem jede Reihe fertiggestellt wird</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panorama-Modus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, damit Effekte über den linken und rechten Rand nahtlos bleiben.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatische Bildoptimierung</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Jedes Ergebnis automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Die gefundenen Reihen; nur aktive Reihen werden berechnet</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Alle Reihen aktivieren</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Alle Reihen deaktivieren</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Reihen aus nur einem Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Alle Einstellungen des Fensters zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fenster schließen, ohne zu berechnen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Alle aktiven Reihen berechnen und speichern</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Browser schließen</translation>
+    </message>
+</context>
+<context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>GPS auf Google Maps öffnen</source>
@@ -6499,6 +6774,214 @@ Bericht: %9</translation>
     <message>
         <source>Animation als Video speichern</source>
         <translation>Animation als Video speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Bild fertigstellen: Vergrößerung und Looks</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Alle Effekte einzeln bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Lightroom übergeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Photoshop übergeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Photoshop Elements übergeben</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Bearbeitung ohne Ergebnis beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organisch</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blauer Himmel</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>Wolken/Nebel</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Altstadt</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>Holz/Steine</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>Beton/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>Wasser/Himmel</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>Wolken/Gischt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>Blüten</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Wald</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>grünes Laub</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>Herbstlaub</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>Himmel/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Wüste</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>Sand/Steine</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Schneeberge</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>Schnee/Wolken</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>mittlere Schärfe</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>geringe Schärfe</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>kräftige Farbe</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normale Farbe</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>geringe Farbe</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Struktur-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Stärke der Struktur je Bildbereich der gewählten Szene</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Keine Szene</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Alle Bereiche auf 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Erkannte Bereiche anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Alle Bereiche auf 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Struktur in diesem Bereich</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Übergänge zwischen den Bereichen glätten</translation>
     </message>
 </context>
 <context>

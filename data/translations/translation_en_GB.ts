@@ -2990,6 +2990,281 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatic grouping</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>HDR preset:</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Quorvel:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activate all</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Deactivate all</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Remove single images</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Image browser</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch processing now re-sorts the source files on disk instead of computing results.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext quorvel</source>
+        <translation>&lt;h3&gt;Image browser&lt;/h3&gt;&lt;p&gt;Choose a folder: its images appear as series. Open a series to edit it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext quorvel</source>
+        <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose a source and a target folder, a preset and a format; every active series is computed and saved in the target folder.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose a valid source and target folder...</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose the target folder</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Stopping</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the folder holding the images</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>How images are grouped into series</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Also read the images of every subfolder</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the folder for the results</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>File format of the results</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Re-sort files on disk</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Renames the source files by the name mask instead of computing results</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>New file name: # stands for one digit of the number</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Use the default mask</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Delete the original files</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Delete the source files after re-sorting</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>One subfolder per series</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Put each series in a subfolder of its own</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Fusion preset for every series</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Look every series is finished with</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360° panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treats the image as a 360° panorama so that effects stay seamless across the left and right edges.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Automatic image optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimise every result automatically</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>The series found; only active series are computed</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Activate every series</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Deactivate every series</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Remove series of a single image</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset every setting of the window</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Close the window without computing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Compute and save every active series</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Close the browser</translation>
+    </message>
+</context>
+<context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>GPS auf Google Maps öffnen</source>
@@ -6499,6 +6774,214 @@ Report: %9</translation>
     <message>
         <source>Animation als Video speichern</source>
         <translation>Save animation as video</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finish the picture: enlargement and looks</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Edit every effect on its own</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish editing and hand the result to Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish editing and hand the result to Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish editing and hand the result to Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel editing without handing over a result</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organic</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blue sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>clouds/fog</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Old town</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>sky</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>wood/stone</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>concrete/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Beach</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>water/sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>clouds/spray</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Flowers</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>blossoms</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Forest</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>green leaves</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>autumn leaves</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>sky/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Desert</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sand/stone</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Snowy mountains</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>snow/clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>high sharpness</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>medium sharpness</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>low sharpness</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>strong colour</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normal colour</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>weak colour</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Structure assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Structure strength per image area of the chosen scene</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>No scene</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Every area to 0%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Show the areas found</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Every area to 100%</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Structure in this area</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Smooth the transitions between areas</translation>
     </message>
 </context>
 <context>

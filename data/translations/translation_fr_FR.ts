@@ -2990,6 +2990,281 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Float Map 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Regroupement :</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Regroupement automatique</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>Style HDR :</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Quorvel:</source>
+        <translation>Look :</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Retirer les images seules</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Navigateur d&apos;images</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le traitement par lots trie désormais les fichiers source sur le disque au lieu de calculer des résultats.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext quorvel</source>
+        <translation>&lt;h3&gt;Navigateur d&apos;images&lt;/h3&gt;&lt;p&gt;Choisissez un dossier : ses images apparaissent en séries. Ouvrez une série pour la modifier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext quorvel</source>
+        <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez un dossier source et un dossier cible, un préréglage et un format ; chaque série active est calculée et enregistrée dans le dossier cible.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Arrêt en cours</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier contenant les images</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Comment les images sont regroupées en séries</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Lire aussi les images de tous les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier des résultats</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Format de fichier des résultats</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Renomme les fichiers source selon le masque au lieu de calculer des résultats</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Nouveau nom de fichier : # représente un chiffre du numéro</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Utiliser le masque par défaut</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les fichiers originaux</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Supprimer les fichiers source après le tri</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Un sous-dossier par série</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Placer chaque série dans son propre sous-dossier</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Préréglage de fusion pour toutes les séries</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Look appliqué à chaque série</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traite l&apos;image comme un panorama à 360° pour que les effets restent continus entre les bords gauche et droit.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Optimisation automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimiser chaque résultat automatiquement</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Les séries trouvées ; seules les séries actives sont calculées</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Activer toutes les séries</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Désactiver toutes les séries</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Retirer les séries d&apos;une seule image</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Réinitialiser tous les réglages de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fermer la fenêtre sans calculer</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Calculer et enregistrer toutes les séries actives</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+</context>
+<context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>GPS auf Google Maps öffnen</source>
@@ -6499,6 +6774,214 @@ Rapport : %9</translation>
     <message>
         <source>Animation als Video speichern</source>
         <translation>Enregistrer l&apos;animation en vidéo</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finaliser l&apos;image : agrandissement et looks</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Modifier chaque effet séparément</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et transmettre le résultat à Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et transmettre le résultat à Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et transmettre le résultat à Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler sans transmettre de résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organique</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>ciel bleu</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>nuages/brouillard</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>autre</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Vieille ville</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>ciel</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>bois/pierre</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>béton/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sable</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>eau/ciel</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>nuages/embruns</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>fleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Forêt</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>feuillage vert</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>feuillage d&apos;automne</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>ciel/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Désert</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sable/pierre</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Montagnes enneigées</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>neige/nuages</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>netteté élevée</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>netteté moyenne</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>faible netteté</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>couleur intense</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>couleur normale</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>couleur faible</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Assistant de structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Intensité de la structure par zone de la scène choisie</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Aucune scène</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Toutes les zones à 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Afficher les zones détectées</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Toutes les zones à 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Structure dans cette zone</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Adoucir les transitions entre les zones</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,8 @@ public slots:
     void exposureSeriesBrowse();
     // The batch button of the zoom panel.
     void batchProcessing();
+    // The batch window writing the 32-bit fusion result of every series.
+    void batchProcessingHDR32();
     void saveResultImage();
     void saveResultImage(QString FilePath);
     // An empty path asks through the compare window and the file dialog;
@@ -874,6 +876,8 @@ private:
     // The batch window's result into the document: its prepared entries, else
     // its files, else an empty project.
     void LoadBatchResult();
+    // Runs the batch window in batch layout with or without 32-bit output.
+    void RunBatchProcessing(bool hdr32);
     // The batch information box shows on the first batch run of a program run.
     bool m_bBatchInfoPending = true;
     // The warning of the video-to-sequence command shows until it was accepted once.

@@ -4,6 +4,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "gui/batch/batch_window.h"
 #include "gui/batch/batch_windows.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"

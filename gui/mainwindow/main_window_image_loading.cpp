@@ -9,6 +9,7 @@
 #include "app/statistic.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
+#include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/mainwindow/last_dialog_path.h"
 #include "gui/mainwindow/last_file_filter.h"
@@ -198,9 +199,11 @@ FIBITMAP* HDRMainWindow::RotateByExifOrientation(FIBITMAP* bitmap) { return ::Ro
 
 void HDRMainWindow::SetImportApplication(QString application, QString pluginType)
 {
-    // The docks' return buttons and filter plug-in control follow once the
-    // docks have them; the plug-in type itself is kept by the load dispatcher.
-    Q_UNUSED(pluginType);
+    // The plug-in type itself is kept by the load dispatcher.
     m_strImportApplication = application;
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetImportApplication(application, pluginType);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetImportApplication(application, pluginType);
     MainWindowLog("Set ImportApplication: " + QString::fromLatin1(application.toLatin1()));
 }

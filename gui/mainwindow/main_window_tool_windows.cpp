@@ -7,7 +7,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
-#include "gui/batch/batch_windows.h"
+#include "gui/batch/batch_window.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exposure/exposure_dock.h"
 #include "gui/docks/presets/presets_dock.h"
@@ -37,10 +37,14 @@ void HDRMainWindow::LoadBatchResult()
     }
 }
 
-void HDRMainWindow::batchProcessing()
+void HDRMainWindow::batchProcessing() { RunBatchProcessing(false); }
+
+void HDRMainWindow::batchProcessingHDR32() { RunBatchProcessing(true); }
+
+void HDRMainWindow::RunBatchProcessing(bool hdr32)
 {
     if (MP_UI_GetDebugOutput())
-        printf("HDRMainWindow::batchProcessing()\n");
+        printf(hdr32 ? "HDRMainWindow::batchProcessingHDR32()\n" : "HDRMainWindow::batchProcessing()\n");
     if (RefuseInFilterPluginMode(eFPI_BATCH_PROCESSING))
         return;
     // Once a run, and only for a call that got past the refusal.
@@ -60,7 +64,7 @@ void HDRMainWindow::batchProcessing()
     if (m_pHDRStatistic)
         m_pHDRStatistic->Add("m_iBatchProcessingOpened", 1);
     m_pBatchWindow->SetBrowserMode(false);
-    m_pBatchWindow->SetHDR32Mode(false);
+    m_pBatchWindow->SetHDR32Mode(hdr32);
     m_pBatchWindow->exec();
     LoadBatchResult();
 }

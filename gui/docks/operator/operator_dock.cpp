@@ -357,13 +357,6 @@ void HDROperatorDockWidget::SetDynamicStyleSheets()
         m_pParameterPages->setStyleSheet(ExpandStyleTokens("QWidget { background-color: transparent; }"));
 }
 
-// Sending the result to a plug-in host is not built yet; the buttons only
-// show for the host that started the program.
-void HDROperatorDockWidget::exportLRButtonClicked() {}
-void HDROperatorDockWidget::exportPSButtonClicked() {}
-void HDROperatorDockWidget::exportPSEButtonClicked() {}
-void HDROperatorDockWidget::exportCancelButtonClicked() {}
-
 HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent) : QDialog(parent) {}
 
 HDRGradientWindow::HDRGradientWindow(QWidget* parent) : QDialog(parent) {}

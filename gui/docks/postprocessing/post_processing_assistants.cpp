@@ -23,38 +23,6 @@
 #include <algorithm>
 #include <cmath>
 
-void HDRPostProcessingDockWidget::InitializeEditingMode()
-{
-    const int height = MP_UI_GetScreenWidth() >= 3840 ? 32 : 24;
-    auto* row = new QHBoxLayout();
-    m_pInnerLayout->addLayout(row);
-    m_pFinishModeButton = new QPushButton(tr("Finalisieren"), this);
-    m_pExpertModeButton = new QPushButton(tr("Experte"), this);
-    for (QPushButton* button : {m_pFinishModeButton, m_pExpertModeButton}) {
-        button->setCheckable(true);
-        button->setFixedHeight(height);
-        row->addWidget(button);
-        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
-    }
-    m_pFinishModeButton->setChecked(true);
-    m_pExpertModeButton->hide();
-}
-
-void HDRPostProcessingDockWidget::InitializeExportArea()
-{
-    // Built hidden until the export assistant shows them.
-    auto* row = new QHBoxLayout();
-    m_pInnerLayout->addLayout(row);
-    m_pExportLRButton = new QPushButton(tr("Export -> Lightroom"), this);
-    m_pExportPSButton = new QPushButton(tr("Export -> Photoshop"), this);
-    m_pExportPSEButton = new QPushButton(tr("Export -> Photoshop Elements"), this);
-    m_pExportCancelButton = new QPushButton(tr("Abbrechen"), this);
-    for (QPushButton* button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton, m_pExportCancelButton}) {
-        row->addWidget(button);
-        button->hide();
-    }
-}
-
 namespace {
 
 QPushButton* hiddenCheckableButton(QWidget* parent)
@@ -131,37 +99,6 @@ void HDRPostProcessingDockWidget::UpdateTonemappingMultipleButtons()
     m_pTonemappingMultipleButtons[mode == 1 || mode == 2 ? mode : 0]->setChecked(true);
 }
 
-void HDRPostProcessingDockWidget::InitializeStructureDetection()
-{
-    for (QPushButton*& button : m_pStructureTypButtons)
-        button = hiddenCheckableButton(this);
-    m_pStructureSmoothSlider = hiddenPercentSlider(this, tr("Glättung"));
-    for (HDRSlider*& slider : m_pStructureValueSliders)
-        slider = hiddenPercentSlider(this, QString());
-    SetStructureTyp(0);
-    SetStructureValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
-}
-
-void HDRPostProcessingDockWidget::SetStructureTyp(int type)
-{
-    for (int button = 0; button < 11; ++button)
-        m_pStructureTypButtons[button]->setChecked(button == type);
-}
-
-void HDRPostProcessingDockWidget::SetStructureValues(float smooth, float value1, float value2, float value3,
-                                                     float value4)
-{
-    const std::pair<HDRSlider*, float> values[] = {{m_pStructureSmoothSlider, smooth},
-                                                   {m_pStructureValueSliders[0], value1},
-                                                   {m_pStructureValueSliders[1], value2},
-                                                   {m_pStructureValueSliders[2], value3},
-                                                   {m_pStructureValueSliders[3], value4}};
-    for (const auto& [slider, value] : values) {
-        const QSignalBlocker blocker(slider);
-        slider->setRelativeValue(value);
-    }
-}
-
 void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {
     m_pOptimizeOpacitySlider = new HDRSlider(this, tr("Deckkraft"), tr("-"), tr("+"), false);
@@ -212,50 +149,3 @@ void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked()
     if (m_pHost)
         m_pHost->SaveAnimationMovie(WebAnimQuality(), m_pWebAnimAuthorEdit->text(), m_pWebAnimTitleEdit->text());
 }
-
-void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
-{
-    if (m_pExpertModeButton->isChecked()) {
-        m_pTonemappingBox->hide();
-        m_pPostProcessBox->hide();
-        m_pZoomPanel->hide();
-        m_pChosenFilterGroupBox->show();
-        m_pEffectPages->setVisible(m_pStackList->count() > 0);
-    }
-    if (m_pFinishModeButton->isChecked()) {
-        m_pTonemappingBox->hide();
-        m_pPostProcessBox->hide();
-        m_pChosenFilterGroupBox->hide();
-        m_pEffectPages->hide();
-        m_pZoomPanel->show();
-    }
-}
-
-void HDRPostProcessingDockWidget::modeButtonClicked()
-{
-    const bool expert = sender() == m_pExpertModeButton;
-    m_pExpertModeButton->setChecked(expert);
-    m_pFinishModeButton->setChecked(!expert);
-    SetupDockWidgetByMode();
-}
-
-void HDRPostProcessingDockWidget::SetDynamicStyleSheets() { SetSRStyleSheets(); }
-
-void HDRPostProcessingDockWidget::panoramaModeClicked()
-{
-    MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
-}
-
-void HDRPostProcessingDockWidget::radiusDisplayClicked()
-{
-    MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
-}
-
-void HDRPostProcessingDockWidget::removeFilterButtonMargins()
-{
-    m_pFilterButtonLayout->setSpacing(0);
-    m_pFilterButtonLayout->setContentsMargins(0, 0, 0, 0);
-}
-
-// The tone-mapping list shows every tone-mapping effect.
-void HDRPostProcessingDockWidget::updateFilterTMList() {}

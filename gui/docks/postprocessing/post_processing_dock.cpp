@@ -5,8 +5,6 @@
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/docks/postprocessing/screen_step.h"
-#include "gui/mainwindow/main_window_instance.h"
-#include "gui/widgets/button_styles.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/text_helpers.h"
 
@@ -29,11 +27,12 @@ HDRPostProcessingDockWidget* g_pPostProcessingDockWidget = nullptr;
 
 namespace {
 
-// Height of one stack row in pixels for the screen class.
-double stackRowHeight()
+// Height of one stack row in pixels for the screen class; single precision,
+// so that 30 rows give 539 pixels on a normal screen.
+float stackRowHeight()
 {
     const int screenWidth = MP_UI_GetScreenWidth();
-    return 17.9 + (screenWidth >= 2560 ? 5 : 0) + (screenWidth >= 3840 ? 5 : 0);
+    return 17.9f + (screenWidth >= 2560 ? 5.0f : 0.0f) + (screenWidth >= 3840 ? 5.0f : 0.0f);
 }
 
 // Writes " <ms> ms - <name>" when the phase ends.
@@ -151,13 +150,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     updateFilterTMList();
     {
         CDockPhaseTimer phase("SetDynamicStyleSheets");
-        if (MainWindowInstance()) {
-            SetSRStyleSheets();
-            SetGreenButtonStyle(m_pExportLRButton);
-            SetGreenButtonStyle(m_pExportPSButton);
-            SetGreenButtonStyle(m_pExportPSEButton);
-            SetRedButtonStyle(m_pExportCancelButton);
-        }
+        SetDynamicStyleSheets();
     }
     {
         CDockPhaseTimer phase("ResetAllFilterButtons");
@@ -321,7 +314,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pStackList = new _QListWidget(this);
     groupLayout->addWidget(m_pStackList);
     m_iStackListMaxRows = 30;
-    m_pStackList->setFixedHeight(static_cast<int>(stackRowHeight() * m_iStackListMaxRows) + 2);
+    m_pStackList->setFixedHeight(static_cast<int>(stackRowHeight() * static_cast<float>(m_iStackListMaxRows)) + 2);
     m_pStackList->setFixedWidth(230 + step);
     m_pStackList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pStackList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -447,7 +440,7 @@ void HDRPostProcessingDockWidget::updateListHeader()
                                       QString(" (%1/%2)").arg(checked).arg(m_pStackList->count()));
     // The list grows with the chain, one row to spare, up to its maximum.
     const int rows = std::clamp(m_pStackList->count() + 1, 1, std::max(1, m_iStackListMaxRows));
-    m_pStackList->setFixedHeight(static_cast<int>(stackRowHeight() * rows) + 2);
+    m_pStackList->setFixedHeight(static_cast<int>(stackRowHeight() * static_cast<float>(rows)) + 2);
 }
 
 // ---------------------------------------------------------------------------

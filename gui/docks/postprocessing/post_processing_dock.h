@@ -317,6 +317,30 @@ public:
     // performance counter. Tests put their own here.
     std::function<double()> m_sweepMilliseconds;
 
+    // ---- Edit modes, export area and structure assistant: edit_modes_panel.cpp,
+    // export_area_panel.cpp, structure_panel.cpp ----
+    // The catalogue index of a stack row's effect; 0 when none has its id.
+    int EffectIndexOfRow(int row) const;
+    // Shows the export button of that host (exact names) and, for "FILTER",
+    // the cancel button; every call sets all four.
+    void SetImportApplication(const QString& application, const QString& pluginType);
+    // The highest type whose button is on; 0 when none is.
+    int GetStructureTyp() const;
+    // The groups the edit modes switch; each panel's builder sets its own, and
+    // a null one is left alone.
+    QWidget* m_pGreyConversionGroup = nullptr;
+    QWidget* m_pFilmTypGroup = nullptr;
+    QWidget* m_pLightEffectGroup = nullptr;
+    QWidget* m_pOptimizerGroup = nullptr;
+    QWidget* m_pStencilGroup = nullptr;
+    QGroupBox* m_pStructureGroupBox = nullptr;
+    QPushButton* m_pStructureShowDetectionButton = nullptr;
+    QPushButton* m_pStructureToZeroButton = nullptr;
+    QPushButton* m_pStructureToFullButton = nullptr;
+    QWidget* m_pStructureSeparators[2] = {};
+    // 0xRRGGBB of each category, set with the type.
+    uint32_t m_uiStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -356,6 +380,19 @@ public slots:
     // recomputing the chain live (skipping steps while it lags behind); the
     // real-time preview flag holds the user's input off meanwhile.
     void sliderButtonPressed();
+    // ---- Edit modes, export area and structure assistant ----
+    void finishModeButtonClicked();
+    void VideoSplitButtonClicked();
+    // Both hand the result to the host through the main window, which checks
+    // the host's name again; cancel ends the program without the save question.
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    void structureTypButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void structureSliderChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

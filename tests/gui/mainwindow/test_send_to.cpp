@@ -4,6 +4,7 @@
 // and the host's interchange file for the plug-in roads.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/stand_in_program.h"
 
 #include "app/statistic.h"
 #include "engine/settings.h"
@@ -32,17 +33,6 @@
 #include <vector>
 
 namespace {
-
-void writeSendToFile(const QString& path, const QByteArray& content, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-    file.close();
-    if (executable)
-        file.setPermissions(file.permissions() | QFile::ExeOwner);
-}
 
 void writeSendToPng(const QString& path)
 {
@@ -91,12 +81,12 @@ protected:
     {
         const QString folder = Path("programs");
         const QString program = folder + "/" + (programFile ? QString(programFile) : displayName);
-        writeSendToFile(Home() + "/KaltrinData/" + file,
+        testsupport::WriteTestFile(Home() + "/KaltrinData/" + file,
                   ("Application=" + program + "\nPath=" + folder + "\n" + keys + "=" + displayName +
                    "\nVersion_Family=" + QString::number(family) + "\nVersion_Version=" + QString::number(version) + "\n")
                       .toUtf8());
         if (programFile)
-            writeSendToFile(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n", true);
+            testsupport::WriteArgumentRecorder(program);
     }
 
     // Construct the window with a small picture to enlarge.
@@ -113,20 +103,7 @@ protected:
     }
 
     // What the stand-in program recorded, waiting for the detached start.
-    QStringList Arguments(const QString& program)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFileInfo::exists(program + ".args") && timer.elapsed() < 5000)
-            QThread::msleep(10);
-        QThread::msleep(20);
-        QFile file(program + ".args");
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-        QFile::remove(program + ".args");
-        return lines;
-    }
+    QStringList Arguments(const QString& program) { return testsupport::RecordedArguments(program); }
 
     QString Captured(const std::function<void()>& run)
     {
@@ -143,7 +120,7 @@ protected:
                             "<ImportPath>" + Path("src") + "</ImportPath><ExportPath>" + exportPath +
                             "</ExportPath><PluginType>" + pluginType + "</PluginType><ExportImage>" + exportImage +
                             "</ExportImage><SourcePath>" + sourcePath + "</SourcePath><Image0000>a.png</Image0000></Lif>";
-        writeSendToFile(Path("in.lif"), xml.toUtf8());
+        testsupport::WriteTestFile(Path("in.lif"), xml.toUtf8());
         return Path("in.lif");
     }
 
@@ -173,7 +150,7 @@ TEST_F(SendToTest, SiblingsAreListedByFamilyAndVersionWhenTheirProgramExists)
     Register("h.ini", "", 1, 1, ".exe");
     Register("i.ini", "Five", 1, 5, "Five");
     Register("j.ini", "Negative", -1, 1, "Negative");
-    writeSendToFile(UserFolder() + "selectedexternal.ini", "[General]\nSelected=Nobody\n");
+    testsupport::WriteTestFile(UserFolder() + "selectedexternal.ini", "[General]\nSelected=Nobody\n");
     const QString log = Start();
 
     const QStringList names{"Alpha", "Beta3", "Beta0", "Gamma"};
@@ -250,7 +227,7 @@ TEST_F(SendToTest, OriginalPathAddsPrefixSuffixAndAStampBesideAnExistingFile)
     Options()->m_pExportSuffixLineEdit->setText("S");
     Options()->m_pUseOriginalPathCheckBox->setChecked(true);
     const QString existing = Path("host/P_" + name + "_S.tif");
-    writeSendToFile(existing, "older");
+    testsupport::WriteTestFile(existing, "older");
 
     const QString log = Captured([&] { Window()->sendResultImageToKaltrin(); });
     EXPECT_TRUE(log.contains("MasterPath: " + Path("host/"))) << log.toStdString();
@@ -272,7 +249,7 @@ TEST_F(SendToTest, APlantedLinkAsExportFolderIsRefused)
 {
     Register("editor.ini", "Editor", 1, 0, "Editor");
     Start();
-    writeSendToFile(Path("victim/holiday.tif"), "picture");
+    testsupport::WriteTestFile(Path("victim/holiday.tif"), "picture");
     QDir().mkpath(CMovieHandling::TempPath());
     ASSERT_TRUE(QFile::link(Path("victim"), ExportFolder().chopped(1)));
 
@@ -294,7 +271,7 @@ TEST_F(SendToTest, FilterPluginModeWritesTheHostsFileAndCloses)
     Start(WriteLif("FILTER", Path("out"), "result.tif", ""));
     ASSERT_TRUE(Window()->IsFilterPluginMode());
     QDir().mkpath(Path("out"));
-    writeSendToFile(Path("out/result.tif"), "the host's placeholder");
+    testsupport::WriteTestFile(Path("out/result.tif"), "the host's placeholder");
 
     const QString log = Captured([&] { Window()->sendResultImageTo(); });
     EXPECT_TRUE(log.contains("HDRMainWindow::exit()")) << log.toStdString();

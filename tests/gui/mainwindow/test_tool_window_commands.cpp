@@ -6,7 +6,7 @@
 #include "tests/support/modal_box_answerer.h"
 
 #include "app/statistic.h"
-#include "gui/batch/batch_windows.h"
+#include "gui/batch/batch_window.h"
 #include "gui/options/options_window.h"
 #include "model/exposure_series.h"
 

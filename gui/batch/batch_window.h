@@ -1,0 +1,206 @@
+#pragma once
+
+// The batch window: a source folder whose images form series, a preview of
+// each series, a fusion preset, a post-processing preset and an output format,
+// then every active series computed into a target folder. The same window is
+// the image browser ("Bilddaten-Browser"), and in 32-bit mode it writes the
+// fusion result instead of the finished picture. The main window builds one
+// and runs it modally after choosing the two modes.
+//
+// While shown the window takes over the engine's batch mode, debug output,
+// panorama mode, multiple tone mapping and the structure assistant's type,
+// and gives them back once when it is left. Every control has its member's
+// name as object name.
+
+#include "gui/widgets/info_dialog.h"
+#include "model/image_load_entry.h"
+
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+
+class HDRBatchExposureWidget;
+class HDROperatorDockWidget;
+class HDRPresetsDockWidget;
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QShowEvent;
+class QVBoxLayout;
+class QWidget;
+namespace GUI {
+class CComboBox;
+class CLineEdit;
+}
+
+class HDRBatchWindow : public HDRInfoDialog
+{
+    Q_OBJECT
+
+public:
+    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock, HDRPresetsDockWidget* presetsDock);
+    ~HDRBatchWindow() override;
+
+    // Image-browser layout (true) or batch layout (false); then the series
+    // area's height.
+    void SetBrowserMode(bool browser);
+    // 32-bit fusion output: no post-processing preset, the 32-bit format list
+    // from the next show.
+    void SetHDR32Mode(bool hdr32);
+    bool IsBrowserMode() const { return m_iBrowserMode != 0; }
+    bool IsHDR32Mode() const { return m_iHDR32Mode != 0; }
+
+    // The series area's height for the main window's height and the screen
+    // width: browser H - 320 - 50n (at least 265), batch H - 440 - 50n (at
+    // least 120), n the thresholds 1920, 2560, 3840 reached; 100 less from
+    // 3840 on.
+    static int SeriesAreaHeight(int mainWindowHeight, int screenWidth, bool browser);
+    void UpdateSeriesAreaHeight();
+
+    // Output settings: the format list of the current mode with its
+    // remembered index ("batchsaveformat.ini" in the user folder), and which
+    // of the format row and the re-sort rows shows.
+    void UpdateFormatComboBox();
+    int LoadSaveFormatIndex() const;
+    void StoreSaveFormatIndex(int index);
+    void UpdateResortControls();
+
+    void DoShowBatchWindowActions();
+    // Only while the engine's batch mode is on, so a second call is a no-op.
+    void DoLeaveBatchWindowActions();
+
+    // Previews of the series from the first to the second index (-1: all),
+    // with the fusion step again when recompute is set. Least form; the full
+    // form comes with the batch previews.
+    void StartPreviewsThread(int first, int second, bool recompute);
+
+    // What the main window opens as the document after the run: prepared
+    // series entries, else file paths; both empty for a new project.
+    VecSExp m_vResultEntries;
+    QStringList m_listResultFiles;
+
+    // Collaborators.
+    HDROperatorDockWidget* m_pOperatorDock = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDock = nullptr;
+
+    // "Quelldaten".
+    QGroupBox* m_pSourceGroupBox = nullptr;
+    GUI::CLineEdit* m_pSourceLineEdit = nullptr;
+    QPushButton* m_pSourceButton = nullptr;
+    GUI::CComboBox* m_pMatchModeComboBox = nullptr;
+    QCheckBox* m_pRecursiveCheckBox = nullptr;
+    // "Ausgabedaten".
+    QGroupBox* m_pOutputGroupBox = nullptr;
+    GUI::CLineEdit* m_pTargetLineEdit = nullptr;
+    QPushButton* m_pTargetButton = nullptr;
+    QLabel* m_pFormatLabel = nullptr;
+    GUI::CComboBox* m_pFormatComboBox = nullptr;
+    QLabel* m_pResortLabel = nullptr;
+    QCheckBox* m_pResortCheckBox = nullptr;
+    QLabel* m_pResortMaskLabel = nullptr;
+    GUI::CLineEdit* m_pResortMaskLineEdit = nullptr;
+    QPushButton* m_pResortMaskDefaultButton = nullptr;
+    QLabel* m_pResortDeleteLabel = nullptr;
+    QCheckBox* m_pResortDeleteCheckBox = nullptr;
+    QLabel* m_pResortSubfolderLabel = nullptr;
+    QCheckBox* m_pResortSubfolderCheckBox = nullptr;
+    // "Verarbeitung".
+    QGroupBox* m_pProcessingGroupBox = nullptr;
+    GUI::CComboBox* m_pHDRPresetComboBox = nullptr;
+    QLabel* m_pPostProcessingPresetLabel = nullptr;
+    GUI::CComboBox* m_pPostProcessingPresetComboBox = nullptr;
+    QCheckBox* m_pPanoramaCheckBox = nullptr;
+    QCheckBox* m_pOptimizerCheckBox = nullptr;
+    // "Belichtungsreihen".
+    QGroupBox* m_pSeriesGroupBox = nullptr;
+    QString m_strSeriesTitle;
+    QPushButton* m_pAllActiveButton = nullptr;
+    QPushButton* m_pAllInactiveButton = nullptr;
+    QPushButton* m_pOnePicSeriesButton = nullptr;
+    QScrollArea* m_pSeriesScrollArea = nullptr;
+    QWidget* m_pSeriesWidget = nullptr;
+    QVBoxLayout* m_pSeriesLayout = nullptr;
+    // Entries may be null once a series was removed.
+    QVector<HDRBatchExposureWidget*> m_vSeriesWidgets;
+    // Status and buttons.
+    QLabel* m_pStatusLabel = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QPushButton* m_pDefaultButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    QPushButton* m_pStartButton = nullptr;
+    QPushButton* m_pQuitBrowserButton = nullptr;
+
+    // Modes (0 or 1) and the state taken over while shown.
+    int32_t m_iBrowserMode = 0;
+    int32_t m_iHDR32Mode = 0;
+    int32_t m_iSavedPanoramaMode = 0;
+    int32_t m_iSavedDebugOutput = 0;
+    int32_t m_iSavedStructureTyp = 0;
+    int32_t m_iSavedTonemappingMultipleMode = 0;
+    // Set by a stop request; the processing thread checks it before each
+    // series, hence atomic.
+    std::atomic<bool> m_bStopRequested{false};
+    bool m_bStartPending = false;
+    // The info dock's kept help text while the RAW import dialog is open.
+    QString m_strKeptHelpText;
+    // Held in the GUI thread around the series bookkeeping and the change of
+    // the run's presets; recursive, so a holder may call those operations.
+    QRecursiveMutex m_BatchSeriesMutex;
+
+public slots:
+    void selectSource();
+    void selectTarget();
+    void prepare();
+    void operatorSelected(int index);
+    void presetSelected(int index);
+    void allActiveClicked();
+    void allInactiveClicked();
+    void defaultClicked();
+    void cancelClicked();
+    void progressCancelRequested();
+    void rawDevelopmentClosed();
+    void panoramaModeClicked();
+    void optimizerModeClicked();
+    // Output settings.
+    void formatComboBoxIndexChanged(int index);
+    void resortOnlyClicked();
+    void resortMaskLineEditTextChanged();
+    void resortMaskDefaultButtonClicked();
+    // Folder scan, processing and series operations. Least forms; the full
+    // forms come with the batch processing.
+    void pathChanged(const QString& path);
+    void recursiveClicked();
+    void matchModeSelected(int index);
+    void startClicked();
+    void onepicSeriesClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+public slots:
+    void done(int result) override;
+    void reject() override;
+
+private:
+    void selectFolder(GUI::CLineEdit* edit, bool source);
+    QString tooltip(const char* key) const;
+
+    QVBoxLayout* m_pContentLayout = nullptr;
+};
+
+// The batch preset: the index, in the presets dock's list, of the
+// post-processing preset chosen for the batch.
+extern int g_iBatchPostProcessingPreset;
+// The frameless label that shows a hovered thumbnail; null without the window.
+extern QLabel* g_pBatchPreviewLabel;
+// The thumbnail the preview label shows, or null.
+extern QLabel* g_pBatchHoveredThumbnail;
