@@ -5,5 +5,3 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     : QDialog(parent), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock)
 {
 }
-
-HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : QDialog(parent) {}

@@ -34,10 +34,3 @@ private:
     HDROperatorDockWidget* m_pOperatorDock;
     HDRPresetsDockWidget* m_pPresetsDock;
 };
-
-class HDRBenchmarkWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRBenchmarkWindow(QWidget* parent);
-};
