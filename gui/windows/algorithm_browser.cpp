@@ -350,6 +350,8 @@ void HDRAlgorithmBrowser::calcView()
         const int cellHeight = H / m_iRows;
         int lastWidth = int(0.95f * float(cellWidth) * m_fZoom);
         int lastHeight = int(0.95f * float(cellHeight) * m_fZoom);
+        QFont captionFont("Arial");
+        int fontSize = -1;
         int u = 0;
         for (int i = 0; i < m_iVariantCount; ++i) {
             SVariant& variant = m_Variants[i];
@@ -440,9 +442,13 @@ void HDRAlgorithmBrowser::calcView()
 
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.setRenderHint(QPainter::TextAntialiasing, false);
-            QFont font("Arial");
-            font.setPointSize(std::max(1, int(float(W) / 240.0f + sizeTerm)));
-            painter.setFont(font);
+            const int pointSize = std::max(1, int(float(W) / 240.0f + sizeTerm));
+            if (pointSize != fontSize) {
+                // A new font per caption cost more than the captions' text.
+                fontSize = pointSize;
+                captionFont.setPointSize(pointSize);
+                painter.setFont(captionFont);
+            }
             painter.setOpacity(p / 100.0f);
             const int xa = int(x);
             const int ya = int(y - 0.45f * float(M));
