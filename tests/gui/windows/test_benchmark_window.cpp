@@ -3,6 +3,7 @@
 // stars, the speedometer's needle, and the OpenCL device text on PoCL.
 
 #include "engine/compute/opencl_manager.h"
+#include "engine/compute/operator_registry.h"
 #include "engine/engine_init.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
@@ -57,6 +58,21 @@ TEST_F(BenchmarkWindowTest, TickRestoresTheEngineSettingsAndBooksItsPhase)
     EXPECT_EQ(HDRBenchmarkWindow::PhaseForTime(5000.0), 0);
     EXPECT_EQ(HDRBenchmarkWindow::PhaseForTime(0.0), 0);
     EXPECT_EQ(HDRBenchmarkWindow::PhaseForTime(25000.5), 6);
+}
+
+TEST_F(BenchmarkWindowTest, APhaseWithoutItsEffectBooksNothing)
+{
+    HDRBenchmarkWindow window(nullptr);
+    const MP_DriverSlot plastics = MP_GetOperatorDriver("MP_calcPixelPlastics");
+    ASSERT_NE(plastics.driver, nullptr);
+    ASSERT_TRUE(MP_SetOperatorDriver("MP_calcPixelPlastics", MP_OperatorDriver(nullptr)));
+    window.SetElapsedForTest(1000.0);
+    window.calcView();
+    MP_SetOperatorDriver("MP_calcPixelPlastics", plastics.driver);
+    EXPECT_EQ(window.Frames(0), 0.0f);
+    EXPECT_FALSE(window.PageText().contains("Strukturbeleuchtung"));
+    window.calcView();
+    EXPECT_EQ(window.Frames(0), 1.0f);
 }
 
 TEST_F(BenchmarkWindowTest, MarksAndStars)
