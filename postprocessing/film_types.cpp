@@ -47,6 +47,6 @@ SFilmTypeCatalogue ReadFilmTypeCatalogue(const QString& path)
     if (xml.hasError())
         printf("ERROR in filmtypes.xml: %s at line %lld column %lld\n", qPrintable(xml.errorString()),
                xml.lineNumber(), xml.columnNumber());
-    printf("filmtypes: \n%s\n", qPrintable(listed));
+    printf("filmtypes: %s\n", qPrintable(listed));
     return catalogue;
 }

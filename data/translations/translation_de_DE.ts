@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Strukturbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Details extrahieren</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Farbtöne</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Ihr Ergebnis</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -2965,6 +3000,30 @@ Bericht: %9</translation>
         <source>Browser schließen</source>
         <translation>Browser schließen</translation>
     </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Taste [Entf] zum Entfernen einer Variante</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Entfernt die markierten Varianten aus dem Raster.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Zeigt wieder alle Varianten in der ganzen Ansicht.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Schließt den Browser, ohne eine Variante zu übernehmen.</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>
@@ -2987,6 +3046,41 @@ Bericht: %9</translation>
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Textgröße der Ergebnisseite</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Textgröße: klein</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Textgröße: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Textgröße: groß</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Textgröße: sehr groß</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Beendet den Benchmark und schließt das Fenster.</translation>
     </message>
 </context>
 <context>
@@ -6774,6 +6868,218 @@ Bericht: %9</translation>
     <message>
         <source>Animation als Video speichern</source>
         <translation>Animation als Video speichern</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Vergleicht alle Filmtypen im Varianten-Browser.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Kein Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Filmtyp, dessen Aussehen das Bild erhält</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Filmtyp vor den Effekten anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Filmtyp nach den Effekten anwenden</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Stärke des Filmtyps</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimale Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Entrauscht das Bild automatisch.</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>schwächer</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Verschiebt die Entrauschung gegenüber dem Optimum.</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimaler Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Passt die Tonwerte automatisch an.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Verschiebt den Tonwert gegenüber dem Optimum.</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimale Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Passt die Klarheit automatisch an.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Verschiebt die Klarheit gegenüber dem Optimum.</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimale Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Passt die Farbdynamik automatisch an.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Verschiebt die Farbdynamik gegenüber dem Optimum.</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimale Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Schärft das Bild automatisch.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Verschiebt die Schärfe gegenüber dem Optimum.</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimierungstyp: natürlich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimierungstyp: brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimierungstyp: fein</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimierungstyp: weich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimierungstyp: intensiv</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimierungstyp: gedeckte Farben</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimierungstyp: High Key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimierungstyp: Low Key</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimiert das Bild automatisch; die Regler verschieben das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Vergleicht alle Optimierungstypen im Varianten-Browser.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Art der Optimierung</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Löscht alle Trends der Optimierung.</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Schaltet alle Optimierungen ein.</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Alle abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Schaltet alle Optimierungen ab.</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Deckkraft der Optimierung</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Alle Trends löschen?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Sollen alle Trends gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Optimierungen einschalten?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
@@ -11040,6 +11346,10 @@ Bericht: %9</translation>
     <message>
         <source>Statistik</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>Megapixel/Sekunde</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Éclairage de structure</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extraction de détails</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Esquisse</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>points</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -2965,6 +3000,30 @@ Rapport : %9</translation>
         <source>Browser schließen</source>
         <translation>Fermer le navigateur</translation>
     </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Touche [Suppr] pour retirer une variante</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compacter</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Retire de la grille les variantes marquées.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Affiche de nouveau toutes les variantes dans la vue entière.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Ferme le navigateur sans reprendre de variante.</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>
@@ -2987,6 +3046,41 @@ Rapport : %9</translation>
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Taille du texte de la page de résultats</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Arrête le test et ferme la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -6774,6 +6868,218 @@ Rapport : %9</translation>
     <message>
         <source>Animation als Video speichern</source>
         <translation>Enregistrer l&apos;animation en vidéo</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Compare tous les types de film dans le navigateur de variantes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Aucun type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Type de film dont l&apos;image prend l&apos;aspect</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Appliquer le type de film avant les effets</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Appliquer le type de film après les effets</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensité du type de film</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Intensité du grain</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>Réduction du bruit optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Réduit le bruit de l&apos;image automatiquement.</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>plus faible</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus fort</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Décale la réduction du bruit par rapport à l&apos;optimum.</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>Valeur tonale optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Ajuste les valeurs tonales automatiquement.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Décale la valeur tonale par rapport à l&apos;optimum.</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>Clarté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Ajuste la clarté automatiquement.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Décale la clarté par rapport à l&apos;optimum.</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>Dynamique des couleurs optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Ajuste la dynamique des couleurs automatiquement.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Décale la dynamique des couleurs par rapport à l&apos;optimum.</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>Netteté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Accentue la netteté de l&apos;image automatiquement.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Décale la netteté par rapport à l&apos;optimum.</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Type d&apos;optimisation : naturel</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Type d&apos;optimisation : brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Type d&apos;optimisation : fin</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Type d&apos;optimisation : doux</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Type d&apos;optimisation : intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Type d&apos;optimisation : couleurs sourdes</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Type d&apos;optimisation : high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Type d&apos;optimisation : low key</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d&apos;optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimise l&apos;image automatiquement ; les curseurs décalent le résultat.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Compare tous les types d&apos;optimisation dans le navigateur de variantes.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Type d&apos;optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Efface toutes les tendances d&apos;optimisation.</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Active toutes les optimisations.</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactive toutes les optimisations.</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacité de l&apos;optimisation</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Effacer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Faut-il effacer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Activer les optimisations ?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Pour bien comparer les préréglages de l&apos;assistant d&apos;optimisation, les optimisations de la valeur tonale et de la clarté doivent être actives. Voulez-vous activer ces optimisations ?</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
@@ -11040,6 +11346,10 @@ Rapport : %9</translation>
     <message>
         <source>Statistik</source>
         <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
     </message>
 </context>
 <context>

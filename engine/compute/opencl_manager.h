@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QLibrary>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     int setMaxMemAllocSize(int calcMode);
     // Creates context, queue and program for calcMode: 0 built, -1 otherwise.
     int init(int calcMode);
+    // The OpenCL C version text of the device of the last successful init;
+    // empty while none succeeded.
+    QString GetDeviceVersion() const { return m_strDeviceVersion; }
 
     bool checkErr(cl_int status, const char* callName);
     bool checkBuildErr(cl_int status, const char* callName, cl_device_id device, cl_program program);
@@ -161,6 +165,7 @@ private:
     int m_resultWidth = 0;
     int m_resultHeight = 0;
     int m_resultBytesPerPixel = 0;
+    QString m_strDeviceVersion;
     unsigned short* m_resultOwner = nullptr;
 };
 

@@ -225,8 +225,10 @@ int OpenCLManager::init(int calcMode)
             printf("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )\n", kBuildOptions);
         m_status = program ? clBuildProgram(program, 1, &device, kBuildOptions, nullptr, nullptr)
                            : CL_INVALID_PROGRAM;
-        if (checkBuildErr(m_status, "clBuildProgram", device, program))
+        if (checkBuildErr(m_status, "clBuildProgram", device, program)) {
             result = 0;
+            m_strDeviceVersion = QString::fromLatin1(text);
+        }
     }
 
     printf("%d ms - OpenCL Init\n", (int)MP_GetElapsedMs(start));

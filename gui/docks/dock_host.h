@@ -76,6 +76,8 @@ public:
     virtual void UpdateDeGhosting(bool bRecalc) { (void)bRecalc; }
     virtual void ClearDeGhosting(bool bRecalc) { (void)bRecalc; }
     virtual void SaveDepthMap() {}
+    // Whether the "Tonemapping/Post-Processing" action is checked.
+    virtual bool IsPostProcessingModeActive() const { return false; }
     virtual uint16_t* GetHDRImage(int* width, int* height) const
     {
         if (width)

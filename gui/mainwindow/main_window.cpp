@@ -11,6 +11,7 @@
 #include "app/statistic.h"
 #include "app/thread_safe_pixmap.h"
 #include "app/usage_count.h"
+#include "engine/compute/opencl_manager.h"
 #include "engine/settings.h"
 #include "gui/docks/info/info_dock.h"
 #include "gui/mainwindow/dock_table.h"
@@ -51,8 +52,8 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     setMinimumSize(1360, 750);
 
     m_strSystemName = std::move(systemName);
-    // The OpenCL manager keeps no device text yet; the benchmark window shows none.
-    m_strOpenCLVersion.clear();
+    // Empty unless OpenCL was initialised before the window was built.
+    m_strOpenCLVersion = OpenCLManager::getInstance()->GetDeviceVersion();
     m_uiStartTime = static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
 
     const double initStart = MP_GetTimeStamp();

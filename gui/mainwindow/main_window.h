@@ -255,6 +255,7 @@ public:
     QRect GetWindowGeometry() const override { return geometry(); }
     CGeometryPainter* GetGeometryPainter() const override { return m_pGeometryPainter; }
     HDRAlgorithmBrowser* GetAlgorithmBrowser() const override { return m_pAlgorithmBrowser; }
+    bool IsPostProcessingModeActive() const override;
     HDRImagePreview* GetImagePreview() const override { return m_pImagePreview; }
     HDROptionsWindow* GetOptionsWindow() const override { return m_pOptionsWindow; }
     HDRPresetsDockWidget* GetPresetsDock() const override { return m_pPresetsDockWidget; }

@@ -5,7 +5,7 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "gui/batch/batch_window.h"
-#include "gui/batch/batch_windows.h"
+#include "gui/batch/benchmark_window.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"
 #include "gui/docks/exposure/exposure_dock.h"

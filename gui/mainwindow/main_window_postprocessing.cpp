@@ -75,6 +75,18 @@ public:
         if (g_pMainWindow->m_pImagePreview)
             g_pMainWindow->m_pImagePreview->MarkProjectModified(true);
     }
+    bool ReadFilmTypeControls(int* id, float* strength, float* grain) override
+    {
+        // The panel's widgets are read on the GUI thread only.
+        if (!g_pPostProcessingDockWidget || QThread::currentThread() != g_pPostProcessingDockWidget->thread())
+            return false;
+        g_pPostProcessingDockWidget->ReadFilmTypeControls(id, strength, grain);
+        return true;
+    }
+    const SFilmType* FilmType(int id) override
+    {
+        return g_pPostProcessingDockWidget ? g_pPostProcessingDockWidget->FilmTypeRecord(id) : nullptr;
+    }
 };
 
 CMainWindowChainHost g_ChainHost;

@@ -62,7 +62,7 @@ void HDRMainWindow::createShortCuts()
 
     // None of them keeps the reader: it ends with this function.
     m_pRawModule->SetShortcuts(reader);
-    m_pAlgorithmBrowser->CreateShortcuts(reader);
+    m_pAlgorithmBrowser->CreateShortcuts(&reader);
     m_pCropWindow->InitShortcuts(reader);
     m_pSRCompareWindow->SetShortcuts(reader);
     if (m_pShortcutWindow)

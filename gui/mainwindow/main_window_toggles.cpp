@@ -6,7 +6,8 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
-#include "gui/batch/batch_windows.h"
+#include "gui/batch/batch_window.h"
+#include "gui/batch/benchmark_window.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"
 #include "gui/docks/exposure/exposure_dock.h"
@@ -171,6 +172,8 @@ void HDRMainWindow::getDownloadedWelcomeText()
 
 void HDRMainWindow::shortcut() { m_pShortcutWindow->exec(); }
 void HDRMainWindow::statistic() { m_pStatisticWindow->exec(); }
+
+bool HDRMainWindow::IsPostProcessingModeActive() const { return postProcessingAct && postProcessingAct->isChecked(); }
 
 void HDRMainWindow::benchmark()
 {

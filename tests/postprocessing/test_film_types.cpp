@@ -36,7 +36,7 @@ TEST(FilmTypeCatalogue, TakesVisibleEntriesUpToVersion200AndListsSeparators)
     testing::internal::CaptureStdout();
     const SFilmTypeCatalogue catalogue = ReadFilmTypeCatalogue(path);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "filmtypes: \nKein, -- Separator --, separator, Grain, \n");
+              "filmtypes: Kein, -- Separator --, separator, Grain, \n");
     ASSERT_EQ(catalogue.items.size(), 4);
     EXPECT_TRUE(catalogue.items[1].separator);
     EXPECT_FALSE(catalogue.items[2].separator);  // the word is case-sensitive

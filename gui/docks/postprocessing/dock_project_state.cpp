@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
+
+#include <algorithm>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -148,11 +150,12 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, QString)
         filmType = m_pFilmTypComboBox->itemData(0).toInt();
         if (HDRPresetsDockWidget* presets = m_pHost ? m_pHost->GetPresetsDock() : nullptr)
             presets->setFilmType(filmType);
-        m_pFilmTypSettingsWidget->setEnabled(filmType != 0);
+        m_pFilmTypResetButton->setEnabled(filmType != 0);
     }
     const bool knownFilmType = filmType >= 0 && static_cast<size_t>(filmType) < m_aFilmTypes.size();
     m_pFilmTypGrainingSlider->setRelativeDefaultValue(
-        knownFilmType ? m_aFilmTypes[static_cast<size_t>(filmType)].fGrainStrength : 0.0f);
+        knownFilmType ? std::clamp(m_aFilmTypes[static_cast<size_t>(filmType)].values[SFilmType::GrainStrength], 0.0f, 1.0f)
+                      : 0.0f);
     m_pFilmTypGrainingSlider->resetToDefault();
 
     MP_UI_SetTonemappingMultipleMode(0);

@@ -69,8 +69,8 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
     };
     // The assistant panels stay hidden in both modes.
     QWidget* const panels[] = {m_pTonemappingBox,    m_pPostProcessBox, m_pGreyConversionGroup,
-                               m_pFilmTypGroup,      m_pLightEffectGroup, m_pStructureGroupBox,
-                               m_pOptimizerGroup,    m_pStencilGroup,   m_pWebAnimArea};
+                               m_pFilmTypGroupBox,   m_pLightEffectGroup, m_pStructureGroupBox,
+                               m_pOptimizeGroupBox,  m_pStencilGroup,   m_pWebAnimArea};
     if (m_pExpertModeButton->isChecked()) {
         setShown(m_pChosenFilterGroupBox, true);
         setShown(m_pEffectPages, m_pStackList && m_pStackList->count() > 0);

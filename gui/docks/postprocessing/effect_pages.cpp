@@ -530,5 +530,4 @@ void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* box)
 }
 
 // Least forms: the browsers give these their work.
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 void HDRPostProcessingDockWidget::textureButtonPressed() {}

@@ -60,27 +60,6 @@ void HDRPostProcessingDockWidget::UpdateGreyScaleResetState()
     m_pGreyScaleResetButton->setEnabled(!neutral);
 }
 
-void HDRPostProcessingDockWidget::InitializeFilmtypes()
-{
-    m_pFilmTypComboBox = new QComboBox(this);
-    m_pFilmTypComboBox->addItem(tr("Kein Filmtyp"), 0);
-    m_pFilmTypComboBox->hide();
-    m_aFilmTypes.assign(1, SFilmType());
-    m_pFilmTypSettingsWidget = new QWidget(this);
-    m_pFilmTypSettingsWidget->setEnabled(false);
-    m_pFilmTypSettingsWidget->hide();
-    m_pFilmTypIntensitySlider = hiddenPercentSlider(m_pFilmTypSettingsWidget, tr("Intensität"));
-    m_pFilmTypGrainingSlider = hiddenPercentSlider(m_pFilmTypSettingsWidget, tr("Körnung"));
-    m_pFilmTypIntensitySlider->setRelativeDefaultValue(1.0f);
-    m_pFilmTypIntensitySlider->resetToDefault();
-    m_pFilmTypGrainingSlider->setRelativeDefaultValue(0.0f);
-    m_pFilmTypGrainingSlider->resetToDefault();
-    m_pFilmTypPreButton = hiddenCheckableButton(this);
-    m_pFilmTypPostButton = hiddenCheckableButton(this);
-    m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypPrePost() == 0);
-    m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypPrePost() != 0);
-}
-
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 {
     for (QPushButton*& button : m_pTonemappingMultipleButtons)
@@ -97,12 +76,6 @@ void HDRPostProcessingDockWidget::UpdateTonemappingMultipleButtons()
     for (QPushButton* button : m_pTonemappingMultipleButtons)
         button->setChecked(false);
     m_pTonemappingMultipleButtons[mode == 1 || mode == 2 ? mode : 0]->setChecked(true);
-}
-
-void HDRPostProcessingDockWidget::InitializeOptimizerArea()
-{
-    m_pOptimizeOpacitySlider = new HDRSlider(this, tr("Deckkraft"), tr("-"), tr("+"), false);
-    m_pOptimizeOpacitySlider->hide();
 }
 
 void HDRPostProcessingDockWidget::InitializeColorTones() {}

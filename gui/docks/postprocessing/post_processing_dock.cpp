@@ -456,15 +456,4 @@ QString HDRPostProcessingDockWidget::AddonCataloguePath(const QString& userFolde
 }
 
 // ---------------------------------------------------------------------------
-// Optimizer trends
-
-void HDRPostProcessingDockWidget::ResetOptimizerTrends()
-{
-    QFile::remove(Helper::UserFolder() + "optimizer.ini");
-    for (SOptimizerTrend& trend : m_aOptimizerTrends) {
-        trend.fTrend = 0.0f;
-        trend.fSavedTrend = 0.0f;
-    }
-}
-
 void HDRPostProcessingDockWidget::ResetAllFilterButtons() { m_pFilterAllButton->click(); }

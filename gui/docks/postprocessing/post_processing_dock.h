@@ -16,6 +16,7 @@
 #include "gui/docks/zoom/zoom_panel.h"
 #include "gui/widgets/dock_widget.h"
 #include "model/project_participant.h"
+#include "postprocessing/film_types.h"
 #include "postprocessing/post_processing.h"
 
 #include <QColor>
@@ -59,12 +60,6 @@ struct SOptimizerTrend {
     float fBase = 0.5f;
     float fTrend = 0.0f;
     float fSavedTrend = 0.0f;
-};
-
-// One entry of the film-type table. Least form: only the value the project
-// load reads; the film-type panel brings the others.
-struct SFilmType {
-    float fGrainStrength = 0.0f;
 };
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public CDockHostHolder
@@ -286,12 +281,11 @@ public:
     HDRSlider* m_pGreyScaleSaturationSlider = nullptr;
     QPushButton* m_pGreyScaleResetButton = nullptr;
     QComboBox* m_pFilmTypComboBox = nullptr;
-    QWidget* m_pFilmTypSettingsWidget = nullptr;
     HDRSlider* m_pFilmTypIntensitySlider = nullptr;
     HDRSlider* m_pFilmTypGrainingSlider = nullptr;
     QPushButton* m_pFilmTypPreButton = nullptr;
     QPushButton* m_pFilmTypPostButton = nullptr;
-    // Indexed by the film-type combo's item data.
+    // 512 records, indexed by the film-type combo's item data.
     std::vector<SFilmType> m_aFilmTypes;
     QPushButton* m_pTonemappingMultipleButtons[3] = {};
     HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
@@ -329,9 +323,7 @@ public:
     // The groups the edit modes switch; each panel's builder sets its own, and
     // a null one is left alone.
     QWidget* m_pGreyConversionGroup = nullptr;
-    QWidget* m_pFilmTypGroup = nullptr;
     QWidget* m_pLightEffectGroup = nullptr;
-    QWidget* m_pOptimizerGroup = nullptr;
     QWidget* m_pStencilGroup = nullptr;
     QGroupBox* m_pStructureGroupBox = nullptr;
     QPushButton* m_pStructureShowDetectionButton = nullptr;
@@ -340,6 +332,28 @@ public:
     QWidget* m_pStructureSeparators[2] = {};
     // 0xRRGGBB of each category, set with the type.
     uint32_t m_uiStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+    // Film-type panel and optimiser panel (variant browser buttons included).
+    QGroupBox* m_pFilmTypGroupBox = nullptr;
+    QPushButton* m_pFilmTypBrowserButton = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QGroupBox* m_pOptimizeGroupBox = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    // The film-type table's record of an id; null outside the table.
+    const SFilmType* FilmTypeRecord(int id) const;
+    // The current film type's id, the intensity and the graining (relative).
+    void ReadFilmTypeControls(int* id, float* strength, float* grain) const;
+    void SetOptimizerDenoiseBase(float x);
+    void SetOptimizerGammaBase(float x);
+    void SetOptimizerContrastBase(float x);
+    void SetOptimizerColorBase(float x);
+    void SetOptimizerSharpenBase(float x);
+    // The groove's stops for base b and current position c (both 0.01..0.99).
+    static QString BuildOptimizerGrooveGradient(float b, float c);
 
 signals:
     void updateCurrentPostProcessing();
@@ -371,7 +385,7 @@ public slots:
     // operator; an opacity change while a calculation runs is dropped.
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
-    // Receivers of the page controls; the browsers are least forms.
+    // Receivers of the page controls.
     void layermodeTypBrowserButtonClicked();
     void textureButtonPressed();
     // Edit, copy, paste or clear the geometry picker whose button sent this.
@@ -393,6 +407,33 @@ public slots:
     void structureTypToZeroButtonClicked();
     void structureTypToFullButtonClicked();
     void structureSliderChanged();
+
+    // Film-type panel, optimiser panel and their variant browser buttons.
+    void filmTypIndexChanged();
+    void handleFilmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void SetFilmTypPrePost();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypeTypBrowserButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeResetButtonClicked();
+    void optimizeTypBrowserButtonClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -443,6 +484,19 @@ private:
     HDRZoomPanel* m_pZoomPanel = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     std::vector<bool> m_aStackActive;
+
+    // Film-type panel, optimiser panel and their variant browser buttons.
+    enum class EVariantSelector { FilmType, LayerMode, OptimizeType };
+    // Renders one variant per selector entry, lets the user choose one in
+    // the variant browser and applies the choice (or the entry selected
+    // before).
+    void RenderSelectorVariants(QComboBox* selector, EVariantSelector kind);
+    void ApplySelectorEntry(QComboBox* selector, EVariantSelector kind, int index, bool finalStep);
+    void RefreshFilmTypChange();
+    void waitForPresetPreviews();
+    void optimizeToggleClicked(int control);
+    void optimizeSliderChanged(int control);
+    void SetOptimizerBase(int control, float x);
 };
 
 // The one post-processing dock; null before it is built and after it is gone.

@@ -224,7 +224,8 @@ TEST_F(DockProjectStateTest, AFileWithoutDockKeysGivesTheNeutralState)
                                                    false}));
     EXPECT_FALSE(dock->m_pPanoramaModeCheckBox->isChecked());
     EXPECT_FALSE(dock->m_pRadiusDisplayButton->isChecked());
-    EXPECT_EQ(dock->m_pFilmTypComboBox->currentIndex(), 0);
+    // The first film type, or none when the program folder lists none.
+    EXPECT_EQ(dock->m_pFilmTypComboBox->currentIndex(), dock->m_pFilmTypComboBox->count() > 0 ? 0 : -1);
     EXPECT_EQ(MP_UI_GetFilmTypPrePost(), 1);
     EXPECT_TRUE(dock->m_pFilmTypPostButton->isChecked());
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
