@@ -17,8 +17,8 @@
 class CTestSelectivePainter : public CSelectivePainter
 {
 public:
-    CTestSelectivePainter()
-        : CSelectivePainter(nullptr, nullptr)
+    explicit CTestSelectivePainter(HDRMainWindow* pMainWindow = nullptr)
+        : CSelectivePainter(nullptr, pMainWindow)
     {
     }
 
