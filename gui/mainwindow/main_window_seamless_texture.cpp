@@ -252,11 +252,11 @@ int HDRMainWindow::CreateUserTexture(QString path, int slot)
 
     const auto tr15 = [](const char* text) { return QCoreApplication::translate("CExposureSeries", text); };
     const int method = askSeamlessQuestion(
-        tr15("Automatischer Kantenangleich"),
-        tr15("Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?") +
-            tr15("Kantenngleich StencilCopy") + tr15("Kantenngleich Radial") + tr15("Kantenngleich Symmetrie") +
-            tr15("Kantenngleich Kein"),
-        {tr15("StencilCopy"), tr15("Radial"), tr15("Symmetrie"), tr15("Kein Kantenangleich")});
+        tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Kantenangleich")),
+        tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?")) +
+            tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy")) + tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Radial")) + tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie")) +
+            tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Kein")),
+        {tr15(QT_TRANSLATE_NOOP("CExposureSeries", "StencilCopy")), tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Radial")), tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Symmetrie")), tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Kein Kantenangleich"))});
     if (method == -1)
         return kUserTextureCancelled;
     // Button order StencilCopy, Radial, Symmetrie, none; no button means none.
@@ -264,10 +264,10 @@ int HDRMainWindow::CreateUserTexture(QString path, int slot)
     float structure = 0.05f;
     if (methodNumber == eSEAMLESS_STENCIL) {
         const int size = askSeamlessQuestion(
-            tr15("Strukturgröße"),
-            tr15("Welche Art von Strukturen wollen Sie angleichen?") + tr15("Infotext sehr feine Strukturen") +
-                tr15("Infotext feine Strukturen") + tr15("Infotext grobe Strukturen"),
-            {tr15("sehr feine Strukturen"), tr15("feine Strukturen"), tr15("grobe Strukturen")});
+            tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße")),
+            tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Welche Art von Strukturen wollen Sie angleichen?")) + tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Infotext sehr feine Strukturen")) +
+                tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Infotext feine Strukturen")) + tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Infotext grobe Strukturen")),
+            {tr15(QT_TRANSLATE_NOOP("CExposureSeries", "sehr feine Strukturen")), tr15(QT_TRANSLATE_NOOP("CExposureSeries", "feine Strukturen")), tr15(QT_TRANSLATE_NOOP("CExposureSeries", "grobe Strukturen"))});
         if (size == -1)
             return kUserTextureCancelled;
         static const float kSeamlessSizes[3] = {0.03f, 0.06f, 0.1f};
@@ -275,10 +275,10 @@ int HDRMainWindow::CreateUserTexture(QString path, int slot)
             structure = kSeamlessSizes[size];
     }
     const int brightness = askSeamlessQuestion(
-        tr15("Helligkeitsangleich"),
-        tr15("Soll ein automatischer Helligkeitsangleich durchgeführt werden?") +
-            tr15("Infotext automatischer Helligkeitsangleich"),
-        {tr15("Helligkeit angleichen"), tr15("nicht angleichen")});
+        tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeitsangleich")),
+        tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?")) +
+            tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Infotext automatischer Helligkeitsangleich")),
+        {tr15(QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeit angleichen")), tr15(QT_TRANSLATE_NOOP("CExposureSeries", "nicht angleichen"))});
     if (brightness == -1)
         return kUserTextureCancelled;
 

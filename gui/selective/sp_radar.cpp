@@ -37,7 +37,8 @@ void CSePa_Radar::UpdateImage()
     MP_MT_ConvertRGB48ToARGB32(size.width(), size.height(), small.HandleClearPolicy(), pixels.HandleClearPolicy());
     const QImage image(reinterpret_cast<uchar*>(pixels.HandleClearPolicy()), size.width(), size.height(),
                        size.width() * 4, QImage::Format_RGB32);
-    setPixmap(QPixmap::fromImage(image));
+    // A deep copy: the buffers go with this call.
+    setPixmap(QPixmap::fromImage(image.copy()));
 }
 
 void CSePa_Radar::OnSetZoomAera(Helper::CRectF fRectZoomAeraRel)

@@ -31,11 +31,11 @@ CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(CSePa_Selector* pSe
         m_pCapsules[i]->AddWidget(m_pButtons[i]);
         row->addWidget(m_pCapsules[i]);
     }
-    auto* hide = new QPushButton(tr("Fertig"), this);
-    row->addWidget(hide);
+    m_pHideButton = new QPushButton(tr("Fertig"), this);
+    row->addWidget(m_pHideButton);
     row->addStretch(1);
     connect(m_pOpenWidget, &QPushButton::clicked, this, &CSePa_TextureDatabaseControls::OnShowSetControls);
-    connect(hide, &QPushButton::clicked, this, &CSePa_TextureDatabaseControls::OnHideSetControls);
+    connect(m_pHideButton, &QPushButton::clicked, this, &CSePa_TextureDatabaseControls::OnHideSetControls);
     connect(m_pButtons[0], &QPushButton::clicked, pSelector, &CSePa_Selector::OnLoadSet);
     connect(m_pButtons[1], &QPushButton::clicked, pSelector, &CSePa_Selector::OnSaveSet);
     connect(m_pButtons[2], &QPushButton::clicked, pSelector, &CSePa_Selector::OnResetSet);
@@ -57,6 +57,7 @@ void CSePa_TextureDatabaseControls::OnHideSetControls()
 void CSePa_TextureDatabaseControls::UpdateControls()
 {
     m_pOpenWidget->setEnabled(!m_bSetControls);
+    m_pHideButton->setVisible(m_bSetControls);
     for (int i = 0; i < 3; ++i) {
         m_pCapsules[i]->SelectWidget(m_bSetControls ? 0 : -1);
         if (i > 0)

@@ -38,6 +38,7 @@ private:
     CSePa_Selector* m_pSelector = nullptr;
     bool m_bSetControls = false;
     QPushButton* m_pOpenWidget = nullptr;
+    QPushButton* m_pHideButton = nullptr;
     std::array<GUI::CPushButtonHideCapsule*, 3> m_pCapsules{};
     std::array<QPushButton*, 3> m_pButtons{};
 };

@@ -3,13 +3,23 @@
 
 #include "engine/texture_store.h"
 #include "gui/options/dialog_options.h"
+#include "gui/selective/sp_central_controls.h"
+#include "gui/selective/sp_image.h"
+#include "gui/selective/sp_mask_controls.h"
+#include "gui/selective/sp_mask_display_controls.h"
 #include "gui/selective/sp_selector.h"
 #include "gui/selective/sp_thumbnail.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/gui/selective/selective_fixture.h"
 #include "tests/support/modal_box_answerer.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -37,12 +47,25 @@ protected:
     }
 
     QString SlotFile(int index) const { return UserFolder() + QString::asprintf("textures/sp_%03d.dat", index); }
-    void WriteSlot(int index)
+    // A flat grey slot file, or with pattern set a pattern of coloured rings.
+    void WriteSlot(int index, bool pattern = false)
     {
         QDir().mkpath(UserFolder() + "textures");
+        QByteArray data(1024 * 1024 * 6, '\x40');
+        if (pattern) {
+            auto* values = reinterpret_cast<quint16*>(data.data());
+            for (int y = 0; y < 1024; ++y)
+                for (int x = 0; x < 1024; ++x) {
+                    const double r = std::hypot(x % 256 - 128.0, y % 256 - 128.0);
+                    const double w = 0.5 + 0.5 * std::sin(r / (6.0 + index));
+                    values[(size_t(y) * 1024 + x) * 3] = quint16(65535 * w);
+                    values[(size_t(y) * 1024 + x) * 3 + 1] = quint16(40000 * (1.0 - w));
+                    values[(size_t(y) * 1024 + x) * 3 + 2] = quint16(20000 + 30000 * w * (index % 2));
+                }
+        }
         QFile file(SlotFile(index));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(1024 * 1024 * 6, '\x40'));
+        file.write(data);
     }
 
     std::unique_ptr<CTestSelectivePainter> m_painter;
@@ -118,4 +141,48 @@ TEST_F(SelectorTest, ChoosingAndClosingReportTheSlot)
     m_selector->OnClose();
     EXPECT_EQ(chosen, std::vector<int>({804, 810}));
     EXPECT_EQ(closes, 4);
+}
+
+// Screenshots for looking at the window: QUORVEL_SCREENSHOTS names the
+// folder. An effect mask painted with the mouse over a landscape, then the
+// texture selector with two user textures.
+TEST_F(SelectorTest, DISABLED_Screenshot)
+{
+    const char* folder = std::getenv("QUORVEL_SCREENSHOTS");
+    ASSERT_NE(folder, nullptr);
+    const int effect = std::getenv("QUORVEL_SP_EFFECT") ? std::atoi(std::getenv("QUORVEL_SP_EFFECT")) : 0;
+    CSePa_MaskDescription::sSetConfiguration(CSePa_MaskDescription::sDefaultConfiguration());
+    CTestSelectivePainter& window = *m_painter;
+    window.SetScene(1200, 800);
+    window.resize(1600, 950);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.OpenPicture());
+    window.GetMaskContainer()->OnSelectMask(CSePa_MaskDescription(0, effect));
+    window.GetMaskControls()->GetActiveButton()->click();
+    window.GetPaintControls()->OnEdit(0);
+    QApplication::processEvents();
+    CSePa_Image* view = window.GetImageView();
+    const QRect image = view->GetImageRect();
+    const QPoint start(image.left() + image.width() / 5, image.top() + image.height() * 2 / 3);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, start);
+    for (int i = 1; i <= 40; ++i)
+        QTest::mouseMove(view, start + QPoint(i * image.width() / 70, -i * image.height() / 200));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, start + QPoint(40 * image.width() / 70, -image.height() / 5));
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath("selective_painter.png")));
+    window.GetMaskDisplayControls()->OnOpacityOverwriteMin();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath("selective_painter_effect.png")));
+    window.GetMaskDisplayControls()->OnOpacityOverwriteMin();
+
+    WriteSlot(0, true);
+    WriteSlot(9, true);
+    Window()->ReloadUserTextures();
+    window.GetCentralControls()->OnOpenSelector(809);
+    QApplication::processEvents();
+    for (int i = 0; i < 6; ++i)
+        m_selector->OnDimTimeot(), window.GetCentralControls()->GetSelector()->OnDimTimeot();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath("selective_painter_selector.png")));
 }
