@@ -9,20 +9,17 @@
 #include "engine/alignment/stencil_settings.h"
 #include "engine/compute/opencl_manager.h"
 #include "engine/params.h"
+#include "engine/pixel_math.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/result_codes.h"
-#include "engine/pixel_math.h"
 #include "engine/settings.h"
 #include "engine/texture_store.h"
 #include "gui/mainwindow/seamless_texture.h"
-#include "gui/mainwindow/style_tokens.h"
-#include "gui/widgets/button_styles.h"
+#include "gui/mainwindow/themed_question_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -56,35 +53,16 @@ inline uint16_t seamlessMix(int weight, uint16_t own, uint16_t other)
 // choice button, -1 for "Abbrechen" and -2 when the box closed otherwise.
 int askSeamlessQuestion(const QString& text, const QString& informative, const QStringList& choices)
 {
-    QMessageBox box;
-    box.setIcon(QMessageBox::Question);
-    box.setText(text);
-    box.setInformativeText(informative);
-    QList<QPushButton*> buttons;
-    for (const QString& choice : choices)
-        buttons.append(box.addButton(choice, QMessageBox::ActionRole));
-    QPushButton* cancel = box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"),
-                                        QMessageBox::RejectRole);
-    SetRedButtonStyle(cancel);
-    const QString height = MP_UI_GetScreenWidth() >= 3840 ? "min-height: 40px;" : "min-height: 30px;";
-    box.setStyleSheet(ExpandStyleTokens(
-        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-        "min-width:190px; " +
-        height +
-        "  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 "
-        "#STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-        "#STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: "
-        "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-        "stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-        "solid #STYLE_MAINCOLOR+3; }"));
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    if (clicked == cancel)
+    QStringList buttons = choices;
+    buttons.append(QCoreApplication::translate("CExposureSeries", "Abbrechen"));
+    const int cancel = int(choices.size());
+    CThemedQuestionBox box(QMessageBox::Question, text, informative, buttons, 190, -1, cancel, cancel);
+    if (MP_UI_GetScreenWidth() >= 3840)
+        box.Box().setStyleSheet(ThemedQuestionBoxStyleSheet(190).replace("min-height: 30px", "min-height: 40px"));
+    const int answer = box.Ask();
+    if (answer == cancel)
         return -1;
-    for (int i = 0; i < buttons.size(); ++i)
-        if (clicked == buttons[i])
-            return i;
-    return -2;
+    return answer >= 0 ? answer : -2;
 }
 
 // Five soft-contrast passes of shrinking size, wrapping around the left and

@@ -698,37 +698,30 @@ void CSePa_MaskControls::COM_OnAutoAspect()
 void CSePa_MaskControls::COM_OnImageFlipX()
 {
     std::cout << "CSePa_MaskControls::COM_OnImageFlipX()" << std::endl;
-    if (!IsCompositeSelected())
-        return;
-    CSePa_ImageContainer* images = m_pWindow->GetImageContainer();
-    const CSePa_MaskDescription& d = Masks().GetSelectedDescription();
-    try {
-        if (images->IsReady()) {
-            Helper::CRGB48Buffer& scratch = images->GetScratch();
-            scratch.Create(images->GetSize(), Helper::eCP_ON_CREATE);
-            images->FlipX(CSePa_MaskDescription::sSlotOfSubType(d.m_iType, d.m_iSubType), scratch);
-            scratch.Destroy();
-        }
-    } catch (const std::exception& e) {
-        GUI::SystemError(e);
-        return;
-    }
-    Recalculate();
-    emit SigUpdate(17);
+    FlipImage(true);
 }
 
 void CSePa_MaskControls::COM_OnImageFlipY()
 {
     std::cout << "CSePa_MaskControls::COM_OnImageFlipY()" << std::endl;
+    FlipImage(false);
+}
+
+void CSePa_MaskControls::FlipImage(bool bLeftRight)
+{
     if (!IsCompositeSelected())
         return;
     CSePa_ImageContainer* images = m_pWindow->GetImageContainer();
     const CSePa_MaskDescription& d = Masks().GetSelectedDescription();
+    const int slot = CSePa_MaskDescription::sSlotOfSubType(d.m_iType, d.m_iSubType);
     try {
         if (images->IsReady()) {
             Helper::CRGB48Buffer& scratch = images->GetScratch();
             scratch.Create(images->GetSize(), Helper::eCP_ON_CREATE);
-            images->FlipY(CSePa_MaskDescription::sSlotOfSubType(d.m_iType, d.m_iSubType), scratch);
+            if (bLeftRight)
+                images->FlipX(slot, scratch);
+            else
+                images->FlipY(slot, scratch);
             scratch.Destroy();
         }
     } catch (const std::exception& e) {
@@ -847,9 +840,8 @@ void CSePa_MaskControls::UpdateControls()
 {
     CSePa_MaskContainer& masks = Masks();
     const CSePa_MaskDescription selected = masks.GetSelectedDescription();
-    const CSePa_MaskState* s = masks.GetMask(selected).m_pState;
     const bool g = masks.GetGoverningState(selected).m_bActive;
-    s = masks.GetMask(selected).m_pState;
+    const CSePa_MaskState* s = masks.GetMask(selected).m_pState;
     const bool a = s && s->m_bActive;
     const bool c = a && s->m_bHasContent;
     const SSePa_MaskParam r = masks.GetParam(selected);

@@ -130,6 +130,7 @@ private:
     void Recalculate();
     // The selected mask is a composite mask with a valid slot.
     bool IsCompositeSelected() const;
+    void FlipImage(bool bLeftRight);
     void SetTextureParam(int iSlider, float SSePa_MaskParam::* member);
     void SetImageParam(GUI::CSlider* slider, float SSePa_MaskParam::* member);
     QWidget* BuildCompositePage();

@@ -129,6 +129,9 @@ TEST_F(SeamlessTextureTest, ABadSlotOrACancelAsksNothingMoreAndKeepsTheFile)
     EXPECT_EQ(Window()->CreateUserTexture(m_picture, 803), HDRMainWindow::kUserTextureCancelled);
     answerSeamlessBoxes({"StencilCopy", "grobe Strukturen", "Abbrechen"});
     EXPECT_EQ(Window()->CreateUserTexture(m_picture, 803), HDRMainWindow::kUserTextureCancelled);
+    // A file that cannot be read changes nothing either.
+    answerSeamlessBoxes({"Kein Kantenangleich", "nicht angleichen"});
+    EXPECT_EQ(Window()->CreateUserTexture(UserFolder() + "missing.png", 803), -1);
     EXPECT_EQ(seamlessFileHash(SlotFile(3)), before);
 }
 
