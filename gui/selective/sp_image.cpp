@@ -27,7 +27,7 @@ bool sePaImageBrushMode(int mode)
     return mode >= 1 && mode <= 5;
 }
 
-int sePaRoundAway(double v)
+int sePaImageRound(double v)
 {
     return int(std::lround(v));
 }
@@ -120,11 +120,11 @@ void CSePa_Image::Layout()
     const QSize fit = Helper::FitAspect(inner.size(), picture, 0);
     if (fit.isEmpty())
         return;
-    const QSize zoomed(sePaRoundAway(double(fit.width()) * m_fZoom), sePaRoundAway(double(fit.height()) * m_fZoom));
+    const QSize zoomed(sePaImageRound(double(fit.width()) * m_fZoom), sePaImageRound(double(fit.height()) * m_fZoom));
     const int dx = inner.width() - zoomed.width();
     const int dy = inner.height() - zoomed.height();
-    const int w2 = sePaRoundAway(inner.width() / 2.0);
-    const int h2 = sePaRoundAway(inner.height() / 2.0);
+    const int w2 = sePaImageRound(inner.width() / 2.0);
+    const int h2 = sePaImageRound(inner.height() / 2.0);
     const double hx = dx < 0 ? double(w2) / double(2 * w2 - dx) : 0.5;
     const double hy = dy < 0 ? double(h2) / double(2 * h2 - dy) : 0.5;
     m_pntZoomCenter = Helper::BoundPointF(m_pntZoomCenter, QPointF(hx, hy), QPointF(1.0 - hx, 1.0 - hy));
@@ -160,7 +160,7 @@ QPoint CSePa_Image::MapToImage(const QPoint& pnt) const
     const auto [x, y] = MapToRel(pnt);
     if (x < 0.0 || y < 0.0 || picture.isEmpty())
         return QPoint(-1, -1);
-    return Helper::BoundPoint(QPoint(sePaRoundAway(picture.width() * x), sePaRoundAway(picture.height() * y)),
+    return Helper::BoundPoint(QPoint(sePaImageRound(picture.width() * x), sePaImageRound(picture.height() * y)),
                               QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1));
 }
 
@@ -185,8 +185,8 @@ void CSePa_Image::UpdateBrushSquare()
 {
     const SSePa_BrushArea& area = m_pWindow->GetPainter()->GetBrushArea();
     if (sePaImageBrushMode(Mode()) && area.IsValid()) {
-        const int a = sePaRoundAway((area.iSizePx + 40) * double(m_fDisplayScale));
-        const int b = sePaRoundAway((area.iSizePx + 40) * double(m_fDisplayScale) * 0.5);
+        const int a = sePaImageRound((area.iSizePx + 40) * double(m_fDisplayScale));
+        const int b = sePaImageRound((area.iSizePx + 40) * double(m_fDisplayScale) * 0.5);
         m_PrevBrushSquare = m_BrushSquare;
         m_BrushSquare = QRect(area.pntWidget.x() - b, area.pntWidget.y() - b, a, a);
     } else {
