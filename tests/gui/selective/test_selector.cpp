@@ -150,7 +150,7 @@ TEST_F(SelectorTest, DISABLED_Screenshot)
 {
     const char* folder = std::getenv("QUORVEL_SCREENSHOTS");
     ASSERT_NE(folder, nullptr);
-    const int effect = std::getenv("QUORVEL_SP_EFFECT") ? std::atoi(std::getenv("QUORVEL_SP_EFFECT")) : 0;
+    const int effect = std::getenv("QUORVEL_SP_EFFECT") ? std::atoi(std::getenv("QUORVEL_SP_EFFECT")) : 6;
     CSePa_MaskDescription::sSetConfiguration(CSePa_MaskDescription::sDefaultConfiguration());
     CTestSelectivePainter& window = *m_painter;
     window.SetScene(1200, 800);
