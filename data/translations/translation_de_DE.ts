@@ -654,6 +654,114 @@ Bericht: %9</translation>
         <source>Welches Verfahren soll verwendet werden?</source>
         <translation>Welches Verfahren soll verwendet werden?</translation>
     </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatischer Kantenangleich</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: Die Nahtstellen werden mit kreisförmigen Stempeln aus dem Bild selbst ausgebessert. Am besten für unregelmäßige, natürliche Strukturen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: Die Mitte behält das Bild, zu den Rändern hin wird es in das um die Hälfte verschobene Bild überblendet.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetrie: Jeder Rand wird mit seinem Spiegelbild überblendet, sodass gegenüberliegende Ränder zusammenpassen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Kein Kantenangleich: Das Bild wird nur auf die Texturgröße skaliert.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetrie</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>Kein Kantenangleich</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Strukturgröße</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Welche Art von Strukturen wollen Sie angleichen?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Sehr feine Strukturen: viele kleine Stempel, für feine Körnung wie Sand oder Stoff.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Feine Strukturen: mittlere Stempel, für Kies, Rinde oder Gras.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Grobe Strukturen: wenige große Stempel, für Steine, Wolken oder Blätter.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>sehr feine Strukturen</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>feine Strukturen</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>grobe Strukturen</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Helligkeitsangleich</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa eine Vignette, damit die Kacheln kein sichtbares Muster bilden.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Helligkeit angleichen</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>nicht angleichen</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -790,6 +898,17 @@ Bericht: %9</translation>
     <message>
         <source>Nein</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Verlauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2126,349 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Abgestuft</source>
+        <translation>Abgestuft</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt je Bildschirmpunkt</source>
+        <translation>Ein Bildpunkt je Bildschirmpunkt</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Das Bild ohne die gemalten Effekte zeigen</source>
+        <translation>Das Bild ohne die gemalten Effekte zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Skalierung horizontal</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Skalierung vertikal</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Versatz horizontal</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Versatz vertikal</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Bildmontage</source>
+        <translation>Bildmontage</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Texturen</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Kolorieren</source>
+        <translation>Kolorieren</translation>
+    </message>
+    <message>
+        <source>Maske %1</source>
+        <translation>Maske %1</translation>
+    </message>
+    <message>
+        <source>Maske ein- oder ausschalten</source>
+        <translation>Maske ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Maske löschen</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>Maske leeren</source>
+        <translation>Maske leeren</translation>
+    </message>
+    <message>
+        <source>Maske kopieren</source>
+        <translation>Maske kopieren</translation>
+    </message>
+    <message>
+        <source>Maske einfügen</source>
+        <translation>Maske einfügen</translation>
+    </message>
+    <message>
+        <source>Maske vereinigen</source>
+        <translation>Maske vereinigen</translation>
+    </message>
+    <message>
+        <source>Schnittmenge einfügen</source>
+        <translation>Schnittmenge einfügen</translation>
+    </message>
+    <message>
+        <source>Differenz einfügen</source>
+        <translation>Differenz einfügen</translation>
+    </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Verlauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Maske laden</translation>
+    </message>
+    <message>
+        <source>Die Maske ist ausgeschaltet.</source>
+        <translation>Die Maske ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Malen Sie die Bereiche, in denen der Effekt wirkt.</source>
+        <translation>Malen Sie die Bereiche, in denen der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>Malen Sie die Bereiche, in denen die Maske wirkt.</source>
+        <translation>Malen Sie die Bereiche, in denen die Maske wirkt.</translation>
+    </message>
+    <message>
+        <source>Bild für die Montage laden</source>
+        <translation>Bild für die Montage laden</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis automatisch</source>
+        <translation>Seitenverhältnis automatisch</translation>
+    </message>
+    <message>
+        <source>Links und rechts tauschen</source>
+        <translation>Links und rechts tauschen</translation>
+    </message>
+    <message>
+        <source>Oben und unten tauschen</source>
+        <translation>Oben und unten tauschen</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Verschiebung horizontal</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Verschiebung vertikal</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Position Anfang</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Position Hoch</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Position Runter</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Position Ende</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Maske umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske Löschen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Maske ausblenden</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Maske</source>
+        <translation>Deckkraft der Maske</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Maske voll zeigen</source>
+        <translation>Maske voll zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>Malen</source>
@@ -2078,6 +2540,83 @@ Bericht: %9</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Texturdatenbank zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank ...</source>
+        <translation>Texturdatenbank ...</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Bild als Textur laden</source>
+        <translation>Bild als Textur laden</translation>
+    </message>
+    <message>
+        <source>Textur als Bild speichern</source>
+        <translation>Textur als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Textur löschen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -2113,6 +2652,13 @@ Bericht: %9</translation>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Stärke der Gewichtungskarten</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selektiver Maler</source>
+        <translation>Selektiver Maler</translation>
     </message>
 </context>
 <context>
@@ -11208,6 +11754,10 @@ Bericht: %9</translation>
     <message>
         <source>Neuberechnung</source>
         <translation>Neuberechnung</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
     </message>
 </context>
 <context>

@@ -654,6 +654,114 @@ Report: %9</translation>
         <source>Welches Verfahren soll verwendet werden?</source>
         <translation>Which method should be used?</translation>
     </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method of automatic edge matching should be used?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: the seams are repaired with circular patches taken from the picture itself. Best for irregular natural structures.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: the centre keeps the picture, towards the borders it blends into the picture shifted by half.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetry: every border is blended with its mirror image, so that opposite borders meet.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+No edge matching: the picture is only scaled to the texture size.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Very fine structures: many small patches, for fine grain such as sand or fabric.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Fine structures: medium patches, for gravel, bark or grass.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Coarse structures: few large patches, for stones, clouds or leaves.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>coarse structures</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be evened out automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Evening out the brightness removes slow changes of light across the picture, such as a vignette, so that the tiles do not show as a pattern.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Even out brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Do not even out</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -790,6 +898,17 @@ Report: %9</translation>
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Add gradient</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2126,349 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Abgestuft</source>
+        <translation>Graded</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt je Bildschirmpunkt</source>
+        <translation>One image pixel per screen pixel</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Das Bild ohne die gemalten Effekte zeigen</source>
+        <translation>Show the picture without the painted effects</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Horizontal scaling</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Vertical scaling</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Vertical offset</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Gloss</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Image structure</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Horizontal distortion</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Vertical distortion</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Bildmontage</source>
+        <translation>Composite</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Kolorieren</source>
+        <translation>Colourise</translation>
+    </message>
+    <message>
+        <source>Maske %1</source>
+        <translation>Mask %1</translation>
+    </message>
+    <message>
+        <source>Maske ein- oder ausschalten</source>
+        <translation>Switch the mask on or off</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske leeren</source>
+        <translation>Clear mask</translation>
+    </message>
+    <message>
+        <source>Maske kopieren</source>
+        <translation>Copy mask</translation>
+    </message>
+    <message>
+        <source>Maske einfügen</source>
+        <translation>Paste mask</translation>
+    </message>
+    <message>
+        <source>Maske vereinigen</source>
+        <translation>Paste as union</translation>
+    </message>
+    <message>
+        <source>Schnittmenge einfügen</source>
+        <translation>Paste as intersection</translation>
+    </message>
+    <message>
+        <source>Differenz einfügen</source>
+        <translation>Paste as difference</translation>
+    </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Add gradient</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
+    <message>
+        <source>Die Maske ist ausgeschaltet.</source>
+        <translation>The mask is switched off.</translation>
+    </message>
+    <message>
+        <source>Malen Sie die Bereiche, in denen der Effekt wirkt.</source>
+        <translation>Paint the areas where the effect acts.</translation>
+    </message>
+    <message>
+        <source>Malen Sie die Bereiche, in denen die Maske wirkt.</source>
+        <translation>Paint the areas where the mask acts.</translation>
+    </message>
+    <message>
+        <source>Bild für die Montage laden</source>
+        <translation>Load a picture for the composite</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis automatisch</source>
+        <translation>Automatic aspect ratio</translation>
+    </message>
+    <message>
+        <source>Links und rechts tauschen</source>
+        <translation>Swap left and right</translation>
+    </message>
+    <message>
+        <source>Oben und unten tauschen</source>
+        <translation>Swap top and bottom</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Default values</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Horizontal shift</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Vertical shift</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Move to the start</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Move to the end</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Rename mask</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask with all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Really delete the subordinate mask?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the settings of this section?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Hide the mask</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Maske</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Maske voll zeigen</source>
+        <translation>Show the mask fully</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>Malen</source>
@@ -2078,6 +2540,83 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Really replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the current texture database?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank ...</source>
+        <translation>Texture database ...</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Bild als Textur laden</source>
+        <translation>Load a picture as texture</translation>
+    </message>
+    <message>
+        <source>Textur als Bild speichern</source>
+        <translation>Save the texture as a picture</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Delete texture</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -2113,6 +2652,13 @@ Report: %9</translation>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Strength of the weight maps</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selektiver Maler</source>
+        <translation>Selective painter</translation>
     </message>
 </context>
 <context>
@@ -11208,6 +11754,10 @@ Report: %9</translation>
     <message>
         <source>Neuberechnung</source>
         <translation>Recalculating</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture</translation>
     </message>
 </context>
 <context>

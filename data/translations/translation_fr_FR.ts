@@ -654,6 +654,114 @@ Rapport : %9</translation>
         <source>Welches Verfahren soll verwendet werden?</source>
         <translation>Quelle méthode faut-il utiliser ?</translation>
     </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Raccord automatique des bords</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Quelle méthode de raccord automatique des bords faut-il appliquer ?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy : les raccords sont réparés avec des pastilles circulaires prises dans l&apos;image elle-même. Idéal pour les structures naturelles irrégulières.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial : le centre garde l&apos;image ; vers les bords, elle se fond dans l&apos;image décalée de moitié.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symétrie : chaque bord est fondu avec son image miroir, afin que les bords opposés se rejoignent.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Aucun raccord : l&apos;image est seulement mise à la taille de la texture.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symétrie</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>Aucun raccord</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Taille des structures</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Quel type de structures voulez-vous raccorder ?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Structures très fines : beaucoup de petites pastilles, pour un grain fin comme le sable ou le tissu.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Structures fines : pastilles moyennes, pour le gravier, l&apos;écorce ou l&apos;herbe.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Structures grossières : peu de grandes pastilles, pour les pierres, les nuages ou les feuilles.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>structures très fines</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>structures fines</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>structures grossières</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Égalisation de la luminosité</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image, comme un vignettage, afin que les tuiles ne forment pas de motif visible.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Égaliser la luminosité</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Ne pas égaliser</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -790,6 +898,17 @@ Rapport : %9</translation>
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Ajouter un dégradé</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2126,349 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Abgestuft</source>
+        <translation>Par paliers</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt je Bildschirmpunkt</source>
+        <translation>Un pixel d&apos;image par pixel d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Das Bild ohne die gemalten Effekte zeigen</source>
+        <translation>Afficher l&apos;image sans les effets peints</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Skalierung</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Échelle horizontale</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Échelle verticale</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Structure de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Distorsion horizontale</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Distorsion verticale</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Source de couleur</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Bildmontage</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Kolorieren</source>
+        <translation>Coloriser</translation>
+    </message>
+    <message>
+        <source>Maske %1</source>
+        <translation>Masque %1</translation>
+    </message>
+    <message>
+        <source>Maske ein- oder ausschalten</source>
+        <translation>Activer ou désactiver le masque</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maske leeren</source>
+        <translation>Vider le masque</translation>
+    </message>
+    <message>
+        <source>Maske kopieren</source>
+        <translation>Copier le masque</translation>
+    </message>
+    <message>
+        <source>Maske einfügen</source>
+        <translation>Coller le masque</translation>
+    </message>
+    <message>
+        <source>Maske vereinigen</source>
+        <translation>Coller en union</translation>
+    </message>
+    <message>
+        <source>Schnittmenge einfügen</source>
+        <translation>Coller en intersection</translation>
+    </message>
+    <message>
+        <source>Differenz einfügen</source>
+        <translation>Coller en différence</translation>
+    </message>
+    <message>
+        <source>Verlauf hinzufügen</source>
+        <translation>Ajouter un dégradé</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Charger un masque</translation>
+    </message>
+    <message>
+        <source>Die Maske ist ausgeschaltet.</source>
+        <translation>Le masque est désactivé.</translation>
+    </message>
+    <message>
+        <source>Malen Sie die Bereiche, in denen der Effekt wirkt.</source>
+        <translation>Peignez les zones où l&apos;effet agit.</translation>
+    </message>
+    <message>
+        <source>Malen Sie die Bereiche, in denen die Maske wirkt.</source>
+        <translation>Peignez les zones où le masque agit.</translation>
+    </message>
+    <message>
+        <source>Bild für die Montage laden</source>
+        <translation>Charger une image pour le montage</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Répéter en mosaïque</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis automatisch</source>
+        <translation>Rapport d&apos;aspect automatique</translation>
+    </message>
+    <message>
+        <source>Links und rechts tauschen</source>
+        <translation>Inverser gauche et droite</translation>
+    </message>
+    <message>
+        <source>Oben und unten tauschen</source>
+        <translation>Inverser haut et bas</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Déplacement horizontal</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Déplacement vertical</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Rapport d&apos;aspect</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choisir une texture</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Placer au début</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Placer à la fin</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Renommer le masque</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le masque subordonné ?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment les réglages de cette section ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Maske ausblenden</source>
+        <translation>Masquer le masque</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Maske</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Maske voll zeigen</source>
+        <translation>Afficher le masque entièrement</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>Malen</source>
@@ -2078,6 +2540,83 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Charger la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Remplacer vraiment la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment la base de textures actuelle ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank ...</source>
+        <translation>Base de textures ...</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Bild als Textur laden</source>
+        <translation>Charger une image comme texture</translation>
+    </message>
+    <message>
+        <source>Textur als Bild speichern</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+    <message>
+        <source>Textur löschen</source>
+        <translation>Supprimer la texture</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -2113,6 +2652,13 @@ Rapport : %9</translation>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Intensité des cartes de pondération</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selektiver Maler</source>
+        <translation>Peintre sélectif</translation>
     </message>
 </context>
 <context>
@@ -11208,6 +11754,10 @@ Rapport : %9</translation>
     <message>
         <source>Neuberechnung</source>
         <translation>Nouveau calcul</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
     </message>
 </context>
 <context>

@@ -1016,6 +1016,12 @@ public:
     void SaveMaskImage(int width, int height, const quint16* mask);
     // The slot's picture as an image file (asked for when path is empty).
     int SaveTextureImage(QString path, int slot);
+    // An image file made the slot's texture, scaled to 1024 x 1024 and made
+    // seamless by the method the user picks (gui/mainwindow/
+    // main_window_seamless_texture.cpp). 0, -1 the image cannot be read, -2
+    // no memory, -8 no file, -10, -11, and -12 when the file cannot be
+    // written (the old texture then stays).
+    int CreateUserTexture(QString path, int slot);
 
 private:
     QString UserTextureSetStartFolder() const;

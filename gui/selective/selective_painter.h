@@ -1,25 +1,26 @@
 #pragma once
 
-// The selective painter's window. Least form: it owns the mask container,
-// the picture container, the painter, the paint controls and the mask
-// display controls, gives them the pictures of the main window and refreshes
-// the paint controls on every update. The central controls with the image
-// view, the main, mask and page controls and the window's layout come with
-// the painter window's own issue; until then the composite and texture masks
-// go to the engine in slot order.
+// The selective painter's window: the picture in a zoomable view (or the
+// texture selector or colour wheel in its place), the paint, main, mask
+// display and mask controls, and the page controls. Every panel asks for a
+// refresh with update bits; OnUpdate refreshes them in a fixed order.
 
 #include "gui/selective/sp_mask_model.h"
 #include "gui/widgets/dialog.h"
 
 #include <QList>
 
-#include <array>
 #include <cstdint>
 
 class HDRMainWindow;
 class CSePa_Painter;
 class CSePa_PaintControls;
 class CSePa_MaskDisplayControls;
+class CSePa_MaskControls;
+class CSePa_MainControls;
+class CSePa_CentralControls;
+class CSePa_PageControls;
+class CSePa_Image;
 
 class CSelectivePainter : public GUI::CDialog
 {
@@ -43,11 +44,16 @@ public:
     CSePa_MaskContainer* GetMaskContainer() const { return m_pMaskContainer; }
     CSePa_ImageContainer* GetImageContainer() const { return m_pImageContainer; }
     CSePa_Painter* GetPainter() const { return m_pPainter; }
+    CSePa_CentralControls* GetCentralControls() const { return m_pCentralControls; }
     CSePa_PaintControls* GetPaintControls() const { return m_pPaintControls; }
+    CSePa_MainControls* GetMainControls() const { return m_pMainControls; }
     CSePa_MaskDisplayControls* GetMaskDisplayControls() const { return m_pMaskDisplayControls; }
+    CSePa_MaskControls* GetMaskControls() const { return m_pMaskControls; }
+    CSePa_PageControls* GetPageControls() const { return m_pPageControls; }
+    CSePa_Image* GetImageView() const;
     // The central page shown: 0 the image view, 1 the texture selector,
     // 2 the colour wheel.
-    int GetCentralPage() const { return m_iCentralPage; }
+    int GetCentralPage() const;
     // The slots of a type in display order.
     const QList<int>& GetSubTypeOrder(int iType) const;
 
@@ -55,14 +61,17 @@ public:
     virtual uint16_t* GetHDRImage(int* width, int* height) const;
     virtual uint16_t* GetPostProcessingImage(int* width, int* height) const;
 
-    // Masks and pictures at the size of the post-processing picture; false
-    // when there is none.
+    // Masks and pictures at the size of the post-processing picture, the
+    // first mask type chosen and the view filled; false when there is no
+    // picture.
     bool OpenPicture();
 
 signals:
     void SigResetSelector();
 
 public slots:
+    void reject() override;
+    void OnClose();
     void OnUpdate(quint32 uiUpdateFlags);
 
 private:
@@ -70,8 +79,10 @@ private:
     CSePa_MaskContainer* m_pMaskContainer = nullptr;
     CSePa_ImageContainer* m_pImageContainer = nullptr;
     CSePa_Painter* m_pPainter = nullptr;
+    CSePa_CentralControls* m_pCentralControls = nullptr;
     CSePa_PaintControls* m_pPaintControls = nullptr;
+    CSePa_MainControls* m_pMainControls = nullptr;
     CSePa_MaskDisplayControls* m_pMaskDisplayControls = nullptr;
-    int m_iCentralPage = 0;
-    std::array<QList<int>, kSePaTypeCount> m_vecSubTypeOrder;
+    CSePa_MaskControls* m_pMaskControls = nullptr;
+    CSePa_PageControls* m_pPageControls = nullptr;
 };

@@ -654,6 +654,14 @@ void CSePa_MaskContainer::StoreRedo()
         CopySelectedMaskToUndoRedo(1);
 }
 
+void CSePa_MaskContainer::ResetUndoRedo()
+{
+    m_UndoOwner = CSePa_MaskDescription();
+    m_UndoStack.clear();
+    m_RedoStack.clear();
+    std::cout << "CSePa_MaskContainer::ClearUndoRedo() -> Mode: " << 2 << " -> Done." << std::endl;
+}
+
 bool CSePa_MaskContainer::UndoRedo(int iMode)
 {
     if (!m_bUndoEnabled || !IsSelectionValid() || !CanUndoRedo(iMode) || !GetMask(m_SelectedMask).HasPlane())

@@ -259,6 +259,8 @@ public:
     TSePa_MaskBuffer* UndoRedoStoreBuffer(int iMode);
     bool CopySelectedMaskToUndoRedo(int iMode);
     void ClearUndoRedo(bool bClearRedo);
+    // No owner and both history stacks empty, whatever is selected.
+    void ResetUndoRedo();
     void StoreRedo();
     bool UndoRedo(int iMode);
 

@@ -2,11 +2,14 @@
 // swatches, the font sizes, the undo counters, the video dock's position and
 // range steps, the compare dock's split and marking modes, the pipette, the
 // publisher logos, the start-page picture, the colour module's glyphs and the
-// geometry painter's display modes and invert-all. Not part of the build: the
+// geometry painter's display modes and invert-all, and the selective painter's
+// glyphs. Not part of the build: the
 // PNGs it writes are committed. Run it again after changing a drawing:
 //
 //   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_icons resources/icons/drawn data/images
+
+#include <cmath>
 
 #include <QColor>
 #include <QFont>
@@ -435,6 +438,205 @@ QImage colourModuleIcon(const QString& name)
 
 // The geometry painter's display modes: a picture frame with no shape, one
 // shape, or a positive and a negative shape.
+// The selective painter's glyphs: mask types, mask commands, paste modes,
+// composite switches and the sub-type menu.
+QImage selectivePainterIcon(const QString& name)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 40, 48);
+    const QColor blue(50, 100, 190);
+    const QColor green(40, 150, 60);
+    const QColor red(200, 50, 40);
+    const QColor grey(150, 150, 150);
+    const QColor white(245, 245, 245);
+    auto mask = [&](const QColor& fill) {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 2, 2);
+        p.setBrush(white);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(5, 5, 6, 6));
+    };
+    auto arrow = [&](QPointF from, QPointF to, const QColor& colour) {
+        p.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
+        const QLineF line(to, from);
+        QLineF wing = line;
+        wing.setLength(4.0);
+        wing.setAngle(line.angle() + 40.0);
+        p.drawLine(wing);
+        wing.setAngle(line.angle() - 40.0);
+        p.drawLine(wing);
+    };
+    auto bar = [&](qreal y) {
+        p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, y), QPointF(13, y));
+    };
+    auto two = [&](const QColor& left, const QColor& right, const QColor& both) {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(left);
+        p.drawEllipse(QRectF(1.5, 3.5, 9, 9));
+        p.setBrush(right);
+        p.drawEllipse(QRectF(5.5, 3.5, 9, 9));
+        if (both.isValid()) {
+            QPainterPath a;
+            a.addEllipse(QRectF(1.5, 3.5, 9, 9));
+            QPainterPath b;
+            b.addEllipse(QRectF(5.5, 3.5, 9, 9));
+            p.setBrush(both);
+            p.drawPath(a.intersected(b));
+        }
+    };
+    if (name == "SP_ModeEffects") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(230, 180, 40));
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 3.0 : 7.0;
+            const double a = i * M_PI / 5.0 - M_PI / 2.0;
+            const QPointF q(8 + r * std::cos(a), 8 + r * std::sin(a));
+            i ? star.lineTo(q) : star.moveTo(q);
+        }
+        star.closeSubpath();
+        p.drawPath(star);
+    } else if (name == "SP_ModeComposite") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(120, 170, 220));
+        p.drawRect(QRectF(1.5, 1.5, 9, 9));
+        p.setBrush(green);
+        p.drawRect(QRectF(5.5, 5.5, 9, 9));
+    } else if (name == "SP_ModeTexture") {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                p.fillRect(QRectF(1 + x * 3.5, 1 + y * 3.5, 3, 3), (x + y) % 2 ? QColor(160, 110, 60) : QColor(220, 180, 120));
+    } else if (name == "SP_Mode3D") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(180, 180, 200));
+        p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(14.5, 5), QPointF(8, 8.5), QPointF(1.5, 5)}));
+        p.setBrush(QColor(120, 120, 150));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 5), QPointF(8, 8.5), QPointF(8, 14.5), QPointF(1.5, 11)}));
+        p.setBrush(QColor(90, 90, 120));
+        p.drawPolygon(QPolygonF({QPointF(14.5, 5), QPointF(8, 8.5), QPointF(8, 14.5), QPointF(14.5, 11)}));
+    } else if (name == "SP_ModeColorFilter") {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 60, 60, 170));
+        p.drawEllipse(QRectF(1, 1, 9, 9));
+        p.setBrush(QColor(60, 200, 60, 170));
+        p.drawEllipse(QRectF(6, 1, 9, 9));
+        p.setBrush(QColor(60, 90, 255, 170));
+        p.drawEllipse(QRectF(3.5, 6, 9, 9));
+    } else if (name == "SP_ModeColorize") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(160, 110, 60));
+        p.drawRect(QRectF(6.5, 8.5, 3, 6));
+        p.setBrush(red);
+        p.drawRoundedRect(QRectF(3.5, 1.5, 9, 7), 2, 2);
+    } else if (name == "SP_RemoveMask") {
+        p.setPen(QPen(red, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    } else if (name == "SP_Undo" || name == "SP_Redo") {
+        const bool undo = name == "SP_Undo";
+        p.setPen(QPen(blue, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(3, 4, 10, 9), undo ? 0 : 180 * 16, undo ? 180 * 16 : -180 * 16);
+        arrow(undo ? QPointF(3, 7) : QPointF(13, 7), undo ? QPointF(3, 11) : QPointF(13, 11), blue);
+    } else if (name == "SP_MaskInvert") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(Qt::black);
+        p.drawRect(QRectF(1.5, 2.5, 13, 11));
+        p.setBrush(white);
+        p.drawPie(QRectF(1.5, 2.5, 13, 11), 90 * 16, 180 * 16);
+    } else if (name == "SP_MaskClear") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(white);
+        p.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 2, 2);
+    } else if (name == "SP_MaskCopy") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(grey);
+        p.drawRect(QRectF(1.5, 1.5, 9, 9));
+        p.setBrush(white);
+        p.drawRect(QRectF(5.5, 5.5, 9, 9));
+    } else if (name == "SP_MaskPaste") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(190, 150, 90));
+        p.drawRect(QRectF(2.5, 2.5, 11, 12));
+        p.setBrush(white);
+        p.drawRect(QRectF(5.5, 5.5, 7, 8));
+    } else if (name == "SP_MaskPaste_Max") {
+        two(white, white, QColor());
+    } else if (name == "SP_MaskPaste_Min") {
+        two(grey, grey, white);
+    } else if (name == "SP_MaskPaste_MaxSubMin") {
+        two(white, white, grey);
+    } else if (name == "SP_AddGradient") {
+        QLinearGradient g(1, 0, 15, 0);
+        g.setColorAt(0, Qt::black);
+        g.setColorAt(1, Qt::white);
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(g);
+        p.drawRect(QRectF(1.5, 3.5, 13, 9));
+    } else if (name == "SP_save_mask" || name == "SP_load_mask") {
+        mask(grey);
+        const bool save = name == "SP_save_mask";
+        arrow(save ? QPointF(12, 1) : QPointF(12, 10), save ? QPointF(12, 10) : QPointF(12, 1), green);
+    } else if (name == "SP_ToDefault") {
+        p.setPen(QPen(blue, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(3, 3, 10, 10), 60 * 16, 270 * 16);
+        arrow(QPointF(12, 8), QPointF(12, 3), blue);
+    } else if (name == "SP_Tiling") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(QColor(120, 170, 220));
+        for (int i = 0; i < 4; ++i)
+            p.drawRect(QRectF(1.5 + (i % 2) * 7, 1.5 + (i / 2) * 7, 6, 6));
+    } else if (name == "SP_AspectLock") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(1.5, 4.5, 13, 8));
+        p.setBrush(QColor(230, 180, 40));
+        p.drawRect(QRectF(5.5, 7.5, 5, 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(6, 4, 4, 6), 0, 180 * 16);
+    } else if (name == "SP_ComposingMirror") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(blue);
+        p.drawPolygon(QPolygonF({QPointF(7, 3), QPointF(7, 13), QPointF(1.5, 13)}));
+        p.setBrush(white);
+        p.drawPolygon(QPolygonF({QPointF(9, 3), QPointF(9, 13), QPointF(14.5, 13)}));
+    } else if (name == "SP_ComposingFlip") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(blue);
+        p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(13, 7), QPointF(13, 1.5)}));
+        p.setBrush(white);
+        p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(13, 9), QPointF(13, 14.5)}));
+    } else if (name == "SP_MaskActive") {
+        mask(green);
+    } else if (name == "SP_MaskInActive") {
+        mask(grey);
+        p.setPen(QPen(red, 1.5));
+        p.drawLine(QPointF(2, 14), QPointF(14, 2));
+    } else if (name == "SP_KontextMenu_First") {
+        bar(2.5);
+        arrow(QPointF(8, 14), QPointF(8, 5), blue);
+    } else if (name == "SP_KontextMenu_Up") {
+        arrow(QPointF(8, 14), QPointF(8, 3), blue);
+    } else if (name == "SP_KontextMenu_Down") {
+        arrow(QPointF(8, 2), QPointF(8, 13), blue);
+    } else if (name == "SP_KontextMenu_Last") {
+        bar(13.5);
+        arrow(QPointF(8, 2), QPointF(8, 11), blue);
+    } else if (name == "SP_KontextMenu_Rename") {
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(white);
+        p.drawRect(QRectF(1.5, 4.5, 13, 7));
+        p.setPen(QPen(ink, 1.5));
+        p.drawLine(QPointF(9, 3), QPointF(9, 13));
+    }
+    return image;
+}
+
 QImage geometryShow(int mode)
 {
     QImage image = blank(16, 16);
@@ -536,5 +738,14 @@ int main(int argc, char** argv)
     save(geometryShow(1), icons, "GeometryShowSingle");
     save(geometryShow(2), icons, "GeometryShowAll");
     save(geometryInvertAll(), icons, "GeometryInvertAll");
+    const char* const selectivePainterIcons[] = {
+        "SP_ModeEffects", "SP_ModeComposite", "SP_ModeTexture", "SP_Mode3D", "SP_ModeColorFilter",
+        "SP_ModeColorize", "SP_RemoveMask", "SP_Undo", "SP_Redo", "SP_MaskInvert", "SP_MaskClear", "SP_MaskCopy",
+        "SP_MaskPaste", "SP_MaskPaste_Max", "SP_MaskPaste_Min", "SP_MaskPaste_MaxSubMin", "SP_AddGradient",
+        "SP_save_mask", "SP_load_mask", "SP_ToDefault", "SP_Tiling", "SP_AspectLock", "SP_ComposingFlip",
+        "SP_ComposingMirror", "SP_MaskActive", "SP_MaskInActive", "SP_KontextMenu_First", "SP_KontextMenu_Up",
+        "SP_KontextMenu_Down", "SP_KontextMenu_Last", "SP_KontextMenu_Rename"};
+    for (const char* name : selectivePainterIcons)
+        save(selectivePainterIcon(name), icons, name);
     return 0;
 }
