@@ -3595,41 +3595,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
 </context>
 <context>
-    <name>HDRBenchmarkWindow</name>
-    <message>
-        <source>Benchmark Window Title</source>
-        <translation>Benchmark</translation>
-    </message>
-    <message>
-        <source>tooltip BenchnarkWindow TextSize Combobox</source>
-        <translation>Textgröße der Ergebnisseite</translation>
-    </message>
-    <message>
-        <source>textgröße: klein</source>
-        <translation>Textgröße: klein</translation>
-    </message>
-    <message>
-        <source>textgröße: normal</source>
-        <translation>Textgröße: normal</translation>
-    </message>
-    <message>
-        <source>textgröße: groß</source>
-        <translation>Textgröße: groß</translation>
-    </message>
-    <message>
-        <source>textgröße: sehr groß</source>
-        <translation>Textgröße: sehr groß</translation>
-    </message>
-    <message>
-        <source>Benchmark Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>tooltip BenchnarkWindow verlassen</source>
-        <translation>Beendet den Benchmark und schließt das Fenster.</translation>
-    </message>
-</context>
-<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
@@ -3902,6 +3867,41 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Browser beenden</source>
         <translation>Browser schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Textgröße der Ergebnisseite</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Textgröße: klein</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Textgröße: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Textgröße: groß</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Textgröße: sehr groß</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Beendet den Benchmark und schließt das Fenster.</translation>
     </message>
 </context>
 <context>
@@ -7316,10 +7316,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Sättigung</translation>
     </message>
     <message>
-        <source>Kein Filmtyp</source>
-        <translation>Kein Filmtyp</translation>
-    </message>
-    <message>
         <source>Intensität</source>
         <translation>Intensität</translation>
     </message>
@@ -7342,10 +7338,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>-</source>
         <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget quorvel VERSION_NORMAL</source>

@@ -3595,41 +3595,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
 </context>
 <context>
-    <name>HDRBenchmarkWindow</name>
-    <message>
-        <source>Benchmark Window Title</source>
-        <translation>Benchmark</translation>
-    </message>
-    <message>
-        <source>tooltip BenchnarkWindow TextSize Combobox</source>
-        <translation>Text size of the result page</translation>
-    </message>
-    <message>
-        <source>textgröße: klein</source>
-        <translation>Text size: small</translation>
-    </message>
-    <message>
-        <source>textgröße: normal</source>
-        <translation>Text size: normal</translation>
-    </message>
-    <message>
-        <source>textgröße: groß</source>
-        <translation>Text size: large</translation>
-    </message>
-    <message>
-        <source>textgröße: sehr groß</source>
-        <translation>Text size: very large</translation>
-    </message>
-    <message>
-        <source>Benchmark Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>tooltip BenchnarkWindow verlassen</source>
-        <translation>Stops the benchmark and closes the window.</translation>
-    </message>
-</context>
-<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
@@ -3902,6 +3867,41 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Browser beenden</source>
         <translation>Close the browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Text size of the result page</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Stops the benchmark and closes the window.</translation>
     </message>
 </context>
 <context>
@@ -7316,10 +7316,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Saturation</translation>
     </message>
     <message>
-        <source>Kein Filmtyp</source>
-        <translation>No film type</translation>
-    </message>
-    <message>
         <source>Intensität</source>
         <translation>Intensity</translation>
     </message>
@@ -7342,10 +7338,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>-</source>
         <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget quorvel VERSION_NORMAL</source>

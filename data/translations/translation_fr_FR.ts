@@ -3595,41 +3595,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
-    <name>HDRBenchmarkWindow</name>
-    <message>
-        <source>Benchmark Window Title</source>
-        <translation>Test de performance</translation>
-    </message>
-    <message>
-        <source>tooltip BenchnarkWindow TextSize Combobox</source>
-        <translation>Taille du texte de la page de résultats</translation>
-    </message>
-    <message>
-        <source>textgröße: klein</source>
-        <translation>Taille du texte : petite</translation>
-    </message>
-    <message>
-        <source>textgröße: normal</source>
-        <translation>Taille du texte : normale</translation>
-    </message>
-    <message>
-        <source>textgröße: groß</source>
-        <translation>Taille du texte : grande</translation>
-    </message>
-    <message>
-        <source>textgröße: sehr groß</source>
-        <translation>Taille du texte : très grande</translation>
-    </message>
-    <message>
-        <source>Benchmark Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>tooltip BenchnarkWindow verlassen</source>
-        <translation>Arrête le test et ferme la fenêtre.</translation>
-    </message>
-</context>
-<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
@@ -3902,6 +3867,41 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Browser beenden</source>
         <translation>Fermer le navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Taille du texte de la page de résultats</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Arrête le test et ferme la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -7316,10 +7316,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Saturation</translation>
     </message>
     <message>
-        <source>Kein Filmtyp</source>
-        <translation>Aucun type de film</translation>
-    </message>
-    <message>
         <source>Intensität</source>
         <translation>Intensité</translation>
     </message>
@@ -7342,10 +7338,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>-</source>
         <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget quorvel VERSION_NORMAL</source>
