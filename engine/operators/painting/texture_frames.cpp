@@ -9,6 +9,7 @@
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/painting/painting_frame.h"
+#include "engine/operators/painting/texel_rows_avx2.h"
 #include "engine/operators/painting/texture_overlay.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -149,6 +150,19 @@ struct ProjectionRows {
 // (the sampler's vertical step on the widened values), red in the low half.
 // The horizontal step then reads two entries instead of a 2 x 2 cell, and
 // the slot is read in place.
+// Columns 0 .. a whole number of eights of an 8-bit row for which ten
+// texels follow; returns the first column left.
+MP_AVX2 int projectionTextureRow8(const uint8_t* top, const uint8_t* bottom, int wy, int textureWidth, uint32_t* out)
+{
+    int c = 0;
+    for (; c + 10 <= textureWidth; c += 8) {
+        const __m256i r = MP_BlendTexelRows8(top + 3 * c, bottom + 3 * c, 0, wy, 8, 14);
+        const __m256i g = MP_BlendTexelRows8(top + 3 * c, bottom + 3 * c, 1, wy, 8, 14);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + c), _mm256_or_si256(r, _mm256_slli_epi32(g, 16)));
+    }
+    return c;
+}
+
 void projectionTextureRow(const TextureFrameJob& job, float ty, uint32_t* out)
 {
     int y0, y1;
@@ -157,7 +171,8 @@ void projectionTextureRow(const TextureFrameJob& job, float ty, uint32_t* out)
     if (job.slotBytes == 3) {
         const auto* top = static_cast<const uint8_t*>(job.slotData) + (size_t)y0 * rowValues;
         const auto* bottom = static_cast<const uint8_t*>(job.slotData) + (size_t)y1 * rowValues;
-        for (int c = 0; c < job.textureWidth; ++c) {
+        const int first = MP_OperatorVectorPath() ? projectionTextureRow8(top, bottom, wy, job.textureWidth, out) : 0;
+        for (int c = first; c < job.textureWidth; ++c) {
             const int r = ((top[3 * c] << 8) * (16384 - wy) + (bottom[3 * c] << 8) * wy) >> 14;
             const int g = ((top[3 * c + 1] << 8) * (16384 - wy) + (bottom[3 * c + 1] << 8) * wy) >> 14;
             out[c] = (uint32_t)r | ((uint32_t)g << 16);
