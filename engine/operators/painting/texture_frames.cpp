@@ -40,6 +40,11 @@ struct TextureFrameJob : MP_TextureOverlayJob {
     // at a time instead of a widened copy of it.
     const void* slotData = nullptr;
     int slotBytes = 0;
+    // Projection's column terms for those spans where the driver has room
+    // for them (16 bytes a column): u and the texel cell of every column.
+    void* columnMemory = nullptr;
+    const float* columnU = nullptr;
+    const int32_t* columnCell = nullptr;  // first texel, next texel, weight: width entries each
 };
 
 // Whether an image of this size can be sampled by the eight-pixel spans.
@@ -188,6 +193,33 @@ void projectionTextureRow(const TextureFrameJob& job, float ty, uint32_t* out)
     }
 }
 
+// u = x / width of columns x .. x + 7.
+MP_AVX2 inline __m256 projectionColumnU8(const TextureFrameJob& job, int x)
+{
+    return _mm256_mul_ps(textureFrameColumns8(x), _mm256_set1_ps(1.0f / (float)job.width));
+}
+
+// Fills the column terms into the job's column memory, eight columns at a
+// time (the last eight overlap the ones before where the width is not a
+// multiple of eight); the span computes the same values.
+MP_AVX2 void projectionColumns(TextureFrameJob* job)
+{
+    auto* u = static_cast<float*>(job->columnMemory);
+    auto* cell = reinterpret_cast<int32_t*>(u + job->width);
+    for (int x = 0; x < job->width; x += 8) {
+        const int at = std::min(x, job->width - 8);
+        const __m256 ux = projectionColumnU8(*job, at);
+        const mp_sampler_avx2::Axis8 ax = mp_sampler_avx2::clampAxis8(
+            _mm256_mul_ps(_mm256_set1_ps((float)job->textureWidth), ux), job->textureWidth);
+        _mm256_storeu_ps(u + at, ux);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cell + at), ax.i0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cell + job->width + at), ax.i1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cell + 2 * job->width + at), ax.weight);
+    }
+    job->columnU = u;
+    job->columnCell = cell;
+}
+
 // The projection row over a row of projectionTextureRow: the same values
 // as ProjectionRow's texture sample.
 struct ProjectionTextureRow : ProjectionRow {
@@ -209,8 +241,18 @@ struct ProjectionTextureRow : ProjectionRow {
     {
         using namespace mp_sampler_avx2;
         const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
-        const __m256 u = _mm256_mul_ps(textureFrameColumns8(x), _mm256_set1_ps(1.0f / (float)job.width));
-        const Axis8 ax = clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u), job.textureWidth);
+        __m256 u;
+        Axis8 ax;
+        if (job.columnU) {
+            const int32_t* cell = job.columnCell + x;
+            u = _mm256_loadu_ps(job.columnU + x);
+            ax = Axis8{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + job.width)),
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + 2 * job.width))};
+        } else {
+            u = projectionColumnU8(job, x);
+            ax = clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u), job.textureWidth);
+        }
         const int* base = reinterpret_cast<const int*>(texels);
         const __m256i left = _mm256_i32gather_epi32(base, ax.i0, 4);
         const __m256i right = _mm256_i32gather_epi32(base, ax.i1, 4);
@@ -418,6 +460,8 @@ void setProjection(TextureFrameJob* job, MP_Params* params)
     job->share = 0.8f * MP_PaintingUnit(params->p[1][0]) + 0.1f;
     job->enlargement = 1.0f - sqrtf(0.9f * MP_PaintingUnit(params->p[2][0]) + 0.1f);
     job->flip = params->p[3][0] > 0.5f;
+    if (job->columnMemory && job->slotData && job->width >= 8 && MP_OperatorVectorPath())
+        projectionColumns(job);
 }
 
 void setVignette(TextureFrameJob* job, MP_Params* params)
@@ -501,6 +545,8 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short* sourc
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
     TextureFrameJob job;
+    const MP_OperatorPlane columns((uint64_t)std::max(width, 0) * 16);
+    job.columnMemory = columns.as<void>();
     return runTextureFrame(MP_PaintingTextureSlot(params->p[0][0], 6, 340), 4, MP_ProjectionBlendWorker,
                            MP_ProjectionWorker, setProjection, width, height, source, destination, params, &job,
                            true);
