@@ -101,6 +101,26 @@ MP_AVX2 inline __m256i twoPairs(const uint16_t* source, const int* at, int lane)
     return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
 }
 
+// Stores the lane offsets for the reads to take one at a time from memory:
+// cheaper than extracting them from the register one by one.
+MP_AVX2 inline __attribute__((always_inline)) void storeLanes(int* lanes, __m256i at)
+{
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), at);
+    __asm__("" : "+m"(*reinterpret_cast<int(*)[8]>(lanes)));
+}
+
+// The pairs at the eight lane offsets `lanes` from 16-byte reads.
+MP_AVX2 inline __attribute__((always_inline)) Pair8 transposePairs(const uint16_t* source, const int* lanes)
+{
+    const __m256i p0 = twoPairs(source, lanes, 0), p1 = twoPairs(source, lanes, 1);
+    const __m256i p2 = twoPairs(source, lanes, 2), p3 = twoPairs(source, lanes, 3);
+    // Each half of p holds four 32-bit values: unused, r0g0, b0r1, g1b1.
+    const __m256i low01 = _mm256_unpacklo_epi32(p0, p1), low23 = _mm256_unpacklo_epi32(p2, p3);
+    const __m256i high01 = _mm256_unpackhi_epi32(p0, p1), high23 = _mm256_unpackhi_epi32(p2, p3);
+    return Pair8{_mm256_unpackhi_epi64(low01, low23), _mm256_unpacklo_epi64(high01, high23),
+                 _mm256_unpackhi_epi64(high01, high23)};
+}
+
 // One plain 16-byte read a lane and a 4 x 4 transpose of 32-bit values in
 // each half: cheaper than eight-element gathers. The pair at offset 0 has
 // nothing before it: eight lanes of which one holds it are gathered instead.
@@ -112,14 +132,23 @@ MP_AVX2 inline Pair8 pairAt(const uint16_t* source, __m256i at)
                      _mm256_i32gather_epi32(base + 2, at, 2)};
     }
     alignas(32) int lanes[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), at);
-    const __m256i p0 = twoPairs(source, lanes, 0), p1 = twoPairs(source, lanes, 1);
-    const __m256i p2 = twoPairs(source, lanes, 2), p3 = twoPairs(source, lanes, 3);
-    // Each half of p holds four 32-bit values: unused, r0g0, b0r1, g1b1.
-    const __m256i low01 = _mm256_unpacklo_epi32(p0, p1), low23 = _mm256_unpacklo_epi32(p2, p3);
-    const __m256i high01 = _mm256_unpackhi_epi32(p0, p1), high23 = _mm256_unpackhi_epi32(p2, p3);
-    return Pair8{_mm256_unpackhi_epi64(low01, low23), _mm256_unpacklo_epi64(high01, high23),
-                 _mm256_unpackhi_epi64(high01, high23)};
+    storeLanes(lanes, at);
+    return transposePairs(source, lanes);
+}
+
+// The pairs at offsets `at` and those `rowStep` elements further (the next
+// row's), as pairAt gives them: one set of lane offsets for both rows.
+MP_AVX2 inline __attribute__((always_inline)) void pairsAt(const uint16_t* source, __m256i at, int rowStep, Pair8& top, Pair8& bottom)
+{
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(at, _mm256_setzero_si256())) != 0) {
+        top = pairAt(source, at);
+        bottom = pairAt(source, _mm256_add_epi32(at, _mm256_set1_epi32(rowStep)));
+        return;
+    }
+    alignas(32) int lanes[8];
+    storeLanes(lanes, at);
+    top = transposePairs(source, lanes);
+    bottom = transposePairs(source + rowStep, lanes);
 }
 
 MP_AVX2 inline __m256i lowHalf(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)); }
@@ -149,8 +178,16 @@ MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256
     const __m256i wx = _mm256_blendv_epi8(ax.weight, _mm256_set1_epi32(16384), _mm256_cmpgt_epi32(ax.i0, beforeLast));
     const __m256i rowElements = _mm256_set1_epi32(width * 3);
     const __m256i column = _mm256_mullo_epi32(pairColumn, _mm256_set1_epi32(3));
-    const Pair8 top = pairAt(source, _mm256_add_epi32(_mm256_mullo_epi32(ay.i0, rowElements), column));
-    const Pair8 bottom = pairAt(source, _mm256_add_epi32(_mm256_mullo_epi32(ay.i1, rowElements), column));
+    const __m256i topAt = _mm256_add_epi32(_mm256_mullo_epi32(ay.i0, rowElements), column);
+    Pair8 top, bottom;
+    // Where every lane's second row is the next one, both rows are read
+    // from the first row's offsets.
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_sub_epi32(ay.i1, ay.i0), _mm256_set1_epi32(1))) == -1) {
+        pairsAt(source, topAt, width * 3, top, bottom);
+    } else {
+        top = pairAt(source, topAt);
+        bottom = pairAt(source, _mm256_add_epi32(_mm256_mullo_epi32(ay.i1, rowElements), column));
+    }
     const __m256i leftR = blend14(lowHalf(top.r0g0), lowHalf(bottom.r0g0), ay.weight);
     const __m256i rightR = blend14(highHalf(top.b0r1), highHalf(bottom.b0r1), ay.weight);
     r = _mm256_add_epi32(r, _mm256_and_si256(blend14(leftR, rightR, wx), use));

@@ -6,6 +6,7 @@
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/painting/painting_frame.h"
 #include "engine/operators/painting/relief_frame.h"
+#include "engine/operators/painting/texel_rows_avx2.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 
@@ -63,17 +64,31 @@ MP_AVX2 void fabricSpan8(const MP_ReliefJob& job, const int32_t* greens, int x, 
     }
 }
 
+// The row's texture green blended between its two texel rows, one entry a
+// texel column (0 for a black row), eight columns at a time where ten
+// texels follow.
+MP_AVX2 void fabricGreenRow(const MP_ReliefJob& job, const MP_ReliefAxis& cy, int32_t* greens)
+{
+    int c = 0;
+    if (!cy.black) {
+        for (; c + 10 <= job.textureWidth; c += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(greens + c),
+                                MP_BlendTexelRows8(job.texture + cy.i0 + 3 * (size_t)c,
+                                                   job.texture + cy.i1 + 3 * (size_t)c, 1, cy.weight, 0, 6));
+    }
+    for (; c < job.textureWidth; ++c)
+        greens[c] = cy.black ? 0
+                             : ((int)job.texture[cy.i0 + 3 * (size_t)c + 1] * (16384 - cy.weight) +
+                                (int)job.texture[cy.i1 + 3 * (size_t)c + 1] * cy.weight) >> 6;
+}
+
 // The direct step over the task's rows, eight pixels at a time, for a
 // picture at least eight pixels wide.
 void fabricDirectRows(const TaskFuncParams& task, const MP_ReliefJob& job)
 {
     std::vector<int32_t> greens((size_t)job.textureWidth + 1, 0);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const MP_ReliefAxis& cy = job.rows[y];
-        for (int c = 0; c < job.textureWidth; ++c)
-            greens[c] = cy.black ? 0
-                                 : ((int)job.texture[cy.i0 + 3 * (size_t)c + 1] * (16384 - cy.weight) +
-                                    (int)job.texture[cy.i1 + 3 * (size_t)c + 1] * cy.weight) >> 6;
+        fabricGreenRow(job, job.rows[y], greens.data());
         uint16_t* out = job.destination + (int64_t)y * job.width * 3;
         // The scratch plane is read only by the final copy: where the row
         // starts on 16 bytes, its whole spans bypass the cache, which

@@ -9,6 +9,7 @@
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/painting/painting_frame.h"
+#include "engine/operators/painting/texel_rows_avx2.h"
 #include "engine/operators/painting/texture_overlay.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -39,6 +40,11 @@ struct TextureFrameJob : MP_TextureOverlayJob {
     // at a time instead of a widened copy of it.
     const void* slotData = nullptr;
     int slotBytes = 0;
+    // Projection's column terms for those spans where the driver has room
+    // for them (16 bytes a column): u and the texel cell of every column.
+    void* columnMemory = nullptr;
+    const float* columnU = nullptr;
+    const int32_t* columnCell = nullptr;  // first texel, next texel, weight: width entries each
 };
 
 // Whether an image of this size can be sampled by the eight-pixel spans.
@@ -149,6 +155,19 @@ struct ProjectionRows {
 // (the sampler's vertical step on the widened values), red in the low half.
 // The horizontal step then reads two entries instead of a 2 x 2 cell, and
 // the slot is read in place.
+// Columns 0 .. a whole number of eights of an 8-bit row for which ten
+// texels follow; returns the first column left.
+MP_AVX2 int projectionTextureRow8(const uint8_t* top, const uint8_t* bottom, int wy, int textureWidth, uint32_t* out)
+{
+    int c = 0;
+    for (; c + 10 <= textureWidth; c += 8) {
+        const __m256i r = MP_BlendTexelRows8(top + 3 * c, bottom + 3 * c, 0, wy, 8, 14);
+        const __m256i g = MP_BlendTexelRows8(top + 3 * c, bottom + 3 * c, 1, wy, 8, 14);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + c), _mm256_or_si256(r, _mm256_slli_epi32(g, 16)));
+    }
+    return c;
+}
+
 void projectionTextureRow(const TextureFrameJob& job, float ty, uint32_t* out)
 {
     int y0, y1;
@@ -157,7 +176,8 @@ void projectionTextureRow(const TextureFrameJob& job, float ty, uint32_t* out)
     if (job.slotBytes == 3) {
         const auto* top = static_cast<const uint8_t*>(job.slotData) + (size_t)y0 * rowValues;
         const auto* bottom = static_cast<const uint8_t*>(job.slotData) + (size_t)y1 * rowValues;
-        for (int c = 0; c < job.textureWidth; ++c) {
+        const int first = MP_OperatorVectorPath() ? projectionTextureRow8(top, bottom, wy, job.textureWidth, out) : 0;
+        for (int c = first; c < job.textureWidth; ++c) {
             const int r = ((top[3 * c] << 8) * (16384 - wy) + (bottom[3 * c] << 8) * wy) >> 14;
             const int g = ((top[3 * c + 1] << 8) * (16384 - wy) + (bottom[3 * c + 1] << 8) * wy) >> 14;
             out[c] = (uint32_t)r | ((uint32_t)g << 16);
@@ -171,6 +191,33 @@ void projectionTextureRow(const TextureFrameJob& job, float ty, uint32_t* out)
             out[c] = (uint32_t)r | ((uint32_t)g << 16);
         }
     }
+}
+
+// u = x / width of columns x .. x + 7.
+MP_AVX2 inline __m256 projectionColumnU8(const TextureFrameJob& job, int x)
+{
+    return _mm256_mul_ps(textureFrameColumns8(x), _mm256_set1_ps(1.0f / (float)job.width));
+}
+
+// Fills the column terms into the job's column memory, eight columns at a
+// time (the last eight overlap the ones before where the width is not a
+// multiple of eight); the span computes the same values.
+MP_AVX2 void projectionColumns(TextureFrameJob* job)
+{
+    auto* u = static_cast<float*>(job->columnMemory);
+    auto* cell = reinterpret_cast<int32_t*>(u + job->width);
+    for (int x = 0; x < job->width; x += 8) {
+        const int at = std::min(x, job->width - 8);
+        const __m256 ux = projectionColumnU8(*job, at);
+        const mp_sampler_avx2::Axis8 ax = mp_sampler_avx2::clampAxis8(
+            _mm256_mul_ps(_mm256_set1_ps((float)job->textureWidth), ux), job->textureWidth);
+        _mm256_storeu_ps(u + at, ux);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cell + at), ax.i0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cell + job->width + at), ax.i1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cell + 2 * job->width + at), ax.weight);
+    }
+    job->columnU = u;
+    job->columnCell = cell;
 }
 
 // The projection row over a row of projectionTextureRow: the same values
@@ -194,8 +241,18 @@ struct ProjectionTextureRow : ProjectionRow {
     {
         using namespace mp_sampler_avx2;
         const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
-        const __m256 u = _mm256_mul_ps(textureFrameColumns8(x), _mm256_set1_ps(1.0f / (float)job.width));
-        const Axis8 ax = clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u), job.textureWidth);
+        __m256 u;
+        Axis8 ax;
+        if (job.columnU) {
+            const int32_t* cell = job.columnCell + x;
+            u = _mm256_loadu_ps(job.columnU + x);
+            ax = Axis8{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + job.width)),
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + 2 * job.width))};
+        } else {
+            u = projectionColumnU8(job, x);
+            ax = clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u), job.textureWidth);
+        }
         const int* base = reinterpret_cast<const int*>(texels);
         const __m256i left = _mm256_i32gather_epi32(base, ax.i0, 4);
         const __m256i right = _mm256_i32gather_epi32(base, ax.i1, 4);
@@ -403,6 +460,8 @@ void setProjection(TextureFrameJob* job, MP_Params* params)
     job->share = 0.8f * MP_PaintingUnit(params->p[1][0]) + 0.1f;
     job->enlargement = 1.0f - sqrtf(0.9f * MP_PaintingUnit(params->p[2][0]) + 0.1f);
     job->flip = params->p[3][0] > 0.5f;
+    if (job->columnMemory && job->slotData && job->width >= 8 && MP_OperatorVectorPath())
+        projectionColumns(job);
 }
 
 void setVignette(TextureFrameJob* job, MP_Params* params)
@@ -486,6 +545,8 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short* sourc
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
     TextureFrameJob job;
+    const MP_OperatorPlane columns((uint64_t)std::max(width, 0) * 16);
+    job.columnMemory = columns.as<void>();
     return runTextureFrame(MP_PaintingTextureSlot(params->p[0][0], 6, 340), 4, MP_ProjectionBlendWorker,
                            MP_ProjectionWorker, setProjection, width, height, source, destination, params, &job,
                            true);

@@ -385,3 +385,27 @@ TEST_F(PixelSamplers, EightLaneBilinearGivesTheScalarValuesAtEveryEdge)
         }
     }
 }
+
+TEST_F(PixelSamplers, EightLaneBilinearGivesTheScalarValuesAtScatteredPositions)
+{
+    // Groups whose rows all follow each other (one set of offsets for both
+    // rows) and groups with a lane before row 0 or on the last row, on full
+    // 16-bit values.
+    if (!MP_OperatorVectorPath())
+        GTEST_SKIP() << "no AVX2";
+    const int width = 37, height = 29;
+    std::mt19937 random(12345);
+    std::vector<uint16_t> image((size_t)width * height * 3);
+    for (uint16_t& v : image)
+        v = (uint16_t)(random() & 0xFFFF);
+    std::uniform_real_distribution<float> inside(0.0f, (float)width + 0.5f), around(-1.5f, (float)height);
+    std::vector<float> xs, ys;
+    for (int i = 0; i < 4096; ++i) {
+        xs.push_back(i % 64 == 5 ? -0.75f : inside(random));
+        ys.push_back(i % 80 < 8 ? around(random) : inside(random) * (float)(height - 1) / (float)width);
+    }
+    std::vector<int> reference, fast;
+    bothForms(xs, ys, width, height, image.data(), reference, fast);
+    for (size_t i = 0; i < fast.size(); ++i)
+        ASSERT_EQ(fast[i], reference[i]) << "at " << xs[i / 3] << ", " << ys[i / 3] << ", channel " << i % 3;
+}
