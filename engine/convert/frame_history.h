@@ -32,7 +32,7 @@ public:
     int length() const { return m_length; }
     int currentIndex() const { return m_index; }
     // The slot array the statistic reads (length() entries).
-    uint16_t* const* slots() const { return m_slots; }
+    uint16_t* const* slotArray() const { return m_slots; }
 
 private:
     uint16_t* m_slots[MaxLength];

@@ -17,7 +17,10 @@
 #include <algorithm>
 #include <string>
 
+namespace opencldevice {
+
 using namespace opencltest;
+using Plane = opencltest::Image;
 
 namespace {
 
@@ -43,15 +46,15 @@ protected:
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     }
 
-    static Image cpuResult(const Image& input, int width, int height, MP_Params params)
+    static Plane cpuResult(const Plane& input, int width, int height, MP_Params params)
     {
-        Image out = input;
+        Plane out = input;
         MP_calcPixelColorSpaceConversion(width, height, out.data(), out.data(), 6, 6, &params);
         return out;
     }
 
     // Runs the conversion through executeKernel in place; returns the log.
-    static std::string run(Image& image, int width, int height, bool upload = true, bool download = true,
+    static std::string run(Plane& image, int width, int height, bool upload = true, bool download = true,
                            int* result = nullptr)
     {
         MP_Params params = colorSpaceParams();
@@ -153,10 +156,10 @@ __kernel void layoutProbe(__global int* out, __global struct Params* q)
 TEST_F(OpenCLDevice, ColorSpaceConversionEqualsTheCpuInOnePassAndInStripes)
 {
     const int w = 700, h = 700;
-    const Image input = noiseImage(w, h);
-    const Image expected = cpuResult(input, w, h, colorSpaceParams());
+    const Plane input = noiseImage(w, h);
+    const Plane expected = cpuResult(input, w, h, colorSpaceParams());
 
-    Image onePass = input;
+    Plane onePass = input;
     const std::string log = run(onePass, w, h);
     EXPECT_TRUE(sameImage(expected, onePass));
     EXPECT_NE(log.find(" ms MP_calcPixelColorSpaceConversion/OCL_CPU/komplett(1,500),Err:0"), std::string::npos)
@@ -164,7 +167,7 @@ TEST_F(OpenCLDevice, ColorSpaceConversionEqualsTheCpuInOnePassAndInStripes)
 
     // A device limit that holds a stripe but not the whole image.
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 5000000.0);
-    Image striped = input;
+    Plane striped = input;
     const std::string stripeLog = run(striped, w, h);
     EXPECT_TRUE(sameImage(expected, striped));
     EXPECT_NE(stripeLog.find("/OCL_CPU/zerlegt(1,500),Err:0"), std::string::npos) << stripeLog;
@@ -173,17 +176,17 @@ TEST_F(OpenCLDevice, ColorSpaceConversionEqualsTheCpuInOnePassAndInStripes)
 TEST_F(OpenCLDevice, ColorSpaceConversionClampsLikeTheCpu)
 {
     const int w = 37, h = 23;  // narrower than one local work group
-    const Image input = noiseImage(w, h, 99);
+    const Plane input = noiseImage(w, h, 99);
     MP_Params params = colorSpaceParams();
     const float strong[9] = {1.9f, -0.9f, 0.3f, -1.2f, 2.4f, -0.6f, 0.8f, 0.8f, -1.7f};
     setMatrix(&params, 4, strong);
-    const Image expected = cpuResult(input, w, h, params);
+    const Plane expected = cpuResult(input, w, h, params);
     int clamped = 0;
     for (unsigned short v : expected)
         clamped += v == 0 || v == 65535;
     ASSERT_GT(clamped, 100);
 
-    Image image = input;
+    Plane image = input;
     EXPECT_EQ(g_manager->executeKernel(kColorSpace, w, h, image.data(), image.data(), 6, 6, &params, -1, 0.0f, 1.0f,
                                        true, true), 0);
     EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
@@ -195,10 +198,10 @@ TEST_F(OpenCLDevice, ColorSpaceConversionClampsLikeTheCpu)
 TEST_F(OpenCLDevice, ChainedStepsUploadOnceAndDownloadOnce)
 {
     const int w = 700, h = 700;
-    const Image input = noiseImage(w, h, 7);
-    const Image expected = cpuResult(cpuResult(input, w, h, colorSpaceParams()), w, h, colorSpaceParams());
+    const Plane input = noiseImage(w, h, 7);
+    const Plane expected = cpuResult(cpuResult(input, w, h, colorSpaceParams()), w, h, colorSpaceParams());
 
-    Image image = input;
+    Plane image = input;
     run(image, w, h, true, false);
     EXPECT_TRUE(sameImage(input, image)) << "the first step must not read back";
     EXPECT_TRUE(g_manager->deviceHoldsResult());
@@ -215,10 +218,10 @@ TEST_F(OpenCLDevice, ChainedStepsUploadOnceAndDownloadOnce)
 TEST_F(OpenCLDevice, ChainedStepOnTheCpuKeepsTheEarlierDeviceResult)
 {
     const int w = 300, h = 200;
-    const Image input = noiseImage(w, h, 3);
-    const Image expected = cpuResult(cpuResult(input, w, h, colorSpaceParams()), w, h, colorSpaceParams());
+    const Plane input = noiseImage(w, h, 3);
+    const Plane expected = cpuResult(cpuResult(input, w, h, colorSpaceParams()), w, h, colorSpaceParams());
 
-    Image image = input;
+    Plane image = input;
     run(image, w, h, true, false);
     MP_SetSpeedFlag(5, 1);  // ColorSpaceConversion is now CPU-only
     const std::string log = run(image, w, h, false, true);
@@ -232,10 +235,10 @@ TEST_F(OpenCLDevice, ChainedStepOnTheCpuKeepsTheEarlierDeviceResult)
 TEST_F(OpenCLDevice, ChainedStepInStripesKeepsTheEarlierDeviceResult)
 {
     const int w = 700, h = 700;
-    const Image input = noiseImage(w, h, 4);
-    const Image expected = cpuResult(cpuResult(input, w, h, colorSpaceParams()), w, h, colorSpaceParams());
+    const Plane input = noiseImage(w, h, 4);
+    const Plane expected = cpuResult(cpuResult(input, w, h, colorSpaceParams()), w, h, colorSpaceParams());
 
-    Image image = input;
+    Plane image = input;
     run(image, w, h, true, false);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 5000000.0);
     const std::string log = run(image, w, h, false, true);
@@ -252,12 +255,12 @@ static void cancelOnFirstReport(int, float)
 TEST_F(OpenCLDevice, CancelInStripesLeavesTheDestinationUntouched)
 {
     const int w = 700, h = 1200;
-    const Image input = noiseImage(w, h, 5);
-    Image destination((size_t)w * h * 3, 4242);
+    const Plane input = noiseImage(w, h, 5);
+    Plane destination((size_t)w * h * 3, 4242);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 5000000.0);
     MP_SetProgressEngineReporter(cancelOnFirstReport);
     MP_Params params = colorSpaceParams();
-    Image source = input;
+    Plane source = input;
     const int result = g_manager->executeKernel(kColorSpace, w, h, source.data(), destination.data(), 6, 6, &params,
                                                 3, 0.0f, 1.0f, true, true);
     EXPECT_EQ(result, 0);
@@ -270,7 +273,7 @@ TEST_F(OpenCLDevice, CancelInStripesLeavesTheDestinationUntouched)
 TEST_F(OpenCLDevice, PackNarrowerThanOneRowIsAnError)
 {
     const int w = 64, h = 4;
-    Image image = noiseImage(w, h);
+    Plane image = noiseImage(w, h);
     cl_int status = CL_SUCCESS;
     OpenCLManager* m = g_manager;
     cl_kernel kernel = m->clCreateKernel(m->m_cpuProgram, kColorSpace, &status);
@@ -285,9 +288,9 @@ TEST_F(OpenCLDevice, PackNarrowerThanOneRowIsAnError)
 TEST_F(OpenCLDevice, InactiveOrUnknownOperatorsLeaveTheImage)
 {
     const int w = 16, h = 16;
-    const Image input = noiseImage(w, h);
-    Image destination((size_t)w * h * 3, 7);
-    Image source = input;
+    const Plane input = noiseImage(w, h);
+    Plane destination((size_t)w * h * 3, 7);
+    Plane source = input;
     MP_Params params = colorSpaceParams();
     // Not in the program and not in the dispatcher: kernel creation fails,
     // the CPU knows no such operator.
@@ -311,8 +314,8 @@ TEST_F(OpenCLDevice, WithoutADeviceLimitEverythingRunsOnTheCpu)
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
     const int w = 40, h = 30;
-    const Image input = noiseImage(w, h);
-    Image image = input;
+    const Plane input = noiseImage(w, h);
+    Plane image = input;
     const std::string log = run(image, w, h);
     EXPECT_TRUE(sameImage(cpuResult(input, w, h, colorSpaceParams()), image));
     EXPECT_NE(log.find("/CPU/komplett(1,500),Err:0"), std::string::npos) << log;
@@ -324,10 +327,10 @@ TEST_F(OpenCLDevice, WithoutADeviceLimitEverythingRunsOnTheCpu)
 TEST_F(OpenCLDevice, ChainWhoseImageSizeChangesKeepsBothResults)
 {
     const int smallSide = 64, largeSide = 512;
-    const Image smallInput = noiseImage(smallSide, smallSide, 21);
-    const Image largeInput = noiseImage(largeSide, largeSide, 22);
-    Image small = smallInput;
-    Image large = largeInput;
+    const Plane smallInput = noiseImage(smallSide, smallSide, 21);
+    const Plane largeInput = noiseImage(largeSide, largeSide, 22);
+    Plane small = smallInput;
+    Plane large = largeInput;
 
     run(small, smallSide, smallSide, true, false);
     ASSERT_TRUE(g_manager->deviceHoldsResult());
@@ -343,8 +346,8 @@ TEST_F(OpenCLDevice, ChainWhoseImageSizeChangesKeepsBothResults)
 TEST_F(OpenCLDevice, EarlyReturnsWithDownloadReadTheWaitingResultBack)
 {
     const int w = 64, h = 48;
-    const Image input = noiseImage(w, h, 31);
-    const Image expected = cpuResult(input, w, h, colorSpaceParams());
+    const Plane input = noiseImage(w, h, 31);
+    const Plane expected = cpuResult(input, w, h, colorSpaceParams());
     const std::string longName = std::string(kColorSpace) + std::string(300, 'x');
     MP_Params inactive;
     std::memset(&inactive, 0, sizeof inactive);
@@ -362,7 +365,7 @@ TEST_F(OpenCLDevice, EarlyReturnsWithDownloadReadTheWaitingResultBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Image image = input;
+        Plane image = input;
         run(image, w, h, true, false);
         ASSERT_TRUE(g_manager->deviceHoldsResult());
         MP_UI_SetCancelRequest(c.cancel ? 1 : 0);
@@ -381,7 +384,7 @@ TEST_F(OpenCLDevice, SaturatedRadiusRunsOnTheCpu)
 {
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     const int w = 16, h = 8;
-    Image image = noiseImage(w, h, 41);
+    Plane image = noiseImage(w, h, 41);
     MP_Params params = colorSpaceParams();
     params.p[0][0] = 1e30f;
     ASSERT_EQ(MP_getKernelRadius("MP_calcPixelVeilingGlare", &params), 2147483647);
@@ -393,3 +396,5 @@ TEST_F(OpenCLDevice, SaturatedRadiusRunsOnTheCpu)
     EXPECT_EQ(log.find("(1,500)"), std::string::npos) << log;
     EXPECT_EQ(params.lx_max, 501);
 }
+
+}  // namespace opencldevice

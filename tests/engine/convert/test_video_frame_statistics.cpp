@@ -26,16 +26,16 @@ Image noiseImage(unsigned seed)
 // A history array of `length` slots, slot k pointing at frames[k] or null.
 std::vector<uint16_t*> ring(std::vector<Image*> frames)
 {
-    std::vector<uint16_t*> slots(frames.size(), nullptr);
+    std::vector<uint16_t*> frameSlots(frames.size(), nullptr);
     for (size_t k = 0; k < frames.size(); ++k)
-        slots[k] = frames[k] ? frames[k]->data() : nullptr;
-    return slots;
+        frameSlots[k] = frames[k] ? frames[k]->data() : nullptr;
+    return frameSlots;
 }
 
-Image statistic(const std::vector<uint16_t*>& slots, int current, int mode)
+Image statistic(const std::vector<uint16_t*>& frameSlots, int current, int mode)
 {
     Image dst((size_t)W * H * 3, 0xBEEF);
-    MP_MT_CalcTemporalStatistic(slots.data(), dst.data(), W, H, current, (int)slots.size(), mode);
+    MP_MT_CalcTemporalStatistic(frameSlots.data(), dst.data(), W, H, current, (int)frameSlots.size(), mode);
     return dst;
 }
 
@@ -50,15 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Threads, TemporalStatistic, ::testing::Values(1, 16));
 TEST_P(TemporalStatistic, OneStoredFrame)
 {
     Image frame = noiseImage(1);
-    const auto slots = ring({nullptr, &frame, nullptr, nullptr});
+    const auto frameSlots = ring({nullptr, &frame, nullptr, nullptr});
     for (int mode : {1, 2, 3, 4, 5, 8, 9, 10}) {
         SCOPED_TRACE(mode);
-        EXPECT_EQ(statistic(slots, 1, mode), frame);
+        EXPECT_EQ(statistic(frameSlots, 1, mode), frame);
     }
-    EXPECT_EQ(statistic(slots, 1, 6), Image(W * H * 3, 2072));  // trunc(sqrt(0.001) * 65535)
-    EXPECT_EQ(statistic(slots, 1, 11), Image(W * H * 3, 0));
+    EXPECT_EQ(statistic(frameSlots, 1, 6), Image(W * H * 3, 2072));  // trunc(sqrt(0.001) * 65535)
+    EXPECT_EQ(statistic(frameSlots, 1, 11), Image(W * H * 3, 0));
     // The heat map of a still frame is dark grey: u = 0.008.
-    const Image heat = statistic(slots, 1, 7);
+    const Image heat = statistic(frameSlots, 1, 7);
     for (int p = 0; p < W * H; ++p) {
         EXPECT_EQ(heat[p * 3], 61 * 256);
         EXPECT_EQ(heat[p * 3 + 1], 61 * 256);
@@ -69,14 +69,14 @@ TEST_P(TemporalStatistic, OneStoredFrame)
 TEST_P(TemporalStatistic, TwoFramesFarApart)
 {
     Image dark(W * H * 3, 0), light(W * H * 3, 65534);
-    const auto slots = ring({&dark, &light});
-    EXPECT_EQ(statistic(slots, 1, 1), Image(W * H * 3, 32767));  // mean
-    EXPECT_EQ(statistic(slots, 1, 8), Image(W * H * 3, 65534));  // median: the upper middle
-    EXPECT_EQ(statistic(slots, 1, 9), Image(W * H * 3, 32767));  // midrange
-    EXPECT_EQ(statistic(slots, 1, 2), Image(W * H * 3, 0));
-    EXPECT_EQ(statistic(slots, 1, 3), Image(W * H * 3, 65534));
+    const auto frameSlots = ring({&dark, &light});
+    EXPECT_EQ(statistic(frameSlots, 1, 1), Image(W * H * 3, 32767));  // mean
+    EXPECT_EQ(statistic(frameSlots, 1, 8), Image(W * H * 3, 65534));  // median: the upper middle
+    EXPECT_EQ(statistic(frameSlots, 1, 9), Image(W * H * 3, 32767));  // midrange
+    EXPECT_EQ(statistic(frameSlots, 1, 2), Image(W * H * 3, 0));
+    EXPECT_EQ(statistic(frameSlots, 1, 3), Image(W * H * 3, 65534));
     // Far apart frames give the heat map's u >= 1: the destination keeps its pixels.
-    EXPECT_EQ(statistic(slots, 1, 7), Image(W * H * 3, 0xBEEF));
+    EXPECT_EQ(statistic(frameSlots, 1, 7), Image(W * H * 3, 0xBEEF));
 }
 
 TEST_P(TemporalStatistic, OnlyFilledSlotsCountNewestFirst)
@@ -100,11 +100,11 @@ TEST_P(TemporalStatistic, EmptyHistoryAndBadArguments)
         EXPECT_EQ(statistic(empty, 0, mode), Image(W * H * 3, 0xBEEF)) << mode;
 
     Image frame = noiseImage(3);
-    const auto slots = ring({&frame, &frame});
+    const auto frameSlots = ring({&frame, &frame});
     for (int mode : {0, 12, -1})
-        EXPECT_EQ(statistic(slots, 0, mode), Image(W * H * 3, 0xBEEF)) << mode;
-    EXPECT_EQ(statistic(slots, 2, 1), Image(W * H * 3, 0xBEEF));   // current outside the ring
-    EXPECT_EQ(statistic(slots, -1, 1), Image(W * H * 3, 0xBEEF));
+        EXPECT_EQ(statistic(frameSlots, 0, mode), Image(W * H * 3, 0xBEEF)) << mode;
+    EXPECT_EQ(statistic(frameSlots, 2, 1), Image(W * H * 3, 0xBEEF));   // current outside the ring
+    EXPECT_EQ(statistic(frameSlots, -1, 1), Image(W * H * 3, 0xBEEF));
 }
 
 // Split views on one row, channel 0 holding the column number (x 1,000 when unprocessed).
@@ -155,7 +155,7 @@ TEST_F(FrameRing, StoresAdvancesAndFeedsTheStatistic)
     EXPECT_EQ(history.length(), 3);
     EXPECT_EQ(history.currentIndex(), 0);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(history.slots()[k], nullptr);
+        EXPECT_EQ(history.slotArray()[k], nullptr);
 
     // Four frames into three slots: the fourth replaces the first.
     for (uint16_t value : {100, 200, 300, 400}) {
@@ -165,21 +165,21 @@ TEST_F(FrameRing, StoresAdvancesAndFeedsTheStatistic)
             history.advance();
     }
     EXPECT_EQ(history.currentIndex(), 0);
-    EXPECT_EQ(history.slots()[0][0], 400);
-    EXPECT_EQ(history.slots()[1][0], 200);
+    EXPECT_EQ(history.slotArray()[0][0], 400);
+    EXPECT_EQ(history.slotArray()[1][0], 200);
     Image mean(W * H * 3, 0);
-    MP_MT_CalcTemporalStatistic(history.slots(), mean.data(), W, H, history.currentIndex(), history.length(), 1);
+    MP_MT_CalcTemporalStatistic(history.slotArray(), mean.data(), W, H, history.currentIndex(), history.length(), 1);
     EXPECT_EQ(mean, Image(W * H * 3, 300));
 
     // Frames of another size never meet the old slots.
     const Image larger(8 * 8 * 3, 5);
     ASSERT_TRUE(history.storeCurrent(larger.data(), 8, 8));
-    EXPECT_EQ(history.slots()[1], nullptr);
-    EXPECT_EQ(history.slots()[2], nullptr);
+    EXPECT_EQ(history.slotArray()[1], nullptr);
+    EXPECT_EQ(history.slotArray()[2], nullptr);
 
     history.start(5000);
     EXPECT_EQ(history.length(), FrameHistory::MaxLength);
-    EXPECT_EQ(history.slots()[0], nullptr);
+    EXPECT_EQ(history.slotArray()[0], nullptr);
     history.start(0);
     EXPECT_EQ(history.length(), 1);
     history.advance();

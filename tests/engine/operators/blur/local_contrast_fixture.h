@@ -14,7 +14,7 @@
 #include <random>
 #include <vector>
 
-using Image = std::vector<uint16_t>;
+using Pixels = std::vector<uint16_t>;
 
 // The header fields as the dispatcher fills them for a window operator; rows empty.
 inline std::unique_ptr<MP_Params> windowBlock()
@@ -46,9 +46,9 @@ inline std::unique_ptr<MP_Params> localContrastBlock(float radiusFactor, float s
 
 // A ramp on the left, a bright square in the middle and grey noise of a fixed
 // seed on a flat base on the right: flat stretches, texture and edges.
-inline Image texturedImage(int w, int h, int sigma = 1500)
+inline Pixels texturedImage(int w, int h, int sigma = 1500)
 {
-    Image img((size_t)w * h * 3);
+    Pixels img((size_t)w * h * 3);
     std::mt19937 rng(11);
     std::normal_distribution<float> noise(0.0f, (float)sigma);
     for (int y = 0; y < h; ++y)

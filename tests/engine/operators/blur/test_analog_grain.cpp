@@ -53,14 +53,14 @@ MP_Params analogBlock(float curveY, float r = 1, float g = 1, float b = 1, float
     return p;
 }
 
-Image applyAnalog(AnalogDriver driver, const Image& in, MP_Params params, int threads, int frame, bool inPlace = false)
+Pixels applyAnalog(AnalogDriver driver, const Pixels& in, MP_Params params, int threads, int frame, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
     installTextures();
     MP_UI_SetVideoFPS(30.0f);
     MP_SetFrameNumber(frame);
-    Image src = in;
-    Image dst(in.size(), 0);
+    Pixels src = in;
+    Pixels dst(in.size(), 0);
     EXPECT_EQ(driver(kAnalogW, kAnalogH, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
@@ -70,12 +70,12 @@ Image applyAnalog(AnalogDriver driver, const Image& in, MP_Params params, int th
 
 TEST(AnalogGrain, PerFrameGrainTheSameAtAnyThreadCount)
 {
-    const Image in = texturedImage(kAnalogW, kAnalogH, 0);
+    const Pixels in = texturedImage(kAnalogW, kAnalogH, 0);
     for (AnalogDriver driver : {MP_calcPixelAnalogGrain, MP_calcPixelAnalogHSVGrain, MP_calcPixelAnalogHSLGrain}) {
         for (float opacity : {100.0f, 70.0f}) {
             SCOPED_TRACE(opacity);
             const MP_Params block = analogBlock(1.0f, 1, 1, 1, opacity);
-            const Image one = applyAnalog(driver, in, block, 1, 2);
+            const Pixels one = applyAnalog(driver, in, block, 1, 2);
             EXPECT_NE(one, in);
             EXPECT_EQ(applyAnalog(driver, in, block, 3, 2), one);
             EXPECT_EQ(applyAnalog(driver, in, block, 8, 2, true), one);
@@ -86,12 +86,12 @@ TEST(AnalogGrain, PerFrameGrainTheSameAtAnyThreadCount)
 
 TEST(AnalogGrain, TintIsNormalisedAndSteersTheChannels)
 {
-    const Image in((size_t)kAnalogW * kAnalogH * 3, 30000);
-    const Image white = applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f), 2, 0);
+    const Pixels in((size_t)kAnalogW * kAnalogH * 3, 30000);
+    const Pixels white = applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f), 2, 0);
     EXPECT_EQ(applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 0, 0, 0), 2, 0), white);
     EXPECT_EQ(applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 0.5f, 0.25f, 0.1f), 2, 0),
               applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 1.0f, 0.5f, 0.2f), 2, 0));
-    const Image red = applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 1, 0, 0), 2, 0);
+    const Pixels red = applyAnalog(MP_calcPixelAnalogGrain, in, analogBlock(1.0f, 1, 0, 0), 2, 0);
     bool redMoved = false;
     for (size_t i = 0; i < red.size(); i += 3) {
         ASSERT_EQ(red[i + 1], 30000);
@@ -106,8 +106,8 @@ TEST(AnalogGrain, TintIsNormalisedAndSteersTheChannels)
 TEST(AnalogGrain, EmptyTextureSlotWritesNothing)
 {
     MP_Init("", 2, 1920, 1080);
-    Image in = texturedImage(kAnalogW, kAnalogH);
-    Image out(in.size(), 7);
+    Pixels in = texturedImage(kAnalogW, kAnalogH);
+    Pixels out(in.size(), 7);
     MP_Params block = analogBlock(1.0f);
     EXPECT_EQ(MP_calcPixelAnalogGrain(kAnalogW, kAnalogH, in.data(), out.data(), 6, 6, &block), MP_OUTOFMEMORY);
     MP_Release();

@@ -24,11 +24,11 @@ std::unique_ptr<MP_Params> balanceChromaBlock(float strength, float iterations, 
     return p;
 }
 
-Image runBalanceChroma(int w, int h, const Image& in, MP_Params params, int threads = 2, bool inPlace = false)
+Pixels runBalanceChroma(int w, int h, const Pixels& in, MP_Params params, int threads = 2, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
-    Image src = in;
-    Image dst(in.size(), 0);
+    Pixels src = in;
+    Pixels dst(in.size(), 0);
     EXPECT_EQ(MP_calcPixelBalanceChroma(w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params),
               MP_SUCCESS);
     MP_Release();
@@ -41,9 +41,9 @@ double balanceLuminance(const MP_Params& p, const uint16_t* px)
 }
 
 // A warm cast, R : G : B = 1.2 : 1 : 0.8, with luminance from 0.2 to 0.6 across.
-Image warmGradient(const MP_Params& p, int w, int h)
+Pixels warmGradient(const MP_Params& p, int w, int h)
 {
-    Image img((size_t)w * h * 3);
+    Pixels img((size_t)w * h * 3);
     const double unit = 1.2 * p.lumr + p.lumg + 0.8 * p.lumb;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -62,20 +62,20 @@ Image warmGradient(const MP_Params& p, int w, int h)
 TEST(BalanceChroma, GreyStaysGreyAndCurveZeroKeepsTheSource)
 {
     constexpr int W = 16, H = 4;
-    Image greys((size_t)W * H * 3);
+    Pixels greys((size_t)W * H * 3);
     for (size_t i = 0; i < greys.size(); i += 3)
         greys[i] = greys[i + 1] = greys[i + 2] = (uint16_t)(i * 1031 % 65536);
     for (float s : {0.0f, 0.5f, 1.0f})
         for (float n : {0.0f, 1.0f}) {
-            const Image out = runBalanceChroma(W, H, greys, *balanceChromaBlock(s, n));
+            const Pixels out = runBalanceChroma(W, H, greys, *balanceChromaBlock(s, n));
             for (size_t i = 0; i < out.size(); i += 3) {
                 ASSERT_EQ(out[i], out[i + 1]) << s << " " << n << " " << i;
                 ASSERT_EQ(out[i], out[i + 2]) << s << " " << n << " " << i;
             }
         }
 
-    const Image in = texturedImage(30, 20);
-    const Image kept = runBalanceChroma(30, 20, in, *balanceChromaBlock(1.0f, 1.0f, 0.0f));
+    const Pixels in = texturedImage(30, 20);
+    const Pixels kept = runBalanceChroma(30, 20, in, *balanceChromaBlock(1.0f, 1.0f, 0.0f));
     for (size_t i = 0; i < in.size(); ++i)
         ASSERT_LE(std::abs((int)kept[i] - (int)in[i]), 1) << i;
 }
@@ -84,8 +84,8 @@ TEST(BalanceChroma, WarmCastNarrowsAtConstantLuminance)
 {
     constexpr int W = 64, H = 3;
     auto p = balanceChromaBlock(1.0f, 1.0f);
-    const Image in = warmGradient(*p, W, H);
-    const Image out = runBalanceChroma(W, H, in, *p);
+    const Pixels in = warmGradient(*p, W, H);
+    const Pixels out = runBalanceChroma(W, H, in, *p);
     for (size_t i = 0; i < in.size(); i += 3) {
         const int before = std::max({in[i], in[i + 1], in[i + 2]}) - std::min({in[i], in[i + 1], in[i + 2]});
         const int after = std::max({out[i], out[i + 1], out[i + 2]}) - std::min({out[i], out[i + 1], out[i + 2]});
@@ -99,7 +99,7 @@ TEST(BalanceChroma, WarmCastNarrowsAtConstantLuminance)
     auto beyond = balanceChromaBlock(400.0f, 7.0f);
     EXPECT_EQ(runBalanceChroma(W, H, in, *beyond), out);
     // Twenty iterations shave more than one.
-    const Image once = runBalanceChroma(W, H, in, *balanceChromaBlock(1.0f, 0.0f));
+    const Pixels once = runBalanceChroma(W, H, in, *balanceChromaBlock(1.0f, 0.0f));
     int narrower = 0;
     for (size_t i = 0; i < in.size(); i += 3)
         narrower += out[i] - out[i + 2] < once[i] - once[i + 2];
@@ -109,7 +109,7 @@ TEST(BalanceChroma, WarmCastNarrowsAtConstantLuminance)
 TEST(BalanceChroma, SameBytesAtAnyThreadCountInPlaceAndMasked)
 {
     constexpr int W = 29, H = 160;
-    Image in((size_t)W * H * 3);
+    Pixels in((size_t)W * H * 3);
     std::mt19937 rng(7);
     for (auto& v : in)
         v = (uint16_t)(rng() & 0xffff);
@@ -124,7 +124,7 @@ TEST(BalanceChroma, SameBytesAtAnyThreadCountInPlaceAndMasked)
             set[3] = set[5] = 1.0f;
             set[6] = set[7] = 0.5f;
         }
-        const Image one = runBalanceChroma(W, H, in, *p, 1);
+        const Pixels one = runBalanceChroma(W, H, in, *p, 1);
         EXPECT_NE(one, in);
         EXPECT_EQ(runBalanceChroma(W, H, in, *p, 3), one);
         EXPECT_EQ(runBalanceChroma(W, H, in, *p, 8), one);
@@ -132,16 +132,16 @@ TEST(BalanceChroma, SameBytesAtAnyThreadCountInPlaceAndMasked)
         if (masked)
             continue;
         p->p[3][1] = 50.0f;
-        const Image half = runBalanceChroma(W, H, in, *p);
+        const Pixels half = runBalanceChroma(W, H, in, *p);
         for (size_t i = 0; i < in.size(); ++i)
             ASSERT_NEAR(half[i], (in[i] + one[i]) / 2.0, 2.0) << i;
     }
 
     // Through the dispatcher by name.
     auto p = balanceChromaBlock(0.7f, 0.4f);
-    const Image direct = runBalanceChroma(W, H, in, *p);
+    const Pixels direct = runBalanceChroma(W, H, in, *p);
     MP_Init("", 2, 1920, 1080);
-    Image src = in, dst(in.size(), 0);
+    Pixels src = in, dst(in.size(), 0);
     EXPECT_EQ(MP_calcCPUKernel("MP_calcPixelBalanceChroma", W, H, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f,
                                1.0f),
               MP_SUCCESS);

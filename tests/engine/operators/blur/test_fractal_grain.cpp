@@ -34,14 +34,14 @@ MP_Params fractalBlock(float curveY, float opacity = 100.0f)
     return p;
 }
 
-Image applyFractal(FractalDriver driver, int w, int h, const Image& in, MP_Params params, int threads, int frame,
+Pixels applyFractal(FractalDriver driver, int w, int h, const Pixels& in, MP_Params params, int threads, int frame,
             bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
     MP_UI_SetVideoFPS(30.0f);
     MP_SetFrameNumber(frame);
-    Image src = in;
-    Image dst(in.size(), 0);
+    Pixels src = in;
+    Pixels dst(in.size(), 0);
     EXPECT_EQ(driver(w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
@@ -52,12 +52,12 @@ Image applyFractal(FractalDriver driver, int w, int h, const Image& in, MP_Param
 TEST(FractalGrain, PerFrameGrainTheSameAtAnyThreadCount)
 {
     constexpr int W = 160, H = 120;
-    const Image in = texturedImage(W, H, 0);
+    const Pixels in = texturedImage(W, H, 0);
     for (const Op& op : kOps) {
         for (float opacity : {100.0f, 80.0f}) {
             SCOPED_TRACE(testing::Message() << op.name << " opacity " << opacity);
             const MP_Params block = fractalBlock(1.0f, opacity);
-            const Image one = applyFractal(op.driver, W, H, in, block, 1, 4);
+            const Pixels one = applyFractal(op.driver, W, H, in, block, 1, 4);
             EXPECT_NE(one, in);
             EXPECT_EQ(applyFractal(op.driver, W, H, in, block, 3, 4), one);
             EXPECT_EQ(applyFractal(op.driver, W, H, in, block, 8, 4, true), one);
@@ -74,17 +74,17 @@ TEST(FractalGrain, PerFrameGrainTheSameAtAnyThreadCount)
 TEST(FractalGrain, ToneFormsKeepGreyAndCurveZeroOrTinyImagesKeepTheSource)
 {
     constexpr int W = 160, H = 120;
-    const Image greyImage((size_t)W * H * 3, 30000);
+    const Pixels greyImage((size_t)W * H * 3, 30000);
     for (const Op& op : {kOps[1], kOps[2]}) {
         SCOPED_TRACE(op.name);
-        const Image out = applyFractal(op.driver, W, H, greyImage, fractalBlock(1.0f), 2, 0);
+        const Pixels out = applyFractal(op.driver, W, H, greyImage, fractalBlock(1.0f), 2, 0);
         EXPECT_NE(out, greyImage);
         for (size_t i = 0; i < out.size(); i += 3)
             ASSERT_TRUE(out[i] == out[i + 1] && out[i] == out[i + 2]) << i;
     }
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     EXPECT_EQ(applyFractal(MP_calcPixelFractalGrain, W, H, in, fractalBlock(0.0f), 2, 0), in);
     // No level of 16 x 16 fits: no grain.
-    const Image small = texturedImage(15, 40);
+    const Pixels small = texturedImage(15, 40);
     EXPECT_EQ(applyFractal(MP_calcPixelFractalGrain, 15, 40, small, fractalBlock(1.0f), 2, 0), small);
 }

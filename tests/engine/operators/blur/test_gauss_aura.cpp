@@ -38,12 +38,12 @@ std::unique_ptr<MP_Params> auraBlock(float radius, float strength, float darken,
     return p;
 }
 
-Image aura(const Image& in, int w, int h, const MP_Params& params, int threads, bool inPlace = false,
+Pixels aura(const Pixels& in, int w, int h, const MP_Params& params, int threads, bool inPlace = false,
            MP_Params* after = nullptr)
 {
     MP_Init("", threads, 1920, 1080);
     MP_Params p = params;
-    Image src = in, dst(in.size(), 7);
+    Pixels src = in, dst(in.size(), 7);
     EXPECT_EQ(MP_calcPixelGaussAura(4, w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &p), MP_SUCCESS);
     MP_Release();
     if (after)
@@ -51,9 +51,9 @@ Image aura(const Image& in, int w, int h, const MP_Params& params, int threads, 
     return inPlace ? src : dst;
 }
 
-Image disc(int w, int h, float radius)
+Pixels disc(int w, int h, float radius)
 {
-    Image img((size_t)w * h * 3, 0);
+    Pixels img((size_t)w * h * 3, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (std::hypot(x - w / 2.0f, y - h / 2.0f) < radius)
@@ -67,17 +67,17 @@ TEST(GaussAura, ScreenBlendOfTheDarkenedSourceAndItsBlur)
 {
     // The tone-mapping form leaves the unstretched aura in its blur buffer.
     const int w = 36, h = 24;
-    const Image in = texturedImage(w, h);
+    const Pixels in = texturedImage(w, h);
     for (float darken : {0.0f, 1.0f}) {
         SCOPED_TRACE(darken);
         const float k = 0.6f;
         MP_Init("", 2, 1920, 1080);
-        Image blurred(in.size());
+        Pixels blurred(in.size());
         ASSERT_EQ(MP_MT_BoxBlurRGB48(MP_BoxBlurSmoothingRadius(w, h, 0.5f), 2, w, h, in.data(),
                                      blurred.data(), 6, 6),
                   MP_SUCCESS);
         auto p = auraBlock(0.5f, k, darken);
-        Image src = in, dst(in.size()), work(in.size()), temporary((size_t)w * h);
+        Pixels src = in, dst(in.size()), work(in.size()), temporary((size_t)w * h);
         ASSERT_EQ(MP_calcPixelGaussAuraIter(2, w, h, src.data(), dst.data(), 6, 6, p.get(), work.data(),
                                             temporary.data()),
                   MP_SUCCESS);
@@ -92,7 +92,7 @@ TEST(GaussAura, ScreenBlendOfTheDarkenedSourceAndItsBlur)
     }
     // E = 4 darkens mid grey to 0.0625 before the aura; k = 0 keeps that.
     MP_Init("", 1, 1920, 1080);
-    Image grey(3 * 4 * 4, 32768), dst(grey.size()), work(grey.size()), temporary(16);
+    Pixels grey(3 * 4 * 4, 32768), dst(grey.size()), work(grey.size()), temporary(16);
     auto p = auraBlock(0.0f, 0.0f, 1.0f);
     ASSERT_EQ(MP_calcPixelGaussAuraIter(2, 4, 4, grey.data(), dst.data(), 6, 6, p.get(), work.data(),
                                         temporary.data()),
@@ -105,11 +105,11 @@ TEST(GaussAura, ScreenBlendOfTheDarkenedSourceAndItsBlur)
 TEST(GaussAura, RewritesTheBlockForTheStretch)
 {
     const int w = 40, h = 30;
-    const Image in = texturedImage(w, h);
+    const Pixels in = texturedImage(w, h);
     const auto params = auraBlock(0.3f, 0.5f, 0.4f);
     MP_Init("", 2, 1920, 1080);
     MP_Params after = *params;
-    Image src = in, dst(in.size()), work(in.size()), temporary((size_t)w * h);
+    Pixels src = in, dst(in.size()), work(in.size()), temporary((size_t)w * h);
     ASSERT_EQ(MP_calcPixelGaussAuraIter(2, w, h, src.data(), dst.data(), 6, 6, &after, work.data(),
                                         temporary.data()),
               MP_SUCCESS);
@@ -117,7 +117,7 @@ TEST(GaussAura, RewritesTheBlockForTheStretch)
     MP_GetMinMaxLuminance((float)w, (float)h, work.data(), &lo, &hi);
     // The destination is the aura stretched by the rewritten block.
     MP_Params stretchBlock = after;
-    Image stretched = work;
+    Pixels stretched = work;
     MP_calcPixelautomaticbwpoint(w, h, stretched.data(), stretched.data(), 6, 6, &stretchBlock);
     MP_Release();
     EXPECT_EQ(dst, stretched);
@@ -136,8 +136,8 @@ TEST(GaussAura, RewritesTheBlockForTheStretch)
 TEST(GaussAura, AWhiteDiscGlowsIntoTheBlack)
 {
     const int w = 64, h = 64;
-    const Image in = disc(w, h, 10.0f);
-    const Image out = aura(in, w, h, *auraBlock(0.4f, 1.0f, 0.0f), 2);
+    const Pixels in = disc(w, h, 10.0f);
+    const Pixels out = aura(in, w, h, *auraBlock(0.4f, 1.0f, 0.0f), 2);
     auto at = [&](int x, int y) { return out[((size_t)y * w + x) * 3 + 1]; };
     EXPECT_EQ(at(32, 32), 65535);
     EXPECT_GT(at(32 + 13, 32), 2000);  // just outside the disc
@@ -148,11 +148,11 @@ TEST(GaussAura, AWhiteDiscGlowsIntoTheBlack)
 TEST(GaussAura, SameBitsAtAnyThreadCountAndInPlace)
 {
     const int w = 50, h = 140;
-    const Image in = texturedImage(w, h);
+    const Pixels in = texturedImage(w, h);
     for (float opacity : {100.0f, 60.0f}) {
         SCOPED_TRACE(opacity);
         auto params = auraBlock(0.3f, 0.7f, 0.5f, opacity);
-        const Image one = aura(in, w, h, *params, 1);
+        const Pixels one = aura(in, w, h, *params, 1);
         EXPECT_NE(one, in);
         EXPECT_EQ(aura(in, w, h, *params, 3), one);
         EXPECT_EQ(aura(in, w, h, *params, 8, true), one);
@@ -162,10 +162,10 @@ TEST(GaussAura, SameBitsAtAnyThreadCountAndInPlace)
 TEST(GaussAura, FailuresLeaveImageAndBlockAlone)
 {
     const int w = 30, h = 20;
-    const Image in = texturedImage(w, h);
+    const Pixels in = texturedImage(w, h);
     const auto params = auraBlock(1.0f, 0.5f, 0.5f);  // radius 9: passes of 2
     MP_Init("", 2, 1920, 1080);
-    Image src = in, dst(in.size(), 7), temporary((size_t)w * h);
+    Pixels src = in, dst(in.size(), 7), temporary((size_t)w * h);
     MP_Params p = *params;
     EXPECT_EQ(MP_calcPixelGaussAuraIter(2, w, h, src.data(), dst.data(), 6, 6, &p, nullptr, temporary.data()),
               MP_OUTOFMEMORY);
@@ -176,12 +176,12 @@ TEST(GaussAura, FailuresLeaveImageAndBlockAlone)
     EXPECT_EQ(MP_calcPixelGaussAura(4, w, h, src.data(), dst.data(), 6, 6, &p), MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
     EXPECT_EQ(std::memcmp(&p, params.get(), sizeof p), 0);
-    EXPECT_EQ(dst, Image(in.size(), 7));
+    EXPECT_EQ(dst, Pixels(in.size(), 7));
     EXPECT_EQ(src, in);
     // A cancelled run leaves the destination as it was.
     MP_UI_SetCancelRequest(1);
     EXPECT_EQ(MP_calcPixelGaussAura(4, w, h, src.data(), dst.data(), 6, 6, &p), MP_SUCCESS);
     MP_UI_SetCancelRequest(0);
-    EXPECT_EQ(dst, Image(in.size(), 7));
+    EXPECT_EQ(dst, Pixels(in.size(), 7));
     MP_Release();
 }

@@ -26,11 +26,11 @@ std::unique_ptr<MP_Params> hueBlock()
     return p;
 }
 
-Image runHue(HueDriver driver, int w, int h, const Image& in, MP_Params params, int threads = 2, bool inPlace = false)
+Pixels runHue(HueDriver driver, int w, int h, const Pixels& in, MP_Params params, int threads = 2, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
-    Image src = in;
-    Image dst(in.size(), 0);
+    Pixels src = in;
+    Pixels dst(in.size(), 0);
     EXPECT_EQ(driver(w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
@@ -38,7 +38,7 @@ Image runHue(HueDriver driver, int w, int h, const Image& in, MP_Params params, 
 
 HuePixel runPixel(HueDriver driver, const HuePixel& px, const MP_Params& params)
 {
-    const Image out = runHue(driver, 1, 1, Image(px.begin(), px.end()), params, 1);
+    const Pixels out = runHue(driver, 1, 1, Pixels(px.begin(), px.end()), params, 1);
     return {out[0], out[1], out[2]};
 }
 
@@ -184,7 +184,7 @@ TEST(HueExpose, BrightensBySectorAndSaturation)
 TEST(HueOperators, SameBytesAtAnyThreadCountInPlaceAndMasked)
 {
     constexpr int W = 33, H = 140;
-    Image in((size_t)W * H * 3);
+    Pixels in((size_t)W * H * 3);
     std::mt19937 rng(3);
     for (auto& v : in)
         v = (uint16_t)(rng() & 0xffff);
@@ -202,7 +202,7 @@ TEST(HueOperators, SameBytesAtAnyThreadCountInPlaceAndMasked)
                 set[3] = set[5] = 1.0f;
                 set[6] = set[7] = 0.5f;
             }
-            const Image one = runHue(driver, W, H, in, *p, 1);
+            const Pixels one = runHue(driver, W, H, in, *p, 1);
             EXPECT_NE(one, in);
             EXPECT_EQ(runHue(driver, W, H, in, *p, 3), one);
             EXPECT_EQ(runHue(driver, W, H, in, *p, 8), one);
@@ -212,7 +212,7 @@ TEST(HueOperators, SameBytesAtAnyThreadCountInPlaceAndMasked)
             // Half opacity: halfway to the plain effect (the masked hue shift
             // takes the blue sector's root exactly, a unit or two apart).
             p->p[6][1] = 50.0f;
-            const Image half = runHue(driver, W, H, in, *p, 2);
+            const Pixels half = runHue(driver, W, H, in, *p, 2);
             for (size_t i = 0; i < in.size(); ++i)
                 ASSERT_NEAR(half[i], (in[i] + one[i]) / 2.0, 4.0) << i;
         }
@@ -220,16 +220,16 @@ TEST(HueOperators, SameBytesAtAnyThreadCountInPlaceAndMasked)
 
 TEST(HueOperators, DispatchedByName)
 {
-    const Image in = texturedImage(12, 9);
+    const Pixels in = texturedImage(12, 9);
     auto p = hueBlock();
     p->p[0][0] = 0.8f;
     p->p[4][0] = 0.3f;
     const std::pair<const char*, HueDriver> operators[] = {{"MP_calcPixelHueShift", MP_calcPixelHueShift},
                                                         {"MP_calcPixelHueExpose", MP_calcPixelHueExpose}};
     for (const auto& [name, driver] : operators) {
-        const Image direct = runHue(driver, 12, 9, in, *p);
+        const Pixels direct = runHue(driver, 12, 9, in, *p);
         MP_Init("", 2, 1920, 1080);
-        Image src = in, dst(in.size(), 0);
+        Pixels src = in, dst(in.size(), 0);
         EXPECT_EQ(MP_calcCPUKernel(name, 12, 9, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f, 1.0f), MP_SUCCESS);
         MP_Release();
         EXPECT_EQ(dst, direct) << name;

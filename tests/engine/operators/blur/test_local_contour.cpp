@@ -48,13 +48,13 @@ void addContourMask(MP_Params* p)
     set[6] = set[7] = 0.5f;
 }
 
-Image runContour(const ContourOperator& op, int w, int h, const Image& in, MP_Params params, int threads = 2,
+Pixels runContour(const ContourOperator& op, int w, int h, const Pixels& in, MP_Params params, int threads = 2,
           bool inPlace = false, int panorama = 0)
 {
     MP_Init("", threads, 1920, 1080);
     MP_UI_SetPanoramaMode(panorama);
-    Image src = in;
-    Image dst(in.size(), 0);
+    Pixels src = in;
+    Pixels dst(in.size(), 0);
     EXPECT_EQ(op.driver(w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS) << op.name;
     MP_UI_SetPanoramaMode(0);
     MP_Release();
@@ -68,9 +68,9 @@ int contourLuminance(const uint16_t* px)
     return (int)((px[0] * (int)(r * 16384) + px[1] * (int)(g * 16384) + px[2] * (int)(b * 16384)) >> 14);
 }
 
-Image flatImage(int w, int h, uint16_t r, uint16_t g, uint16_t b)
+Pixels flatImage(int w, int h, uint16_t r, uint16_t g, uint16_t b)
 {
-    Image img((size_t)w * h * 3);
+    Pixels img((size_t)w * h * 3);
     for (size_t i = 0; i < img.size(); i += 3) {
         img[i] = r;
         img[i + 1] = g;
@@ -84,9 +84,9 @@ Image flatImage(int w, int h, uint16_t r, uint16_t g, uint16_t b)
 TEST(LocalContour, NeutralStrengthFlatAreasAndBlack)
 {
     constexpr int W = 40, H = 30;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     // s = 0: the round trip through fractions may lower a channel by one unit.
-    const Image neutral = runContour(kContour, W, H, in, *contourBlock(4.0f, 0.5f));
+    const Pixels neutral = runContour(kContour, W, H, in, *contourBlock(4.0f, 0.5f));
     for (size_t i = 0; i < in.size(); ++i)
         ASSERT_LE((int)in[i] - (int)neutral[i], 1) << i;
     for (size_t i = 0; i < in.size(); ++i)
@@ -94,17 +94,17 @@ TEST(LocalContour, NeutralStrengthFlatAreasAndBlack)
 
     // A pixel equal to its neighbourhood mean keeps its value at any strength;
     // black channels never move.
-    const Image flat = flatImage(W, H, 50000, 20000, 0);
+    const Pixels flat = flatImage(W, H, 50000, 20000, 0);
     for (float s : {0.0f, 1.0f}) {
-        const Image out = runContour(kContour, W, H, flat, *contourBlock(4.0f, s));
+        const Pixels out = runContour(kContour, W, H, flat, *contourBlock(4.0f, s));
         for (size_t i = 0; i < out.size(); ++i)
             ASSERT_LE(std::abs((int)out[i] - (int)flat[i]), 1) << s << " " << i;
     }
-    Image blackBlue(in);
+    Pixels blackBlue(in);
     for (size_t i = 0; i < blackBlue.size(); i += 3)
         blackBlue[i + 2] = 0;
     for (float s : {0.0f, 1.0f}) {
-        const Image out = runContour(kContour, W, H, blackBlue, *contourBlock(4.0f, s));
+        const Pixels out = runContour(kContour, W, H, blackBlue, *contourBlock(4.0f, s));
         for (size_t i = 2; i < out.size(); i += 3)
             ASSERT_EQ(out[i], 0) << s << " " << i;
     }
@@ -113,13 +113,13 @@ TEST(LocalContour, NeutralStrengthFlatAreasAndBlack)
 TEST(LocalContour, StepEdgeBrightensOrDarkensBothSides)
 {
     constexpr int W = 30, H = 12;
-    Image edge((size_t)W * H * 3);
+    Pixels edge((size_t)W * H * 3);
     for (size_t i = 0; i < edge.size(); ++i)
         edge[i] = (i / 3) % W < W / 2 ? 20000 : 40000;
     const int y = H / 2;
-    auto px = [&](const Image& img, int x) { return (int)img[((size_t)y * W + x) * 3 + 1]; };
-    const Image up = runContour(kContour, W, H, edge, *contourBlock(3.0f, 1.0f));
-    const Image down = runContour(kContour, W, H, edge, *contourBlock(3.0f, 0.0f));
+    auto px = [&](const Pixels& img, int x) { return (int)img[((size_t)y * W + x) * 3 + 1]; };
+    const Pixels up = runContour(kContour, W, H, edge, *contourBlock(3.0f, 1.0f));
+    const Pixels down = runContour(kContour, W, H, edge, *contourBlock(3.0f, 0.0f));
     for (int x : {W / 2 - 1, W / 2}) {
         EXPECT_GT(px(up, x), px(edge, x) + 20) << x;
         EXPECT_LT(px(down, x), px(edge, x) - 20) << x;
@@ -130,14 +130,14 @@ TEST(LocalContour, StepEdgeBrightensOrDarkensBothSides)
 
     // One gain k a pixel, each channel moving by k c^2: the gain of green
     // predicts red and blue on a coloured edge.
-    Image coloured((size_t)W * H * 3);
+    Pixels coloured((size_t)W * H * 3);
     for (size_t i = 0; i < coloured.size(); i += 3) {
         const double level = (i / 3) % W < W / 2 ? 0.5 : 0.9;
         coloured[i] = (uint16_t)(level * 60000);
         coloured[i + 1] = (uint16_t)(level * 30000);
         coloured[i + 2] = (uint16_t)(level * 10000);
     }
-    const Image out = runContour(kContour, W, H, coloured, *contourBlock(3.0f, 0.8f));
+    const Pixels out = runContour(kContour, W, H, coloured, *contourBlock(3.0f, 0.8f));
     for (int x : {W / 2 - 2, W / 2 - 1, W / 2, W / 2 + 1}) {
         const size_t i = ((size_t)y * W + x) * 3;
         const double g = coloured[i + 1] / 65535.0;
@@ -154,8 +154,8 @@ TEST(ColorContrast, NeutralStrengthAndFlatSaturation)
 {
     constexpr int W = 30, H = 20;
     // s = 0, curve 1: J = l c / (l + 0.001) per channel.
-    const Image in = texturedImage(W, H);
-    const Image neutral = runContour(kContrast, W, H, in, *contourBlock(4.0f, 0.25f));
+    const Pixels in = texturedImage(W, H);
+    const Pixels neutral = runContour(kContrast, W, H, in, *contourBlock(4.0f, 0.25f));
     for (size_t i = 0; i < in.size(); i += 3) {
         const double l = contourLuminance(&in[i]) / 65535.0;
         for (int c = 0; c < 3; ++c)
@@ -164,11 +164,11 @@ TEST(ColorContrast, NeutralStrengthAndFlatSaturation)
 
     // A flat colour equals its local means: J = c ((s/7) c + (1 - s/7) l) / (l + 0.001),
     // so s > 0 lifts the channels above the luminance and lowers those below.
-    const Image flat = flatImage(W, H, 40000, 25000, 12000);
+    const Pixels flat = flatImage(W, H, 40000, 25000, 12000);
     const double l = contourLuminance(flat.data()) / 65535.0;
     for (float p10 : {1.0f, 0.0f}) {
         const double s7 = (p10 - 0.25) * 8.0 / 7.0;
-        const Image out = runContour(kContrast, W, H, flat, *contourBlock(4.0f, p10));
+        const Pixels out = runContour(kContrast, W, H, flat, *contourBlock(4.0f, p10));
         for (size_t i = 0; i < out.size(); i += 3)
             for (int c = 0; c < 3; ++c) {
                 const double v = flat[c] / 65535.0;
@@ -184,16 +184,16 @@ TEST(ColorContrast, NeutralStrengthAndFlatSaturation)
 TEST(LocalContour, ScratchKeepsThePlaneAndTheResult)
 {
     constexpr int W = 26, H = 18;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     MP_Init("", 3, 1920, 1080);
-    Image src = in, dst(in.size());
+    Pixels src = in, dst(in.size());
     ASSERT_EQ(MP_calcPixelLocalContour(W, H, src.data(), dst.data(), 6, 6, contourBlock(3.0f, 0.9f).get()), MP_SUCCESS);
     const auto* plane = static_cast<const uint16_t*>(MP_GetBuffer((uint64_t)W * H * 2));
     for (int i = 0; i < W * H; ++i)
         ASSERT_EQ(plane[i], contourLuminance(&in[(size_t)i * 3])) << i;
     ASSERT_EQ(MP_calcPixelColorContrast(W, H, src.data(), dst.data(), 6, 6, contourBlock(3.0f, 0.9f).get()), MP_SUCCESS);
     const auto* result = static_cast<const uint16_t*>(MP_GetBuffer((uint64_t)W * H * 6));
-    EXPECT_EQ(Image(result, result + in.size()), dst);
+    EXPECT_EQ(Pixels(result, result + in.size()), dst);
     EXPECT_NE(dst, in);
     MP_Release();
 }
@@ -201,7 +201,7 @@ TEST(LocalContour, ScratchKeepsThePlaneAndTheResult)
 TEST(LocalContour, SameBytesAtAnyThreadCountInPlaceAndMasked)
 {
     constexpr int W = 37, H = 150;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const ContourOperator& op : kBoth)
         for (bool masked : {false, true})
             for (int panorama : {0, 1}) {
@@ -209,7 +209,7 @@ TEST(LocalContour, SameBytesAtAnyThreadCountInPlaceAndMasked)
                 auto p = contourBlock(4.0f, 0.9f);
                 if (masked)
                     addContourMask(p.get());
-                const Image one = runContour(op, W, H, in, *p, 1, false, panorama);
+                const Pixels one = runContour(op, W, H, in, *p, 1, false, panorama);
                 EXPECT_NE(one, in);
                 EXPECT_EQ(runContour(op, W, H, in, *p, 3, false, panorama), one);
                 EXPECT_EQ(runContour(op, W, H, in, *p, 8, false, panorama), one);
@@ -220,12 +220,12 @@ TEST(LocalContour, SameBytesAtAnyThreadCountInPlaceAndMasked)
 TEST(LocalContour, MaskedHalfOpacityIsHalfTheEffect)
 {
     constexpr int W = 40, H = 30;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const ContourOperator& op : kBoth) {
         auto p = contourBlock(3.0f, 0.9f);
-        const Image effect = runContour(op, W, H, in, *p);
+        const Pixels effect = runContour(op, W, H, in, *p);
         p->p[3][1] = 50.0f;
-        const Image half = runContour(op, W, H, in, *p);
+        const Pixels half = runContour(op, W, H, in, *p);
         for (size_t i = 0; i < in.size(); ++i)
             ASSERT_NEAR(half[i], (in[i] + effect[i]) / 2.0, 2.0) << op.name << " " << i;
     }
@@ -234,9 +234,9 @@ TEST(LocalContour, MaskedHalfOpacityIsHalfTheEffect)
 TEST(LocalContour, PanoramaRollsWithTheImage)
 {
     constexpr int W = 31, H = 20;
-    const Image in = texturedImage(W, H);
-    auto roll = [&](const Image& img, int k) {
-        Image r(img.size());
+    const Pixels in = texturedImage(W, H);
+    auto roll = [&](const Pixels& img, int k) {
+        Pixels r(img.size());
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 for (int c = 0; c < 3; ++c)
@@ -247,7 +247,7 @@ TEST(LocalContour, PanoramaRollsWithTheImage)
         // A window wider than the image wraps more than once.
         for (float pixels : {6.0f, 40.0f}) {
             auto p = contourBlock(pixels, 0.9f);
-            const Image base = runContour(op, W, H, in, *p, 3, false, 1);
+            const Pixels base = runContour(op, W, H, in, *p, 3, false, 1);
             for (int k : {1, 7, W - 1})
                 EXPECT_EQ(runContour(op, W, H, roll(in, k), *p, 3, false, 1), roll(base, k))
                     << op.name << " " << pixels << " roll " << k;
@@ -259,7 +259,7 @@ TEST(LocalContour, LargestRadiiStayInsideTheTables)
 {
     // p[0][0] = 30 from a preset, with the widest lx the block can carry.
     constexpr int W = 24, H = 18;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const ContourOperator& op : kBoth)
         for (int panorama : {0, 1}) {
             auto p = contourBlock(3.0f, 0.9f);
@@ -267,7 +267,7 @@ TEST(LocalContour, LargestRadiiStayInsideTheTables)
             for (short& h : p->lx)
                 h = 32767;
             p->lx_max = 32767;
-            const Image out = runContour(op, W, H, in, *p, 3, false, panorama);
+            const Pixels out = runContour(op, W, H, in, *p, 3, false, panorama);
             EXPECT_NE(out, in) << op.name;
         }
 }
@@ -275,7 +275,7 @@ TEST(LocalContour, LargestRadiiStayInsideTheTables)
 TEST(LocalContour, RefusedBuffersAndCancelLeaveTheDestination)
 {
     constexpr int W = 30, H = 20;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     static int allowed = 0;
     for (const ContourOperator& op : kBoth) {
         auto p = contourBlock(3.0f, 0.9f);
@@ -285,20 +285,20 @@ TEST(LocalContour, RefusedBuffersAndCancelLeaveTheDestination)
             MP_ClearBufferForced();
             allowed = grant;
             MP_SetAllocationHook([](uint64_t) { return allowed-- > 0; });
-            Image src = in, dst(in.size(), 777);
+            Pixels src = in, dst(in.size(), 777);
             MP_Params params = *p;
             EXPECT_EQ(op.driver(W, H, src.data(), dst.data(), 6, 6, &params), MP_OUTOFMEMORY) << op.name << grant;
             MP_SetAllocationHook(nullptr);
-            EXPECT_EQ(dst, Image(in.size(), 777)) << op.name;
+            EXPECT_EQ(dst, Pixels(in.size(), 777)) << op.name;
             MP_Release();
         }
         MP_Init("", 2, 1920, 1080);
         MP_UI_SetCancelRequest(1);
-        Image src = in, dst(in.size(), 777);
+        Pixels src = in, dst(in.size(), 777);
         MP_Params params = *p;
         op.driver(W, H, src.data(), dst.data(), 6, 6, &params);
         MP_UI_SetCancelRequest(0);
-        EXPECT_EQ(dst, Image(in.size(), 777)) << op.name << " cancelled";
+        EXPECT_EQ(dst, Pixels(in.size(), 777)) << op.name << " cancelled";
         MP_Release();
     }
 }
@@ -306,12 +306,12 @@ TEST(LocalContour, RefusedBuffersAndCancelLeaveTheDestination)
 TEST(LocalContour, DispatchedByName)
 {
     constexpr int W = 20, H = 16;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const ContourOperator& op : kBoth) {
         auto p = contourBlock(3.0f, 0.9f);
-        const Image direct = runContour(op, W, H, in, *p);
+        const Pixels direct = runContour(op, W, H, in, *p);
         MP_Init("", 2, 1920, 1080);
-        Image src = in, dst(in.size(), 0);
+        Pixels src = in, dst(in.size(), 0);
         EXPECT_EQ(MP_calcCPUKernel(op.name, W, H, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f, 1.0f), MP_SUCCESS)
             << op.name;
         MP_Release();

@@ -16,19 +16,19 @@ namespace {
 constexpr int kContrastW = 90;
 constexpr int kContrastH = 70;
 
-Image runLocalContrast(const Image& in, MP_Params params, int threads, bool inPlace = false, int panorama = 0)
+Pixels runLocalContrast(const Pixels& in, MP_Params params, int threads, bool inPlace = false, int panorama = 0)
 {
     MP_Init("", threads, 1920, 1080);
     MP_UI_SetPanoramaMode(panorama);
-    Image out = in;
-    Image dst(in.size(), 0);
+    Pixels out = in;
+    Pixels dst(in.size(), 0);
     const int r = MP_calcPixelLocalContrast(kContrastW, kContrastH, out.data(), inPlace ? out.data() : dst.data(), 6, 6, &params);
     EXPECT_EQ(r, MP_SUCCESS);
     MP_Release();
     return inPlace ? out : dst;
 }
 
-double meanAbsDiff(const Image& a, const Image& b, int x0, int x1, int y0, int y1)
+double meanAbsDiff(const Pixels& a, const Pixels& b, int x0, int x1, int y0, int y1)
 {
     double sum = 0;
     int n = 0;
@@ -42,7 +42,7 @@ double meanAbsDiff(const Image& a, const Image& b, int x0, int x1, int y0, int y
 }
 
 // Spread of luminance values (channel 0) in a window: contrast.
-double stddev(const Image& img, int x0, int x1, int y0, int y1)
+double stddev(const Pixels& img, int x0, int x1, int y0, int y1)
 {
     double s = 0, s2 = 0;
     int n = 0;
@@ -59,9 +59,9 @@ double stddev(const Image& img, int x0, int x1, int y0, int y1)
 
 TEST(LocalContrast, RaisesTextureKeepsFlatAreasAndLowStrengthReverses)
 {
-    const Image in = texturedImage(kContrastW, kContrastH);
-    const Image up = runLocalContrast(in, *localContrastBlock(0.02f, 0.6f), 3);
-    const Image down = runLocalContrast(in, *localContrastBlock(0.02f, 0.0f), 3);
+    const Pixels in = texturedImage(kContrastW, kContrastH);
+    const Pixels up = runLocalContrast(in, *localContrastBlock(0.02f, 0.6f), 3);
+    const Pixels down = runLocalContrast(in, *localContrastBlock(0.02f, 0.0f), 3);
     // The textured right half gains contrast.
     EXPECT_GT(stddev(up, 50, 85, 5, 20), 1.1 * stddev(in, 50, 85, 5, 20));
     // Flat areas (left of the square, no noise) barely move at a high strength...
@@ -73,8 +73,8 @@ TEST(LocalContrast, RaisesTextureKeepsFlatAreasAndLowStrengthReverses)
 TEST(LocalContrast, ZeroStrengthOnlyDarkensDarkDetailSlightly)
 {
     // s = 0: a masked pixel is scaled by (1 - Y) + Y G / (G + 65.536), never up.
-    const Image in = texturedImage(kContrastW, kContrastH);
-    const Image out = runLocalContrast(in, *localContrastBlock(0.02f, 0.25f), 2);
+    const Pixels in = texturedImage(kContrastW, kContrastH);
+    const Pixels out = runLocalContrast(in, *localContrastBlock(0.02f, 0.25f), 2);
     for (size_t i = 0; i < in.size(); ++i) {
         ASSERT_LE(out[i], in[i]) << i;
         ASSERT_GE((int)out[i], (int)in[i] - (int)(in[i] * 0.01) - 1) << i;
@@ -83,13 +83,13 @@ TEST(LocalContrast, ZeroStrengthOnlyDarkensDarkDetailSlightly)
 
 TEST(LocalContrast, SameAtAnyThreadCountInPlaceAndWithPanorama)
 {
-    const Image in = texturedImage(kContrastW, kContrastH);
+    const Pixels in = texturedImage(kContrastW, kContrastH);
     for (int panorama : {0, 1}) {
         for (float opacity : {100.0f, 60.0f}) {
             SCOPED_TRACE(testing::Message() << "panorama " << panorama << " opacity " << opacity);
             auto block = localContrastBlock(0.03f, 0.7f);
             block->p[3][1] = opacity;
-            const Image one = runLocalContrast(in, *block, 1, false, panorama);
+            const Pixels one = runLocalContrast(in, *block, 1, false, panorama);
             EXPECT_EQ(runLocalContrast(in, *block, 3, false, panorama), one);
             EXPECT_EQ(runLocalContrast(in, *block, 8, false, panorama), one);
             EXPECT_EQ(runLocalContrast(in, *block, 3, true, panorama), one);
@@ -101,7 +101,7 @@ TEST(LocalContrast, PanoramaWrapsTheWindowAcrossTheSides)
 {
     // A bright band at the right edge and texture at the left: with wrap the
     // band's light reaches the left edge's window, without wrap it does not.
-    Image in = texturedImage(kContrastW, kContrastH);
+    Pixels in = texturedImage(kContrastW, kContrastH);
     for (int y = 0; y < kContrastH; ++y)
         for (int c = 0; c < 3; ++c) {
             for (int x = kContrastW - 4; x < kContrastW; ++x)
@@ -110,19 +110,19 @@ TEST(LocalContrast, PanoramaWrapsTheWindowAcrossTheSides)
                 in[((size_t)y * kContrastW + x) * 3 + c] = (x + y) % 2 ? 12000 : 6000;
         }
     auto block = localContrastBlock(0.02f, 0.9f);
-    const Image plain = runLocalContrast(in, *block, 2);
-    const Image wrapped = runLocalContrast(in, *block, 2, false, 1);
+    const Pixels plain = runLocalContrast(in, *block, 2);
+    const Pixels wrapped = runLocalContrast(in, *block, 2, false, 1);
     EXPECT_GT(meanAbsDiff(plain, wrapped, 0, 6, 0, kContrastH), 1.0);
 }
 
 TEST(LocalContrast, LeavesWhatCompositeCallersReadAndSmallRadiiWork)
 {
-    const Image in = texturedImage(kContrastW, kContrastH);
+    const Pixels in = texturedImage(kContrastW, kContrastH);
     MP_Init("", 2, 1920, 1080);
     g_fProgressOffset = 0.2f;
     g_fProgressScale = 0.6f;
     for (float radius : {0.0f, 0.0001f, 2.0f}) {  // below 1 and above the tables' 500
-        Image out(in.size());
+        Pixels out(in.size());
         auto block = localContrastBlock(radius, 0.5f);
         EXPECT_EQ(MP_calcPixelLocalContrast(kContrastW, kContrastH, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get()),
                   MP_SUCCESS);
@@ -155,7 +155,7 @@ bool refuseAfter(uint64_t)
 
 TEST(LocalContrast, RefusedBuffersWriteNothing)
 {
-    const Image in = texturedImage(kContrastW, kContrastH);
+    const Pixels in = texturedImage(kContrastW, kContrastH);
     MP_Init("", 2, 1920, 1080);
     auto block = localContrastBlock(0.02f, 0.6f);
     // Each allocation refused in turn: mask, scratch, smoothing plane, luminance plane.
@@ -164,15 +164,15 @@ TEST(LocalContrast, RefusedBuffersWriteNothing)
         MP_ClearBufferForced();
         g_allowed = allowed;
         MP_SetAllocationHook(refuseAfter);
-        Image out(in.size(), 7);
+        Pixels out(in.size(), 7);
         EXPECT_EQ(MP_calcPixelLocalContrast(kContrastW, kContrastH, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get()),
                   MP_OUTOFMEMORY);
         MP_SetAllocationHook(nullptr);
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));
     }
     // The Iter form refuses null buffers at once.
-    Image out(in.size(), 7);
-    Image mask((size_t)kContrastW * kContrastH);
+    Pixels out(in.size(), 7);
+    Pixels mask((size_t)kContrastW * kContrastH);
     MP_SetAllocationHook(refuseAll);
     EXPECT_EQ(MP_calcPixelLocalContrastIter(kContrastW, kContrastH, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get(),
                                             mask.data(), nullptr, nullptr),
@@ -184,11 +184,11 @@ TEST(LocalContrast, RefusedBuffersWriteNothing)
 
 TEST(LocalContrast, IterFormGivesTheDriversResult)
 {
-    const Image in = texturedImage(kContrastW, kContrastH);
+    const Pixels in = texturedImage(kContrastW, kContrastH);
     auto block = localContrastBlock(0.02f, 0.6f);
-    const Image expected = runLocalContrast(in, *block, 3);
+    const Pixels expected = runLocalContrast(in, *block, 3);
     MP_Init("", 3, 1920, 1080);
-    Image out(in.size()), mask((size_t)kContrastW * kContrastH), smoothed(in.size());
+    Pixels out(in.size()), mask((size_t)kContrastW * kContrastH), smoothed(in.size());
     EXPECT_EQ(MP_calcPixelLocalContrastIter(kContrastW, kContrastH, const_cast<uint16_t*>(in.data()), out.data(), 6, 6, block.get(),
                                             mask.data(), nullptr, smoothed.data()),
               MP_SUCCESS);

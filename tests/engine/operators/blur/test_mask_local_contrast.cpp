@@ -27,11 +27,11 @@ std::unique_ptr<MP_Params> maskedBlock(float strength)
     return p;
 }
 
-Image runMaskContrast(const Image& in, const MP_Params& params, int threads, bool inPlace = false)
+Pixels runMaskContrast(const Pixels& in, const MP_Params& params, int threads, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
-    Image src = in;
-    Image dst(in.size(), 0);
+    Pixels src = in;
+    Pixels dst(in.size(), 0);
     MP_Params block = params;
     EXPECT_EQ(MP_calcPixelMaskLocalContrast(kMaskContrastW, kMaskContrastH, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &block),
               MP_SUCCESS);
@@ -43,9 +43,9 @@ Image runMaskContrast(const Image& in, const MP_Params& params, int threads, boo
 
 TEST(MaskLocalContrast, InversionDisplayAndThreadCounts)
 {
-    const Image in = texturedImage(kMaskContrastW, kMaskContrastH);
+    const Pixels in = texturedImage(kMaskContrastW, kMaskContrastH);
     auto block = maskedBlock(0.6f);
-    const Image plain = runMaskContrast(in, *block, 1);
+    const Pixels plain = runMaskContrast(in, *block, 1);
     EXPECT_NE(plain, in);
     EXPECT_EQ(runMaskContrast(in, *block, 3), plain);
     EXPECT_EQ(runMaskContrast(in, *block, 8, true), plain);
@@ -61,7 +61,7 @@ TEST(MaskLocalContrast, InversionDisplayAndThreadCounts)
     block->p[6][0] = 2.5f / 16384.0f;
     EXPECT_EQ(runMaskContrast(in, *block, 2), plain);
     block->p[6][0] = 1.0f;
-    const Image shown = runMaskContrast(in, *block, 2);
+    const Pixels shown = runMaskContrast(in, *block, 2);
     for (size_t i = 0; i < shown.size(); i += 3)
         ASSERT_TRUE(shown[i] == shown[i + 1] && shown[i] == shown[i + 2]) << i;
     EXPECT_GT(*std::max_element(shown.begin(), shown.end()), 30000);
@@ -69,12 +69,12 @@ TEST(MaskLocalContrast, InversionDisplayAndThreadCounts)
 
 TEST(MaskLocalContrast, RefusedBuffersWriteNothing)
 {
-    const Image in = texturedImage(kMaskContrastW, kMaskContrastH);
+    const Pixels in = texturedImage(kMaskContrastW, kMaskContrastH);
     auto block = maskedBlock(0.6f);
     MP_Init("", 2, 1920, 1080);
     MP_SetAllocationHook([](uint64_t) { return false; });
-    Image src = in;
-    Image out(in.size(), 7);
+    Pixels src = in;
+    Pixels out(in.size(), 7);
     EXPECT_EQ(MP_calcPixelMaskLocalContrast(kMaskContrastW, kMaskContrastH, src.data(), out.data(), 6, 6, block.get()), MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
     MP_Release();

@@ -78,19 +78,19 @@ void addSmoothingMask(MP_Params* p, int blendRow)
     set[6] = set[7] = 0.5f;
 }
 
-Image runSmoothing(const SmoothingOperator& op, int w, int h, const Image& in, MP_Params params, int threads, bool inPlace = false,
+Pixels runSmoothing(const SmoothingOperator& op, int w, int h, const Pixels& in, MP_Params params, int threads, bool inPlace = false,
           int panorama = 0)
 {
     MP_Init("", threads, 1920, 1080);
     MP_UI_SetPanoramaMode(panorama);
-    Image src = in;
-    Image dst(in.size(), 0);
+    Pixels src = in;
+    Pixels dst(in.size(), 0);
     EXPECT_EQ(op.driver(w, h, src.data(), inPlace ? src.data() : dst.data(), 6, 6, &params), MP_SUCCESS) << op.name;
     MP_Release();
     return inPlace ? src : dst;
 }
 
-uint16_t& at(Image& img, int w, int x, int y, int c)
+uint16_t& at(Pixels& img, int w, int x, int y, int c)
 {
     return img[((size_t)y * w + x) * 3 + c];
 }
@@ -116,7 +116,7 @@ void colourOfLuminance(uint16_t* px, int L, int chroma)
 }
 
 // Mean over the pixels of |channel - luminance| summed over the channels.
-double chromaSpread(const Image& img)
+double chromaSpread(const Pixels& img)
 {
     double sum = 0;
     for (size_t i = 0; i < img.size(); i += 3) {
@@ -131,14 +131,14 @@ double chromaSpread(const Image& img)
 TEST(WindowSmoothing, FlatImagesAndNeutralSettings)
 {
     constexpr int W = 40, H = 30;
-    Image flat((size_t)W * H * 3);
+    Pixels flat((size_t)W * H * 3);
     for (size_t i = 0; i < flat.size(); i += 3) {
         flat[i] = 41000;
         flat[i + 1] = 23000;
         flat[i + 2] = 12000;
     }
     for (const SmoothingOperator& op : kAll) {
-        const Image out = runSmoothing(op, W, H, flat, *smoothingBlock(op, 3.0f, 1.0f), 3);
+        const Pixels out = runSmoothing(op, W, H, flat, *smoothingBlock(op, 3.0f, 1.0f), 3);
         if (&op == &kAll[4]) {
             // Colour clouds rescale the mean colour to the pixel's luminance.
             const double L = smoothingLuminance(flat.data());
@@ -154,14 +154,14 @@ TEST(WindowSmoothing, FlatImagesAndNeutralSettings)
     }
 
     // Settings without effect give the source bit for bit on the plain path.
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const SmoothingOperator& op : kAll)
         EXPECT_EQ(runSmoothing(op, W, H, in, *smoothingBlock(op, 3.0f, 0.0f), 2), in) << op.name;
 
     // Channel smoothing (1, 0, 0) smooths red only.
     auto red = smoothingBlock(kChannelSmooth, 3.0f, 0.0f);
     red->p[1][0] = 1.0f;
-    const Image out = runSmoothing(kChannelSmooth, W, H, in, *red, 2);
+    const Pixels out = runSmoothing(kChannelSmooth, W, H, in, *red, 2);
     int moved = 0;
     for (size_t i = 0; i < in.size(); i += 3) {
         ASSERT_EQ(out[i + 1], in[i + 1]);
@@ -177,12 +177,12 @@ TEST(WindowSmoothing, ImageSmoothingCalmsNoiseAndKeepsAStep)
     const auto params = smoothingBlock(kImageSmooth, 3.0f, 1.0f);
     ASSERT_EQ(params->p[1][0], 0.5f);
 
-    Image noisy((size_t)W * H * 3);
+    Pixels noisy((size_t)W * H * 3);
     std::mt19937 rng(5);
     std::normal_distribution<float> noise(0.0f, 1000.0f);
     for (auto& v : noisy)
         v = (uint16_t)std::clamp(30000.0f + noise(rng), 0.0f, 65535.0f);
-    auto spread = [&](const Image& img) {
+    auto spread = [&](const Pixels& img) {
         double s = 0, s2 = 0;
         int n = 0;
         for (int y = 5; y < H - 5; ++y)
@@ -196,12 +196,12 @@ TEST(WindowSmoothing, ImageSmoothingCalmsNoiseAndKeepsAStep)
     EXPECT_LT(spread(runSmoothing(kImageSmooth, W, H, noisy, *params, 3)), 0.5 * spread(noisy));
 
     // A 20,000-unit step stays steeper than under a box blur of the radius.
-    Image step((size_t)W * H * 3);
+    Pixels step((size_t)W * H * 3);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             for (int c = 0; c < 3; ++c)
                 at(step, W, x, y, c) = x < W / 2 ? 20000 : 40000;
-    const Image smoothed = runSmoothing(kImageSmooth, W, H, step, *params, 3);
+    const Pixels smoothed = runSmoothing(kImageSmooth, W, H, step, *params, 3);
     auto steepest = [&](const std::function<double(int)>& value) {
         double best = 0;
         for (int x = 1; x < W; ++x)
@@ -215,7 +215,7 @@ TEST(WindowSmoothing, ImageSmoothingCalmsNoiseAndKeepsAStep)
             s += at(step, W, std::clamp(x + k, 0, W - 1), y, 1);
         return s / 7;
     });
-    Image& s = const_cast<Image&>(smoothed);
+    Pixels& s = const_cast<Pixels&>(smoothed);
     EXPECT_GT(steepest([&](int x) { return (double)at(s, W, x, y, 1); }), 1.5 * box);
 }
 
@@ -226,19 +226,19 @@ TEST(WindowSmoothing, ColourCorrections)
     MP_Release();
 
     // A saturated pixel among greys of its luminance turns grey at strength 1.
-    Image greys((size_t)W * H * 3);
+    Pixels greys((size_t)W * H * 3);
     uint16_t saturated[3];
     colourOfLuminance(saturated, 30000, 12000);
     const int L = smoothingLuminance(saturated);
     for (size_t i = 0; i < greys.size(); ++i)
         greys[i] = (uint16_t)L;
     std::copy(saturated, saturated + 3, &at(greys, W, 20, 15, 0));
-    const Image grey = runSmoothing(kAberration, W, H, greys, *smoothingBlock(kAberration, 3.0f, 1.0f), 2);
+    const Pixels grey = runSmoothing(kAberration, W, H, greys, *smoothingBlock(kAberration, 3.0f, 1.0f), 2);
     for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(at(const_cast<Image&>(grey), W, 20, 15, c), L, 1) << c;
+        EXPECT_NEAR(at(const_cast<Pixels&>(grey), W, 20, 15, c), L, 1) << c;
 
     // Random colours of one luminance lose at least half their chroma spread.
-    Image random((size_t)W * H * 3);
+    Pixels random((size_t)W * H * 3);
     std::mt19937 rng(9);
     for (size_t i = 0; i < random.size(); i += 3)
         colourOfLuminance(&random[i], 30000, (int)(rng() % 16000) - 8000);
@@ -248,16 +248,16 @@ TEST(WindowSmoothing, ColourCorrections)
     // Colour blobs of 4 x 4 on flat grey of their luminance: colour clouds
     // smooth them away and keep the luminance within 1 %.
     constexpr int CW = 120, CH = 100;
-    Image blobs((size_t)CW * CH * 3, 30000);
+    Pixels blobs((size_t)CW * CH * 3, 30000);
     for (int by = 10; by < CH - 10; by += 16)
         for (int bx = 10; bx < CW - 10; bx += 16)
             for (int y = by; y < by + 4; ++y)
                 for (int x = bx; x < bx + 4; ++x)
                     colourOfLuminance(&at(blobs, CW, x, y, 0), 30000, (bx + by) % 32 ? 9000 : -9000);
     auto clouds = smoothingBlock(kClouds, 50.0f, 1.0f);
-    const Image calm = runSmoothing(kClouds, CW, CH, blobs, *clouds, 4);
-    auto blobSpread = [&](const Image& img) {
-        Image pixels;
+    const Pixels calm = runSmoothing(kClouds, CW, CH, blobs, *clouds, 4);
+    auto blobSpread = [&](const Pixels& img) {
+        Pixels pixels;
         for (size_t i = 0; i < img.size(); i += 3)
             if (blobs[i] != 30000 || blobs[i + 2] != 30000)
                 pixels.insert(pixels.end(), &img[i], &img[i] + 3);
@@ -267,7 +267,7 @@ TEST(WindowSmoothing, ColourCorrections)
     for (size_t i = 0; i < calm.size(); i += 3)
         ASSERT_NEAR(smoothingLuminance(&calm[i]), smoothingLuminance(&blobs[i]), 300) << i;
     // A grey neighbourhood keeps a grey pixel grey.
-    const Image plainGrey = runSmoothing(kClouds, CW, CH, Image((size_t)CW * CH * 3, 20000), *clouds, 4);
+    const Pixels plainGrey = runSmoothing(kClouds, CW, CH, Pixels((size_t)CW * CH * 3, 20000), *clouds, 4);
     for (size_t i = 0; i < plainGrey.size(); i += 3) {
         ASSERT_EQ(plainGrey[i], plainGrey[i + 1]);
         ASSERT_EQ(plainGrey[i], plainGrey[i + 2]);
@@ -277,13 +277,13 @@ TEST(WindowSmoothing, ColourCorrections)
 TEST(WindowSmoothing, VeilingGlarePushesAwayFromTheMean)
 {
     constexpr int W = 30, H = 30;
-    Image img((size_t)W * H * 3, 30000);
+    Pixels img((size_t)W * H * 3, 30000);
     for (int c = 0; c < 3; ++c) {
         at(img, W, 15, 15, c) = 30000 + 655;  // 1 % above its mean
         at(img, W, 5, 5, c) = 64000;          // bright among darker
     }
-    const Image out = runSmoothing(kGlare, W, H, img, *smoothingBlock(kGlare, 5.0f, 1.0f), 2);
-    Image& o = const_cast<Image&>(out);
+    const Pixels out = runSmoothing(kGlare, W, H, img, *smoothingBlock(kGlare, 5.0f, 1.0f), 2);
+    Pixels& o = const_cast<Pixels&>(out);
     for (int c = 0; c < 3; ++c) {
         // 65535 x sqrt(0.01), a little less as the pixel's own weight lifts its mean.
         EXPECT_NEAR(at(o, W, 15, 15, c) - 30000 - 655, 6553, 200) << c;
@@ -294,14 +294,14 @@ TEST(WindowSmoothing, VeilingGlarePushesAwayFromTheMean)
 TEST(WindowSmoothing, ChannelAmountsOutsideTheRangeAreHeld)
 {
     constexpr int W = 20, H = 10;
-    Image edge((size_t)W * H * 3);
+    Pixels edge((size_t)W * H * 3);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             for (int c = 0; c < 3; ++c)
                 at(edge, W, x, y, c) = x < W / 2 ? 2000 : 63000;
     auto p = smoothingBlock(kChannelSmooth, 3.0f, 0.0f);
     p->p[1][0] = -2.0f;  // 3 c - 2 mean: overshoots beyond both ends at the edge
-    Image out = runSmoothing(kChannelSmooth, W, H, edge, *p, 2);
+    Pixels out = runSmoothing(kChannelSmooth, W, H, edge, *p, 2);
     const int y = H / 2;
     EXPECT_EQ(at(out, W, W / 2 - 1, y, 0), 0);
     EXPECT_EQ(at(out, W, W / 2, y, 0), 65535);
@@ -313,7 +313,7 @@ TEST(WindowSmoothing, ChannelAmountsOutsideTheRangeAreHeld)
 TEST(WindowSmoothing, SameBytesAtAnyThreadCountInPlaceAndMasked)
 {
     constexpr int W = 37, H = 150;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const SmoothingOperator& op : kAll)
         for (bool masked : {false, true})
             for (int panorama : {0, 1}) {
@@ -321,7 +321,7 @@ TEST(WindowSmoothing, SameBytesAtAnyThreadCountInPlaceAndMasked)
                 auto p = smoothingBlock(op, 4.0f, 0.8f);
                 if (masked)
                     addSmoothingMask(p.get(), op.blendRow);
-                const Image one = runSmoothing(op, W, H, in, *p, 1, false, panorama);
+                const Pixels one = runSmoothing(op, W, H, in, *p, 1, false, panorama);
                 EXPECT_NE(one, in);
                 EXPECT_EQ(runSmoothing(op, W, H, in, *p, 3, false, panorama), one);
                 EXPECT_EQ(runSmoothing(op, W, H, in, *p, 8, false, panorama), one);
@@ -333,12 +333,12 @@ TEST(WindowSmoothing, MaskedPathAgreesWithThePlainEffect)
 {
     // Half opacity, no layer method: halfway between the source and the plain result.
     constexpr int W = 40, H = 30;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const SmoothingOperator& op : kAll) {
         auto p = smoothingBlock(op, 3.0f, 0.8f);
-        const Image effect = runSmoothing(op, W, H, in, *p, 2);
+        const Pixels effect = runSmoothing(op, W, H, in, *p, 2);
         p->p[op.blendRow][1] = 50.0f;
-        const Image half = runSmoothing(op, W, H, in, *p, 2);
+        const Pixels half = runSmoothing(op, W, H, in, *p, 2);
         // Colour clouds guard their rescale by 0.001 of full scale on the
         // masked path, which darkens by about 0.001 / luminance.
         const bool guard = &op == &kAll[4];
@@ -351,7 +351,7 @@ TEST(WindowSmoothing, EveryRowWrittenAndPanoramaRollsWithTheImage)
 {
     // 1,001 rows at 7 threads: the neutral settings copy every row.
     constexpr int TW = 5, TH = 1001;
-    Image tall((size_t)TW * TH * 3);
+    Pixels tall((size_t)TW * TH * 3);
     for (size_t i = 0; i < tall.size(); ++i)
         tall[i] = (uint16_t)(1000 + i % 50000);
     for (const SmoothingOperator& op : kAll)
@@ -359,9 +359,9 @@ TEST(WindowSmoothing, EveryRowWrittenAndPanoramaRollsWithTheImage)
 
     // With panorama on, rolling the input by k columns rolls the output alike.
     constexpr int W = 31, H = 20;
-    const Image in = texturedImage(W, H);
-    auto roll = [&](const Image& img, int k) {
-        Image r(img.size());
+    const Pixels in = texturedImage(W, H);
+    auto roll = [&](const Pixels& img, int k) {
+        Pixels r(img.size());
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 for (int c = 0; c < 3; ++c)
@@ -370,7 +370,7 @@ TEST(WindowSmoothing, EveryRowWrittenAndPanoramaRollsWithTheImage)
     };
     for (const SmoothingOperator& op : kAll) {
         auto p = smoothingBlock(op, 6.0f, 0.9f);
-        const Image base = runSmoothing(op, W, H, in, *p, 3, false, 1);
+        const Pixels base = runSmoothing(op, W, H, in, *p, 3, false, 1);
         for (int k : {1, 7, W - 1})
             EXPECT_EQ(runSmoothing(op, W, H, roll(in, k), *p, 3, false, 1), roll(base, k)) << op.name << " roll " << k;
     }
@@ -380,7 +380,7 @@ TEST(WindowSmoothing, LargestRadiiStayInsideTheTables)
 {
     // p[0][0] = 30 from a preset, with the widest lx the block can carry.
     constexpr int W = 24, H = 18;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const SmoothingOperator& op : kAll)
         for (int panorama : {0, 1}) {
             auto p = smoothingBlock(op, 3.0f, 1.0f);
@@ -388,7 +388,7 @@ TEST(WindowSmoothing, LargestRadiiStayInsideTheTables)
             for (short& h : p->lx)
                 h = 32767;
             p->lx_max = 32767;
-            const Image out = runSmoothing(op, W, H, in, *p, 3, false, panorama);
+            const Pixels out = runSmoothing(op, W, H, in, *p, 3, false, panorama);
             EXPECT_EQ(out.size(), in.size()) << op.name;
         }
 }
@@ -396,7 +396,7 @@ TEST(WindowSmoothing, LargestRadiiStayInsideTheTables)
 TEST(WindowSmoothing, RefusedBuffersAndCancelLeaveTheDestination)
 {
     constexpr int W = 30, H = 20;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     static int allowed = 0;
     for (const SmoothingOperator& op : kAll) {
         auto p = smoothingBlock(op, 3.0f, 1.0f);
@@ -406,20 +406,20 @@ TEST(WindowSmoothing, RefusedBuffersAndCancelLeaveTheDestination)
             MP_ClearBufferForced();
             allowed = grant;
             MP_SetAllocationHook([](uint64_t) { return allowed-- > 0; });
-            Image src = in, dst(in.size(), 777);
+            Pixels src = in, dst(in.size(), 777);
             MP_Params params = *p;
             EXPECT_EQ(op.driver(W, H, src.data(), dst.data(), 6, 6, &params), MP_OUTOFMEMORY) << op.name << grant;
             MP_SetAllocationHook(nullptr);
-            EXPECT_EQ(dst, Image(in.size(), 777)) << op.name;
+            EXPECT_EQ(dst, Pixels(in.size(), 777)) << op.name;
             MP_Release();
         }
         MP_Init("", 2, 1920, 1080);
         MP_UI_SetCancelRequest(1);
-        Image src = in, dst(in.size(), 777);
+        Pixels src = in, dst(in.size(), 777);
         MP_Params params = *p;
         op.driver(W, H, src.data(), dst.data(), 6, 6, &params);
         MP_UI_SetCancelRequest(0);
-        EXPECT_EQ(dst, Image(in.size(), 777)) << op.name << " cancelled";
+        EXPECT_EQ(dst, Pixels(in.size(), 777)) << op.name << " cancelled";
         MP_Release();
     }
 }
@@ -427,12 +427,12 @@ TEST(WindowSmoothing, RefusedBuffersAndCancelLeaveTheDestination)
 TEST(WindowSmoothing, DispatchedByName)
 {
     constexpr int W = 20, H = 16;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const SmoothingOperator& op : kAll) {
         auto p = smoothingBlock(op, 3.0f, 1.0f);
-        const Image direct = runSmoothing(op, W, H, in, *p, 2);
+        const Pixels direct = runSmoothing(op, W, H, in, *p, 2);
         MP_Init("", 2, 1920, 1080);
-        Image src = in, dst(in.size(), 0);
+        Pixels src = in, dst(in.size(), 0);
         EXPECT_EQ(MP_calcCPUKernel(op.name, W, H, src.data(), dst.data(), 6, 6, p.get(), 0, 0.0f, 1.0f), MP_SUCCESS) << op.name;
         MP_Release();
         EXPECT_EQ(dst, direct) << op.name;
@@ -452,7 +452,7 @@ struct ReferenceSums {
 };
 
 template <class Term>
-ReferenceSums referenceWindow(const Image& img, int w, int h, int x, int y, int r, int step, double spread,
+ReferenceSums referenceWindow(const Pixels& img, int w, int h, int x, int y, int r, int step, double spread,
                               const MP_Params& p, bool panorama, Term&& term)
 {
     ReferenceSums s;
@@ -486,7 +486,7 @@ ReferenceSums referenceWindow(const Image& img, int w, int h, int x, int y, int 
 TEST(WindowSmoothing, FollowTheirFormulasInDoublePrecision)
 {
     constexpr int W = 23, H = 17;
-    const Image in = texturedImage(W, H, 4000);
+    const Pixels in = texturedImage(W, H, 4000);
     for (int panorama : {0, 1}) {
         SCOPED_TRACE(panorama);
         // Image smoothing at radius 6 with step 2, edge control 0.3, curve 0.7.
@@ -494,10 +494,10 @@ TEST(WindowSmoothing, FollowTheirFormulasInDoublePrecision)
         p->cpu_loopstep_mulitplier = 4.0f;  // step 1 + 6 / 4 = 2
         p->p[1][0] = 0.3f;
         const double e = (0.3 * 0.999 + 0.001) * 2;
-        const Image smooth = runSmoothing(kImageSmooth, W, H, in, *p, 2, false, panorama);
+        const Pixels smooth = runSmoothing(kImageSmooth, W, H, in, *p, 2, false, panorama);
         // Chromatic aberration at radius 3 (every pixel), strength 0.2.
         auto q = smoothingBlock(kAberration, 3.0f, 0.2f);
-        const Image grey = runSmoothing(kAberration, W, H, in, *q, 2, false, panorama);
+        const Pixels grey = runSmoothing(kAberration, W, H, in, *q, 2, false, panorama);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const uint16_t* c0 = &in[((size_t)y * W + x) * 3];
@@ -531,7 +531,7 @@ TEST(WindowSmoothing, AnEmptyWindowKeepsThePixel)
     // image leaves every window empty, which must keep the pixel rather
     // than divide by a zero weight or darken it.
     constexpr int W = 12, H = 1;
-    const Image in = texturedImage(W, H);
+    const Pixels in = texturedImage(W, H);
     for (const SmoothingOperator& op : {kImageSmooth, kChannelSmooth, kGlare, kClouds}) {
         auto p = smoothingBlock(op, 1.0f, 1.0f);
         p->loopstep = 2;

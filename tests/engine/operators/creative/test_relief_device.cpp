@@ -26,9 +26,9 @@ namespace {
 
 using Image = std::vector<uint16_t>;
 
-enum Blend { Plain, LayerRow, GeometrySet };
+enum DeviceBlend { Plain, LayerRow, GeometrySet };
 
-std::unique_ptr<MP_Params> deviceBlock(int blendRow, Blend blend)
+std::unique_ptr<MP_Params> deviceBlock(int blendRow, DeviceBlend blend)
 {
     auto params = std::make_unique<MP_Params>();
     std::memset(params.get(), 0, sizeof(MP_Params));
@@ -98,7 +98,7 @@ void compareWithDriver(const char* name, const MP_Params& block, int width, int 
 TEST(ReliefDevice, PlasticsKernelFollowsTheDriver)
 {
     ASSERT_TRUE(testsupport::openCLCpuDevice().ready) << "PoCL's CPU device must be usable";
-    for (Blend blend : {Plain, LayerRow, GeometrySet}) {
+    for (DeviceBlend blend : {Plain, LayerRow, GeometrySet}) {
         SCOPED_TRACE(blend);
         auto params = deviceBlock(3, blend);
         params->previewscalingfactor = 0.3f;  // radius 7
@@ -113,7 +113,7 @@ TEST(ReliefDevice, PlasticsKernelFollowsTheDriver)
 TEST(ReliefDevice, WarpKernelFollowsTheDriver)
 {
     ASSERT_TRUE(testsupport::openCLCpuDevice().ready) << "PoCL's CPU device must be usable";
-    for (Blend blend : {Plain, LayerRow, GeometrySet}) {
+    for (DeviceBlend blend : {Plain, LayerRow, GeometrySet}) {
         SCOPED_TRACE(blend);
         auto params = deviceBlock(4, blend);
         params->p[0][0] = 0.6f;

@@ -37,9 +37,9 @@ std::unique_ptr<MP_Params> mixBlock(float radius, float curve, float strength)
 }
 
 // Flat on the left, an edge and texture on the right.
-Image scene()
+Pixels scene()
 {
-    Image img((size_t)kGradientContrastW * kGradientContrastH * 3);
+    Pixels img((size_t)kGradientContrastW * kGradientContrastH * 3);
     std::mt19937 rng(3);
     for (int y = 0; y < kGradientContrastH; ++y)
         for (int x = 0; x < kGradientContrastW; ++x)
@@ -52,11 +52,11 @@ Image scene()
     return img;
 }
 
-Image runGradientContrast(GradientContrastDriver driver, const Image& in, MP_Params* params, int threads, bool inPlace = false)
+Pixels runGradientContrast(GradientContrastDriver driver, const Pixels& in, MP_Params* params, int threads, bool inPlace = false)
 {
     MP_Init("", threads, 1920, 1080);
-    Image src = in;
-    Image dst(in.size(), 0);
+    Pixels src = in;
+    Pixels dst(in.size(), 0);
     EXPECT_EQ(driver(kGradientContrastW, kGradientContrastH, src.data(), inPlace ? src.data() : dst.data(), 6, 6, params), MP_SUCCESS);
     MP_Release();
     return inPlace ? src : dst;
@@ -68,7 +68,7 @@ bool flatPixel(int x) { return x < kGradientContrastW / 2 - 12; }
 
 TEST(GradientLocalContrast, StrengthZeroFlatAreasAndTheCallersBlock)
 {
-    const Image in = scene();
+    const Pixels in = scene();
     for (GradientContrastDriver driver : {MP_calcPixelGradientHDSharpen, MP_calcPixelGradientSoften}) {
         EXPECT_EQ(runGradientContrast(driver, in, mixBlock(0.1f, 0.5f, 0.0f).get(), 2), in);
         auto block = mixBlock(0.1f, 0.5f, 1.0f);
@@ -79,17 +79,17 @@ TEST(GradientLocalContrast, StrengthZeroFlatAreasAndTheCallersBlock)
         EXPECT_EQ(block->previewscalingfactor, before.previewscalingfactor);
     }
     // The sharpen keeps flat areas bit for bit...
-    const Image sharp = runGradientContrast(MP_calcPixelGradientHDSharpen, in, mixBlock(0.1f, 0.5f, 1.0f).get(), 2);
+    const Pixels sharp = runGradientContrast(MP_calcPixelGradientHDSharpen, in, mixBlock(0.1f, 0.5f, 1.0f).get(), 2);
     EXPECT_NE(sharp, in);
     // ...the soften gives them the reversing local contrast's result.
-    const Image soft = runGradientContrast(MP_calcPixelGradientSoften, in, mixBlock(0.1f, 0.5f, 1.0f).get(), 2);
+    const Pixels soft = runGradientContrast(MP_calcPixelGradientSoften, in, mixBlock(0.1f, 0.5f, 1.0f).get(), 2);
     auto lcBlock = mixBlock(0.1f, 0.0f, 0.0f);
     lcBlock->p[0][0] = 0.1f;
     std::memcpy(lcBlock->p[2], kFlatCurve, sizeof kFlatCurve);
     std::memset(lcBlock->p[4], 0, sizeof lcBlock->p[4]);
     lcBlock->p[3][1] = 100.0f;
     MP_CalcKernelShapeTable(50, lcBlock.get());
-    const Image lc = runGradientContrast(MP_calcPixelLocalContrast, in, lcBlock.get(), 2);
+    const Pixels lc = runGradientContrast(MP_calcPixelLocalContrast, in, lcBlock.get(), 2);
     for (int y = 0; y < kGradientContrastH; ++y)
         for (int x = 0; x < kGradientContrastW; ++x)
             if (flatPixel(x))
@@ -102,11 +102,11 @@ TEST(GradientLocalContrast, StrengthZeroFlatAreasAndTheCallersBlock)
 
 TEST(GradientLocalContrast, SameAtAnyThreadCountAndInPlaceAlsoAtAPresetRadius)
 {
-    const Image in = scene();
+    const Pixels in = scene();
     for (GradientContrastDriver driver : {MP_calcPixelGradientHDSharpen, MP_calcPixelGradientSoften})
         for (float radius : {0.1f, 30.0f}) {  // 30 is a preset value far beyond the slider
             SCOPED_TRACE(radius);
-            const Image one = runGradientContrast(driver, in, mixBlock(radius, 0.3f, 0.8f).get(), 1);
+            const Pixels one = runGradientContrast(driver, in, mixBlock(radius, 0.3f, 0.8f).get(), 1);
             EXPECT_EQ(runGradientContrast(driver, in, mixBlock(radius, 0.3f, 0.8f).get(), 3), one);
             EXPECT_EQ(runGradientContrast(driver, in, mixBlock(radius, 0.3f, 0.8f).get(), 8, true), one);
         }
@@ -118,13 +118,13 @@ int g_allowed = 0;
 
 TEST(GradientLocalContrast, RefusedLocalContrastWritesNothing)
 {
-    const Image in = scene();
+    const Pixels in = scene();
     MP_Init("", 2, 1920, 1080);
     MP_ClearBufferForced();
     g_allowed = 3;  // the driver's three planes; the local contrast's own are refused
     MP_SetAllocationHook([](uint64_t) { return g_allowed-- > 0; });
-    Image src = in;
-    Image out(in.size(), 7);
+    Pixels src = in;
+    Pixels out(in.size(), 7);
     auto block = mixBlock(0.1f, 0.5f, 1.0f);
     EXPECT_EQ(MP_calcPixelGradientHDSharpen(kGradientContrastW, kGradientContrastH, src.data(), out.data(), 6, 6, block.get()), MP_OUTOFMEMORY);
     MP_SetAllocationHook(nullptr);
