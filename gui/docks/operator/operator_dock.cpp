@@ -363,7 +363,3 @@ void HDROperatorDockWidget::exportLRButtonClicked() {}
 void HDROperatorDockWidget::exportPSButtonClicked() {}
 void HDROperatorDockWidget::exportPSEButtonClicked() {}
 void HDROperatorDockWidget::exportCancelButtonClicked() {}
-
-HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent) : QDialog(parent) {}
-
-HDRGradientWindow::HDRGradientWindow(QWidget* parent) : QDialog(parent) {}

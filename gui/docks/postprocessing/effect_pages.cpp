@@ -529,6 +529,5 @@ void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* box)
     }
 }
 
-// Least forms: the browsers give these their work.
+// Least form: the browser gives this its work.
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
-void HDRPostProcessingDockWidget::textureButtonPressed() {}

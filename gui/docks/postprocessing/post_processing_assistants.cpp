@@ -74,24 +74,6 @@ HDRSlider* hiddenPercentSlider(QWidget* parent, const QString& title)
 
 }  // namespace
 
-void HDRPostProcessingDockWidget::InitializeGreyConversion()
-{
-    m_pGreyScaleColorSlider = hiddenPercentSlider(this, tr("Farbe"));
-    m_pGreyScaleSaturationSlider = hiddenPercentSlider(this, tr("Sättigung"));
-    m_pGreyScaleColorSlider->setRelativeValue(0.5f);
-    m_pGreyScaleSaturationSlider->setRelativeValue(0.0f);
-    m_pGreyScaleResetButton = new QPushButton(this);
-    m_pGreyScaleResetButton->hide();
-    UpdateGreyScaleResetState();
-}
-
-void HDRPostProcessingDockWidget::UpdateGreyScaleResetState()
-{
-    const bool neutral = std::fabs(m_pGreyScaleColorSlider->getRelativeValue() - 0.5f) < 0.001f &&
-                         std::fabs(m_pGreyScaleSaturationSlider->getRelativeValue()) < 0.001f;
-    m_pGreyScaleResetButton->setEnabled(!neutral);
-}
-
 void HDRPostProcessingDockWidget::InitializeFilmtypes()
 {
     m_pFilmTypComboBox = new QComboBox(this);
@@ -111,24 +93,6 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypPostButton = hiddenCheckableButton(this);
     m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypPrePost() == 0);
     m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypPrePost() != 0);
-}
-
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
-{
-    for (QPushButton*& button : m_pTonemappingMultipleButtons)
-        button = hiddenCheckableButton(this);
-    m_pTonemappingEdgeProtectSlider = hiddenPercentSlider(this, tr("Detailschutz"));
-    m_pTonemappingEdgeProtectSlider->setRelativeDefaultValue(0.0f);
-    m_pTonemappingEdgeProtectSlider->resetToDefault();
-    UpdateTonemappingMultipleButtons();
-}
-
-void HDRPostProcessingDockWidget::UpdateTonemappingMultipleButtons()
-{
-    const int mode = MP_UI_GetTonemappingMultipleMode();
-    for (QPushButton* button : m_pTonemappingMultipleButtons)
-        button->setChecked(false);
-    m_pTonemappingMultipleButtons[mode == 1 || mode == 2 ? mode : 0]->setChecked(true);
 }
 
 void HDRPostProcessingDockWidget::InitializeStructureDetection()
@@ -166,51 +130,6 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {
     m_pOptimizeOpacitySlider = new HDRSlider(this, tr("Deckkraft"), tr("-"), tr("+"), false);
     m_pOptimizeOpacitySlider->hide();
-}
-
-void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
-void HDRPostProcessingDockWidget::InitializeWebAnimArea()
-{
-    // Built hidden until the web-animation assistant shows it.
-    m_pWebAnimArea = new QWidget(this);
-    auto* layout = new QVBoxLayout(m_pWebAnimArea);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* form = new QFormLayout();
-    layout->addLayout(form);
-    m_pWebAnimTitleEdit = new QLineEdit(m_pWebAnimArea);
-    m_pWebAnimAuthorEdit = new QLineEdit(m_pWebAnimArea);
-    form->addRow(tr("Titel:"), m_pWebAnimTitleEdit);
-    form->addRow(tr("Autor:"), m_pWebAnimAuthorEdit);
-    m_pWebAnimQualitySlider = new HDRSlider(m_pWebAnimArea, tr("Jpg-Qualität"), "-", "+", false);
-    m_pWebAnimQualitySlider->setRelativeValue(0.778f);
-    layout->addWidget(m_pWebAnimQualitySlider);
-    m_pWebAnimSaveButton = new QPushButton(tr("Web-Animation speichern"), m_pWebAnimArea);
-    m_pWebAnimVideoSaveButton = new QPushButton(tr("Animation als Video speichern"), m_pWebAnimArea);
-    layout->addWidget(m_pWebAnimSaveButton);
-    layout->addWidget(m_pWebAnimVideoSaveButton);
-    connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::webAnimSaveButtonClicked);
-    connect(m_pWebAnimVideoSaveButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked);
-    m_pInnerLayout->addWidget(m_pWebAnimArea);
-    m_pWebAnimArea->hide();
-}
-
-int HDRPostProcessingDockWidget::WebAnimQuality() const
-{
-    return static_cast<int>(std::clamp(m_pWebAnimQualitySlider->getRelativeValue() * 90.0f + 10.0f, 1.0f, 100.0f));
-}
-
-void HDRPostProcessingDockWidget::webAnimSaveButtonClicked()
-{
-    if (m_pHost)
-        m_pHost->SaveWebAnimation(WebAnimQuality(), m_pWebAnimAuthorEdit->text(), m_pWebAnimTitleEdit->text());
-}
-
-void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked()
-{
-    if (m_pHost)
-        m_pHost->SaveAnimationMovie(WebAnimQuality(), m_pWebAnimAuthorEdit->text(), m_pWebAnimTitleEdit->text());
 }
 
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
