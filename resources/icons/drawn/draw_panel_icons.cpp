@@ -7,6 +7,8 @@
 //   g++ -std=c++20 -fPIC draw_panel_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_panel_icons
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_panel_icons resources/icons/drawn
 
+#include "draw_helpers.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,19 +22,6 @@
 #include <cmath>
 
 namespace {
-
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void save(const QImage& image, const QString& folder, const QString& name)
-{
-    if (!image.save(folder + "/" + name + ".png"))
-        qFatal("cannot write %s", qPrintable(name));
-}
 
 // A filter glass: a disc of the colour with a light rim.
 QImage filterDisc(QColor colour)
@@ -120,7 +109,7 @@ QImage animWeb()
 // direction turning with the row.
 QImage gradientPreset(int n)
 {
-    const int size = 48;
+    const int size = 84;
     QImage image(size, size, QImage::Format_RGB32);
     QPainter p(&image);
     const int row = (n - 1) / 8;
@@ -140,8 +129,8 @@ QImage gradientPreset(int n)
 // A small landscape; with grain, a fine regular speckle over it.
 QImage grainDefault(bool grain)
 {
-    const int width = 240;
-    const int height = 180;
+    const int width = 480;
+    const int height = 360;
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -152,7 +141,7 @@ QImage grainDefault(bool grain)
     p.fillRect(QRectF(0, height * 0.6, width, height * 0.4), QColor(90, 120, 70));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 230, 150));
-    p.drawEllipse(QPointF(width * 0.72, height * 0.25), 18, 18);
+    p.drawEllipse(QPointF(width * 0.72, height * 0.25), 36, 36);
     p.setBrush(QColor(70, 80, 95));
     QPainterPath hills;
     hills.moveTo(0, height * 0.6);
