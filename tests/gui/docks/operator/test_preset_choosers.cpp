@@ -3,6 +3,7 @@
 
 #include "engine/engine_init.h"
 #include "gui/docks/operator/preset_choosers.h"
+#include "gui/mainwindow/icon_theme.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,7 +17,11 @@ namespace {
 class PresetChoosersTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { MP_Init("", 2, 1920, 1080); }
+    static void SetUpTestSuite()
+    {
+        MP_Init("", 2, 1920, 1080);
+        InstallIconTheme();
+    }
 };
 
 TEST_F(PresetChoosersTest, AGradientClickRecordsItsIndexAndClosingWithoutOneLeavesNone)
