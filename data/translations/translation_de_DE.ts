@@ -4037,6 +4037,52 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
 </context>
 <context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorgabe wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diesen Verlauf wählen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Standard für die Körnung wählen</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Welchen GrainDefault-Stil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Ohne Körnung</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Mit Körnung</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Körnung standardmäßig aus</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Körnung standardmäßig an</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -7308,10 +7354,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Farbe</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
         <source>Sättigung</source>
         <translation>Sättigung</translation>
     </message>
@@ -7404,8 +7446,248 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Web-Animation speichern</translation>
     </message>
     <message>
-        <source>Animation als Video speichern</source>
-        <translation>Animation als Video speichern</translation>
+        <source>Tooltip Colortones 1</source>
+        <translation>Farbtonung 1: Sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Farbtonung 2: Blau-Kalt</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Farbtonung 3: Gelbgrün</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Farbtonung 4: Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Farbtonung 5: Grün</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Farbtonung 6: Violett</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Farbtonung 7: Gold</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Farbtonung 8: Rot</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Farbtonungen</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tönt das Bild mit einer Farbe: Vorgabe wählen, dann Farbton, Sättigung und Deckkraft anpassen.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Farbtonung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Farbton der Tönung</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Sättigung der Tönung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Deckkraft der Tönung</translation>
+    </message>
+    <message>
+        <source>In Quellbild übernehmen</source>
+        <translation>In Quellbild übernehmen</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis hat nicht die Größe des Quellbildes und wurde nicht übernommen.</source>
+        <translation>Das Ergebnis hat nicht die Größe des Quellbildes und wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Kratzer und Sensorverunreinigungen von Hand entfernen</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster Öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Korrekturfenster mit dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Korrekturen ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Die RAW-Entwicklung wirkt auf das Quellbild, bevor die Effekte berechnet werden.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Der selektive Pinsel wirkt auf das Ergebnis der Effekte.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Die Korrekturen von Kratzern und Sensorverunreinigungen wirken auf das Ergebnis der Effekte.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Kein Farbfilter (weiß)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Rotfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orangefilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Gelbfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grünfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyanfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blaufilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violettfilter</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Grauwandlung</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Farbfilter zurücksetzen (kein Filter)</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Farbton des Filters für die Grauwandlung</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Stärke des Farbfilters für die Grauwandlung</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Lichtwirkung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Wie oft jeder Tonemapping-Effekt der Kette zusätzlich läuft, und wie stark er Details an harten Kanten schützt.</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tageslicht: jeder Tonemapping-Effekt läuft einmal.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dämmerung: jeder Tonemapping-Effekt läuft ein weiteres Mal auf seinem Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Nacht: jeder Tonemapping-Effekt läuft zwei weitere Male auf seinem Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Hält die Tonemapping-Effekte an Kanten mit starkem Helligkeitsunterschied näher an der ursprünglichen Farbe.</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web-Animationen</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Speichert eine Web-Seite, die das Ergebnis und das Original im Wechsel zeigt.</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titel der Web-Seite</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Autor der Web-Seite</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualität der JPEG-Bilder der Animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Wählt einen Ordner und speichert die Web-Animation dort</translation>
     </message>
     <message>
         <source>Filmtyp</source>

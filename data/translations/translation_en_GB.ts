@@ -4037,6 +4037,52 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
 </context>
 <context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a gradient preset</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Choose this gradient</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Select the default grain</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Which default grain style do you prefer?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Without grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>With grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Grain off by default</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Grain on by default</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -7308,10 +7354,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Farbe</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
         <source>Sättigung</source>
         <translation>Saturation</translation>
     </message>
@@ -7404,8 +7446,248 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Save web animation</translation>
     </message>
     <message>
-        <source>Animation als Video speichern</source>
-        <translation>Save animation as video</translation>
+        <source>Tooltip Colortones 1</source>
+        <translation>Colour tone 1: Sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Colour tone 2: Cold blue</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Colour tone 3: Yellow green</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Colour tone 4: Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Colour tone 5: Green</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Colour tone 6: Violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Colour tone 7: Gold</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Colour tone 8: Red</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Colour tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tones the picture with a colour: choose a preset, then adjust hue, saturation and opacity.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Reset the colour tone</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Hue of the toning</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacity of the toning</translation>
+    </message>
+    <message>
+        <source>In Quellbild übernehmen</source>
+        <translation>Copy to source</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis hat nicht die Größe des Quellbildes und wurde nicht übernommen.</source>
+        <translation>The result does not have the size of the source picture and was not copied.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Remove scratches and sensor dust by hand</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the correction window with the current picture</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switch the corrections on or off</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>The RAW development acts on the source picture before the effects are computed.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>The selective brush acts on the result of the effects.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>The corrections of scratches and sensor dust act on the result of the effects.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>No colour filter (white)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Red filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orange filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Yellow filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Green filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyan filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blue filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violet filter</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Reset the colour filter (no filter)</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Hue of the filter for the greyscale conversion</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Strength of the colour filter for the greyscale conversion</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Light effect</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>How many extra passes every tone-mapping effect of the chain makes, and how strongly it protects details at hard edges.</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Daylight: every tone-mapping effect runs once.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dusk: every tone-mapping effect runs once more on its own result.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Night: every tone-mapping effect runs twice more on its own result.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Keeps the tone-mapping effects closer to the original colour at edges with a strong difference in brightness.</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Saves a web page that shows the result and the original in turn.</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Title of the web page</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Author of the web page</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Quality of the animation&apos;s JPEG pictures</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Chooses a folder and saves the web animation there</translation>
     </message>
     <message>
         <source>Filmtyp</source>

@@ -4037,6 +4037,52 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Choisir ce dégradé</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choisir le grain par défaut</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Quel style de grain par défaut préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Sans grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Avec grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Grain désactivé par défaut</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Grain activé par défaut</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -7308,10 +7354,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Farbe</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
         <source>Sättigung</source>
         <translation>Saturation</translation>
     </message>
@@ -7404,8 +7446,248 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Enregistrer l&apos;animation web</translation>
     </message>
     <message>
-        <source>Animation als Video speichern</source>
-        <translation>Enregistrer l&apos;animation en vidéo</translation>
+        <source>Tooltip Colortones 1</source>
+        <translation>Virage 1 : Sépia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virage 2 : Bleu froid</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virage 3 : Vert jaune</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virage 4 : Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virage 5 : Vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virage 6 : Violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virage 7 : Or</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Virage 8 : Rouge</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Virages</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Vire l&apos;image vers une couleur : choisissez un préréglage, puis ajustez teinte, saturation et opacité.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Réinitialiser le virage</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Teinte du virage</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation du virage</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacité du virage</translation>
+    </message>
+    <message>
+        <source>In Quellbild übernehmen</source>
+        <translation>Copier dans l&apos;image source</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis hat nicht die Größe des Quellbildes und wurde nicht übernommen.</source>
+        <translation>Le résultat n&apos;a pas la taille de l&apos;image source et n&apos;a pas été copié.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Retirer à la main les rayures et les poussières du capteur</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvre la fenêtre de correction avec l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Activer ou désactiver les corrections</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Le développement RAW agit sur l&apos;image source avant le calcul des effets.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Le pinceau sélectif agit sur le résultat des effets.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Les corrections des rayures et des poussières du capteur agissent sur le résultat des effets.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Aucun filtre coloré (blanc)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Filtre rouge</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Filtre orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Filtre jaune</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Filtre vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Filtre bleu</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Filtre violet</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Réinitialiser le filtre coloré (aucun filtre)</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Teinte du filtre pour la conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Intensité du filtre coloré pour la conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Effet de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Nombre de passes supplémentaires de chaque effet de mappage des tons de la chaîne, et force de la protection des détails aux bords marqués.</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Lumière du jour : chaque effet de mappage des tons s&apos;exécute une fois.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Crépuscule : chaque effet de mappage des tons s&apos;exécute une fois de plus sur son résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Nuit : chaque effet de mappage des tons s&apos;exécute deux fois de plus sur son résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Maintient les effets de mappage des tons plus près de la couleur d&apos;origine aux bords à fort écart de luminosité.</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Enregistre une page web qui montre tour à tour le résultat et l&apos;original.</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titre de la page web</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Auteur de la page web</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualité des images JPEG de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Choisit un dossier et y enregistre l&apos;animation web</translation>
     </message>
     <message>
         <source>Filmtyp</source>

@@ -12,6 +12,8 @@
 
 class CExposureSeries;
 class CGeometryPainter;
+class CStencilPainter;
+class CTextureSelector;
 class HDRAlgorithmBrowser;
 class HDRExposureDockWidget;
 class HDRImagePreview;
@@ -86,6 +88,24 @@ public:
             *height = 0;
         return nullptr;
     }
+    // The post-processing dock's panels: the chain's display picture (null and
+    // 0 x 0 without one), the source images computed anew, an undo point, and
+    // the correction and texture windows (null before they exist).
+    virtual uint16_t* GetPostProcessingImage(int* width, int* height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
+    virtual void RecalcExposureSeries(bool refreshDisplay, bool skipPreviewPassInVideo)
+    {
+        (void)refreshDisplay, (void)skipPreviewPassInVideo;
+    }
+    virtual void setUndo() {}
+    virtual CStencilPainter* GetStencilPainter() const { return nullptr; }
+    virtual CTextureSelector* GetTextureSelector() const { return nullptr; }
 
 protected:
     ~IDockHost() = default;

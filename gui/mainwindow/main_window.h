@@ -254,6 +254,8 @@ public:
     CExposureSeries* GetExposureSeries() const override { return m_pExposureSeries; }
     QRect GetWindowGeometry() const override { return geometry(); }
     CGeometryPainter* GetGeometryPainter() const override { return m_pGeometryPainter; }
+    CStencilPainter* GetStencilPainter() const override { return m_pStencilPainter; }
+    CTextureSelector* GetTextureSelector() const override { return m_pTextureSelector; }
     HDRAlgorithmBrowser* GetAlgorithmBrowser() const override { return m_pAlgorithmBrowser; }
     bool IsPostProcessingModeActive() const override;
     HDRImagePreview* GetImagePreview() const override { return m_pImagePreview; }
@@ -525,14 +527,14 @@ public:
     int GetProgressDelay() const;
     // Creates the series when there is none; copies the fusion settings.
     bool EnsureExposureSeries();
-    void RecalcExposureSeries(bool refreshDisplay, bool skipPreviewPassInVideo);
+    void RecalcExposureSeries(bool refreshDisplay, bool skipPreviewPassInVideo) override;
     void ResetExposureDockSelection();
     // The pictures other windows read, at the current mode; null and 0 x 0
     // without a document.
     uint16_t* GetHDRImage(int* width, int* height) const override;
     uint16_t* GetMasterImage(int* width, int* height) const override;
     uint16_t* GetCurrentImage(int* width, int* height) const override;
-    uint16_t* GetPostProcessingImage(int* width, int* height) const;
+    uint16_t* GetPostProcessingImage(int* width, int* height) const override;
     CExposure* GetDisplayedExposure() const { return m_pDisplayedExposure; }
     CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
 
@@ -675,7 +677,7 @@ public slots:
     void exportExposureSeries(QString FilePath);
     void sendResultImageToKaltrin();
     void sendResultImageToAction();
-    void setUndo();
+    void setUndo() override;
     void getUndo();
     void OnTimelineWindowAct();
     void sequencePlayer();

@@ -19,6 +19,7 @@
 #include "gui/docks/exposure/exposure_dock.h"
 #include "gui/docks/info/info_dock.h"
 #include "gui/docks/operator/operator_dock.h"
+#include "gui/docks/operator/preset_choosers.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"

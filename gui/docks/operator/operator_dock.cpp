@@ -357,6 +357,3 @@ void HDROperatorDockWidget::SetDynamicStyleSheets()
         m_pParameterPages->setStyleSheet(ExpandStyleTokens("QWidget { background-color: transparent; }"));
 }
 
-HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent) : QDialog(parent) {}
-
-HDRGradientWindow::HDRGradientWindow(QWidget* parent) : QDialog(parent) {}

@@ -187,19 +187,3 @@ private:
     void runSigmoidOptimisation(const char* counter, float exponent);
     int currentRowWithSliders() const;
 };
-
-// Least forms of the tool windows for grain defaults and gradients; the full
-// classes replace them here.
-class HDRGrainDefaultWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRGrainDefaultWindow(QWidget* parent);
-};
-
-class HDRGradientWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRGradientWindow(QWidget* parent);
-};

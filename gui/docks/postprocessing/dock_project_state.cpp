@@ -137,7 +137,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, QString)
         const std::optional<float> saturation = readFloat(settings, key("GreyScaleSaturation"));
         m_pGreyScaleColorSlider->setRelativeValue(colour && saturation ? *colour : 0.5f);
         m_pGreyScaleSaturationSlider->setRelativeValue(colour && saturation ? *saturation : 0.0f);
-        UpdateGreyScaleResetState();
+        updateGreyScaleResetButton();
         if (HDRPresetsDockWidget* presets = m_pHost ? m_pHost->GetPresetsDock() : nullptr)
             presets->setGreyScale(m_pGreyScaleColorSlider->getRelativeValue(),
                                   m_pGreyScaleSaturationSlider->getRelativeValue());

@@ -529,5 +529,3 @@ void HDRPostProcessingDockWidget::FillBlendModeComboBox(QComboBox* box)
     }
 }
 
-// Least forms: the browsers give these their work.
-void HDRPostProcessingDockWidget::textureButtonPressed() {}

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -101,7 +102,7 @@ public:
     // conversion, the multiple tone-mapping buttons by the engine's mode, the
     // structure type (0..10; any other value leaves every type button off)
     // and the structure sliders, set silently.
-    void UpdateGreyScaleResetState();
+    void updateGreyScaleResetButton();
     void UpdateTonemappingMultipleButtons();
     void SetStructureTyp(int type);
     void SetStructureValues(float smooth, float value1, float value2, float value3, float value4);
@@ -299,7 +300,6 @@ public:
     QLineEdit* m_pWebAnimAuthorEdit = nullptr;
     HDRSlider* m_pWebAnimQualitySlider = nullptr;
     QPushButton* m_pWebAnimSaveButton = nullptr;
-    QPushButton* m_pWebAnimVideoSaveButton = nullptr;
     // trunc(clamp(r x 90 + 10, 1, 100)) of the quality slider's position r.
     int WebAnimQuality() const;
     SOptimizerTrend m_aOptimizerTrends[5];
@@ -310,6 +310,31 @@ public:
     // The slider sweep's clock in milliseconds; null uses the engine's
     // performance counter. Tests put their own here.
     std::function<double()> m_sweepMilliseconds;
+    // Light effect, grey conversion, colour tones and corrections panels.
+    QGroupBox* m_pTonemappingMultipleGroupBox = nullptr;
+    QGroupBox* m_pGreyScaleGroupBox = nullptr;
+    // White, red, orange, yellow, green, cyan, blue, violet.
+    QPushButton* m_pFarbfilterButtons[8] = {};
+    QGroupBox* m_pColorTonesGroupBox = nullptr;
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    QPushButton* m_pColorTonesButtons[8] = {};
+    HDRSlider* m_pColorTonesHueSlider = nullptr;
+    HDRSlider* m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider* m_pColorTonesOpacitySlider = nullptr;
+    QGroupBox* m_pStencilGroupBox = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    // No panel builds these; the info slot tells them apart.
+    QPushButton* m_pRAWInfoButton = nullptr;
+    QPushButton* m_pSelectivePainterInfoButton = nullptr;
+    QPushButton* m_pStencilInfoButton = nullptr;
+    // Grey conversion: hands hue and intensity to the chains and recomputes.
+    void GreyScaleChanged();
+    // Colour tones: sliders shown while a tone is checked, the saturation
+    // groove from grey to the hue's colour, and that colour (r, g, b in 0..1).
+    void updateColorTonesControls();
+    void updateColorTonesSaturationGradient();
+    std::array<float, 3> colorTonesHueToRgb() const;
 
     // ---- Edit modes, export area and structure assistant: edit_modes_panel.cpp,
     // export_area_panel.cpp, structure_panel.cpp ----
@@ -435,6 +460,21 @@ public slots:
     void optimizeResetButtonClicked();
     void optimizeTypBrowserButtonClicked();
 
+    // Light effect, grey conversion, colour tones, corrections and copy to source.
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
+    // Writes the result into the document's source images and switches the
+    // chosen effects off; refused when the result is not at the full size.
+    void copyToOriginalClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -477,6 +517,9 @@ private:
     QPushButton* CreateCategoryButton(const QString& tooltipKey, const QColor& colour, const QString& icon);
 
     QString tooltip(const char* key) const;
+    // After an assistant panel's change: waits for the preset previews,
+    // recomputes the current chain and refreshes the previews deferred.
+    void RefreshAssistantChange();
 
     QString m_strInfoText;
     QString m_strUserFolder;

@@ -9,6 +9,8 @@
 //   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_icons resources/icons/drawn data/images
 
+#include "draw_helpers.h"
+
 #include <cmath>
 
 #include <QColor>
@@ -22,19 +24,6 @@
 #include <QString>
 
 namespace {
-
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void save(const QImage& image, const QString& folder, const QString& name)
-{
-    if (!image.save(folder + "/" + name + ".png"))
-        qFatal("cannot write %s", qPrintable(name));
-}
 
 // A rounded square in the theme's record colour with a lighter bevel.
 QImage swatch(QRgb color)

@@ -30,7 +30,10 @@ protected:
         MP_UI_SetLoopstepMultiplier(0.65f);
         MP_UI_SetKernelExponent(3.0f);
         Select(kTexture);
-        // Nothing starts a sweep in the program; here the texture button does.
+        // Nothing starts a sweep in the program; here the texture button does
+        // in place of the texture selector.
+        QObject::disconnect(TextureButton(), &QPushButton::clicked, Dock(),
+                            &HDRPostProcessingDockWidget::textureButtonPressed);
         QObject::connect(TextureButton(), &QPushButton::clicked, Dock(),
                          &HDRPostProcessingDockWidget::sliderButtonPressed);
         Dock()->m_sweepMilliseconds = [this] { return m_dNowMs; };
