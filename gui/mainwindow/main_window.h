@@ -483,6 +483,9 @@ public:
     int CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom);
     // Develops the document with an accepted RAW module record.
     void ApplyRawModuleSettings(const SRawModuleData& settings);
+    // The RAW command: the RAW adjustment window on the document; an applied
+    // development becomes an undo level.
+    void rawModule();
 
     // Opens a web address in the desktop's browser; tests put their own here.
     std::function<bool(const QUrl&)> m_urlOpener;

@@ -11,6 +11,7 @@
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/preview/image_preview.h"
+#include "gui/raw/raw_windows.h"
 #include "gui/tools/crop/crop_window.h"
 #include "gui/widgets/message_box.h"
 #include "model/exposure_series.h"
@@ -181,4 +182,16 @@ void HDRMainWindow::ApplyRawModuleSettings(const SRawModuleData& settings)
         ProgressSetValue(22, 1.0f);
     }
     geometryClicked();
+}
+
+void HDRMainWindow::rawModule()
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Add("m_iRawWindowOpened", 1);
+    if (!m_pRawModule || !m_pExposureSeries)
+        return;
+    if (m_pRawModule->Execute() && !m_bVideoIsLoaded) {
+        SaveUndoLevel();
+        CheckUndoSpace(true);
+    }
 }

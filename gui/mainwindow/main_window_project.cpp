@@ -212,6 +212,8 @@ bool HDRMainWindow::resetProject()
         m_pTimelineDock->RemoveAllEntries();
     if (m_pSequencePlayer)
         m_pSequencePlayer->Reset();
+    if (m_pRawModule)
+        m_pRawModule->Clear();
     if (m_pSRCompareWindow)
         m_pSRCompareWindow->ResetControls();
     printStepTime(stamp, "Reset SubWindows");

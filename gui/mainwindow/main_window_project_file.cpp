@@ -233,6 +233,9 @@ bool HDRMainWindow::SaveProjectFiles()
                 printf("removeDir: %s\n", qPrintable(names.dataFolder + "/" + name));
                 continue;
             }
+            // A participant wrote this folder anew (the RAW module's "RawModule").
+            if (QFileInfo::exists(stagedData + "/" + name))
+                continue;
             kept.append(name);
         }
         if (!moveSubfolders(names.dataFolder, stagedData, kept)) {

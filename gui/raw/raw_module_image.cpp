@@ -4,6 +4,7 @@
 #include "engine/helper/helper_geometry.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/helper/helper_zoom.h"
+#include "gui/raw/raw_module_pickers.h"
 #include "gui/raw/raw_side_areas.h"
 #include "gui/raw/raw_windows.h"
 #include "gui/widgets/cursors.h"
@@ -314,6 +315,93 @@ void CRawModuleImage::DrawGridLines(QPainter& painter, const QColor& colour, con
     }
 }
 
+int CRawModuleImage::GridSpacing(const QSize& contents, float fGridSize)
+{
+    const float t = std::clamp(0.85f * fGridSize + 0.15f, 0.15f, 1.0f);
+    const int m = std::min(contents.width(), contents.height());
+    int lo = m / 60;
+    int hi = m / 5;
+    if (lo < 4)
+        lo = 3;
+    if (hi < 4)
+        hi = 3;
+    return Helper::LerpInt(lo, hi, t * t);
+}
+
+bool CRawModuleImage::DrawGrid(QPainter& painter)
+{
+    const QRect cr = contentsRect();
+    CRawModule* module = GetModule();
+    if (cr.isEmpty() || !module || !module->GetControlsPanel() || !module->IsGridShown())
+        return false;
+    const CRawModuleGridControl* grid = module->GetGridControl();
+    if (!grid)
+        return false;
+    const int spacing = GridSpacing(cr.size(), grid->GetGridSize());
+    painter.save();
+    painter.setClipRect(GetInnerRect());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(grid->GetGridOpacity());
+    DrawCentreCross(painter, Qt::white);
+    DrawGridLines(painter, QColor(0x2E, 0x2E, 0x2E), QPoint(1, 1), spacing);
+    DrawGridLines(painter, Qt::white, QPoint(0, 0), spacing);
+    painter.restore();
+    return true;
+}
+
+void CRawModuleImage::PaintHorizonLine(QPainter& painter, const QLineF& line, int iWidth, bool bInRange)
+{
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(0x2E, 0x2E, 0x2E), iWidth + 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line);
+    painter.setPen(QPen(bInRange ? QColor(Qt::white) : QColor(Qt::red), iWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line);
+    painter.restore();
+}
+
+bool CRawModuleImage::PaintAngleArc(QPainter& painter, const QLineF& line, int iQuarter, int iStartRotation)
+{
+    const double length = line.length();
+    if (length < 50.0)
+        return false;
+    const double radius = 50.0 + 0.2 * (length - 50.0);
+    const int a = Helper::Round(float(iStartRotation) / 60.0f);
+    const QRectF circle(line.p1().x() - radius, line.p1().y() - radius, 2.0 * radius, 2.0 * radius);
+    const int start = (iQuarter * 90 - a - 20) * 16;
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x2E, 0x2E, 0x2E), 3));
+    painter.drawPie(circle, start, 40 * 16);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawPie(circle, start, 40 * 16);
+    painter.restore();
+    return true;
+}
+
+void CRawModuleImage::DrawHorizonLine(QPainter& painter)
+{
+    CRawModule* module = GetModule();
+    if (!module || !module->GetControlsPanel())
+        return;
+    const CRawModuleRotatePicker* picker = module->GetRotatePicker();
+    PaintHorizonLine(painter, m_Rotate.Line, picker ? picker->GetLineWidth() : 1, m_Rotate.bInBounds);
+}
+
+void CRawModuleImage::DrawAngleArc(QPainter& painter)
+{
+    CRawModule* module = GetModule();
+    if (!module || !module->GetControlsPanel())
+        return;
+    const CRawModuleRotatePicker* picker = module->GetRotatePicker();
+    if (picker && !picker->IsRotateCircle())
+        return;
+    PaintAngleArc(painter, m_Rotate.Line, m_Rotate.iDirection, m_Rotate.iCurrent);
+}
+
 void CRawModuleImage::paintEvent(QPaintEvent* event)
 {
     const QRect cr = contentsRect();
@@ -331,11 +419,21 @@ void CRawModuleImage::paintEvent(QPaintEvent* event)
     m_bGridDrawn = false;
     if (!m_Target.isNull()) {
         QPainter painter(&m_Target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         if (!IsPending()) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(m_Target.rect(), background);
             DrawBorder(&painter);
             DrawImage(painter);
+            m_bGridDrawn = DrawGrid(painter);
+        }
+        if (m_eMode == eMODE_PICK_ROTATE) {
+            painter.save();
+            painter.setClipRect(m_DisplayRect);
+            if (m_Rotate.iState == 2 && m_bMouseOverImage && !m_Rotate.Line.isNull()) {
+                DrawAngleArc(painter);
+                DrawHorizonLine(painter);
+            }
+            painter.restore();
         }
     }
     {

@@ -75,6 +75,21 @@ public:
     void DrawImage(QPainter& painter);
     void DrawCentreCross(QPainter& painter, const QColor& colour);
     void DrawGridLines(QPainter& painter, const QColor& colour, const QPoint& offset, int iSpacing);
+    // The grid of the grid control over the picture; false when it is not shown.
+    bool DrawGrid(QPainter& painter);
+    // The arc that marks +-20 degrees around the axis being levelled to.
+    void DrawAngleArc(QPainter& painter);
+    void DrawHorizonLine(QPainter& painter);
+
+    // Grid spacing for a contents size and the grid control's size (0..1):
+    // from a sixtieth to a fifth of the smaller side, quadratically.
+    static int GridSpacing(const QSize& contents, float fGridSize);
+    // The horizon line: a dark outline two pixels wider than the line, the
+    // line white while the angle is in range, else red.
+    static void PaintHorizonLine(QPainter& painter, const QLineF& line, int iWidth, bool bInRange);
+    // The angle pie around the line's start; nothing (false) for a line
+    // shorter than 50 pixels. Start rotation in sixtieths of a degree.
+    static bool PaintAngleArc(QPainter& painter, const QLineF& line, int iQuarter, int iStartRotation);
 
     bool GetPixelColor(QColor& colour, const QPointF& position) const;
     void PickColorAt(const QPointF& position);

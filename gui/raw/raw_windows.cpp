@@ -1,46 +1,104 @@
 #include "gui/raw/raw_windows.h"
 
 #include "app/shortcut_reader.h"
+#include "app/startup_log.h"
+#include "gui/mainwindow/main_window.h"
 #include "gui/raw/raw_exposure_strip.h"
+#include "gui/raw/raw_group_data.h"
+#include "gui/raw/raw_lower_controls.h"
 #include "gui/raw/raw_module_image.h"
+#include "gui/raw/raw_module_pickers.h"
+#include "gui/raw/raw_profile_controls.h"
 #include "gui/raw/raw_side_areas.h"
+#include "gui/widgets/message_box.h"
+#include "gui/widgets/push_buttons.h"
+#include "gui/widgets/opacity_slider.h"
+#include "gui/widgets/screen_scaling.h"
+#include "gui/widgets/slider.h"
+#include "model/exposure_series.h"
+#include "model/raw_module_descriptors.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
-CRawModule::CRawModule(QWidget* parent) : QDialog(parent)
+#include <algorithm>
+
+namespace {
+
+CRawModule* g_pRawModuleInstance = nullptr;
+
+}  // namespace
+
+CRawModule* CRawModule::Instance() { return g_pRawModuleInstance; }
+
+CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 {
     m_DefaultData.Reset();
     m_CurrentData.Reset();
+    // The panels reach the window through the instance while they are built.
+    g_pRawModuleInstance = this;
 
-    m_pExposureSeries = new CRawModuleExposureSeries(this);
-    connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
-    m_pImage = new CRawModuleImage(this);
-    connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
-    m_pOptionsAera = new CRawModuleOptionsAera(this);
-    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigUpdate, this, &CRawModule::OnUpdate);
-    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
-    m_pInformationAera = new CRawModuleInformationAera(this);
-    m_pHistogrammAera = new CRawModuleHistogrammAera(this);
-    connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
-    connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera,
-            &CRawModuleHistogrammAera::OnSetMouseColor);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1920, 1080);
+    m_iWidth = int(float(screenSize.width()) * 0.9f);
+    m_iHeight = int(float(screenSize.height()) * 0.9f);
+
+    setWindowTitle(tr("Raw Adjust Window"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(m_iWidth, m_iHeight);
 
     auto* outer = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns);
-    columns->addWidget(m_pExposureSeries);
+    auto* left = new QVBoxLayout;
     auto* middle = new QVBoxLayout;
-    middle->addWidget(m_pImage);
-    columns->addLayout(middle);
     auto* right = new QVBoxLayout;
-    right->addWidget(m_pOptionsAera);
-    right->addWidget(m_pInformationAera);
-    right->addWidget(m_pHistogrammAera);
-    right->addStretch(1);
+    columns->addLayout(left);
+    columns->addLayout(middle);
     columns->addLayout(right);
+
+    m_pExposureSeries = new CRawModuleExposureSeries(this);
+    connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
+    left->addWidget(m_pExposureSeries);
+
+    m_pValueContainer = new CRawModuleValueContainer(this);
+    SetUpDefaultData();
+
+    m_pProfileControls = new CRawModuleProfileControls(this);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigUpdate, this, &CRawModule::OnUpdate);
+    middle->addWidget(m_pProfileControls);
+
+    m_pImage = new CRawModuleImage(this);
+    connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
+    middle->addWidget(m_pImage);
+
+    m_pOptionsAera = new CRawModuleOptionsAera(this);
+    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
+    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigUpdate, this, &CRawModule::OnUpdate);
+    right->addWidget(m_pOptionsAera);
+    m_pInformationAera = new CRawModuleInformationAera(this);
+    right->addWidget(m_pInformationAera);
+    m_pHistogrammAera = new CRawModuleHistogrammAera(this);
+    connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera,
+            &CRawModuleHistogrammAera::OnSetMouseColor);
+    right->addWidget(m_pHistogrammAera);
+
+    m_pGroupData = new CRawModuleGroupData(this);
+    CreateControlsPanel(right);
+
+    m_pLowerControls = new CRawModuleLowerControls(this);
+    right->addWidget(m_pLowerControls);
+
+    Clear();
 }
 
 CRawModule::~CRawModule()
@@ -53,6 +111,57 @@ CRawModule::~CRawModule()
     m_pExposureSeries = nullptr;
     if (m_bBusy)
         EndBusy();
+    if (g_pRawModuleInstance == this)
+        g_pRawModuleInstance = nullptr;
+}
+
+void CRawModule::CreateControlsPanel(QVBoxLayout* column)
+{
+    // Stand-in for the category selector and the group controls until they
+    // are part of the window. The window's side of their wiring:
+    //   selector SigGroupSelected(int) -> panel OnGroupSelected(int);
+    //   panel SigUpdate(quint32) -> OnUpdate(quint32);
+    //   panel SigPickColor(bool) / SigPickRotate(bool) -> image OnPickColor / OnPickRotate;
+    //   image SigPickColor(bool), SigSetColor(QColor), SigPickRotate(bool),
+    //   SigSetRotate(int) -> the panel's slots of the same names;
+    // Update() then calls the panel's UpdateFromData(bit 4) and the
+    // selector's UpdateHighlights(), Execute() their Reset() and SelectAll().
+    auto* placeholder = new QWidget(this);
+    placeholder->setObjectName(QStringLiteral("RawModuleControlsPlaceholder"));
+    placeholder->setFixedWidth(370 + ScreenSizeStep());
+    placeholder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    column->addWidget(placeholder);
+    m_pControlsPanel = placeholder;
+}
+
+void CRawModule::PanelTakeValues(bool bOpenChangedGroups)
+{
+    // With the group controls in the window: their SetControlDefaults() and
+    // SetOpenChangedGroups(bOpenChangedGroups).
+    Q_UNUSED(bOpenChangedGroups);
+}
+
+void CRawModule::SetUpDefaultData()
+{
+    const auto storeFloat = [this](const SRawModuleValueFloatDesc& desc) {
+        if (float* value = m_DefaultData.GetFloat(desc.eValue))
+            *value = std::clamp(desc.RelativeDefault(), 0.0f, 1.0f);
+    };
+    const CRawModuleSliderDescContainer& sliders = m_pValueContainer->Sliders();
+    for (int i = 0; i < sliders.Count(); ++i)
+        storeFloat(sliders.At(i));
+    const CRawModuleSpinBoxDescContainer& spinBoxes = m_pValueContainer->SpinBoxes();
+    for (int i = 0; i < spinBoxes.Count(); ++i)
+        storeFloat(spinBoxes.At(i));
+    const CRawModuleCheckBoxDescContainer& checkBoxes = m_pValueContainer->CheckBoxes();
+    for (int i = 0; i < checkBoxes.Count(); ++i) {
+        const SRawModuleCheckBoxDesc& desc = checkBoxes.At(i);
+        if (desc.eValue != 0 && desc.eValue != 1)
+            continue;
+        if (int* value = m_DefaultData.GetBool(desc.eValue))
+            *value = desc.bDefault ? 1 : 0;
+    }
+    LogLine(QStringLiteral("CRawModule::SetUpDefaultData()"));
 }
 
 void CRawModule::SetShortcuts(CShortcutReader& reader) { SetShortcuts(&reader); }
@@ -65,19 +174,174 @@ void CRawModule::SetShortcuts(CShortcutReader* reader)
     m_pImage->SetShortcuts(reader);
 }
 
+bool CRawModule::IsVideoLoaded() { return g_pMainWindow && g_pMainWindow->IsVideoLoaded(); }
+
+bool CRawModule::GetDocumentImageSize(QSize& size) const
+{
+    const CExposureSeries* series = g_pExposureSeries;
+    if (!series || series->GetExposureCount() == 0) {
+        size = QSize();
+        return false;
+    }
+    size = QSize(series->m_iWidth, series->m_iHeight);
+    return true;
+}
+
+int CRawModule::GetImageMode() const { return m_pImage ? m_pImage->GetMode() : CRawModuleImage::eMODE_NORMAL; }
+
+bool CRawModule::IsGridDrawn() const { return m_pImage && m_pImage->IsGridDrawn(); }
+
+const SRawModuleData* CRawModule::GetVideoProfileData() const
+{
+    return IsVideoLoaded() ? &m_pProfileControls->GetSavedProjectData() : nullptr;
+}
+
+void CRawModule::UpdateProfileButtons() { m_pProfileControls->UpdateButtons(); }
+
+void CRawModule::SetApplyButtonEnabled(bool bEnabled) { m_pLowerControls->GetApplyButton()->setEnabled(bEnabled); }
+
+void CRawModule::UpdateApplyButton()
+{
+    UpdateProfileButtons();
+    const SRawModuleData* video = GetVideoProfileData();
+    SetApplyButtonEnabled(!m_CurrentData.IsEqual(video ? *video : m_DefaultData));
+}
+
+CRawModuleGridControl* CRawModule::GetGridControl() const
+{
+    return m_pControlsPanel ? m_pControlsPanel->findChild<CRawModuleGridControl*>() : nullptr;
+}
+
+CRawModuleRotatePicker* CRawModule::GetRotatePicker() const
+{
+    return m_pControlsPanel ? m_pControlsPanel->findChild<CRawModuleRotatePicker*>() : nullptr;
+}
+
+bool CRawModule::IsGridShown() const
+{
+    // The group controls answer this themselves once they are in the window
+    // (IsGridShown: also the selected group); here a collapsed group box
+    // around the grid hides it.
+    const CRawModuleGridControl* grid = GetGridControl();
+    if (!grid || !grid->IsGridEnabled())
+        return false;
+    for (const QWidget* w = grid->parentWidget(); w && w != m_pControlsPanel; w = w->parentWidget())
+        if (const auto* box = qobject_cast<const HDRCollapsible*>(w); box && !box->isExpanded())
+            return false;
+    return true;
+}
+
 bool CRawModule::GetRotationControl(int& value, int& minimum, int& maximum) const
 {
     value = minimum = maximum = 0;
-    return false;
+    const CRawModuleRotatePicker* picker = GetRotatePicker();
+    const GUI::CSlider* slider = picker ? picker->GetSlider() : nullptr;
+    if (!slider)
+        return false;
+    value = slider->GetValue();
+    minimum = slider->Slider()->minimum();
+    maximum = slider->Slider()->maximum();
+    return true;
 }
 
-void CRawModule::OnUpdate(quint32 uiUpdateFlags)
+void CRawModule::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
+
+void CRawModule::Update(quint32 uiUpdateFlags)
 {
+    UpdateApplyButton();
     m_pOptionsAera->UpdateOptions();
     m_pImage->Update((uiUpdateFlags & 1) != 0, m_pExposureSeries->GetSelectedExposureIndex(), &m_CurrentData);
     m_pExposureSeries->UpdateThumbnails((uiUpdateFlags & 2) != 0, &m_CurrentData);
     m_pInformationAera->UpdateInfoField();
 }
+
+void CRawModule::OnResetToDefaults()
+{
+    if (!GUI::SecurityQuery(this, tr("Einstellungen zurücksetzen"),
+                            tr("Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
+                            tr("Nein"), true, true))
+        return;
+    m_CurrentData.CopyValues(m_DefaultData);
+    PanelTakeValues(true);
+    Update(7);
+}
+
+void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages)
+{
+    m_CurrentData = m_pProfileControls->GetProfile().Data;
+    PanelTakeValues(bOpenModifiedGroups);
+    Update(bUpdateImages ? 7 : 4);
+}
+
+void CRawModule::Clear()
+{
+    LogLine(QStringLiteral("CRawModule::Clear()"));
+    m_CurrentData.CopyValues(m_DefaultData);
+    m_pOptionsAera->setExpanded(true);
+    m_pHistogrammAera->setExpanded(false);
+    m_pInformationAera->setExpanded(false);
+    m_pProfileControls->Reset();
+}
+
+bool CRawModule::Execute()
+{
+    CExposureSeries* series = g_pExposureSeries;
+    if (!series || series->GetExposureCount() == 0)
+        return false;
+    m_pImage->Reset();
+    m_pExposureSeries->Fill();
+    if (CRawModuleHistogramm* histogram = m_pHistogrammAera->GetHistogram())
+        histogram->ClearHistogram();
+    const bool video = IsVideoLoaded();
+    m_pInformationAera->setVisible(!video);
+    m_pProfileControls->LoadProfiles();
+
+    const EResult result = Show();
+    bool accepted = false;
+    if (result == eACCEPTED) {
+        accepted = true;
+        if (!video && g_pMainWindow) {
+            SRawModuleData values;
+            values.CopyValues(m_CurrentData);
+            g_pMainWindow->ApplyRawModuleSettings(values);
+        }
+    }
+    m_pImage->ClearImages();
+    m_pExposureSeries->Clear();
+    return accepted;
+}
+
+void CRawModule::showEvent(QShowEvent* event)
+{
+    const int autoProfile = m_pProfileControls->GetAutoProfileIndex();
+    if (autoProfile >= 0 && autoProfile < m_pProfileControls->GetProfileBox()->count())
+        m_pProfileControls->OnSetAutoProfile();
+    setFocus(Qt::OtherFocusReason);
+    GUI::CDialog::showEvent(event);
+}
+
+void CRawModule::accept()
+{
+    if (IsVideoLoaded())
+        m_pProfileControls->GetProjectProfile().Data.CopyValues(m_CurrentData);
+    else
+        m_pProfileControls->AskSaveProfile();
+    GUI::CDialog::accept();
+}
+
+void CRawModule::reject()
+{
+    // Neither the close button nor Escape ends a calculation or a pick.
+    if (m_bBusy)
+        return;
+    if (!IsVideoLoaded())
+        m_pProfileControls->AskSaveProfile();
+    GUI::CDialog::reject();
+}
+
+void CRawModule::OnFinish() { accept(); }
+
+void CRawModule::OnClose() { reject(); }
 
 bool CRawModule::BeginBusy(QObject* receiver)
 {
@@ -127,6 +391,6 @@ bool CRawModule::eventFilter(QObject* watched, QEvent* event)
     case QEvent::HoverMove:
         return true;
     default:
-        return QDialog::eventFilter(watched, event);
+        return GUI::CDialog::eventFilter(watched, event);
     }
 }

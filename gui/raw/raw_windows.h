@@ -1,41 +1,101 @@
 #pragma once
 
-// The RAW adjustment window. This form holds the value records, the image
-// side (exposure strip, preview, options, information and histogram areas),
-// the update routing between them and the busy state; the profile bar, the
-// group pages and the lower controls come with the window's full form.
+// The RAW adjustment window: a modal dialog in three columns (exposure strip;
+// profile bar over the preview; options, information and histogram areas,
+// the group controls and the lower buttons). It owns the default and the
+// current value record, routes every part's SigUpdate through OnUpdate, keeps
+// the busy state and stores its state with a project. One instance exists,
+// built by the main window and reachable through Instance().
 
+#include "gui/widgets/dialog.h"
+#include "model/project_participant.h"
 #include "model/raw_module_data.h"
 
-#include <QDialog>
+#include <QSize>
 
 class CRawModuleExposureSeries;
+class CRawModuleGridControl;
+class CRawModuleRotatePicker;
+class CRawModuleGroupData;
 class CRawModuleHistogrammAera;
 class CRawModuleImage;
 class CRawModuleInformationAera;
+class CRawModuleLowerControls;
 class CRawModuleOptionsAera;
+class CRawModuleProfileControls;
+class CRawModuleValueContainer;
 class CShortcutReader;
+class QVBoxLayout;
 
-class CRawModule : public QDialog
+class CRawModule : public GUI::CDialog, public IProject
 {
     Q_OBJECT
 public:
     explicit CRawModule(QWidget* parent);
     ~CRawModule() override;
 
+    // The one window; null before it is built and after it is gone.
+    static CRawModule* Instance();
+
     // Takes the module's keys from the reader's group "RawModule"; keeps no
     // reference to the reader.
     void SetShortcuts(CShortcutReader& reader);
     void SetShortcuts(CShortcutReader* reader);
 
+    // Opens the window modally on the current document; false at once
+    // without a document. True when the user applied; without a video the
+    // document is developed with the values then.
+    bool Execute();
+    // Current values back to the defaults (header kept), areas to their
+    // start states, profile bar reset.
+    void Clear();
+    // The update step behind OnUpdate (flags: 1 preview, 2 thumbnails,
+    // 4 controls, 0 only the dependent displays).
+    void Update(quint32 uiUpdateFlags);
+
+    void SaveProject(QSettings* settings, QString dataFolder) override;
+    void LoadProject(QSettings* settings, QString dataFolder) override;
+    // The project's "RawModule" folder and its INI file below dataFolder.
+    static QString GetDataFolder(const QString& dataFolder);
+    static QString GetIniPath(const QString& dataFolder);
+
     SRawModuleData& GetCurrentData() { return m_CurrentData; }
     const SRawModuleData& GetDefaultData() const { return m_DefaultData; }
+    const CRawModuleValueContainer& GetValueContainer() const { return *m_pValueContainer; }
+    const CRawModuleGroupData& GetGroupData() const { return *m_pGroupData; }
 
     CRawModuleExposureSeries* GetExposureSeries() const { return m_pExposureSeries; }
     CRawModuleImage* GetImage() const { return m_pImage; }
     CRawModuleOptionsAera* GetOptionsAera() const { return m_pOptionsAera; }
     CRawModuleInformationAera* GetInformationAera() const { return m_pInformationAera; }
     CRawModuleHistogrammAera* GetHistogrammAera() const { return m_pHistogrammAera; }
+    CRawModuleProfileControls* GetProfileControls() const { return m_pProfileControls; }
+    CRawModuleLowerControls* GetLowerControls() const { return m_pLowerControls; }
+    QWidget* GetControlsPanel() const { return m_pControlsPanel; }
+    QSize GetWindowSize() const { return QSize(m_iWidth, m_iHeight); }
+
+    // What the group controls need of the window (their host).
+    // Size of the document's image; false without one.
+    bool GetDocumentImageSize(QSize& size) const;
+    int GetImageMode() const;
+    bool IsGridDrawn() const;
+    // The main window's video flag: the window then edits the project profile.
+    static bool IsVideoLoaded();
+    // The apply button's reference while a video is loaded; null otherwise.
+    const SRawModuleData* GetVideoProfileData() const;
+    void UpdateProfileButtons();
+    void SetApplyButtonEnabled(bool bEnabled);
+    // Apply enabled while the current values differ from the reference (the
+    // defaults, or the project profile as loaded for a video). The group
+    // controls take this over when they are in the window.
+    void UpdateApplyButton();
+
+    // The custom controls of the group pages that the preview draws for;
+    // null while the pages have none.
+    CRawModuleGridControl* GetGridControl() const;
+    CRawModuleRotatePicker* GetRotatePicker() const;
+    // The grid is on and its group is shown.
+    bool IsGridShown() const;
 
     // The rotation slider's value and range for the rotation pick; false
     // while the window has no group pages.
@@ -55,15 +115,41 @@ signals:
 
 public slots:
     void OnUpdate(quint32 uiUpdateFlags);
+    void accept() override;
+    void reject() override;
+    void OnResetToDefaults();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
+    void OnFinish();
+    void OnClose();
 
 private:
+    void SetUpDefaultData();
+    // The group controls and the category selector of the right column.
+    void CreateControlsPanel(QVBoxLayout* column);
+    // The current values become the group controls' reference values; with
+    // bOpenChangedGroups their next refresh expands the changed groups.
+    void PanelTakeValues(bool bOpenChangedGroups);
+
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    bool m_bBusy = false;
+    CRawModuleExposureSeries* m_pExposureSeries = nullptr;
+    CRawModuleValueContainer* m_pValueContainer = nullptr;
+    CRawModuleOptionsAera* m_pOptionsAera = nullptr;
+    CRawModuleHistogrammAera* m_pHistogrammAera = nullptr;
+    CRawModuleInformationAera* m_pInformationAera = nullptr;
+    QWidget* m_pSelector = nullptr;
+    CRawModuleProfileControls* m_pProfileControls = nullptr;
+    QWidget* m_pControlsPanel = nullptr;
+    CRawModuleLowerControls* m_pLowerControls = nullptr;
+    CRawModuleImage* m_pImage = nullptr;
+    QObject* m_pBusyReceiver = nullptr;
+    CRawModuleGroupData* m_pGroupData = nullptr;
     SRawModuleData m_DefaultData;
     SRawModuleData m_CurrentData;
-    CRawModuleExposureSeries* m_pExposureSeries = nullptr;
-    CRawModuleImage* m_pImage = nullptr;
-    CRawModuleOptionsAera* m_pOptionsAera = nullptr;
-    CRawModuleInformationAera* m_pInformationAera = nullptr;
-    CRawModuleHistogrammAera* m_pHistogrammAera = nullptr;
-    bool m_bBusy = false;
-    QObject* m_pBusyReceiver = nullptr;
 };
