@@ -7936,24 +7936,8 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Filmtyp nach den Effekten anwenden</translation>
     </message>
     <message>
-        <source>schwach</source>
-        <translation>schwach</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>stark</translation>
-    </message>
-    <message>
         <source>tooltip Filmtype Intensity Slider</source>
         <translation>Stärke des Filmtyps</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>gering</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
@@ -8330,6 +8314,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Übergänge zwischen den Bereichen glätten</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -7936,24 +7936,8 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Apply the film type after the effects</translation>
     </message>
     <message>
-        <source>schwach</source>
-        <translation>weak</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>strong</translation>
-    </message>
-    <message>
         <source>tooltip Filmtype Intensity Slider</source>
         <translation>Strength of the film type</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
@@ -8330,6 +8314,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Smooth the transitions between areas</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

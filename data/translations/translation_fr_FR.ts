@@ -7936,24 +7936,8 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Appliquer le type de film après les effets</translation>
     </message>
     <message>
-        <source>schwach</source>
-        <translation>faible</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>fort</translation>
-    </message>
-    <message>
         <source>tooltip Filmtype Intensity Slider</source>
         <translation>Intensité du type de film</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>faible</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>élevé</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
@@ -8330,6 +8314,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Adoucir les transitions entre les zones</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>
