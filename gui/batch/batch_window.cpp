@@ -6,6 +6,9 @@
 #include "engine/settings.h"
 #include "gui/batch/batch_exposure_widget.h"
 #include "gui/batch/batch_load_thread.h"
+#include "gui/batch/batch_process_thread.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/progress/progress_view.h"
 #include "model/exposure_series.h"
 #include "engine/statistics/luminance_stats.h"
 #include "gui/docks/info/info_dock.h"
@@ -27,6 +30,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -377,6 +381,12 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    if (m_pProcessThread) {
+        m_bStopRequested = true;
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+    }
+    delete m_pProgressThread;
     StopLoadThreads();
     StopPreviewsThread();
     delete g_pBatchPreviewLabel;
@@ -1219,7 +1229,8 @@ void HDRBatchWindow::startClicked()
         for (HDRBatchExposureWidget* widget : m_vSeriesWidgets)
             if (widget && widget->isVisible())
                 ++visible;
-    if (visible == 0) {
+    // While the search runs its series are still coming: no folder question.
+    if (visible == 0 && !m_bLoading) {
         selectSource();
         if (m_strCurrentSourcePath.isEmpty())
             return;
@@ -1244,4 +1255,137 @@ void HDRBatchWindow::startClicked()
 }
 
 
-void HDRBatchWindow::StartProcessing() {}
+void HDRBatchWindow::StartProcessing()
+{
+    m_pProgressThread = new HDRProgressThread(1, 0);
+    m_bStopRequested = false;
+    ProgressAddCategory(11, 1);
+    ProgressSendMessage(11, tr("Progress Stapelverarbeitung starten"), 1);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+    for (HDRBatchExposureWidget* widget : m_vSeriesWidgets) {
+        if (!widget)
+            continue;
+        widget->RebuildFileList();
+        widget->DeleteSeries();
+    }
+    if (m_pResortCheckBox->isChecked()) {
+        ResortFiles();
+        return;
+    }
+    // Everything the run reads of the widgets, taken here in the GUI thread.
+    SBatchRunSnapshot snapshot;
+    if (m_pOperatorDock) {
+        snapshot.kernel = m_pOperatorDock->GetCurrentOperatorKernel();
+        m_pOperatorDock->GetOperatorParameters(snapshot.parameters);
+    }
+    snapshot.hdr32 = IsHDR32Mode();
+    snapshot.extension = m_pFormatComboBox->currentData().toString();
+    snapshot.targetFolder = m_pTargetLineEdit->text();
+    if (m_pPresetsDock && g_iBatchPostProcessingPreset >= 0 &&
+        g_iBatchPostProcessingPreset < m_pPresetsDock->m_PresetGroupBoxes.size())
+        snapshot.chain = m_pPresetsDock->m_PresetGroupBoxes[g_iBatchPostProcessingPreset]->m_pPostProcessing;
+    snapshot.seriesCount = int(m_vSeriesWidgets.size());
+    for (qsizetype index = 0; index < m_vSeriesWidgets.size(); ++index) {
+        HDRBatchExposureWidget* widget = m_vSeriesWidgets[index];
+        if (!widget)
+            continue;
+        SBatchRunSeries item;
+        item.index = quint32(index);
+        item.active = widget->isChecked() && !widget->isHidden();
+        item.title = widget->title();
+        item.files = widget->GetFileList();
+        snapshot.series.append(item);
+    }
+    if (g_pMainWindow && g_pMainWindow->m_pOptionsWindow)
+        g_pMainWindow->m_pOptionsWindow->ApplyLuminanceWeights();
+    if (IProgressView* view = m_pProgressThread->GetWindow())
+        view->ShowStop(true, this, [this] { progressCancelRequested(); });
+    m_pProcessThread = new HDRBatchProcessThread(std::move(snapshot), &m_bStopRequested);
+    if (m_fnConfigureProcessThread)
+        m_fnConfigureProcessThread(m_pProcessThread);
+    connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure);
+    connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished);
+    m_pProcessThread->start(QThread::InheritPriority);
+}
+
+void HDRBatchWindow::batchProcessFinished()
+{
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    if (m_pProcessThread) {
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    defaultClicked();
+}
+
+QString HDRBatchWindow::ResortName(const QString& mask, int series, int image)
+{
+    // Numbers are put in by hand; the mask never becomes a format string.
+    const int numbers[2] = {series, image};
+    QString name;
+    int used = 0;
+    for (qsizetype position = 0; position < mask.size();) {
+        if (mask[position] != QLatin1Char('#')) {
+            name += mask[position++];
+            continue;
+        }
+        qsizetype run = 0;
+        while (position + run < mask.size() && mask[position + run] == QLatin1Char('#'))
+            ++run;
+        position += run;
+        name += used < 2 ? QString("%1").arg(numbers[used], int(run), 10, QLatin1Char('0')) : QString(run, '#');
+        ++used;
+    }
+    if (used == 0)
+        name += QString("_%1").arg(series, 3, 10, QLatin1Char('0'));
+    if (used <= 1)
+        name += QString("_%1").arg(image, 2, 10, QLatin1Char('0'));
+    return name;
+}
+
+void HDRBatchWindow::ResortFiles()
+{
+    const QString mask = m_pResortMaskLineEdit->text();
+    const qsizetype count = m_vSeriesWidgets.size();
+    for (qsizetype index = count - 1; index >= 0; --index) {
+        HDRBatchExposureWidget* widget = m_vSeriesWidgets[index];
+        if (!widget)
+            continue;
+        if (widget->isChecked() && !widget->isHidden()) {
+            // The user's folder text stays as typed; "/" joins the parts.
+            QString folder = m_pTargetLineEdit->text() + "/";
+            bool usable = true;
+            if (m_pResortSubfolderCheckBox->isChecked()) {
+                const QString title = widget->title();
+                // A title is a file name: "." or ".." would leave the target.
+                usable = !title.isEmpty() && title != "." && title != ".." && !title.contains('/');
+                folder += title + "/";
+                if (usable)
+                    QDir().mkdir(folder);
+            }
+            if (usable) {
+                int image = 1;
+                for (const SExp& entry : widget->GetFileList()) {
+                    const QFileInfo source(entry.m_strFilePath);
+                    const QString suffix = source.suffix().isEmpty() ? QString() : "." + source.suffix();
+                    const QString target = folder + ResortName(mask, int(count - index), image++) + suffix;
+                    if (QFile::copy(entry.m_strFilePath, target) && m_pResortDeleteCheckBox->isChecked() &&
+                        QFileInfo(target).absoluteFilePath() != source.absoluteFilePath())
+                        QFile::remove(entry.m_strFilePath);
+                }
+            }
+        }
+        widget->RebuildFileList();
+        widget->DeleteSeries();
+        removeBatchExposure(quint32(index));
+        ProgressSetValue(11, 1.0f - float(index) / float(std::max<qsizetype>(1, count)));
+    }
+    ProgressSetValue(11, 1.0f);
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    delete m_pProcessThread;
+    m_pProcessThread = nullptr;
+    defaultClicked();
+}

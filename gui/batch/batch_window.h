@@ -21,10 +21,13 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
 class HDRBatchPreviewsThread;
+class HDRBatchProcessThread;
+class HDRProgressThread;
 class HDRExposureLabel;
 class CExposureBatch;
 class HDROperatorDockWidget;
@@ -109,6 +112,15 @@ public:
     int32_t m_iFirstPreview = -1;
     int32_t m_iSecondPreview = -1;
     bool m_bRecompute = false;
+    HDRProgressThread* m_pProgressThread = nullptr;
+    HDRBatchProcessThread* m_pProcessThread = nullptr;
+    // Tests put their seams into a new process thread here.
+    std::function<void(HDRBatchProcessThread*)> m_fnConfigureProcessThread;
+    // Copies and renames the sources of the active series into the target.
+    void ResortFiles();
+    // The re-sort name for series and image numbers: every run of "#" in the
+    // mask becomes a zero-padded number; missing runs are appended.
+    static QString ResortName(const QString& mask, int series, int image);
     // Series opened as the document after the window closed.
     VecSExp m_vOpenAsProject;
 
@@ -226,6 +238,7 @@ public slots:
     void disableBatchExposure(quint32 exp);
     void removeBatchExposure(quint32 exp);
     void stopClicked();
+    void batchProcessFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
