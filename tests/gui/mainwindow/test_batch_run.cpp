@@ -257,3 +257,80 @@ TEST_F(BatchRunTest, StartDuringTheSearchWaitsForThePreviews)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !batch->m_pProcessThread && !batch->m_pProgressThread; }, 60000));
     EXPECT_EQ(batchRunFiles(target.path()).size(), 6);
 }
+
+TEST_F(BatchRunTest, ResortNamesFromTheTopAndNeverLeavesTheTarget)
+{
+    for (const char* name : {"x.png", "y.png", "z.png"})
+        batchRunWriteImage(source.path() + "/" + name, FIF_PNG, 64, 48, 120);
+    Open(false, ".png");
+    Scan(source.path());
+    batch->m_pResortCheckBox->setChecked(true);
+    batch->m_pResortSubfolderCheckBox->setChecked(false);
+    batch->m_pResortMaskLineEdit->setText("Trip");
+    Run(target.path());
+    // The series area shows x at the top: it is series 1.
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList({"Trip_001_01.png", "Trip_002_01.png", "Trip_003_01.png"}));
+    EXPECT_EQ(batchRunHash(target.path() + "/Trip_001_01.png"), batchRunHash(source.path() + "/x.png"));
+    EXPECT_EQ(batchRunHash(target.path() + "/Trip_003_01.png"), batchRunHash(source.path() + "/z.png"));
+}
+
+TEST_F(BatchRunTest, ResortFolderTitledDotDotStaysInside)
+{
+    // A title is a file name without its extension: "...png" gives "..".
+    // Hidden files are not listed, so the title is set here.
+    const QString inner = target.path() + "/inner";
+    QDir().mkpath(inner);
+    batchRunWriteImage(source.path() + "/a.png", FIF_PNG, 64, 48, 120);
+    batchRunWriteImage(source.path() + "/b.png", FIF_PNG, 64, 48, 140);
+    Open(false, ".png");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 2);
+    batch->m_vSeriesWidgets[0]->setTitle("..");
+    batch->m_pResortCheckBox->setChecked(true);
+    batch->m_pResortSubfolderCheckBox->setChecked(true);
+    batch->m_pResortDeleteCheckBox->setChecked(true);
+    batch->m_pResortMaskLineEdit->setText("Name_###_##");
+    Run(inner);
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList());
+    EXPECT_EQ(QDir(inner).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"a"}));
+    EXPECT_EQ(batchRunFiles(inner + "/a"), QStringList({"Name_001_01.png"}));
+    // Moved only where the copy landed inside the target.
+    EXPECT_FALSE(QFile::exists(source.path() + "/a.png"));
+    EXPECT_TRUE(QFile::exists(source.path() + "/b.png"));
+}
+
+TEST_F(BatchRunTest, SeriesOperationsKeepTheCutStateAndTheCountRight)
+{
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        batchRunWriteImage(source.path() + "/" + name, FIF_PNG, 64, 48, 120);
+    Open(false, ".png");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 3);
+    HDRBatchExposureWidget* c = batch->m_vSeriesWidgets[0];
+    HDRBatchExposureWidget* b = batch->m_vSeriesWidgets[1];
+    HDRBatchExposureWidget* a = batch->m_vSeriesWidgets[2];
+    // A second cut gives the first thumbnail back.
+    emit c->cutExposure(c->m_vThumbnails[0]);
+    EXPECT_FALSE(c->m_vThumbnails[0]->isEnabled());
+    emit b->cutExposure(b->m_vThumbnails[0]);
+    EXPECT_TRUE(c->m_vThumbnails[0]->isEnabled());
+    EXPECT_EQ(g_pBatchCutSource, b);
+    // Removing the series of the cut image forgets it.
+    emit b->removeSeries();
+    EXPECT_EQ(g_pBatchCutSource, nullptr);
+    EXPECT_TRUE(b->isHidden());
+    EXPECT_EQ(batch->m_pSeriesGroupBox->title(), "Belichtungsreihen: 2");
+    // Removing the only image hides its series.
+    emit a->removeExposure(a->m_vThumbnails[0]);
+    EXPECT_TRUE(a->isHidden());
+    EXPECT_EQ(batch->m_pSeriesGroupBox->title(), "Belichtungsreihen: 1");
+    // Every series holds one image: the button hides the rest, nothing is saved.
+    batch->m_pOnePicSeriesButton->click();
+    EXPECT_TRUE(c->isHidden());
+    EXPECT_EQ(batch->m_pSeriesGroupBox->title(), "Belichtungsreihen: 0");
+    // "Starten" would ask for a source now; the run itself saves nothing.
+    batch->m_pTargetLineEdit->setText(target.path());
+    batch->StartProcessing();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !batch->m_pProcessThread && !batch->m_pProgressThread; }, 20000));
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList());
+}
