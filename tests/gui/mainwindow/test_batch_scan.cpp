@@ -280,3 +280,30 @@ TEST_F(BatchScanTest, MenuOfAOneImageSeriesAndOfTheBrowser)
     ASSERT_EQ(freshMenu.actions().size(), 1);
     EXPECT_EQ(freshMenu.actions()[0]->text(), "Belichtungsreihe deaktivieren");
 }
+
+TEST_F(BatchScanTest, DISABLED_ScreenshotWithPreviews)
+{
+    const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");
+    ASSERT_FALSE(shots.isEmpty());
+    for (int index = 0; index < 6; ++index) {
+        const QString path = folder.path() + QString("/IMG_%1.png").arg(index);
+        FIBITMAP* bitmap = FreeImage_Allocate(300, 200, 24);
+        for (int y = 0; y < 200; ++y) {
+            BYTE* line = FreeImage_GetScanLine(bitmap, y);
+            for (int x = 0; x < 300; ++x) {
+                line[x * 3 + 0] = BYTE((x * 255 / 300 + index * 40) % 256);
+                line[x * 3 + 1] = BYTE(y * 255 / 200);
+                line[x * 3 + 2] = BYTE(60 + index * 30);
+            }
+        }
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, path.toLocal8Bit().constData(), 0));
+        FreeImage_Unload(bitmap);
+    }
+    Window()->setGeometry(0, 0, 1600, 1000);
+    Scan(folder.path(), 0);
+    ASSERT_TRUE(WaitForSearchEnd());
+    ASSERT_TRUE(WaitForPreviews());
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+    EXPECT_TRUE(batch->grab().save(shots + "/batch_previews.png"));
+}
