@@ -1079,7 +1079,7 @@ void HDRBatchWindow::contextMenuOpenSeriesAsProject()
     const int index = senderSeriesIndex();
     if (index >= 0) {
         m_vSeriesWidgets[index]->RebuildFileList();
-        m_vOpenAsProject = m_vSeriesWidgets[index]->GetFileList();
+        m_vResultEntries = m_vSeriesWidgets[index]->GetFileList();
     }
     QTimer::singleShot(5, this, &QWidget::close);
 }
@@ -1091,15 +1091,23 @@ void HDRBatchWindow::contextMenuRemoveSeries()
         disableBatchExposure(quint32(index));
 }
 
-void HDRBatchWindow::disableBatchExposure(quint32 exp)
+HDRBatchExposureWidget* HDRBatchWindow::seriesLeaving(quint32 exp)
 {
     if (exp >= quint32(m_vSeriesWidgets.size()) || !m_vSeriesWidgets[exp])
-        return;
+        return nullptr;
     HDRBatchExposureWidget* widget = m_vSeriesWidgets[exp];
     if (g_pBatchCutSource == widget) {
         g_pBatchCutSource = nullptr;
         g_pBatchCutLabel = nullptr;
     }
+    return widget;
+}
+
+void HDRBatchWindow::disableBatchExposure(quint32 exp)
+{
+    HDRBatchExposureWidget* widget = seriesLeaving(exp);
+    if (!widget)
+        return;
     g_pBatchPreviewLabel->hide();
     g_pBatchHoveredThumbnail = nullptr;
     widget->setChecked(false);
@@ -1110,13 +1118,9 @@ void HDRBatchWindow::disableBatchExposure(quint32 exp)
 
 void HDRBatchWindow::removeBatchExposure(quint32 exp)
 {
-    if (exp >= quint32(m_vSeriesWidgets.size()) || !m_vSeriesWidgets[exp])
+    HDRBatchExposureWidget* widget = seriesLeaving(exp);
+    if (!widget)
         return;
-    HDRBatchExposureWidget* widget = m_vSeriesWidgets[exp];
-    if (g_pBatchCutSource == widget) {
-        g_pBatchCutSource = nullptr;
-        g_pBatchCutLabel = nullptr;
-    }
     m_pSeriesLayout->removeWidget(widget);
     delete widget;
     m_vSeriesWidgets[exp] = nullptr;

@@ -121,8 +121,6 @@ public:
     // The re-sort name for series and image numbers: every run of "#" in the
     // mask becomes a zero-padded number; missing runs are appended.
     static QString ResortName(const QString& mask, int series, int image);
-    // Series opened as the document after the window closed.
-    VecSExp m_vOpenAsProject;
 
     // What the main window opens as the document after the run: prepared
     // series entries, else file paths; both empty for a new project.
@@ -251,6 +249,9 @@ public slots:
 private:
     // The sender's index in the series list, or -1.
     int senderSeriesIndex() const;
+    // The widget at the index, the cut image forgotten when it came from
+    // there; null for an empty or missing entry.
+    HDRBatchExposureWidget* seriesLeaving(quint32 exp);
     void selectFolder(GUI::CLineEdit* edit, bool source);
     QString tooltip(const char* key) const;
 

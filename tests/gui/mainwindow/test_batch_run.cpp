@@ -334,3 +334,16 @@ TEST_F(BatchRunTest, SeriesOperationsKeepTheCutStateAndTheCountRight)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !batch->m_pProcessThread && !batch->m_pProgressThread; }, 20000));
     EXPECT_EQ(batchRunFiles(target.path()), QStringList());
 }
+
+TEST_F(BatchRunTest, OpenAsProjectHandsTheSeriesFilesToTheMainWindow)
+{
+    batchRunWriteImage(source.path() + "/a.png", FIF_PNG, 64, 48, 120);
+    batchRunWriteImage(source.path() + "/b.png", FIF_PNG, 64, 48, 140);
+    Open(false, ".png");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 2);
+    emit batch->m_vSeriesWidgets[1]->m_pPreviewLabel->SigDoubleClicked();
+    ASSERT_EQ(batch->m_vResultEntries.size(), 1);
+    EXPECT_EQ(batch->m_vResultEntries[0].m_strFilePath, source.path() + "/a.png");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !batch->isVisible(); }, 5000));
+}
