@@ -1,6 +1,5 @@
 #include "gui/batch/batch_process_thread.h"
 
-#include "app/application_state.h"
 #include "engine/convert/float_merge.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
@@ -98,15 +97,12 @@ void HDRBatchProcessThread::run()
 
 CExposureSeries* HDRBatchProcessThread::loadSeries(const SBatchRunSeries& item)
 {
-    bool& preview = CApplicationState::Instance()->m_bPreviewMode;
-    preview = false;
     auto* series = new CExposureSeries();
     series->m_strOperator = m_Snapshot.kernel;
     std::memcpy(series->m_fParameters, m_Snapshot.parameters, sizeof(series->m_fParameters));
     ProgressSendMessage(kBatchRunCategory, batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Bildvorbereitung")) + ": " + item.title, 0);
     VecSExp files = item.files;
     series->LoadImages(files);
-    preview = true;
     if (series->GetExposureCount() == 0) {
         ProgressSendMessage(kBatchRunCategory,
                             batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Belichtungsreihe konnte nicht geladen werden.")), 1);

@@ -1000,7 +1000,8 @@ void HDRBatchWindow::ConnectSeriesWidget(HDRBatchExposureWidget* widget)
 
 void HDRBatchWindow::StartPreviewsThread(int first, int second, bool recompute)
 {
-    if (m_bLoading)
+    // Previews are engine work in the GUI thread: none while the run computes.
+    if (m_bLoading || m_pProcessThread)
         return;
     m_bRecompute = recompute;
     if (!m_vSeriesWidgets.isEmpty()) {
@@ -1304,6 +1305,11 @@ void HDRBatchWindow::StartProcessing()
         g_pMainWindow->m_pOptionsWindow->ApplyLuminanceWeights();
     if (IProgressView* view = m_pProgressThread->GetWindow())
         view->ShowStop(true, this, [this] { progressCancelRequested(); });
+    // The run works at full size; the flag is program-wide, so it is switched
+    // here and back when the run has ended, never from the worker.
+    if (m_pPresetsDock)
+        m_pPresetsDock->waitForPreviewCreation();
+    CApplicationState::Instance()->m_bPreviewMode = false;
     m_pProcessThread = new HDRBatchProcessThread(std::move(snapshot), &m_bStopRequested);
     if (m_fnConfigureProcessThread)
         m_fnConfigureProcessThread(m_pProcessThread);
@@ -1321,6 +1327,7 @@ void HDRBatchWindow::batchProcessFinished()
         delete m_pProcessThread;
         m_pProcessThread = nullptr;
     }
+    CApplicationState::Instance()->m_bPreviewMode = true;
     defaultClicked();
 }
 
