@@ -881,8 +881,13 @@ void HDRBatchWindow::loadThreadFinished()
     const QMutexLocker lock(&m_BatchSeriesMutex);
     if (!m_bLoading)
         return;
-    auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
-    if (thread && m_vLoadThreads.contains(thread)) {
+    // A report of an earlier search can still be queued after its thread
+    // was deleted: the sender is only compared, never used, until found.
+    const QObject* from = sender();
+    const auto found = std::find_if(m_vLoadThreads.begin(), m_vLoadThreads.end(),
+                                    [from](const HDRBatchLoadThread* candidate) { return candidate == from; });
+    HDRBatchLoadThread* thread = found == m_vLoadThreads.end() ? nullptr : *found;
+    if (thread) {
         auto* exposure = new CExposureBatch();
         if (!exposure->Load(thread->m_strFilePath, thread->m_pBitmap) ||
             !exposure->Prepare(thread->m_pBitmap, thread->m_fExposureValue)) {
