@@ -3817,6 +3817,92 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Als Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Belichtungsreihe deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Belichtungsreihe entfernen</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Bild in neue Reihe verschieben</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Bild ausschneiden</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe qorvel Browser</source>
+        <translation>Gefundenes Bild; Doppelklick auf die Vorschau öffnet es</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe quorvel</source>
+        <translation>Gefundene Reihe; nur angehakte Reihen werden berechnet</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>geschätze Restzeit</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Speichere</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post Processing</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
@@ -4089,6 +4175,38 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Browser beenden</source>
         <translation>Browser schließen</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Order wird nach Belichtungsreihen durchsucht...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Previews der gefundenen Belichtungsreihen werden erzeugt...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Belichtungsreihen anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starte...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung wird gestartet</translation>
     </message>
 </context>
 <context>
@@ -12238,6 +12356,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Neuberechnung</source>
         <translation>Neuberechnung</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>

@@ -3817,6 +3817,92 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Désactiver la série</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Retirer la série</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe qorvel Browser</source>
+        <translation>Image trouvée ; un double-clic sur l&apos;aperçu l&apos;ouvre</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe quorvel</source>
+        <translation>Série trouvée ; seules les séries cochées sont calculées</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminé(s)</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement de</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-traitement</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
@@ -4089,6 +4175,38 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Browser beenden</source>
         <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Recherche de séries dans le dossier...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Création des aperçus des séries trouvées...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d&apos;images terminée</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Ajustez les séries ou lancez le calcul</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>démarrage...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Démarrage du traitement par lots</translation>
     </message>
 </context>
 <context>
@@ -12238,6 +12356,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Neuberechnung</source>
         <translation>Nouveau calcul</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>

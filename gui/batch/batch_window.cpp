@@ -5,6 +5,12 @@
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
 #include "gui/batch/batch_exposure_widget.h"
+#include "gui/batch/batch_load_thread.h"
+#include "gui/batch/batch_process_thread.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/progress/progress_view.h"
+#include "model/exposure_series.h"
+#include "engine/statistics/luminance_stats.h"
 #include "gui/docks/info/info_dock.h"
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
@@ -22,6 +28,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -38,6 +48,8 @@
 #include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <FreeImage.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -369,6 +381,14 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    if (m_pProcessThread) {
+        m_bStopRequested = true;
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+    }
+    delete m_pProgressThread;
+    StopLoadThreads();
+    StopPreviewsThread();
     delete g_pBatchPreviewLabel;
     g_pBatchPreviewLabel = nullptr;
     g_pBatchHoveredThumbnail = nullptr;
@@ -735,9 +755,653 @@ void HDRBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaCh
 
 void HDRBatchWindow::optimizerModeClicked() {}
 
-void HDRBatchWindow::StartPreviewsThread(int, int, bool) {}
-void HDRBatchWindow::pathChanged(const QString&) {}
-void HDRBatchWindow::recursiveClicked() {}
-void HDRBatchWindow::matchModeSelected(int) {}
-void HDRBatchWindow::startClicked() {}
-void HDRBatchWindow::onepicSeriesClicked() {}
+// ---------------------------------------------------------------------------
+// Folder scan
+
+void HDRBatchWindow::pathChanged(const QString&)
+{
+    const QString text = m_pSourceLineEdit->text();
+    const QDir dir(text);
+    if (text.isEmpty() || dir.isRelative() || !dir.exists()) {
+        StopLoadThreads();
+        StopPreviewsThread();
+        m_strCurrentSourcePath.clear();
+        ClearSeries();
+        m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+        return;
+    }
+    // The target line edit lands here too: only a new source restarts.
+    if (text == m_strCurrentSourcePath)
+        return;
+    m_strCurrentSourcePath = text;
+    ScanSourceFolder();
+}
+
+void HDRBatchWindow::recursiveClicked()
+{
+    StopLoadThreads();
+    StopPreviewsThread();
+    ClearSeries();
+    ScanSourceFolder();
+}
+
+void HDRBatchWindow::reloadClicked() { recursiveClicked(); }
+void HDRBatchWindow::extensionSelected(int) { recursiveClicked(); }
+
+void HDRBatchWindow::matchModeSelected(int)
+{
+    g_iBatchMatchMode = m_pMatchModeComboBox->currentData().toInt();
+    recursiveClicked();
+}
+
+void HDRBatchWindow::ScanSourceFolder()
+{
+    StopLoadThreads();
+    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool debug = MP_UI_GetDebugOutput() != 0;
+    if (debug)
+        std::printf("LoadPath: %s\n", qPrintable(m_strCurrentSourcePath));
+    if (m_strCurrentSourcePath.isEmpty())
+        return;
+    const QStringList all = ListBatchSourceFiles(m_strCurrentSourcePath, m_pRecursiveCheckBox->isChecked());
+    if (debug)
+        std::printf("Batchfiles before Extension Filter: %d\n", int(all.size()));
+    QStringList kept;
+    for (const QString& path : all)
+        if (IsBatchImagePath(path))
+            kept.append(path);
+    if (debug) {
+        std::printf("Batchfiles after Extension Filter: %d\n", int(kept.size()));
+        std::fflush(stdout);
+    }
+    if (kept.isEmpty()) {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        return;
+    }
+    {
+        const QMutexLocker lock(&m_BatchSeriesMutex);
+        for (const QString& path : kept) {
+            auto* thread = new HDRBatchLoadThread(path);
+            connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished);
+            m_vLoadThreads.append(thread);
+        }
+    }
+    m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));
+    m_bLoading = StartLoadThreads();
+    if (m_bLoading) {
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(true);
+    }
+}
+
+bool HDRBatchWindow::StartLoadThreads()
+{
+    const QMutexLocker lock(&m_BatchSeriesMutex);
+    int wanted = m_pMatchModeComboBox->currentData().toInt();
+    if (wanted == 0)
+        wanted = std::clamp(MP_UI_GetIdealThreadCount(), 1, 64);
+    int started = 0;
+    for (HDRBatchLoadThread* thread : m_vLoadThreads) {
+        if (started >= wanted)
+            break;
+        if (thread->isRunning() || thread->isFinished())
+            continue;
+        thread->start(QThread::IdlePriority);
+        ++started;
+    }
+    m_iRunningCount += started;
+    return started > 0;
+}
+
+void HDRBatchWindow::StopLoadThreads()
+{
+    const QMutexLocker lock(&m_BatchSeriesMutex);
+    for (HDRBatchLoadThread* thread : m_vLoadThreads) {
+        thread->blockSignals(true);
+        // A thread that never started or has finished is left as it is; a
+        // running one finishes its file (terminating it mid-decode could
+        // leave FreeImage's state broken).
+        thread->wait();
+        thread->FreeBitmap();
+        thread->blockSignals(false);
+        delete thread;
+    }
+    m_vLoadThreads.clear();
+    m_iLoadedCount = 0;
+    m_iRunningCount = 0;
+    m_bLoading = false;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(false);
+}
+
+void HDRBatchWindow::loadThreadFinished()
+{
+    const QMutexLocker lock(&m_BatchSeriesMutex);
+    if (!m_bLoading)
+        return;
+    // A report of an earlier search can still be queued after its thread
+    // was deleted: the sender is only compared, never used, until found.
+    const QObject* from = sender();
+    const auto found = std::find_if(m_vLoadThreads.begin(), m_vLoadThreads.end(),
+                                    [from](const HDRBatchLoadThread* candidate) { return candidate == from; });
+    HDRBatchLoadThread* thread = found == m_vLoadThreads.end() ? nullptr : *found;
+    if (thread) {
+        auto* exposure = new CExposureBatch();
+        if (!exposure->Load(thread->m_strFilePath, thread->m_pBitmap) ||
+            !exposure->Prepare(thread->m_pBitmap, thread->m_fExposureValue)) {
+            delete exposure;
+        } else {
+            const int wanted = m_pMatchModeComboBox->currentData().toInt();
+            if (wanted > 0) {
+                HDRBatchExposureWidget* target = nullptr;
+                for (qsizetype index = m_vSeriesWidgets.size() - 1; index >= 0 && !target; --index) {
+                    HDRBatchExposureWidget* widget = m_vSeriesWidgets[index];
+                    if (widget && widget->m_pSeries && widget->m_pSeries->GetExposureCount() < wanted &&
+                        widget->m_pSeries->m_iWidth == int(FreeImage_GetWidth(thread->m_pBitmap)) &&
+                        widget->m_pSeries->m_iHeight == int(FreeImage_GetHeight(thread->m_pBitmap)))
+                        target = widget;
+                }
+                if (!target)
+                    AddSeriesWidget(exposure);
+                else if (!target->AddExposure(exposure))
+                    delete exposure;
+            } else {
+                const float luminance = MP_CalcAverageLuminance(float(exposure->m_iPreviewWidth),
+                                                                float(exposure->m_iPreviewHeight),
+                                                                exposure->m_pPreviewRGB);
+                // Black or white frames say nothing about a scene.
+                if (luminance < 0.01f || !(luminance < 0.95f))
+                    delete exposure;
+                else
+                    AddSeriesWidget(exposure);
+            }
+        }
+        for (qsizetype index = m_vSeriesWidgets.size() - 1; index >= 0; --index)
+            if (m_vSeriesWidgets[index] && m_vSeriesWidgets[index]->m_pSeries)
+                m_vSeriesWidgets[index]->m_pSeries->FreeFullImageInPreviewMode();
+        thread->FreeBitmap();
+        ++m_iLoadedCount;
+        m_pProgressBar->setValue(
+            int(double(m_pProgressBar->maximum()) * 0.8 * m_iLoadedCount / std::max<qsizetype>(1, m_vLoadThreads.size())));
+        --m_iRunningCount;
+    }
+    if (m_iRunningCount == 0 && !StartLoadThreads()) {
+        for (HDRBatchExposureWidget* widget : m_vSeriesWidgets)
+            if (widget)
+                widget->RebuildThumbnails(true);
+        m_pProgressBar->setValue(int(m_pProgressBar->maximum() * 0.8));
+        m_bLoading = false;
+        for (HDRBatchExposureWidget* widget : m_vSeriesWidgets)
+            ConnectSeriesWidget(widget);
+        StartPreviewsThread(-1, -1, true);
+    }
+}
+
+HDRBatchExposureWidget* HDRBatchWindow::AddSeriesWidget(CExposureBatch* exposure)
+{
+    auto* widget = new HDRBatchExposureWidget(m_iBrowserMode);
+    m_pSeriesLayout->addWidget(widget);
+    m_vSeriesWidgets.append(widget);
+    if (!widget->AddExposure(exposure))
+        delete exposure;
+    UpdateSeriesTitle();
+    if (m_vSeriesWidgets.size() <= 10)
+        m_pSeriesWidget->adjustSize();
+    g_pBatchPreviewLabel->hide();
+    g_pBatchHoveredThumbnail = nullptr;
+    return widget;
+}
+
+void HDRBatchWindow::UpdateSeriesTitle()
+{
+    // A widget added to the layout shows only once the event loop has run;
+    // counting the not-hidden ones keeps the number right when several
+    // series arrive in one go.
+    int visible = 0;
+    for (HDRBatchExposureWidget* widget : m_vSeriesWidgets)
+        if (widget && !(widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden()))
+            ++visible;
+    m_pSeriesGroupBox->setTitle(m_strSeriesTitle + QString(": %1").arg(visible));
+}
+
+void HDRBatchWindow::ClearSeries()
+{
+    m_bStopRequested = false;
+    for (qsizetype index = m_vSeriesWidgets.size() - 1; index >= 0; --index) {
+        if (HDRBatchExposureWidget* widget = m_vSeriesWidgets[index]) {
+            m_pSeriesLayout->removeWidget(widget);
+            delete widget;
+        }
+    }
+    m_vSeriesWidgets.clear();
+    m_pSeriesGroupBox->setTitle(m_strSeriesTitle);
+    g_pBatchCutSource = nullptr;
+    g_pBatchCutLabel = nullptr;
+    g_pBatchPreviewLabel->hide();
+    g_pBatchHoveredThumbnail = nullptr;
+    for (QPushButton* button : {m_pAllActiveButton, m_pAllInactiveButton, m_pOnePicSeriesButton})
+        button->setEnabled(false);
+}
+
+void HDRBatchWindow::ConnectSeriesWidget(HDRBatchExposureWidget* widget)
+{
+    if (!widget || widget->m_bConnected)
+        return;
+    using W = HDRBatchWindow;
+    using S = HDRBatchExposureWidget;
+    connect(widget, &S::openSeriesAsProject, this, &W::contextMenuOpenSeriesAsProject, Qt::DirectConnection);
+    connect(widget, &S::removeSeries, this, &W::contextMenuRemoveSeries, Qt::DirectConnection);
+    connect(widget, &S::createNewSeries, this, &W::contextCreateNewSeries, Qt::DirectConnection);
+    connect(widget, &S::cutExposure, this, &W::contextMenuCutExposure, Qt::DirectConnection);
+    connect(widget, &S::pasteExposure, this, &W::contextMenuPasteExposure, Qt::DirectConnection);
+    connect(widget, &S::removeExposure, this, &W::contextMenuRemoveExposure, Qt::DirectConnection);
+    widget->m_bConnected = true;
+}
+
+// ---------------------------------------------------------------------------
+// Previews
+
+void HDRBatchWindow::StartPreviewsThread(int first, int second, bool recompute)
+{
+    // Previews are engine work in the GUI thread: none while the run computes.
+    if (m_bLoading || m_pProcessThread)
+        return;
+    m_bRecompute = recompute;
+    if (!m_vSeriesWidgets.isEmpty()) {
+        for (QPushButton* button : {m_pAllActiveButton, m_pAllInactiveButton, m_pOnePicSeriesButton})
+            button->setEnabled(true);
+        StopPreviewsThread();
+        m_iFirstPreview = first;
+        m_iSecondPreview = second;
+        m_pStatusLabel->setText(tr("Previews der gefundenen Belichtungsreihen werden erzeugt..."));
+        m_pPreviewsThread = new HDRBatchPreviewsThread(int(m_vSeriesWidgets.size()));
+        connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview);
+        connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished);
+        m_pPreviewsThread->start(QThread::IdlePriority);
+    } else {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_pProgressBar->setValue(0);
+        m_bPreviewsDone = true;
+        m_pStartButton->setText(tr("Starten"));
+        m_pStartButton->setEnabled(true);
+    }
+}
+
+void HDRBatchWindow::StopPreviewsThread()
+{
+    m_bPreviewsDone = false;
+    if (m_pPreviewsThread) {
+        m_pPreviewsThread->m_bStop = true;
+        m_pPreviewsThread->wait();
+        delete m_pPreviewsThread;
+        m_pPreviewsThread = nullptr;
+    }
+    m_iFirstPreview = -1;
+    m_iSecondPreview = -1;
+}
+
+void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx)
+{
+    // Events of a stopped thread can still be queued.
+    if (sender() != m_pPreviewsThread)
+        return;
+    const int index = int(uiPreviewIdx);
+    if (index >= m_vSeriesWidgets.size())
+        return;
+    if ((m_iFirstPreview == -1 && m_iSecondPreview == -1) || index == m_iFirstPreview || index == m_iSecondPreview)
+        if (HDRBatchExposureWidget* widget = m_vSeriesWidgets[index])
+            widget->UpdatePreview(m_bRecompute);
+    const double maximum = m_pProgressBar->maximum();
+    m_pProgressBar->setValue(int(maximum * 0.8 + maximum * 0.2 * (index + 1) / m_vSeriesWidgets.size()));
+}
+
+void HDRBatchWindow::previewsThreadFinished()
+{
+    if (sender() != m_pPreviewsThread)
+        return;
+    m_pProgressBar->setValue(m_pProgressBar->maximum());
+    m_iFirstPreview = -1;
+    m_iSecondPreview = -1;
+    m_pStatusLabel->setText(IsBrowserMode() ? tr("Bildersuche abgeschlossen")
+                                            : tr("Belichtungsreihen anpassen oder Berechnung starten"));
+    const QMutexLocker lock(&m_BatchSeriesMutex);
+    m_bPreviewsDone = true;
+    if (m_bStartPending)
+        StartProcessing();
+}
+
+// ---------------------------------------------------------------------------
+// Series operations
+
+int HDRBatchWindow::senderSeriesIndex() const
+{
+    return int(m_vSeriesWidgets.indexOf(qobject_cast<HDRBatchExposureWidget*>(sender())));
+}
+
+void HDRBatchWindow::contextMenuOpenSeriesAsProject()
+{
+    const int index = senderSeriesIndex();
+    if (index >= 0) {
+        m_vSeriesWidgets[index]->RebuildFileList();
+        m_vResultEntries = m_vSeriesWidgets[index]->GetFileList();
+    }
+    QTimer::singleShot(5, this, &QWidget::close);
+}
+
+void HDRBatchWindow::contextMenuRemoveSeries()
+{
+    const int index = senderSeriesIndex();
+    if (index >= 0)
+        disableBatchExposure(quint32(index));
+}
+
+HDRBatchExposureWidget* HDRBatchWindow::seriesLeaving(quint32 exp)
+{
+    if (exp >= quint32(m_vSeriesWidgets.size()) || !m_vSeriesWidgets[exp])
+        return nullptr;
+    HDRBatchExposureWidget* widget = m_vSeriesWidgets[exp];
+    if (g_pBatchCutSource == widget) {
+        g_pBatchCutSource = nullptr;
+        g_pBatchCutLabel = nullptr;
+    }
+    return widget;
+}
+
+void HDRBatchWindow::disableBatchExposure(quint32 exp)
+{
+    HDRBatchExposureWidget* widget = seriesLeaving(exp);
+    if (!widget)
+        return;
+    g_pBatchPreviewLabel->hide();
+    g_pBatchHoveredThumbnail = nullptr;
+    widget->setChecked(false);
+    widget->hide();
+    widget->DeleteSeries();
+    UpdateSeriesTitle();
+}
+
+void HDRBatchWindow::removeBatchExposure(quint32 exp)
+{
+    HDRBatchExposureWidget* widget = seriesLeaving(exp);
+    if (!widget)
+        return;
+    m_pSeriesLayout->removeWidget(widget);
+    delete widget;
+    m_vSeriesWidgets[exp] = nullptr;
+    UpdateSeriesTitle();
+}
+
+void HDRBatchWindow::onepicSeriesClicked()
+{
+    for (qsizetype index = 0; index < m_vSeriesWidgets.size(); ++index) {
+        HDRBatchExposureWidget* widget = m_vSeriesWidgets[index];
+        if (widget && widget->m_pSeries && widget->isEnabled() && widget->m_pSeries->GetExposureCount() == 1)
+            disableBatchExposure(quint32(index));
+    }
+}
+
+void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel* pExposureLabel)
+{
+    auto* widget = qobject_cast<HDRBatchExposureWidget*>(sender());
+    if (senderSeriesIndex() < 0 || !pExposureLabel)
+        return;
+    if (g_pBatchCutLabel)
+        g_pBatchCutLabel->setEnabled(true);
+    pExposureLabel->setEnabled(false);
+    g_pBatchCutSource = widget;
+    g_pBatchCutLabel = pExposureLabel;
+}
+
+void HDRBatchWindow::contextMenuPasteExposure()
+{
+    const int target = senderSeriesIndex();
+    if (target < 0 || !g_pBatchCutSource || !g_pBatchCutLabel)
+        return;
+    HDRBatchExposureWidget* source = g_pBatchCutSource;
+    g_pBatchCutLabel->setEnabled(true);
+    CExposure* exposure = source->TakeExposure(g_pBatchCutLabel, false);
+    if (exposure) {
+        HDRBatchExposureWidget* widget = m_vSeriesWidgets[target];
+        // A refused image goes back where it came from, so nothing is lost.
+        auto* batchExposure = static_cast<CExposureBatch*>(exposure);
+        if (widget->AddExposure(batchExposure))
+            widget->RebuildThumbnails(true);
+        else if (!source->AddExposure(batchExposure))
+            delete exposure;
+        const int sourceIndex = int(m_vSeriesWidgets.indexOf(source));
+        if (source->m_pSeries && source->m_pSeries->GetExposureCount() > 0)
+            source->RebuildThumbnails(true);
+        else if (sourceIndex >= 0)
+            disableBatchExposure(quint32(sourceIndex));
+        StartPreviewsThread(sourceIndex, target, true);
+    }
+    g_pBatchCutSource = nullptr;
+    g_pBatchCutLabel = nullptr;
+}
+
+void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* pExposureLabel)
+{
+    const int index = senderSeriesIndex();
+    if (index < 0)
+        return;
+    HDRBatchExposureWidget* widget = m_vSeriesWidgets[index];
+    if (g_pBatchCutSource == widget && g_pBatchCutLabel == pExposureLabel) {
+        g_pBatchCutSource = nullptr;
+        g_pBatchCutLabel = nullptr;
+    }
+    widget->TakeExposure(pExposureLabel, true);
+    if (!widget->m_pSeries || widget->m_pSeries->GetExposureCount() == 0) {
+        disableBatchExposure(quint32(index));
+    } else {
+        widget->RebuildThumbnails(true);
+        StartPreviewsThread(index, -1, true);
+    }
+}
+
+void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel* pExposureLabel)
+{
+    const int index = senderSeriesIndex();
+    if (index < 0 || !pExposureLabel)
+        return;
+    HDRBatchExposureWidget* widget = m_vSeriesWidgets[index];
+    pExposureLabel->setEnabled(true);
+    if (g_pBatchCutLabel == pExposureLabel) {
+        g_pBatchCutSource = nullptr;
+        g_pBatchCutLabel = nullptr;
+    }
+    CExposure* exposure = widget->TakeExposure(pExposureLabel, false);
+    if (!exposure)
+        return;
+    widget->RebuildThumbnails(true);
+    HDRBatchExposureWidget* created = AddSeriesWidget(static_cast<CExposureBatch*>(exposure));
+    ConnectSeriesWidget(created);
+    m_pSeriesScrollArea->verticalScrollBar()->setValue(0);
+    StartPreviewsThread(int(m_vSeriesWidgets.size()) - 1, -1, true);
+}
+
+void HDRBatchWindow::stopClicked()
+{
+    StopLoadThreads();
+    for (HDRBatchExposureWidget* widget : m_vSeriesWidgets)
+        ConnectSeriesWidget(widget);
+    StartPreviewsThread(-1, -1, true);
+}
+
+// ---------------------------------------------------------------------------
+// Start
+
+void HDRBatchWindow::startClicked()
+{
+    int visible = 0;
+    if (!m_strCurrentSourcePath.isEmpty())
+        for (HDRBatchExposureWidget* widget : m_vSeriesWidgets)
+            if (widget && widget->isVisible())
+                ++visible;
+    // While the search runs its series are still coming: no folder question.
+    if (visible == 0 && !m_bLoading) {
+        selectSource();
+        if (m_strCurrentSourcePath.isEmpty())
+            return;
+    }
+    auto targetValid = [this] {
+        const QDir dir(m_pTargetLineEdit->text());
+        return !m_pTargetLineEdit->text().isEmpty() && !dir.isRelative() && dir.exists();
+    };
+    if (!targetValid()) {
+        selectTarget();
+        if (!targetValid())
+            return;
+    }
+    const QMutexLocker lock(&m_BatchSeriesMutex);
+    m_bStartPending = true;
+    if (m_bLoading || !m_bPreviewsDone) {
+        m_pStartButton->setEnabled(false);
+        m_pStartButton->setText(tr("starte..."));
+    } else {
+        StartProcessing();
+    }
+}
+
+
+void HDRBatchWindow::StartProcessing()
+{
+    m_pProgressThread = new HDRProgressThread(1, 0);
+    m_bStopRequested = false;
+    ProgressAddCategory(11, 1);
+    ProgressSendMessage(11, tr("Progress Stapelverarbeitung starten"), 1);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+    for (HDRBatchExposureWidget* widget : m_vSeriesWidgets) {
+        if (!widget)
+            continue;
+        widget->RebuildFileList();
+        widget->DeleteSeries();
+    }
+    if (m_pResortCheckBox->isChecked()) {
+        ResortFiles();
+        return;
+    }
+    // Everything the run reads of the widgets, taken here in the GUI thread.
+    SBatchRunSnapshot snapshot;
+    if (m_pOperatorDock) {
+        snapshot.kernel = m_pOperatorDock->GetCurrentOperatorKernel();
+        m_pOperatorDock->GetOperatorParameters(snapshot.parameters);
+    }
+    snapshot.hdr32 = IsHDR32Mode();
+    snapshot.extension = m_pFormatComboBox->currentData().toString();
+    snapshot.targetFolder = m_pTargetLineEdit->text();
+    if (m_pPresetsDock && g_iBatchPostProcessingPreset >= 0 &&
+        g_iBatchPostProcessingPreset < m_pPresetsDock->m_PresetGroupBoxes.size())
+        snapshot.chain = m_pPresetsDock->m_PresetGroupBoxes[g_iBatchPostProcessingPreset]->m_pPostProcessing;
+    snapshot.seriesCount = int(m_vSeriesWidgets.size());
+    for (qsizetype index = 0; index < m_vSeriesWidgets.size(); ++index) {
+        HDRBatchExposureWidget* widget = m_vSeriesWidgets[index];
+        if (!widget)
+            continue;
+        SBatchRunSeries item;
+        item.index = quint32(index);
+        item.active = widget->isChecked() && !widget->isHidden();
+        item.title = widget->title();
+        item.files = widget->GetFileList();
+        snapshot.series.append(item);
+    }
+    if (g_pMainWindow && g_pMainWindow->m_pOptionsWindow)
+        g_pMainWindow->m_pOptionsWindow->ApplyLuminanceWeights();
+    if (IProgressView* view = m_pProgressThread->GetWindow())
+        view->ShowStop(true, this, [this] { progressCancelRequested(); });
+    // The run works at full size; the flag is program-wide, so it is switched
+    // here and back when the run has ended, never from the worker.
+    if (m_pPresetsDock)
+        m_pPresetsDock->waitForPreviewCreation();
+    CApplicationState::Instance()->m_bPreviewMode = false;
+    m_pProcessThread = new HDRBatchProcessThread(std::move(snapshot), &m_bStopRequested);
+    if (m_fnConfigureProcessThread)
+        m_fnConfigureProcessThread(m_pProcessThread);
+    connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure);
+    connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished);
+    m_pProcessThread->start(QThread::InheritPriority);
+}
+
+void HDRBatchWindow::batchProcessFinished()
+{
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    if (m_pProcessThread) {
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    CApplicationState::Instance()->m_bPreviewMode = true;
+    defaultClicked();
+}
+
+QString HDRBatchWindow::ResortName(const QString& mask, int series, int image)
+{
+    // Numbers are put in by hand; the mask never becomes a format string.
+    const int numbers[2] = {series, image};
+    QString name;
+    int used = 0;
+    for (qsizetype position = 0; position < mask.size();) {
+        if (mask[position] != QLatin1Char('#')) {
+            name += mask[position++];
+            continue;
+        }
+        qsizetype run = 0;
+        while (position + run < mask.size() && mask[position + run] == QLatin1Char('#'))
+            ++run;
+        position += run;
+        name += used < 2 ? QString("%1").arg(numbers[used], int(run), 10, QLatin1Char('0')) : QString(run, '#');
+        ++used;
+    }
+    if (used == 0)
+        name += QString("_%1").arg(series, 3, 10, QLatin1Char('0'));
+    if (used <= 1)
+        name += QString("_%1").arg(image, 2, 10, QLatin1Char('0'));
+    return name;
+}
+
+void HDRBatchWindow::ResortFiles()
+{
+    const QString mask = m_pResortMaskLineEdit->text();
+    const qsizetype count = m_vSeriesWidgets.size();
+    for (qsizetype index = count - 1; index >= 0; --index) {
+        HDRBatchExposureWidget* widget = m_vSeriesWidgets[index];
+        if (!widget)
+            continue;
+        if (widget->isChecked() && !widget->isHidden()) {
+            // The user's folder text stays as typed; "/" joins the parts.
+            QString folder = m_pTargetLineEdit->text() + "/";
+            bool usable = true;
+            if (m_pResortSubfolderCheckBox->isChecked()) {
+                const QString title = widget->title();
+                // A title is a file name: "." or ".." would leave the target.
+                usable = !title.isEmpty() && title != "." && title != ".." && !title.contains('/');
+                folder += title + "/";
+                if (usable)
+                    QDir().mkdir(folder);
+            }
+            if (usable) {
+                int image = 1;
+                for (const SExp& entry : widget->GetFileList()) {
+                    const QFileInfo source(entry.m_strFilePath);
+                    const QString suffix = source.suffix().isEmpty() ? QString() : "." + source.suffix();
+                    const QString target = folder + ResortName(mask, int(count - index), image++) + suffix;
+                    if (QFile::copy(entry.m_strFilePath, target) && m_pResortDeleteCheckBox->isChecked() &&
+                        QFileInfo(target).absoluteFilePath() != source.absoluteFilePath())
+                        QFile::remove(entry.m_strFilePath);
+                }
+            }
+        }
+        widget->RebuildFileList();
+        widget->DeleteSeries();
+        removeBatchExposure(quint32(index));
+        ProgressSetValue(11, 1.0f - float(index) / float(std::max<qsizetype>(1, count)));
+    }
+    ProgressSetValue(11, 1.0f);
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    delete m_pProcessThread;
+    m_pProcessThread = nullptr;
+    defaultClicked();
+}

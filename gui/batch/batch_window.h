@@ -21,8 +21,15 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class HDRBatchExposureWidget;
+class HDRBatchLoadThread;
+class HDRBatchPreviewsThread;
+class HDRBatchProcessThread;
+class HDRProgressThread;
+class HDRExposureLabel;
+class CExposureBatch;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 class QCheckBox;
@@ -81,6 +88,39 @@ public:
     // with the fusion step again when recompute is set. Least form; the full
     // form comes with the batch previews.
     void StartPreviewsThread(int first, int second, bool recompute);
+    void StopPreviewsThread();
+    void StartProcessing();
+
+    // Folder scan: lists, filters and loads in groups; every loaded image
+    // becomes a series of its own.
+    void ScanSourceFolder();
+    bool StartLoadThreads();
+    void StopLoadThreads();
+    void ClearSeries();
+    HDRBatchExposureWidget* AddSeriesWidget(CExposureBatch* exposure);
+    void ConnectSeriesWidget(HDRBatchExposureWidget* widget);
+    // "Belichtungsreihen: n" with n the series not hidden.
+    void UpdateSeriesTitle();
+
+    QString m_strCurrentSourcePath;
+    bool m_bLoading = false;
+    QVector<HDRBatchLoadThread*> m_vLoadThreads;
+    int32_t m_iLoadedCount = 0;
+    int32_t m_iRunningCount = 0;
+    HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    bool m_bPreviewsDone = false;
+    int32_t m_iFirstPreview = -1;
+    int32_t m_iSecondPreview = -1;
+    bool m_bRecompute = false;
+    HDRProgressThread* m_pProgressThread = nullptr;
+    HDRBatchProcessThread* m_pProcessThread = nullptr;
+    // Tests put their seams into a new process thread here.
+    std::function<void(HDRBatchProcessThread*)> m_fnConfigureProcessThread;
+    // Copies and renames the sources of the active series into the target.
+    void ResortFiles();
+    // The re-sort name for series and image numbers: every run of "#" in the
+    // mask becomes a zero-padded number; missing runs are appended.
+    static QString ResortName(const QString& mask, int series, int image);
 
     // What the main window opens as the document after the run: prepared
     // series entries, else file paths; both empty for a new project.
@@ -181,6 +221,22 @@ public slots:
     void matchModeSelected(int index);
     void startClicked();
     void onepicSeriesClicked();
+    void reloadClicked();
+    void extensionSelected(int index);
+    void loadThreadFinished();
+    void calculatePreview(quint32 uiPreviewIdx);
+    void previewsThreadFinished();
+    // Series operations.
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+    void contextCreateNewSeries(HDRExposureLabel* pExposureLabel);
+    void contextMenuCutExposure(HDRExposureLabel* pExposureLabel);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(HDRExposureLabel* pExposureLabel);
+    void disableBatchExposure(quint32 exp);
+    void removeBatchExposure(quint32 exp);
+    void stopClicked();
+    void batchProcessFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -191,6 +247,11 @@ public slots:
     void reject() override;
 
 private:
+    // The sender's index in the series list, or -1.
+    int senderSeriesIndex() const;
+    // The widget at the index, the cut image forgotten when it came from
+    // there; null for an empty or missing entry.
+    HDRBatchExposureWidget* seriesLeaving(quint32 exp);
     void selectFolder(GUI::CLineEdit* edit, bool source);
     QString tooltip(const char* key) const;
 

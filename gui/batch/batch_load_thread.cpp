@@ -1,0 +1,77 @@
+#include "gui/batch/batch_load_thread.h"
+
+#include "gui/mainwindow/main_window.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <FreeImage.h>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kBatchImageExtensions[] = {
+    ".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp", ".tif", ".tiff", ".tif32", ".png", ".jp2",
+    ".bmp", ".psd",  ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm",   ".pict", ".pct",
+    ".pic", ".sgi",  ".exr", ".hdr", ".pfm", ".dng", ".cr2", ".cr3", ".crw",   ".raf",  ".fff",
+    ".3fr", ".iiq",  ".kdc", ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf",   ".rw2",  ".raw",
+    ".rwl", ".pef",  ".x3f", ".srw", ".sr2", ".srf", ".arw",
+};
+
+}  // namespace
+
+bool FileNameGreaterNoCase(const QString& a, const QString& b) { return b.toLower() < a.toLower(); }
+
+bool IsBatchImagePath(const QString& path)
+{
+    return std::any_of(std::begin(kBatchImageExtensions), std::end(kBatchImageExtensions),
+                       [&](const char* extension) { return path.endsWith(QLatin1String(extension), Qt::CaseInsensitive); });
+}
+
+QStringList ListBatchSourceFiles(const QString& folder, bool recursive)
+{
+    QStringList paths;
+    if (recursive) {
+        // System lets FIFOs through the listing; isFile() then drops them.
+        QDirIterator it(QDir(folder).absolutePath(), QDir::Files | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            if (info.isFile())
+                paths.append(info.filePath());
+        }
+    } else {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({"*.*"}, QDir::Files | QDir::System, QDir::Name)) {
+            const QFileInfo info(dir.filePath(name));
+            if (info.isFile())
+                paths.append(folder + "/" + name);
+        }
+    }
+    std::sort(paths.begin(), paths.end(), FileNameGreaterNoCase);
+    return paths;
+}
+
+HDRBatchLoadThread::~HDRBatchLoadThread() { FreeBitmap(); }
+
+void HDRBatchLoadThread::FreeBitmap()
+{
+    if (m_pBitmap)
+        FreeImage_Unload(m_pBitmap);
+    m_pBitmap = nullptr;
+}
+
+void HDRBatchLoadThread::run()
+{
+    int format = HDRMainWindow::FiGetFileType(m_strFilePath, 0);
+    if (format == FIF_UNKNOWN)
+        format = HDRMainWindow::FiGetFIFFromFilename(m_strFilePath);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+        return;
+    // RAW: the embedded preview; JPEG: fast decoding.
+    const int flags = (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0;
+    FIBITMAP* bitmap = HDRMainWindow::FiLoad(format, m_strFilePath, flags);
+    if (bitmap)
+        m_pBitmap = HDRMainWindow::RotateByExifOrientation(bitmap);
+}

@@ -1,0 +1,349 @@
+// The unattended batch run through the real window: results written per
+// active series, failures reported and skipped, 32-bit results that never
+// replace a source or an earlier result, the stop, the progress texts and
+// the re-sort names.
+
+#include "tests/gui/mainwindow/main_window_fixture.h"
+
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/batch/batch_exposure_widget.h"
+#include "gui/batch/batch_process_thread.h"
+#include "gui/batch/batch_window.h"
+#include "gui/widgets/combo_box.h"
+#include "gui/widgets/line_edit.h"
+#include "postprocessing/post_processing.h"
+#include "tests/support/continue_clicker.h"
+#include "tests/support/modal_box_answerer.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QMutex>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTest>
+
+#include <FreeImage.h>
+
+namespace {
+
+void batchRunWriteImage(const QString& path, FREE_IMAGE_FORMAT format, int width, int height, int grey)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width; ++x)
+            line[x * 3] = line[x * 3 + 1] = line[x * 3 + 2] = BYTE(std::clamp(grey + (x + y) % 20 - 10, 0, 255));
+    }
+    ASSERT_TRUE(FreeImage_Save(format, bitmap, path.toLocal8Bit().constData(), 0)) << path.toStdString();
+    FreeImage_Unload(bitmap);
+}
+
+QByteArray batchRunHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList batchRunFiles(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return names;
+}
+
+}  // namespace
+
+class BatchRunTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Construct();
+        batch = Window()->m_pBatchWindow;
+        batch->SetBrowserMode(false);
+        ASSERT_TRUE(source.isValid());
+        ASSERT_TRUE(target.isValid());
+    }
+
+    void TearDown() override
+    {
+        testsupport::CancelModalBoxAnswers();
+        if (batch->isVisible())
+            batch->close();
+        MainWindowTest::TearDown();
+    }
+
+    void Open(bool hdr32, const QString& extension)
+    {
+        batch->SetHDR32Mode(hdr32);
+        batch->show();
+        QApplication::processEvents();
+        batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(extension));
+        ASSERT_EQ(batch->m_pFormatComboBox->currentData().toString(), extension);
+    }
+
+    // One image per series, then the search and the previews to their end.
+    void Scan(const QString& folder)
+    {
+        batch->m_pMatchModeComboBox->setCurrentIndex(1);
+        batch->m_pSourceLineEdit->setText(folder);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !batch->m_bLoading && batch->m_bPreviewsDone; }, 20000));
+    }
+
+    // Starts and waits for the reset; returns the messages of the run.
+    QStringList Run(const QString& folder)
+    {
+        batch->m_pTargetLineEdit->setText(folder);
+        QStringList messages;
+        QMutex lock;
+        auto previous = batch->m_fnConfigureProcessThread;
+        batch->m_fnConfigureProcessThread = [&](HDRBatchProcessThread* thread) {
+            QObject::connect(HDRProgressThread::Current(), &HDRProgressThread::sendMessage, thread,
+                             [&](SMessage message, float) {
+                                 const QMutexLocker locker(&lock);
+                                 if (!message.text.isEmpty())
+                                     messages << message.text;
+                             }, Qt::DirectConnection);
+            if (previous)
+                previous(thread);
+        };
+        batch->m_pStartButton->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !batch->m_pProcessThread && !batch->m_pProgressThread; }, 60000));
+        batch->m_fnConfigureProcessThread = previous;
+        const QMutexLocker locker(&lock);
+        return messages;
+    }
+
+    HDRBatchWindow* batch = nullptr;
+    QTemporaryDir source{testsupport::tempDir() + "/batchsrc-XXXXXX"};
+    QTemporaryDir target{testsupport::tempDir() + "/batchdst-XXXXXX"};
+    testsupport::ContinueClicker clicker;
+};
+
+TEST(BatchRunTexts, RemainingTimeAndResortNames)
+{
+    struct {
+        int done, total;
+        double ms;
+        const char* text;
+    } const cases[] = {
+        {2, 4, 121000.0, "2/4 abgeschlossen - geschätze Restzeit: 2 Minuten 1 Sekunde"},
+        {3, 4, 180000.0, "3/4 abgeschlossen - geschätze Restzeit: 1 Minute "},
+        {3, 10, 30000.0, "3/10 abgeschlossen - geschätze Restzeit: 1 Minute 10 Sekunden"},
+        {9, 10, 9000.0, "9/10 abgeschlossen - geschätze Restzeit: 1 Sekunde"},
+        {4, 4, 99000.0, "4/4 abgeschlossen"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(HDRBatchProcessThread::ProgressText(entry.done, entry.total, entry.ms).toStdString(), entry.text);
+
+    EXPECT_EQ(HDRBatchWindow::ResortName("Trip", 1, 1).toStdString(), "Trip_001_01");
+    EXPECT_EQ(HDRBatchWindow::ResortName("Trip_##", 3, 1).toStdString(), "Trip_03_01");
+    EXPECT_EQ(HDRBatchWindow::ResortName("Name_###_##", 2, 7).toStdString(), "Name_002_07");
+    // A "%" or a third run never becomes a format.
+    EXPECT_EQ(HDRBatchWindow::ResortName("a%s#_#_#", 1, 2).toStdString(), "a%s1_2_#");
+}
+
+TEST_F(BatchRunTest, EveryActiveSeriesIsWrittenOnce)
+{
+    batchRunWriteImage(source.path() + "/a.png", FIF_PNG, 64, 48, 100);
+    batchRunWriteImage(source.path() + "/b.png", FIF_PNG, 64, 48, 150);
+    Open(false, ".png");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 2);
+    const QStringList messages = Run(target.path());
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList({"a.png", "b.png"})) << messages.join("\n").toStdString();
+    EXPECT_TRUE(messages.contains("2/2 abgeschlossen")) << messages.join("\n").toStdString();
+    // Reset: no source, no series.
+    EXPECT_TRUE(batch->m_pSourceLineEdit->text().isEmpty());
+    EXPECT_TRUE(batch->m_vSeriesWidgets.isEmpty());
+    EXPECT_EQ(batch->m_pStartButton->text(), "Starten");
+}
+
+TEST_F(BatchRunTest, BrokenFileAndMissingMemorySkipOnlyTheirSeries)
+{
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        batchRunWriteImage(source.path() + "/" + name, FIF_PNG, 64, 48, 120);
+    Open(false, ".png");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 4);
+    // The run goes a, b, c, d (top first): b's file is junk now, c gets no
+    // display buffer.
+    QFile junk(source.path() + "/b.png");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    junk.write("no picture");
+    junk.close();
+    batch->m_fnConfigureProcessThread = [](HDRBatchProcessThread* thread) {
+        auto calls = std::make_shared<int>(0);
+        thread->m_fnPrepareDisplayBuffer = [calls](const uint16_t* data, int w, int h, int bw, int bh, bool second) {
+            if (++*calls == 2)
+                return false;
+            return CPostProcessing::PrepareDisplayBuffer(data, w, h, bw, bh, second);
+        };
+    };
+    const QStringList messages = Run(target.path());
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList({"a.png", "d.png"}));
+    EXPECT_EQ(messages.count("Belichtungsreihe konnte nicht geladen werden."), 1) << messages.join("\n").toStdString();
+    EXPECT_EQ(messages.count("Zu wenig Arbeitsspeicher"), 1);
+    EXPECT_TRUE(messages.contains("4/4 abgeschlossen"));
+    EXPECT_TRUE(batch->m_vSeriesWidgets.isEmpty());
+}
+
+TEST_F(BatchRunTest, FloatResultsNeverReplaceASourceOrAnEarlierResult)
+{
+    FIBITMAP* hdr = FreeImage_AllocateT(FIT_RGBF, 64, 48);
+    for (int y = 0; y < 48; ++y) {
+        auto* line = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(hdr, y));
+        for (int x = 0; x < 64; ++x)
+            line[x] = {0.2f + x / 200.0f, 0.3f, 0.4f};
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_HDR, hdr, QString(source.path() + "/IMG.hdr").toLocal8Bit().constData(), 0));
+    FreeImage_Unload(hdr);
+    batchRunWriteImage(source.path() + "/a.jpg", FIF_JPEG, 64, 48, 110);
+    batchRunWriteImage(source.path() + "/a.png", FIF_PNG, 64, 48, 140);
+    const QByteArray original = batchRunHash(source.path() + "/IMG.hdr");
+    Open(true, ".hdr");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 3);
+    const QStringList messages = Run(source.path());
+    EXPECT_EQ(batchRunHash(source.path() + "/IMG.hdr"), original);
+    const QStringList files = batchRunFiles(source.path());
+    EXPECT_EQ(files, QStringList({"IMG.hdr", "IMG_0.hdr", "a.hdr", "a.jpg", "a.png", "a_0.hdr"}))
+        << files.join(" ").toStdString() << "\n" << messages.join("\n").toStdString();
+}
+
+TEST_F(BatchRunTest, StopFinishesTheSeriesInHandAndLeavesTheRest)
+{
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        batchRunWriteImage(source.path() + "/" + name, FIF_PNG, 64, 48, 120);
+    Open(false, ".png");
+    Scan(source.path());
+    batch->m_fnConfigureProcessThread = [this](HDRBatchProcessThread* thread) {
+        auto calls = std::make_shared<int>(0);
+        thread->m_fnPrepareDisplayBuffer = [this, calls](const uint16_t* data, int w, int h, int bw, int bh,
+                                                         bool second) {
+            // The user presses stop twice while series 2 runs.
+            if (++*calls == 2) {
+                batch->progressCancelRequested();
+                batch->progressCancelRequested();
+            }
+            return CPostProcessing::PrepareDisplayBuffer(data, w, h, bw, bh, second);
+        };
+    };
+    const QStringList messages = Run(target.path());
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList({"a.png", "b.png"}));
+    EXPECT_EQ(messages.count("Wird abgebrochen"), 1) << messages.join("\n").toStdString();
+    EXPECT_TRUE(batch->m_vSeriesWidgets.isEmpty());
+    EXPECT_FALSE(batch->m_bStopRequested);
+}
+
+TEST_F(BatchRunTest, StartDuringTheSearchWaitsForThePreviews)
+{
+    for (int index = 0; index < 6; ++index)
+        batchRunWriteImage(source.path() + QString("/f%1.png").arg(index), FIF_PNG, 64, 48, 90 + index * 10);
+    Open(false, ".png");
+    batch->m_pTargetLineEdit->setText(target.path());
+    batch->m_pMatchModeComboBox->setCurrentIndex(1);
+    batch->m_pSourceLineEdit->setText(source.path());
+    ASSERT_TRUE(batch->m_bLoading);
+    batch->m_pStartButton->click();
+    EXPECT_EQ(batch->m_pStartButton->text(), "starte...");
+    EXPECT_FALSE(batch->m_pStartButton->isEnabled());
+    EXPECT_FALSE(batch->m_pProcessThread);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batch->m_pProcessThread != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !batch->m_pProcessThread && !batch->m_pProgressThread; }, 60000));
+    EXPECT_EQ(batchRunFiles(target.path()).size(), 6);
+}
+
+TEST_F(BatchRunTest, ResortNamesFromTheTopAndNeverLeavesTheTarget)
+{
+    for (const char* name : {"x.png", "y.png", "z.png"})
+        batchRunWriteImage(source.path() + "/" + name, FIF_PNG, 64, 48, 120);
+    Open(false, ".png");
+    Scan(source.path());
+    batch->m_pResortCheckBox->setChecked(true);
+    batch->m_pResortSubfolderCheckBox->setChecked(false);
+    batch->m_pResortMaskLineEdit->setText("Trip");
+    Run(target.path());
+    // The series area shows x at the top: it is series 1.
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList({"Trip_001_01.png", "Trip_002_01.png", "Trip_003_01.png"}));
+    EXPECT_EQ(batchRunHash(target.path() + "/Trip_001_01.png"), batchRunHash(source.path() + "/x.png"));
+    EXPECT_EQ(batchRunHash(target.path() + "/Trip_003_01.png"), batchRunHash(source.path() + "/z.png"));
+}
+
+TEST_F(BatchRunTest, ResortFolderTitledDotDotStaysInside)
+{
+    // A title is a file name without its extension: "...png" gives "..".
+    // Hidden files are not listed, so the title is set here.
+    const QString inner = target.path() + "/inner";
+    QDir().mkpath(inner);
+    batchRunWriteImage(source.path() + "/a.png", FIF_PNG, 64, 48, 120);
+    batchRunWriteImage(source.path() + "/b.png", FIF_PNG, 64, 48, 140);
+    Open(false, ".png");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 2);
+    batch->m_vSeriesWidgets[0]->setTitle("..");
+    batch->m_pResortCheckBox->setChecked(true);
+    batch->m_pResortSubfolderCheckBox->setChecked(true);
+    batch->m_pResortDeleteCheckBox->setChecked(true);
+    batch->m_pResortMaskLineEdit->setText("Name_###_##");
+    Run(inner);
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList());
+    EXPECT_EQ(QDir(inner).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"a"}));
+    EXPECT_EQ(batchRunFiles(inner + "/a"), QStringList({"Name_001_01.png"}));
+    // Moved only where the copy landed inside the target.
+    EXPECT_FALSE(QFile::exists(source.path() + "/a.png"));
+    EXPECT_TRUE(QFile::exists(source.path() + "/b.png"));
+}
+
+TEST_F(BatchRunTest, SeriesOperationsKeepTheCutStateAndTheCountRight)
+{
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        batchRunWriteImage(source.path() + "/" + name, FIF_PNG, 64, 48, 120);
+    Open(false, ".png");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 3);
+    HDRBatchExposureWidget* c = batch->m_vSeriesWidgets[0];
+    HDRBatchExposureWidget* b = batch->m_vSeriesWidgets[1];
+    HDRBatchExposureWidget* a = batch->m_vSeriesWidgets[2];
+    // A second cut gives the first thumbnail back.
+    emit c->cutExposure(c->m_vThumbnails[0]);
+    EXPECT_FALSE(c->m_vThumbnails[0]->isEnabled());
+    emit b->cutExposure(b->m_vThumbnails[0]);
+    EXPECT_TRUE(c->m_vThumbnails[0]->isEnabled());
+    EXPECT_EQ(g_pBatchCutSource, b);
+    // Removing the series of the cut image forgets it.
+    emit b->removeSeries();
+    EXPECT_EQ(g_pBatchCutSource, nullptr);
+    EXPECT_TRUE(b->isHidden());
+    EXPECT_EQ(batch->m_pSeriesGroupBox->title(), "Belichtungsreihen: 2");
+    // Removing the only image hides its series.
+    emit a->removeExposure(a->m_vThumbnails[0]);
+    EXPECT_TRUE(a->isHidden());
+    EXPECT_EQ(batch->m_pSeriesGroupBox->title(), "Belichtungsreihen: 1");
+    // Every series holds one image: the button hides the rest, nothing is saved.
+    batch->m_pOnePicSeriesButton->click();
+    EXPECT_TRUE(c->isHidden());
+    EXPECT_EQ(batch->m_pSeriesGroupBox->title(), "Belichtungsreihen: 0");
+    // "Starten" would ask for a source now; the run itself saves nothing.
+    batch->m_pTargetLineEdit->setText(target.path());
+    batch->StartProcessing();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !batch->m_pProcessThread && !batch->m_pProgressThread; }, 20000));
+    EXPECT_EQ(batchRunFiles(target.path()), QStringList());
+}
+
+TEST_F(BatchRunTest, OpenAsProjectHandsTheSeriesFilesToTheMainWindow)
+{
+    batchRunWriteImage(source.path() + "/a.png", FIF_PNG, 64, 48, 120);
+    batchRunWriteImage(source.path() + "/b.png", FIF_PNG, 64, 48, 140);
+    Open(false, ".png");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 2);
+    emit batch->m_vSeriesWidgets[1]->m_pPreviewLabel->SigDoubleClicked();
+    ASSERT_EQ(batch->m_vResultEntries.size(), 1);
+    EXPECT_EQ(batch->m_vResultEntries[0].m_strFilePath, source.path() + "/a.png");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !batch->isVisible(); }, 5000));
+}
