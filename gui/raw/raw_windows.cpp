@@ -242,8 +242,7 @@ bool CRawModule::IsGridShown() const { return m_pControlsPanel->IsGridShown(); }
 bool CRawModule::GetRotationControl(int& value, int& minimum, int& maximum) const
 {
     value = minimum = maximum = 0;
-    const CRawModuleRotatePicker* picker = GetRotatePicker();
-    const GUI::CSlider* slider = picker ? picker->GetSlider() : nullptr;
+    const GUI::CSlider* slider = m_pControlsPanel->FindPickerSlider(kRawRotateSliderId);
     if (!slider)
         return false;
     value = slider->GetValue();

@@ -99,7 +99,7 @@ public:
     bool IsGridShown() const;
 
     // The rotation slider's value and range for the rotation pick; false
-    // while the window has no group pages.
+    // when the group pages have no rotation slider.
     bool GetRotationControl(int& value, int& minimum, int& maximum) const;
 
     // One calculation or one pick mode at a time: false while busy. While
