@@ -385,6 +385,26 @@ CRawModuleControlBase* CRawModuleControls::AddCheckBox(int iControlId, int iGrou
                                 &GUI::CCheckBox::SigValueChanged);
 }
 
+GUI::CSpinBoxExt* CRawModuleControls::CreatePickerSpinBox(int iControlId, int iGroup)
+{
+    return isRawPanelGroup(iGroup) ? CreateSpinBox(iControlId, iGroup) : nullptr;
+}
+
+GUI::CSlider* CRawModuleControls::CreatePickerSlider(int iControlId, int iGroup)
+{
+    return isRawPanelGroup(iGroup) ? CreateSlider(iControlId, iGroup) : nullptr;
+}
+
+GUI::CSpinBoxExt* CRawModuleControls::FindPickerSpinBox(int iControlId) const
+{
+    return dynamic_cast<CRawModuleSpinBox*>(FindControl(iControlId));
+}
+
+GUI::CSlider* CRawModuleControls::FindPickerSlider(int iControlId) const
+{
+    return dynamic_cast<CRawModuleSlider*>(FindControl(iControlId));
+}
+
 CRawModuleControlBase* CRawModuleControls::AddHeadline(int iGroup, const QString& strTitle)
 {
     if (!isRawPanelGroup(iGroup))

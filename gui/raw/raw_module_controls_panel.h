@@ -7,6 +7,7 @@
 // reaches the window only through CRawModuleControlsHost, so that it can be
 // built and tested without the whole window.
 
+#include "gui/raw/raw_module_pickers.h"
 #include "gui/widgets/panel_frames.h"
 #include "model/raw_module_data.h"
 
@@ -76,7 +77,7 @@ public:
     }
 };
 
-class CRawModuleControls : public GUI::CScrollArea
+class CRawModuleControls : public GUI::CScrollArea, public CRawModulePickerHost
 {
     Q_OBJECT
 public:
@@ -133,6 +134,13 @@ public:
     CRawModuleControlBase* AddSlider(int iControlId, int iGroup);
     CRawModuleControlBase* AddSpinBox(int iControlId, int iGroup);
     CRawModuleControlBase* AddCheckBox(int iControlId, int iGroup);
+
+    // The value controls in the rows of the colour and rotate pickers: made
+    // by the same factories, so they write the record like any other.
+    GUI::CSpinBoxExt* CreatePickerSpinBox(int iControlId, int iGroup) override;
+    GUI::CSlider* CreatePickerSlider(int iControlId, int iGroup) override;
+    GUI::CSpinBoxExt* FindPickerSpinBox(int iControlId) const override;
+    GUI::CSlider* FindPickerSlider(int iControlId) const override;
 
 signals:
     // 1 recalculate the preview, 2 the exposure strip, 4 refresh this panel.

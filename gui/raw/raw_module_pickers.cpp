@@ -18,6 +18,16 @@ namespace {
 
 constexpr int kRawPickerColorIds[3] = {1, 2, 3};
 
+// The pickers carry no value; their descriptor only names them and asks for
+// no minimum image size.
+SRawModuleCustomControlDesc rawPickerDesc(int iControlId)
+{
+    SRawModuleCustomControlDesc desc;
+    desc.iId = iControlId;
+    desc.iMinImageSize = -1;
+    return desc;
+}
+
 GUI::CPushButton* makeRawPickerButton(QWidget* parent, const char* iconName, bool bCheckable, const QString& toolTip)
 {
     const int unit = ScaledSize(26, 1.0f);
@@ -41,7 +51,7 @@ QWidget* makeRawPickerSpacer(QWidget* parent, int width)
 }  // namespace
 
 CRawModuleColorPicker::CRawModuleColorPicker(CRawModulePickerHost* page, int iGroup, QWidget* parent)
-    : CRawModulePickerBase(parent, iGroup), m_pPage(page)
+    : CRawModuleCustomControl(parent, iGroup, rawPickerDesc(kRawColorPickerId)), m_pPage(page)
 {
     auto* row = new QHBoxLayout(this);
     row->setSpacing(0);
@@ -133,7 +143,7 @@ void CRawModuleColorPicker::OnResetColor()
 }
 
 CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModulePickerHost* page, int iGroup, QWidget* parent)
-    : CRawModulePickerBase(parent, iGroup), m_pPage(page)
+    : CRawModuleCustomControl(parent, iGroup, rawPickerDesc(kRawRotatePickerId)), m_pPage(page)
 {
     auto* row = new QHBoxLayout(this);
     row->setSpacing(0);
@@ -198,7 +208,7 @@ void CRawModuleRotatePicker::OnRotateCircle(bool bState)
 }
 
 CRawModuleGridControl::CRawModuleGridControl(CRawModulePickerHost* page, int iGroup, QWidget* parent)
-    : CRawModulePickerBase(parent, iGroup), m_pPage(page)
+    : CRawModuleCustomControl(parent, iGroup, rawPickerDesc(kRawGridControlId)), m_pPage(page)
 {
     auto* outer = new QHBoxLayout(this);
     outer->setSpacing(0);

@@ -8,6 +8,8 @@
 // like any other. The rotate picker and the grid keep a little state that only
 // the preview's drawing reads; it starts afresh at each opening.
 
+#include "gui/raw/raw_module_controls.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QSize>
@@ -40,22 +42,7 @@ public:
     virtual GUI::CSlider* FindPickerSlider(int iControlId) const = 0;
 };
 
-// The two operations the page runs on every custom control: at each opening
-// of the window, and after each refresh of the value controls.
-class CRawModulePickerBase : public QWidget
-{
-    Q_OBJECT
-public:
-    CRawModulePickerBase(QWidget* parent, int iGroup) : QWidget(parent), m_iGroup(iGroup) {}
-    virtual void ResetValues() {}
-    virtual void UpdateView() {}
-    int GetGroup() const { return m_iGroup; }
-
-private:
-    int m_iGroup;
-};
-
-class CRawModuleColorPicker : public CRawModulePickerBase
+class CRawModuleColorPicker : public CRawModuleCustomControl
 {
     Q_OBJECT
 public:
@@ -88,7 +75,7 @@ private:
     QColor m_Color;
 };
 
-class CRawModuleRotatePicker : public CRawModulePickerBase
+class CRawModuleRotatePicker : public CRawModuleCustomControl
 {
     Q_OBJECT
 public:
@@ -128,7 +115,7 @@ private:
     GUI::CSlider* m_pSlider = nullptr;
 };
 
-class CRawModuleGridControl : public CRawModulePickerBase
+class CRawModuleGridControl : public CRawModuleCustomControl
 {
     Q_OBJECT
 public:
@@ -136,6 +123,7 @@ public:
 
     void ResetValues() override;
     void UpdateView() override;
+    bool IsGridOn() const override { return m_bGridEnabled; }
 
     bool IsGridEnabled() const { return m_bGridEnabled; }
     float GetGridSize() const { return m_fGridSize; }

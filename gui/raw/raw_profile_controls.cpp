@@ -132,7 +132,7 @@ void CRawModuleProfileControls::Reset()
 CRawModuleProfile::SDesc CRawModuleProfileControls::AutoProfileDesc() const
 {
     QString name = QStringLiteral("Video Profile");
-    if (!CRawModule::IsVideoLoaded())
+    if (!m_pModule->IsVideoLoaded())
         name = g_pExposureSeries ? g_pExposureSeries->GetCameraName(true) : QStringLiteral("Unknown");
     return {CRawModuleProfile::ToKeyName(name), 0};
 }
@@ -142,7 +142,7 @@ void CRawModuleProfileControls::LoadProfiles()
     m_Profile.strFileName.clear();
     m_Profile.Data.Reset();
     m_Profiles.clear();
-    if (CRawModule::IsVideoLoaded()) {
+    if (m_pModule->IsVideoLoaded()) {
         m_Profiles.append(m_ProjectProfile);
         m_SavedProjectProfile.Data = m_ProjectProfile.Data;
         FillProfileBox();

@@ -8,6 +8,7 @@
 #include "gui/raw/raw_lower_controls.h"
 #include "gui/raw/raw_module_image.h"
 #include "gui/raw/raw_module_pickers.h"
+#include "gui/raw/raw_module_selector.h"
 #include "gui/raw/raw_profile_controls.h"
 #include "gui/raw/raw_side_areas.h"
 #include "gui/widgets/message_box.h"
@@ -117,28 +118,54 @@ CRawModule::~CRawModule()
 
 void CRawModule::CreateControlsPanel(QVBoxLayout* column)
 {
-    // Stand-in for the category selector and the group controls until they
-    // are part of the window. The window's side of their wiring:
-    //   selector SigGroupSelected(int) -> panel OnGroupSelected(int);
-    //   panel SigUpdate(quint32) -> OnUpdate(quint32);
-    //   panel SigPickColor(bool) / SigPickRotate(bool) -> image OnPickColor / OnPickRotate;
-    //   image SigPickColor(bool), SigSetColor(QColor), SigPickRotate(bool),
-    //   SigSetRotate(int) -> the panel's slots of the same names;
-    // Update() then calls the panel's UpdateFromData(bit 4) and the
-    // selector's UpdateHighlights(), Execute() their Reset() and SelectAll().
-    auto* placeholder = new QWidget(this);
-    placeholder->setObjectName(QStringLiteral("RawModuleControlsPlaceholder"));
-    placeholder->setFixedWidth(370 + ScreenSizeStep());
-    placeholder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
-    column->addWidget(placeholder);
-    m_pControlsPanel = placeholder;
+    m_pControlsPanel = new CRawModuleControls(this, this);
+    m_pSelector = new CRawModuleSelector(this, m_pControlsPanel);
+    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControlsPanel,
+            &CRawModuleControls::OnGroupSelected);
+    connect(m_pControlsPanel, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pControlsPanel, &CRawModuleControls::SigPickColor, m_pImage, &CRawModuleImage::OnPickColor);
+    connect(m_pControlsPanel, &CRawModuleControls::SigPickRotate, m_pImage, &CRawModuleImage::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigPickColor, m_pControlsPanel, &CRawModuleControls::OnPickColor);
+    connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControlsPanel, &CRawModuleControls::OnSetColor);
+    connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControlsPanel, &CRawModuleControls::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControlsPanel, &CRawModuleControls::OnSetRotate);
+    column->addWidget(m_pSelector);
+    column->addWidget(m_pControlsPanel);
+}
+
+CRawModuleCustomControl* CRawModule::CreateCustomControl(CRawModuleControls* page, int iControlId, int iGroup)
+{
+    CRawModuleCustomControl* control = nullptr;
+    if (iControlId == kRawColorPickerId) {
+        auto* picker = new CRawModuleColorPicker(page, iGroup, page);
+        connect(picker, &CRawModuleColorPicker::SigControlUpdate, page, &CRawModuleControls::OnControlUpdated);
+        connect(picker, &CRawModuleColorPicker::SigPickColor, page, &CRawModuleControls::OnPickColor);
+        connect(page, &CRawModuleControls::SigSetColor, picker, &CRawModuleColorPicker::OnSetColor);
+        connect(page, &CRawModuleControls::SigPickColor, picker, &CRawModuleColorPicker::OnPickColor);
+        control = picker;
+    } else if (iControlId == kRawGridControlId) {
+        auto* grid = new CRawModuleGridControl(page, iGroup, page);
+        connect(grid, &CRawModuleGridControl::SigUpdate, page, &CRawModuleControls::OnUpdate);
+        control = grid;
+    } else if (iControlId == kRawRotatePickerId) {
+        auto* picker = new CRawModuleRotatePicker(page, iGroup, page);
+        connect(picker, &CRawModuleRotatePicker::SigControlUpdate, page, &CRawModuleControls::OnControlUpdated);
+        connect(picker, &CRawModuleRotatePicker::SigPickRotate, page, &CRawModuleControls::OnPickRotate);
+        connect(picker, &CRawModuleRotatePicker::SigUpdate, page, &CRawModuleControls::OnUpdate);
+        connect(page, &CRawModuleControls::SigSetRotate, picker, &CRawModuleRotatePicker::OnSetRotate);
+        connect(page, &CRawModuleControls::SigPickRotate, picker, &CRawModuleRotatePicker::OnPickRotate);
+        control = picker;
+    }
+    // Without its id among the available items the control stays inactive.
+    if (control)
+        AddAvailableItem(iControlId);
+    return control;
 }
 
 void CRawModule::PanelTakeValues(bool bOpenChangedGroups)
 {
-    // With the group controls in the window: their SetControlDefaults() and
-    // SetOpenChangedGroups(bOpenChangedGroups).
-    Q_UNUSED(bOpenChangedGroups);
+    m_pControlsPanel->SetControlDefaults();
+    m_pControlsPanel->SetOpenChangedGroups(bOpenChangedGroups);
 }
 
 void CRawModule::SetUpDefaultData()
@@ -174,7 +201,7 @@ void CRawModule::SetShortcuts(CShortcutReader* reader)
     m_pImage->SetShortcuts(reader);
 }
 
-bool CRawModule::IsVideoLoaded() { return g_pMainWindow && g_pMainWindow->IsVideoLoaded(); }
+bool CRawModule::IsVideoLoaded() const { return g_pMainWindow && g_pMainWindow->IsVideoLoaded(); }
 
 bool CRawModule::GetDocumentImageSize(QSize& size) const
 {
@@ -200,42 +227,22 @@ void CRawModule::UpdateProfileButtons() { m_pProfileControls->UpdateButtons(); }
 
 void CRawModule::SetApplyButtonEnabled(bool bEnabled) { m_pLowerControls->GetApplyButton()->setEnabled(bEnabled); }
 
-void CRawModule::UpdateApplyButton()
-{
-    UpdateProfileButtons();
-    const SRawModuleData* video = GetVideoProfileData();
-    SetApplyButtonEnabled(!m_CurrentData.IsEqual(video ? *video : m_DefaultData));
-}
-
 CRawModuleGridControl* CRawModule::GetGridControl() const
 {
-    return m_pControlsPanel ? m_pControlsPanel->findChild<CRawModuleGridControl*>() : nullptr;
+    return m_pControlsPanel->findChild<CRawModuleGridControl*>();
 }
 
 CRawModuleRotatePicker* CRawModule::GetRotatePicker() const
 {
-    return m_pControlsPanel ? m_pControlsPanel->findChild<CRawModuleRotatePicker*>() : nullptr;
+    return m_pControlsPanel->findChild<CRawModuleRotatePicker*>();
 }
 
-bool CRawModule::IsGridShown() const
-{
-    // The group controls answer this themselves once they are in the window
-    // (IsGridShown: also the selected group); here a collapsed group box
-    // around the grid hides it.
-    const CRawModuleGridControl* grid = GetGridControl();
-    if (!grid || !grid->IsGridEnabled())
-        return false;
-    for (const QWidget* w = grid->parentWidget(); w && w != m_pControlsPanel; w = w->parentWidget())
-        if (const auto* box = qobject_cast<const HDRCollapsible*>(w); box && !box->isExpanded())
-            return false;
-    return true;
-}
+bool CRawModule::IsGridShown() const { return m_pControlsPanel->IsGridShown(); }
 
 bool CRawModule::GetRotationControl(int& value, int& minimum, int& maximum) const
 {
     value = minimum = maximum = 0;
-    const CRawModuleRotatePicker* picker = GetRotatePicker();
-    const GUI::CSlider* slider = picker ? picker->GetSlider() : nullptr;
+    const GUI::CSlider* slider = m_pControlsPanel->FindPickerSlider(kRawRotateSliderId);
     if (!slider)
         return false;
     value = slider->GetValue();
@@ -248,11 +255,13 @@ void CRawModule::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
 
 void CRawModule::Update(quint32 uiUpdateFlags)
 {
-    UpdateApplyButton();
+    m_pControlsPanel->UpdateApplyButton();
     m_pOptionsAera->UpdateOptions();
+    m_pControlsPanel->UpdateFromData((uiUpdateFlags & 4) != 0);
     m_pImage->Update((uiUpdateFlags & 1) != 0, m_pExposureSeries->GetSelectedExposureIndex(), &m_CurrentData);
     m_pExposureSeries->UpdateThumbnails((uiUpdateFlags & 2) != 0, &m_CurrentData);
     m_pInformationAera->UpdateInfoField();
+    m_pSelector->UpdateHighlights();
 }
 
 void CRawModule::OnResetToDefaults()
@@ -288,6 +297,8 @@ bool CRawModule::Execute()
     CExposureSeries* series = g_pExposureSeries;
     if (!series || series->GetExposureCount() == 0)
         return false;
+    m_pControlsPanel->Reset();
+    m_pSelector->SelectAll();
     m_pImage->Reset();
     m_pExposureSeries->Fill();
     if (CRawModuleHistogramm* histogram = m_pHistogrammAera->GetHistogram())
@@ -313,6 +324,10 @@ bool CRawModule::Execute()
 
 void CRawModule::showEvent(QShowEvent* event)
 {
+    // The group controls skip refreshes while hidden; they must show the
+    // record before the first change, or it would write their stale values.
+    m_pControlsPanel->UpdateFromData(true);
+    m_pSelector->UpdateHighlights();
     const int autoProfile = m_pProfileControls->GetAutoProfileIndex();
     if (autoProfile >= 0 && autoProfile < m_pProfileControls->GetProfileBox()->count())
         m_pProfileControls->OnSetAutoProfile();

@@ -7,6 +7,7 @@
 // the busy state and stores its state with a project. One instance exists,
 // built by the main window and reachable through Instance().
 
+#include "gui/raw/raw_module_controls_panel.h"
 #include "gui/widgets/dialog.h"
 #include "model/project_participant.h"
 #include "model/raw_module_data.h"
@@ -23,11 +24,12 @@ class CRawModuleInformationAera;
 class CRawModuleLowerControls;
 class CRawModuleOptionsAera;
 class CRawModuleProfileControls;
+class CRawModuleSelector;
 class CRawModuleValueContainer;
 class CShortcutReader;
 class QVBoxLayout;
 
-class CRawModule : public GUI::CDialog, public IProject
+class CRawModule : public GUI::CDialog, public IProject, public CRawModuleControlsHost
 {
     Q_OBJECT
 public:
@@ -59,10 +61,10 @@ public:
     static QString GetDataFolder(const QString& dataFolder);
     static QString GetIniPath(const QString& dataFolder);
 
-    SRawModuleData& GetCurrentData() { return m_CurrentData; }
-    const SRawModuleData& GetDefaultData() const { return m_DefaultData; }
-    const CRawModuleValueContainer& GetValueContainer() const { return *m_pValueContainer; }
-    const CRawModuleGroupData& GetGroupData() const { return *m_pGroupData; }
+    SRawModuleData& GetCurrentData() override { return m_CurrentData; }
+    const SRawModuleData& GetDefaultData() const override { return m_DefaultData; }
+    const CRawModuleValueContainer& GetValueContainer() const override { return *m_pValueContainer; }
+    const CRawModuleGroupData& GetGroupData() const override { return *m_pGroupData; }
 
     CRawModuleExposureSeries* GetExposureSeries() const { return m_pExposureSeries; }
     CRawModuleImage* GetImage() const { return m_pImage; }
@@ -71,34 +73,33 @@ public:
     CRawModuleHistogrammAera* GetHistogrammAera() const { return m_pHistogrammAera; }
     CRawModuleProfileControls* GetProfileControls() const { return m_pProfileControls; }
     CRawModuleLowerControls* GetLowerControls() const { return m_pLowerControls; }
-    QWidget* GetControlsPanel() const { return m_pControlsPanel; }
+    CRawModuleControls* GetControlsPanel() const { return m_pControlsPanel; }
+    CRawModuleSelector* GetSelector() const { return m_pSelector; }
     QSize GetWindowSize() const { return QSize(m_iWidth, m_iHeight); }
 
     // What the group controls need of the window (their host).
     // Size of the document's image; false without one.
-    bool GetDocumentImageSize(QSize& size) const;
-    int GetImageMode() const;
-    bool IsGridDrawn() const;
+    bool GetDocumentImageSize(QSize& size) const override;
+    int GetImageMode() const override;
+    bool IsGridDrawn() const override;
     // The main window's video flag: the window then edits the project profile.
-    static bool IsVideoLoaded();
+    bool IsVideoLoaded() const override;
     // The apply button's reference while a video is loaded; null otherwise.
-    const SRawModuleData* GetVideoProfileData() const;
-    void UpdateProfileButtons();
-    void SetApplyButtonEnabled(bool bEnabled);
-    // Apply enabled while the current values differ from the reference (the
-    // defaults, or the project profile as loaded for a video). The group
-    // controls take this over when they are in the window.
-    void UpdateApplyButton();
+    const SRawModuleData* GetVideoProfileData() const override;
+    void UpdateProfileButtons() override;
+    void SetApplyButtonEnabled(bool bEnabled) override;
+    // The colour picker (4), the grid (68) and the rotate picker (72) in
+    // the panel's group boxes, wired to the panel.
+    CRawModuleCustomControl* CreateCustomControl(CRawModuleControls* page, int iControlId, int iGroup) override;
 
-    // The custom controls of the group pages that the preview draws for;
-    // null while the pages have none.
+    // The custom controls of the group pages that the preview draws for.
     CRawModuleGridControl* GetGridControl() const;
     CRawModuleRotatePicker* GetRotatePicker() const;
     // The grid is on and its group is shown.
     bool IsGridShown() const;
 
     // The rotation slider's value and range for the rotation pick; false
-    // while the window has no group pages.
+    // when the group pages have no rotation slider.
     bool GetRotationControl(int& value, int& minimum, int& maximum) const;
 
     // One calculation or one pick mode at a time: false while busy. While
@@ -143,9 +144,9 @@ private:
     CRawModuleOptionsAera* m_pOptionsAera = nullptr;
     CRawModuleHistogrammAera* m_pHistogrammAera = nullptr;
     CRawModuleInformationAera* m_pInformationAera = nullptr;
-    QWidget* m_pSelector = nullptr;
+    CRawModuleSelector* m_pSelector = nullptr;
     CRawModuleProfileControls* m_pProfileControls = nullptr;
-    QWidget* m_pControlsPanel = nullptr;
+    CRawModuleControls* m_pControlsPanel = nullptr;
     CRawModuleLowerControls* m_pLowerControls = nullptr;
     CRawModuleImage* m_pImage = nullptr;
     QObject* m_pBusyReceiver = nullptr;

@@ -7,8 +7,13 @@
 
 #include "app/statistic.h"
 #include "gui/raw/raw_exposure_strip.h"
+#include "gui/raw/raw_lower_controls.h"
+#include "gui/raw/raw_module_controls.h"
+#include "gui/raw/raw_module_controls_panel.h"
+#include "gui/raw/raw_module_page.h"
 #include "gui/raw/raw_module_label.h"
 #include "gui/raw/raw_profile_controls.h"
+#include "gui/widgets/push_buttons.h"
 #include "gui/raw/raw_windows.h"
 #include "model/exposure_series.h"
 #include "model/raw_module_data.h"
@@ -134,13 +139,19 @@ TEST_F(RawCommandTest, DISABLED_Screenshot)
     LoadDocument();
     testsupport::AnswerNextModalWindowOf("QMessageBox", "Nein");
     RunCommandAnd([&folder](CRawModule* m) {
-        m->GetCurrentData().SetValue(23, 0.8f);
-        m->Update(7);
+        // "Belichtung" open and its "EV" slider moved by the user.
+        CRawModuleControls* panel = m->GetControlsPanel();
+        panel->GetGroup(3)->setExpanded(true);
+        CRawModuleSlider* ev = dynamic_cast<CRawModuleSlider*>(panel->FindControl(24));
+        ASSERT_NE(ev, nullptr);
+        ev->SetValue(2, false);
         QTest::qWait(300);
         QTest::qWaitFor([m] { return !m->IsBusy() && !CRawModuleLabel::GetCalcThread(); }, 20000);
         QTest::qWait(300);
         m->grab().save(QString::fromLocal8Bit(folder) + "/raw_window.png");
         QTest::qWait(50);
-        m->reject();
+        EXPECT_TRUE(m->GetLowerControls()->GetApplyButton()->isEnabled());
+        m->GetLowerControls()->GetApplyButton()->click();
     });
+    EXPECT_FLOAT_EQ(*Module()->GetCurrentData().GetFloat(SRawModuleData::eEXPOSE_EV), 0.6f);
 }

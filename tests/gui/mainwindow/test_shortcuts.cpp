@@ -84,7 +84,10 @@ TEST_F(ShortcutTest, WithoutTheFileNothingHasAKey)
     EXPECT_EQ(window->zoomOutShortcut, nullptr);
     EXPECT_EQ(window->zoomFitToScreenShortcut, nullptr);
     EXPECT_EQ(window->zoomActualSizeShortcut, nullptr);
-    EXPECT_TRUE(window->findChildren<QShortcut*>().isEmpty());
+    // Only the RAW controls' own Escape for ending a pick exists, switched
+    // off until a pick runs.
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+        EXPECT_FALSE(shortcut->isEnabled()) << shortcut->key().toString().toStdString();
 }
 
 TEST_F(ShortcutTest, TheShippedFileIsReadable)

@@ -286,10 +286,10 @@ TEST_F(RawImageSideTest, AColourPickLetsOnlyThePreviewHaveTheMouseAndEscapeStill
     ASSERT_EQ(colours.count(), 1);
     EXPECT_EQ(colours.at(0).at(0).value<QColor>(), QColor(0xEF, 0x7F, 0x0F));
 
-    // The group pages relay the end of the pick; here the test does.
-    image->OnPickColor(false);
+    // The picked colour goes through the group controls into the record and
+    // starts one recalculation; once it is done nothing is filtered.
     EXPECT_EQ(image->GetMode(), CRawModuleImage::eMODE_NORMAL);
-    EXPECT_FALSE(module->IsBusy());
+    ASSERT_TRUE(QTest::qWaitFor([module] { return !module->IsBusy() && !CRawModuleLabel::GetCalcThread(); }, 20000));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
 }

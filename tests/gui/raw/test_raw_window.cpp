@@ -7,7 +7,11 @@
 #include "engine/engine_init.h"
 #include "gui/options/dialog_options.h"
 #include "gui/raw/raw_exposure_strip.h"
+#include "gui/raw/raw_group_data.h"
 #include "gui/raw/raw_lower_controls.h"
+#include "gui/raw/raw_module_controls.h"
+#include "gui/raw/raw_module_controls_panel.h"
+#include "gui/raw/raw_module_page.h"
 #include "gui/raw/raw_module_image.h"
 #include "gui/raw/raw_module_pickers.h"
 #include "gui/raw/raw_profile_controls.h"
@@ -351,9 +355,20 @@ TEST_F(RawWindowTest, TheButtonsFollowSelectionChangesAndSaving)
     EXPECT_FALSE(Button("AutoProfile")->isEnabled());
     EXPECT_FALSE(Button("RAWsave")->isEnabled());
 
-    // A slider change, as the group controls write it.
-    module->GetCurrentData().SetValue(23, 0.8f);
-    module->Update(4);
+    // A real slider of the group controls: "EV" moved by the user.
+    module->show();
+    CRawModuleSlider* ev = nullptr;
+    for (CRawModuleSlider* slider : module->GetControlsPanel()->Sliders())
+        if (slider->GetControlId() == 24 && !ev)
+            ev = slider;
+    ASSERT_NE(ev, nullptr);
+    ev->SetValue(3, false);
+    ASSERT_TRUE(WaitIdle(module));
+    // Only EV changed: the other controls showed the record before the move.
+    SRawModuleData expected;
+    expected.CopyValues(module->GetDefaultData());
+    *expected.GetFloat(SRawModuleData::eEXPOSE_EV) = 0.65f;
+    EXPECT_TRUE(module->GetCurrentData().IsEqual(expected));
     EXPECT_FALSE(Button("AutoProfile")->isEnabled());
     EXPECT_TRUE(Button("RAWreset")->isEnabled());
     EXPECT_TRUE(Button("RAWsave")->isEnabled());
@@ -370,6 +385,7 @@ TEST_F(RawWindowTest, TheButtonsFollowSelectionChangesAndSaving)
     SRawModuleData stored;
     stored.Load(ini, module->GetDefaultData());
     EXPECT_TRUE(stored.IsEqual(module->GetCurrentData()));
+    module->hide();
 }
 
 TEST_F(RawWindowTest, ClosingAsksOnlyForChangedProfilesAndWaitsForTheCalculation)
@@ -593,18 +609,18 @@ TEST_F(RawWindowTest, ThePreviewDrawsTheGridOnlyWhileItsGroupIsShown)
 {
     MakeSeries();
     CRawModule* module = MakeModule();
-    CRawWindowTestPage page;
-    auto* box = new HDRCollapsible(module->GetControlsPanel());
-    auto* grid = new CRawModuleGridControl(&page, 8, box);
-    box->addWidget(grid);
-    grid->ResetValues();
+    CRawModuleControls* panel = module->GetControlsPanel();
+    CRawModuleGridControl* grid = module->GetGridControl();
+    ASSERT_NE(grid, nullptr);
+    CRawModuleGroup* box = panel->GetGroup(grid->m_iGroup);
+    box->setExpanded(true);
     CRawModuleImage* image = module->GetImage();
     image->resize(606, 406);
     image->show();
 
     image->grab();
     EXPECT_FALSE(image->IsGridDrawn());
-    grid->OnGridEnable(true);
+    grid->GetGridButton()->click();
     image->grab();
     EXPECT_TRUE(image->IsGridDrawn());
     box->setExpanded(false);
@@ -612,7 +628,8 @@ TEST_F(RawWindowTest, ThePreviewDrawsTheGridOnlyWhileItsGroupIsShown)
     EXPECT_FALSE(image->IsGridDrawn());
 
     // The arc follows the rotate picker's circle button.
-    auto* rotate = new CRawModuleRotatePicker(&page, 8, module->GetControlsPanel());
+    CRawModuleRotatePicker* rotate = module->GetRotatePicker();
+    ASSERT_NE(rotate, nullptr);
     rotate->ResetValues();
     image->RotatePick().Line = QLineF(100, 100, 200, 100);
     QImage canvas(300, 300, QImage::Format_RGB32);
@@ -630,6 +647,87 @@ TEST_F(RawWindowTest, ThePreviewDrawsTheGridOnlyWhileItsGroupIsShown)
         image->DrawAngleArc(painter);
     }
     EXPECT_NE(canvas, blank);
+}
+
+TEST_F(RawWindowTest, APickedColourSetsTheThreeBoxesWithOneUpdate)
+{
+    MakeSeries();
+    CRawModule* module = MakeModule();
+    int pickUpdates = 0;
+    int pickCalls = -1;
+    int stepCalls = -1;
+    // Closing with the changed values asks to save the profile.
+    testsupport::AnswerNextModalWindowOf("QMessageBox", "Nein");
+    ExecuteAnd([&](CRawModule* m) {
+        CRawModuleControls* panel = m->GetControlsPanel();
+        QSignalSpy updates(panel, &CRawModuleControls::SigUpdate);
+        int calls = g_iRawWindowChainCalls;
+        emit m->GetImage()->SigSetColor(QColor(12, 34, 56));
+        pickUpdates = updates.count();
+        EXPECT_EQ(updates.value(0).value(0).toUInt(), 7u);
+        const int rgb[3] = {12, 34, 56};
+        for (int id = 1; id <= 3; ++id) {
+            auto* box = dynamic_cast<CRawModuleSpinBox*>(panel->FindControl(id));
+            ASSERT_NE(box, nullptr) << id;
+            EXPECT_EQ(box->value(), rgb[id - 1]) << id;
+            EXPECT_FLOAT_EQ(*m->GetCurrentData().GetFloat(box->GetDesc().eValue), box->GetValueRel()) << id;
+        }
+        ASSERT_TRUE(WaitIdle(m));
+        pickCalls = g_iRawWindowChainCalls - calls;
+        // What one update step with 7 costs the chain.
+        calls = g_iRawWindowChainCalls;
+        m->Update(7);
+        ASSERT_TRUE(WaitIdle(m));
+        stepCalls = g_iRawWindowChainCalls - calls;
+        m->reject();
+    });
+    EXPECT_EQ(pickUpdates, 1);
+    EXPECT_GT(pickCalls, 0);
+    EXPECT_EQ(pickCalls, stepCalls);
+}
+
+TEST_F(RawWindowTest, TheGridRedrawsOnlyWhenItsGroupFoldsAndKeepsItsSliders)
+{
+    MakeSeries();
+    CRawModule* module = MakeModule();
+    module->show();
+    CRawModuleControls* panel = module->GetControlsPanel();
+    panel->Reset();
+    CRawModuleGridControl* grid = module->GetGridControl();
+    ASSERT_NE(grid, nullptr);
+    CRawModuleGroup* gridBox = panel->GetGroup(grid->m_iGroup);
+    EXPECT_EQ(CRawModuleGroupData::GetGroupName(grid->m_iGroup), "Verzeichnung");
+    const int otherGroup = grid->m_iGroup == 3 ? 4 : 3;
+    gridBox->setExpanded(true);
+    panel->GetGroup(otherGroup)->setExpanded(true);
+
+    grid->GetGridButton()->click();
+    CRawModuleImage* image = module->GetImage();
+    image->grab();
+    ASSERT_TRUE(image->IsGridDrawn());
+
+    QSignalSpy updates(panel, &CRawModuleControls::SigUpdate);
+    panel->GetGroup(otherGroup)->setExpanded(false);
+    EXPECT_EQ(updates.count(), 0);
+    gridBox->setExpanded(false);
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.at(0).at(0).toUInt(), 0u);
+    image->grab();
+    EXPECT_FALSE(image->IsGridDrawn());
+
+    // Off: the sliders are disabled and keep their values through a refresh.
+    gridBox->setExpanded(true);
+    grid->GetSizeSlider()->SetValueRel(0.8f, false);
+    grid->GetGridButton()->click();
+    module->Update(4);
+    EXPECT_FALSE(grid->GetSizeSlider()->Slider()->isEnabled());
+    EXPECT_FLOAT_EQ(grid->GetSizeSlider()->GetValueRel(), 0.8f);
+    grid->GetGridButton()->click();
+    module->Update(4);
+    EXPECT_TRUE(grid->GetSizeSlider()->Slider()->isEnabled());
+    EXPECT_FLOAT_EQ(grid->GetGridSize(), 0.8f);
+    ASSERT_TRUE(WaitIdle(module));
+    module->hide();
 }
 
 TEST_F(RawWindowTest, EscapeDuringAPickKeepsTheWindowOpen)
