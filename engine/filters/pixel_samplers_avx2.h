@@ -101,14 +101,6 @@ MP_AVX2 inline __m256i twoPairs(const uint16_t* source, const int* at, int lane)
     return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
 }
 
-// Stores the lane offsets for the reads to take one at a time from memory:
-// cheaper than extracting them from the register one by one.
-MP_AVX2 inline __attribute__((always_inline)) void storeLanes(int* lanes, __m256i at)
-{
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), at);
-    __asm__("" : "+m"(*reinterpret_cast<int(*)[8]>(lanes)));
-}
-
 // The pairs at the eight lane offsets `lanes` from 16-byte reads.
 MP_AVX2 inline __attribute__((always_inline)) Pair8 transposePairs(const uint16_t* source, const int* lanes)
 {
@@ -132,7 +124,7 @@ MP_AVX2 inline Pair8 pairAt(const uint16_t* source, __m256i at)
                      _mm256_i32gather_epi32(base + 2, at, 2)};
     }
     alignas(32) int lanes[8];
-    storeLanes(lanes, at);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), at);
     return transposePairs(source, lanes);
 }
 
@@ -146,7 +138,7 @@ MP_AVX2 inline __attribute__((always_inline)) void pairsAt(const uint16_t* sourc
         return;
     }
     alignas(32) int lanes[8];
-    storeLanes(lanes, at);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), at);
     top = transposePairs(source, lanes);
     bottom = transposePairs(source + rowStep, lanes);
 }
