@@ -127,7 +127,7 @@ void HDRPostProcessingDockWidget::ReadFilmTypeControls(int* id, float* strength,
 void HDRPostProcessingDockWidget::filmTypIndexChanged()
 {
     handleFilmTypIndexChanged();
-    RefreshFilmTypChange();
+    RefreshAssistantChange();
 }
 
 void HDRPostProcessingDockWidget::handleFilmTypIndexChanged()
@@ -152,14 +152,6 @@ void HDRPostProcessingDockWidget::waitForPresetPreviews()
         presets->waitForPreviewCreation();
 }
 
-void HDRPostProcessingDockWidget::RefreshFilmTypChange()
-{
-    waitForPresetPreviews();
-    ForcePostProcessingUpdate(true, true);
-    if (HDRPresetsDockWidget* presets = m_pHost ? m_pHost->GetPresetsDock() : nullptr)
-        presets->updateAllPreviews(true);
-}
-
 void HDRPostProcessingDockWidget::filmTypResetButtonClicked() { m_pFilmTypComboBox->setCurrentIndex(0); }
 
 void HDRPostProcessingDockWidget::filmTypPreButtonClicked()
@@ -178,12 +170,12 @@ void HDRPostProcessingDockWidget::SetFilmTypPrePost()
 {
     MP_UI_SetFilmTypPrePost(m_pFilmTypPreButton->isChecked() ? 0 : 1);
     if (m_pFilmTypComboBox->currentData(Qt::UserRole).toInt() > 0)
-        RefreshFilmTypChange();
+        RefreshAssistantChange();
 }
 
-void HDRPostProcessingDockWidget::filmTypIntensitySliderChanged() { RefreshFilmTypChange(); }
+void HDRPostProcessingDockWidget::filmTypIntensitySliderChanged() { RefreshAssistantChange(); }
 
-void HDRPostProcessingDockWidget::filmTypGrainingSliderChanged() { RefreshFilmTypChange(); }
+void HDRPostProcessingDockWidget::filmTypGrainingSliderChanged() { RefreshAssistantChange(); }
 
 void HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked()
 {

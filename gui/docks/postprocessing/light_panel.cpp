@@ -94,10 +94,8 @@ void HDRPostProcessingDockWidget::tonemappingEdgeProtectSliderClicked()
 
 void HDRPostProcessingDockWidget::RefreshAssistantChange()
 {
-    HDRPresetsDockWidget* presets = m_pHost ? m_pHost->GetPresetsDock() : nullptr;
-    if (presets)
-        presets->waitForPreviewCreation();
+    waitForPresetPreviews();
     ForcePostProcessingUpdate(true, true);
-    if (presets)
+    if (HDRPresetsDockWidget* presets = m_pHost ? m_pHost->GetPresetsDock() : nullptr)
         presets->updateAllPreviews(true);
 }

@@ -535,7 +535,6 @@ private:
     // before).
     void RenderSelectorVariants(QComboBox* selector, EVariantSelector kind);
     void ApplySelectorEntry(QComboBox* selector, EVariantSelector kind, int index, bool finalStep);
-    void RefreshFilmTypChange();
     void waitForPresetPreviews();
     void optimizeToggleClicked(int control);
     void optimizeSliderChanged(int control);
