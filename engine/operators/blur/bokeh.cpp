@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,29 @@ namespace {
 constexpr int kBlendRow = 6;
 constexpr int kGeometryRow = 7;
 constexpr int kMaskThreshold = 9;
+// Larger windows (presets) take the reference gather rather than pads of
+// thousands of columns.
+constexpr int kBokehFastWindowLimit = 2048;
+
+// The planes of the working copy, row by row: each working row holds one
+// row of `pitch` floats per plane, so the rows a window visits lie together.
+// R, G, B (0..65535) and the emphasis weight E feed every texel; the fast
+// gather adds W = 255 x E and W x R, W x G, W x B, the terms a texel of full
+// mask weight adds, formed once per pixel instead of once per texel.
+enum BokehPlane { kBokehR, kBokehG, kBokehB, kBokehE, kBokehW, kBokehWR, kBokehWG, kBokehWB };
+
+// A run of texels of one window row with one mask value: columns kx0..kx1.
+struct BokehTapRun {
+    int kx0, kx1;
+    float m;
+    bool full;  // m is 255: the W planes hold the terms
+};
+
+// A window row of the fast gather: its runs [runBegin, runEnd).
+struct BokehTapRow {
+    int ky;
+    int runBegin, runEnd;
+};
 
 struct BokehJob : MP_OperatorJob {
     int sw = 1, sh = 1;  // working size
@@ -41,13 +65,22 @@ struct BokehJob : MP_OperatorJob {
     const uint16_t* smallSource = nullptr;
     uint16_t* smallResult = nullptr;
     const uint8_t* mask = nullptr;
-    // Planes of R, G, B (0..65535) and the emphasis weight, one after the
-    // other, so eight neighbouring pixels are one load.
-    const float* plane = nullptr;
-    int64_t planeSize = 0;
+    // The planes (BokehPlane), `planes` of them a row; column 0 of a row
+    // lies `pad` floats into it, the columns beyond the copy hold zeros.
+    float* plane = nullptr;
+    int64_t pitch = 0;
+    int planes = 4;
+    int pad = 0;
     int lumWeights[3] = {0, 0, 0};
     bool gatherGeometry = false;  // the working-size sets are active
-    bool vector = false;          // AVX2 blocks of eight pixels
+    // The fast gather: every small pixel has the window of side fastS,
+    // visited as the runs below (AVX2 blocks of sixteen pixels); 0 when off.
+    int fastS = 0;
+    const BokehTapRow* tapRows = nullptr;
+    int tapRowCount = 0;
+    const BokehTapRun* tapRuns = nullptr;
+
+    const float* planeRow(int y, int k) const { return plane + ((int64_t)y * planes + k) * pitch + pad; }
 };
 
 void bokehBlurTableWorker(TaskFuncParams task)
@@ -71,17 +104,35 @@ void bokehLightTablesWorker(TaskFuncParams task)
 void bokehPlaneWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
-    for (int64_t i = (int64_t)task.rowBegin * job.sw; i < (int64_t)task.rowEnd * job.sw; ++i) {
-        const uint16_t* c = job.smallSource + i * 3;
-        float* out = const_cast<float*>(job.plane) + i;
-        const int64_t n = job.planeSize;
-        // Weights from a preset may sum above 1: the index stays in the table.
-        const int64_t l = ((int64_t)c[0] * job.lumWeights[0] + (int64_t)c[1] * job.lumWeights[1] +
-                           (int64_t)c[2] * job.lumWeights[2]) >> 14;
-        out[0] = (float)c[0];
-        out[n] = (float)c[1];
-        out[2 * n] = (float)c[2];
-        out[3 * n] = BOKEH_EMPHASIS_LUT[std::clamp<int64_t>(l, 0, 65535)];
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        float* rows = const_cast<float*>(job.planeRow(y, 0)) - job.pad;
+        // The pads read as texels of no weight and no colour.
+        for (int k = 0; k < job.planes; ++k) {
+            float* row = rows + k * job.pitch;
+            std::fill(row, row + job.pad, 0.0f);
+            std::fill(row + job.pad + job.sw, row + job.pitch, 0.0f);
+        }
+        float* out = rows + job.pad;
+        const int64_t n = job.pitch;
+        for (int x = 0; x < job.sw; ++x) {
+            const uint16_t* c = job.smallSource + ((int64_t)y * job.sw + x) * 3;
+            // Weights from a preset may sum above 1: the index stays in the table.
+            const int64_t l = ((int64_t)c[0] * job.lumWeights[0] + (int64_t)c[1] * job.lumWeights[1] +
+                               (int64_t)c[2] * job.lumWeights[2]) >> 14;
+            const float e = BOKEH_EMPHASIS_LUT[std::clamp<int64_t>(l, 0, 65535)];
+            out[x] = (float)c[0];
+            out[n + x] = (float)c[1];
+            out[2 * n + x] = (float)c[2];
+            out[3 * n + x] = e;
+            if (job.planes > kBokehW) {
+                // The products a full texel forms, in its order.
+                const float w = 255.0f * e;
+                out[4 * n + x] = w;
+                out[5 * n + x] = w * (float)c[0];
+                out[6 * n + x] = w * (float)c[1];
+                out[7 * n + x] = w * (float)c[2];
+            }
+        }
     }
 }
 
@@ -92,44 +143,60 @@ struct BokehWindowRow {
     int kx0, kx1;
 };
 
+// Row ky of the window of side S, texture stepping `step`: false when the
+// row visits no texel.
+inline bool windowRow(const BokehJob& job, int S, int step, int ky, BokehWindowRow* out)
+{
+    const int tw = job.tw, th = job.th;
+    const float rowScale = (float)th * (1.0f / (float)S);
+    const uint8_t* firstExtent = job.mask + (int64_t)th * tw;
+    const uint8_t* lastExtent = firstExtent + tw;
+    const int tr = std::min((int)((float)ky * rowScale), th - 1);
+    const int first = firstExtent[tr];
+    if (first >= tw)
+        return false;
+    const int last = lastExtent[tr];
+    // Window columns whose texture column (kx x step) >> 16 lies in first..last.
+    out->mask = job.mask + (int64_t)tr * tw;
+    out->kx0 = (int)((((int64_t)first << 16) + step - 1) / step);
+    out->kx1 = std::min(S - 1, (int)(((((int64_t)last + 1) << 16) - 1) / step));
+    return true;
+}
+
+inline int windowStep(const BokehJob& job, int S)
+{
+    const float q = (float)job.tw / (float)S;
+    // Windows beyond 65,536 texels a texel (presets) still step forward.
+    return std::max(1, (int)(q * 65536.0f));
+}
+
 // The rows of the window of side S whose top is `top`, clipped to the
 // working copy; row(ky, BokehWindowRow) is called for each visited one.
 template <class Row>
 inline void forEachWindowRow(const BokehJob& job, int top, int S, Row&& row)
 {
-    const int tw = job.tw, th = job.th;
-    const float q = (float)tw / (float)S;
-    // Windows beyond 65,536 texels a texel (presets) still step forward.
-    const int step = std::max(1, (int)(q * 65536.0f));
-    const float rowScale = (float)th * (1.0f / (float)S);
-    const uint8_t* firstExtent = job.mask + (int64_t)th * tw;
-    const uint8_t* lastExtent = firstExtent + tw;
+    const int step = windowStep(job, S);
     const int ky0 = std::max(0, -top), ky1 = std::min(S, job.sh - top);
     for (int ky = ky0; ky < ky1; ++ky) {
-        const int tr = std::min((int)((float)ky * rowScale), th - 1);
-        const int first = firstExtent[tr];
-        if (first >= tw)
-            continue;
-        const int last = lastExtent[tr];
-        // Window columns whose texture column (kx x step) >> 16 lies in first..last.
-        const int kx0 = (int)((((int64_t)first << 16) + step - 1) / step);
-        const int kx1 = std::min(S - 1, (int)(((((int64_t)last + 1) << 16) - 1) / step));
-        row(ky, BokehWindowRow{job.mask + (int64_t)tr * tw, kx0, kx1}, step);
+        BokehWindowRow w;
+        if (windowRow(job, S, step, ky, &w))
+            row(ky, w, step);
     }
 }
 
 // The shaped, weighted mean of the window of side S around small pixel
-// (x, y): sums[0..2] and the total weight.
+// (x, y): sums[0..2] and the total weight. This is the reference the fast
+// gather keeps to the bit.
 void gatherWindow(const BokehJob& job, int x, int y, int S, float sums[3], float* total)
 {
     const int half = S / 2;
     const int top = y - half, left = x - half;
-    const int64_t n = job.planeSize;
+    const int64_t n = job.pitch;
     float r = 0.0f, g = 0.0f, b = 0.0f, t = 0.0f;
     forEachWindowRow(job, top, S, [&](int ky, const BokehWindowRow& w, int step) {
         const int kx0 = std::max(w.kx0, -left);
         const int kx1 = std::min(w.kx1, job.sw - 1 - left);
-        const float* p = job.plane + (int64_t)(top + ky) * job.sw + left;
+        const float* p = job.planeRow(top + ky, 0) + left;
         int64_t fixed = (int64_t)kx0 * step;
         for (int kx = kx0; kx <= kx1; ++kx, fixed += step) {
             const float weight = (float)w.mask[fixed >> 16] * p[3 * n + kx];
@@ -145,35 +212,84 @@ void gatherWindow(const BokehJob& job, int x, int y, int S, float sums[3], float
     *total = t;
 }
 
-// The same for the sixteen pixels x0 .. x0 + 15 of row y, whose windows lie
-// inside the copy's columns: lane j does pixel x0 + j's operations in the
-// same order, so each lane gives the scalar bits. Two groups of eight run
-// side by side so that the additions do not wait on each other.
-MP_AVX2 void gatherWindow16(const BokehJob& job, int x0, int y, int S, float sums[3][16], float total[16])
+// The runs of the window of side S, built once per run. A texel of mask 0
+// adds +0 to sums that are never -0, so it is left out when every emphasis
+// weight is finite (0 x inf would add NaN).
+void buildWindowTaps(const BokehJob& job, int S, bool skipZero, std::vector<BokehTapRow>* rows,
+                     std::vector<BokehTapRun>* runs)
 {
+    const int step = windowStep(job, S);
+    for (int ky = 0; ky < S; ++ky) {
+        BokehWindowRow w;
+        if (!windowRow(job, S, step, ky, &w))
+            continue;
+        BokehTapRow row{ky, (int)runs->size(), 0};
+        for (int kx = w.kx0; kx <= w.kx1;) {
+            const uint8_t m = w.mask[((int64_t)kx * step) >> 16];
+            int end = kx;
+            while (end + 1 <= w.kx1 && w.mask[((int64_t)(end + 1) * step) >> 16] == m)
+                ++end;
+            if (m != 0 || !skipZero)
+                runs->push_back(BokehTapRun{kx, end, (float)m, m == 255});
+            kx = end + 1;
+        }
+        row.runEnd = (int)runs->size();
+        rows->push_back(row);
+    }
+}
+
+// The gather of the sixteen pixels x0 .. x0 + 15 of row y through the runs:
+// lane j adds pixel x0 + j's terms in the reference's order. Columns beyond
+// the copy add +0, which leaves a sum as it is. Two groups of eight run side
+// by side so that the additions do not wait on each other.
+MP_AVX2 void gatherTaps16(const BokehJob& job, int x0, int y, float sums[3][16], float total[16])
+{
+    const int S = job.fastS;
     const int half = S / 2;
     const int top = y - half, left = x0 - half;
-    const int64_t n = job.planeSize;
+    const int ky0 = std::max(0, -top), ky1 = std::min(S, job.sh - top);
+    const int64_t n = job.pitch;
     __m256 r0 = _mm256_setzero_ps(), g0 = r0, b0 = r0, t0 = r0;
     __m256 r1 = r0, g1 = r0, b1 = r0, t1 = r0;
-    forEachWindowRow(job, top, S, [&](int ky, const BokehWindowRow& w, int step) MP_AVX2 {
-        const float* p = job.plane + (int64_t)(top + ky) * job.sw + left;
-        int64_t fixed = (int64_t)w.kx0 * step;
-        for (int kx = w.kx0; kx <= w.kx1; ++kx, fixed += step) {
-            const __m256 m = _mm256_set1_ps((float)w.mask[fixed >> 16]);
-            const float* q = p + kx;
-            const __m256 w0 = _mm256_mul_ps(m, _mm256_loadu_ps(q + 3 * n));
-            const __m256 w1 = _mm256_mul_ps(m, _mm256_loadu_ps(q + 3 * n + 8));
-            t0 = _mm256_add_ps(t0, w0);
-            t1 = _mm256_add_ps(t1, w1);
-            r0 = _mm256_add_ps(r0, _mm256_mul_ps(w0, _mm256_loadu_ps(q)));
-            r1 = _mm256_add_ps(r1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 8)));
-            g0 = _mm256_add_ps(g0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + n)));
-            g1 = _mm256_add_ps(g1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + n + 8)));
-            b0 = _mm256_add_ps(b0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + 2 * n)));
-            b1 = _mm256_add_ps(b1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 2 * n + 8)));
+    for (int k = 0; k < job.tapRowCount; ++k) {
+        const BokehTapRow& row = job.tapRows[k];
+        if (row.ky < ky0)
+            continue;
+        if (row.ky >= ky1)
+            break;
+        const float* p = job.planeRow(top + row.ky, 0) + left;
+        for (int j = row.runBegin; j < row.runEnd; ++j) {
+            const BokehTapRun& run = job.tapRuns[j];
+            const float* q = p + run.kx0;
+            const float* end = p + run.kx1;
+            if (run.full) {
+                for (; q <= end; ++q) {
+                    t0 = _mm256_add_ps(t0, _mm256_loadu_ps(q + kBokehW * n));
+                    t1 = _mm256_add_ps(t1, _mm256_loadu_ps(q + kBokehW * n + 8));
+                    r0 = _mm256_add_ps(r0, _mm256_loadu_ps(q + kBokehWR * n));
+                    r1 = _mm256_add_ps(r1, _mm256_loadu_ps(q + kBokehWR * n + 8));
+                    g0 = _mm256_add_ps(g0, _mm256_loadu_ps(q + kBokehWG * n));
+                    g1 = _mm256_add_ps(g1, _mm256_loadu_ps(q + kBokehWG * n + 8));
+                    b0 = _mm256_add_ps(b0, _mm256_loadu_ps(q + kBokehWB * n));
+                    b1 = _mm256_add_ps(b1, _mm256_loadu_ps(q + kBokehWB * n + 8));
+                }
+                continue;
+            }
+            const __m256 m = _mm256_set1_ps(run.m);
+            for (; q <= end; ++q) {
+                const __m256 w0 = _mm256_mul_ps(m, _mm256_loadu_ps(q + kBokehE * n));
+                const __m256 w1 = _mm256_mul_ps(m, _mm256_loadu_ps(q + kBokehE * n + 8));
+                t0 = _mm256_add_ps(t0, w0);
+                t1 = _mm256_add_ps(t1, w1);
+                r0 = _mm256_add_ps(r0, _mm256_mul_ps(w0, _mm256_loadu_ps(q)));
+                r1 = _mm256_add_ps(r1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 8)));
+                g0 = _mm256_add_ps(g0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + n)));
+                g1 = _mm256_add_ps(g1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + n + 8)));
+                b0 = _mm256_add_ps(b0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + 2 * n)));
+                b1 = _mm256_add_ps(b1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 2 * n + 8)));
+            }
         }
-    });
+    }
     _mm256_storeu_ps(sums[0], r0);
     _mm256_storeu_ps(sums[0] + 8, r1);
     _mm256_storeu_ps(sums[1], g0);
@@ -187,11 +303,21 @@ MP_AVX2 void gatherWindow16(const BokehJob& job, int x0, int y, int S, float sum
 // Columns are handed out in blocks of sixteen, block n + k x N to task n.
 constexpr int kColumnBlock = 16;
 
-// Whether the windows of side S of the block's pixels all lie inside the columns.
-bool blockInside(const BokehJob& job, int x0, int S)
+// The fast gather of the task's column blocks over rows [rowBegin, rowEnd):
+// a block walks down the rows, so the window rows it reads stay in the cache.
+// store(i, c, sums, total) stores small pixel i.
+template <class Store>
+void gatherFastBlocks(const BokehJob& job, const TaskFuncParams& task, Store&& store)
 {
-    const int half = S / 2;
-    return job.vector && x0 + kColumnBlock <= job.sw && x0 - half >= 0 && x0 + kColumnBlock - 1 - half + S <= job.sw;
+    for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock)
+        for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+            float sums[3][kColumnBlock], total[kColumnBlock];
+            gatherTaps16(job, x0, y, sums, total);
+            for (int j = 0; j < std::min(kColumnBlock, job.sw - x0); ++j) {
+                const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
+                store(((int64_t)y * job.sw + x0 + j) * 3, lane, total[j]);
+            }
+        }
 }
 
 // Stores the gathered mean of a small pixel (its source colour c when no
@@ -211,20 +337,15 @@ void storeGathered(const BokehJob& job, int64_t i, float3 c, float gw, const flo
 void bokehGatherMaskedWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
-    // Without geometry every pixel has the full window.
-    const int fullS = MP_TruncToInt((float)job.tw * 1.0f * 1.0f * job.bs) & ~1;
+    if (job.fastS > 0) {
+        // Without geometry every pixel has the full window.
+        gatherFastBlocks(job, task, [&](int64_t i, const float sums[3], float total) {
+            storeGathered(job, i, MP_PixelToFloat(job.smallSource + i), 1.0f, sums, total);
+        });
+        return;
+    }
     for (int y = task.rowBegin; y < task.rowEnd; ++y)
-        for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock) {
-            if (!job.gatherGeometry && fullS >= 2 && blockInside(job, x0, fullS)) {
-                float sums[3][kColumnBlock], total[kColumnBlock];
-                gatherWindow16(job, x0, y, fullS, sums, total);
-                for (int j = 0; j < kColumnBlock; ++j) {
-                    const int64_t i = ((int64_t)y * job.sw + x0 + j) * 3;
-                    const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
-                    storeGathered(job, i, MP_PixelToFloat(job.smallSource + i), 1.0f, lane, total[j]);
-                }
-                continue;
-            }
+        for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock)
             for (int x = x0; x < std::min(x0 + kColumnBlock, job.sw); ++x) {
                 const int64_t i = ((int64_t)y * job.sw + x) * 3;
                 const float3 c = MP_PixelToFloat(job.smallSource + i);
@@ -240,7 +361,6 @@ void bokehGatherMaskedWorker(TaskFuncParams task)
                 gatherWindow(job, x, y, S, sums, &total);
                 storeGathered(job, i, c, gw, sums, total);
             }
-        }
 }
 
 // The plain gather's store: the integer mean, or the small pixel itself.
@@ -259,26 +379,21 @@ void storePlainGathered(const BokehJob& job, int64_t i, const float sums[3], flo
 void bokehGatherWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
+    if (job.fastS > 0) {
+        gatherFastBlocks(job, task,
+                         [&](int64_t i, const float sums[3], float total) { storePlainGathered(job, i, sums, total); });
+        return;
+    }
     const int S = MP_TruncToInt((float)job.tw * job.bs);
     for (int y = task.rowBegin; y < task.rowEnd; ++y)
-        for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock) {
-            if (S >= 1 && blockInside(job, x0, S)) {
-                float sums[3][kColumnBlock], total[kColumnBlock];
-                gatherWindow16(job, x0, y, S, sums, total);
-                for (int j = 0; j < kColumnBlock; ++j) {
-                    const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
-                    storePlainGathered(job, ((int64_t)y * job.sw + x0 + j) * 3, lane, total[j]);
-                }
-                continue;
-            }
-            for (int x = x0; x < std::min(x0 + kColumnBlock, job.sw); ++x) {
+        for (int x = task.taskIndex * kColumnBlock; x < job.sw; x += task.taskCount * kColumnBlock)
+            for (int k = x; k < std::min(x + kColumnBlock, job.sw); ++k) {
                 float sums[3] = {0.0f, 0.0f, 0.0f}, total = 0.0f;
                 // A window of no pixels keeps the small pixel.
                 if (S >= 1)
-                    gatherWindow(job, x, y, S, sums, &total);
-                storePlainGathered(job, ((int64_t)y * job.sw + x) * 3, sums, total);
+                    gatherWindow(job, k, y, S, sums, &total);
+                storePlainGathered(job, ((int64_t)y * job.sw + k) * 3, sums, total);
             }
-        }
 }
 
 // The bokeh colour of full-size pixel (x, y): the small result sampled
@@ -427,10 +542,9 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
 
     MP_OperatorPlane rotated(MP_ImageBytes(tw, th, 6));
     MP_OperatorPlane mask(MP_ImageBytes(tw, th + 2, 1));
-    float* plane = (float*)MP_GetBuffer(MP_ImageBytes(sw, sh, 16));
     MP_OperatorPlane smallSource(MP_ImageBytes(sw, sh, 6));
     MP_OperatorPlane smallResult(MP_ImageBytes(sw, sh, 6));
-    if (!rotated || !mask || !plane || !smallSource || !smallResult)
+    if (!rotated || !mask || !smallSource || !smallResult)
         return MP_OUTOFMEMORY;
     // An unrotated buffer would make undefined memory the shape.
     if (MP_MT_PolarWarp(tw, th, (const uint16_t*)MP_GetTextureData(slot), rotated.as<uint16_t>(),
@@ -457,9 +571,6 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
     job.smallSource = smallSource.as<uint16_t>();
     job.smallResult = smallResult.as<uint16_t>();
     job.mask = mask.as<uint8_t>();
-    job.plane = plane;
-    job.planeSize = (int64_t)sw * sh;
-    job.vector = MP_OperatorVectorPath();
     job.lumWeights[0] = MP_TruncToInt(params->lumr * 16384.0f);
     job.lumWeights[1] = MP_TruncToInt(params->lumg * 16384.0f);
     job.lumWeights[2] = MP_TruncToInt(params->lumb * 16384.0f);
@@ -475,6 +586,38 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
     job.gatherGeometry = params->geometry_needed != 0;
     MP_ReadMaskedTail(&job.tail, params, kBlendRow);
     const bool maskedGather = !light || MP_NeedsMaskedWorker(job.tail);
+
+    // Every small pixel has the same window unless geometry shrinks it; then
+    // the fast gather visits its runs, on planes padded by a window.
+    const int S = MP_TruncToInt((float)tw * job.bs) & (maskedGather ? ~1 : ~0);
+    const bool fast = MP_OperatorVectorPath() && !(maskedGather && job.gatherGeometry) && S >= 1 &&
+                      S <= kBokehFastWindowLimit;
+    std::vector<BokehTapRow> tapRows;
+    std::vector<BokehTapRun> tapRuns;
+    int64_t pitch = sw;
+    if (fast) {
+        job.planes = 8;
+        job.pad = (S / 2 + 15) & ~15;
+        // Rows of an odd number of cache lines spread over the cache sets.
+        pitch = ((int64_t)job.pad + sw + S - S / 2 + 16 + 15) & ~(int64_t)15;
+        if ((pitch / 16) % 2 == 0)
+            pitch += 16;
+    }
+    job.pitch = pitch;
+    job.plane = (float*)MP_GetBuffer((uint64_t)sh * job.planes * pitch * sizeof(float));
+    if (!job.plane) {
+        std::memcpy(params->p[kGeometryRow], savedSets, sizeof savedSets);
+        return MP_OUTOFMEMORY;
+    }
+    if (fast) {
+        const bool finite = std::all_of(BOKEH_EMPHASIS_LUT, BOKEH_EMPHASIS_LUT + 65536,
+                                        [](float e) { return std::isfinite(e); });
+        buildWindowTaps(job, S, finite, &tapRows, &tapRuns);
+        job.fastS = S;
+        job.tapRows = tapRows.data();
+        job.tapRowCount = (int)tapRows.size();
+        job.tapRuns = tapRuns.data();
+    }
     MP_RunRowPass(bokehPlaneWorker, &job, params, sh);
     runInterleavedPasses(maskedGather ? bokehGatherMaskedWorker : bokehGatherWorker, &job, params, sh);
 
