@@ -65,6 +65,8 @@ struct BokehJob : MP_OperatorJob {
     const uint16_t* smallSource = nullptr;
     uint16_t* smallResult = nullptr;
     const uint8_t* mask = nullptr;
+    // Column halves of the finishing sample cells, one a full-size column.
+    const mp_sampler_detail::Cell* columnCells = nullptr;
     // The planes (BokehPlane), `planes` of them a row; column 0 of a row
     // lies `pad` floats into it, the columns beyond the copy hold zeros.
     float* plane = nullptr;
@@ -76,6 +78,7 @@ struct BokehJob : MP_OperatorJob {
     // The fast gather: every small pixel has the window of side fastS,
     // visited as the runs below (AVX2 blocks of sixteen pixels); 0 when off.
     int fastS = 0;
+    bool wide = false;  // AVX-512 blocks of 32 pixels
     const BokehTapRow* tapRows = nullptr;
     int tapRowCount = 0;
     const BokehTapRun* tapRuns = nullptr;
@@ -300,24 +303,97 @@ MP_AVX2 void gatherTaps16(const BokehJob& job, int x0, int y, float sums[3][16],
     _mm256_storeu_ps(total + 8, t1);
 }
 
+// The same for the 32 pixels x0 .. x0 + 31 in AVX-512 registers, two groups
+// of sixteen.
+#define BOKEH_AVX512 __attribute__((target("avx512f")))
+BOKEH_AVX512 void gatherTaps32(const BokehJob& job, int x0, int y, float sums[3][32], float total[32])
+{
+    const int S = job.fastS;
+    const int half = S / 2;
+    const int top = y - half, left = x0 - half;
+    const int ky0 = std::max(0, -top), ky1 = std::min(S, job.sh - top);
+    const int64_t n = job.pitch;
+    __m512 r0 = _mm512_setzero_ps(), g0 = r0, b0 = r0, t0 = r0;
+    __m512 r1 = r0, g1 = r0, b1 = r0, t1 = r0;
+    for (int k = 0; k < job.tapRowCount; ++k) {
+        const BokehTapRow& row = job.tapRows[k];
+        if (row.ky < ky0)
+            continue;
+        if (row.ky >= ky1)
+            break;
+        const float* p = job.planeRow(top + row.ky, 0) + left;
+        for (int j = row.runBegin; j < row.runEnd; ++j) {
+            const BokehTapRun& run = job.tapRuns[j];
+            const float* q = p + run.kx0;
+            const float* end = p + run.kx1;
+            if (run.full) {
+                for (; q <= end; ++q) {
+                    t0 = _mm512_add_ps(t0, _mm512_loadu_ps(q + kBokehW * n));
+                    t1 = _mm512_add_ps(t1, _mm512_loadu_ps(q + kBokehW * n + 16));
+                    r0 = _mm512_add_ps(r0, _mm512_loadu_ps(q + kBokehWR * n));
+                    r1 = _mm512_add_ps(r1, _mm512_loadu_ps(q + kBokehWR * n + 16));
+                    g0 = _mm512_add_ps(g0, _mm512_loadu_ps(q + kBokehWG * n));
+                    g1 = _mm512_add_ps(g1, _mm512_loadu_ps(q + kBokehWG * n + 16));
+                    b0 = _mm512_add_ps(b0, _mm512_loadu_ps(q + kBokehWB * n));
+                    b1 = _mm512_add_ps(b1, _mm512_loadu_ps(q + kBokehWB * n + 16));
+                }
+                continue;
+            }
+            const __m512 m = _mm512_set1_ps(run.m);
+            for (; q <= end; ++q) {
+                const __m512 w0 = _mm512_mul_ps(m, _mm512_loadu_ps(q + kBokehE * n));
+                const __m512 w1 = _mm512_mul_ps(m, _mm512_loadu_ps(q + kBokehE * n + 16));
+                t0 = _mm512_add_ps(t0, w0);
+                t1 = _mm512_add_ps(t1, w1);
+                r0 = _mm512_add_ps(r0, _mm512_mul_ps(w0, _mm512_loadu_ps(q)));
+                r1 = _mm512_add_ps(r1, _mm512_mul_ps(w1, _mm512_loadu_ps(q + 16)));
+                g0 = _mm512_add_ps(g0, _mm512_mul_ps(w0, _mm512_loadu_ps(q + n)));
+                g1 = _mm512_add_ps(g1, _mm512_mul_ps(w1, _mm512_loadu_ps(q + n + 16)));
+                b0 = _mm512_add_ps(b0, _mm512_mul_ps(w0, _mm512_loadu_ps(q + 2 * n)));
+                b1 = _mm512_add_ps(b1, _mm512_mul_ps(w1, _mm512_loadu_ps(q + 2 * n + 16)));
+            }
+        }
+    }
+    _mm512_storeu_ps(sums[0], r0);
+    _mm512_storeu_ps(sums[0] + 16, r1);
+    _mm512_storeu_ps(sums[1], g0);
+    _mm512_storeu_ps(sums[1] + 16, g1);
+    _mm512_storeu_ps(sums[2], b0);
+    _mm512_storeu_ps(sums[2] + 16, b1);
+    _mm512_storeu_ps(total, t0);
+    _mm512_storeu_ps(total + 16, t1);
+}
+
 // Columns are handed out in blocks of sixteen, block n + k x N to task n.
 constexpr int kColumnBlock = 16;
+// The AVX-512 gather's blocks.
+constexpr int kWideColumnBlock = 32;
 
-// The fast gather of the task's column blocks over rows [rowBegin, rowEnd):
-// a block walks down the rows, so the window rows it reads stay in the cache.
-// store(i, c, sums, total) stores small pixel i.
+bool g_bokehWideGather = true;
+const bool g_bokehHasAvx512 = __builtin_cpu_supports("avx512f") != 0;
+
+// The fast gather of the task's column blocks of `Block` pixels over rows
+// [rowBegin, rowEnd): a block walks down the rows, so the window rows it
+// reads stay in the cache. store(first, count, sums, total) stores the
+// block's small pixels first .. first + count - 1 (count is Block inside).
+template <int Block, class Gather, class Store>
+void gatherBlocks(const BokehJob& job, const TaskFuncParams& task, Gather&& gather, Store&& store)
+{
+    for (int x0 = task.taskIndex * Block; x0 < job.sw; x0 += task.taskCount * Block)
+        for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+            float sums[3][Block], total[Block];
+            gather(job, x0, y, sums, total);
+            store((int64_t)y * job.sw + x0, std::min(Block, job.sw - x0), sums, total);
+        }
+}
+
 template <class Store>
 void gatherFastBlocks(const BokehJob& job, const TaskFuncParams& task, Store&& store)
 {
-    for (int x0 = task.taskIndex * kColumnBlock; x0 < job.sw; x0 += task.taskCount * kColumnBlock)
-        for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-            float sums[3][kColumnBlock], total[kColumnBlock];
-            gatherTaps16(job, x0, y, sums, total);
-            for (int j = 0; j < std::min(kColumnBlock, job.sw - x0); ++j) {
-                const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
-                store(((int64_t)y * job.sw + x0 + j) * 3, lane, total[j]);
-            }
-        }
+    if (job.wide)
+        gatherBlocks<kWideColumnBlock>(job, task, gatherTaps32, store);
+    else
+        gatherBlocks<kColumnBlock>(job, task, gatherTaps16, store);
 }
 
 // Stores the gathered mean of a small pixel (its source colour c when no
@@ -334,13 +410,37 @@ void storeGathered(const BokehJob& job, int64_t i, float3 c, float gw, const flo
     MP_StoreFloatPixel(job.smallResult + i, result);
 }
 
+// storeGathered at geometry weight 1 for the eight small pixels from
+// `first` on: the same operations lane by lane.
+MP_AVX2 void storeGathered8(const BokehJob& job, int64_t first, const float* r, const float* g, const float* b,
+                            const float* total)
+{
+    const mp_avx2::Channels8 c = mp_avx2::loadPixels8(job.smallSource + first * 3);
+    const __m256 t = _mm256_loadu_ps(total);
+    const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
+    const __m256 any = _mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_GT_OQ);
+    const __m256 mr = _mm256_div_ps(_mm256_mul_ps(_mm256_loadu_ps(r), unit), t);
+    const __m256 mg = _mm256_div_ps(_mm256_mul_ps(_mm256_loadu_ps(g), unit), t);
+    const __m256 mb = _mm256_div_ps(_mm256_mul_ps(_mm256_loadu_ps(b), unit), t);
+    mp_avx2::storeFloatPixels8(job.smallResult + first * 3, _mm256_blendv_ps(mp_avx2::channelToFloat(c.r), mr, any),
+                               _mm256_blendv_ps(mp_avx2::channelToFloat(c.g), mg, any),
+                               _mm256_blendv_ps(mp_avx2::channelToFloat(c.b), mb, any));
+}
+
 void bokehGatherMaskedWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
     if (job.fastS > 0) {
         // Without geometry every pixel has the full window.
-        gatherFastBlocks(job, task, [&](int64_t i, const float sums[3], float total) {
-            storeGathered(job, i, MP_PixelToFloat(job.smallSource + i), 1.0f, sums, total);
+        gatherFastBlocks(job, task, [&](int64_t first, int count, const auto& sums, const float* total) {
+            int j = 0;
+            for (; j + 8 <= count; j += 8)
+                storeGathered8(job, first + j, sums[0] + j, sums[1] + j, sums[2] + j, total + j);
+            for (; j < count; ++j) {
+                const int64_t i = (first + j) * 3;
+                const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
+                storeGathered(job, i, MP_PixelToFloat(job.smallSource + i), 1.0f, lane, total[j]);
+            }
         });
         return;
     }
@@ -380,8 +480,12 @@ void bokehGatherWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
     if (job.fastS > 0) {
-        gatherFastBlocks(job, task,
-                         [&](int64_t i, const float sums[3], float total) { storePlainGathered(job, i, sums, total); });
+        gatherFastBlocks(job, task, [&](int64_t first, int count, const auto& sums, const float* total) {
+            for (int j = 0; j < count; ++j) {
+                const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
+                storePlainGathered(job, (first + j) * 3, lane, total[j]);
+            }
+        });
         return;
     }
     const int S = MP_TruncToInt((float)job.tw * job.bs);
@@ -396,13 +500,23 @@ void bokehGatherWorker(TaskFuncParams task)
             }
 }
 
-// The bokeh colour of full-size pixel (x, y): the small result sampled
-// back, its saturation set by d.
-float3 bokehColour(const BokehJob& job, int x, int y)
+// The sample cell of full-size row y in the small result: its rows and
+// vertical weight (the columns are those of column 0).
+mp_sampler_detail::Cell bokehRowCell(const BokehJob& job, int y)
 {
-    const float3 b = MP_getPixelBilinear((float)x * ((float)job.sw / (float)job.width),
-                                         (float)y * (float)job.sh / (float)job.height, job.sw, job.sh,
-                                         job.smallResult);
+    return mp_sampler_detail::clampCell(0.0f, (float)y * (float)job.sh / (float)job.height, job.sw, job.sh);
+}
+
+// The bokeh colour of full-size pixel (x, y), y's cell `row`: the small
+// result sampled back, its saturation set by d. The sample is the bilinear
+// one; its column halves come from the table built once per run.
+float3 bokehColour(const BokehJob& job, int x, const mp_sampler_detail::Cell& row)
+{
+    using namespace mp_sampler_detail;
+    const Cell& column = job.columnCells[x];
+    const Cell k{column.x0, column.x1, row.y0, row.y1, column.wx, row.wy};
+    const float3 b{toFloat(blend16(job.smallResult, k, 0)), toFloat(blend16(job.smallResult, k, 1)),
+                   toFloat(blend16(job.smallResult, k, 2))};
     const float grey = (b.x + b.y + b.z) * 0.3333f * job.d;
     return float3{(1.0f - job.d) * b.x + grey, (1.0f - job.d) * b.y + grey, (1.0f - job.d) * b.z + grey};
 }
@@ -442,21 +556,24 @@ void finishRow(const BokehJob& job, const TaskFuncParams& task, int y, Effect&& 
 void bokehBlurFinishWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
-    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const mp_sampler_detail::Cell row = bokehRowCell(job, y);
         finishRow(job, task, y, [&](int x, float3 c, float gw) {
-            const float3 b = bokehColour(job, x, y);
+            const float3 b = bokehColour(job, x, row);
             // The weight enters here and again in the blend.
             return float3{b.x * gw + (1.0f - gw) * c.x, b.y * gw + (1.0f - gw) * c.y, b.z * gw + (1.0f - gw) * c.z};
         });
+    }
 }
 
 void bokehLightFinishMaskedWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
     const float L = job.light;
-    for (int y = task.rowBegin; y < task.rowEnd; ++y)
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const mp_sampler_detail::Cell row = bokehRowCell(job, y);
         finishRow(job, task, y, [&](int x, float3 c, float gw) {
-            const float3 b = bokehColour(job, x, y);
+            const float3 b = bokehColour(job, x, row);
             float out[3];
             const float cs[3] = {c.x, c.y, c.z}, bs[3] = {b.x, b.y, b.z};
             for (int k = 0; k < 3; ++k) {
@@ -467,6 +584,7 @@ void bokehLightFinishMaskedWorker(TaskFuncParams task)
             }
             return float3{out[0], out[1], out[2]};
         });
+    }
 }
 
 void bokehLightFinishWorker(TaskFuncParams task)
@@ -474,11 +592,12 @@ void bokehLightFinishWorker(TaskFuncParams task)
     const BokehJob& job = MP_JobOf<BokehJob>(task);
     const float L = job.light;
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const mp_sampler_detail::Cell row = bokehRowCell(job, y);
         const int64_t rowOffset = (int64_t)y * job.width * 3;
         for (int x = task.taskIndex; x < job.width; x += task.taskCount) {
             const uint16_t* s = job.source + rowOffset + (int64_t)x * 3;
             uint16_t* d = job.destination + rowOffset + (int64_t)x * 3;
-            const float3 b = bokehColour(job, x, y);
+            const float3 b = bokehColour(job, x, row);
             const float bs[3] = {b.x, b.y, b.z};
             uint16_t out[3];
             for (int k = 0; k < 3; ++k)
@@ -599,7 +718,9 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
         job.planes = 8;
         job.pad = (S / 2 + 15) & ~15;
         // Rows of an odd number of cache lines spread over the cache sets.
-        pitch = ((int64_t)job.pad + sw + S - S / 2 + 16 + 15) & ~(int64_t)15;
+        job.wide = g_bokehWideGather && g_bokehHasAvx512;
+        const int block = job.wide ? kWideColumnBlock : kColumnBlock;
+        pitch = ((int64_t)job.pad + sw + S - S / 2 + block + 15) & ~(int64_t)15;
         if ((pitch / 16) % 2 == 0)
             pitch += 16;
     }
@@ -624,6 +745,10 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
     std::memcpy(params->p[kGeometryRow], savedSets, sizeof savedSets);
     if (MP_PrepareMaskedTail(&job.tail, params, width, height, kBlendRow) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    std::vector<mp_sampler_detail::Cell> columnCells((size_t)width);
+    for (int x = 0; x < width; ++x)
+        columnCells[(size_t)x] = mp_sampler_detail::clampCell((float)x * ((float)sw / (float)width), 0.0f, sw, sh);
+    job.columnCells = columnCells.data();
     TaskFunc finish = bokehBlurFinishWorker;
     if (light)
         finish = MP_NeedsMaskedWorker(job.tail) ? bokehLightFinishMaskedWorker : bokehLightFinishWorker;
@@ -652,6 +777,11 @@ void MP_BuildBokehShapeMask(const uint16_t* rotatedShape, uint8_t* shapeMask, in
         first[row] = (uint8_t)a;
         last[row] = (uint8_t)(b < 0 ? 0 : b);
     }
+}
+
+void MP_SetBokehWideGather(bool enabled)
+{
+    g_bokehWideGather = enabled;
 }
 
 int MP_calcPixelBokehBlur(int width, int height, unsigned short* source, unsigned short* destination, int, int,

@@ -205,7 +205,7 @@ TEST(Bokeh, SameBytesAtEveryThreadCountAndInPlace)
 TEST(Bokeh, VectorGatherGivesTheReferenceBytes)
 {
     // Windows of 24 working pixels on a 60-pixel copy, and a window wider
-    // than the copy. A negative emphasis (a preset) weighs black as
+    // than the copy, with partial blocks at the right. A negative emphasis (a preset) weighs black as
     // infinity, so a texel of mask 0 over black makes the sums NaN.
     const Image src = textured(150, 110), dark = spot(150);
     const struct {
@@ -218,6 +218,12 @@ TEST(Bokeh, VectorGatherGivesTheReferenceBytes)
             MP_SetOperatorFastPath(false);
             const Image reference = bokeh(driver, p, *c.image).out;
             MP_SetOperatorFastPath(true);
-            EXPECT_TRUE(sameImage(reference, bokeh(driver, p, *c.image).out)) << c.size << " " << c.emphasis;
+            // The AVX-512 blocks where the processor has them, and the AVX2 blocks.
+            for (const bool wide : {true, false}) {
+                MP_SetBokehWideGather(wide);
+                EXPECT_TRUE(sameImage(reference, bokeh(driver, p, *c.image).out))
+                    << c.size << " " << c.emphasis << " " << wide;
+            }
+            MP_SetBokehWideGather(true);
         }
 }
