@@ -76,7 +76,7 @@ struct BokehJob : MP_OperatorJob {
     int lumWeights[3] = {0, 0, 0};
     bool gatherGeometry = false;  // the working-size sets are active
     // The fast gather: every small pixel has the window of side fastS,
-    // visited as the runs below (AVX2 blocks of sixteen pixels); 0 when off.
+    // visited as the runs below (vector blocks of 16 or 32 pixels); 0 when off.
     int fastS = 0;
     bool wide = false;  // AVX-512 blocks of 32 pixels
     const BokehTapRow* tapRows = nullptr;
@@ -148,7 +148,7 @@ struct BokehWindowRow {
 
 // Row ky of the window of side S, texture stepping `step`: false when the
 // row visits no texel.
-inline bool windowRow(const BokehJob& job, int S, int step, int ky, BokehWindowRow* out)
+inline bool bokehWindowRowAt(const BokehJob& job, int S, int step, int ky, BokehWindowRow* out)
 {
     const int tw = job.tw, th = job.th;
     const float rowScale = (float)th * (1.0f / (float)S);
@@ -166,7 +166,7 @@ inline bool windowRow(const BokehJob& job, int S, int step, int ky, BokehWindowR
     return true;
 }
 
-inline int windowStep(const BokehJob& job, int S)
+inline int bokehWindowStep(const BokehJob& job, int S)
 {
     const float q = (float)job.tw / (float)S;
     // Windows beyond 65,536 texels a texel (presets) still step forward.
@@ -178,11 +178,11 @@ inline int windowStep(const BokehJob& job, int S)
 template <class Row>
 inline void forEachWindowRow(const BokehJob& job, int top, int S, Row&& row)
 {
-    const int step = windowStep(job, S);
+    const int step = bokehWindowStep(job, S);
     const int ky0 = std::max(0, -top), ky1 = std::min(S, job.sh - top);
     for (int ky = ky0; ky < ky1; ++ky) {
         BokehWindowRow w;
-        if (windowRow(job, S, step, ky, &w))
+        if (bokehWindowRowAt(job, S, step, ky, &w))
             row(ky, w, step);
     }
 }
@@ -218,13 +218,13 @@ void gatherWindow(const BokehJob& job, int x, int y, int S, float sums[3], float
 // The runs of the window of side S, built once per run. A texel of mask 0
 // adds +0 to sums that are never -0, so it is left out when every emphasis
 // weight is finite (0 x inf would add NaN).
-void buildWindowTaps(const BokehJob& job, int S, bool skipZero, std::vector<BokehTapRow>* rows,
+void buildBokehTaps(const BokehJob& job, int S, bool skipZero, std::vector<BokehTapRow>* rows,
                      std::vector<BokehTapRun>* runs)
 {
-    const int step = windowStep(job, S);
+    const int step = bokehWindowStep(job, S);
     for (int ky = 0; ky < S; ++ky) {
         BokehWindowRow w;
-        if (!windowRow(job, S, step, ky, &w))
+        if (!bokehWindowRowAt(job, S, step, ky, &w))
             continue;
         BokehTapRow row{ky, (int)runs->size(), 0};
         for (int kx = w.kx0; kx <= w.kx1;) {
@@ -241,19 +241,24 @@ void buildWindowTaps(const BokehJob& job, int S, bool skipZero, std::vector<Boke
     }
 }
 
-// The gather of the sixteen pixels x0 .. x0 + 15 of row y through the runs:
-// lane j adds pixel x0 + j's terms in the reference's order. Columns beyond
-// the copy add +0, which leaves a sum as it is. Two groups of eight run side
-// by side so that the additions do not wait on each other.
-MP_AVX2 void gatherTaps16(const BokehJob& job, int x0, int y, float sums[3][16], float total[16])
+// The gather of the 2 x Lanes pixels x0 .. of row y through the runs: lane
+// j adds pixel x0 + j's terms in the reference's order. Columns beyond the
+// copy add +0, which leaves a sum as it is. Two groups of Lanes run side by
+// side so that the additions do not wait on each other. Written with vector
+// extensions and inlined into the AVX2 and AVX-512 forms below, which give
+// it their instructions.
+template <int Lanes>
+__attribute__((always_inline)) inline void bokehGatherTaps(const BokehJob& job, int x0, int y, float (*sums)[2 * Lanes],
+                                                           float* total)
 {
+    typedef float V __attribute__((vector_size(Lanes * 4)));
+    typedef float VU __attribute__((vector_size(Lanes * 4), aligned(4), may_alias));
     const int S = job.fastS;
     const int half = S / 2;
     const int top = y - half, left = x0 - half;
     const int ky0 = std::max(0, -top), ky1 = std::min(S, job.sh - top);
     const int64_t n = job.pitch;
-    __m256 r0 = _mm256_setzero_ps(), g0 = r0, b0 = r0, t0 = r0;
-    __m256 r1 = r0, g1 = r0, b1 = r0, t1 = r0;
+    V r0 = {}, g0 = {}, b0 = {}, t0 = {}, r1 = {}, g1 = {}, b1 = {}, t1 = {};
     for (int k = 0; k < job.tapRowCount; ++k) {
         const BokehTapRow& row = job.tapRows[k];
         if (row.ky < ky0)
@@ -267,107 +272,57 @@ MP_AVX2 void gatherTaps16(const BokehJob& job, int x0, int y, float sums[3][16],
             const float* end = p + run.kx1;
             if (run.full) {
                 for (; q <= end; ++q) {
-                    t0 = _mm256_add_ps(t0, _mm256_loadu_ps(q + kBokehW * n));
-                    t1 = _mm256_add_ps(t1, _mm256_loadu_ps(q + kBokehW * n + 8));
-                    r0 = _mm256_add_ps(r0, _mm256_loadu_ps(q + kBokehWR * n));
-                    r1 = _mm256_add_ps(r1, _mm256_loadu_ps(q + kBokehWR * n + 8));
-                    g0 = _mm256_add_ps(g0, _mm256_loadu_ps(q + kBokehWG * n));
-                    g1 = _mm256_add_ps(g1, _mm256_loadu_ps(q + kBokehWG * n + 8));
-                    b0 = _mm256_add_ps(b0, _mm256_loadu_ps(q + kBokehWB * n));
-                    b1 = _mm256_add_ps(b1, _mm256_loadu_ps(q + kBokehWB * n + 8));
+                    t0 += *(const VU*)(q + kBokehW * n);
+                    t1 += *(const VU*)(q + kBokehW * n + Lanes);
+                    r0 += *(const VU*)(q + kBokehWR * n);
+                    r1 += *(const VU*)(q + kBokehWR * n + Lanes);
+                    g0 += *(const VU*)(q + kBokehWG * n);
+                    g1 += *(const VU*)(q + kBokehWG * n + Lanes);
+                    b0 += *(const VU*)(q + kBokehWB * n);
+                    b1 += *(const VU*)(q + kBokehWB * n + Lanes);
                 }
                 continue;
             }
-            const __m256 m = _mm256_set1_ps(run.m);
+            const float m = run.m;
             for (; q <= end; ++q) {
-                const __m256 w0 = _mm256_mul_ps(m, _mm256_loadu_ps(q + kBokehE * n));
-                const __m256 w1 = _mm256_mul_ps(m, _mm256_loadu_ps(q + kBokehE * n + 8));
-                t0 = _mm256_add_ps(t0, w0);
-                t1 = _mm256_add_ps(t1, w1);
-                r0 = _mm256_add_ps(r0, _mm256_mul_ps(w0, _mm256_loadu_ps(q)));
-                r1 = _mm256_add_ps(r1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 8)));
-                g0 = _mm256_add_ps(g0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + n)));
-                g1 = _mm256_add_ps(g1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + n + 8)));
-                b0 = _mm256_add_ps(b0, _mm256_mul_ps(w0, _mm256_loadu_ps(q + 2 * n)));
-                b1 = _mm256_add_ps(b1, _mm256_mul_ps(w1, _mm256_loadu_ps(q + 2 * n + 8)));
+                const V w0 = m * *(const VU*)(q + kBokehE * n);
+                const V w1 = m * *(const VU*)(q + kBokehE * n + Lanes);
+                t0 += w0;
+                t1 += w1;
+                r0 += w0 * *(const VU*)q;
+                r1 += w1 * *(const VU*)(q + Lanes);
+                g0 += w0 * *(const VU*)(q + n);
+                g1 += w1 * *(const VU*)(q + n + Lanes);
+                b0 += w0 * *(const VU*)(q + 2 * n);
+                b1 += w1 * *(const VU*)(q + 2 * n + Lanes);
             }
         }
     }
-    _mm256_storeu_ps(sums[0], r0);
-    _mm256_storeu_ps(sums[0] + 8, r1);
-    _mm256_storeu_ps(sums[1], g0);
-    _mm256_storeu_ps(sums[1] + 8, g1);
-    _mm256_storeu_ps(sums[2], b0);
-    _mm256_storeu_ps(sums[2] + 8, b1);
-    _mm256_storeu_ps(total, t0);
-    _mm256_storeu_ps(total + 8, t1);
+    *(VU*)sums[0] = r0;
+    *(VU*)(sums[0] + Lanes) = r1;
+    *(VU*)sums[1] = g0;
+    *(VU*)(sums[1] + Lanes) = g1;
+    *(VU*)sums[2] = b0;
+    *(VU*)(sums[2] + Lanes) = b1;
+    *(VU*)total = t0;
+    *(VU*)(total + Lanes) = t1;
 }
 
-// The same for the 32 pixels x0 .. x0 + 31 in AVX-512 registers, two groups
-// of sixteen.
+MP_AVX2 void bokehGatherTaps16(const BokehJob& job, int x0, int y, float sums[3][16], float total[16])
+{
+    bokehGatherTaps<8>(job, x0, y, sums, total);
+}
+
 #define BOKEH_AVX512 __attribute__((target("avx512f")))
-BOKEH_AVX512 void gatherTaps32(const BokehJob& job, int x0, int y, float sums[3][32], float total[32])
+BOKEH_AVX512 void bokehGatherTaps32(const BokehJob& job, int x0, int y, float sums[3][32], float total[32])
 {
-    const int S = job.fastS;
-    const int half = S / 2;
-    const int top = y - half, left = x0 - half;
-    const int ky0 = std::max(0, -top), ky1 = std::min(S, job.sh - top);
-    const int64_t n = job.pitch;
-    __m512 r0 = _mm512_setzero_ps(), g0 = r0, b0 = r0, t0 = r0;
-    __m512 r1 = r0, g1 = r0, b1 = r0, t1 = r0;
-    for (int k = 0; k < job.tapRowCount; ++k) {
-        const BokehTapRow& row = job.tapRows[k];
-        if (row.ky < ky0)
-            continue;
-        if (row.ky >= ky1)
-            break;
-        const float* p = job.planeRow(top + row.ky, 0) + left;
-        for (int j = row.runBegin; j < row.runEnd; ++j) {
-            const BokehTapRun& run = job.tapRuns[j];
-            const float* q = p + run.kx0;
-            const float* end = p + run.kx1;
-            if (run.full) {
-                for (; q <= end; ++q) {
-                    t0 = _mm512_add_ps(t0, _mm512_loadu_ps(q + kBokehW * n));
-                    t1 = _mm512_add_ps(t1, _mm512_loadu_ps(q + kBokehW * n + 16));
-                    r0 = _mm512_add_ps(r0, _mm512_loadu_ps(q + kBokehWR * n));
-                    r1 = _mm512_add_ps(r1, _mm512_loadu_ps(q + kBokehWR * n + 16));
-                    g0 = _mm512_add_ps(g0, _mm512_loadu_ps(q + kBokehWG * n));
-                    g1 = _mm512_add_ps(g1, _mm512_loadu_ps(q + kBokehWG * n + 16));
-                    b0 = _mm512_add_ps(b0, _mm512_loadu_ps(q + kBokehWB * n));
-                    b1 = _mm512_add_ps(b1, _mm512_loadu_ps(q + kBokehWB * n + 16));
-                }
-                continue;
-            }
-            const __m512 m = _mm512_set1_ps(run.m);
-            for (; q <= end; ++q) {
-                const __m512 w0 = _mm512_mul_ps(m, _mm512_loadu_ps(q + kBokehE * n));
-                const __m512 w1 = _mm512_mul_ps(m, _mm512_loadu_ps(q + kBokehE * n + 16));
-                t0 = _mm512_add_ps(t0, w0);
-                t1 = _mm512_add_ps(t1, w1);
-                r0 = _mm512_add_ps(r0, _mm512_mul_ps(w0, _mm512_loadu_ps(q)));
-                r1 = _mm512_add_ps(r1, _mm512_mul_ps(w1, _mm512_loadu_ps(q + 16)));
-                g0 = _mm512_add_ps(g0, _mm512_mul_ps(w0, _mm512_loadu_ps(q + n)));
-                g1 = _mm512_add_ps(g1, _mm512_mul_ps(w1, _mm512_loadu_ps(q + n + 16)));
-                b0 = _mm512_add_ps(b0, _mm512_mul_ps(w0, _mm512_loadu_ps(q + 2 * n)));
-                b1 = _mm512_add_ps(b1, _mm512_mul_ps(w1, _mm512_loadu_ps(q + 2 * n + 16)));
-            }
-        }
-    }
-    _mm512_storeu_ps(sums[0], r0);
-    _mm512_storeu_ps(sums[0] + 16, r1);
-    _mm512_storeu_ps(sums[1], g0);
-    _mm512_storeu_ps(sums[1] + 16, g1);
-    _mm512_storeu_ps(sums[2], b0);
-    _mm512_storeu_ps(sums[2] + 16, b1);
-    _mm512_storeu_ps(total, t0);
-    _mm512_storeu_ps(total + 16, t1);
+    bokehGatherTaps<16>(job, x0, y, sums, total);
 }
 
-// Columns are handed out in blocks of sixteen, block n + k x N to task n.
+// Columns are handed out in blocks of sixteen, block n + k x N to task n
+// (the AVX-512 gather: blocks of 32).
 constexpr int kColumnBlock = 16;
-// The AVX-512 gather's blocks.
-constexpr int kWideColumnBlock = 32;
+constexpr int kBokehWideBlock = 32;
 
 bool g_bokehWideGather = true;
 const bool g_bokehHasAvx512 = __builtin_cpu_supports("avx512f") != 0;
@@ -377,7 +332,7 @@ const bool g_bokehHasAvx512 = __builtin_cpu_supports("avx512f") != 0;
 // reads stay in the cache. store(first, count, sums, total) stores the
 // block's small pixels first .. first + count - 1 (count is Block inside).
 template <int Block, class Gather, class Store>
-void gatherBlocks(const BokehJob& job, const TaskFuncParams& task, Gather&& gather, Store&& store)
+void bokehGatherBlocks(const BokehJob& job, const TaskFuncParams& task, Gather&& gather, Store&& store)
 {
     for (int x0 = task.taskIndex * Block; x0 < job.sw; x0 += task.taskCount * Block)
         for (int y = task.rowBegin; y < task.rowEnd; ++y) {
@@ -388,12 +343,12 @@ void gatherBlocks(const BokehJob& job, const TaskFuncParams& task, Gather&& gath
 }
 
 template <class Store>
-void gatherFastBlocks(const BokehJob& job, const TaskFuncParams& task, Store&& store)
+void bokehGatherFast(const BokehJob& job, const TaskFuncParams& task, Store&& store)
 {
     if (job.wide)
-        gatherBlocks<kWideColumnBlock>(job, task, gatherTaps32, store);
+        bokehGatherBlocks<kBokehWideBlock>(job, task, bokehGatherTaps32, store);
     else
-        gatherBlocks<kColumnBlock>(job, task, gatherTaps16, store);
+        bokehGatherBlocks<kColumnBlock>(job, task, bokehGatherTaps16, store);
 }
 
 // Stores the gathered mean of a small pixel (its source colour c when no
@@ -412,7 +367,7 @@ void storeGathered(const BokehJob& job, int64_t i, float3 c, float gw, const flo
 
 // storeGathered at geometry weight 1 for the eight small pixels from
 // `first` on: the same operations lane by lane.
-MP_AVX2 void storeGathered8(const BokehJob& job, int64_t first, const float* r, const float* g, const float* b,
+MP_AVX2 void bokehStoreGathered8(const BokehJob& job, int64_t first, const float* r, const float* g, const float* b,
                             const float* total)
 {
     const mp_avx2::Channels8 c = mp_avx2::loadPixels8(job.smallSource + first * 3);
@@ -432,10 +387,10 @@ void bokehGatherMaskedWorker(TaskFuncParams task)
     const BokehJob& job = MP_JobOf<BokehJob>(task);
     if (job.fastS > 0) {
         // Without geometry every pixel has the full window.
-        gatherFastBlocks(job, task, [&](int64_t first, int count, const auto& sums, const float* total) {
+        bokehGatherFast(job, task, [&](int64_t first, int count, const auto& sums, const float* total) {
             int j = 0;
             for (; j + 8 <= count; j += 8)
-                storeGathered8(job, first + j, sums[0] + j, sums[1] + j, sums[2] + j, total + j);
+                bokehStoreGathered8(job, first + j, sums[0] + j, sums[1] + j, sums[2] + j, total + j);
             for (; j < count; ++j) {
                 const int64_t i = (first + j) * 3;
                 const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
@@ -480,7 +435,7 @@ void bokehGatherWorker(TaskFuncParams task)
 {
     const BokehJob& job = MP_JobOf<BokehJob>(task);
     if (job.fastS > 0) {
-        gatherFastBlocks(job, task, [&](int64_t first, int count, const auto& sums, const float* total) {
+        bokehGatherFast(job, task, [&](int64_t first, int count, const auto& sums, const float* total) {
             for (int j = 0; j < count; ++j) {
                 const float lane[3] = {sums[0][j], sums[1][j], sums[2][j]};
                 storePlainGathered(job, (first + j) * 3, lane, total[j]);
@@ -719,7 +674,7 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
         job.pad = (S / 2 + 15) & ~15;
         // Rows of an odd number of cache lines spread over the cache sets.
         job.wide = g_bokehWideGather && g_bokehHasAvx512;
-        const int block = job.wide ? kWideColumnBlock : kColumnBlock;
+        const int block = job.wide ? kBokehWideBlock : kColumnBlock;
         pitch = ((int64_t)job.pad + sw + S - S / 2 + block + 15) & ~(int64_t)15;
         if ((pitch / 16) % 2 == 0)
             pitch += 16;
@@ -733,7 +688,7 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
     if (fast) {
         const bool finite = std::all_of(BOKEH_EMPHASIS_LUT, BOKEH_EMPHASIS_LUT + 65536,
                                         [](float e) { return std::isfinite(e); });
-        buildWindowTaps(job, S, finite, &tapRows, &tapRuns);
+        buildBokehTaps(job, S, finite, &tapRows, &tapRuns);
         job.fastS = S;
         job.tapRows = tapRows.data();
         job.tapRowCount = (int)tapRows.size();
