@@ -481,7 +481,7 @@ float lightChannel(float base, float highlight, float e, float L)
     return (1.0f - L) * base + L * (e + e * highlight + (1.0f - e) * base);
 }
 
-// The finishing pixels of one row, the task's interleaved columns, through
+// The finishing pixels of one row, the task's runs of columns, through
 // the masked sequence of the blend row. effect(x, c, gw) gives the effect
 // colour before the blend.
 template <class Effect>
@@ -493,18 +493,21 @@ void finishRow(const BokehJob& job, const TaskFuncParams& task, int y, Effect&& 
     uint16_t* dst = job.destination + rowOffset;
     float3 o[MP_MASKED_RUN], e[MP_MASKED_RUN];
     float w[MP_MASKED_RUN];
-    for (int x0 = task.taskIndex; x0 < job.width; x0 += N * MP_MASKED_RUN) {
-        int n = 0;
-        for (int x = x0; x < job.width && n < MP_MASKED_RUN; x += N, ++n) {
-            w[n] = job.tail.geometryNeeded
+    // Runs of neighbouring pixels, run n + k x N to task n: no two tasks
+    // write into one cache line but at the ends of runs.
+    for (int x0 = task.taskIndex * MP_MASKED_RUN; x0 < job.width; x0 += N * MP_MASKED_RUN) {
+        const int n = std::min(MP_MASKED_RUN, job.width - x0);
+        for (int i = 0; i < n; ++i) {
+            const int x = x0 + i;
+            w[i] = job.tail.geometryNeeded
                        ? MP_calcGeometryMethodOpacity(x, y, job.width, job.height, kGeometryRow, job.tail.params)
                        : 1.0f;
-            if (w[n] > 0.0f) {
-                o[n] = MP_PixelToFloat(src + (int64_t)x * 3);
-                e[n] = effect(x, o[n], w[n]);
+            if (w[i] > 0.0f) {
+                o[i] = MP_PixelToFloat(src + (int64_t)x * 3);
+                e[i] = effect(x, o[i], w[i]);
             }
         }
-        job.tail.blend(n, o, e, w, job.tail.opacity, src + (int64_t)x0 * 3, 3 * N, dst + (int64_t)x0 * 3, 3 * N);
+        job.tail.blend(n, o, e, w, job.tail.opacity, src + (int64_t)x0 * 3, 3, dst + (int64_t)x0 * 3, 3);
     }
 }
 
@@ -549,22 +552,25 @@ void bokehLightFinishWorker(TaskFuncParams task)
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const mp_sampler_detail::Cell row = bokehRowCell(job, y);
         const int64_t rowOffset = (int64_t)y * job.width * 3;
-        for (int x = task.taskIndex; x < job.width; x += task.taskCount) {
-            const uint16_t* s = job.source + rowOffset + (int64_t)x * 3;
-            uint16_t* d = job.destination + rowOffset + (int64_t)x * 3;
-            const float3 b = bokehColour(job, x, row);
-            const float bs[3] = {b.x, b.y, b.z};
-            uint16_t out[3];
-            for (int k = 0; k < 3; ++k)
-                out[k] = MP_FloatToChannel(lightChannel(BOKEH_BASE_LUT[s[k]], BOKEH_HIGHLIGHT_LUT[s[k]], bs[k], L));
-            std::memcpy(d, out, 6);
-        }
+        // Runs of neighbouring pixels as in finishRow.
+        for (int x0 = task.taskIndex * MP_MASKED_RUN; x0 < job.width; x0 += task.taskCount * MP_MASKED_RUN)
+            for (int x = x0; x < std::min(x0 + MP_MASKED_RUN, job.width); ++x) {
+                const uint16_t* s = job.source + rowOffset + (int64_t)x * 3;
+                uint16_t* d = job.destination + rowOffset + (int64_t)x * 3;
+                const float3 b = bokehColour(job, x, row);
+                const float bs[3] = {b.x, b.y, b.z};
+                uint16_t out[3];
+                for (int k = 0; k < 3; ++k)
+                    out[k] =
+                        MP_FloatToChannel(lightChannel(BOKEH_BASE_LUT[s[k]], BOKEH_HIGHLIGHT_LUT[s[k]], bs[k], L));
+                std::memcpy(d, out, 6);
+            }
     }
 }
 
 // Passes of about 64 rows a thread over [0, rows): every pass gives all
-// bands the same rows and each band its own interleaved columns, which
-// balances windows of varying size. Progress after each pass.
+// bands the same rows and each band its own interleaved blocks of columns,
+// which balances windows of varying size and pixels a geometry set leaves. Progress after each pass.
 void runInterleavedPasses(TaskFunc worker, BokehJob* job, MP_Params* params, int rows)
 {
     const int threads = std::max(1, MP_UI_GetIdealThreadCount());
