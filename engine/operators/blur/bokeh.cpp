@@ -670,8 +670,8 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
     // Every small pixel has the same window unless geometry shrinks it; then
     // the fast gather visits its runs, on planes padded by a window.
     const int S = MP_TruncToInt((float)tw * job.bs) & (maskedGather ? ~1 : ~0);
-    const bool fast = MP_OperatorVectorPath() && !(maskedGather && job.gatherGeometry) && S >= 1 &&
-                      S <= kBokehFastWindowLimit;
+    bool fast = MP_OperatorVectorPath() && !(maskedGather && job.gatherGeometry) && S >= 1 &&
+                S <= kBokehFastWindowLimit;
     std::vector<BokehTapRow> tapRows;
     std::vector<BokehTapRun> tapRuns;
     int64_t pitch = sw;
@@ -685,8 +685,17 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
         if ((pitch / 16) % 2 == 0)
             pitch += 16;
     }
-    job.pitch = pitch;
     job.plane = (float*)MP_GetBuffer((uint64_t)sh * job.planes * pitch * sizeof(float));
+    if (!job.plane && fast) {
+        // The fast planes take twice the memory: without it the reference gather runs.
+        fast = false;
+        job.planes = 4;
+        job.pad = 0;
+        job.wide = false;
+        pitch = sw;
+        job.plane = (float*)MP_GetBuffer((uint64_t)sh * job.planes * pitch * sizeof(float));
+    }
+    job.pitch = pitch;
     if (!job.plane) {
         std::memcpy(params->p[kGeometryRow], savedSets, sizeof savedSets);
         return MP_OUTOFMEMORY;

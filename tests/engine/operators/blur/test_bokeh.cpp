@@ -227,3 +227,18 @@ TEST(Bokeh, VectorGatherGivesTheReferenceBytes)
             MP_SetBokehWideGather(true);
         }
 }
+
+TEST(Bokeh, WithoutMemoryForTheFastPlanesTheReferenceGatherRuns)
+{
+    // A 60 x 44 working copy: its four reference planes take 42,240 bytes,
+    // the fast planes with their pads more than twice that.
+    const Image src = textured(150, 110);
+    const MP_Params p = bokehBlock(0.2f, 0.6f, 0.3f);
+    MP_SetOperatorFastPath(false);
+    const Image reference = bokeh(MP_calcPixelBokehBlur, p, src).out;
+    MP_SetOperatorFastPath(true);
+    const BokehRun run =
+        bokeh(MP_calcPixelBokehBlur, p, src, 3, false, true, [](uint64_t size) { return size <= 50000; });
+    EXPECT_EQ(run.status, MP_SUCCESS);
+    EXPECT_TRUE(sameImage(reference, run.out));
+}
