@@ -241,6 +241,85 @@ void buildBokehTaps(const BokehJob& job, int S, bool skipZero, std::vector<Bokeh
     }
 }
 
+#define BOKEH_AVX512 __attribute__((target("avx512f")))
+
+// Texel kx's lanes cut from the aligned blocks: a[k .. 15], b[0 .. k - 1].
+template <int K>
+BOKEH_AVX512 inline __m512 bokehShifted(__m512 a, __m512 b)
+{
+    return _mm512_castsi512_ps(_mm512_maskz_alignr_epi32(0xFFFF, _mm512_castps_si512(b), _mm512_castps_si512(a), K));
+}
+
+// The full run q .. end of the AVX-512 gather, adding the W planes' terms to
+// the accumulators in the same order. A misaligned 64-byte load reads two
+// cache lines, so the lanes of each texel are cut from aligned blocks.
+BOKEH_AVX512 __attribute__((noinline)) void bokehFullRun32(const float* q, const float* end, int64_t n, void* t0p,
+                                                           void* t1p, void* r0p, void* r1p, void* g0p, void* g1p,
+                                                           void* b0p, void* b1p)
+{
+    __m512* acc[8] = {(__m512*)t0p, (__m512*)t1p, (__m512*)r0p, (__m512*)r1p,
+                      (__m512*)g0p, (__m512*)g1p, (__m512*)b0p, (__m512*)b1p};
+    __m512 t0 = *acc[0], t1 = *acc[1], r0 = *acc[2], r1 = *acc[3], g0 = *acc[4], g1 = *acc[5], b0 = *acc[6],
+           b1 = *acc[7];
+    // The planes' rows lie a multiple of 16 floats apart: one shift for all.
+    int shift = (int)(((uintptr_t)q >> 2) & 15);
+    const float* a = q - shift;
+    const float* w = a + kBokehW * n;
+    const float* wr = a + kBokehWR * n;
+    const float* wg = a + kBokehWG * n;
+    const float* wb = a + kBokehWB * n;
+    __m512 w0 = _mm512_load_ps(w), w1 = _mm512_load_ps(w + 16), w2 = _mm512_load_ps(w + 32);
+    __m512 r0a = _mm512_load_ps(wr), r1a = _mm512_load_ps(wr + 16), r2a = _mm512_load_ps(wr + 32);
+    __m512 g0a = _mm512_load_ps(wg), g1a = _mm512_load_ps(wg + 16), g2a = _mm512_load_ps(wg + 32);
+    __m512 b0a = _mm512_load_ps(wb), b1a = _mm512_load_ps(wb + 16), b2a = _mm512_load_ps(wb + 32);
+    int64_t count = end - q + 1;
+    for (;;) {
+        switch (shift) {
+#define BOKEH_FULL_STEP(K)                                                                                             \
+    case K:                                                                                                            \
+        t0 = _mm512_add_ps(t0, bokehShifted<K>(w0, w1));                                                               \
+        t1 = _mm512_add_ps(t1, bokehShifted<K>(w1, w2));                                                               \
+        r0 = _mm512_add_ps(r0, bokehShifted<K>(r0a, r1a));                                                             \
+        r1 = _mm512_add_ps(r1, bokehShifted<K>(r1a, r2a));                                                             \
+        g0 = _mm512_add_ps(g0, bokehShifted<K>(g0a, g1a));                                                             \
+        g1 = _mm512_add_ps(g1, bokehShifted<K>(g1a, g2a));                                                             \
+        b0 = _mm512_add_ps(b0, bokehShifted<K>(b0a, b1a));                                                             \
+        b1 = _mm512_add_ps(b1, bokehShifted<K>(b1a, b2a));                                                             \
+        if (--count == 0)                                                                                              \
+            goto done;                                                                                                 \
+        [[fallthrough]];
+            BOKEH_FULL_STEP(0)
+            BOKEH_FULL_STEP(1)
+            BOKEH_FULL_STEP(2)
+            BOKEH_FULL_STEP(3)
+            BOKEH_FULL_STEP(4)
+            BOKEH_FULL_STEP(5)
+            BOKEH_FULL_STEP(6)
+            BOKEH_FULL_STEP(7)
+            BOKEH_FULL_STEP(8)
+            BOKEH_FULL_STEP(9)
+            BOKEH_FULL_STEP(10)
+            BOKEH_FULL_STEP(11)
+            BOKEH_FULL_STEP(12)
+            BOKEH_FULL_STEP(13)
+            BOKEH_FULL_STEP(14)
+            BOKEH_FULL_STEP(15)
+#undef BOKEH_FULL_STEP
+        default:
+            break;
+        }
+        // The next sixteen texels: the blocks move on by one.
+        w += 16, wr += 16, wg += 16, wb += 16;
+        w0 = w1, w1 = w2, w2 = _mm512_load_ps(w + 32);
+        r0a = r1a, r1a = r2a, r2a = _mm512_load_ps(wr + 32);
+        g0a = g1a, g1a = g2a, g2a = _mm512_load_ps(wg + 32);
+        b0a = b1a, b1a = b2a, b2a = _mm512_load_ps(wb + 32);
+        shift = 0;
+    }
+done:
+    *acc[0] = t0, *acc[1] = t1, *acc[2] = r0, *acc[3] = r1, *acc[4] = g0, *acc[5] = g1, *acc[6] = b0, *acc[7] = b1;
+}
+
 // The gather of the 2 x Lanes pixels x0 .. of row y through the runs: lane
 // j adds pixel x0 + j's terms in the reference's order. Columns beyond the
 // copy add +0, which leaves a sum as it is. Two groups of Lanes run side by
@@ -270,6 +349,12 @@ __attribute__((always_inline)) inline void bokehGatherTaps(const BokehJob& job, 
             const BokehTapRun& run = job.tapRuns[j];
             const float* q = p + run.kx0;
             const float* end = p + run.kx1;
+            if constexpr (Lanes == 16) {
+                if (run.full) {
+                    bokehFullRun32(q, end, n, &t0, &t1, &r0, &r1, &g0, &g1, &b0, &b1);
+                    continue;
+                }
+            }
             if (run.full) {
                 for (; q <= end; ++q) {
                     t0 += *(const VU*)(q + kBokehW * n);
@@ -313,7 +398,6 @@ MP_AVX2 void bokehGatherTaps16(const BokehJob& job, int x0, int y, float sums[3]
     bokehGatherTaps<8>(job, x0, y, sums, total);
 }
 
-#define BOKEH_AVX512 __attribute__((target("avx512f")))
 BOKEH_AVX512 void bokehGatherTaps32(const BokehJob& job, int x0, int y, float sums[3][32], float total[32])
 {
     bokehGatherTaps<16>(job, x0, y, sums, total);
@@ -681,7 +765,8 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
         // Rows of an odd number of cache lines spread over the cache sets.
         job.wide = g_bokehWideGather && g_bokehHasAvx512;
         const int block = job.wide ? kBokehWideBlock : kColumnBlock;
-        pitch = ((int64_t)job.pad + sw + S - S / 2 + block + 15) & ~(int64_t)15;
+        // The AVX-512 full runs read up to 16 floats beyond their last lanes.
+        pitch = ((int64_t)job.pad + sw + S - S / 2 + block + (job.wide ? 16 : 0) + 15) & ~(int64_t)15;
         if ((pitch / 16) % 2 == 0)
             pitch += 16;
     }
