@@ -29,3 +29,8 @@ int MP_calcPixelBokehLight(int width, int height, unsigned short* source, unsign
 // degrees; row th holds each mask row's first column with a byte of 9 or
 // more (tw when none), row th + 1 its last (0 when none).
 void MP_BuildBokehShapeMask(const uint16_t* rotatedShape, uint8_t* shapeMask, int tw, int th);
+
+// Test seam: the fast gather takes AVX-512 blocks of 32 pixels where the
+// processor has AVX-512 (on, the default) or AVX2 blocks of 16 (off). Both
+// give the reference bits.
+void MP_SetBokehWideGather(bool enabled);

@@ -204,14 +204,41 @@ TEST(Bokeh, SameBytesAtEveryThreadCountAndInPlace)
 
 TEST(Bokeh, VectorGatherGivesTheReferenceBytes)
 {
-    // Windows of 24 working pixels on a 60-pixel copy: blocks of eight
-    // inside the columns take the vector gather, the rest the reference.
+    // Windows of 24 working pixels on a 60-pixel copy, and a window wider
+    // than the copy, with partial blocks at the right. A negative emphasis (a preset) weighs black as
+    // infinity, so a texel of mask 0 over black makes the sums NaN.
+    const Image src = textured(150, 110), dark = spot(150);
+    const struct {
+        const Image* image;
+        float size, emphasis;
+    } cases[] = {{&src, 0.2f, 0.6f}, {&src, 0.7f, 0.6f}, {&dark, 0.2f, -0.5f}};
+    for (const Driver driver : {MP_calcPixelBokehBlur, MP_calcPixelBokehLight})
+        for (const auto& c : cases) {
+            const MP_Params p = bokehBlock(c.size, c.emphasis, 0.3f);
+            MP_SetOperatorFastPath(false);
+            const Image reference = bokeh(driver, p, *c.image).out;
+            MP_SetOperatorFastPath(true);
+            // The AVX-512 blocks where the processor has them, and the AVX2 blocks.
+            for (const bool wide : {true, false}) {
+                MP_SetBokehWideGather(wide);
+                EXPECT_TRUE(sameImage(reference, bokeh(driver, p, *c.image).out))
+                    << c.size << " " << c.emphasis << " " << wide;
+            }
+            MP_SetBokehWideGather(true);
+        }
+}
+
+TEST(Bokeh, WithoutMemoryForTheFastPlanesTheReferenceGatherRuns)
+{
+    // A 60 x 44 working copy: its four reference planes take 42,240 bytes,
+    // the fast planes with their pads more than twice that.
     const Image src = textured(150, 110);
-    for (const Driver driver : {MP_calcPixelBokehBlur, MP_calcPixelBokehLight}) {
-        const MP_Params p = bokehBlock(0.2f, 0.6f, 0.3f);
-        MP_SetOperatorFastPath(false);
-        const Image reference = bokeh(driver, p, src).out;
-        MP_SetOperatorFastPath(true);
-        EXPECT_TRUE(sameImage(reference, bokeh(driver, p, src).out));
-    }
+    const MP_Params p = bokehBlock(0.2f, 0.6f, 0.3f);
+    MP_SetOperatorFastPath(false);
+    const Image reference = bokeh(MP_calcPixelBokehBlur, p, src).out;
+    MP_SetOperatorFastPath(true);
+    const BokehRun run =
+        bokeh(MP_calcPixelBokehBlur, p, src, 3, false, true, [](uint64_t size) { return size <= 50000; });
+    EXPECT_EQ(run.status, MP_SUCCESS);
+    EXPECT_TRUE(sameImage(reference, run.out));
 }

@@ -6,6 +6,7 @@
 #include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
 #include "engine/operators/blur/balance_chroma.h"
+#include "engine/operators/blur/bokeh.h"
 #include "engine/operators/blur/chromatic_aberration.h"
 #include "engine/operators/blur/chromatic_zoom.h"
 #include "engine/operators/blur/color_clouds.h"
@@ -40,10 +41,12 @@
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
+#include "engine/texture_store.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -94,6 +97,26 @@ void windowHeader(MP_Params* params, int r)
     params->kernel_exponent = 4.0f;
     params->unit_kernel_multiplier = 1.0f;
     MP_CalcKernelShapeTable(r, params);
+}
+
+// Bokeh shapes in the first and last slot of both bokeh operators: a full
+// core, a ring of mask 0, a rim falling from 255 and a few faint texels, so
+// the gather meets full, partial and empty runs.
+void installFastFormBokehShapes()
+{
+    for (const int slot : {68, 99, 660, 677}) {
+        auto* data = static_cast<uint16_t*>(std::malloc(40 * 40 * 6));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const double r = std::hypot(x - 19.5, y - 19.5);
+                int m = r <= 6.0 ? 255 : r <= 9.0 ? 0 : r <= 17.0 ? 255 - (int)((r - 9.0) * 28.0) : 0;
+                if ((x * 7 + y * 3) % 23 == 0)
+                    m = 5;
+                for (int c = 0; c < 3; ++c)
+                    data[(y * 40 + x) * 3 + c] = (uint16_t)(m << 8 | 0x80);
+            }
+        MP_SetTexture(slot, 40, 40, data, 6);
+    }
 }
 
 Image awkwardImage(int pixels, uint32_t seed)
@@ -452,6 +475,23 @@ const FastFormCase kFastFormCases[] = {
          p->p[0][0] = 1.0f / 24.0f;
          curve(p, 1, kRamp);
      }},
+    // Windows of 16 and 7 working pixels on copies of 1 to 24 columns.
+    {"BokehBlur", MP_calcPixelBokehBlur, 6, 7,
+     [](MP_Params* p) {
+         p->p[1][0] = 0.2f;
+         p->p[2][0] = 0.3f;
+         p->p[3][0] = 0.6f;
+         p->p[4][0] = 0.3f;
+         p->p[5][0] = 0.5f;
+     }},
+    {"BokehLight", MP_calcPixelBokehLight, 6, 7,
+     [](MP_Params* p) {
+         p->p[1][0] = 0.09f;
+         p->p[2][0] = 0.7f;
+         p->p[3][0] = 0.4f;
+         p->p[4][0] = 0.6f;
+         p->p[5][0] = 0.5f;
+     }},
 };
 
 // Variations of the block that every case runs with: the weights and
@@ -523,6 +563,7 @@ TEST(FastForms, GiveTheReferenceBits)
     };
     const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}, {40, 17}};
     MP_Init("", 3, 1920, 1080);
+    installFastFormBokehShapes();
     uint32_t seed = 1;
     for (const FastFormCase& test : kFastFormCases)
         for (const Variant& variant : kVariants)
@@ -614,6 +655,7 @@ TEST(FastForms, SameBytesAtOneThreeAndEightThreads)
     std::vector<Image> first;
     for (int threads : {1, 3, 8}) {
         MP_Init("", threads, 1920, 1080);
+        installFastFormBokehShapes();
         for (size_t i = 0; i < std::size(kFastFormCases); ++i) {
             const FastFormCase& test = kFastFormCases[i];
             auto params = blankParams();
