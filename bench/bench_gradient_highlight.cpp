@@ -24,6 +24,7 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -32,7 +33,11 @@ using namespace benchframe;
 
 namespace {
 
-constexpr int kThreads = 8;
+// QUORVEL_BENCH_THREADS=1 gives single-thread figures (callgrind, a busy machine).
+const int kThreads = [] {
+    const char* v = std::getenv("QUORVEL_BENCH_THREADS");
+    return v && std::atoi(v) > 0 ? std::atoi(v) : 8;
+}();
 constexpr int kHDWidth = 1920;
 constexpr int kHDHeight = 1080;
 

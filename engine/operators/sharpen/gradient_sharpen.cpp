@@ -15,12 +15,15 @@
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
+#include "engine/settings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+constexpr int kGradientBandsPerThread = 4;
 
 struct GradientJob : MP_OperatorJob {
     const uint16_t* blurred = nullptr;  // Lb
@@ -443,9 +446,10 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
         return MP_OUTOFMEMORY;
 
     MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
-    std::memcpy(blurred, job.luminancePlane, (size_t)pixels * sizeof(uint16_t));
+    // The first pass reads the luminance plane and writes the blurred one:
+    // the same values as blurring a copy in place, without the copy.
     // An unblurred plane would point the cross along noise: refuse instead.
-    if (MP_MT_BoxBlurGrey16(blurRadius, 3, width, height, blurred, blurred, 2, 2) != MP_SUCCESS)
+    if (MP_MT_BoxBlurGrey16(blurRadius, 3, width, height, job.luminancePlane, blurred, 2, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     // The running sums spare the window loop; a window of 65,537 columns or
     // more would outgrow their 32 bits, and the reference form takes it.
@@ -457,12 +461,16 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
         job.rowSums = rowSums.as<uint32_t>();
         MP_RunRowPass(rowSumWorker, &job, params, height);
     }
-    MP_OperatorPlane effectRows(job.masked && rowSums ? (uint64_t)MP_OperatorBands() *
-                                                            MP_ImageBytes(width, 3, sizeof(float))
+    // A row's cost follows the length of its crosses, which varies over the
+    // image: the waves of the usual rounds are cut into more bands than
+    // threads, so a thread that finishes early takes the next band.
+    const int bands = kGradientBandsPerThread * MP_OperatorBands();
+    MP_OperatorPlane effectRows(job.masked && rowSums ? (uint64_t)bands * MP_ImageBytes(width, 3, sizeof(float))
                                                       : 0);
     job.effectRows = effectRows.as<float>();
-    MP_RunRounds(job.masked ? MP_GradientSharpenMaskedWorker : MP_GradientSharpenWorker, &job, params, height,
-                 MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
+    const float rowsPerWave = (float)(MP_ROUND_ROWS_PER_THREAD * std::max(1, MP_UI_GetIdealThreadCount()));
+    MP_RunMainPass(job.masked ? MP_GradientSharpenMaskedWorker : MP_GradientSharpenWorker, &job, params, height,
+                   MP_MainPassWaves(height, rowsPerWave), bands, MP_PROGRESS_EVERY_WAVE);
     MP_CopyScratchToDestination(scratch, destination, MP_ImageBytes(width, height, 6));
     return MP_SUCCESS;
 }
