@@ -52,7 +52,11 @@ void BM_HighlightRecover4K(benchmark::State& state)
     MP_Init("", kThreads, 1920, 1080);
     Frame& f = frame();
     for (auto _ : state) {
+        // The operator works in place: the frame is restored outside the
+        // timing, which the blurs beside it do not pay either.
+        state.PauseTiming();
         std::memcpy(f.copy.data(), f.pixels.data(), f.pixels.size() * 2);
+        state.ResumeTiming();
         auto p = windowBlock();
         p->p[0][0] = 0.5f;
         p->p[1][0] = 0.5f;
