@@ -473,6 +473,13 @@ void MP_GradientSharpenWorker(TaskFuncParams task)
             scalarTo(reach);
             for (; x + 8 <= job.width - reach; x += 8)
                 storeSharpened8(job, window, x, y);
+            // The last group ends where the span ends, overlapping the one
+            // before: a pixel's result does not depend on its group.
+            if (x < job.width - reach) {
+                x = job.width - reach - 8;
+                storeSharpened8(job, window, x, y);
+                x += 8;
+            }
         }
         scalarTo(job.width);
     }

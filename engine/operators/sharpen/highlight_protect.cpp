@@ -206,6 +206,8 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, 
     // With two buffers every pass reads the same source and writes the same
     // result; only in place does each pass work on the one before.
     job.runs = source == destination ? passes : 1;
-    MP_RunRounds(MP_HighlightProtectWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_NEVER);
+    // No progress to report between rounds: one wave of more bands than
+    // threads waits once, and a thread that finishes early takes the next band.
+    MP_RunMainPass(MP_HighlightProtectWorker, &job, params, height, 1, 4 * MP_OperatorBands(), MP_PROGRESS_NEVER);
     return MP_SUCCESS;
 }

@@ -333,7 +333,11 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     buildMap(&job, params, map.as<uint16_t>());
     // The four iterations in one pass (see RecoverRow), progress as its rows finish.
     job.destination = job.masked ? work : destination;
-    MP_RunRounds(MP_HighlightRecoverWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
+    // The usual waves, each cut into more bands than threads: a thread that
+    // finishes early takes the next band instead of waiting at the wave's end.
+    const float rowsPerWave = (float)(MP_ROUND_ROWS_PER_THREAD * std::max(1, MP_UI_GetIdealThreadCount()));
+    MP_RunMainPass(MP_HighlightRecoverWorker, &job, params, height, MP_MainPassWaves(height, rowsPerWave),
+                   4 * MP_OperatorBands(), MP_PROGRESS_EVERY_WAVE);
     if (job.masked) {
         job.destination = destination;
         MP_RunRounds(MP_HighlightRecoverMaskedWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD,
