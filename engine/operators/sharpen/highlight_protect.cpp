@@ -23,8 +23,9 @@ struct ProtectJob : MP_OperatorJob {
 
 // The log-power curve of the last exponent and factor, kept between calls:
 // a preview or a video asks for the same curve frame after frame, and its
-// 65,536 logarithms and powers cost as much as a sixth of a 4K pass. One
-// operator runs at a time, so the tables are the call's while it runs.
+// 65,536 logarithms and powers are a twentieth of a 4K pass's work and a
+// wait for every thread. One operator runs at a time, so the tables are the
+// call's while it runs.
 // byIndex[i] is the curve at entry i; byValue[v] is the entry that a
 // channel v reads, (int)(v x MP_FLOAT_PIXEL_UNIT x 65535), which the vector
 // form reads directly instead of converting.
