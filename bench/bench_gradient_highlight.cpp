@@ -24,6 +24,7 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -32,7 +33,11 @@ using namespace benchframe;
 
 namespace {
 
-constexpr int kThreads = 8;
+// QUORVEL_BENCH_THREADS=1 gives single-thread figures (callgrind, a busy machine).
+const int kThreads = [] {
+    const char* v = std::getenv("QUORVEL_BENCH_THREADS");
+    return v && std::atoi(v) > 0 ? std::atoi(v) : 8;
+}();
 constexpr int kHDWidth = 1920;
 constexpr int kHDHeight = 1080;
 
@@ -47,7 +52,11 @@ void BM_HighlightRecover4K(benchmark::State& state)
     MP_Init("", kThreads, 1920, 1080);
     Frame& f = frame();
     for (auto _ : state) {
+        // The operator works in place: the frame is restored outside the
+        // timing, which the blurs beside it do not pay either.
+        state.PauseTiming();
         std::memcpy(f.copy.data(), f.pixels.data(), f.pixels.size() * 2);
+        state.ResumeTiming();
         auto p = windowBlock();
         p->p[0][0] = 0.5f;
         p->p[1][0] = 0.5f;

@@ -15,6 +15,7 @@
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
+#include "engine/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,14 @@
 
 namespace {
 
+constexpr int kGradientBandsPerThread = 4;
+
 struct GradientJob : MP_OperatorJob {
     const uint16_t* blurred = nullptr;  // Lb
     const uint32_t* rowSums = nullptr;  // running sums of Lb's rows, width + 1 a row; null: the window loop
     bool fast = false;                   // the fast forms (MP_OperatorFastPath)
     float* effectRows = nullptr;         // masked vector rows: three float planes of a row per band
+    uint32_t* windowRows = nullptr;      // the window sums of a band's row (GradientWindow), two rows per band
     int half = 1;          // h, the gradient window's half-size
     float amount = 0.0f;   // d
     float contrast = 0.0f; // m
@@ -204,12 +208,86 @@ MP_AVX2 inline __m256 mixed8(__m256 weight, __m256 a, __m256 b)
     return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), weight), a), _mm256_mul_ps(weight, b));
 }
 
+// The running sums of the window's rows above and below row y, added up
+// column by column (width + 1 values each, wrapping at 32 bits like the
+// sums themselves): with them a window's gradient is a few reads instead of
+// a loop over its rows. For half-sizes up to kGradientWindowHalf every sum
+// the row loop adds in float is an integer below 2^24 in magnitude (at most
+// 15 rows of 15 differences below 65,536), so each float addition of the
+// loop is exact and its result is the integer total converted once.
+constexpr int kGradientWindowHalf = 7;
+
+struct GradientWindow {
+    uint32_t* above = nullptr;  // rows max(y - h, 0) .. y - 1
+    uint32_t* below = nullptr;  // rows y + 1 .. min(y + h, height - 1)
+    int y = -1;                 // the row the sums hold
+};
+
+inline const uint32_t* gradientSumsRow(const GradientJob& job, int y)
+{
+    return job.rowSums + (int64_t)y * ((int64_t)job.width + 1);
+}
+
+// dst[i] += add[i] (unless null) - sub[i] (unless null) over n values.
+MP_AVX2 void addRows(uint32_t* dst, const uint32_t* add, const uint32_t* sub, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i v = load32(dst + i);
+        if (add)
+            v = _mm256_add_epi32(v, load32(add + i));
+        if (sub)
+            v = _mm256_sub_epi32(v, load32(sub + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), v);
+    }
+    for (; i < n; ++i)
+        dst[i] += (add ? add[i] : 0u) - (sub ? sub[i] : 0u);
+}
+
+// Brings the window's sums to row y: from the previous row by one row in and
+// one out on each side, else from scratch. Runs only with the vector form.
+void moveGradientWindow(const GradientJob& job, GradientWindow& window, int y)
+{
+    const int n = job.width + 1, h = job.half, last = job.height - 1;
+    if (window.y >= 0 && window.y + 1 == y) {
+        addRows(window.above, gradientSumsRow(job, y - 1), y - 1 - h >= 0 ? gradientSumsRow(job, y - 1 - h) : nullptr,
+                n);
+        addRows(window.below, y + h <= last ? gradientSumsRow(job, y + h) : nullptr, gradientSumsRow(job, y), n);
+    } else {
+        std::fill(window.above, window.above + n, 0u);
+        std::fill(window.below, window.below + n, 0u);
+        for (int j = std::max(0, y - h); j < y; ++j)
+            addRows(window.above, gradientSumsRow(job, j), nullptr, n);
+        for (int j = y + 1; j <= std::min(last, y + h); ++j)
+            addRows(window.below, gradientSumsRow(job, j), nullptr, n);
+    }
+    window.y = y;
+}
+
+// The band's window rows, or none where the row loop must stay (no storage,
+// a half-size beyond kGradientWindowHalf).
+GradientWindow bandWindow(const GradientJob& job, const TaskFuncParams& task)
+{
+    GradientWindow window;
+    if (job.windowRows && job.half <= kGradientWindowHalf) {
+        window.above = MP_BandStorage(job.windowRows, task, 2 * ((int64_t)job.width + 1));
+        window.below = window.above + job.width + 1;
+    }
+    return window;
+}
+
+// The sums of all the window's rows at column offset i.
+MP_AVX2 inline __m256i windowColumns8(const uint32_t* above, const uint32_t* centre, const uint32_t* below, int i)
+{
+    return _mm256_add_epi32(_mm256_add_epi32(load32(above + i), load32(centre + i)), load32(below + i));
+}
+
 // gradientSharpened() for the pixels x .. x + 7 of row y, the columns of whose
 // windows (the gradient's and the 5 x 5 one) lie inside the image: the same
 // operations in the same order, eight lanes at a time; each lane samples its
 // own n + 1 points a line, the lanes of a shorter cross idle while the
 // longest runs.
-MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
+MP_AVX2 void sharpened8(const GradientJob& job, const GradientWindow& window, int x, int y, __m256 out[3])
 {
     const int W = job.width, h = job.half;
     const int64_t first = (int64_t)y * W + x;
@@ -228,8 +306,26 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
     // The window's rows are clipped to the image as in gradientSharpened(); its
     // columns lie inside.
     const int j0 = std::max(-h, -y), j1 = std::min(h, job.height - 1 - y);
+    if (window.above) {
+        // The same totals from the window's sums (see GradientWindow): all
+        // rows for gx, below minus above for gy, the centre row's (2h + 1) x I
+        // counted once for each row below and taken once for each row above.
+        const uint32_t* centre = gradientSumsRow(job, y) + x;
+        const uint32_t* above = window.above + x;
+        const uint32_t* below = window.below + x;
+        const __m256i across =
+            _mm256_add_epi32(_mm256_sub_epi32(windowColumns8(above, centre, below, h + 1),
+                                              windowColumns8(above, centre, below, 1)),
+                             _mm256_sub_epi32(windowColumns8(above, centre, below, -h),
+                                              windowColumns8(above, centre, below, 0)));
+        const __m256i belowRows = _mm256_sub_epi32(load32(below + h + 1), load32(below - h));
+        const __m256i aboveRows = _mm256_sub_epi32(load32(above + h + 1), load32(above - h));
+        const __m256i centres = _mm256_mullo_epi32(_mm256_set1_epi32(j1 + j0), rowI);
+        gx = _mm256_cvtepi32_ps(across);
+        gy = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_sub_epi32(belowRows, aboveRows), centres));
+    }
     const uint32_t* sums = job.rowSums + (int64_t)(y + j0) * stride + x;
-    for (int j = j0; j <= j1; ++j, sums += stride) {
+    for (int j = window.above ? j1 + 1 : j0; j <= j1; ++j, sums += stride) {
         const __m256i before = load32(sums - h), at = load32(sums), next = load32(sums + 1), after = load32(sums + h + 1);
         const __m256i across = _mm256_add_epi32(_mm256_sub_epi32(after, next), _mm256_sub_epi32(before, at));
         gx = _mm256_add_ps(gx, _mm256_cvtepi32_ps(across));
@@ -332,18 +428,19 @@ MP_AVX2 void sharpened8(const GradientJob& job, int x, int y, __m256 out[3])
         out[c] = _mm256_add_ps(_mm256_mul_ps(rest, yv[c]), _mm256_mul_ps(k, u[c]));
 }
 
-MP_AVX2 void storeSharpened8(const GradientJob& job, int x, int y)
+MP_AVX2 void storeSharpened8(const GradientJob& job, const GradientWindow& window, int x, int y)
 {
     __m256 out[3];
-    sharpened8(job, x, y, out);
+    sharpened8(job, window, x, y, out);
     mp_avx2::storeFloatPixels8(job.destination + 3 * ((int64_t)y * job.width + x), out[0], out[1], out[2]);
 }
 
 // The effect colours of pixels x .. x + 7 into three planes of a row.
-MP_AVX2 void keepSharpened8(const GradientJob& job, int x, int y, float* const planes[3])
+MP_AVX2 void keepSharpened8(const GradientJob& job, const GradientWindow& window, int x, int y,
+                            float* const planes[3])
 {
     __m256 out[3];
-    sharpened8(job, x, y, out);
+    sharpened8(job, window, x, y, out);
 #pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
         _mm256_storeu_ps(planes[c] + x, out[c]);
@@ -361,7 +458,10 @@ void MP_GradientSharpenWorker(TaskFuncParams task)
     const GradientJob& job = MP_JobOf<GradientJob>(task);
     const int reach = std::max(job.half, 2);
     const bool vector = vectorForm(job) && job.width - 2 * reach >= 8;
+    GradientWindow window = vector ? bandWindow(job, task) : GradientWindow{};
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        if (window.above)
+            moveGradientWindow(job, window, y);
         int x = 0;
         auto scalarTo = [&](int end) {
             for (; x < end; ++x) {
@@ -372,7 +472,14 @@ void MP_GradientSharpenWorker(TaskFuncParams task)
         if (vector) {
             scalarTo(reach);
             for (; x + 8 <= job.width - reach; x += 8)
-                storeSharpened8(job, x, y);
+                storeSharpened8(job, window, x, y);
+            // The last group ends where the span ends, overlapping the one
+            // before: a pixel's result does not depend on its group.
+            if (x < job.width - reach) {
+                x = job.width - reach - 8;
+                storeSharpened8(job, window, x, y);
+                x += 8;
+            }
         }
         scalarTo(job.width);
     }
@@ -391,11 +498,14 @@ void MP_GradientSharpenMaskedWorker(TaskFuncParams task)
         for (int c = 0; c < 3; ++c)
             planes[c] = band + c * (int64_t)job.width;
     }
+    GradientWindow window = vector ? bandWindow(job, task) : GradientWindow{};
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        if (window.above)
+            moveGradientWindow(job, window, y);
         int spanEnd = reach;
         if (vector)
             for (; spanEnd + 8 <= job.width - reach; spanEnd += 8)
-                keepSharpened8(job, spanEnd, y, planes);
+                keepSharpened8(job, window, spanEnd, y, planes);
         const int64_t row = (int64_t)y * job.width * 3;
         MP_MaskedRow(job.tail, y, 0, job.width, job.source + row, 3, job.destination + row, 3, [&](int x, float3 v) {
             const float3 o = x >= reach && x < spanEnd ? float3{planes[0][x], planes[1][x], planes[2][x]}
@@ -443,9 +553,10 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
         return MP_OUTOFMEMORY;
 
     MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
-    std::memcpy(blurred, job.luminancePlane, (size_t)pixels * sizeof(uint16_t));
+    // The first pass reads the luminance plane and writes the blurred one:
+    // the same values as blurring a copy in place, without the copy.
     // An unblurred plane would point the cross along noise: refuse instead.
-    if (MP_MT_BoxBlurGrey16(blurRadius, 3, width, height, blurred, blurred, 2, 2) != MP_SUCCESS)
+    if (MP_MT_BoxBlurGrey16(blurRadius, 3, width, height, job.luminancePlane, blurred, 2, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     // The running sums spare the window loop; a window of 65,537 columns or
     // more would outgrow their 32 bits, and the reference form takes it.
@@ -457,12 +568,20 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
         job.rowSums = rowSums.as<uint32_t>();
         MP_RunRowPass(rowSumWorker, &job, params, height);
     }
-    MP_OperatorPlane effectRows(job.masked && rowSums ? (uint64_t)MP_OperatorBands() *
-                                                            MP_ImageBytes(width, 3, sizeof(float))
+    // A row's cost follows the length of its crosses, which varies over the
+    // image: the waves of the usual rounds are cut into more bands than
+    // threads, so a thread that finishes early takes the next band.
+    const int bands = kGradientBandsPerThread * MP_OperatorBands();
+    MP_OperatorPlane effectRows(job.masked && rowSums ? (uint64_t)bands * MP_ImageBytes(width, 3, sizeof(float))
                                                       : 0);
     job.effectRows = effectRows.as<float>();
-    MP_RunRounds(job.masked ? MP_GradientSharpenMaskedWorker : MP_GradientSharpenWorker, &job, params, height,
-                 MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
+    MP_OperatorPlane windowRows(rowSums && job.half <= kGradientWindowHalf
+                                    ? (uint64_t)bands * MP_ImageBytes(width + 1, 2, sizeof(uint32_t))
+                                    : 0);
+    job.windowRows = windowRows.as<uint32_t>();
+    const float rowsPerWave = (float)(MP_ROUND_ROWS_PER_THREAD * std::max(1, MP_UI_GetIdealThreadCount()));
+    MP_RunMainPass(job.masked ? MP_GradientSharpenMaskedWorker : MP_GradientSharpenWorker, &job, params, height,
+                   MP_MainPassWaves(height, rowsPerWave), bands, MP_PROGRESS_EVERY_WAVE);
     MP_CopyScratchToDestination(scratch, destination, MP_ImageBytes(width, height, 6));
     return MP_SUCCESS;
 }

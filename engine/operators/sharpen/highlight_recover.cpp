@@ -31,6 +31,7 @@ struct HighlightRecoverJob : MP_OperatorJob {
     int strength = 0;  // (int)(s x 16384)
     const uint16_t* map = nullptr;
     bool tablesInline = false;  // the vector steps compute both tables' values (see tablesComputable)
+    bool strengthInRange = false;  // 0 <= strength <= 16384 (see RecoverRow::lifted)
 };
 
 void MP_HighlightRecoverTableWorker(TaskFuncParams task)
@@ -127,24 +128,36 @@ struct RecoverRow {
     }
 
     // c2 of one channel: (v x ((S[c] x d + a x c) >> 14) + w x c) >> 14.
-    MP_AVX2 static __m256i squareOf(__m256i c, bool computed)
+    template <bool computed>
+    MP_AVX2 static __m256i squareOf(__m256i c)
     {
-        if (!computed)
+        if constexpr (!computed)
             return _mm256_i32gather_epi32(kSquareLUT, c, 4);
         const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(c), _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT));
         return _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(x, x), _mm256_set1_ps(65535.0f)));
     }
 
-    MP_AVX2 static __m256 squareRootOf(__m256i i, bool computed)
+    template <bool computed>
+    MP_AVX2 static __m256 squareRootOf(__m256i i)
     {
-        if (!computed)
+        if constexpr (!computed)
             return _mm256_i32gather_ps(MP_SqrtLUT, i, 4);
         return _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(i), _mm256_set1_ps(65535.0f)));
     }
 
-    MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w, bool computed)
+    template <bool computed, bool inRange>
+    MP_AVX2 static __m256i lifted(__m256i c, __m256i d, __m256i a, __m256i v, __m256i w)
     {
-        const __m256i square = squareOf(c, computed);
+        const __m256i square = squareOf<computed>(c);
+        if constexpr (inRange) {
+            // With a = 16384 - d the inner sum is 16384 c + d (S - c), and
+            // with w = 16384 - v the outer one 16384 c + v (inner - c): each
+            // shift is c plus the shifted difference term, exactly, while no
+            // product wraps, which holds for 0 <= d < 16384, 0 <= v <= 16384
+            // and values of 0 .. 65535.
+            const __m256i inner = _mm256_srai_epi32(_mm256_mullo_epi32(d, _mm256_sub_epi32(square, c)), 14);
+            return _mm256_add_epi32(c, _mm256_srai_epi32(_mm256_mullo_epi32(v, inner), 14));
+        }
         const __m256i mixed =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(square, d), _mm256_mullo_epi32(a, c)), 14);
         return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, mixed), _mm256_mullo_epi32(w, c)), 14);
@@ -157,17 +170,18 @@ struct RecoverRow {
         return _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
     }
 
-    MP_AVX2 static mp_avx2::Channels8 step(const mp_avx2::Channels8& c, __m256i d, __m256i a, bool computed)
+    template <bool computed, bool inRange>
+    MP_AVX2 static mp_avx2::Channels8 step(const mp_avx2::Channels8& c, __m256i d, __m256i a)
     {
         const __m256i one = _mm256_set1_epi32(16384);
         const __m256i index =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(c.r, _mm256_slli_epi32(c.g, 1)), c.b), 2);
         const __m256i v = _mm256_cvttps_epi32(
-            _mm256_mul_ps(squareRootOf(index, computed), _mm256_set1_ps(16384.0f)));
+            _mm256_mul_ps(squareRootOf<computed>(index), _mm256_set1_ps(16384.0f)));
         const __m256i w = _mm256_sub_epi32(one, v);
-        const __m256i r2 = lifted(c.r, d, a, v, w, computed);
-        const __m256i g2 = lifted(c.g, d, a, v, w, computed);
-        const __m256i b2 = lifted(c.b, d, a, v, w, computed);
+        const __m256i r2 = lifted<computed, inRange>(c.r, d, a, v, w);
+        const __m256i g2 = lifted<computed, inRange>(c.g, d, a, v, w);
+        const __m256i b2 = lifted<computed, inRange>(c.b, d, a, v, w);
         const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(r2, g2), b2);
         const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(r2, g2), b2);
         const __m256 H = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
@@ -189,31 +203,49 @@ struct RecoverRow {
         a = _mm256_sub_epi32(_mm256_set1_epi32(16384), d);
     }
 
-    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    template <bool computed, bool inRange>
+    MP_AVX2 void steps8(int x, const uint16_t* s, uint16_t* out) const
     {
         __m256i d, a;
         weights(x, d, a);
         mp_avx2::Channels8 c = mp_avx2::loadPixels8(s);
         for (int j = 0; j < kIterations; ++j)
-            c = step(c, d, a, job->tablesInline);
+            c = step<computed, inRange>(c, d, a);
         mp_avx2::storePixels8(out, c.r, c.g, c.b);
     }
 
     // Two groups of eight side by side: the four steps of a group are one
     // long chain of dependent divisions and square roots, and the other
     // group's chain fills its waits.
-    MP_AVX2 void vector16(int x, const uint16_t* s, uint16_t* out) const
+    template <bool computed, bool inRange>
+    MP_AVX2 void steps16(int x, const uint16_t* s, uint16_t* out) const
     {
         __m256i d[2], a[2];
         weights(x, d[0], a[0]);
         weights(x + 8, d[1], a[1]);
         mp_avx2::Channels8 c[2] = {mp_avx2::loadPixels8(s), mp_avx2::loadPixels8(s + 24)};
         for (int j = 0; j < kIterations; ++j) {
-            c[0] = step(c[0], d[0], a[0], job->tablesInline);
-            c[1] = step(c[1], d[1], a[1], job->tablesInline);
+            c[0] = step<computed, inRange>(c[0], d[0], a[0]);
+            c[1] = step<computed, inRange>(c[1], d[1], a[1]);
         }
         mp_avx2::storePixels8(out, c[0].r, c[0].g, c[0].b);
         mp_avx2::storePixels8(out + 24, c[1].r, c[1].g, c[1].b);
+    }
+
+    MP_AVX2 void vector8(int x, const uint16_t* s, uint16_t* out) const
+    {
+        if (job->tablesInline)
+            job->strengthInRange ? steps8<true, true>(x, s, out) : steps8<true, false>(x, s, out);
+        else
+            job->strengthInRange ? steps8<false, true>(x, s, out) : steps8<false, false>(x, s, out);
+    }
+
+    MP_AVX2 void vector16(int x, const uint16_t* s, uint16_t* out) const
+    {
+        if (job->tablesInline)
+            job->strengthInRange ? steps16<true, true>(x, s, out) : steps16<true, false>(x, s, out);
+        else
+            job->strengthInRange ? steps16<false, true>(x, s, out) : steps16<false, false>(x, s, out);
     }
 };
 
@@ -280,6 +312,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     job.height = height;
     // Strengths beyond the slider would overflow the integer step.
     job.strength = (int)(std::clamp(params->p[0][0], 0.0f, 1.0f) * 16384.0f);
+    job.strengthInRange = job.strength >= 0 && job.strength <= 16384;
     job.exponent = params->p[2][0] + 1.0f;
     job.rgbPlane = work;
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
@@ -300,7 +333,11 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     buildMap(&job, params, map.as<uint16_t>());
     // The four iterations in one pass (see RecoverRow), progress as its rows finish.
     job.destination = job.masked ? work : destination;
-    MP_RunRounds(MP_HighlightRecoverWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD, MP_PROGRESS_EVERY_WAVE);
+    // The usual waves, each cut into more bands than threads: a thread that
+    // finishes early takes the next band instead of waiting at the wave's end.
+    const float rowsPerWave = (float)(MP_ROUND_ROWS_PER_THREAD * std::max(1, MP_UI_GetIdealThreadCount()));
+    MP_RunMainPass(MP_HighlightRecoverWorker, &job, params, height, MP_MainPassWaves(height, rowsPerWave),
+                   4 * MP_OperatorBands(), MP_PROGRESS_EVERY_WAVE);
     if (job.masked) {
         job.destination = destination;
         MP_RunRounds(MP_HighlightRecoverMaskedWorker, &job, params, height, MP_ROUND_ROWS_PER_THREAD,

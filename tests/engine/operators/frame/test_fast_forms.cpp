@@ -198,6 +198,26 @@ const FastFormCase kFastFormCases[] = {
          p->p[4][0] = 0.3f;
          p->p[5][0] = 0.4f;
      }},
+    // Half-size 7, the widest window whose gradient comes from the band's
+    // window sums, and 12, which takes the row loop.
+    {"GradientSharpen half 7", MP_calcPixelGradientSharpen, 6, 7,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.6f;
+         p->p[1][0] = 1.0f;
+         p->p[2][0] = 0.02f;
+         p->p[3][0] = 0.5f;
+         p->p[4][0] = 0.3f;
+         p->p[5][0] = 0.4f;
+     }},
+    {"GradientSharpen half 12", MP_calcPixelGradientSharpen, 6, 7,
+     [](MP_Params* p) {
+         p->p[0][0] = 1.0f;
+         p->p[1][0] = 1.0f;
+         p->p[2][0] = 0.02f;
+         p->p[3][0] = 0.5f;
+         p->p[4][0] = 0.3f;
+         p->p[5][0] = 0.4f;
+     }},
     {"GradationLagrange", MP_calcPixelGradationLagrange, 1, 2,
      [](MP_Params* p) {
          const float y[6] = {0.0f, 0.3f, 0.5f, 0.6f, 0.9f, 1.0f};

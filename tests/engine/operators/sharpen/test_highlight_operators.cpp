@@ -155,3 +155,16 @@ TEST(HighlightProtect, SameAtAnyThreadCountAndPassesCompoundInPlace)
     // In place the three passes compound; two buffers repeat one pass.
     EXPECT_NE(runHighlight(MP_calcPixelHighlightProtect, in, p, 3, false), one);
 }
+
+// The log-power curve is kept between calls: a call with other curve
+// settings must not see the last call's curve.
+TEST(HighlightProtect, CurveFollowsTheSettingsFromCallToCall)
+{
+    const HighlightImage in = colourful();
+    const MP_Params soft = block(0.3f, 0.5f, 0.2f), hard = block(0.3f, 0.5f, 0.9f);
+    const HighlightImage hardFirst = runHighlight(MP_calcPixelHighlightProtect, in, hard, 2, false);
+    const HighlightImage softAfterHard = runHighlight(MP_calcPixelHighlightProtect, in, soft, 2, false);
+    EXPECT_NE(softAfterHard, hardFirst);
+    EXPECT_EQ(runHighlight(MP_calcPixelHighlightProtect, in, hard, 2, false), hardFirst);
+    EXPECT_EQ(runHighlight(MP_calcPixelHighlightProtect, in, soft, 2, false), softAfterHard);
+}
