@@ -102,6 +102,7 @@ bool averageVectorWeights(const MP_Params* params)
 // each column's three pixels, per channel.
 struct AverageRow {
     static constexpr int kReach = 1;
+    static constexpr bool kStreamStores = true;  // into the scratch
     const MP_Params* params;
     const int32_t* lum[3];
     const int32_t* sums[3];  // channel planes
@@ -150,7 +151,7 @@ struct AverageRow {
         // Left alone, the compiler takes the indices back out of the
         // registers lane by lane, which costs more than the loads.
         asm volatile("" : : "r"(index) : "memory");
-        alignas(32) float Wd[8];
+        float Wd[8];
 #pragma GCC unroll 8
         for (int lane = 0; lane < 8; ++lane) {
             float w = MP_PowerLUT[index[0][lane]];
@@ -159,7 +160,9 @@ struct AverageRow {
                 w += MP_PowerLUT[index[n][lane]];
             Wd[lane] = w;
         }
-        return _mm256_load_ps(Wd);
+        // Joined in registers: a vector load of eight scalar stores would
+        // wait for the stores to leave the core.
+        return _mm256_setr_ps(Wd[0], Wd[1], Wd[2], Wd[3], Wd[4], Wd[5], Wd[6], Wd[7]);
     }
 
     MP_AVX2 static __m256 mixed(const int32_t* sum, int x, __m256 v, __m256 a, __m256 k)

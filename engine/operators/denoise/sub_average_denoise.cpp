@@ -108,6 +108,7 @@ struct SubAverage {
 // integers, so they equal the window loop's.
 struct SubAverageRow {
     static constexpr int kReach = 1;
+    static constexpr bool kStreamStores = true;  // into the scratch
     const SubAverage* subAverage;
     const Window* win;
     const int32_t* sums[3];

@@ -91,7 +91,7 @@ void MP_CopyFrame(const void* from, void* to, uint64_t bytes)
     if (from == to || bytes == 0)
         return;
     const int threads = MP_UI_GetIdealThreadCount();
-    const bool stream = bytes >= kPlaneStreamCopyFrom;
+    const bool stream = MP_StreamsFrame(bytes);
     if (threads < 2 || bytes < kParallelCopyFrom) {
         planeCopyBytes(static_cast<char*>(to), static_cast<const char*>(from), bytes, stream);
         return;
@@ -100,6 +100,11 @@ void MP_CopyFrame(const void* from, void* to, uint64_t bytes)
     TaskFuncParams task{};
     task.job = &job;
     MP_RunBandsToCompletion(copyBlocksWorker, &task, (int)((bytes + kCopyBlock - 1) / kCopyBlock), threads);
+}
+
+bool MP_StreamsFrame(uint64_t bytes)
+{
+    return bytes >= kPlaneStreamCopyFrom;
 }
 
 bool MP_CopyScratchToDestination(const void* scratch, void* destination, uint64_t bytes)
