@@ -102,7 +102,6 @@ bool averageVectorWeights(const MP_Params* params)
 // each column's three pixels, per channel.
 struct AverageRow {
     static constexpr int kReach = 1;
-    static constexpr bool kStreamStores = true;  // into the scratch
     const MP_Params* params;
     const int32_t* lum[3];
     const int32_t* sums[3];  // channel planes

@@ -108,7 +108,6 @@ struct SubAverage {
 // integers, so they equal the window loop's.
 struct SubAverageRow {
     static constexpr int kReach = 1;
-    static constexpr bool kStreamStores = true;  // into the scratch
     const SubAverage* subAverage;
     const Window* win;
     const int32_t* sums[3];

@@ -46,11 +46,6 @@ private:
 // byte is copied even if a cancel arrives meanwhile.
 void MP_CopyFrame(const void* from, void* to, uint64_t bytes);
 
-// Whether a frame of `bytes` is too large to stay in the caches until its
-// next reader: MP_CopyFrame then writes it with streaming stores, and so may
-// a pass that fills a scratch of that size.
-bool MP_StreamsFrame(uint64_t bytes);
-
 // The final copy of a driver whose main pass wrote into a scratch plane.
 // While the cancel flag is set the pass is incomplete, so nothing is copied
 // and the destination keeps its input; returns whether the copy was made.

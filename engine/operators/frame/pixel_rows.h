@@ -28,14 +28,6 @@
 //       same bits as operator() gives them; the frame stores them for plain
 //       rows and hands them to the masked sequence for masked rows, so both
 //       run the vector form.
-// A row worker whose destination is a frame-sized scratch that nothing reads
-// before the driver's final copy may also declare
-//   static constexpr bool kStreamStores = true;
-// on frames that MP_StreamsFrame() calls large its vector spans then reach
-// memory through streaming stores: the lines are not read before they are
-// written, and the scratch does not push the worker's tables out of the
-// caches.
-//
 // A worker whose plain result is not the float convention's store of its
 // effect colour gives
 //   void plain(int x, const uint16_t* s, uint16_t* d) const
@@ -62,7 +54,6 @@
 #include "engine/filters/masked_worker.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_job.h"
-#include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/frame/fast_path.h"
 #include "engine/task_runner.h"
@@ -80,9 +71,6 @@ concept MP_Vector16Row = requires(const Row& row, const uint16_t* s, uint16_t* d
 
 template <class Row>
 concept MP_EffectRow = requires(const Row& row, const uint16_t* s, __m256* out) { row.effect8(0, s, out); };
-
-template <class Row>
-concept MP_StreamRow = requires { requires Row::kStreamStores; };
 
 template <class Row>
 concept MP_OwnPlainRow = requires(const Row& row, const uint16_t* s, uint16_t* d) { row.plain(0, s, d); };
@@ -106,47 +94,6 @@ MP_AVX2 __attribute__((flatten)) int vectorSpan(const Row& row, int x, int end, 
             mp_avx2::storeFloatPixels8(d + 3 * (int64_t)x, out[0], out[1], out[2]);
         }
     }
-    return x;
-}
-
-// vectorSpan through streaming stores: the results go through a small
-// buffer, then to d, whose pixel x must lie on a 16-byte boundary (so it does
-// at every eighth pixel after it).
-template <class Row>
-MP_AVX2 __attribute__((flatten)) int streamedSpan(const Row& row, int x, int end, const uint16_t* s, uint16_t* d)
-{
-    alignas(16) uint16_t buffer[48];
-    for (; x + 16 <= end; x += 16) {
-        if constexpr (MP_Vector16Row<Row>) {
-            row.vector16(x, s + 3 * (int64_t)x, buffer);
-        } else {
-#pragma GCC unroll 2
-            for (int half = 0; half < 2; ++half) {
-                const int at = x + 8 * half;
-                if constexpr (MP_VectorRow<Row>) {
-                    row.vector8(at, s + 3 * (int64_t)at, buffer + 24 * half);
-                } else {
-                    __m256 out[3];
-                    row.effect8(at, s + 3 * (int64_t)at, out);
-                    mp_avx2::storeFloatPixels8(buffer + 24 * half, out[0], out[1], out[2]);
-                }
-            }
-        }
-        __m128i* to = reinterpret_cast<__m128i*>(d + 3 * (int64_t)x);
-#pragma GCC unroll 6
-        for (int k = 0; k < 6; ++k)
-            _mm_stream_si128(to + k, _mm_load_si128(reinterpret_cast<const __m128i*>(buffer) + k));
-    }
-    return x;
-}
-
-// The first column from `from` on whose pixel in d lies on a 16-byte boundary
-// (one of the next eight: six bytes a pixel step through every even offset).
-inline int streamColumn(const uint16_t* d, int from)
-{
-    int x = from;
-    while (x < from + 8 && (reinterpret_cast<uintptr_t>(d + 3 * (int64_t)x) & 15) != 0)
-        ++x;
     return x;
 }
 
@@ -217,10 +164,6 @@ void MP_PlainRows(const TaskFuncParams& task, const Rows& rows)
     const MP_OperatorJob& job = MP_JobOf(task);
     const int width = job.width;
     const bool vector = MP_OperatorVectorPath();
-    using RowType = std::remove_const_t<decltype(rows.at(0))>;
-    bool stream = false;
-    if constexpr (MP_StreamRow<RowType>)
-        stream = vector && MP_StreamsFrame(MP_ImageBytes(width, job.height, 6));
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const auto row = rows.at(y);
         using Row = decltype(row);
@@ -230,21 +173,14 @@ void MP_PlainRows(const TaskFuncParams& task, const Rows& rows)
         if constexpr (MP_VectorRow<std::remove_const_t<Row>> || MP_EffectRow<std::remove_const_t<Row>>) {
             const int reach = Row::kReach;
             if (vector && width - 2 * reach >= 8) {
-                const int first = stream ? mp_rows::streamColumn(d, reach) : reach;
-                for (; x < first; ++x)
+                for (; x < reach; ++x)
                     mp_rows::plainPixel(row, x, s, d);
-                if constexpr (MP_StreamRow<std::remove_const_t<Row>>)
-                    if (stream)
-                        x = mp_rows::streamedSpan(row, x, width - reach, s, d);
                 x = mp_rows::vectorSpan(row, x, width - reach, s, d);
             }
         }
         for (; x < width; ++x)
             mp_rows::plainPixel(row, x, s, d);
     }
-    // Streaming stores are ordered only by a fence; the final copy on other threads follows.
-    if (stream)
-        _mm_sfence();
 }
 
 // Masked rows of the band through the masked sequence (MP_MaskedRow) with the

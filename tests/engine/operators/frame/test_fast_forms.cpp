@@ -27,7 +27,6 @@
 #include "engine/operators/denoise/neon_light.h"
 #include "engine/operators/denoise/sub_average_denoise.h"
 #include "engine/operators/frame/fast_path.h"
-#include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/geometry/geometry_operators.h"
 #include "engine/operators/gradation/gradation_curves.h"
@@ -40,7 +39,6 @@
 #include "engine/operators/sharpen/luminance_stretch_sharpen.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
-#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 
 #include <gtest/gtest.h>
@@ -548,34 +546,6 @@ TEST(FastForms, GiveTheReferenceBits)
                 EXPECT_EQ(fast, reference) << test.name << ", " << variant.name << ", " << size.width << " x "
                                            << size.height;
             }
-    MP_SetOperatorFastPath(true);
-    MP_Release();
-}
-
-// On a frame too large for the caches the denoisers stream their vector
-// spans into the scratch from the first 16-byte boundary of each row; a row
-// length off that grid moves the boundary from row to row.
-TEST(FastForms, LargeFramesGiveTheReferenceBits)
-{
-    constexpr int kWidth = 2401, kHeight = 2400;
-    ASSERT_TRUE(MP_StreamsFrame(MP_ImageBytes(kWidth, kHeight, 6)));
-    MP_Init("", 3, 1920, 1080);
-    const Image source = awkwardImage(kWidth * kHeight, 77);
-    for (const FastFormCase& test : kFastFormCases) {
-        if (test.driver != MP_calcPixelDeNoiseAverage && test.driver != MP_calcPixelSubDeNoiseAverage)
-            continue;
-        auto params = blankParams();
-        test.settings(params.get());
-        if (test.blendRow >= 0)
-            params->p[test.blendRow][1] = 100.0f;
-        MP_SetOperatorFastPath(false);
-        const Image reference = runFastForm(test, *params, source, kWidth, kHeight, false);
-        MP_SetOperatorFastPath(true);
-        // The scratch still holds the reference: a pixel the fast form left out would pass.
-        const uint64_t bytes = MP_ImageBytes(kWidth, kHeight, 6);
-        std::memset(MP_GetBuffer(bytes), 0xA5, (size_t)bytes);
-        EXPECT_TRUE(runFastForm(test, *params, source, kWidth, kHeight, false) == reference) << test.name;
-    }
     MP_SetOperatorFastPath(true);
     MP_Release();
 }

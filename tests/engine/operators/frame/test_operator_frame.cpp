@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -173,32 +172,22 @@ TEST_F(OperatorFrame, CancelStartsNothingAndSkipsTheFinalCopy)
 
 // A frame-sized copy runs in blocks on the threads; a size that is no whole
 // number of blocks, at 1 and 3 threads, and a cancel set meanwhile (runTask
-// refuses every band then) must all give every byte. A frame beyond the
-// caches is copied with streaming stores: one into a destination off the
-// 16-byte grid must give every byte too.
+// refuses every band then) must all give every byte.
 TEST_F(OperatorFrame, FrameCopyGivesEveryByte)
 {
-    struct Copy {
-        size_t bytes;
-        size_t offset;  // of the destination
-    };
-    for (const Copy copy : {Copy{(size_t)5 * 1024 * 1024 + 77, 0}, Copy{(size_t)32 * 1024 * 1024 + 77, 3}}) {
-        std::vector<uint8_t> from(copy.bytes);
-        for (size_t i = 0; i < from.size(); ++i)
-            from[i] = (uint8_t)(i * 2654435761u >> 13);
-        for (int threads : {1, 3})
-            for (bool cancel : {false, true}) {
-                MP_Init("", threads, 1920, 1080);
-                MP_UI_SetCancelRequest(cancel ? 1 : 0);
-                std::vector<uint8_t> to(from.size() + copy.offset, 0);
-                MP_CopyFrame(from.data(), to.data() + copy.offset, from.size());
-                EXPECT_TRUE(std::equal(from.begin(), from.end(), to.begin() + (ptrdiff_t)copy.offset))
-                    << copy.bytes << " bytes, " << threads << " threads" << (cancel ? ", cancel set" : "");
-                EXPECT_TRUE(std::all_of(to.begin(), to.begin() + (ptrdiff_t)copy.offset, [](uint8_t v) { return v == 0; }));
-                MP_UI_SetCancelRequest(0);
-                MP_Release();
-            }
-    }
+    std::vector<uint8_t> from((size_t)5 * 1024 * 1024 + 77);
+    for (size_t i = 0; i < from.size(); ++i)
+        from[i] = (uint8_t)(i * 2654435761u >> 13);
+    for (int threads : {1, 3})
+        for (bool cancel : {false, true}) {
+            MP_Init("", threads, 1920, 1080);
+            MP_UI_SetCancelRequest(cancel ? 1 : 0);
+            std::vector<uint8_t> to(from.size(), 0);
+            MP_CopyFrame(from.data(), to.data(), from.size());
+            EXPECT_EQ(to, from) << threads << " threads" << (cancel ? ", cancel set" : "");
+            MP_UI_SetCancelRequest(0);
+            MP_Release();
+        }
 }
 
 TEST(FloatConvention, StoreClampsAndTruncates)
