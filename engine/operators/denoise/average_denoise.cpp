@@ -18,11 +18,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 struct AverageJob : MP_OperatorJob {
     int32_t* bandRows = nullptr;  // per band: three luminance rows, then three column-sum rows
+    bool flatCurve = false;       // every curve entry holds the bits of curveValue
+    float curveValue = 0.0f;
 };
 
 // D[i] = (i / 65535)^exponent and the row-1 curve.
@@ -32,6 +35,45 @@ void averageTableWorker(TaskFuncParams task)
     for (int i = task.rowBegin; i < task.rowEnd; ++i)
         MP_PowerLUT[i] = i == 0 ? 0.0f : powf((float)i * MP_FLOAT_PIXEL_UNIT, job.exponent);
     MP_MT_CalcSplineLUTRow1(task);
+}
+
+// The power table of the last exponent: 65,536 powf calls cost more than a
+// quarter of a megabyte copied, and the exponent rarely changes between
+// frames. One operator runs at a time, as for the tables themselves.
+struct AveragePowerCache {
+    float table[MP_OPERATOR_LUT_SIZE];
+    uint32_t exponentBits = 0;
+    bool filled = false;
+};
+AveragePowerCache g_averagePowerCache;
+
+uint32_t averageFloatBits(float v)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Fills MP_PowerLUT and MP_CurveLUT: the power table from the cache when the
+// exponent is the cached one.
+void fillAverageTables(AverageJob* job, MP_Params* params, int threads)
+{
+    const uint32_t key = averageFloatBits(job->exponent);
+    if (g_averagePowerCache.filled && g_averagePowerCache.exponentBits == key) {
+        std::memcpy(MP_PowerLUT, g_averagePowerCache.table, sizeof g_averagePowerCache.table);
+        MP_RunTablePass(MP_MT_CalcSplineLUTRow1, job, params, threads);
+    } else {
+        MP_RunTablePass(averageTableWorker, job, params, threads);
+        std::memcpy(g_averagePowerCache.table, MP_PowerLUT, sizeof g_averagePowerCache.table);
+        g_averagePowerCache.exponentBits = key;
+        g_averagePowerCache.filled = true;
+    }
+    // A flat curve (the usual one) needs no read a pixel.
+    const uint32_t first = averageFloatBits(MP_CurveLUT[0]);
+    job->flatCurve = true;
+    for (int i = 1; i < MP_OPERATOR_LUT_SIZE && job->flatCurve; ++i)
+        job->flatCurve = averageFloatBits(MP_CurveLUT[i]) == first;
+    job->curveValue = MP_CurveLUT[0];
 }
 
 // The neighbours' luminance takes weights of 16383, not the frame's 16384.
@@ -65,6 +107,8 @@ struct AverageRow {
     const int32_t* sums[3];  // channel planes
     int width;
     int panorama;
+    bool flatCurve;
+    float curveValue;
 
     // The pixel's result, unclamped, in the float convention. The eight
     // neighbours are summed row by row, left to right.
@@ -86,12 +130,38 @@ struct AverageRow {
         return float3{mix(sums[0], c.x), mix(sums[1], c.y), mix(sums[2], c.z)};
     }
 
-    // Weight of the neighbours in `row` at column offset `col`.
-    MP_AVX2 static __m256 neighbourWeight(__m256i N, const int32_t* row, int x, int col)
+    // Wd of pixels x .. x + 7, each lane's eight terms added in the scalar
+    // order. The table indices go through memory and every lane sums its
+    // terms with scalar adds that read the table themselves: two
+    // instructions a term, where putting eight table values into a vector
+    // costs four a term and a gather is slower still on the processors
+    // measured.
+    MP_AVX2 __m256 neighbourWeights(__m256i N, int x) const
     {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x + col));
-        const __m256i i = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(N, v)), _mm256_set1_epi32(0xFFFF));
-        return mp_avx2::readTable8(MP_PowerLUT, i);
+        const int32_t* const at[8] = {lum[0] + x - 1, lum[0] + x, lum[0] + x + 1, lum[1] + x - 1,
+                                      lum[1] + x + 1, lum[2] + x - 1, lum[2] + x, lum[2] + x + 1};
+        alignas(32) uint32_t index[8][8];  // [neighbour][lane]
+#pragma GCC unroll 8
+        for (int n = 0; n < 8; ++n) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at[n]));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(index[n]),
+                               _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(N, v)), _mm256_set1_epi32(0xFFFF)));
+        }
+        // Left alone, the compiler takes the indices back out of the
+        // registers lane by lane, which costs more than the loads.
+        asm volatile("" : : "r"(index) : "memory");
+        float Wd[8];
+#pragma GCC unroll 8
+        for (int lane = 0; lane < 8; ++lane) {
+            float w = MP_PowerLUT[index[0][lane]];
+#pragma GCC unroll 8
+            for (int n = 1; n < 8; ++n)
+                w += MP_PowerLUT[index[n][lane]];
+            Wd[lane] = w;
+        }
+        // Joined in registers: a vector load of eight scalar stores would
+        // wait for the stores to leave the core.
+        return _mm256_setr_ps(Wd[0], Wd[1], Wd[2], Wd[3], Wd[4], Wd[5], Wd[6], Wd[7]);
     }
 
     MP_AVX2 static __m256 mixed(const int32_t* sum, int x, __m256 v, __m256 a, __m256 k)
@@ -116,15 +186,9 @@ struct AverageRow {
                                                      _mm256_mul_ps(cr, _mm256_set1_ps(params->lumr))),
                                        _mm256_mul_ps(cb, _mm256_set1_ps(params->lumb)));
         const __m256i N = mp_avx2::truncToInt(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f)));
-        __m256 Wd = _mm256_add_ps(neighbourWeight(N, lum[0], x, -1), neighbourWeight(N, lum[0], x, 0));
-        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[0], x, 1));
-        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[1], x, -1));
-        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[1], x, 1));
-        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, -1));
-        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, 0));
-        Wd = _mm256_add_ps(Wd, neighbourWeight(N, lum[2], x, 1));
-        const __m256 a = _mm256_mul_ps(Wd, _mm256_set1_ps(0.11111111f));
-        const __m256 k = mp_avx2::readTable8(MP_CurveLUT, _mm256_and_si256(N, _mm256_set1_epi32(0xFFFF)));
+        const __m256 a = _mm256_mul_ps(neighbourWeights(N, x), _mm256_set1_ps(0.11111111f));
+        const __m256 k = flatCurve ? _mm256_set1_ps(curveValue)
+                                   : mp_avx2::readTable8(MP_CurveLUT, _mm256_and_si256(N, _mm256_set1_epi32(0xFFFF)));
         out[0] = mixed(sums[0], x, cr, a, k);
         out[1] = mixed(sums[1], x, cg, a, k);
         out[2] = mixed(sums[2], x, cb, a, k);
@@ -184,6 +248,8 @@ struct AverageRows {
         row.params = params;
         row.width = job.width;
         row.panorama = panorama;
+        row.flatCurve = job.flatCurve;
+        row.curveValue = job.curveValue;
         ring.rows(
             y,
             [&](int r, int32_t* out) {
@@ -241,7 +307,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
         return MP_OUTOFMEMORY;
 
     const int threads = MP_UI_GetIdealThreadCount();
-    MP_RunTablePass(averageTableWorker, &job, params, threads);
+    fillAverageTables(&job, params, threads);
     MP_RunMainPass(averageWorker, &job, params, height,
                    MP_MainPassWaves(height, (float)(threads * 64)), bands, MP_PROGRESS_EVERY_4TH_ROUND);
     MP_CopyScratchToDestination(result, destination, imageBytes);

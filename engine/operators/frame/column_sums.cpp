@@ -24,8 +24,10 @@ MP_AVX2 int columnSums8(const uint16_t* const* rowList, int width, int32_t* cons
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         __m256i block[3];
+#pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
             block[k] = load(rows[0] + 3 * (int64_t)x + 8 * k);
+#pragma GCC unroll 3
             for (int j = 1; j < rowCount; ++j)
                 block[k] = _mm256_add_epi32(block[k], load(rows[j] + 3 * (int64_t)x + 8 * k));
         }

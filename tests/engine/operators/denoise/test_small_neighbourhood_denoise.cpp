@@ -8,6 +8,7 @@
 #include "engine/operators/denoise/median_denoise.h"
 #include "engine/operators/denoise/sub_average_denoise.h"
 #include "engine/operators/frame/float_convention.h"
+#include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
@@ -278,6 +279,26 @@ TEST(AverageDeNoise, FlatImageComesBackWithinOneUnit)
         for (uint16_t v : out)
             ASSERT_LE(std::abs((int)v - level), 1) << level;
     }
+}
+
+// The power table of one call is kept for the next call with the same
+// exponent; what another operator leaves in the shared tables in between, or
+// a call with another exponent, must not show in the result, and the call
+// still leaves its own table behind.
+TEST(AverageDeNoise, EarlierCallsLeaveNoTrace)
+{
+    const NeighbourhoodImage& src = noisyRamp().noisy;
+    auto run = [&](float p00) { return runNeighbourhood(MP_calcPixelDeNoiseAverage, *curveParams(p00), src, kRamp, kRamp); };
+    const NeighbourhoodImage first = run(0.4f);
+    const std::vector<float> firstTable(MP_PowerLUT, MP_PowerLUT + MP_OPERATOR_LUT_SIZE);
+    const NeighbourhoodImage other = run(0.9f);
+    EXPECT_NE(other, first);
+    std::fill(MP_PowerLUT, MP_PowerLUT + MP_OPERATOR_LUT_SIZE, 0.5f);
+    EXPECT_EQ(run(0.9f), other);
+    EXPECT_EQ(run(0.4f), first);
+    std::fill(MP_PowerLUT, MP_PowerLUT + MP_OPERATOR_LUT_SIZE, 0.5f);
+    EXPECT_EQ(run(0.4f), first);
+    EXPECT_TRUE(std::equal(firstTable.begin(), firstTable.end(), MP_PowerLUT));
 }
 
 // --- the sub-average ----------------------------------------------------

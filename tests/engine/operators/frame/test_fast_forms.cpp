@@ -152,6 +152,12 @@ const FastFormCase kFastFormCases[] = {
          p->p[0][0] = 0.8f;
          curve(p, 1, kRamp);
      }},
+    // A flat curve is read once, not per pixel.
+    {"DeNoiseAverage, flat curve", MP_calcPixelDeNoiseAverage, 2, 3,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.3f;
+         curve(p, 1, {0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f});
+     }},
     {"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, -1, 2,
      [](MP_Params* p) {
          p->p[0][0] = 0.9f;
