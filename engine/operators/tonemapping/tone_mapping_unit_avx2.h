@@ -11,6 +11,7 @@
 // the values the one-pixel worker computes.
 
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/shared/shared_workers.h"
 
 #include <cmath>
 #include <vector>
@@ -68,13 +69,12 @@ struct MP_TMUnitRows {
     const float* risingD[2];
 };
 
-// Row `row` of the plane and, with Colour, of the source into the planes at
-// `to` (luminance, then r, g, b, `stride` floats apart).
+// Row `row` of the luminance L and, with Colour, of the source into the
+// planes at `to` (luminance, then r, g, b, `stride` floats apart).
 template <bool Colour>
-MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, float* to, int64_t stride)
+MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, const uint16_t* L, float* to, int64_t stride)
 {
     const int w = job.width;
-    const uint16_t* L = job.luminancePlane + (int64_t)row * w;
     const uint16_t* src = job.source + (int64_t)row * w * 3;
     float* r = Colour ? to + stride : nullptr;
     float* g = Colour ? to + 2 * stride : nullptr;
@@ -128,6 +128,8 @@ MP_AVX2 inline void MP_TMWeighEdges(const float* a, const float* b, int n, float
     }
 }
 
+#include "engine/operators/tonemapping/tone_mapping_unit_avx512.h"
+
 // Three widened rows a thread, each kept while an output row still needs
 // it, the edges of two row pairs (kept for the next output row, whose upper
 // pair is this one's lower) and of the row across.
@@ -139,16 +141,29 @@ struct MP_TMRowCache {
     int rowIn[3] = {-1, -1, -1};
     int pairIn[2][2] = {{-1, -1}, {-1, -1}};
     float wd = 0.0f, wg = 0.0f;
+    bool wideLanes = false;  // the edges sixteen at a time
+    // Set when the rows' luminance comes from the source (job.luminanceFromSource).
+    const MP_Params* luminanceParams = nullptr;
+    uint16_t* luminanceLine = nullptr;
 };
 
 template <class M>
-inline void MP_TMInitRowCache(MP_TMRowCache* cache, int width, float wd, float wg)
+inline void MP_TMInitRowCache(MP_TMRowCache* cache, const MP_TMJob& job, const MP_Params* params, float wd, float wg)
 {
+    const int width = job.width;
     cache->wd = wd;
     cache->wg = wg;
+    cache->wideLanes = MP_TMWideLanes();
     // One buffer a thread, grown as needed: a fresh one every task would
     // fault its pages in again.
     static thread_local std::vector<float> buffer;
+    static thread_local std::vector<uint16_t> line;
+    if (job.luminanceFromSource) {
+        if (line.size() < (size_t)width)
+            line.resize((size_t)width);
+        cache->luminanceParams = params;
+        cache->luminanceLine = line.data();
+    }
     cache->planes = (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? 4 : 1;
     cache->stride = ((int64_t)width + 15) & ~(int64_t)15;
     const size_t need = (size_t)((3 * cache->planes + 14) * cache->stride);
@@ -173,8 +188,17 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
             for (int j = 0; j < 3 && slot < 0; ++j)
                 if (cache->rowIn[j] != rows[0] && cache->rowIn[j] != rows[1] && cache->rowIn[j] != rows[2])
                     slot = j;
+            const uint16_t* L = cache->luminanceLine;
+            if (cache->luminanceParams) {
+                // The plane's row, computed here from the source row the
+                // colours are widened from.
+                MP_LuminanceRow(cache->luminanceParams, job.source + (int64_t)rows[k] * job.width * 3,
+                                cache->luminanceLine, job.width);
+            } else {
+                L = job.luminancePlane + (int64_t)rows[k] * job.width;
+            }
             MP_TMWidenRow<(M::Sums & MP_TM_COLOUR_SUMS) != 0>(
-                job, rows[k], cache->slots + slot * cache->planes * cache->stride, cache->stride);
+                job, rows[k], L, cache->slots + slot * cache->planes * cache->stride, cache->stride);
             cache->rowIn[slot] = rows[k];
         }
         at[k] = cache->slots + slot * cache->planes * cache->stride;
@@ -203,9 +227,10 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
             float* e = cache->edges + slot * 6 * st;
             const float* la = out->lum[k];
             const float* lb = out->lum[k + 1];
-            MP_TMWeighEdges(la, lb, w, cache->wd, e, e + st);
-            MP_TMWeighEdges(la, lb + 1, w - 1, cache->wg, e + 2 * st, e + 3 * st);
-            MP_TMWeighEdges(la + 1, lb, w - 1, cache->wg, e + 4 * st, e + 5 * st);
+            const auto weigh = cache->wideLanes ? MP_TMWeighEdges16 : MP_TMWeighEdges;
+            weigh(la, lb, w, cache->wd, e, e + st);
+            weigh(la, lb + 1, w - 1, cache->wg, e + 2 * st, e + 3 * st);
+            weigh(la + 1, lb, w - 1, cache->wg, e + 4 * st, e + 5 * st);
             cache->pairIn[slot][0] = a;
             cache->pairIn[slot][1] = b;
         }
@@ -218,7 +243,8 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
         out->risingD[k] = e + 5 * st;
     }
     float* across = cache->edges + 12 * st;
-    MP_TMWeighEdges(out->lum[1], out->lum[1] + 1, w - 1, cache->wd, across, across + st);
+    (cache->wideLanes ? MP_TMWeighEdges16 : MP_TMWeighEdges)(out->lum[1], out->lum[1] + 1, w - 1, cache->wd, across,
+                                                            across + st);
     out->acrossW = across;
     out->acrossD = across + st;
 }
