@@ -69,10 +69,21 @@ struct MP_TMUnitRows {
     const float* risingD[2];
 };
 
+// The luminance of a row computed as it is widened: the plane's weights and
+// a line for the columns past the last group of eight.
+struct MP_TMRowLuminance {
+    const MP_Params* params;
+    uint16_t* line;
+    int wr, wg, wb;
+};
+
 // Row `row` of the luminance L and, with Colour, of the source into the
-// planes at `to` (luminance, then r, g, b, `stride` floats apart).
+// planes at `to` (luminance, then r, g, b, `stride` floats apart). With
+// Colour and `own`, the luminance comes from the source pixels loaded for
+// the colours, in MP_LuminanceRow's steps, and L is not read.
 template <bool Colour>
-MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, const uint16_t* L, float* to, int64_t stride)
+MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, const uint16_t* L, float* to, int64_t stride,
+                           const MP_TMRowLuminance* own = nullptr)
 {
     const int w = job.width;
     const uint16_t* src = job.source + (int64_t)row * w * 3;
@@ -81,17 +92,33 @@ MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, const uint16_t* L, floa
     float* b = Colour ? to + 3 * stride : nullptr;
     int x = 0;
     for (; x + 8 <= w; x += 8) {
-        _mm256_storeu_ps(to + x, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
-                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(L + x)))));
         if constexpr (Colour) {
             const mp_avx2::Channels8 c = mp_avx2::loadPixels8(src + 3 * x);
+            __m256i lum;
+            if (own) {
+                const __m256i sum = _mm256_add_epi32(
+                    _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(own->wr), c.r),
+                                     _mm256_mullo_epi32(_mm256_set1_epi32(own->wg), c.g)),
+                    _mm256_mullo_epi32(_mm256_set1_epi32(own->wb), c.b));
+                lum = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), _mm256_set1_epi32(65535));
+            } else {
+                lum = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(L + x)));
+            }
+            _mm256_storeu_ps(to + x, _mm256_cvtepi32_ps(lum));
             _mm256_storeu_ps(r + x, _mm256_cvtepi32_ps(c.r));
             _mm256_storeu_ps(g + x, _mm256_cvtepi32_ps(c.g));
             _mm256_storeu_ps(b + x, _mm256_cvtepi32_ps(c.b));
+        } else {
+            _mm256_storeu_ps(to + x, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(L + x)))));
         }
     }
+    const int tail = x;
+    const bool ownTail = Colour && own && x < w;
+    if (ownTail)
+        MP_LuminanceRow(own->params, src + 3 * x, own->line, w - x);
     for (; x < w; ++x) {
-        to[x] = (float)L[x];
+        to[x] = ownTail ? (float)own->line[x - tail] : (float)L[x];
         if constexpr (Colour) {
             r[x] = (float)src[3 * x];
             g[x] = (float)src[3 * x + 1];
@@ -142,9 +169,12 @@ struct MP_TMRowCache {
     int pairIn[2][2] = {{-1, -1}, {-1, -1}};
     float wd = 0.0f, wg = 0.0f;
     bool wideLanes = false;  // the edges sixteen at a time
-    // Set when the rows' luminance comes from the source (job.luminanceFromSource).
+    // Set when the rows' luminance comes from the source
+    // (job.luminanceFromSource); ownWeights when the eight-lane sum applies.
     const MP_Params* luminanceParams = nullptr;
     uint16_t* luminanceLine = nullptr;
+    bool ownWeights = false;
+    MP_TMRowLuminance own{};
 };
 
 template <class M>
@@ -163,6 +193,10 @@ inline void MP_TMInitRowCache(MP_TMRowCache* cache, const MP_TMJob& job, const M
             line.resize((size_t)width);
         cache->luminanceParams = params;
         cache->luminanceLine = line.data();
+        cache->own.params = params;
+        cache->own.line = line.data();
+        cache->ownWeights = (M::Sums & MP_TM_COLOUR_SUMS) != 0 &&
+                            MP_LuminanceWeights(params, &cache->own.wr, &cache->own.wg, &cache->own.wb);
     }
     cache->planes = (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? 4 : 1;
     cache->stride = ((int64_t)width + 15) & ~(int64_t)15;
@@ -188,17 +222,18 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
             for (int j = 0; j < 3 && slot < 0; ++j)
                 if (cache->rowIn[j] != rows[0] && cache->rowIn[j] != rows[1] && cache->rowIn[j] != rows[2])
                     slot = j;
+            // The plane's row, or the same values computed here from the
+            // source row the colours are widened from (in the widening
+            // itself where the eight-lane sum applies).
             const uint16_t* L = cache->luminanceLine;
-            if (cache->luminanceParams) {
-                // The plane's row, computed here from the source row the
-                // colours are widened from.
+            if (!cache->luminanceParams)
+                L = job.luminancePlane + (int64_t)rows[k] * job.width;
+            else if (!cache->ownWeights)
                 MP_LuminanceRow(cache->luminanceParams, job.source + (int64_t)rows[k] * job.width * 3,
                                 cache->luminanceLine, job.width);
-            } else {
-                L = job.luminancePlane + (int64_t)rows[k] * job.width;
-            }
             MP_TMWidenRow<(M::Sums & MP_TM_COLOUR_SUMS) != 0>(
-                job, rows[k], L, cache->slots + slot * cache->planes * cache->stride, cache->stride);
+                job, rows[k], L, cache->slots + slot * cache->planes * cache->stride, cache->stride,
+                cache->ownWeights ? &cache->own : nullptr);
             cache->rowIn[slot] = rows[k];
         }
         at[k] = cache->slots + slot * cache->planes * cache->stride;
@@ -391,8 +426,11 @@ MP_AVX2 inline __attribute__((always_inline)) void MP_TMUnit8(const MP_TMJob& jo
             const __m256 u = _mm256_sub_ps(one, t);
             // The channels come from 16-bit values: c x 65535 lies in
             // [0, 65536), where the plain truncation is the table index.
+            // Only the lanes above read the table: on a noisy frame its
+            // reads miss the cache.
             auto channel = [&](__m256 c) MP_AVX2 __attribute__((always_inline)) {
-                const __m256 p = MP_TMGather(MP_TonePowerLUT, _mm256_cvttps_epi32(_mm256_mul_ps(c, to16)));
+                const __m256 p = _mm256_mask_i32gather_ps(c, MP_TonePowerLUT,
+                                                          _mm256_cvttps_epi32(_mm256_mul_ps(c, to16)), above, 4);
                 return mp_avx2::select(above, _mm256_add_ps(_mm256_mul_ps(t, p), _mm256_mul_ps(u, c)), c);
             };
             b = MP_TMFloat8{channel(c0.x), channel(c0.y), channel(c0.z)};

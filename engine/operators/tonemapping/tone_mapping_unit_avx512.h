@@ -137,7 +137,8 @@ MP_TM_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJ
             const __m512 t = _mm512_div_ps(g, v);
             const __m512 u = _mm512_sub_ps(one, t);
             auto channel = [&](__m512 c) MP_TM_AVX512 __attribute__((always_inline)) {
-                const __m512 p = MP_TMGather16(MP_TonePowerLUT, _mm512_cvttps_epi32(_mm512_mul_ps(c, to16)));
+                const __m512 p = _mm512_mask_i32gather_ps(c, above, _mm512_cvttps_epi32(_mm512_mul_ps(c, to16)),
+                                                          MP_TonePowerLUT, 4);
                 return _mm512_mask_blend_ps(above, c, _mm512_add_ps(_mm512_mul_ps(t, p), _mm512_mul_ps(u, c)));
             };
             b = MP_TMFloat16{channel(c0.x), channel(c0.y), channel(c0.z)};
