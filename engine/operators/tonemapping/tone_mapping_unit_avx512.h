@@ -192,13 +192,20 @@ MP_TM_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJ
 }
 
 // Groups of sixteen from x while the group's right neighbours lie before
-// `end`; returns the first column left over.
+// `end`, then one group ending at `end` that overlaps the last: a group reads
+// only the widened rows and edges, never the output, so the pixels it
+// computes again get the same bytes. Returns the first column left over.
 template <class M>
 MP_TM_AVX512 int MP_TMUnitRun16(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, int end, float wc,
                                 uint16_t* outRow)
 {
+    const int first = x;
     for (; x + 16 <= end; x += 16)
         MP_TMUnit16<M>(job, rows, x, wc, outRow);
+    if (x < end && x > first) {
+        MP_TMUnit16<M>(job, rows, end - 16, wc, outRow);
+        x = end;
+    }
     return x;
 }
 
