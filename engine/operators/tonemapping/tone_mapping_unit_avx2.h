@@ -78,19 +78,21 @@ struct MP_TMRowLuminance {
 };
 
 // Row `row` of the luminance L and, with Colour, of the source into the
-// planes at `to` (luminance, then r, g, b, `stride` floats apart). With
-// Colour and `own`, the luminance comes from the source pixels loaded for
-// the colours, in MP_LuminanceRow's steps, and L is not read.
+// planes at `to` (luminance, then r, g, b, `stride` floats apart), from
+// column `from` on. With Colour and `own`, the luminance comes from the
+// source pixels loaded for the colours, in MP_LuminanceRow's steps (with
+// weights in its eight-lane range every grouping gives the same values),
+// and L is not read.
 template <bool Colour>
 MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, const uint16_t* L, float* to, int64_t stride,
-                           const MP_TMRowLuminance* own = nullptr)
+                           const MP_TMRowLuminance* own = nullptr, int from = 0)
 {
     const int w = job.width;
     const uint16_t* src = job.source + (int64_t)row * w * 3;
     float* r = Colour ? to + stride : nullptr;
     float* g = Colour ? to + 2 * stride : nullptr;
     float* b = Colour ? to + 3 * stride : nullptr;
-    int x = 0;
+    int x = from;
     for (; x + 8 <= w; x += 8) {
         if constexpr (Colour) {
             const mp_avx2::Channels8 c = mp_avx2::loadPixels8(src + 3 * x);
@@ -231,9 +233,12 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
             else if (!cache->ownWeights)
                 MP_LuminanceRow(cache->luminanceParams, job.source + (int64_t)rows[k] * job.width * 3,
                                 cache->luminanceLine, job.width);
-            MP_TMWidenRow<(M::Sums & MP_TM_COLOUR_SUMS) != 0>(
-                job, rows[k], L, cache->slots + slot * cache->planes * cache->stride, cache->stride,
-                cache->ownWeights ? &cache->own : nullptr);
+            float* to = cache->slots + slot * cache->planes * cache->stride;
+            if (cache->ownWeights && cache->wideLanes)
+                MP_TMWidenOwnRow16(job, rows[k], to, cache->stride, cache->own);
+            else
+                MP_TMWidenRow<(M::Sums & MP_TM_COLOUR_SUMS) != 0>(job, rows[k], L, to, cache->stride,
+                                                                   cache->ownWeights ? &cache->own : nullptr);
             cache->rowIn[slot] = rows[k];
         }
         at[k] = cache->slots + slot * cache->planes * cache->stride;

@@ -13,6 +13,7 @@
 // intrinsics themselves.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 
 #define MP_TM_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
 
@@ -67,6 +68,42 @@ MP_TM_AVX512 inline void MP_TMWeighEdges16(const float* a, const float* b, int n
         _mm512_storeu_ps(dist + x, _mm512_mul_ps(d, w));
     }
     MP_TMWeighEdges(a + x, b + x, n - x, spatial, weight + x, dist + x);
+}
+
+// MP_TMWidenRow with Colour and its own luminance, sixteen pixels a step:
+// one permutation a channel takes the sixteen words out of the 48 the
+// pixels span.
+MP_TM_AVX512 inline void MP_TMWidenOwnRow16(const MP_TMJob& job, int row, float* to, int64_t stride,
+                                            const MP_TMRowLuminance& own)
+{
+    const int w = job.width;
+    const uint16_t* src = job.source + (int64_t)row * w * 3;
+    float* r = to + stride;
+    float* g = to + 2 * stride;
+    float* b = to + 3 * stride;
+    const __m512i pickR =
+        _mm512_zextsi256_si512(_mm256_setr_epi16(0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45));
+    const __m512i pickG = _mm512_add_epi16(pickR, _mm512_set1_epi16(1));
+    const __m512i pickB = _mm512_add_epi16(pickR, _mm512_set1_epi16(2));
+    const __m512i wr = _mm512_set1_epi32(own.wr), wg = _mm512_set1_epi32(own.wg), wb = _mm512_set1_epi32(own.wb);
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+        const __m512i low = _mm512_loadu_si512(src + 3 * x);
+        const __m512i high =
+            _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 3 * x + 32)));
+        auto channel = [&](__m512i pick) MP_TM_AVX512 __attribute__((always_inline)) {
+            return _mm512_cvtepu16_epi32(_mm512_castsi512_si256(_mm512_permutex2var_epi16(low, pick, high)));
+        };
+        const __m512i cr = channel(pickR), cg = channel(pickG), cb = channel(pickB);
+        const __m512i sum = _mm512_add_epi32(
+            _mm512_add_epi32(_mm512_mullo_epi32(wr, cr), _mm512_mullo_epi32(wg, cg)), _mm512_mullo_epi32(wb, cb));
+        const __m512i lum = _mm512_min_epu32(_mm512_srli_epi32(sum, 14), _mm512_set1_epi32(65535));
+        _mm512_storeu_ps(to + x, _mm512_cvtepi32_ps(lum));
+        _mm512_storeu_ps(r + x, _mm512_cvtepi32_ps(cr));
+        _mm512_storeu_ps(g + x, _mm512_cvtepi32_ps(cg));
+        _mm512_storeu_ps(b + x, _mm512_cvtepi32_ps(cb));
+    }
+    MP_TMWidenRow<true>(job, row, nullptr, to, stride, &own, x);
 }
 
 // MP_TMUnitSums8 on sixteen lanes, for members with colour sums only.
