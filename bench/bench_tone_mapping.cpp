@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,10 @@ namespace {
 
 using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-constexpr int kThreads = 8;
+// QUORVEL_BENCH_THREADS=1 gives single-thread figures beside the peers',
+// for timings on a busy machine.
+const int kThreads =
+    std::getenv("QUORVEL_BENCH_THREADS") ? std::max(1, std::atoi(std::getenv("QUORVEL_BENCH_THREADS"))) : 8;
 
 std::unique_ptr<MP_Params> toneParams(const char* name, float slider)
 {

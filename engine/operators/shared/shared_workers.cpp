@@ -32,13 +32,19 @@ MP_AVX2 int64_t luminanceRun8(const uint16_t* s, uint16_t* plane, int64_t width,
 
 }  // namespace
 
+bool MP_LuminanceWeights(const MP_Params* params, int* wr, int* wg, int* wb)
+{
+    *wr = MP_TruncToInt(params->lumr * 16384.0f);
+    *wg = MP_TruncToInt(params->lumg * 16384.0f);
+    *wb = MP_TruncToInt(params->lumb * 16384.0f);
+    auto inRange = [](int w) { return w >= 0 && w <= 16384; };
+    return inRange(*wr) && inRange(*wg) && inRange(*wb);
+}
+
 void MP_LuminanceRow(const MP_Params* params, const uint16_t* row, uint16_t* out, int64_t width)
 {
-    const int wr = MP_TruncToInt(params->lumr * 16384.0f);
-    const int wg = MP_TruncToInt(params->lumg * 16384.0f);
-    const int wb = MP_TruncToInt(params->lumb * 16384.0f);
-    auto inRange = [](int w) { return w >= 0 && w <= 16384; };
-    const bool vector = MP_OperatorVectorPath() && inRange(wr) && inRange(wg) && inRange(wb);
+    int wr = 0, wg = 0, wb = 0;
+    const bool vector = MP_LuminanceWeights(params, &wr, &wg, &wb) && MP_OperatorVectorPath();
     int64_t x = vector ? luminanceRun8(row, out, width, wr, wg, wb) : 0;
     for (const uint16_t* s = row + 3 * x; x < width; ++x, s += 3) {
         const int v = (int)(((int64_t)wr * s[0] + (int64_t)wg * s[1] + (int64_t)wb * s[2]) >> 14);

@@ -16,6 +16,11 @@ struct MP_Params;
 void MP_LuminancePlaneWorker(TaskFuncParams task);
 // One row of that plane: `width` pixels of `row` into `out`.
 void MP_LuminanceRow(const MP_Params* params, const uint16_t* row, uint16_t* out, int64_t width);
+// The weights wr, wg, wb of that sum; true when each lies in [0, 16384], where
+// every product and sum fits 32 unsigned bits and none falls below 0, so an
+// eight-lane form may compute min((wr R + wg G + wb B) >> 14, 65535) in
+// unsigned 32-bit lanes.
+bool MP_LuminanceWeights(const MP_Params* params, int* wr, int* wg, int* wb);
 
 // Rows rowBegin .. rowEnd (inclusive, signed) and columns -r .. r of
 // MP_KernelWeightTable, r = job.radius: MP_ExpFalloffLUT at

@@ -12,11 +12,6 @@ struct MeanDiff : MP_TMMember {
     static constexpr int Sums = MP_TM_COLOUR_SUMS;
     static constexpr MP_TMBuffers buffers = MP_TMBuffers::OutputInScratch;
     static float strength(float p) { return p * 0.99f + 0.01f; }
-    static void fillTables(MP_TMJob* job, MP_Params* params)
-    {
-        MP_RunTablePass(MP_MT_CalcTMReciprocalLUT, job, params, MP_UI_GetIdealThreadCount());
-        MP_RunTablePass(MP_MT_CalcTMCurveLUT, job, params, MP_UI_GetIdealThreadCount());
-    }
     template <MP_TMKind K>
     static float3 tone(const MP_TMJob& job, const MP_TMCentre& c, float3 b, const MP_TMSums& s, const MP_TMStats& t)
     {
@@ -43,6 +38,23 @@ struct MeanDiff : MP_TMMember {
             return _mm256_add_ps(_mm256_mul_ps(k, bc), _mm256_mul_ps(_mm256_mul_ps(f, ac), q));
         };
         return MP_TMFloat8{channel(b.x, ar), channel(b.y, ag), channel(b.z, ab)};
+    }
+    static constexpr bool vectorUnit16 = true;
+    MP_TM_AVX512 static MP_TMFloat16 tone16(const MP_TMJob& job, const MP_TMLanes16& l, const MP_TMFloat16& b)
+    {
+        const __m512 n = _mm512_mul_ps(l.inv, _mm512_set1_ps(MP_FLOAT_PIXEL_UNIT));
+        const __m512 ar = _mm512_mul_ps(l.r, n), ag = _mm512_mul_ps(l.g, n), ab = _mm512_mul_ps(l.b, n);
+        const __m512 product = _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(ag, ar), ab), _mm512_set1_ps(0.001f));
+        const __m512 q = _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_sqrt_ps(_mm512_sqrt_ps(product)));
+        const __m512 s = _mm512_set1_ps(job.strength);
+        const __m512 f = _mm512_mul_ps(_mm512_div_ps(_mm512_add_ps(l.lum0, _mm512_set1_ps(0.001f)),
+                                                     _mm512_add_ps(l.lumsum, _mm512_set1_ps(0.001f))),
+                                       s);
+        const __m512 k = _mm512_set1_ps(1.0f - job.strength);
+        auto channel = [&](__m512 bc, __m512 ac) MP_TM_AVX512 __attribute__((always_inline)) {
+            return _mm512_add_ps(_mm512_mul_ps(k, bc), _mm512_mul_ps(_mm512_mul_ps(f, ac), q));
+        };
+        return MP_TMFloat16{channel(b.x, ar), channel(b.y, ag), channel(b.z, ab)};
     }
 };
 

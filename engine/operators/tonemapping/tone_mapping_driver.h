@@ -37,6 +37,7 @@ struct MP_TMMember {
     static constexpr bool centreFromPixel = false;
     static constexpr bool fixedUnitWeights = false;
     static constexpr bool vectorUnit = false;  // the member has tone8, the eight-lane tone factor
+    static constexpr bool vectorUnit16 = false;  // and tone16, the sixteen-lane one
     static constexpr bool curveFromFloat(MP_TMKind) { return false; }
     static constexpr MP_TMBuffers buffers = MP_TMBuffers::PlaneInScratch;
     static float strength(float p) { return p + 0.001f; }
@@ -86,11 +87,12 @@ inline void MP_TMFillJob(MP_TMJob* job, int width, int height, const uint16_t* s
     job->lumb = params->lumb;
 }
 
-// The luminance plane and the kernel weights of a run whose job has its
-// source, plane and size.
+// The luminance plane (unless the 3 x 3 worker takes it from the source) and
+// the kernel weights of a run whose job has its source, plane and size.
 inline void MP_TMPrepareNeighbourhood(MP_TMJob* job, MP_Params* params, int radius, int step, float (*scale)(int))
 {
-    MP_MT_CalcTMLuminance(job->width, job->height, job->source, job->luminancePlane, nullptr, params);
+    if (!job->luminanceFromSource)
+        MP_MT_CalcTMLuminance(job->width, job->height, job->source, job->luminancePlane, nullptr, params);
     MP_SetKernelWindow(&job->window, job->width, job->height, radius, step, params);
     MP_FillKernelWindowWeights(job, params, scale(job->window.radius));
 }
@@ -117,8 +119,13 @@ int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short
     if (MP_TMStartJob<M>(&job, width, height, source, params, &radius, &step) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
-    const uint64_t planeBytes = MP_ImageBytes(width, height, 2);
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
+    // With the output in the scratch buffer the source stays as it is for
+    // the whole pass, so the 3 x 3 worker's vector path computes the
+    // luminance of the rows it reads and needs no plane.
+    job.luminanceFromSource = M::buffers == MP_TMBuffers::OutputInScratch && radius == 1 && !job.masked &&
+                              MP_OperatorVectorPath();
+    const uint64_t planeBytes = job.luminanceFromSource ? 0 : MP_ImageBytes(width, height, 2);
     MP_OperatorPlane heapPlane(M::buffers == MP_TMBuffers::PlaneInScratch ? 0 : planeBytes);
     void* scratch = nullptr;
     if (M::buffers == MP_TMBuffers::PlaneInScratch) {
@@ -131,7 +138,7 @@ int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short
             scratch = MP_GetBuffer(imageBytes);
         job.destination = M::buffers == MP_TMBuffers::OutputInScratch ? static_cast<uint16_t*>(scratch) : destination;
     }
-    if (!job.luminancePlane || !job.destination)
+    if ((!job.luminancePlane && !job.luminanceFromSource) || !job.destination)
         return MP_OUTOFMEMORY;
 
     MP_TMPrepareNeighbourhood(&job, params, radius, step, M::kernelScale);

@@ -54,6 +54,11 @@ struct MP_TMJob : MP_KernelWindowJob {
     float microdetail = 0.0f;
     bool edgeProtect = false;  // tmedgeprotectmul >= 0.001
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    // The 3 x 3 worker's vector path takes each row's luminance from the
+    // source as it widens the row, and no plane is filled. Only for a pass
+    // that writes elsewhere than the source, so every row it reads is the
+    // input.
+    bool luminanceFromSource = false;
 };
 
 // The table that meanlog (T), lummeangrad (H) and the local pass (K) fill.
@@ -316,39 +321,51 @@ void MP_TMUnitWorker(TaskFuncParams task)
     // which +d and -d hold the same entry.
     const bool signedTable = M::fixedUnitWeights && !job.edgeProtect;
     const uint16_t* plane = job.luminancePlane;
-    const bool vector = MP_OperatorVectorPath();
+    const bool vector = job.luminanceFromSource || MP_OperatorVectorPath();
+    const bool wide = vector && MP_TMWideLanes();
     MP_TMRowCache cache;
     if (vector)
-        MP_TMInitRowCache<M>(&cache, w, wd, wg);
+        MP_TMInitRowCache<M>(&cache, job, task.params, wd, wg);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
-        const int64_t up = (int64_t)MP_NeighbourRow(y - 1, h) * w;
+        const int rowIndex[3] = {MP_NeighbourRow(y - 1, h), y, MP_NeighbourRow(y + 1, h)};
+        const int64_t up = (int64_t)rowIndex[0] * w;
         const int64_t mid = (int64_t)y * w;
-        const int64_t down = (int64_t)MP_NeighbourRow(y + 1, h) * w;
+        const int64_t down = (int64_t)rowIndex[2] * w;
         const uint16_t* srcRow = job.source + mid * 3;
         uint16_t* outRow = job.destination + mid * 3;
+        // The vector path reads the luminance from the widened rows (whole
+        // numbers, exact in floats), the other from the plane.
+        MP_TMUnitRows rows{};
+        if (vector)
+            MP_TMRowsOf<M>(&cache, job, rowIndex, &rows);
+        auto lum = [&](int k, int64_t rowStart, int x) __attribute__((always_inline)) {
+            return vector ? (int)rows.lum[k][x] : (int)plane[rowStart + x];
+        };
         for (int x = 0; x < w; ++x) {
             // Eight interior pixels at a time where all their neighbours lie
             // inside, from the widened rows and weighed edges around y.
             if (vector && x >= 1 && x + 8 <= w - 1) {
-                const int rowIndex[3] = {MP_NeighbourRow(y - 1, h), y, MP_NeighbourRow(y + 1, h)};
-                MP_TMUnitRows rows;
-                MP_TMRowsOf<M>(&cache, job, rowIndex, &rows);
+                if constexpr (M::vectorUnit16)
+                    if (wide)
+                        x = MP_TMUnitRun16<M>(job, rows, x, w - 1, wc, outRow);
                 x = MP_TMUnitRun8<M>(job, rows, x, w - 1, wc, srcRow, outRow);
             }
             const int xl = x > 0 ? x - 1 : MP_NeighbourColumn(-1, w, panorama);
             const int xr = x < w - 1 ? x + 1 : MP_NeighbourColumn(w, w, panorama);
-            const int L0 = plane[mid + x];
+            const int L0 = lum(1, mid, x);
             auto weight = [&](int Ln, float spatial) __attribute__((always_inline)) {
                 return signedTable ? spatial * MP_DiffReciprocalLUT[65536 + L0 - Ln]
                                    : spatial * MP_RangeWeightLUT[std::abs(L0 - Ln)];
             };
             MP_TMSums s;
             MP_TMAddSample<M>(s, job, L0, L0, wc * MP_RangeWeightLUT[0], mid + x);
-            auto pair = [&](int64_t ia, int64_t ib, float spatial) __attribute__((always_inline)) {
-                const int La = plane[ia], Lb = plane[ib];
+            // Neighbours a in row ka and b in row kb (0 up, 1 mid, 2 down).
+            auto pair = [&](int ka, int xa, int kb, int xb, float spatial) __attribute__((always_inline)) {
+                const int64_t start[3] = {up, mid, down};
+                const int La = lum(ka, start[ka], xa), Lb = lum(kb, start[kb], xb);
                 MP_TMSums a, bb;
-                MP_TMAddSample<M>(a, job, L0, La, weight(La, spatial), ia);
-                MP_TMAddSample<M>(bb, job, L0, Lb, weight(Lb, spatial), ib);
+                MP_TMAddSample<M>(a, job, L0, La, weight(La, spatial), start[ka] + xa);
+                MP_TMAddSample<M>(bb, job, L0, Lb, weight(Lb, spatial), start[kb] + xb);
                 s.d += a.d + bb.d;
                 s.lum += a.lum + bb.lum;
                 s.dist += a.dist + bb.dist;
@@ -358,10 +375,10 @@ void MP_TMUnitWorker(TaskFuncParams task)
                 s.det += a.det + bb.det;
                 s.diff += a.diff + bb.diff;
             };
-            pair(mid + xl, mid + xr, wd);
-            pair(up + x, down + x, wd);
-            pair(up + xl, down + xr, wg);
-            pair(up + xr, down + xl, wg);
+            pair(1, xl, 1, xr, wd);
+            pair(0, x, 2, x, wd);
+            pair(0, xl, 2, xr, wg);
+            pair(0, xr, 2, xl, wg);
 
             MP_TMUnitChain<M>(job, L0, srcRow + 3 * x, s, outRow + 3 * x);
         }

@@ -30,16 +30,6 @@ void MP_MT_CalcTMLUT(TaskFuncParams task)
     fillCurve(task);
 }
 
-void MP_MT_CalcTMReciprocalLUT(TaskFuncParams task)
-{
-    fillReciprocal(task.rowBegin, task.rowEnd);
-}
-
-void MP_MT_CalcTMCurveLUT(TaskFuncParams task)
-{
-    fillCurve(task);
-}
-
 void MP_MT_CalcTMMeanLogLUT(TaskFuncParams task)
 {
     MP_MT_CalcTMLUT(task);

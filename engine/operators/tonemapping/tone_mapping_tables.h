@@ -17,11 +17,8 @@
 
 #include "engine/task_runner.h"
 
-// recip and S: the table job of seven members.
+// recip and S: the table job of the members without a table of their own.
 void MP_MT_CalcTMLUT(TaskFuncParams task);
-// recip alone and S alone: meandiff runs them as two jobs.
-void MP_MT_CalcTMReciprocalLUT(TaskFuncParams task);
-void MP_MT_CalcTMCurveLUT(TaskFuncParams task);
 // recip, S and T.
 void MP_MT_CalcTMMeanLogLUT(TaskFuncParams task);
 // recip, S and H.

@@ -11,6 +11,7 @@
 // the values the one-pixel worker computes.
 
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/shared/shared_workers.h"
 
 #include <cmath>
 #include <vector>
@@ -68,30 +69,58 @@ struct MP_TMUnitRows {
     const float* risingD[2];
 };
 
-// Row `row` of the plane and, with Colour, of the source into the planes at
-// `to` (luminance, then r, g, b, `stride` floats apart).
+// The luminance of a row computed as it is widened: the plane's weights and
+// a line for the columns past the last group of eight.
+struct MP_TMRowLuminance {
+    const MP_Params* params;
+    uint16_t* line;
+    int wr, wg, wb;
+};
+
+// Row `row` of the luminance L and, with Colour, of the source into the
+// planes at `to` (luminance, then r, g, b, `stride` floats apart), from
+// column `from` on. With Colour and `own`, the luminance comes from the
+// source pixels loaded for the colours, in MP_LuminanceRow's steps (with
+// weights in its eight-lane range every grouping gives the same values),
+// and L is not read.
 template <bool Colour>
-MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, float* to, int64_t stride)
+MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, const uint16_t* L, float* to, int64_t stride,
+                           const MP_TMRowLuminance* own = nullptr, int from = 0)
 {
     const int w = job.width;
-    const uint16_t* L = job.luminancePlane + (int64_t)row * w;
     const uint16_t* src = job.source + (int64_t)row * w * 3;
     float* r = Colour ? to + stride : nullptr;
     float* g = Colour ? to + 2 * stride : nullptr;
     float* b = Colour ? to + 3 * stride : nullptr;
-    int x = 0;
+    int x = from;
     for (; x + 8 <= w; x += 8) {
-        _mm256_storeu_ps(to + x, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
-                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(L + x)))));
         if constexpr (Colour) {
             const mp_avx2::Channels8 c = mp_avx2::loadPixels8(src + 3 * x);
+            __m256i lum;
+            if (own) {
+                const __m256i sum = _mm256_add_epi32(
+                    _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(own->wr), c.r),
+                                     _mm256_mullo_epi32(_mm256_set1_epi32(own->wg), c.g)),
+                    _mm256_mullo_epi32(_mm256_set1_epi32(own->wb), c.b));
+                lum = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), _mm256_set1_epi32(65535));
+            } else {
+                lum = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(L + x)));
+            }
+            _mm256_storeu_ps(to + x, _mm256_cvtepi32_ps(lum));
             _mm256_storeu_ps(r + x, _mm256_cvtepi32_ps(c.r));
             _mm256_storeu_ps(g + x, _mm256_cvtepi32_ps(c.g));
             _mm256_storeu_ps(b + x, _mm256_cvtepi32_ps(c.b));
+        } else {
+            _mm256_storeu_ps(to + x, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(L + x)))));
         }
     }
+    const int tail = x;
+    const bool ownTail = Colour && own && x < w;
+    if (ownTail)
+        MP_LuminanceRow(own->params, src + 3 * x, own->line, w - x);
     for (; x < w; ++x) {
-        to[x] = (float)L[x];
+        to[x] = ownTail ? (float)own->line[x - tail] : (float)L[x];
         if constexpr (Colour) {
             r[x] = (float)src[3 * x];
             g[x] = (float)src[3 * x + 1];
@@ -128,6 +157,8 @@ MP_AVX2 inline void MP_TMWeighEdges(const float* a, const float* b, int n, float
     }
 }
 
+#include "engine/operators/tonemapping/tone_mapping_unit_avx512.h"
+
 // Three widened rows a thread, each kept while an output row still needs
 // it, the edges of two row pairs (kept for the next output row, whose upper
 // pair is this one's lower) and of the row across.
@@ -139,16 +170,36 @@ struct MP_TMRowCache {
     int rowIn[3] = {-1, -1, -1};
     int pairIn[2][2] = {{-1, -1}, {-1, -1}};
     float wd = 0.0f, wg = 0.0f;
+    bool wideLanes = false;  // the edges sixteen at a time
+    // Set when the rows' luminance comes from the source
+    // (job.luminanceFromSource); ownWeights when the eight-lane sum applies.
+    const MP_Params* luminanceParams = nullptr;
+    uint16_t* luminanceLine = nullptr;
+    bool ownWeights = false;
+    MP_TMRowLuminance own{};
 };
 
 template <class M>
-inline void MP_TMInitRowCache(MP_TMRowCache* cache, int width, float wd, float wg)
+inline void MP_TMInitRowCache(MP_TMRowCache* cache, const MP_TMJob& job, const MP_Params* params, float wd, float wg)
 {
+    const int width = job.width;
     cache->wd = wd;
     cache->wg = wg;
+    cache->wideLanes = MP_TMWideLanes();
     // One buffer a thread, grown as needed: a fresh one every task would
     // fault its pages in again.
     static thread_local std::vector<float> buffer;
+    static thread_local std::vector<uint16_t> line;
+    if (job.luminanceFromSource) {
+        if (line.size() < (size_t)width)
+            line.resize((size_t)width);
+        cache->luminanceParams = params;
+        cache->luminanceLine = line.data();
+        cache->own.params = params;
+        cache->own.line = line.data();
+        cache->ownWeights = (M::Sums & MP_TM_COLOUR_SUMS) != 0 &&
+                            MP_LuminanceWeights(params, &cache->own.wr, &cache->own.wg, &cache->own.wb);
+    }
     cache->planes = (M::Sums & MP_TM_COLOUR_SUMS) != 0 ? 4 : 1;
     cache->stride = ((int64_t)width + 15) & ~(int64_t)15;
     const size_t need = (size_t)((3 * cache->planes + 14) * cache->stride);
@@ -173,8 +224,21 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
             for (int j = 0; j < 3 && slot < 0; ++j)
                 if (cache->rowIn[j] != rows[0] && cache->rowIn[j] != rows[1] && cache->rowIn[j] != rows[2])
                     slot = j;
-            MP_TMWidenRow<(M::Sums & MP_TM_COLOUR_SUMS) != 0>(
-                job, rows[k], cache->slots + slot * cache->planes * cache->stride, cache->stride);
+            // The plane's row, or the same values computed here from the
+            // source row the colours are widened from (in the widening
+            // itself where the eight-lane sum applies).
+            const uint16_t* L = cache->luminanceLine;
+            if (!cache->luminanceParams)
+                L = job.luminancePlane + (int64_t)rows[k] * job.width;
+            else if (!cache->ownWeights)
+                MP_LuminanceRow(cache->luminanceParams, job.source + (int64_t)rows[k] * job.width * 3,
+                                cache->luminanceLine, job.width);
+            float* to = cache->slots + slot * cache->planes * cache->stride;
+            if (cache->ownWeights && cache->wideLanes)
+                MP_TMWidenOwnRow16(job, rows[k], to, cache->stride, cache->own);
+            else
+                MP_TMWidenRow<(M::Sums & MP_TM_COLOUR_SUMS) != 0>(job, rows[k], L, to, cache->stride,
+                                                                   cache->ownWeights ? &cache->own : nullptr);
             cache->rowIn[slot] = rows[k];
         }
         at[k] = cache->slots + slot * cache->planes * cache->stride;
@@ -203,9 +267,10 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
             float* e = cache->edges + slot * 6 * st;
             const float* la = out->lum[k];
             const float* lb = out->lum[k + 1];
-            MP_TMWeighEdges(la, lb, w, cache->wd, e, e + st);
-            MP_TMWeighEdges(la, lb + 1, w - 1, cache->wg, e + 2 * st, e + 3 * st);
-            MP_TMWeighEdges(la + 1, lb, w - 1, cache->wg, e + 4 * st, e + 5 * st);
+            const auto weigh = cache->wideLanes ? MP_TMWeighEdges16 : MP_TMWeighEdges;
+            weigh(la, lb, w, cache->wd, e, e + st);
+            weigh(la, lb + 1, w - 1, cache->wg, e + 2 * st, e + 3 * st);
+            weigh(la + 1, lb, w - 1, cache->wg, e + 4 * st, e + 5 * st);
             cache->pairIn[slot][0] = a;
             cache->pairIn[slot][1] = b;
         }
@@ -218,7 +283,8 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
         out->risingD[k] = e + 5 * st;
     }
     float* across = cache->edges + 12 * st;
-    MP_TMWeighEdges(out->lum[1], out->lum[1] + 1, w - 1, cache->wd, across, across + st);
+    (cache->wideLanes ? MP_TMWeighEdges16 : MP_TMWeighEdges)(out->lum[1], out->lum[1] + 1, w - 1, cache->wd, across,
+                                                            across + st);
     out->acrossW = across;
     out->acrossD = across + st;
 }
@@ -365,8 +431,11 @@ MP_AVX2 inline __attribute__((always_inline)) void MP_TMUnit8(const MP_TMJob& jo
             const __m256 u = _mm256_sub_ps(one, t);
             // The channels come from 16-bit values: c x 65535 lies in
             // [0, 65536), where the plain truncation is the table index.
+            // Only the lanes above read the table: on a noisy frame its
+            // reads miss the cache.
             auto channel = [&](__m256 c) MP_AVX2 __attribute__((always_inline)) {
-                const __m256 p = MP_TMGather(MP_TonePowerLUT, _mm256_cvttps_epi32(_mm256_mul_ps(c, to16)));
+                const __m256 p = _mm256_mask_i32gather_ps(c, MP_TonePowerLUT,
+                                                          _mm256_cvttps_epi32(_mm256_mul_ps(c, to16)), above, 4);
                 return mp_avx2::select(above, _mm256_add_ps(_mm256_mul_ps(t, p), _mm256_mul_ps(u, c)), c);
             };
             b = MP_TMFloat8{channel(c0.x), channel(c0.y), channel(c0.z)};

@@ -35,6 +35,7 @@
 #include "engine/operators/gradation/window_operators.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/styles/style_operators.h"
+#include "engine/operators/tonemapping/tone_mapping.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
 #include "engine/operators/sharpen/highlight_operators.h"
 #include "engine/operators/sharpen/luminance_stretch_sharpen.h"
@@ -517,6 +518,17 @@ const FastFormCase kFastFormCases[] = {
          p->p[3][0] = 0.4f;
          p->p[4][0] = 0.6f;
          p->p[5][0] = 0.5f;
+     }},
+    // The 3 x 3 worker (eight and sixteen lanes, luminance from the source rows).
+    {"TMmeandiff 3 x 3", MP_calcPixelTMmeandiff, 6, 7,
+     [](MP_Params* p) {
+         windowHeader(p, 1);
+         p->p[0][0] = 0.0f;
+         p->p[1][0] = 0.7f;
+         p->p[2][0] = 0.9f;
+         p->tmedgeprotectexp = 0.5f;
+         p->tmedgeprotectmul = 0.5f;
+         curve(p, 5, kRamp);
      }},
 };
 

@@ -4,6 +4,8 @@
 
 #include "tone_mapping_fixture.h"
 
+#include "engine/operators/frame/fast_path.h"
+
 #include <gtest/gtest.h>
 
 using namespace tmtest;
@@ -60,6 +62,39 @@ TEST_F(ToneMappingBounds, NarrowImagesAtALargeRadius)
             }
             const auto p = params("MP_calcPixelTMmeandiff", 0.5f, 0.5f);
             EXPECT_EQ(runLocal(in, w, h, *p), runLocal(in, w, h, *p)) << "local, width " << w;
+        }
+    }
+}
+
+// The 3 x 3 worker on images 1 to 40 pixels wide and 1 to 4 rows high, so
+// every ragged end of the sixteen-, eight- and one-pixel forms and every
+// clamped row occurs, also with a luminance weight from a preset above 1:
+// the fast forms give the reference's bytes.
+TEST_F(ToneMappingBounds, UnitWorkerOnNarrowAndShortImages)
+{
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        for (int h = 1; h <= 4; ++h) {
+            for (int w = 1; w <= 40; ++w) {
+                Image in = noise(w, h, 50 + w);
+                in[0] = 65535;
+                for (const Member& m : {kMembers[0], kMembers[1]}) {
+                    for (float lumr : {0.3333f, 1.25f}) {
+                        auto p = params(m.name, 0.0f, 0.5f);
+                        p->tmedgeprotectmul = 0.5f;
+                        p->lumr = lumr;
+                        MP_SetOperatorFastPath(false);
+                        const Image reference = run(m, in, w, h, *p);
+                        MP_SetOperatorFastPath(true);
+                        EXPECT_EQ(run(m, in, w, h, *p), reference) << m.name << " " << w << " x " << h << " " << lumr;
+                    }
+                }
+                const auto p = params("MP_calcPixelTMmeandiff", 0.0f, 0.5f);
+                MP_SetOperatorFastPath(false);
+                const Image reference = runLocal(in, w, h, *p);
+                MP_SetOperatorFastPath(true);
+                EXPECT_EQ(runLocal(in, w, h, *p), reference) << "local " << w << " x " << h;
+            }
         }
     }
 }
