@@ -6,6 +6,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/shared/kept_tables.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -18,6 +19,11 @@ float* const kPow01 = MP_CurveLUT;
 float* const kPow06 = MP_DiffPowerLUT;
 float* const kPow08 = MP_DiffPowerLUT + MP_OPERATOR_LUT_SIZE;
 float* const kRoot = MP_RangeWeightLUT;
+
+// The four tables depend on nothing: built once, kept (kept_tables.h) in the
+// order x^0.1, x^0.6, x^0.8, root.
+alignas(64) float g_hueShiftKeptTables[4][MP_KEPT_TABLE_SIZE];
+bool g_hueShiftKeptValid = false;
 
 MP_AVX2 inline __m256 lanesEqual(__m256i v, int n)
 {
@@ -239,7 +245,14 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* source, unsigned
     }
     if (MP_PrepareOperatorTail(&job, params, 6) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_RunTablePass(MP_MT_CalcHueShiftLUTs, &job, params, MP_TablePassBands());
+    float* const shared[4] = {kPow01, kPow06, kPow08, kRoot};
+    const bool kept = g_hueShiftKeptValid;
+    if (!kept) {
+        const TaskFuncParams task = MP_OperatorTask(&job, params);
+        MP_RunBandsToCompletion(MP_MT_CalcHueShiftLUTs, &task, MP_TABLE_PASS_SIZE, MP_TablePassBands());
+    }
+    MP_SyncKeptTables(g_hueShiftKeptTables, shared, 4, kept, MP_TablePassBands());
+    g_hueShiftKeptValid = true;
     MP_RunEffectRounds(job.masked ? MP_HueShiftMaskedWorker : MP_HueShiftWorker, &job, params);
     return MP_SUCCESS;
 }
