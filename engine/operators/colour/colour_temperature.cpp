@@ -34,9 +34,17 @@ struct TemperatureJob : MP_ChannelPowerJob {
     float lum[3];
 };
 
+// The workers read the kept tables: after the preparation they hold this
+// call's tables, and no pass writes them while the pixels run, so the cores
+// share them clean instead of fetching lines another core's copy left dirty.
+const float* const kTemperatureRed = g_temperatureKeptTables[0];
+const float* const kTemperatureGreen = g_temperatureKeptTables[1];
+const float* const kTemperatureBlue = g_temperatureKeptTables[2];
+const float* const kTemperatureMask = g_temperatureKeptTables[3];
+
 inline float maskAt(float l)
 {
-    return kMaskLUT[MP_WrappedTableIndex(l)];
+    return kTemperatureMask[MP_WrappedTableIndex(l)];
 }
 
 struct TemperatureRow {
@@ -48,8 +56,8 @@ struct TemperatureRow {
     {
         const uint16_t* p = s + 3 * (int64_t)x;
         const float w = maskAt(job.lum[0] * c.x + job.lum[1] * c.y + job.lum[2] * c.z);
-        return float3{(1.0f - w) * c.x + w * MP_RedPowerLUT[p[0]], (1.0f - w) * c.y + w * MP_GreenPowerLUT[p[1]],
-                      (1.0f - w) * c.z + w * MP_BluePowerLUT[p[2]]};
+        return float3{(1.0f - w) * c.x + w * kTemperatureRed[p[0]], (1.0f - w) * c.y + w * kTemperatureGreen[p[1]],
+                      (1.0f - w) * c.z + w * kTemperatureBlue[p[2]]};
     }
 
     // The same eight at a time; the mask index conversion gives what
@@ -67,11 +75,11 @@ struct TemperatureRow {
                                        _mm256_mul_ps(_mm256_set1_ps(job.lum[2]), b));
         const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f))),
                                                _mm256_set1_epi32(0xFFFF));
-        const __m256 w = mp_avx2::readTable8(kMaskLUT, index);
+        const __m256 w = mp_avx2::readTable8(kTemperatureMask, index);
         const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), w);
-        out[0] = _mm256_add_ps(_mm256_mul_ps(keep, r), _mm256_mul_ps(w, mp_avx2::readTable8(MP_RedPowerLUT, v.r)));
-        out[1] = _mm256_add_ps(_mm256_mul_ps(keep, g), _mm256_mul_ps(w, mp_avx2::readTable8(MP_GreenPowerLUT, v.g)));
-        out[2] = _mm256_add_ps(_mm256_mul_ps(keep, b), _mm256_mul_ps(w, mp_avx2::readTable8(MP_BluePowerLUT, v.b)));
+        out[0] = _mm256_add_ps(_mm256_mul_ps(keep, r), _mm256_mul_ps(w, mp_avx2::readTable8(kTemperatureRed, v.r)));
+        out[1] = _mm256_add_ps(_mm256_mul_ps(keep, g), _mm256_mul_ps(w, mp_avx2::readTable8(kTemperatureGreen, v.g)));
+        out[2] = _mm256_add_ps(_mm256_mul_ps(keep, b), _mm256_mul_ps(w, mp_avx2::readTable8(kTemperatureBlue, v.b)));
     }
     MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const { effect(mp_avx2::loadPixels8(p), out); }
     MP_AVX2 void vector16(int, const uint16_t* p, uint16_t* d) const { mp_avx2::effectPixels16(*this, p, d); }
