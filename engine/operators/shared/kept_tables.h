@@ -2,10 +2,10 @@
 
 // Tables an operator keeps between its calls. A video, a preview or a batch
 // runs the same settings frame after frame, and the 65,536-entry power and
-// curve tables of a per-pixel operator cost a tenth to a fifth of its pixel
-// pass; an operator builds them once per settings key into its own storage
-// and copies them into the shared tables its workers read (and that callers
-// may read after the run) on every call.
+// curve tables of a per-pixel operator can cost up to a fifth of its pixel
+// pass; an operator builds them once per settings key into its own storage,
+// its workers read them there, and every call copies them into the shared
+// tables that callers may read after the run.
 
 #include <cstdint>
 #include <cstring>
