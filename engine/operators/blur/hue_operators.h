@@ -21,7 +21,9 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short* source, unsigne
 
 // Entries [rowBegin, rowEnd) of hue shift's four tables x^0.1, x^0.6, x^0.8
 // and sqrt(x) (MP_CurveLUT, the two halves of MP_DiffPowerLUT and
-// MP_RangeWeightLUT; they keep these values after a run).
+// MP_RangeWeightLUT; they keep these values after a run). The two hue shift
+// workers read the copies the driver keeps of them, so they run only through
+// MP_calcPixelHueShift.
 void MP_MT_CalcHueShiftLUTs(TaskFuncParams task);
 void MP_HueShiftWorker(TaskFuncParams task);
 void MP_HueShiftMaskedWorker(TaskFuncParams task);

@@ -6,6 +6,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/shared/kept_tables.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
@@ -18,6 +19,18 @@ float* const kPow01 = MP_CurveLUT;
 float* const kPow06 = MP_DiffPowerLUT;
 float* const kPow08 = MP_DiffPowerLUT + MP_OPERATOR_LUT_SIZE;
 float* const kRoot = MP_RangeWeightLUT;
+
+// The four tables depend on nothing: built once, kept (kept_tables.h) in the
+// order x^0.1, x^0.6, x^0.8, root.
+alignas(64) float g_hueShiftKeptTables[4][MP_KEPT_TABLE_SIZE];
+bool g_hueShiftKeptValid = false;
+
+// The workers read the kept tables, which no pass writes while they run (see
+// colour temperature); x^0.8 follows x^0.6 there as in the shared tables.
+const float* const kKeptPow01 = g_hueShiftKeptTables[0];
+const float* const kKeptPow06 = g_hueShiftKeptTables[1];
+const float* const kKeptPow08 = g_hueShiftKeptTables[2];
+const float* const kKeptRoot = g_hueShiftKeptTables[3];
 
 MP_AVX2 inline __m256 lanesEqual(__m256i v, int n)
 {
@@ -40,10 +53,10 @@ struct HueShiftPixel {
         const MP_HueSector sector = MP_HueSectorOf(hsv.h, 1.0f / 30.0f);
         float w = sector.tent;
         switch (sector.index) {
-        case 2: w = kPow08[MP_UnitTableIndex(w)]; break;
+        case 2: w = kKeptPow08[MP_UnitTableIndex(w)]; break;
         case 3:
-        case 5: w = kPow06[MP_UnitTableIndex(w)]; break;
-        case 4: w = ExactBlueRoot ? std::sqrt(std::max(0.0f, w)) : kRoot[MP_UnitTableIndex(w)]; break;
+        case 5: w = kKeptPow06[MP_UnitTableIndex(w)]; break;
+        case 4: w = ExactBlueRoot ? std::sqrt(std::max(0.0f, w)) : kKeptRoot[MP_UnitTableIndex(w)]; break;
         default: break;
         }
         float h = hsv.h + job.angles[sector.index];
@@ -52,7 +65,7 @@ struct HueShiftPixel {
         if (h >= 360.0f)
             h -= 360.0f;
         const float S = std::clamp(hsv.s, 0.001f, 1.0f);
-        const float k = w * kPow01[MP_UnitTableIndex(S)];
+        const float k = w * kKeptPow01[MP_UnitTableIndex(S)];
 
         const float V = hsv.v;
         const float sixth = h / 60.0f;
@@ -68,8 +81,8 @@ struct HueShiftPixel {
         case 4: r2 = U; g2 = P; b2 = V; break;
         default: break;
         }
-        const float r = kRoot[MP_UnitTableIndex(r2)], g = kRoot[MP_UnitTableIndex(g2)],
-                    b = kRoot[MP_UnitTableIndex(b2)];
+        const float r = kKeptRoot[MP_UnitTableIndex(r2)], g = kKeptRoot[MP_UnitTableIndex(g2)],
+                    b = kKeptRoot[MP_UnitTableIndex(b2)];
         return float3{k * r + (1.0f - k) * c.x, k * g + (1.0f - k) * c.y, k * b + (1.0f - k) * c.z};
     }
 
@@ -115,7 +128,7 @@ struct HueShiftPixel {
             unitIndex(t.tent), _mm256_and_si256(_mm256_castps_si256(green), _mm256_set1_epi32(MP_OPERATOR_LUT_SIZE)));
         // Only the powered lanes read a table: on a varied picture half the
         // lanes, and so half the cache misses of the read.
-        __m256 w = _mm256_mask_i32gather_ps(t.tent, kPow06, at, powered, 4);
+        __m256 w = _mm256_mask_i32gather_ps(t.tent, kKeptPow06, at, powered, 4);
         const __m256 blueRoot = ExactBlueRoot ? _mm256_sqrt_ps(_mm256_max_ps(t.tent, zero))
                                               : mp_hue_avx2::unitRoot8(unitIndex(t.tent));
         w = select(lanesEqual(index, 4), blueRoot, w);
@@ -126,7 +139,7 @@ struct HueShiftPixel {
         t.h = select(_mm256_cmp_ps(h, full, _CMP_GE_OQ), _mm256_sub_ps(h, full), h);
         const __m256 floor = _mm256_set1_ps(0.001f);
         t.s = select(_mm256_cmp_ps(t.s, floor, _CMP_LT_OQ), floor, select(_mm256_cmp_ps(one, t.s, _CMP_LT_OQ), one, t.s));
-        t.k = _mm256_mul_ps(w, lookupUnit(kPow01, t.s));
+        t.k = _mm256_mul_ps(w, lookupUnit(kKeptPow01, t.s));
     }
 
     MP_AVX2 void result8(const Stage8& t, __m256 out[3]) const
@@ -239,7 +252,14 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* source, unsigned
     }
     if (MP_PrepareOperatorTail(&job, params, 6) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_RunTablePass(MP_MT_CalcHueShiftLUTs, &job, params, MP_TablePassBands());
+    float* const shared[4] = {kPow01, kPow06, kPow08, kRoot};
+    const bool kept = g_hueShiftKeptValid;
+    if (!kept) {
+        const TaskFuncParams task = MP_OperatorTask(&job, params);
+        MP_RunBandsToCompletion(MP_MT_CalcHueShiftLUTs, &task, MP_TABLE_PASS_SIZE, MP_TablePassBands());
+    }
+    MP_SyncKeptTables(g_hueShiftKeptTables, shared, 4, kept, MP_TablePassBands());
+    g_hueShiftKeptValid = true;
     MP_RunEffectRounds(job.masked ? MP_HueShiftMaskedWorker : MP_HueShiftWorker, &job, params);
     return MP_SUCCESS;
 }

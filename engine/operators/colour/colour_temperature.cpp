@@ -8,7 +8,7 @@
 #include "engine/operators/colour/table_index.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/pixel_rows.h"
-#include "engine/operators/shared/spline_curve8.h"
+#include "engine/operators/shared/kept_tables.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/shared_tables.h"
@@ -24,14 +24,27 @@ float* const kMaskLUT = MP_SharedFloatTable4;
 // The neutral point is compared in double, the exponents computed in single.
 constexpr double kTemperatureNeutral = 0.353851852;
 
+// The four tables of the last settings (kept_tables.h): red, green and blue
+// power, then the mask.
+alignas(64) float g_temperatureKeptTables[4][MP_KEPT_TABLE_SIZE];
+MP_KeptTableKey g_temperatureKeptKey;
+bool g_temperatureKeptValid = false;
+
 struct TemperatureJob : MP_ChannelPowerJob {
     float lum[3];
-    MP_SplineCurve8 maskCurve;  // the mask table's curve, for the vector form
 };
+
+// The workers read the kept tables: after the preparation they hold this
+// call's tables, and no pass writes them while the pixels run, so the cores
+// share them clean instead of fetching lines another core's copy left dirty.
+const float* const kTemperatureRed = g_temperatureKeptTables[0];
+const float* const kTemperatureGreen = g_temperatureKeptTables[1];
+const float* const kTemperatureBlue = g_temperatureKeptTables[2];
+const float* const kTemperatureMask = g_temperatureKeptTables[3];
 
 inline float maskAt(float l)
 {
-    return kMaskLUT[MP_WrappedTableIndex(l)];
+    return kTemperatureMask[MP_WrappedTableIndex(l)];
 }
 
 struct TemperatureRow {
@@ -43,13 +56,15 @@ struct TemperatureRow {
     {
         const uint16_t* p = s + 3 * (int64_t)x;
         const float w = maskAt(job.lum[0] * c.x + job.lum[1] * c.y + job.lum[2] * c.z);
-        return float3{(1.0f - w) * c.x + w * MP_RedPowerLUT[p[0]], (1.0f - w) * c.y + w * MP_GreenPowerLUT[p[1]],
-                      (1.0f - w) * c.z + w * MP_BluePowerLUT[p[2]]};
+        return float3{(1.0f - w) * c.x + w * kTemperatureRed[p[0]], (1.0f - w) * c.y + w * kTemperatureGreen[p[1]],
+                      (1.0f - w) * c.z + w * kTemperatureBlue[p[2]]};
     }
 
     // The same eight at a time; the mask index conversion gives what
-    // MP_WrappedTableIndex gives, and the mask entries are computed, not
-    // read, which leaves the cache to the three power tables.
+    // MP_WrappedTableIndex gives. The four tables are read by plain loads:
+    // on a varied picture every read misses the first-level cache, and
+    // these ran ahead of gathers (and of computing the mask entries) once
+    // the tables are kept between calls.
     MP_AVX2 void effect(const mp_avx2::Channels8& v, __m256 out[3]) const
     {
         const __m256 r = mp_avx2::channelToFloat(v.r);
@@ -60,11 +75,11 @@ struct TemperatureRow {
                                        _mm256_mul_ps(_mm256_set1_ps(job.lum[2]), b));
         const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f))),
                                                _mm256_set1_epi32(0xFFFF));
-        const __m256 w = MP_SplineEntries8(job.maskCurve, index);
+        const __m256 w = mp_avx2::readTable8(kTemperatureMask, index);
         const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), w);
-        out[0] = _mm256_add_ps(_mm256_mul_ps(keep, r), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_RedPowerLUT, v.r, 4)));
-        out[1] = _mm256_add_ps(_mm256_mul_ps(keep, g), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_GreenPowerLUT, v.g, 4)));
-        out[2] = _mm256_add_ps(_mm256_mul_ps(keep, b), _mm256_mul_ps(w, _mm256_i32gather_ps(MP_BluePowerLUT, v.b, 4)));
+        out[0] = _mm256_add_ps(_mm256_mul_ps(keep, r), _mm256_mul_ps(w, mp_avx2::readTable8(kTemperatureRed, v.r)));
+        out[1] = _mm256_add_ps(_mm256_mul_ps(keep, g), _mm256_mul_ps(w, mp_avx2::readTable8(kTemperatureGreen, v.g)));
+        out[2] = _mm256_add_ps(_mm256_mul_ps(keep, b), _mm256_mul_ps(w, mp_avx2::readTable8(kTemperatureBlue, v.b)));
     }
     MP_AVX2 void effect8(int, const uint16_t* p, __m256 out[3]) const { effect(mp_avx2::loadPixels8(p), out); }
     MP_AVX2 void vector16(int, const uint16_t* p, uint16_t* d) const { mp_avx2::effectPixels16(*this, p, d); }
@@ -111,6 +126,33 @@ void MP_MT_CalcTemperatureMaskLUT(TaskFuncParams task)
                         p[7], p[9], p[11]);
 }
 
+namespace {
+
+// The power and mask tables of these settings in the shared tables: copied
+// from the kept ones when the settings are those of the last build, else
+// built whole and kept.
+void prepareTemperatureTables(TemperatureJob& job, MP_Params* params)
+{
+    MP_KeptTableKey key;
+    for (float e : job.channelExponent)
+        key.add(e);
+    for (int k = 0; k < 12; ++k)
+        key.add(params->p[1][k]);
+    float* const shared[4] = {MP_RedPowerLUT, MP_GreenPowerLUT, MP_BluePowerLUT, kMaskLUT};
+    const bool kept = g_temperatureKeptValid && key == g_temperatureKeptKey;
+    if (!kept) {
+        g_temperatureKeptValid = false;
+        const TaskFuncParams task = MP_OperatorTask(&job, params);
+        MP_RunBandsToCompletion(MP_MT_CalcTemperatureMaskLUT, &task, MP_TABLE_PASS_SIZE, MP_TablePassBands());
+        MP_RunBandsToCompletion(MP_MT_CalcChannelPowerLUTs, &task, MP_TABLE_PASS_SIZE, MP_TablePassBands());
+    }
+    MP_SyncKeptTables(g_temperatureKeptTables, shared, 4, kept, MP_TablePassBands());
+    g_temperatureKeptKey = key;
+    g_temperatureKeptValid = true;
+}
+
+}  // namespace
+
 int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, unsigned short* destination, int,
                                  int, MP_Params* params)
 {
@@ -126,10 +168,8 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, 
     job.lum[2] = params->lumb;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_RunTablePass(MP_MT_CalcTemperatureMaskLUT, &job, params, MP_TablePassBands());
-    job.maskCurve = MP_SplineCurve8Of(params->p[1]);
     MP_ColorTemperatureExponents(t, job.channelExponent);
-    MP_RunTablePass(MP_MT_CalcChannelPowerLUTs, &job, params, MP_TablePassBands());
+    prepareTemperatureTables(job, params);
     MP_RunColourPixelPass(temperatureWorker, &job, params, 8);
     return MP_SUCCESS;
 }

@@ -3,11 +3,13 @@
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/engine_init.h"
 #include "engine/operators/blur/hue_operators.h"
+#include "engine/operators/shared/operator_tables.h"
 #include "engine/result_codes.h"
 #include "local_contrast_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -234,4 +236,27 @@ TEST(HueOperators, DispatchedByName)
         MP_Release();
         EXPECT_EQ(dst, direct) << name;
     }
+}
+
+// Hue shift builds its tables once and keeps them: after another operator
+// wrote over the shared tables a run gives the same bytes and leaves the
+// tables as a build would.
+TEST(HueShift, KeptTablesGiveTheBytesOfAFreshBuild)
+{
+    const int w = 64, h = 48;
+    Pixels in = texturedImage(w, h, 9000);
+    for (size_t i = 0; i < in.size(); i += 3) {
+        in[i] = (uint16_t)(in[i] / 3);  // coloured: every sector and saturation
+        in[i + 1] = (uint16_t)(in[i + 1] * (i % 7) / 7);
+    }
+    auto p = hueBlock();
+    p->p[1][0] = 0.8f;
+    p->p[4][0] = 0.3f;
+    const Pixels first = runHue(MP_calcPixelHueShift, w, h, in, *p);
+    const std::vector<float> root(MP_RangeWeightLUT, MP_RangeWeightLUT + MP_OPERATOR_LUT_SIZE);
+    std::fill(std::begin(MP_CurveLUT), std::end(MP_CurveLUT), -1.0f);
+    std::fill(std::begin(MP_DiffPowerLUT), std::end(MP_DiffPowerLUT), -1.0f);
+    std::fill(std::begin(MP_RangeWeightLUT), std::end(MP_RangeWeightLUT), -1.0f);
+    EXPECT_EQ(runHue(MP_calcPixelHueShift, w, h, in, *p), first);
+    EXPECT_TRUE(std::equal(root.begin(), root.end(), MP_RangeWeightLUT));
 }

@@ -3,7 +3,9 @@
 #include "engine/operators/colour/channel_power_luts.h"
 #include "engine/operators/colour/colour_temperature.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/shared_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace colourpix;
@@ -103,4 +105,30 @@ TEST(ColorTemperature, NeutralPointOrZeroMaskKeepsThePicture)
     const Image source = everyValue();
     EXPECT_EQ(colourtest::run(kTemperature, 3, *temperature(kNeutral), source), roundTrip(source));
     EXPECT_EQ(colourtest::run(kTemperature, 3, *temperature(0.95f, 0.0f), source), roundTrip(source));
+}
+
+// Settings met before take their tables from where they were kept: the bytes
+// and the shared power tables must be those of a fresh build, also after
+// another operator wrote over the shared tables, and a change of the
+// temperature or of the mask curve alone must build anew.
+TEST(ColorTemperature, KeptTablesGiveTheBytesOfAFreshBuild)
+{
+    const Image source = everyValue();
+    auto curved = temperature(0.8f);
+    setCurve(curved.get(), 1, {0.2f, 0.5f, 0.9f, 1.0f, 0.7f, 0.4f});
+    const Image flat = colourtest::run(kTemperature, 3, *temperature(0.8f), source);
+    const Image first = colourtest::run(kTemperature, 3, *curved, source);
+    const std::vector<float> red(MP_RedPowerLUT, MP_RedPowerLUT + 65536);
+    EXPECT_NE(first, flat);
+
+    for (float* table : {MP_SharedFloatTable1, MP_SharedFloatTable2, MP_SharedFloatTable3, MP_SharedFloatTable4})
+        std::fill(table, table + MP_SHARED_FLOAT_TABLE_SIZE, -1.0f);
+    EXPECT_EQ(colourtest::run(kTemperature, 3, *curved, source), first);
+    EXPECT_TRUE(std::equal(red.begin(), red.end(), MP_RedPowerLUT));
+
+    auto cooler = temperature(0.2f);
+    setCurve(cooler.get(), 1, {0.2f, 0.5f, 0.9f, 1.0f, 0.7f, 0.4f});
+    EXPECT_NE(colourtest::run(kTemperature, 3, *cooler, source), first);
+    EXPECT_EQ(colourtest::run(kTemperature, 3, *temperature(0.8f), source), flat);
+    EXPECT_EQ(colourtest::run(kTemperature, 3, *curved, source), first);
 }
