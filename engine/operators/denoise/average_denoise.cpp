@@ -9,13 +9,16 @@
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/row_ring.h"
 #include "engine/operators/frame/round_cadences.h"
+#include "engine/operators/shared/kept_tables.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
+#include "engine/task_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -37,16 +40,6 @@ void averageTableWorker(TaskFuncParams task)
     MP_MT_CalcSplineLUTRow1(task);
 }
 
-// The power table of the last exponent: 65,536 powf calls cost more than a
-// quarter of a megabyte copied, and the exponent rarely changes between
-// frames. One operator runs at a time, as for the tables themselves.
-struct AveragePowerCache {
-    float table[MP_OPERATOR_LUT_SIZE];
-    uint32_t exponentBits = 0;
-    bool filled = false;
-};
-AveragePowerCache g_averagePowerCache;
-
 uint32_t averageFloatBits(float v)
 {
     uint32_t bits;
@@ -54,20 +47,32 @@ uint32_t averageFloatBits(float v)
     return bits;
 }
 
-// Fills MP_PowerLUT and MP_CurveLUT: the power table from the cache when the
-// exponent is the cached one.
+// The power table of the last exponent (kept_tables.h): 65,536 powf calls
+// cost more than a quarter of a megabyte copied, and the exponent rarely
+// changes between frames.
+alignas(64) float g_averageKeptPower[1][MP_KEPT_TABLE_SIZE];
+MP_KeptTableKey g_averageKeptKey;
+bool g_averageKeptValid = false;
+
+// Fills MP_PowerLUT and MP_CurveLUT: the power table from the kept one when
+// the exponent is the kept one, else built whole (even when cancelled, since
+// it is kept) and kept.
 void fillAverageTables(AverageJob* job, MP_Params* params, int threads)
 {
-    const uint32_t key = averageFloatBits(job->exponent);
-    if (g_averagePowerCache.filled && g_averagePowerCache.exponentBits == key) {
-        std::memcpy(MP_PowerLUT, g_averagePowerCache.table, sizeof g_averagePowerCache.table);
+    MP_KeptTableKey key;
+    key.add(job->exponent);
+    float* const shared[1] = {MP_PowerLUT};
+    const bool kept = g_averageKeptValid && key == g_averageKeptKey;
+    if (kept) {
         MP_RunTablePass(MP_MT_CalcSplineLUTRow1, job, params, threads);
     } else {
-        MP_RunTablePass(averageTableWorker, job, params, threads);
-        std::memcpy(g_averagePowerCache.table, MP_PowerLUT, sizeof g_averagePowerCache.table);
-        g_averagePowerCache.exponentBits = key;
-        g_averagePowerCache.filled = true;
+        g_averageKeptValid = false;
+        const TaskFuncParams task = MP_OperatorTask(job, params);
+        MP_RunBandsToCompletion(averageTableWorker, &task, MP_TABLE_PASS_SIZE, std::max(1, threads));
     }
+    MP_SyncKeptTables(g_averageKeptPower, shared, 1, kept, std::max(1, threads));
+    g_averageKeptKey = key;
+    g_averageKeptValid = true;
     // A flat curve (the usual one) needs no read a pixel.
     const uint32_t first = averageFloatBits(MP_CurveLUT[0]);
     job->flatCurve = true;

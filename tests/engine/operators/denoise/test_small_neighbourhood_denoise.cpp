@@ -299,6 +299,15 @@ TEST(AverageDeNoise, EarlierCallsLeaveNoTrace)
     std::fill(MP_PowerLUT, MP_PowerLUT + MP_OPERATOR_LUT_SIZE, 0.5f);
     EXPECT_EQ(run(0.4f), first);
     EXPECT_TRUE(std::equal(firstTable.begin(), firstTable.end(), MP_PowerLUT));
+
+    // A cancelled call with a new exponent still keeps a whole table.
+    std::fill(MP_PowerLUT, MP_PowerLUT + MP_OPERATOR_LUT_SIZE, 0.5f);
+    MP_UI_SetCancelRequest(1);
+    run(0.7f);
+    MP_UI_SetCancelRequest(0);
+    const NeighbourhoodImage afterCancel = run(0.7f);
+    run(0.4f);
+    EXPECT_EQ(afterCancel, run(0.7f));
 }
 
 // --- the sub-average ----------------------------------------------------
