@@ -2,9 +2,10 @@
 // fixed-seed noise) at 8 engine threads, direct step (no layer method, full
 // opacity, no geometry). Cloth beside OpenCV's remap of the 16-bit frame by
 // the same kind of displacement map (bilinear, border replicated, maps built
-// outside the timing); stone, paper, metal, wave, puzzle and micro-structure
-// alone; cloth and its peer also at one thread. Textures are synthetic 8-bit ripples of the sizes the program ships
-// (512 x 512, wave 1,024 x 1,024, micro-structure 256 x 256).
+// outside the timing), also both at one thread; stone, paper, metal, wave,
+// puzzle and micro-structure alone. Textures are synthetic 8-bit ripples of
+// the sizes the program ships (512 x 512, wave 1,024 x 1,024,
+// micro-structure 256 x 256).
 #include "engine/engine_init.h"
 #include "engine/operators/painting/fabric_relief.h"
 #include "engine/operators/painting/lit_relief.h"
