@@ -299,14 +299,86 @@ struct ProjectionTextureRows {
     }
 };
 
+// The values of projection's plain spans for one row, read from the job
+// once: as far as the compiler knows, the streaming stores of the span loop
+// may change the job, so it would read them again for every eight pixels.
+struct ProjectionSpan {
+    const float* columnU;
+    const int32_t* columnCell;  // first texel, next texel, weight: width entries each
+    const uint32_t* texels;
+    const uint16_t* source;
+    int width, height, textureWidth;
+    float zoom;  // enlargement + 1
+    float v, share;
+    bool flip;
+
+    // ProjectionTextureRow::effect8 over the column table: the same
+    // operations. Its sample positions are always finite (the wall green G
+    // is at most 1, so q is), so the sampler does not test them.
+    MP_AVX2 inline __attribute__((always_inline)) void effect8(int x, __m256 out[3]) const
+    {
+        using namespace mp_sampler_avx2;
+        const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
+        const int32_t* cell = columnCell + x;
+        const __m256 u = _mm256_loadu_ps(columnU + x);
+        const Axis8 ax{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + width)),
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + 2 * width))};
+        const int* base = reinterpret_cast<const int*>(texels);
+        const __m256i left = _mm256_i32gather_epi32(base, ax.i0, 4);
+        const __m256i right = _mm256_i32gather_epi32(base, ax.i1, 4);
+        const __m256i low = _mm256_set1_epi32(0xFFFF);
+        const __m256i r16 = blend14(_mm256_and_si256(left, low), _mm256_and_si256(right, low), ax.weight);
+        const __m256i g16 = blend14(_mm256_srli_epi32(left, 16), _mm256_srli_epi32(right, 16), ax.weight);
+        const __m256 R = mp_avx2::channelToFloat(r16);
+        const __m256 G = mp_avx2::channelToFloat(g16);
+        const __m256 q = _mm256_div_ps(one, _mm256_add_ps(_mm256_set1_ps(zoom), G));
+        __m256 px = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(u, half), q), half);
+        __m256 py = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v - 0.5f), q), half);
+        if (flip) {
+            px = _mm256_sub_ps(one, px);
+            py = _mm256_sub_ps(one, py);
+        }
+        const __m256 inside = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(px, zero, _CMP_GE_OQ), _mm256_cmp_ps(px, one, _CMP_LT_OQ)),
+            _mm256_and_ps(_mm256_cmp_ps(py, zero, _CMP_GE_OQ), _mm256_cmp_ps(py, one, _CMP_LT_OQ)));
+        __m256i s[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        addFiniteBilinear8(_mm256_mul_ps(_mm256_set1_ps((float)width), px),
+                           _mm256_mul_ps(_mm256_set1_ps((float)height), py), width, height, source,
+                           _mm256_castps_si256(inside), s[0], s[1], s[2]);
+        const __m256 a = _mm256_set1_ps(share);
+        const __m256 dark = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, G), half), half);
+        const __m256 wall = _mm256_mul_ps(_mm256_set1_ps(1.0f - share), R);
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const __m256 sample = _mm256_mul_ps(_mm256_cvtepi32_ps(s[c]), _mm256_set1_ps(mp_sampler_detail::kInv65535));
+            out[c] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(sample, a), wall), dark);
+        }
+    }
+};
+
 // Pixels 0 .. a whole number of eights of a row whose start lies on 16
-// bytes, stored as MP_PlainRows stores them but around the cache: the
-// scratch plane is read only by the final copy, and the lines need not be
-// read before they are written. Returns the first column left.
+// bytes, stored as MP_PlainRows stores them but around the cache, sixteen
+// at a time while sixteen remain: the scratch plane is read only by the
+// final copy, and the lines need not be read before they are written.
+// Returns the first column left.
 MP_AVX2 __attribute__((flatten)) int projectionStreamSpan(const ProjectionTextureRow& row, int width,
                                                           const uint16_t* s, uint16_t* d)
 {
     int x = 0;
+    if (row.job.columnU) {
+        const TextureFrameJob& job = row.job;
+        const ProjectionSpan span{job.columnU,   job.columnCell, row.texels,
+                                  job.source,    job.width,      job.height,
+                                  job.textureWidth, job.enlargement + 1.0f, row.v,
+                                  job.share,     job.flip};
+        for (; x + 16 <= width; x += 16) {
+            __m256 first[3], second[3];
+            span.effect8(x, first);
+            span.effect8(x + 8, second);
+            MP_StreamFloatPixels16(d + 3 * (int64_t)x, first, second);
+        }
+    }
     for (; x + 8 <= width; x += 8) {
         __m256 out[3];
         row.effect8(x, s + 3 * (int64_t)x, out);
@@ -446,7 +518,7 @@ int runTextureFrame(int slot, int layerRow, TaskFunc masked, TaskFunc plain, Tex
     job->source = source;
     job->destination = scratch;
     MP_RunPaintingRows(job->masked ? masked : plain, job, params, height, MP_PROGRESS_EVERY_4TH_ROUND);
-    MP_CopyScratchToDestination(scratch, destination, imageBytes);
+    MP_StreamScratchToDestination(scratch, destination, imageBytes);
     return MP_SUCCESS;
 }
 
