@@ -220,90 +220,12 @@ MP_AVX2 void projectionColumns(TextureFrameJob* job)
     job->columnCell = cell;
 }
 
-// The projection row over a row of projectionTextureRow: the same values
-// as ProjectionRow's texture sample.
-struct ProjectionTextureRow : ProjectionRow {
-    const uint32_t* texels;
-
-    float3 operator()(int x, float3 c) const
-    {
-        const float u = (float)x * (1.0f / (float)job.width);
-        int x0, x1;
-        const int wx = mp_sampler_detail::fixedFraction(
-            mp_sampler_detail::clampAxis((float)job.textureWidth * u, job.textureWidth, &x0, &x1));
-        const uint32_t left = texels[x0], right = texels[x1];
-        const int r16 = ((int)(left & 0xFFFF) * (16384 - wx) + (int)(right & 0xFFFF) * wx) >> 14;
-        const int g16 = ((int)(left >> 16) * (16384 - wx) + (int)(right >> 16) * wx) >> 14;
-        return shade(u, MP_ChannelToFloat((uint16_t)r16), MP_ChannelToFloat((uint16_t)g16));
-    }
-
-    MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const
-    {
-        using namespace mp_sampler_avx2;
-        const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
-        __m256 u;
-        Axis8 ax;
-        if (job.columnU) {
-            const int32_t* cell = job.columnCell + x;
-            u = _mm256_loadu_ps(job.columnU + x);
-            ax = Axis8{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
-                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + job.width)),
-                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + 2 * job.width))};
-        } else {
-            u = projectionColumnU8(job, x);
-            ax = clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u), job.textureWidth);
-        }
-        const int* base = reinterpret_cast<const int*>(texels);
-        const __m256i left = _mm256_i32gather_epi32(base, ax.i0, 4);
-        const __m256i right = _mm256_i32gather_epi32(base, ax.i1, 4);
-        const __m256i low = _mm256_set1_epi32(0xFFFF);
-        const __m256i r16 = blend14(_mm256_and_si256(left, low), _mm256_and_si256(right, low), ax.weight);
-        const __m256i g16 = blend14(_mm256_srli_epi32(left, 16), _mm256_srli_epi32(right, 16), ax.weight);
-        const __m256 R = mp_avx2::channelToFloat(r16);
-        const __m256 G = mp_avx2::channelToFloat(g16);
-        const __m256 q = _mm256_div_ps(one, _mm256_add_ps(_mm256_set1_ps(job.enlargement + 1.0f), G));
-        __m256 px = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(u, half), q), half);
-        __m256 py = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v - 0.5f), q), half);
-        if (job.flip) {
-            px = _mm256_sub_ps(one, px);
-            py = _mm256_sub_ps(one, py);
-        }
-        const __m256 inside = _mm256_and_ps(
-            _mm256_and_ps(_mm256_cmp_ps(px, zero, _CMP_GE_OQ), _mm256_cmp_ps(px, one, _CMP_LT_OQ)),
-            _mm256_and_ps(_mm256_cmp_ps(py, zero, _CMP_GE_OQ), _mm256_cmp_ps(py, one, _CMP_LT_OQ)));
-        __m256i s[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
-        addBilinear8(_mm256_mul_ps(_mm256_set1_ps((float)job.width), px),
-                     _mm256_mul_ps(_mm256_set1_ps((float)job.height), py), job.width, job.height, job.source,
-                     _mm256_castps_si256(inside), s[0], s[1], s[2]);
-        const __m256 a = _mm256_set1_ps(job.share);
-        const __m256 dark = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, G), half), half);
-        const __m256 wall = _mm256_mul_ps(_mm256_set1_ps(1.0f - job.share), R);
-#pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c) {
-            const __m256 sample = _mm256_mul_ps(_mm256_cvtepi32_ps(s[c]), _mm256_set1_ps(mp_sampler_detail::kInv65535));
-            out[c] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(sample, a), wall), dark);
-        }
-    }
-};
-
-// Rows for the spans; `texels` is the task's own row of textureWidth
-// entries, refilled for every row.
-struct ProjectionTextureRows {
-    const TextureFrameJob& job;
-    uint32_t* texels;
-    ProjectionTextureRow at(int y) const
-    {
-        const ProjectionRow row{job, (float)y / (float)job.height};
-        projectionTextureRow(job, (float)job.textureHeight * row.v, texels);
-        return ProjectionTextureRow{row, texels};
-    }
-};
-
-// The values of projection's plain spans for one row, read from the job
-// once: as far as the compiler knows, the streaming stores of the span loop
-// may change the job, so it would read them again for every eight pixels.
+// The eight-pixel form of projection over values read from the job once a
+// row: as far as the compiler knows, the streaming stores of the plain
+// span loop may change the job, so it would read them again for every
+// eight pixels.
 struct ProjectionSpan {
-    const float* columnU;
+    const float* columnU;       // the column table, or null
     const int32_t* columnCell;  // first texel, next texel, weight: width entries each
     const uint32_t* texels;
     const uint16_t* source;
@@ -312,18 +234,14 @@ struct ProjectionSpan {
     float v, share;
     bool flip;
 
-    // ProjectionTextureRow::effect8 over the column table: the same
-    // operations. Its sample positions are always finite (the wall green G
-    // is at most 1, so q is), so the sampler does not test them.
-    MP_AVX2 inline __attribute__((always_inline)) void effect8(int x, __m256 out[3]) const
+    // ProjectionRow's colour at columns u from the texel cells `ax` of the
+    // blended texel row. The sample positions are always finite (the wall
+    // green G is at most 1, so q is), so the sampler does not test them.
+    MP_AVX2 inline __attribute__((always_inline)) void shade8(__m256 u, const mp_sampler_avx2::Axis8& ax,
+                                                               __m256 out[3]) const
     {
         using namespace mp_sampler_avx2;
         const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
-        const int32_t* cell = columnCell + x;
-        const __m256 u = _mm256_loadu_ps(columnU + x);
-        const Axis8 ax{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
-                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + width)),
-                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + 2 * width))};
         const int* base = reinterpret_cast<const int*>(texels);
         const __m256i left = _mm256_i32gather_epi32(base, ax.i0, 4);
         const __m256i right = _mm256_i32gather_epi32(base, ax.i1, 4);
@@ -355,6 +273,69 @@ struct ProjectionSpan {
             out[c] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(sample, a), wall), dark);
         }
     }
+
+    // Columns x .. x + 7: their u and texel cells from the column table
+    // where the driver has one, else computed as the table holds them.
+    MP_AVX2 inline __attribute__((always_inline)) void effect8(int x, __m256 out[3]) const
+    {
+        using namespace mp_sampler_avx2;
+        if (columnU) {
+            const int32_t* cell = columnCell + x;
+            shade8(_mm256_loadu_ps(columnU + x),
+                   Axis8{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
+                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + width)),
+                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + 2 * width))},
+                   out);
+            return;
+        }
+        const __m256 u = _mm256_mul_ps(textureFrameColumns8(x), _mm256_set1_ps(1.0f / (float)width));
+        shade8(u, clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)textureWidth), u), textureWidth), out);
+    }
+};
+
+// The projection row over a row of projectionTextureRow: the same values
+// as ProjectionRow's texture sample.
+struct ProjectionTextureRow : ProjectionRow {
+    const uint32_t* texels;
+
+    float3 operator()(int x, float3 c) const
+    {
+        const float u = (float)x * (1.0f / (float)job.width);
+        int x0, x1;
+        const int wx = mp_sampler_detail::fixedFraction(
+            mp_sampler_detail::clampAxis((float)job.textureWidth * u, job.textureWidth, &x0, &x1));
+        const uint32_t left = texels[x0], right = texels[x1];
+        const int r16 = ((int)(left & 0xFFFF) * (16384 - wx) + (int)(right & 0xFFFF) * wx) >> 14;
+        const int g16 = ((int)(left >> 16) * (16384 - wx) + (int)(right >> 16) * wx) >> 14;
+        return shade(u, MP_ChannelToFloat((uint16_t)r16), MP_ChannelToFloat((uint16_t)g16));
+    }
+
+    inline ProjectionSpan span() const;
+    MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const;
+};
+
+ProjectionSpan ProjectionTextureRow::span() const
+{
+    return ProjectionSpan{job.columnU,       job.columnCell,           texels, job.source, job.width, job.height,
+                          job.textureWidth, job.enlargement + 1.0f, v,      job.share,  job.flip};
+}
+
+MP_AVX2 void ProjectionTextureRow::effect8(int x, const uint16_t*, __m256 out[3]) const
+{
+    span().effect8(x, out);
+}
+
+// Rows for the spans; `texels` is the task's own row of textureWidth
+// entries, refilled for every row.
+struct ProjectionTextureRows {
+    const TextureFrameJob& job;
+    uint32_t* texels;
+    ProjectionTextureRow at(int y) const
+    {
+        const ProjectionRow row{job, (float)y / (float)job.height};
+        projectionTextureRow(job, (float)job.textureHeight * row.v, texels);
+        return ProjectionTextureRow{row, texels};
+    }
 };
 
 // Pixels 0 .. a whole number of eights of a row whose start lies on 16
@@ -366,22 +347,16 @@ MP_AVX2 __attribute__((flatten)) int projectionStreamSpan(const ProjectionTextur
                                                           const uint16_t* s, uint16_t* d)
 {
     int x = 0;
-    if (row.job.columnU) {
-        const TextureFrameJob& job = row.job;
-        const ProjectionSpan span{job.columnU,   job.columnCell, row.texels,
-                                  job.source,    job.width,      job.height,
-                                  job.textureWidth, job.enlargement + 1.0f, row.v,
-                                  job.share,     job.flip};
-        for (; x + 16 <= width; x += 16) {
-            __m256 first[3], second[3];
-            span.effect8(x, first);
-            span.effect8(x + 8, second);
-            MP_StreamFloatPixels16(d + 3 * (int64_t)x, first, second);
-        }
+    const ProjectionSpan span = row.span();
+    for (; x + 16 <= width; x += 16) {
+        __m256 first[3], second[3];
+        span.effect8(x, first);
+        span.effect8(x + 8, second);
+        MP_StreamFloatPixels16(d + 3 * (int64_t)x, first, second);
     }
     for (; x + 8 <= width; x += 8) {
         __m256 out[3];
-        row.effect8(x, s + 3 * (int64_t)x, out);
+        span.effect8(x, out);
         alignas(16) uint16_t packed[24];
         mp_avx2::storeFloatPixels8(packed, out[0], out[1], out[2]);
 #pragma GCC unroll 3
