@@ -276,10 +276,12 @@ struct ProjectionSpan {
 
     // Columns x .. x + 7: their u and texel cells from the column table
     // where the driver has one, else computed as the table holds them.
+    // `Table`: whether columnU is set, for a loop that decides it once.
+    template <bool Table>
     MP_AVX2 inline __attribute__((always_inline)) void effect8(int x, __m256 out[3]) const
     {
         using namespace mp_sampler_avx2;
-        if (columnU) {
+        if (Table) {
             const int32_t* cell = columnCell + x;
             shade8(_mm256_loadu_ps(columnU + x),
                    Axis8{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
@@ -322,7 +324,11 @@ ProjectionSpan ProjectionTextureRow::span() const
 
 MP_AVX2 void ProjectionTextureRow::effect8(int x, const uint16_t*, __m256 out[3]) const
 {
-    span().effect8(x, out);
+    const ProjectionSpan span = this->span();
+    if (span.columnU)
+        span.effect8<true>(x, out);
+    else
+        span.effect8<false>(x, out);
 }
 
 // Rows for the spans; `texels` is the task's own row of textureWidth
@@ -343,20 +349,21 @@ struct ProjectionTextureRows {
 // at a time while sixteen remain: the scratch plane is read only by the
 // final copy, and the lines need not be read before they are written.
 // Returns the first column left.
-MP_AVX2 __attribute__((flatten)) int projectionStreamSpan(const ProjectionTextureRow& row, int width,
-                                                          const uint16_t* s, uint16_t* d)
+template <bool Table>
+MP_AVX2 __attribute__((flatten)) int projectionStreamSpan(const ProjectionTextureRow& row, int width, uint16_t* d)
 {
-    int x = 0;
+    // Built here, so that the compiler sees the stores cannot change it.
     const ProjectionSpan span = row.span();
+    int x = 0;
     for (; x + 16 <= width; x += 16) {
         __m256 first[3], second[3];
-        span.effect8(x, first);
-        span.effect8(x + 8, second);
+        span.effect8<Table>(x, first);
+        span.effect8<Table>(x + 8, second);
         MP_StreamFloatPixels16(d + 3 * (int64_t)x, first, second);
     }
     for (; x + 8 <= width; x += 8) {
         __m256 out[3];
-        span.effect8(x, out);
+        span.effect8<Table>(x, out);
         alignas(16) uint16_t packed[24];
         mp_avx2::storeFloatPixels8(packed, out[0], out[1], out[2]);
 #pragma GCC unroll 3
@@ -388,7 +395,9 @@ void projectionPlainRows(const TaskFuncParams& task, const TextureFrameJob& job,
         }
         const ProjectionTextureRow row = rows.at(y);
         const uint16_t* src = job.source + offset;
-        for (int x = projectionStreamSpan(row, job.width, src, d); x < job.width; ++x)
+        const int first = job.columnU ? projectionStreamSpan<true>(row, job.width, d)
+                                      : projectionStreamSpan<false>(row, job.width, d);
+        for (int x = first; x < job.width; ++x)
             mp_rows::plainPixel(row, x, src, d);
     }
     _mm_sfence();
