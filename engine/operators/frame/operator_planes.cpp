@@ -35,6 +35,9 @@ namespace {
 // driver's parallel pass.
 constexpr uint64_t kCopyBlock = 256 * 1024;
 constexpr uint64_t kParallelCopyFrom = 4 * 1024 * 1024;
+// From this size a copy's destination would not stay in the cache for the
+// next pass anyway, so the streamed copy bypasses it.
+constexpr uint64_t kStreamedCopyFrom = 24 * 1024 * 1024;
 
 struct PlaneCopyJob {
     const char* from;
@@ -106,10 +109,8 @@ bool MP_StreamScratchToDestination(const void* scratch, void* destination, uint6
 {
     if (MP_UI_GetCancelRequest())
         return false;
-    if (scratch == destination || bytes == 0)
-        return true;
-    if (bytes < kParallelCopyFrom) {
-        std::memcpy(destination, scratch, (size_t)bytes);
+    if (bytes < kStreamedCopyFrom || scratch == destination) {
+        MP_CopyFrame(scratch, destination, bytes);
         return true;
     }
     PlaneCopyJob job{static_cast<const char*>(scratch), static_cast<char*>(destination), bytes};

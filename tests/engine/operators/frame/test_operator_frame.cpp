@@ -193,12 +193,12 @@ TEST_F(OperatorFrame, FrameCopyGivesEveryByte)
 }
 
 // The streamed final copy: a destination on 16 bytes and one past it (an
-// unaligned head in every block), a size that is no whole number of blocks,
-// at 1 and 3 threads, and a small copy; a cancel set before it copies
-// nothing.
+// unaligned head in every block), a streamed size that is no whole number of
+// blocks, at 1 and 3 threads, and a small copy; a cancel set before it
+// copies nothing.
 TEST_F(OperatorFrame, StreamedScratchCopyGivesEveryByte)
 {
-    std::vector<uint8_t> from((size_t)5 * 1024 * 1024 + 77);
+    std::vector<uint8_t> from((size_t)25 * 1024 * 1024 + 77);
     for (size_t i = 0; i < from.size(); ++i)
         from[i] = (uint8_t)(i * 2654435761u >> 13);
     for (int threads : {1, 3})
