@@ -87,8 +87,10 @@ MP_AVX2 inline void fabricStore8(const FabricSpan& span, int x, uint16_t* out)
 // sixteens bypass the cache: the scratch plane is read only by the final
 // copy, and its lines need not be read before they are written.
 template <bool Finite>
-MP_AVX2 __attribute__((flatten)) void fabricRow(const FabricSpan& span, uint16_t* out)
+MP_AVX2 __attribute__((flatten)) void fabricRow(const FabricSpan& row, uint16_t* out)
 {
+    // A copy of its own, which the compiler sees the stores cannot change.
+    const FabricSpan span = row;
     int x = 0;
     if ((reinterpret_cast<uintptr_t>(out) & 15) == 0) {
         for (; x + 16 <= span.width; x += 16) {
