@@ -8,7 +8,8 @@
 // 768 pixels) and the light texture are reported alone. Film frame (a 1,024
 // texture over the frame) beside OpenCV's resize of the texture plus
 // multiply, projection beside OpenCV's remap of the frame; tone, firework,
-// vignette and window light alone.
+// vignette and window light alone. Projection and its peer also at one
+// thread.
 #include "engine/engine_init.h"
 #include "engine/operators/painting/dust_overlay.h"
 #include "engine/operators/painting/firework_overlay.h"
@@ -136,9 +137,9 @@ void curve(MP_Params* p, int row, float value)
 
 using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-void runDriver(benchmark::State& state, Driver driver, const MP_Params& block)
+void runDriver(benchmark::State& state, Driver driver, const MP_Params& block, int threads = kThreads)
 {
-    MP_Init("", kThreads, 1920, 1080);
+    MP_Init("", threads, 1920, 1080);
     installTextures();
     std::vector<uint16_t> in = frame();
     std::vector<uint16_t> out(in.size());
@@ -219,6 +220,12 @@ void BM_StructureProjection(benchmark::State& state)
     runDriver(state, MP_calcPixelStructureProjection, overlayBlock(4));
 }
 
+// One thread, for a steadier ratio on a busy machine.
+void BM_StructureProjectionOneThread(benchmark::State& state)
+{
+    runDriver(state, MP_calcPixelStructureProjection, overlayBlock(4), 1);
+}
+
 void BM_StructureVignette(benchmark::State& state)
 {
     MP_Params p = overlayBlock(4);
@@ -256,9 +263,9 @@ void BM_CvFilmframe(benchmark::State& state)
 }
 
 // The frame remapped through float maps that enlarge it about its centre.
-void BM_CvProjectionRemap(benchmark::State& state)
+void cvProjectionRemap(benchmark::State& state, int threads)
 {
-    cv::setNumThreads(kThreads);
+    cv::setNumThreads(threads);
     std::vector<uint16_t> in = frame();
     cv::Mat picture(kHeight, kWidth, CV_16UC3, in.data());
     cv::Mat mapX(kHeight, kWidth, CV_32FC1), mapY(kHeight, kWidth, CV_32FC1);
@@ -276,8 +283,19 @@ void BM_CvProjectionRemap(benchmark::State& state)
                                                  benchmark::Counter::kIsRate);
 }
 
+void BM_CvProjectionRemap(benchmark::State& state)
+{
+    cvProjectionRemap(state, kThreads);
+}
+
+void BM_CvProjectionRemapOneThread(benchmark::State& state)
+{
+    cvProjectionRemap(state, 1);
+}
+
 BENCHMARK(BM_CvFilmframe)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvProjectionRemap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CvProjectionRemapOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The texture resized to the stamp rectangle and the frame's part of it
 // added onto the frame, both 16-bit RGB.
@@ -333,6 +351,7 @@ BENCHMARK(BM_StructureTone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureFirework)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureFilmframe)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureProjection)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureProjectionOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureVignette)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LightWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,9 +2,10 @@
 // fixed-seed noise) at 8 engine threads, direct step (no layer method, full
 // opacity, no geometry). Cloth beside OpenCV's remap of the 16-bit frame by
 // the same kind of displacement map (bilinear, border replicated, maps built
-// outside the timing); stone, paper, metal, wave, puzzle and micro-structure
-// alone. Textures are synthetic 8-bit ripples of the sizes the program ships
-// (512 x 512, wave 1,024 x 1,024, micro-structure 256 x 256).
+// outside the timing), also both at one thread; stone, paper, metal, wave,
+// puzzle and micro-structure alone. Textures are synthetic 8-bit ripples of
+// the sizes the program ships (512 x 512, wave 1,024 x 1,024,
+// micro-structure 256 x 256).
 #include "engine/engine_init.h"
 #include "engine/operators/painting/fabric_relief.h"
 #include "engine/operators/painting/lit_relief.h"
@@ -106,9 +107,9 @@ std::unique_ptr<MP_Params> reliefBlock(int layerRow)
 
 using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-void runDriver(benchmark::State& state, Driver driver, int layerRow)
+void runDriver(benchmark::State& state, Driver driver, int layerRow, int threads = kThreads)
 {
-    MP_Init("", kThreads, 1920, 1080);
+    MP_Init("", threads, 1920, 1080);
     installTextures();
     const auto block = reliefBlock(layerRow);
     std::vector<uint16_t> in = frame();
@@ -126,6 +127,11 @@ void runDriver(benchmark::State& state, Driver driver, int layerRow)
 void BM_ClothDirect(benchmark::State& state)
 {
     runDriver(state, MP_calcPixelStructureCloth, 4);
+}
+// One thread, for a steadier ratio on a busy machine.
+void BM_ClothDirectOneThread(benchmark::State& state)
+{
+    runDriver(state, MP_calcPixelStructureCloth, 4, 1);
 }
 void BM_Stone(benchmark::State& state)
 {
@@ -154,6 +160,7 @@ void BM_MicroStructure(benchmark::State& state)
 }
 
 BENCHMARK(BM_ClothDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ClothDirectOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Stone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Paper)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Metal)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -164,9 +171,9 @@ BENCHMARK(BM_MicroStructure)->Unit(benchmark::kMillisecond)->UseRealTime();
 #ifdef QUORVEL_HAVE_OPENCV
 // The same displacement as the cloth run: the tiled texture's green moves
 // each pixel by up to 10 pixels along the diagonal.
-void BM_OpenCVRemap(benchmark::State& state)
+void openCVRemap(benchmark::State& state, int threads)
 {
-    cv::setNumThreads(kThreads);
+    cv::setNumThreads(threads);
     std::vector<uint16_t> in = frame();
     const cv::Mat source(kHeight, kWidth, CV_16UC3, in.data());
     cv::Mat mapX(kHeight, kWidth, CV_32FC1), mapY(kHeight, kWidth, CV_32FC1);
@@ -186,7 +193,16 @@ void BM_OpenCVRemap(benchmark::State& state)
     state.counters["Mpx/s"] = benchmark::Counter((double)kWidth * kHeight * (double)state.iterations() / 1e6,
                                                  benchmark::Counter::kIsRate);
 }
+void BM_OpenCVRemap(benchmark::State& state)
+{
+    openCVRemap(state, kThreads);
+}
+void BM_OpenCVRemapOneThread(benchmark::State& state)
+{
+    openCVRemap(state, 1);
+}
 BENCHMARK(BM_OpenCVRemap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCVRemapOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
 }  // namespace

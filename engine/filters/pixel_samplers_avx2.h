@@ -146,23 +146,19 @@ MP_AVX2 inline __attribute__((always_inline)) void pairsAt(const uint16_t* sourc
 MP_AVX2 inline __m256i lowHalf(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)); }
 MP_AVX2 inline __m256i highHalf(__m256i v) { return _mm256_srli_epi32(v, 16); }
 
-// Adds the samples at (x, y) of the lanes in `active` (all bits set) to the
-// three accumulators; other lanes keep theirs. Each row is read as the pair
-// of columns from min(x0, width - 2): where x0 is the last column the left
-// pixel is the pair's right one, and the horizontal blend of a pixel with
-// itself is that pixel, so the weight 1 on the right one gives the same
-// value. Needs width >= 2.
-MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height,
-                                                                 const uint16_t* source, __m256i active, __m256i& r,
-                                                                 __m256i& g, __m256i& b)
+// Adds the samples at (x, y) of the lanes in `active` (`use`; all bits set)
+// to the three accumulators; other lanes keep theirs. Each row is read as
+// the pair of columns from min(x0, width - 2): where x0 is the last column
+// the left pixel is the pair's right one, and the horizontal blend of a
+// pixel with itself is that pixel, so the weight 1 on the right one gives
+// the same value. Needs width >= 2. addFiniteBilinear8 is for a caller whose
+// positions are finite in every lane (it knows they cannot be otherwise):
+// it does not test them; addBilinear8 reads a lane whose position is not
+// finite at offset 0 and adds nothing for it.
+MP_AVX2 inline __attribute__((always_inline)) void addFiniteBilinear8(__m256 x, __m256 y, int width, int height,
+                                                                       const uint16_t* source, __m256i use,
+                                                                       __m256i& r, __m256i& g, __m256i& b)
 {
-    const __m256 finite =
-        _mm256_and_ps(_mm256_cmp_ps(_mm256_mul_ps(x, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ),
-                      _mm256_cmp_ps(_mm256_mul_ps(y, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ));
-    const __m256i use = _mm256_and_si256(active, _mm256_castps_si256(finite));
-    // Positions that are not finite read offset 0 and are not added.
-    x = _mm256_and_ps(x, finite);
-    y = _mm256_and_ps(y, finite);
     const Axis8 ax = clampAxis8(x, width);
     const Axis8 ay = clampAxis8(y, height);
     const __m256i beforeLast = _mm256_set1_epi32(width - 2);
@@ -189,6 +185,17 @@ MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256
     const __m256i leftB = blend14(lowHalf(top.b0r1), lowHalf(bottom.b0r1), ay.weight);
     const __m256i rightB = blend14(highHalf(top.g1b1), highHalf(bottom.g1b1), ay.weight);
     b = _mm256_add_epi32(b, _mm256_and_si256(blend14(leftB, rightB, wx), use));
+}
+
+MP_AVX2 inline __attribute__((always_inline)) void addBilinear8(__m256 x, __m256 y, int width, int height,
+                                                                 const uint16_t* source, __m256i active, __m256i& r,
+                                                                 __m256i& g, __m256i& b)
+{
+    const __m256 finite =
+        _mm256_and_ps(_mm256_cmp_ps(_mm256_mul_ps(x, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ),
+                      _mm256_cmp_ps(_mm256_mul_ps(y, _mm256_setzero_ps()), _mm256_setzero_ps(), _CMP_EQ_OQ));
+    addFiniteBilinear8(_mm256_and_ps(x, finite), _mm256_and_ps(y, finite), width, height, source,
+                       _mm256_and_si256(active, _mm256_castps_si256(finite)), r, g, b);
 }
 
 // Smallest of eight values.

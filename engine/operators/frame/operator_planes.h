@@ -51,3 +51,9 @@ void MP_CopyFrame(const void* from, void* to, uint64_t bytes);
 // and the destination keeps its input; returns whether the copy was made.
 // The copy is MP_CopyFrame's, so the destination is never half written.
 bool MP_CopyScratchToDestination(const void* scratch, void* destination, uint64_t bytes);
+
+// MP_CopyScratchToDestination whose copies of more than the cache holds
+// (a 4K frame, not a preview) write the destination around the cache: its
+// lines are not read before they are overwritten, which spares a third of
+// the copy's memory traffic.
+bool MP_StreamScratchToDestination(const void* scratch, void* destination, uint64_t bytes);

@@ -22,46 +22,88 @@ float3 fabricEffect(const MP_ReliefJob& job, int x, int y)
 }
 
 // The AVX2 form of the direct step: eight pixels of fabricEffect at a time,
-// the same operations in the same order. `greens` holds the row's texture
-// green blended between its two texel rows, one entry a texel column (the
-// vertical step of the 8-bit sampler), and 0 at entry textureWidth.
-template <bool Stream>
-MP_AVX2 void fabricSpan8(const MP_ReliefJob& job, const int32_t* greens, int x, int y, uint16_t* out)
-{
-    const __m256i one14 = _mm256_set1_epi32(16384);
-    const __m256 inv = _mm256_set1_ps(mp_sampler_detail::kInv65535);
-    // The texture value t and the shift e.
-    const __m256i wx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(job.columnWeight + x));
-    const __m256i left = _mm256_i32gather_epi32(greens, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(job.columnTexel0 + x)), 4);
-    const __m256i right = _mm256_i32gather_epi32(greens, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(job.columnTexel1 + x)), 4);
-    const __m256i green = _mm256_srai_epi32(
-        _mm256_add_epi32(_mm256_mullo_epi32(left, _mm256_sub_epi32(one14, wx)), _mm256_mullo_epi32(right, wx)), 14);
-    const __m256 t = _mm256_mul_ps(_mm256_cvtepi32_ps(green), inv);
-    const __m256 e = _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), t), _mm256_set1_ps(1.0f)),
-                                   _mm256_set1_ps(job.depth));
-    const __m256 px = _mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))), e);
-    const __m256 py = _mm256_add_ps(_mm256_set1_ps((float)y), e);
-    // The shifted sample; a position that is not finite reads black.
-    __m256i sample[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
-    mp_sampler_avx2::addBilinear8(px, py, job.width, job.height, job.source, _mm256_set1_epi32(-1), sample[0],
-                                  sample[1], sample[2]);
-    const __m256 red = _mm256_mul_ps(_mm256_cvtepi32_ps(sample[0]), inv);
-    const __m256 grn = _mm256_mul_ps(_mm256_cvtepi32_ps(sample[1]), inv);
-    const __m256 blu = _mm256_mul_ps(_mm256_cvtepi32_ps(sample[2]), inv);
-    const __m256 strength = _mm256_set1_ps(job.strength);
-    const __m256 k = _mm256_add_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), strength),
-                                   _mm256_mul_ps(_mm256_mul_ps(t, _mm256_set1_ps(job.shade)), strength));
-    if constexpr (Stream) {
-        // Packed in registers, then written around the cache.
-        alignas(16) uint16_t packed[24];
-        mp_avx2::storeFloatPixels8(packed, _mm256_mul_ps(red, k), _mm256_mul_ps(grn, k), _mm256_mul_ps(blu, k));
+// the same operations in the same order, over values read from the job once
+// a row (as far as the compiler knows, the streaming stores of the row
+// loop may change the job, so it would read them again for every eight
+// pixels). `greens` holds the row's texture green blended between its two
+// texel rows, one entry a texel column (the vertical step of the 8-bit
+// sampler), and 0 at entry textureWidth.
+struct FabricSpan {
+    const int32_t* columnTexel0;
+    const int32_t* columnTexel1;
+    const int32_t* columnWeight;
+    const int32_t* greens;
+    const uint16_t* source;
+    int width, height, y;
+    float depth, strength, shade;
+
+    // `Finite`: the depth is finite, so every sample position is, and the
+    // sampler need not test them.
+    template <bool Finite>
+    MP_AVX2 inline __attribute__((always_inline)) void effect8(int x, __m256 out[3]) const
+    {
+        const __m256i one14 = _mm256_set1_epi32(16384);
+        const __m256 inv = _mm256_set1_ps(mp_sampler_detail::kInv65535);
+        // The texture value t and the shift e.
+        const __m256i wx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columnWeight + x));
+        const __m256i left =
+            _mm256_i32gather_epi32(greens, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columnTexel0 + x)), 4);
+        const __m256i right =
+            _mm256_i32gather_epi32(greens, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columnTexel1 + x)), 4);
+        const __m256i green = _mm256_srai_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(left, _mm256_sub_epi32(one14, wx)), _mm256_mullo_epi32(right, wx)), 14);
+        const __m256 t = _mm256_mul_ps(_mm256_cvtepi32_ps(green), inv);
+        const __m256 e = _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), t), _mm256_set1_ps(1.0f)),
+                                       _mm256_set1_ps(depth));
+        const __m256 px = _mm256_sub_ps(
+            _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))), e);
+        const __m256 py = _mm256_add_ps(_mm256_set1_ps((float)y), e);
+        // The shifted sample; a position that is not finite reads black.
+        __m256i sample[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        if constexpr (Finite)
+            mp_sampler_avx2::addFiniteBilinear8(px, py, width, height, source, _mm256_set1_epi32(-1), sample[0],
+                                                sample[1], sample[2]);
+        else
+            mp_sampler_avx2::addBilinear8(px, py, width, height, source, _mm256_set1_epi32(-1), sample[0],
+                                          sample[1], sample[2]);
+        const __m256 k = _mm256_add_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_set1_ps(strength)),
+                                       _mm256_mul_ps(_mm256_mul_ps(t, _mm256_set1_ps(shade)), _mm256_set1_ps(strength)));
 #pragma GCC unroll 3
-        for (int i = 0; i < 3; ++i)
-            _mm_stream_si128(reinterpret_cast<__m128i*>(out + 3 * x + 8 * i),
-                             _mm_load_si128(reinterpret_cast<const __m128i*>(packed + 8 * i)));
-    } else {
-        mp_avx2::storeFloatPixels8(out + 3 * x, _mm256_mul_ps(red, k), _mm256_mul_ps(grn, k), _mm256_mul_ps(blu, k));
+        for (int c = 0; c < 3; ++c)
+            out[c] = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sample[c]), inv), k);
     }
+};
+
+// Pixels x .. x + 7 stored in place.
+template <bool Finite>
+MP_AVX2 inline void fabricStore8(const FabricSpan& span, int x, uint16_t* out)
+{
+    __m256 v[3];
+    span.effect8<Finite>(x, v);
+    mp_avx2::storeFloatPixels8(out + 3 * x, v[0], v[1], v[2]);
+}
+
+// One row of the direct step. Where the row starts on 16 bytes, its whole
+// sixteens bypass the cache: the scratch plane is read only by the final
+// copy, and its lines need not be read before they are written.
+template <bool Finite>
+MP_AVX2 __attribute__((flatten)) void fabricRow(const FabricSpan& row, uint16_t* out)
+{
+    // A copy of its own, which the compiler sees the stores cannot change.
+    const FabricSpan span = row;
+    int x = 0;
+    if ((reinterpret_cast<uintptr_t>(out) & 15) == 0) {
+        for (; x + 16 <= span.width; x += 16) {
+            __m256 first[3], second[3];
+            span.effect8<Finite>(x, first);
+            span.effect8<Finite>(x + 8, second);
+            MP_StreamFloatPixels16(out + 3 * x, first, second);
+        }
+    }
+    // The last span overlaps the one before where the width is not a
+    // multiple of eight; it writes the same values again.
+    for (; x < span.width; x += 8)
+        fabricStore8<Finite>(span, x + 8 <= span.width ? x : span.width - 8, out);
 }
 
 // The row's texture green blended between its two texel rows, one entry a
@@ -87,21 +129,17 @@ MP_AVX2 void fabricGreenRow(const MP_ReliefJob& job, const MP_ReliefAxis& cy, in
 void fabricDirectRows(const TaskFuncParams& task, const MP_ReliefJob& job)
 {
     std::vector<int32_t> greens((size_t)job.textureWidth + 1, 0);
+    const bool finite = std::isfinite(job.depth);
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         fabricGreenRow(job, job.rows[y], greens.data());
+        const FabricSpan span{job.columnTexel0, job.columnTexel1, job.columnWeight, greens.data(), job.source,
+                              job.width,        job.height,       y,                job.depth,     job.strength,
+                              job.shade};
         uint16_t* out = job.destination + (int64_t)y * job.width * 3;
-        // The scratch plane is read only by the final copy: where the row
-        // starts on 16 bytes, its whole spans bypass the cache, which
-        // saves reading every line before it is written.
-        int x = 0;
-        if ((reinterpret_cast<uintptr_t>(out) & 15) == 0) {
-            for (; x + 8 <= job.width; x += 8)
-                fabricSpan8<true>(job, greens.data(), x, y, out);
-        }
-        // The last span overlaps the one before where the width is not a
-        // multiple of eight; it writes the same values again.
-        for (; x < job.width; x += 8)
-            fabricSpan8<false>(job, greens.data(), x + 8 <= job.width ? x : job.width - 8, y, out);
+        if (finite)
+            fabricRow<true>(span, out);
+        else
+            fabricRow<false>(span, out);
     }
     _mm_sfence();
 }

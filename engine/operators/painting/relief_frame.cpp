@@ -3,7 +3,6 @@
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/painting/painting_frame.h"
-#include "engine/resample/image_copy.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -78,10 +77,8 @@ void MP_RunReliefRows(MP_ReliefJob* job, MP_Params* params, TaskFunc direct, Tas
 
 void MP_FinishReliefRun(const MP_ReliefJob* job, uint16_t* destination, MP_ReliefCopy copy)
 {
-    if (MP_UI_GetCancelRequest())
-        return;
-    if (copy == MP_ReliefCopy::Image)
-        MP_MT_CopyImage(job->destination, destination, job->width, job->height);
-    else
-        MP_CopyFrame(job->destination, destination, MP_ImageBytes(job->width, job->height, 6));
+    // Both kinds are the same bytes; one streamed copy spares the
+    // destination's reads for either.
+    (void)copy;
+    MP_StreamScratchToDestination(job->destination, destination, MP_ImageBytes(job->width, job->height, 6));
 }

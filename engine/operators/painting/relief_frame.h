@@ -96,8 +96,9 @@ int MP_PrepareReliefRun(MP_ReliefJob* job, int width, int height, const uint16_t
 void MP_RunReliefRows(MP_ReliefJob* job, MP_Params* params, TaskFunc direct, TaskFunc blended);
 
 // How the scratch image reaches the destination: by the engine's image copy
-// or as one block. A cancelled run copies nothing, so the destination keeps
-// what it held.
+// or as one block; both are now the one streamed copy of
+// MP_StreamScratchToDestination, the same bytes. A cancelled run copies
+// nothing, so the destination keeps what it held.
 enum class MP_ReliefCopy { Image, Block };
 void MP_FinishReliefRun(const MP_ReliefJob* job, uint16_t* destination, MP_ReliefCopy copy);
 

@@ -34,3 +34,26 @@ MP_AVX2 inline __m256i MP_BlendTexelRows8(const uint8_t* top, const uint8_t* bot
                                               _mm256_mullo_epi32(b, _mm256_set1_epi32(weight))),
                              shift);
 }
+
+// Sixteen float-convention results stored as mp_avx2::storeFloatPixels16
+// stores them, but around the cache: `d` lies on 16 bytes. For a scratch
+// plane that only a final copy reads, whose lines need not be read before
+// they are written.
+MP_AVX2 inline void MP_StreamFloatPixels16(uint16_t* d, const __m256 first[3], const __m256 second[3])
+{
+    using namespace mp_avx2;
+    const __m256i r = shuffle32(packWords16(toChannelUnclampedBelow(first[0]), toChannelUnclampedBelow(second[0])),
+                                kToBlend[0]);
+    const __m256i g = shuffle32(packWords16(toChannelUnclampedBelow(first[1]), toChannelUnclampedBelow(second[1])),
+                                kToBlend[1]);
+    const __m256i b = shuffle32(packWords16(toChannelUnclampedBelow(first[2]), toChannelUnclampedBelow(second[2])),
+                                kToBlend[2]);
+    const __m256i block[3] = {_mm256_blend_epi16(_mm256_blend_epi16(r, g, kBlend[0][0]), b, kBlend[0][1]),
+                              _mm256_blend_epi16(_mm256_blend_epi16(r, g, kBlend[1][0]), b, kBlend[1][1]),
+                              _mm256_blend_epi16(_mm256_blend_epi16(r, g, kBlend[2][0]), b, kBlend[2][1])};
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + 8 * k), _mm256_castsi256_si128(block[k]));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + 24 + 8 * k), _mm256_extracti128_si256(block[k], 1));
+    }
+}

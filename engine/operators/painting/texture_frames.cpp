@@ -220,6 +220,81 @@ MP_AVX2 void projectionColumns(TextureFrameJob* job)
     job->columnCell = cell;
 }
 
+// The eight-pixel form of projection over values read from the job once a
+// row: as far as the compiler knows, the streaming stores of the plain
+// span loop may change the job, so it would read them again for every
+// eight pixels.
+struct ProjectionSpan {
+    const float* columnU;       // the column table, or null
+    const int32_t* columnCell;  // first texel, next texel, weight: width entries each
+    const uint32_t* texels;
+    const uint16_t* source;
+    int width, height, textureWidth;
+    float zoom;  // enlargement + 1
+    float v, share;
+    bool flip;
+
+    // ProjectionRow's colour at columns u from the texel cells `ax` of the
+    // blended texel row. The sample positions are always finite (the wall
+    // green G is at most 1, so q is), so the sampler does not test them.
+    MP_AVX2 inline __attribute__((always_inline)) void shade8(__m256 u, const mp_sampler_avx2::Axis8& ax,
+                                                               __m256 out[3]) const
+    {
+        using namespace mp_sampler_avx2;
+        const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
+        const int* base = reinterpret_cast<const int*>(texels);
+        const __m256i left = _mm256_i32gather_epi32(base, ax.i0, 4);
+        const __m256i right = _mm256_i32gather_epi32(base, ax.i1, 4);
+        const __m256i low = _mm256_set1_epi32(0xFFFF);
+        const __m256i r16 = blend14(_mm256_and_si256(left, low), _mm256_and_si256(right, low), ax.weight);
+        const __m256i g16 = blend14(_mm256_srli_epi32(left, 16), _mm256_srli_epi32(right, 16), ax.weight);
+        const __m256 R = mp_avx2::channelToFloat(r16);
+        const __m256 G = mp_avx2::channelToFloat(g16);
+        const __m256 q = _mm256_div_ps(one, _mm256_add_ps(_mm256_set1_ps(zoom), G));
+        __m256 px = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(u, half), q), half);
+        __m256 py = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v - 0.5f), q), half);
+        if (flip) {
+            px = _mm256_sub_ps(one, px);
+            py = _mm256_sub_ps(one, py);
+        }
+        const __m256 inside = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(px, zero, _CMP_GE_OQ), _mm256_cmp_ps(px, one, _CMP_LT_OQ)),
+            _mm256_and_ps(_mm256_cmp_ps(py, zero, _CMP_GE_OQ), _mm256_cmp_ps(py, one, _CMP_LT_OQ)));
+        __m256i s[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        addFiniteBilinear8(_mm256_mul_ps(_mm256_set1_ps((float)width), px),
+                           _mm256_mul_ps(_mm256_set1_ps((float)height), py), width, height, source,
+                           _mm256_castps_si256(inside), s[0], s[1], s[2]);
+        const __m256 a = _mm256_set1_ps(share);
+        const __m256 dark = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, G), half), half);
+        const __m256 wall = _mm256_mul_ps(_mm256_set1_ps(1.0f - share), R);
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const __m256 sample = _mm256_mul_ps(_mm256_cvtepi32_ps(s[c]), _mm256_set1_ps(mp_sampler_detail::kInv65535));
+            out[c] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(sample, a), wall), dark);
+        }
+    }
+
+    // Columns x .. x + 7: their u and texel cells from the column table
+    // where the driver has one, else computed as the table holds them.
+    // `Table`: whether columnU is set, for a loop that decides it once.
+    template <bool Table>
+    MP_AVX2 inline __attribute__((always_inline)) void effect8(int x, __m256 out[3]) const
+    {
+        using namespace mp_sampler_avx2;
+        if (Table) {
+            const int32_t* cell = columnCell + x;
+            shade8(_mm256_loadu_ps(columnU + x),
+                   Axis8{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
+                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + width)),
+                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + 2 * width))},
+                   out);
+            return;
+        }
+        const __m256 u = _mm256_mul_ps(textureFrameColumns8(x), _mm256_set1_ps(1.0f / (float)width));
+        shade8(u, clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)textureWidth), u), textureWidth), out);
+    }
+};
+
 // The projection row over a row of projectionTextureRow: the same values
 // as ProjectionRow's texture sample.
 struct ProjectionTextureRow : ProjectionRow {
@@ -237,54 +312,24 @@ struct ProjectionTextureRow : ProjectionRow {
         return shade(u, MP_ChannelToFloat((uint16_t)r16), MP_ChannelToFloat((uint16_t)g16));
     }
 
-    MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const
-    {
-        using namespace mp_sampler_avx2;
-        const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
-        __m256 u;
-        Axis8 ax;
-        if (job.columnU) {
-            const int32_t* cell = job.columnCell + x;
-            u = _mm256_loadu_ps(job.columnU + x);
-            ax = Axis8{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell)),
-                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + job.width)),
-                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + 2 * job.width))};
-        } else {
-            u = projectionColumnU8(job, x);
-            ax = clampAxis8(_mm256_mul_ps(_mm256_set1_ps((float)job.textureWidth), u), job.textureWidth);
-        }
-        const int* base = reinterpret_cast<const int*>(texels);
-        const __m256i left = _mm256_i32gather_epi32(base, ax.i0, 4);
-        const __m256i right = _mm256_i32gather_epi32(base, ax.i1, 4);
-        const __m256i low = _mm256_set1_epi32(0xFFFF);
-        const __m256i r16 = blend14(_mm256_and_si256(left, low), _mm256_and_si256(right, low), ax.weight);
-        const __m256i g16 = blend14(_mm256_srli_epi32(left, 16), _mm256_srli_epi32(right, 16), ax.weight);
-        const __m256 R = mp_avx2::channelToFloat(r16);
-        const __m256 G = mp_avx2::channelToFloat(g16);
-        const __m256 q = _mm256_div_ps(one, _mm256_add_ps(_mm256_set1_ps(job.enlargement + 1.0f), G));
-        __m256 px = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(u, half), q), half);
-        __m256 py = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v - 0.5f), q), half);
-        if (job.flip) {
-            px = _mm256_sub_ps(one, px);
-            py = _mm256_sub_ps(one, py);
-        }
-        const __m256 inside = _mm256_and_ps(
-            _mm256_and_ps(_mm256_cmp_ps(px, zero, _CMP_GE_OQ), _mm256_cmp_ps(px, one, _CMP_LT_OQ)),
-            _mm256_and_ps(_mm256_cmp_ps(py, zero, _CMP_GE_OQ), _mm256_cmp_ps(py, one, _CMP_LT_OQ)));
-        __m256i s[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
-        addBilinear8(_mm256_mul_ps(_mm256_set1_ps((float)job.width), px),
-                     _mm256_mul_ps(_mm256_set1_ps((float)job.height), py), job.width, job.height, job.source,
-                     _mm256_castps_si256(inside), s[0], s[1], s[2]);
-        const __m256 a = _mm256_set1_ps(job.share);
-        const __m256 dark = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, G), half), half);
-        const __m256 wall = _mm256_mul_ps(_mm256_set1_ps(1.0f - job.share), R);
-#pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c) {
-            const __m256 sample = _mm256_mul_ps(_mm256_cvtepi32_ps(s[c]), _mm256_set1_ps(mp_sampler_detail::kInv65535));
-            out[c] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(sample, a), wall), dark);
-        }
-    }
+    inline ProjectionSpan span() const;
+    MP_AVX2 void effect8(int x, const uint16_t*, __m256 out[3]) const;
 };
+
+ProjectionSpan ProjectionTextureRow::span() const
+{
+    return ProjectionSpan{job.columnU,       job.columnCell,           texels, job.source, job.width, job.height,
+                          job.textureWidth, job.enlargement + 1.0f, v,      job.share,  job.flip};
+}
+
+MP_AVX2 void ProjectionTextureRow::effect8(int x, const uint16_t*, __m256 out[3]) const
+{
+    const ProjectionSpan span = this->span();
+    if (span.columnU)
+        span.effect8<true>(x, out);
+    else
+        span.effect8<false>(x, out);
+}
 
 // Rows for the spans; `texels` is the task's own row of textureWidth
 // entries, refilled for every row.
@@ -300,16 +345,25 @@ struct ProjectionTextureRows {
 };
 
 // Pixels 0 .. a whole number of eights of a row whose start lies on 16
-// bytes, stored as MP_PlainRows stores them but around the cache: the
-// scratch plane is read only by the final copy, and the lines need not be
-// read before they are written. Returns the first column left.
-MP_AVX2 __attribute__((flatten)) int projectionStreamSpan(const ProjectionTextureRow& row, int width,
-                                                          const uint16_t* s, uint16_t* d)
+// bytes, stored as MP_PlainRows stores them but around the cache, sixteen
+// at a time while sixteen remain: the scratch plane is read only by the
+// final copy, and the lines need not be read before they are written.
+// Returns the first column left.
+template <bool Table>
+MP_AVX2 __attribute__((flatten)) int projectionStreamSpan(const ProjectionTextureRow& row, int width, uint16_t* d)
 {
+    // Built here, so that the compiler sees the stores cannot change it.
+    const ProjectionSpan span = row.span();
     int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        __m256 first[3], second[3];
+        span.effect8<Table>(x, first);
+        span.effect8<Table>(x + 8, second);
+        MP_StreamFloatPixels16(d + 3 * (int64_t)x, first, second);
+    }
     for (; x + 8 <= width; x += 8) {
         __m256 out[3];
-        row.effect8(x, s + 3 * (int64_t)x, out);
+        span.effect8<Table>(x, out);
         alignas(16) uint16_t packed[24];
         mp_avx2::storeFloatPixels8(packed, out[0], out[1], out[2]);
 #pragma GCC unroll 3
@@ -341,7 +395,9 @@ void projectionPlainRows(const TaskFuncParams& task, const TextureFrameJob& job,
         }
         const ProjectionTextureRow row = rows.at(y);
         const uint16_t* src = job.source + offset;
-        for (int x = projectionStreamSpan(row, job.width, src, d); x < job.width; ++x)
+        const int first = job.columnU ? projectionStreamSpan<true>(row, job.width, d)
+                                      : projectionStreamSpan<false>(row, job.width, d);
+        for (int x = first; x < job.width; ++x)
             mp_rows::plainPixel(row, x, src, d);
     }
     _mm_sfence();
@@ -446,7 +502,7 @@ int runTextureFrame(int slot, int layerRow, TaskFunc masked, TaskFunc plain, Tex
     job->source = source;
     job->destination = scratch;
     MP_RunPaintingRows(job->masked ? masked : plain, job, params, height, MP_PROGRESS_EVERY_4TH_ROUND);
-    MP_CopyScratchToDestination(scratch, destination, imageBytes);
+    MP_StreamScratchToDestination(scratch, destination, imageBytes);
     return MP_SUCCESS;
 }
 

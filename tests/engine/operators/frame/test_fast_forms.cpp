@@ -33,6 +33,8 @@
 #include "engine/operators/gradation/gradation_curves.h"
 #include "engine/operators/gradation/relief_lighting.h"
 #include "engine/operators/gradation/window_operators.h"
+#include "engine/operators/painting/fabric_relief.h"
+#include "engine/operators/painting/texture_frames.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/styles/style_operators.h"
 #include "engine/operators/tonemapping/tone_mapping.h"
@@ -619,6 +621,71 @@ TEST(FastForms, GiveTheReferenceBits)
                 EXPECT_EQ(fast, reference) << test.name << ", " << variant.name << ", " << size.width << " x "
                                            << size.height;
             }
+    MP_SetOperatorFastPath(true);
+    MP_Release();
+}
+
+namespace {
+
+// 8-bit RGB of the nasty values 0, 1, 127, 128 and 255 and random bytes, in
+// the slots of the overlay spans below: projection's wall (340) and cloth's
+// texture (4), 37 texels wide so that the texel rows have a tail.
+void installNastyOverlayTextures(uint32_t seed)
+{
+    static const uint8_t awkward[] = {0, 1, 127, 128, 255};
+    std::mt19937 random(seed);
+    const int side = 37;
+    for (int slot : {340, 4}) {
+        auto* texels = static_cast<uint8_t*>(std::malloc((size_t)side * side * 3));
+        for (int i = 0; i < side * side * 3; ++i) {
+            const uint32_t pick = random() % 8;
+            texels[i] = pick < 5 ? awkward[pick] : (uint8_t)(random() & 0xFF);
+        }
+        MP_SetTexture(slot, side, side, texels, 3);
+    }
+}
+
+}  // namespace
+
+// Projection's and cloth's plain spans (sixteen pixels a step, streamed where
+// a row starts on 16 bytes) over the nasty values; their masked rows are
+// held to the reference by their own tests.
+TEST(FastForms, OverlaySpansGiveTheReferenceBits)
+{
+    struct Case {
+        const char* name;
+        FastFormDriver driver;
+        float p1, p2, p3;
+    };
+    const Case cases[] = {
+        {"projection", MP_calcPixelStructureProjection, 0.7f, 0.3f, 0.0f},
+        {"projection, flipped", MP_calcPixelStructureProjection, 0.2f, 1.0f, 1.0f},
+        {"cloth", MP_calcPixelStructureCloth, 0.8f, 0.7f, 1.0f},
+        {"cloth, shallow", MP_calcPixelStructureCloth, 0.1f, 1.0f, 0.05f},
+    };
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{2, 3}, {9, 2}, {16, 3}, {43, 9}, {40, 17}, {136, 5}};
+    MP_Init("", 3, 1920, 1080);
+    uint32_t seed = 11;
+    for (const Case& c : cases)
+        for (const Size& size : sizes) {
+            installNastyOverlayTextures(seed);
+            auto params = blankParams();
+            params->p[1][0] = c.p1;
+            params->p[2][0] = c.p2;
+            params->p[3][0] = c.p3;
+            params->p[4][1] = 100.0f;
+            const Image source = awkwardImage(size.width * size.height, seed++);
+            const FastFormCase test{c.name, c.driver, 4, 5, nullptr};
+            MP_SetOperatorFastPath(false);
+            const Image reference = runFastForm(test, *params, source, size.width, size.height, false);
+            MP_SetOperatorFastPath(true);
+            const Image fast = runFastForm(test, *params, source, size.width, size.height, false);
+            EXPECT_NE(reference, source) << c.name;
+            EXPECT_EQ(fast, reference) << c.name << ", " << size.width << " x " << size.height;
+        }
     MP_SetOperatorFastPath(true);
     MP_Release();
 }

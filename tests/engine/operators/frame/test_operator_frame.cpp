@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -188,6 +190,32 @@ TEST_F(OperatorFrame, FrameCopyGivesEveryByte)
             MP_UI_SetCancelRequest(0);
             MP_Release();
         }
+}
+
+// The streamed final copy: a destination on 16 bytes and one past it (an
+// unaligned head in every block), a streamed size that is no whole number of
+// blocks, at 1 and 3 threads, and a small copy; a cancel set before it
+// copies nothing.
+TEST_F(OperatorFrame, StreamedScratchCopyGivesEveryByte)
+{
+    std::vector<uint8_t> from((size_t)25 * 1024 * 1024 + 77);
+    for (size_t i = 0; i < from.size(); ++i)
+        from[i] = (uint8_t)(i * 2654435761u >> 13);
+    for (int threads : {1, 3})
+        for (size_t skew : {0, 5})
+            for (size_t bytes : {from.size(), (size_t)1000}) {
+                MP_Init("", threads, 1920, 1080);
+                std::vector<uint8_t> memory(bytes + 32, 0);
+                uint8_t* to = memory.data() + ((16 - reinterpret_cast<uintptr_t>(memory.data()) % 16) % 16) + skew;
+                EXPECT_TRUE(MP_StreamScratchToDestination(from.data(), to, bytes));
+                EXPECT_EQ(std::memcmp(to, from.data(), bytes), 0) << threads << " threads, skew " << skew;
+                MP_UI_SetCancelRequest(1);
+                std::fill(memory.begin(), memory.end(), 0);
+                EXPECT_FALSE(MP_StreamScratchToDestination(from.data(), to, bytes));
+                EXPECT_EQ(std::count(memory.begin(), memory.end(), 0), (std::ptrdiff_t)memory.size());
+                MP_UI_SetCancelRequest(0);
+                MP_Release();
+            }
 }
 
 TEST(FloatConvention, StoreClampsAndTruncates)
