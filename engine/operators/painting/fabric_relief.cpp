@@ -144,8 +144,7 @@ void fabricDirectRows(const TaskFuncParams& task, const MP_ReliefJob& job)
     _mm_sfence();
 }
 
-int runFabric(int width, int height, const uint16_t* source, uint16_t* destination, MP_Params* params, int first,
-              MP_ReliefCopy copy)
+int runFabric(int width, int height, const uint16_t* source, uint16_t* destination, MP_Params* params, int first)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
@@ -166,7 +165,7 @@ int runFabric(int width, int height, const uint16_t* source, uint16_t* destinati
     if (!job.masked && MP_OperatorVectorPath() && width >= 8 && (int64_t)width * height * 3 < INT32_MAX)
         MP_ReliefColumnTexels(&job);
     MP_RunReliefRows(&job, params, MP_TextureReliefWorker, MP_TextureReliefBlendWorker);
-    MP_FinishReliefRun(&job, destination, copy);
+    MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }
 
@@ -191,17 +190,17 @@ void MP_TextureReliefBlendWorker(TaskFuncParams task)
 int MP_calcPixelStructureCloth(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
 {
-    return runFabric(width, height, source, destination, params, 4, MP_ReliefCopy::Image);
+    return runFabric(width, height, source, destination, params, 4);
 }
 
 int MP_calcPixelStructureCrack(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
 {
-    return runFabric(width, height, source, destination, params, 11, MP_ReliefCopy::Block);
+    return runFabric(width, height, source, destination, params, 11);
 }
 
 int MP_calcPixelStructureLinen(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params)
 {
-    return runFabric(width, height, source, destination, params, 46, MP_ReliefCopy::Block);
+    return runFabric(width, height, source, destination, params, 46);
 }

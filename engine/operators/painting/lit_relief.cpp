@@ -122,7 +122,7 @@ int MP_calcPixelStructureMetal(int width, int height, unsigned short* source, un
     job.depth = MP_PaintingUnit(params->p[3][0]) * 16.0f * params->previewscalingfactor;
     setLight(&job, params->p[4][0], params->p[4][1]);
     MP_RunReliefRows(&job, params, MP_MetalReliefWorker, MP_MetalReliefBlendWorker);
-    MP_FinishReliefRun(&job, destination, MP_ReliefCopy::Block);
+    MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }
 
@@ -151,6 +151,6 @@ int MP_calcPixelStructureWave(int width, int height, unsigned short* source, uns
                 params->previewscalingfactor;
     setLight(&job, params->p[3][0], params->p[3][1]);
     MP_RunReliefRows(&job, params, MP_WaveReliefWorker, MP_WaveReliefBlendWorker);
-    MP_FinishReliefRun(&job, destination, MP_ReliefCopy::Image);
+    MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }

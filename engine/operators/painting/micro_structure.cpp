@@ -160,6 +160,6 @@ int MP_calcPixelAddMicroStructure(int width, int height, unsigned short* source,
     for (int k = 0; k < kMicroTextures; ++k)
         job.weights[k] = r * (MP_PaintingUnit(params->p[2 + k][0]) * 6.0f * e);
     MP_RunReliefRows(&job, params, MP_MicroStructureWorker, MP_MicroStructureBlendWorker);
-    MP_FinishReliefRun(&job, destination, MP_ReliefCopy::Block);
+    MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }

@@ -58,6 +58,6 @@ int MP_calcPixelStructurePaper(int width, int height, unsigned short* source, un
     for (int c = 0; c < 3; ++c)
         job.weights[c] = (colour[c] / strongest + 0.5f) * s;
     MP_RunReliefRows(&job, params, MP_PaperReliefWorker, MP_PaperReliefBlendWorker);
-    MP_FinishReliefRun(&job, destination, MP_ReliefCopy::Block);
+    MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }

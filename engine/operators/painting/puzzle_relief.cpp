@@ -98,6 +98,6 @@ int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* source, u
     job.light[0] = params->p[3][0] - 0.5f;
     job.light[1] = params->p[3][1] - 0.5f;
     MP_RunReliefRows(&job, params, MP_PuzzleWorker, MP_PuzzleBlendWorker);
-    MP_FinishReliefRun(&job, destination, MP_ReliefCopy::Block);
+    MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }

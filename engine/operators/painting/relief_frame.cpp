@@ -75,10 +75,7 @@ void MP_RunReliefRows(MP_ReliefJob* job, MP_Params* params, TaskFunc direct, Tas
     MP_RunPaintingRows(job->masked ? blended : direct, job, params, job->height, MP_PROGRESS_EVERY_4TH_ROUND);
 }
 
-void MP_FinishReliefRun(const MP_ReliefJob* job, uint16_t* destination, MP_ReliefCopy copy)
+void MP_FinishReliefRun(const MP_ReliefJob* job, uint16_t* destination)
 {
-    // Both kinds are the same bytes; one streamed copy spares the
-    // destination's reads for either.
-    (void)copy;
     MP_StreamScratchToDestination(job->destination, destination, MP_ImageBytes(job->width, job->height, 6));
 }

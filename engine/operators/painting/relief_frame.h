@@ -95,12 +95,9 @@ int MP_PrepareReliefRun(MP_ReliefJob* job, int width, int height, const uint16_t
 // over all rows, with progress after the waves 0, 4, 8, ...
 void MP_RunReliefRows(MP_ReliefJob* job, MP_Params* params, TaskFunc direct, TaskFunc blended);
 
-// How the scratch image reaches the destination: by the engine's image copy
-// or as one block; both are now the one streamed copy of
-// MP_StreamScratchToDestination, the same bytes. A cancelled run copies
-// nothing, so the destination keeps what it held.
-enum class MP_ReliefCopy { Image, Block };
-void MP_FinishReliefRun(const MP_ReliefJob* job, uint16_t* destination, MP_ReliefCopy copy);
+// Copies the scratch image to the destination (MP_StreamScratchToDestination).
+// A cancelled run copies nothing, so the destination keeps what it held.
+void MP_FinishReliefRun(const MP_ReliefJob* job, uint16_t* destination);
 
 // The relief step at (x, y) from texture value t in [0, 1]: the source
 // fetched from (x - e, y + e), e = (2t - 1) d, times 1 - s + t x shade x s.

@@ -69,6 +69,6 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* source, un
     job.depth = MP_PaintingUnit(params->p[3][0]) * 20.0f * params->previewscalingfactor;
     job.shade = 2.5f;
     MP_RunReliefRows(&job, params, MP_StoneReliefWorker, MP_StoneReliefBlendWorker);
-    MP_FinishReliefRun(&job, destination, MP_ReliefCopy::Block);
+    MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }
