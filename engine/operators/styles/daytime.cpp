@@ -30,14 +30,13 @@ const float kDaytimeLight[25] = {0.0f,  0.08f, 0.15f, 0.3f,  0.55f, 0.7f,  0.8f,
                                  0.7f,  0.55f, 0.3f,  0.15f, 0.08f, 0.0f,  0.0f};
 
 // The tables of a run, Daytime's own, so that a table whose settings have
-// not changed since the last run is not built again: the mask (16 bits, with
-// one spare entry, as a 32-bit gather of the last one reads two bytes past
-// it), the light values, the toned values, and for the vector form, for each
-// channel, a source value's toned value (low half) beside the light value of
-// its shifted toned value (high half): one gather where the tables need two,
-// the second dependent on the first.
+// not changed since the last run is not built again: the mask (16 bits), the
+// light values, the toned values, and for the vector form, for each channel,
+// a source value's toned value (low half) beside the light value of its
+// shifted toned value (high half): one read where the tables need two, the
+// second dependent on the first.
 enum { kDaytimeTableEntries = 65536 };
-alignas(64) uint16_t g_daytimeMask16[kDaytimeTableEntries + 1];
+alignas(64) uint16_t g_daytimeMask16[kDaytimeTableEntries];
 alignas(64) int32_t g_daytimeLight[kDaytimeTableEntries];
 alignas(64) int32_t g_daytimeToned[kDaytimeTableEntries];
 alignas(64) uint32_t g_daytimeToneLight[3][kDaytimeTableEntries];
@@ -124,16 +123,11 @@ struct DaytimeRow {
     }
 };
 
-// Entries i of a 16-bit table.
-MP_AVX2 inline __m256i daytimeGather16(const uint16_t* table, __m256i i)
-{
-    return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(table), i, 2),
-                            _mm256_set1_epi32(0xFFFF));
-}
-
 // The relit channels of eight pixels. Toned and light values lie in
 // 0..65535 and mask values in 0..32767, so with job.vectorSums the 32-bit
 // products and sums are those of daytimePixel (the luminance sum unsigned).
+// The tables are read by plain loads: on the AMD processor measured, about a
+// tenth faster than gathers here.
 MP_AVX2 inline void daytimePixels8(const DaytimeJob& job, const uint16_t* s, __m256i out[3])
 {
     const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
@@ -144,14 +138,13 @@ MP_AVX2 inline void daytimePixels8(const DaytimeJob& job, const uint16_t* s, __m
     __m256i sum = _mm256_setzero_si256();
 #pragma GCC unroll 3
     for (int c = 0; c < 3; ++c) {
-        const __m256i both =
-            _mm256_i32gather_epi32(reinterpret_cast<const int*>(g_daytimeToneLight[c]), source[c], 4);
+        const __m256i both = mp_avx2::readIntTable8(g_daytimeToneLight[c], source[c]);
         toned[c] = _mm256_and_si256(both, low);
         lit[c] = _mm256_srli_epi32(both, 16);
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(toned[c], _mm256_set1_epi32(job.weight[c])));
     }
     const __m256i luminance = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), low);
-    const __m256i u = daytimeGather16(g_daytimeMask16, luminance);
+    const __m256i u = mp_avx2::readIntTable8(g_daytimeMask16, luminance);
     const __m256i v = _mm256_sub_epi32(_mm256_set1_epi32(32767), u);
 #pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
