@@ -41,15 +41,21 @@ float clampUnit(float v)
     return v > 1.0f ? 1.0f : v;
 }
 
+// The engine's luminance weights in fixed point, `one` standing for 1.
 struct FixedWeights {
-    int32_t r, g, b;
+    int64_t r, g, b;
 };
 
-FixedWeights minMaxWeights()
+FixedWeights fixedWeights(float one)
 {
     float r, g, b;
     MP_UI_GetLuminanceWeights(&r, &g, &b);
-    return {(int32_t)(16384.0f * r), (int32_t)(16384.0f * g), (int32_t)(16384.0f * b)};
+    return {(int64_t)(one * r), (int64_t)(one * g), (int64_t)(one * b)};
+}
+
+FixedWeights minMaxWeights()
+{
+    return fixedWeights(16384.0f);
 }
 
 void scanMinMax(const uint16_t* p, int64_t pixels, FixedWeights w, int64_t* lo, int64_t* hi)
@@ -109,19 +115,13 @@ int luminanceStatsThreads()
 }
 
 // The fast estimate's weights, 8-bit fixed point.
-struct SampleWeights {
-    int64_t r, g, b;
-};
-
-SampleWeights sampleWeights()
+FixedWeights sampleWeights()
 {
-    float r, g, b;
-    MP_UI_GetLuminanceWeights(&r, &g, &b);
-    return {(int64_t)(256.0f * r), (int64_t)(256.0f * g), (int64_t)(256.0f * b)};
+    return fixedWeights(256.0f);
 }
 
 // Sum of every fourth pixel of a row, in integers.
-int64_t sampledRowSum(const uint16_t* row, int width, SampleWeights w)
+int64_t sampledRowSum(const uint16_t* row, int width, FixedWeights w)
 {
     int64_t sum = 0;
     for (int x = 0; x < width; x += 4) {
@@ -137,7 +137,7 @@ const int64_t kSampledParallelFrom = 65536;
 struct SampledRowsJob {
     const uint16_t* data;
     int width;
-    SampleWeights weights;
+    FixedWeights weights;
     int64_t* sums;  // one a sampled row (rows 0, 4, 8, ...)
 };
 
@@ -162,7 +162,7 @@ float MP_UI_GetAverageLuminance(float width, float height, const uint16_t* data)
     if (divisor <= 0)
         return 0.0f;
 
-    const SampleWeights weights = sampleWeights();
+    const FixedWeights weights = sampleWeights();
     float total = 0.0f;
     for (int y = 0; y < h; y += 4)
         total += (float)sampledRowSum(data + (int64_t)y * w * 3, w, weights) * (1.0f / 65536.0f);
