@@ -5,6 +5,7 @@
 #include "engine/task_runner.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -40,15 +41,21 @@ float clampUnit(float v)
     return v > 1.0f ? 1.0f : v;
 }
 
+// The engine's luminance weights in fixed point, `one` standing for 1.
 struct FixedWeights {
-    int32_t r, g, b;
+    int64_t r, g, b;
 };
 
-FixedWeights minMaxWeights()
+FixedWeights fixedWeights(float one)
 {
     float r, g, b;
     MP_UI_GetLuminanceWeights(&r, &g, &b);
-    return {(int32_t)(16384.0f * r), (int32_t)(16384.0f * g), (int32_t)(16384.0f * b)};
+    return {(int64_t)(one * r), (int64_t)(one * g), (int64_t)(one * b)};
+}
+
+FixedWeights minMaxWeights()
+{
+    return fixedWeights(16384.0f);
 }
 
 void scanMinMax(const uint16_t* p, int64_t pixels, FixedWeights w, int64_t* lo, int64_t* hi)
@@ -107,6 +114,40 @@ int luminanceStatsThreads()
     return std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
 }
 
+// The fast estimate's weights, 8-bit fixed point.
+FixedWeights sampleWeights()
+{
+    return fixedWeights(256.0f);
+}
+
+// Sum of every fourth pixel of a row, in integers.
+int64_t sampledRowSum(const uint16_t* row, int width, FixedWeights w)
+{
+    int64_t sum = 0;
+    for (int x = 0; x < width; x += 4) {
+        const uint16_t* p = row + 3 * x;
+        sum += (p[0] * w.r + p[1] * w.g + p[2] * w.b) >> 8;
+    }
+    return sum;
+}
+
+// Below this many sampled pixels the estimate is not worth a launch.
+const int64_t kSampledParallelFrom = 65536;
+
+struct SampledRowsJob {
+    const uint16_t* data;
+    int width;
+    FixedWeights weights;
+    int64_t* sums;  // one a sampled row (rows 0, 4, 8, ...)
+};
+
+void sampledRowsWorker(TaskFuncParams t)
+{
+    const SampledRowsJob* job = static_cast<const SampledRowsJob*>(t.job);
+    for (int i = t.rowBegin; i < t.rowEnd; ++i)
+        job->sums[i] = sampledRowSum(job->data + (int64_t)i * 4 * job->width * 3, job->width, job->weights);
+}
+
 }  // namespace
 
 float MP_UI_GetAverageLuminance(float width, float height, const uint16_t* data)
@@ -121,20 +162,38 @@ float MP_UI_GetAverageLuminance(float width, float height, const uint16_t* data)
     if (divisor <= 0)
         return 0.0f;
 
-    float r, g, b;
-    MP_UI_GetLuminanceWeights(&r, &g, &b);
-    const int64_t wR = (int64_t)(256.0f * r), wG = (int64_t)(256.0f * g), wB = (int64_t)(256.0f * b);
-
+    const FixedWeights weights = sampleWeights();
     float total = 0.0f;
-    for (int y = 0; y < h; y += 4) {
-        const uint16_t* row = data + (int64_t)y * w * 3;
-        int64_t rowSum = 0;
-        for (int x = 0; x < w; x += 4) {
-            const uint16_t* p = row + 3 * x;
-            rowSum += (p[0] * wR + p[1] * wG + p[2] * wB) >> 8;
-        }
-        total += (float)rowSum * (1.0f / 65536.0f);
-    }
+    for (int y = 0; y < h; y += 4)
+        total += (float)sampledRowSum(data + (int64_t)y * w * 3, w, weights) * (1.0f / 65536.0f);
+    return clampUnit(total / (float)divisor);
+}
+
+float MP_MT_UI_GetAverageLuminance(float width, float height, const uint16_t* data)
+{
+    if (!data)
+        return 0.0f;
+    const int w = (int)width;
+    const int h = (int)height;
+    const int divisor = (h >> 2) * (w >> 2);
+    if (divisor <= 0)
+        return 0.0f;
+    const int rows = (h + 3) / 4;
+    const int threads = luminanceStatsThreads();
+    if (threads < 2 || (int64_t)rows * w < kSampledParallelFrom)
+        return MP_UI_GetAverageLuminance(width, height, data);
+
+    std::vector<int64_t> sums((size_t)rows);
+    SampledRowsJob job{data, w, sampleWeights(), sums.data()};
+    TaskFuncParams templ{};
+    templ.colEnd = w;
+    templ.job = &job;
+    // Every row sum is needed, so a band that a cancel kept from starting
+    // runs here; the float total then adds them in row order as above.
+    MP_RunBandsToCompletion(sampledRowsWorker, &templ, rows, threads);
+    float total = 0.0f;
+    for (int i = 0; i < rows; ++i)
+        total += (float)sums[(size_t)i] * (1.0f / 65536.0f);
     return clampUnit(total / (float)divisor);
 }
 

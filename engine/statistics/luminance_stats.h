@@ -11,6 +11,9 @@
 // divided by (height >> 2) x (width >> 2), not by the sample count; an image
 // with fewer than 4 rows or columns gives 0.
 float MP_UI_GetAverageLuminance(float width, float height, const uint16_t* data);
+// The same value, its row sums taken in bands on the engine threads (for
+// drivers already on the engine's launch thread).
+float MP_MT_UI_GetAverageLuminance(float width, float height, const uint16_t* data);
 
 // Exact mean of the weighted luminance, in [0, 1].
 float MP_CalcAverageLuminance(float width, float height, const uint16_t* data);

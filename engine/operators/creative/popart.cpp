@@ -10,6 +10,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
@@ -36,10 +37,14 @@ struct PosterHueJob : MP_OperatorJob {
 };
 
 // MP_PosterHsvRoundTrip for eight colours at once, operation for operation,
-// so every lane gives the scalar bits. False, with nothing written, when a
-// lane's turned hue lies too far out for the plain wrap (the caller then
-// takes the scalar form for all eight).
-MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hueShift, __m256 out[3])
+// so every lane gives the scalar bits, in two halves: the HSV form with the
+// saturation moved, then the turn and the way back, which pop art takes once
+// for each tile that shows the same source pixel.
+struct Hsv8 {
+    __m256 hue, s, v;
+};
+
+MP_AVX2 inline Hsv8 hsvForward8(const __m256 c[3], float saturationOffset)
 {
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
     const __m256 full = _mm256_set1_ps(360.0f);
@@ -67,7 +72,18 @@ MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hue
     s = _mm256_add_ps(s, _mm256_set1_ps(saturationOffset));
     s = mp_avx2::select(_mm256_cmp_ps(s, one, _CMP_GT_OQ), one, s);
     s = mp_avx2::select(_mm256_cmp_ps(s, _mm256_set1_ps(0.001f), _CMP_NGE_UQ), _mm256_set1_ps(0.001f), s);
-    hue = _mm256_add_ps(hue, hueShift);
+    return Hsv8{hue, s, v};
+}
+
+// The second half: the hue turned by hueShift, back to RGB. False, with
+// nothing written, when a lane's turned hue lies too far out for the plain
+// wrap (the caller then takes the scalar form for all eight).
+MP_AVX2 inline bool hsvTurn8(const Hsv8& hsv, __m256 hueShift, __m256 out[3])
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 full = _mm256_set1_ps(360.0f);
+    const __m256 s = hsv.s, v = hsv.v;
+    __m256 hue = _mm256_add_ps(hsv.hue, hueShift);
     const __m256 far = _mm256_cmp_ps(_mm256_andnot_ps(_mm256_set1_ps(-0.0f), hue), _mm256_set1_ps(36000.0f),
                                      _CMP_NLT_UQ);
     if (_mm256_movemask_ps(far) != 0)
@@ -96,6 +112,67 @@ MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hue
     out[0] = select(in[1], q, select(in[4], t, select(_mm256_or_ps(in[2], in[3]), p, v)));
     out[1] = select(in[0], t, select(in[3], q, select(_mm256_or_ps(in[1], in[2]), v, p)));
     out[2] = select(in[2], t, select(in[5], q, select(_mm256_or_ps(in[3], in[4]), v, p)));
+    return true;
+}
+
+MP_AVX2 bool hsvRoundTrip8(const __m256 c[3], float saturationOffset, __m256 hueShift, __m256 out[3])
+{
+    return hsvTurn8(hsvForward8(c, saturationOffset), hueShift, out);
+}
+
+// Eight source pixels of a sample row in HSV with their posterize gain.
+struct PopartSample8 {
+    Hsv8 hsv;
+    __m256 gain;
+};
+
+// The pixels at `column` (eight lanes, within the row) of `row`; `first` is
+// the first lane's column, for the prefetch.
+MP_AVX2 inline PopartSample8 popartSample8(const PosterHueJob& job, const uint16_t* row, int first, __m256i column)
+{
+    // The gathers below train no prefetcher: the lines of the group eight
+    // groups on are asked for here (a prefetch never faults, past the
+    // row's end included).
+    const char* ahead = reinterpret_cast<const char*>(row + 3 * (int64_t)first) + 384 * job.tiles;
+    for (int b = 0; b < 48 * job.tiles; b += 64)
+        _mm_prefetch(ahead + b, _MM_HINT_T0);
+    // Two 32-bit reads a pixel, at its red and at its green value, so no
+    // read passes the pixel's own six bytes.
+    const __m256i offset = _mm256_mullo_epi32(column, _mm256_set1_epi32(6));
+    const __m256i redGreen = _mm256_i32gather_epi32((const int*)row, offset, 1);
+    const __m256i greenBlue = _mm256_i32gather_epi32((const int*)(row + 1), offset, 1);
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    const __m256 unit = _mm256_set1_ps(1.0f / 65535.0f);
+    const __m256 c[3] = {_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(redGreen, low)), unit),
+                         _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(greenBlue, low)), unit),
+                         _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(greenBlue, 16)), unit)};
+    const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[1], _mm256_set1_ps(job.lumg)),
+                                                   _mm256_mul_ps(c[0], _mm256_set1_ps(job.lumr))),
+                                     _mm256_mul_ps(c[2], _mm256_set1_ps(job.lumb)));
+    const __m256i index = _mm256_and_si256(mp_avx2::truncToInt(_mm256_mul_ps(lum, _mm256_set1_ps(65535.0f))),
+                                           _mm256_set1_epi32(0xFFFF));
+    return PopartSample8{hsvForward8(c, job.saturationOffset), _mm256_i32gather_ps(MP_SharedFloatTable1, index, 4)};
+}
+
+// The hue turn of tile `tile` (eight lanes).
+MP_AVX2 inline __m256 popartTileShift(const PosterHueJob& job, __m256i tile)
+{
+    const __m256 tileHue = _mm256_mul_ps(
+        _mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(tile), _mm256_set1_ps(job.tileHueStep)), _mm256_set1_ps(0.4f)),
+        _mm256_set1_ps(360.0f));
+    return _mm256_add_ps(tileHue, _mm256_set1_ps(job.hueOffset * 360.0f));
+}
+
+// The effect colours of eight samples in their tiles' hue; false as hsvTurn8.
+MP_AVX2 inline bool popartTurn8(const PosterHueJob& job, const PopartSample8& sample, __m256 shift, __m256 out[3])
+{
+    __m256 turned[3];
+    if (!hsvTurn8(sample.hsv, shift, turned))
+        return false;
+    const __m256 one = _mm256_set1_ps(1.0f);
+#pragma GCC unroll 3
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = _mm256_min_ps(one, _mm256_mul_ps(sample.gain, turned[ch]));
     return true;
 }
 
@@ -144,52 +221,26 @@ struct PopartRow {
             column = _mm256_sub_epi32(column, _mm256_and_si256(past, width));
             tileColumn = _mm256_sub_epi32(tileColumn, past);
         }
+        const uint16_t* row = job.source + (int64_t)sampleRow * w * 3;
+        const PopartSample8 sample = popartSample8(job, row, reach % w, column);
         const __m256i tile =
             _mm256_add_epi32(_mm256_set1_epi32(tileRow), _mm256_min_epi32(tileColumn, _mm256_set1_epi32(9)));
-        // Two 32-bit reads a pixel, at its red and at its green value, so no
-        // read passes the pixel's own six bytes.
-        const uint16_t* row = job.source + (int64_t)sampleRow * w * 3;
-        // The gathers below train no prefetcher: the lines of the group eight
-        // groups on are asked for here (a prefetch never faults, past the
-        // row's end included).
-        const char* ahead = reinterpret_cast<const char*>(row + 3 * (int64_t)(reach % w)) + 384 * job.tiles;
-        for (int b = 0; b < 48 * job.tiles; b += 64)
-            _mm_prefetch(ahead + b, _MM_HINT_T0);
-        const __m256i offset = _mm256_mullo_epi32(column, _mm256_set1_epi32(6));
-        const __m256i redGreen = _mm256_i32gather_epi32((const int*)row, offset, 1);
-        const __m256i greenBlue = _mm256_i32gather_epi32((const int*)(row + 1), offset, 1);
-        const __m256i low = _mm256_set1_epi32(0xFFFF);
-        const __m256 unit = _mm256_set1_ps(1.0f / 65535.0f);
-        const __m256 c[3] = {_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(redGreen, low)), unit),
-                             _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(greenBlue, low)), unit),
-                             _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(greenBlue, 16)), unit)};
-        const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[1], _mm256_set1_ps(job.lumg)),
-                                                       _mm256_mul_ps(c[0], _mm256_set1_ps(job.lumr))),
-                                         _mm256_mul_ps(c[2], _mm256_set1_ps(job.lumb)));
-        const __m256 tileHue = _mm256_mul_ps(
-            _mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(tile), _mm256_set1_ps(job.tileHueStep)),
-                          _mm256_set1_ps(0.4f)),
-            _mm256_set1_ps(360.0f));
-        const __m256 shift = _mm256_add_ps(tileHue, _mm256_set1_ps(job.hueOffset * 360.0f));
-        __m256 turned[3];
-        if (!hsvRoundTrip8(c, job.saturationOffset, shift, turned)) {
-            alignas(32) float channel[3][8];
-            for (int i = 0; i < 8; ++i) {
-                const float3 e = (*this)(x + i, float3{});
-                channel[0][i] = e.x;
-                channel[1][i] = e.y;
-                channel[2][i] = e.z;
-            }
-            for (int ch = 0; ch < 3; ++ch)
-                out[ch] = _mm256_load_ps(channel[ch]);
-            return;
+        if (!popartTurn8(job, sample, popartTileShift(job, tile), out))
+            scalar8(x, out);
+    }
+
+    // The scalar form for pixels x .. x + 7.
+    MP_AVX2 void scalar8(int x, __m256 out[3]) const
+    {
+        alignas(32) float channel[3][8];
+        for (int i = 0; i < 8; ++i) {
+            const float3 e = (*this)(x + i, float3{});
+            channel[0][i] = e.x;
+            channel[1][i] = e.y;
+            channel[2][i] = e.z;
         }
-        const __m256i index = _mm256_and_si256(
-            mp_avx2::truncToInt(_mm256_mul_ps(lum, _mm256_set1_ps(65535.0f))), _mm256_set1_epi32(0xFFFF));
-        const __m256 gain = _mm256_i32gather_ps(MP_SharedFloatTable1, index, 4);
-        const __m256 one = _mm256_set1_ps(1.0f);
         for (int ch = 0; ch < 3; ++ch)
-            out[ch] = _mm256_min_ps(one, _mm256_mul_ps(gain, turned[ch]));
+            out[ch] = _mm256_load_ps(channel[ch]);
     }
 };
 
@@ -211,6 +262,68 @@ struct PopartRows {
 void MP_PopartWorker(TaskFuncParams task)
 {
     MP_RunRows(task, PopartRows{MP_JobOf<PosterHueJob>(task)});
+}
+
+// Whether the k x k tiles divide the picture evenly (and a tile is at least
+// eight pixels wide): output pixel (v + s W / k, u + t H / k) then shows source
+// pixel (v k, u k) in tile k t + s, for every s and t below k.
+bool popartEvenTiles(const PosterHueJob& job)
+{
+    const int k = job.tiles;
+    return k > 1 && job.width % k == 0 && job.height % k == 0 && job.width / k >= 8;
+}
+
+// Plain rows of evenly divided tiles, vector form: the rows of the pass are
+// the sample rows u, and each group of eight samples is read and taken to
+// HSV once, then turned and written for each of its k x k tiles; the same
+// operations on the same values as PopartRow::effect8 at each of them.
+MP_AVX2 void popartEvenTileRows(const TaskFuncParams& task, const PosterHueJob& job)
+{
+    const int k = job.tiles;
+    const int w = job.width;
+    const int tileWidth = w / k, tileHeight = job.height / k;
+    const int groupEnd = tileWidth - tileWidth % 8;
+    const PopartRows rows{job};
+    __m256 shift[MP_POPART_MAX_TILES * MP_POPART_MAX_TILES];
+    for (int i = 0; i < k * k; ++i)
+        shift[i] = popartTileShift(job, _mm256_set1_epi32(i));
+    const __m256i lanes = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(k));
+    for (int u = task.rowBegin; u < task.rowEnd; ++u) {
+        int outRow[MP_POPART_MAX_TILES];
+        int tileRow[MP_POPART_MAX_TILES];
+        for (int t = 0; t < k; ++t) {
+            outRow[t] = t * tileHeight + u;
+            tileRow[t] = rows.at(outRow[t]).tileRow;
+        }
+        const uint16_t* sampleRow = job.source + (int64_t)rows.at(u).sampleRow * w * 3;
+        for (int v = 0; v < groupEnd; v += 8) {
+            const int first = v * k;
+            const PopartSample8 sample =
+                popartSample8(job, sampleRow, first, _mm256_add_epi32(_mm256_set1_epi32(first), lanes));
+            for (int t = 0; t < k; ++t) {
+                uint16_t* out = job.destination + (int64_t)outRow[t] * w * 3;
+                for (int c = 0; c < k; ++c) {
+                    const int x = c * tileWidth + v;
+                    __m256 colour[3];
+                    if (!popartTurn8(job, sample, shift[tileRow[t] + c], colour))
+                        rows.at(outRow[t]).scalar8(x, colour);
+                    mp_avx2::storeFloatPixels8(out + 3 * (int64_t)x, colour[0], colour[1], colour[2]);
+                }
+            }
+        }
+        for (int t = 0; t < k; ++t) {
+            const PopartRow row = rows.at(outRow[t]);
+            uint16_t* out = job.destination + (int64_t)outRow[t] * w * 3;
+            for (int c = 0; c < k; ++c)
+                for (int x = c * tileWidth + groupEnd; x < (c + 1) * tileWidth; ++x)
+                    MP_StoreFloatPixel(out + 3 * (int64_t)x, row(x, float3{}));
+        }
+    }
+}
+
+void MP_PopartEvenTileWorker(TaskFuncParams task)
+{
+    popartEvenTileRows(task, MP_JobOf<PosterHueJob>(task));
 }
 
 struct PsychoPixel {
@@ -287,7 +400,11 @@ int runIntoScratch(int width, int height, unsigned short* source, unsigned short
     if (MP_PrepareOperatorTail(&job, params, blendRow) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunTablePass(tableWorker, &job, params, MP_UI_GetIdealThreadCount());
-    MP_RunEffectRounds(rowWorker, &job, params);
+    if (rowWorker == MP_PopartWorker && !job.masked && MP_OperatorVectorPath() && popartEvenTiles(job))
+        MP_RunRounds(MP_PopartEvenTileWorker, &job, params, height / job.tiles, MP_ROUND_ROWS_PER_THREAD,
+                     MP_PROGRESS_EVERY_8TH_ROUND);
+    else
+        MP_RunEffectRounds(rowWorker, &job, params);
     MP_CopyScratchToDestination(scratch, destination, bytes);
     return MP_SUCCESS;
 }

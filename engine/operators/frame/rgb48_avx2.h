@@ -9,6 +9,7 @@
 #include <immintrin.h>
 
 #include <cstdint>
+#include <type_traits>
 
 #define MP_AVX2 __attribute__((target("avx2")))
 
@@ -60,6 +61,21 @@ MP_AVX2 inline __m256 readTable8(const float* table, __m256i index)
     const uint64_t c = (uint64_t)_mm_cvtsi128_si64(high), d = (uint64_t)_mm_extract_epi64(high, 1);
     return _mm256_setr_ps(table[(int32_t)a], table[(int32_t)(a >> 32)], table[(int32_t)b], table[(int32_t)(b >> 32)],
                           table[(int32_t)c], table[(int32_t)(c >> 32)], table[(int32_t)d], table[(int32_t)(d >> 32)]);
+}
+
+// The same for a table of 32- or 16-bit integers (16-bit entries widened
+// without sign).
+template <class Entry>
+MP_AVX2 inline __m256i readIntTable8(const Entry* table, __m256i index)
+{
+    static_assert(std::is_same_v<Entry, uint32_t> || std::is_same_v<Entry, uint16_t>);
+    const __m128i low = _mm256_castsi256_si128(index);
+    const __m128i high = _mm256_extracti128_si256(index, 1);
+    const uint64_t a = (uint64_t)_mm_cvtsi128_si64(low), b = (uint64_t)_mm_extract_epi64(low, 1);
+    const uint64_t c = (uint64_t)_mm_cvtsi128_si64(high), d = (uint64_t)_mm_extract_epi64(high, 1);
+    return _mm256_setr_epi32((int)table[(int32_t)a], (int)table[(int32_t)(a >> 32)], (int)table[(int32_t)b],
+                             (int)table[(int32_t)(b >> 32)], (int)table[(int32_t)c], (int)table[(int32_t)(c >> 32)],
+                             (int)table[(int32_t)d], (int)table[(int32_t)(d >> 32)]);
 }
 
 // Table read at unitIndex(v).

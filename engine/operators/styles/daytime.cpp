@@ -12,12 +12,12 @@
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
-#include "engine/shared_tables.h"
 #include "engine/statistics/luminance_stats.h"
 #include "engine/statistics/white_value.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -29,14 +29,28 @@ const float kDaytimeLight[25] = {0.0f,  0.08f, 0.15f, 0.3f,  0.55f, 0.7f,  0.8f,
                                  0.95f, 0.98f, 1.01f, 1.0f,  0.98f, 0.95f, 0.91f, 0.86f, 0.8f,
                                  0.7f,  0.55f, 0.3f,  0.15f, 0.08f, 0.0f,  0.0f};
 
-// The vector form's tables. For each channel, a source value's toned value
-// (low half) beside the light value of its shifted toned value (high half):
-// one gather where the shared tables need two, the second dependent on the
-// first. And the mask in 16 bits, with one spare entry, as a 32-bit gather of
-// the last one reads two bytes past it.
+// The tables of a run, Daytime's own, so that a table whose settings have
+// not changed since the last run is not built again: the mask (16 bits), the
+// light values, the toned values, and for the vector form, for each channel,
+// a source value's toned value (low half) beside the light value of its
+// shifted toned value (high half): one read where the tables need two, the
+// second dependent on the first.
 enum { kDaytimeTableEntries = 65536 };
+alignas(64) uint16_t g_daytimeMask16[kDaytimeTableEntries];
+alignas(64) int32_t g_daytimeLight[kDaytimeTableEntries];
+alignas(64) int32_t g_daytimeToned[kDaytimeTableEntries];
 alignas(64) uint32_t g_daytimeToneLight[3][kDaytimeTableEntries];
-alignas(64) uint16_t g_daytimeMask16[kDaytimeTableEntries + 1];
+
+// What the tables were last built for (compared bit for bit).
+struct DaytimeTableKeys {
+    bool mask = false, light = false, tone = false, toneLight = false;
+    float maskCurve[12] = {};
+    float lightExponent = 0.0f;
+    float toneExponent = 0.0f;
+    float toneLightExponents[2] = {};
+    int toneLightFactors[3] = {};
+};
+DaytimeTableKeys g_daytimeKeys;
 
 struct DaytimeJob : MP_OperatorJob {
     int gain16[3] = {};
@@ -49,6 +63,8 @@ struct DaytimeJob : MP_OperatorJob {
     // Whether the 32-bit luminance sum of the vector form holds the scalar
     // form's 64-bit one: non-negative weights summing to at most 4.
     bool vectorSums = false;
+    // The tables this run builds.
+    bool buildMask = false, buildLight = false, buildTone = false, buildToneLight = false;
 };
 
 // A position in 0..1 as a table index and fraction over `entries` - 1
@@ -67,13 +83,12 @@ void daytimeTablePosition(float position, float intervals, int* index, float* fr
 // The relit channels of a source pixel (16-bit values).
 inline void daytimePixel(const DaytimeJob& job, const uint16_t* s, int out[3])
 {
-    const float* tone = MP_SharedFloatTable1;
-    const int32_t* mask = MP_SharedIntTables[0];
-    const int32_t* light = MP_SharedIntTables[1];
+    const uint16_t* mask = g_daytimeMask16;
+    const int32_t* light = g_daytimeLight;
     int toned[3];
     int shifted[3];
     for (int c = 0; c < 3; ++c) {
-        toned[c] = (int)tone[s[c]];
+        toned[c] = g_daytimeToned[s[c]];
         const int64_t v = ((int64_t)toned[c] * (job.mean16 - job.gain16[c] + 16384)) >> 14;
         shifted[c] = (int)std::clamp<int64_t>(v, 0, 65535);
     }
@@ -108,16 +123,11 @@ struct DaytimeRow {
     }
 };
 
-// Entries i of a 16-bit table.
-MP_AVX2 inline __m256i daytimeGather16(const uint16_t* table, __m256i i)
-{
-    return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(table), i, 2),
-                            _mm256_set1_epi32(0xFFFF));
-}
-
 // The relit channels of eight pixels. Toned and light values lie in
 // 0..65535 and mask values in 0..32767, so with job.vectorSums the 32-bit
 // products and sums are those of daytimePixel (the luminance sum unsigned).
+// The tables are read by plain loads: on the AMD processor measured, about a
+// tenth faster than gathers here.
 MP_AVX2 inline void daytimePixels8(const DaytimeJob& job, const uint16_t* s, __m256i out[3])
 {
     const mp_avx2::Channels8 p = mp_avx2::loadPixels8(s);
@@ -128,14 +138,13 @@ MP_AVX2 inline void daytimePixels8(const DaytimeJob& job, const uint16_t* s, __m
     __m256i sum = _mm256_setzero_si256();
 #pragma GCC unroll 3
     for (int c = 0; c < 3; ++c) {
-        const __m256i both =
-            _mm256_i32gather_epi32(reinterpret_cast<const int*>(g_daytimeToneLight[c]), source[c], 4);
+        const __m256i both = mp_avx2::readIntTable8(g_daytimeToneLight[c], source[c]);
         toned[c] = _mm256_and_si256(both, low);
         lit[c] = _mm256_srli_epi32(both, 16);
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(toned[c], _mm256_set1_epi32(job.weight[c])));
     }
     const __m256i luminance = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), low);
-    const __m256i u = daytimeGather16(g_daytimeMask16, luminance);
+    const __m256i u = mp_avx2::readIntTable8(g_daytimeMask16, luminance);
     const __m256i v = _mm256_sub_epi32(_mm256_set1_epi32(32767), u);
 #pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
@@ -178,34 +187,106 @@ struct DaytimeVectorRows {
 
 }  // namespace
 
+namespace {
+
+// The toned value's pair for each channel (the light table finished).
+inline void daytimeToneLightEntry(const DaytimeJob& job, int j)
+{
+    const int toned = g_daytimeToned[j];
+    for (int c = 0; c < 3; ++c) {
+        const int64_t v = ((int64_t)toned * (job.mean16 - job.gain16[c] + 16384)) >> 14;
+        const int32_t light = g_daytimeLight[std::clamp<int64_t>(v, 0, 65535)];
+        g_daytimeToneLight[c][j] = (uint32_t)toned | (uint32_t)light << 16;
+    }
+}
+
+}  // namespace
+
 void MP_DaytimeTableWorker(TaskFuncParams task)
 {
     const DaytimeJob& job = MP_JobOf<DaytimeJob>(task);
     const float* x = job.maskX;
     const float* y = job.maskY;
+    // The pairs read light values anywhere in the table: here only when that
+    // table was finished before this pass.
+    const bool pairs = job.buildToneLight && !job.buildLight;
     for (int j = task.rowBegin; j < task.rowEnd; ++j) {
         const float v = (float)j * MP_FLOAT_PIXEL_UNIT;
-        const float m = MP_evalSpline(v, x[0], x[1], x[2], x[3], x[4], x[5], y[0], y[1], y[2], y[3], y[4], y[5], 1);
-        MP_SharedIntTables[0][j] = (int32_t)(std::clamp(m, 0.0f, 1.0f) * 32767.0f);
-        MP_SharedIntTables[1][j] = (int32_t)(std::pow(v, job.lightExponent) * 65535.0f);
-        MP_SharedFloatTable1[j] = std::pow(v, job.toneExponent) * 65535.0f;
-        g_daytimeMask16[j] = (uint16_t)MP_SharedIntTables[0][j];
+        if (job.buildMask) {
+            const float m =
+                MP_evalSpline(v, x[0], x[1], x[2], x[3], x[4], x[5], y[0], y[1], y[2], y[3], y[4], y[5], 1);
+            g_daytimeMask16[j] = (uint16_t)(int32_t)(std::clamp(m, 0.0f, 1.0f) * 32767.0f);
+        }
+        if (job.buildLight)
+            g_daytimeLight[j] = (int32_t)(std::pow(v, job.lightExponent) * 65535.0f);
+        if (job.buildTone)
+            g_daytimeToned[j] = (int)(std::pow(v, job.toneExponent) * 65535.0f);
+        if (pairs)
+            daytimeToneLightEntry(job, j);
     }
 }
 
-// The vector form's tone and light pairs, from the finished shared tables.
+// The vector form's tone and light pairs, from the finished tables.
 void MP_DaytimeToneLightWorker(TaskFuncParams task)
 {
     const DaytimeJob& job = MP_JobOf<DaytimeJob>(task);
-    for (int j = task.rowBegin; j < task.rowEnd; ++j) {
-        const int toned = (int)MP_SharedFloatTable1[j];
-        for (int c = 0; c < 3; ++c) {
-            const int64_t v = ((int64_t)toned * (job.mean16 - job.gain16[c] + 16384)) >> 14;
-            const int32_t light = MP_SharedIntTables[1][std::clamp<int64_t>(v, 0, 65535)];
-            g_daytimeToneLight[c][j] = (uint32_t)toned | (uint32_t)light << 16;
-        }
+    for (int j = task.rowBegin; j < task.rowEnd; ++j)
+        daytimeToneLightEntry(job, j);
+}
+
+namespace {
+
+// Builds the tables whose settings changed since they were last built. A
+// table pass runs to its end even under a cancel request, so a remembered
+// key never stands for a half-built table.
+void daytimeBuildTables(DaytimeJob& job, MP_Params* params, bool pairs)
+{
+    DaytimeTableKeys& keys = g_daytimeKeys;
+    float curve[12];
+    for (int j = 0; j < 6; ++j) {
+        curve[2 * j] = job.maskX[j];
+        curve[2 * j + 1] = job.maskY[j];
+    }
+    const float exponents[2] = {job.toneExponent, job.lightExponent};
+    const int factors[3] = {job.mean16 - job.gain16[0], job.mean16 - job.gain16[1], job.mean16 - job.gain16[2]};
+    job.buildMask = !keys.mask || std::memcmp(keys.maskCurve, curve, sizeof curve) != 0;
+    job.buildLight = !keys.light || std::memcmp(&keys.lightExponent, &job.lightExponent, sizeof(float)) != 0;
+    job.buildTone = !keys.tone || std::memcmp(&keys.toneExponent, &job.toneExponent, sizeof(float)) != 0;
+    job.buildToneLight = pairs && (!keys.toneLight || job.buildLight || job.buildTone ||
+                                   std::memcmp(keys.toneLightExponents, exponents, sizeof exponents) != 0 ||
+                                   std::memcmp(keys.toneLightFactors, factors, sizeof factors) != 0);
+    const int threads = MP_UI_GetIdealThreadCount();
+    TaskFuncParams templ = MP_OperatorTask(&job, params);
+    if (job.buildMask || job.buildLight || job.buildTone || job.buildToneLight) {
+        // Forget first: an exception in a pass leaves no key behind.
+        keys.mask = keys.mask && !job.buildMask;
+        keys.light = keys.light && !job.buildLight;
+        keys.tone = keys.tone && !job.buildTone;
+        keys.toneLight = keys.toneLight && !job.buildToneLight;
+        MP_RunBandsToCompletion(MP_DaytimeTableWorker, &templ, kDaytimeTableEntries, threads);
+    }
+    if (job.buildToneLight && job.buildLight)
+        MP_RunBandsToCompletion(MP_DaytimeToneLightWorker, &templ, kDaytimeTableEntries, threads);
+    if (job.buildMask) {
+        std::memcpy(keys.maskCurve, curve, sizeof curve);
+        keys.mask = true;
+    }
+    if (job.buildLight) {
+        keys.lightExponent = job.lightExponent;
+        keys.light = true;
+    }
+    if (job.buildTone) {
+        keys.toneExponent = job.toneExponent;
+        keys.tone = true;
+    }
+    if (job.buildToneLight) {
+        std::memcpy(keys.toneLightExponents, exponents, sizeof exponents);
+        std::memcpy(keys.toneLightFactors, factors, sizeof factors);
+        keys.toneLight = true;
     }
 }
+
+}  // namespace
 
 void MP_DaytimeWorker(TaskFuncParams task)
 {
@@ -248,7 +329,7 @@ int MP_calcPixelDaytime(int width, int height, unsigned short* source, unsigned 
     job.destination = destination;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    const float mean = MP_UI_GetAverageLuminance((float)width, (float)height, source);
+    const float mean = MP_MT_UI_GetAverageLuminance((float)width, (float)height, source);
     job.toneExponent = (mean - 0.5f) * 1.7f + 1.0f;
     job.lightExponent = g;
     for (int c = 0; c < 3; ++c)
@@ -263,9 +344,7 @@ int MP_calcPixelDaytime(int width, int height, unsigned short* source, unsigned 
         job.maskX[j] = params->p[1][2 * j];
         job.maskY[j] = params->p[1][2 * j + 1];
     }
-    MP_RunTablePass(MP_DaytimeTableWorker, &job, params, MP_UI_GetIdealThreadCount());
-    if (job.vectorSums && MP_OperatorVectorPath())
-        MP_RunTablePass(MP_DaytimeToneLightWorker, &job, params, MP_UI_GetIdealThreadCount());
+    daytimeBuildTables(job, params, job.vectorSums && MP_OperatorVectorPath());
     MP_RunEffectRounds(job.masked ? MP_DaytimeMaskedWorker : MP_DaytimeWorker, &job, params);
     return MP_SUCCESS;
 }

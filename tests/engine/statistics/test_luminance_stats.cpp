@@ -33,6 +33,31 @@ TEST_F(LuminanceStats, AveragesOfNullAndTinyImagesAreZero)
     EXPECT_EQ(MP_MT_CalcAverageLuminance(8, 8, nullptr), 0.0f);
 }
 
+// The banded estimate adds the same row sums in the same order: the same
+// float on every thread count, and under a cancel request too.
+TEST(LuminanceStatsThreads, BandedSampledAverageIsTheSameFloat)
+{
+    const int w = 1023, h = 777;
+    std::vector<uint16_t> image((size_t)w * h * 3);
+    uint32_t seed = 11;
+    for (uint16_t& v : image) {
+        seed = seed * 1664525u + 1013904223u;
+        v = (uint16_t)(seed >> 16);
+    }
+    for (int threads : {1, 3, 8}) {
+        MP_Init("", threads, 1920, 1080);
+        const float expected = MP_UI_GetAverageLuminance((float)w, (float)h, image.data());
+        EXPECT_GT(expected, 0.0f);
+        EXPECT_EQ(MP_MT_UI_GetAverageLuminance((float)w, (float)h, image.data()), expected) << threads;
+        MP_UI_SetCancelRequest(1);
+        EXPECT_EQ(MP_MT_UI_GetAverageLuminance((float)w, (float)h, image.data()), expected) << threads;
+        MP_UI_SetCancelRequest(0);
+        EXPECT_EQ(MP_MT_UI_GetAverageLuminance(3, 8, image.data()), 0.0f);
+        EXPECT_EQ(MP_MT_UI_GetAverageLuminance(8, 8, nullptr), 0.0f);
+        MP_Release();
+    }
+}
+
 TEST_F(LuminanceStats, ExactAverageAgreesOnBothPathsAndThreads)
 {
     // Half black, half white rows: the mean is 0.5 whichever summation runs.

@@ -431,6 +431,23 @@ const FastFormCase kFastFormCases[] = {
          p->p[3][0] = 0.4f;
          p->p[4][0] = 0.6f;
      }},
+    // Tiles that divide the picture evenly: each sample is turned for all its tiles at once.
+    {"Popart, two by two even tiles", MP_calcPixelPopart, 5, 6,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.12f;
+         p->p[1][0] = 0.8f;
+         p->p[2][0] = 0.4f;
+         p->p[3][0] = 0.9f;
+         p->p[4][0] = 0.2f;
+     }},
+    {"Popart, four by four even tiles, hue far out", MP_calcPixelPopart, 5, 6,
+     [](MP_Params* p) {
+         p->p[0][0] = 0.35f;
+         p->p[1][0] = 100.0f;
+         p->p[2][0] = 0.5f;
+         p->p[3][0] = 0.1f;
+         p->p[4][0] = 0.7f;
+     }},
     {"Psycho", MP_calcPixelPsycho, 4, 5,
      [](MP_Params* p) {
          p->p[0][0] = 0.7f;
@@ -601,7 +618,7 @@ TEST(FastForms, GiveTheReferenceBits)
     struct Size {
         int width, height;
     };
-    const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}, {40, 17}};
+    const Size sizes[] = {{1, 1}, {2, 3}, {9, 2}, {10, 4}, {43, 9}, {40, 17}, {48, 20}};
     MP_Init("", 3, 1920, 1080);
     installFastFormBokehShapes();
     uint32_t seed = 1;

@@ -1,5 +1,9 @@
 #include "style_fixture.h"
 
+#include "engine/operators/frame/float_convention.h"
+#include "engine/statistics/luminance_stats.h"
+
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -52,6 +56,59 @@ TEST_F(DaytimeTest, HeavyLuminanceWeightsStayInTheMaskTable)
     const Image expected = runSucceeding("MP_calcPixelDaytime", w, h, white, *params);
     params->lumr = params->lumg = params->lumb = 1.0f;
     EXPECT_EQ(runSucceeding("MP_calcPixelDaytime", w, h, white, *params), expected);
+}
+
+// The tables are kept from run to run: each of hour, mask curve, picture
+// (its mean tones the picture) and luminance weights must rebuild what it
+// changes, in whatever order the runs come.
+TEST_F(DaytimeTest, KeptTablesFollowEverySettingFromRunToRun)
+{
+    const int w = 24, h = 16;
+    const Image pictures[2] = {styleTestImage(w, h), flatImage(w, h, 52000)};
+    auto hour = [](float hours, float maskTop, float lumr) {
+        auto params = daytimeParams(hours);
+        params->p[1][11] = maskTop;
+        params->lumr = lumr;
+        return params;
+    };
+    const std::unique_ptr<MP_Params> settings[] = {hour(7.5f, 1.0f, 0.299f), hour(19.0f, 1.0f, 0.299f),
+                                                   hour(7.5f, 0.2f, 0.299f), hour(7.5f, 0.2f, 2.0f)};
+    std::vector<Image> first;
+    for (const Image& picture : pictures)
+        for (const auto& params : settings)
+            first.push_back(runSucceeding("MP_calcPixelDaytime", w, h, picture, *params));
+    EXPECT_NE(first[1], first[0]);
+    EXPECT_NE(first[2], first[0]);
+    EXPECT_NE(first[3], first[2]);  // the weights pick the mask entry
+    EXPECT_NE(first[4], first[0]);
+    for (int k = 7; k >= 0; --k)
+        EXPECT_EQ(runSucceeding("MP_calcPixelDaytime", w, h, pictures[k / 4], *settings[k % 4]), first[(size_t)k])
+            << k;
+}
+
+// With the mask at 0 a pixel keeps its toned value, 32,767 / 32,768 of
+// (v / 65535)^e x 65535 with e from the picture's mean: flat pictures of two
+// means, and a run with the mask at 1 between them, must each get their own
+// tone and mask tables.
+TEST_F(DaytimeTest, ToneAndMaskTablesAreBuiltForEachRun)
+{
+    const int w = 16, h = 12;
+    auto masked = [](float maskLevel) {
+        auto params = daytimeParams(9.0f);
+        for (int j = 0; j < 6; ++j)
+            params->p[1][2 * j + 1] = maskLevel;
+        return params;
+    };
+    for (uint16_t value : {20000, 52000, 20000}) {
+        const Image picture = flatImage(w, h, value);
+        const Image relit = runSucceeding("MP_calcPixelDaytime", w, h, picture, *masked(1.0f));
+        const float mean = MP_UI_GetAverageLuminance((float)w, (float)h, picture.data());
+        const float exponent = (mean - 0.5f) * 1.7f + 1.0f;
+        const int toned = (int)(std::pow((float)value * MP_FLOAT_PIXEL_UNIT, exponent) * 65535.0f);
+        const Image kept = runSucceeding("MP_calcPixelDaytime", w, h, picture, *masked(0.0f));
+        EXPECT_EQ(kept, flatImage(w, h, (uint16_t)((32767 * toned) >> 15))) << value;
+        EXPECT_NE(relit, kept) << value;
+    }
 }
 
 TEST(DaytimeThreads, SameBytesOnEveryThreadCount)
