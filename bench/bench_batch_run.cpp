@@ -14,6 +14,7 @@
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/zoom/zoom_panel.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
@@ -23,11 +24,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,16 +78,22 @@ void setBatchRunZoomToOne()
                                                                                                    29.99f);
 }
 
+// Waits in the event loop (the run hands work to the GUI thread), looking
+// at `done` every 10 ms; false after timeoutMs.
 bool waitBatchRun(const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    poll.start(10);
+    if (!done())
+        loop.exec();
+    return done();
 }
 
 void clearBatchRunOutput()
@@ -170,6 +180,9 @@ int main(int argc, char** argv)
     g_batchRunWindow = window.get();
     window->resize(1600, 1000);
     window->show();
+    // Each open replaces the document without asking: the question is the
+    // user's time, not the program's.
+    window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
 
     QTemporaryDir source(QDir::tempPath() + "/bench-batch-source-XXXXXX");
     QTemporaryDir output(QDir::tempPath() + "/bench-batch-output-XXXXXX");
