@@ -29,6 +29,10 @@ int MP_MergeSeriesToFloatImage(const MP_FloatMergeRecord* record, int firstRow, 
     if (!record || !record->bitmap || FreeImage_GetImageType(record->bitmap) != FIT_RGBF)
         return MP_ZEROPOINTER;
 
+    // The weights read the signed contrast table, which a writer may reach
+    // before any series calculation has built it.
+    MP_EnsureSignedContrastLUT();
+
     FIBITMAP* bitmap = record->bitmap;
     const int bitmapHeight = (int)FreeImage_GetHeight(bitmap);
     const int width = std::min<int64_t>(std::max(record->width, 0), FreeImage_GetWidth(bitmap));

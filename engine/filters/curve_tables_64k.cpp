@@ -4,7 +4,9 @@
 #include "engine/task_runner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 float MP_EdgeProtectLUT[MP_CURVE_TABLE_SIZE];
 float MP_TonePowerLUT[MP_CURVE_TABLE_SIZE];
@@ -23,6 +25,10 @@ float g_edgeProtectAmount = -1.0f;
 float g_tonePowerX = -1.0f;
 int g_edgeProtectBuilds = 0;
 int g_tonePowerBuilds = 0;
+// Guards the signed contrast table's builds; the flag lets readers skip the
+// lock once a table exists.
+std::mutex g_signedContrastLock;
+std::atomic<bool> g_signedContrastBuilt{false};
 
 void edgeProtectWorker(TaskFuncParams t)
 {
@@ -103,9 +109,30 @@ int MP_TonePowerBuildCount()
     return g_tonePowerBuilds;
 }
 
-void MP_MT_CalcSignedContrastLUT(float x)
+namespace {
+
+// Caller holds g_signedContrastLock.
+void buildSignedContrastLocked(float x)
 {
     CurveTableJob job{};
     job.strength = 2.0f * x;
     runTableBands(job, signedContrastWorker, MP_UI_GetIdealThreadCount());
+    g_signedContrastBuilt.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+void MP_MT_CalcSignedContrastLUT(float x)
+{
+    const std::lock_guard<std::mutex> lock(g_signedContrastLock);
+    buildSignedContrastLocked(x);
+}
+
+void MP_EnsureSignedContrastLUT()
+{
+    if (g_signedContrastBuilt.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard<std::mutex> lock(g_signedContrastLock);
+    if (!g_signedContrastBuilt.load(std::memory_order_relaxed))
+        buildSignedContrastLocked(MP_SIGNED_CONTRAST_DEFAULT_X);
 }

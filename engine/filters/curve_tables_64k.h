@@ -33,3 +33,12 @@ int MP_TonePowerBuildCount();
 // v = (i - 32768) / 32768, s < 1 gives sign(v) |v|^(0.5 s + 0.5) s x 32767,
 // otherwise clamp(v s, -1, 1) x 32767, both truncated towards zero.
 void MP_MT_CalcSignedContrastLUT(float x);
+
+// The x a series calculation builds the table with unless the user changed
+// the deghosting strength.
+#define MP_SIGNED_CONTRAST_DEFAULT_X 0.5f
+
+// Readers call this first: builds the table for the default x when nothing
+// has built it yet (a writer may run before any series calculation did).
+// Thread-safe; returns at once once a table exists.
+void MP_EnsureSignedContrastLUT();

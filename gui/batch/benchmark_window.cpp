@@ -272,6 +272,20 @@ void HDRBenchmarkWindow::showEvent(QShowEvent* event)
         const QImage picture(":/images/Benchmark1.png");
         if (!picture.isNull())
             m_Picture = picture.scaledToHeight(kSide, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        m_vPicture48.clear();
+        if (m_Picture.height() >= kSide) {
+            const int width = m_Picture.width();
+            m_vPicture48.resize(size_t(width) * kSide * 3);
+            for (int y = 0; y < kSide; ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(m_Picture.constScanLine(y));
+                uint16_t* target = m_vPicture48.data() + size_t(y) * width * 3;
+                for (int x = 0; x < width; ++x) {
+                    target[3 * x] = uint16_t(qRed(line[x]) << 8);
+                    target[3 * x + 1] = uint16_t(qGreen(line[x]) << 8);
+                    target[3 * x + 2] = uint16_t(qBlue(line[x]) << 8);
+                }
+            }
+        }
     }
     m_dStartStamp = MP_GetTimeStamp();
     m_dClockShiftMs = 0.0;
@@ -317,21 +331,15 @@ void HDRBenchmarkWindow::SetGeometryToParams(MP_Params* params, qint32 par, floa
 
 void HDRBenchmarkWindow::copySourceSection()
 {
-    if (!m_pWorkBuffer || m_Picture.isNull() || m_Picture.height() < kSide)
+    if (!m_pWorkBuffer || m_vPicture48.empty())
         return;
     // A narrower picture than planned must not be read past its right edge.
-    const int x0 = std::clamp(int(m_fOffset), 0, std::max(0, m_Picture.width() - kSide));
-    const int columns = std::min(kSide, m_Picture.width() - x0);
-    for (int y = 0; y < kSide; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(m_Picture.constScanLine(y)) + x0;
-        uint16_t* target = m_pWorkBuffer + size_t(y) * kSide * 3;
-        for (int x = 0; x < columns; ++x) {
-            const QRgb pixel = line[x];
-            target[3 * x] = uint16_t(qRed(pixel) << 8);
-            target[3 * x + 1] = uint16_t(qGreen(pixel) << 8);
-            target[3 * x + 2] = uint16_t(qBlue(pixel) << 8);
-        }
-    }
+    const int width = m_Picture.width();
+    const int x0 = std::clamp(int(m_fOffset), 0, std::max(0, width - kSide));
+    const int columns = std::min(kSide, width - x0);
+    for (int y = 0; y < kSide; ++y)
+        std::memcpy(m_pWorkBuffer + size_t(y) * kSide * 3, m_vPicture48.data() + (size_t(y) * width + x0) * 3,
+                    size_t(columns) * 3 * sizeof(uint16_t));
 }
 
 void HDRBenchmarkWindow::runPhase(int phase, MP_Params* params)
@@ -535,6 +543,10 @@ void HDRBenchmarkWindow::updateResultPage()
     }
     page += "</font>";
     page += "</center>";
+    // Laying the page out again is most of a tick's own time: only when
+    // something on it changed.
+    if (page == m_strPage)
+        return;
     m_strPage = page;
     m_pPageBrowser->setHtml(m_strPage);
 }

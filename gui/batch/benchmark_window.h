@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class QPushButton;
 class QTextBrowser;
@@ -119,6 +120,9 @@ private:
     float m_fOffset = 0.0f;
     float m_fTargetOffset = 0.0f;
     QImage m_Picture;
+    // The picture's rows as the work buffer holds them (16 bits a channel),
+    // made once at the show, so that a tick only copies its section.
+    std::vector<uint16_t> m_vPicture48;
     QString m_strPage;
     float m_afFrames[kCategories] = {};
     float m_afSummedMs[kCategories] = {};

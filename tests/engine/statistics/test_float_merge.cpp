@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <unistd.h>
@@ -200,6 +201,48 @@ int mergeUnderMemoryCap()
     for (int x = 0; x < w; x += 999)
         untouched = untouched && merged(bitmap.get(), x, 0).red == 7.0f;
     return result == MP_OUTOFMEMORY && untouched ? 0 : 1;
+}
+
+// Runs in a fresh child process, where no series calculation has built the
+// signed contrast table: the merge of a painted ghost map there must equal the
+// merge after the table was built as a series calculation builds it. Exit
+// code 0 when every value is the same, bit for bit.
+int mergeBeforeAndAfterASeriesCalculation()
+{
+    const int w = 257, h = 64;
+    std::vector<uint16_t> image((size_t)w * h * 3);
+    std::vector<uint16_t> weights((size_t)w * h);
+    std::vector<int16_t> ghosts((size_t)w * h);
+    for (size_t i = 0; i < weights.size(); ++i) {
+        image[i * 3] = (uint16_t)(i * 37);
+        image[i * 3 + 1] = (uint16_t)(i * 101 + 5);
+        image[i * 3 + 2] = (uint16_t)(65535 - i * 13);
+        weights[i] = (uint16_t)(i * 977 % 30000);
+        ghosts[i] = (int16_t)((int)(i * 2903 % 65536) - 32768);
+    }
+    Bitmap fresh = floatBitmap(w, h, 0.0f), calculated = floatBitmap(w, h, 0.0f);
+    MP_FloatMergeRecord r{};
+    r.width = w;
+    r.height = h;
+    r.exposure = {image.data(), weights.data(), ghosts.data()};
+    r.bitmap = fresh.get();
+    if (MP_MergeSeriesToFloatImage(&r, 0, h, -1) != MP_SUCCESS)
+        return 2;
+    MP_MT_CalcSignedContrastLUT(MP_SIGNED_CONTRAST_DEFAULT_X);
+    r.bitmap = calculated.get();
+    if (MP_MergeSeriesToFloatImage(&r, 0, h, -1) != MP_SUCCESS)
+        return 2;
+    for (int y = 0; y < h; ++y)
+        if (std::memcmp(FreeImage_GetScanLine(fresh.get(), y), FreeImage_GetScanLine(calculated.get(), y),
+                        sizeof(FIRGBF) * w) != 0)
+            return 1;
+    return 0;
+}
+
+TEST(FloatMergeFreshProcess, EqualsTheMergeAfterASeriesCalculation)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(mergeBeforeAndAfterASeriesCalculation()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FloatMergeMemory, OutOfMemoryLeavesTheBitmapUntouched)

@@ -5,12 +5,21 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
+#include "app/application_state.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
+#include "engine/superresolution/sr_state.h"
 #include "gui/batch/batch_exposure_widget.h"
 #include "gui/batch/batch_process_thread.h"
 #include "gui/batch/batch_window.h"
+#include "gui/docks/exposure/exposure_dock.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/presets/preset_group_box.h"
+#include "gui/docks/presets/presets_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
+#include "gui/preview/image_preview.h"
 #include "gui/widgets/combo_box.h"
+#include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/line_edit.h"
 #include "postprocessing/post_processing.h"
 #include "tests/support/continue_clicker.h"
@@ -22,6 +31,7 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTest>
 
 #include <FreeImage.h>
@@ -46,6 +56,45 @@ QByteArray batchRunHash(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// A picture with some structure, so that an enlargement has edges to work on.
+void batchRunWriteStructured(const QString& path, int width, int height, int seed)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width; ++x) {
+            const bool block = ((x / 8) + (y / 8) + seed) % 2 == 0;
+            line[x * 3 + FI_RGBA_RED] = BYTE((x * 255 / width + seed * 40) % 256);
+            line[x * 3 + FI_RGBA_GREEN] = BYTE(block ? 200 - y : 40 + y);
+            line[x * 3 + FI_RGBA_BLUE] = BYTE((x * y + seed * 17) % 251);
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, path.toLocal8Bit().constData(), 0)) << path.toStdString();
+    FreeImage_Unload(bitmap);
+}
+
+// The decoded pixels with their type and size; empty when the file does not load.
+QByteArray batchRunPixels(const QString& path, QString* shape)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(), 0);
+    if (!bitmap)
+        return {};
+    const unsigned width = FreeImage_GetWidth(bitmap);
+    const unsigned height = FreeImage_GetHeight(bitmap);
+    const unsigned bytes = width * FreeImage_GetBPP(bitmap) / 8;
+    *shape = QString("%1 x %2, type %3, %4 bit")
+                 .arg(width)
+                 .arg(height)
+                 .arg(int(FreeImage_GetImageType(bitmap)))
+                 .arg(FreeImage_GetBPP(bitmap));
+    QByteArray pixels;
+    for (unsigned y = 0; y < height; ++y)
+        pixels.append(reinterpret_cast<const char*>(FreeImage_GetScanLine(bitmap, int(y))), bytes);
+    FreeImage_Unload(bitmap);
+    return pixels;
 }
 
 QStringList batchRunFiles(const QString& folder)
@@ -346,4 +395,113 @@ TEST_F(BatchRunTest, OpenAsProjectHandsTheSeriesFilesToTheMainWindow)
     ASSERT_EQ(batch->m_vResultEntries.size(), 1);
     EXPECT_EQ(batch->m_vResultEntries[0].m_strFilePath, source.path() + "/a.png");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !batch->isVisible(); }, 5000));
+}
+
+// The batch result of a series is what the user gets by opening that image in
+// the main window, picking the same preset and saving it at the same zoom.
+class BatchEquivalenceTest : public BatchRunTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        // A preset with one effect, found among the system presets at start.
+        QFile preset(ProgramFolder() + "settings/quorvelpp_v2_bright.ini");
+        ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+        preset.write("[General]\nCategory=natural\nDisplayName=Bright\nTimeStamp=1\n\n[Operator_000000]\n"
+                     "Kernel=MP_calcPixelExposureValue\nParameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=650\n"
+                     "Parameter_0\\pfValues\\size=1\nParameter_1\\eType=0\n"
+                     "Parameter_1\\pfValues\\1\\uiValue=500\nParameter_1\\pfValues\\size=1\n"
+                     "Parameter_2\\eType=5\nParameter_2\\pfValues\\2\\uiValue=100000\n"
+                     "Parameter_2\\pfValues\\size=2\nParameter_3\\eType=6\n"
+                     "Parameter_3\\pfValues\\size=0\nbActive=true\neType=3\n");
+        preset.close();
+        Construct();
+        batch = Window()->m_pBatchWindow;
+        batch->SetBrowserMode(false);
+        ASSERT_TRUE(source.isValid());
+        ASSERT_TRUE(target.isValid());
+    }
+};
+
+TEST_F(BatchEquivalenceTest, ResultsEqualTheMainWindowsOwnOpenPresetAndSave)
+{
+    batchRunWriteStructured(source.path() + "/a.png", 96, 64, 1);
+    batchRunWriteStructured(source.path() + "/b.png", 96, 64, 2);
+    HDRMainWindow* window = Window();
+    HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
+    HDRPresetsDockWidget* presets = window->m_pPresetsDockWidget;
+    int index = -1;
+    for (int i = 0; i < presets->m_PresetGroupBoxes.size(); ++i)
+        if (presets->presetGroupBox(i)->title() == "Bright")
+            index = i;
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(presets->presetGroupBox(index)->m_pPostProcessing->m_Operators.size(), 1);
+
+    // The main window: open, preset, full size, save at 200 %. The first
+    // enlargement of a process differs from every later one of the same
+    // picture, so a first save to the side comes before the two compared.
+    const QString mainFolder = target.path() + "/main";
+    ASSERT_TRUE(QDir().mkpath(mainFolder));
+    window->resize(1200, 900);
+    window->show();
+    QPushButton* previewButton = window->m_pImagePreview->GetPreviewModeButton();
+    const std::pair<const char*, QString> saves[] = {
+        {"a", target.path() + "/first.png"}, {"a", mainFolder + "/a.png"}, {"b", mainFolder + "/b.png"}};
+    for (const auto& [name, path] : saves) {
+        SCOPED_TRACE(path.toStdString());
+        // A further picture replaces the document: "Ja", discard it.
+        if (window->m_pExposureSeries)
+            testsupport::AnswerNextModalBox("Ja");
+        window->loadImage(source.path() + "/" + name + ".png", true);
+        ASSERT_NE(window->m_pExposureSeries, nullptr);
+        HDRPresetGroupBox* box = presets->presetGroupBox(index);
+        presets->labelClicked(box);
+        ASSERT_EQ(dock->GetCurrentPostProcessing(), box->m_pPostProcessing);
+        previewButton->setChecked(false);
+        ASSERT_FALSE(CApplicationState::Instance()->m_bPreviewMode);
+        // The effect shows.
+        int width = 0, height = 0;
+        const uint16_t* shown = window->GetCurrentImage(&width, &height);
+        ASSERT_EQ(QSize(width, height), QSize(96, 64));
+        ASSERT_FALSE(std::equal(shown, shown + 96 * 64 * 3, window->m_pExposureSeries->m_pRGB));
+        // 200 %, typed as the target width.
+        dock->zoomPanel()->m_pSRDestWidthSpinBox->setValue(192);
+        ASSERT_EQ(dock->GetSRValues().iDestWidth, 192);
+        window->saveResultImage(path, true);
+        previewButton->setChecked(true);
+    }
+    ASSERT_EQ(QDir(mainFolder).entryList(QDir::Files), QStringList({"a.png", "b.png"}));
+
+    // The batch run of both as one-image series with that preset, 200 % in
+    // the panel as the user leaves it before opening the batch window.
+    const QString batchFolder = target.path() + "/batch";
+    ASSERT_TRUE(QDir().mkpath(batchFolder));
+    dock->zoomPanel()->m_pSRDestWidthSpinBox->setValue(192);
+    Open(false, ".png");
+    GUI::CComboBox* batchPresets = batch->m_pPostProcessingPresetComboBox;
+    batchPresets->setCurrentIndex(batchPresets->findData(index));
+    ASSERT_EQ(batchPresets->currentText(), "Bright");
+    Scan(source.path());
+    ASSERT_EQ(batch->m_vSeriesWidgets.size(), 2);
+    const QStringList messages = Run(batchFolder);
+    ASSERT_EQ(batchRunFiles(batchFolder), QStringList({"a.png", "b.png"})) << messages.join("\n").toStdString();
+
+    for (const char* name : {"a.png", "b.png"}) {
+        SCOPED_TRACE(name);
+        QString mainShape, batchShape;
+        const QByteArray fromMain = batchRunPixels(mainFolder + "/" + name, &mainShape);
+        const QByteArray fromBatch = batchRunPixels(batchFolder + "/" + name, &batchShape);
+        EXPECT_EQ(mainShape, "192 x 128, type 9, 48 bit");
+        ASSERT_EQ(batchShape, mainShape);
+        const auto* main16 = reinterpret_cast<const uint16_t*>(fromMain.constData());
+        const auto* batch16 = reinterpret_cast<const uint16_t*>(fromBatch.constData());
+        qsizetype differing = 0;
+        int largest = 0;
+        for (qsizetype i = 0; i < fromMain.size() / 2; ++i) {
+            differing += main16[i] != batch16[i];
+            largest = std::max(largest, std::abs(int(main16[i]) - int(batch16[i])));
+        }
+        EXPECT_EQ(differing, 0) << "of " << fromMain.size() / 2 << " values, largest difference " << largest;
+    }
 }
