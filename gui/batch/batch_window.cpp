@@ -99,7 +99,8 @@ T* batchNamed(T* widget, const char* name)
 QLabel* batchRowLabel(QWidget* parent, const QString& text, const char* name)
 {
     auto* label = batchNamed(new QLabel(text, parent), name);
-    label->setFixedWidth(100);
+    // At least the row width; a longer translation widens it rather than being cut.
+    label->setMinimumWidth(100);
     return label;
 }
 
@@ -256,7 +257,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     presets->addWidget(m_pHDRPresetComboBox);
     m_pPostProcessingPresetLabel =
         batchNamed(new QLabel(tr("PP Voreinstellung Quorvel:"), m_pProcessingGroupBox), "m_pPostProcessingPresetLabel");
-    m_pPostProcessingPresetLabel->setFixedWidth(55);
+    m_pPostProcessingPresetLabel->setMinimumWidth(55);
     m_pPostProcessingPresetLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     presets->addWidget(m_pPostProcessingPresetLabel);
     m_pPostProcessingPresetComboBox = comboBox(m_pProcessingGroupBox, "m_pPostProcessingPresetComboBox", 195,

@@ -195,7 +195,11 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : HDRInfoDialog(parent)
 
     auto* row3 = new QHBoxLayout();
     m_pExitButton = new QPushButton(tr("Benchmark Exit"), this);
-    m_pExitButton->setFixedSize(large ? QSize(120, 42) : QSize(90, 34));
+    // The width grows with the text, so no translation is cut.
+    const QSize exitSize = large ? QSize(120, 42) : QSize(90, 34);
+    m_pExitButton->setFixedHeight(exitSize.height());
+    m_pExitButton->setMinimumWidth(exitSize.width());
+    m_pExitButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_pExitButton->setToolTip(GUI::HeadlineToolTip(tr("tooltip BenchnarkWindow verlassen")));
     m_pExitButton->setAutoDefault(false);
     SetGreenButtonStyle(m_pExitButton);
