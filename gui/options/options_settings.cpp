@@ -327,6 +327,8 @@ void HDROptionsWindow::ApplyLuminanceWeights()
                               m_pLuminanceBSlider->getRelativeValue());
 }
 
+bool HDROptionsWindow::IsGammaViewChecked() const { return m_pGammaViewCheckBox->isChecked(); }
+
 void HDROptionsWindow::SetLuminanceWeights(float r, float g, float b)
 {
     m_pLuminanceRSlider->setRelativeValue(r);

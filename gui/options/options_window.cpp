@@ -56,6 +56,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
         group->setFixedWidth(groupWidth);
 
     g_pOptionsWindow = this;
+    // Without it a conversion or calculation keeps the engine's start weights
+    // instead of these sliders' until some other step hands them on.
+    SetViewOptions(this);
     ApplyTabDefaults(true, false, false, false, false);
     ApplyTabDefaults(false, true, false, false, false);
     ApplyTabDefaults(false, false, true, false, false);
@@ -72,8 +75,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
 
 HDROptionsWindow::~HDROptionsWindow()
 {
-    if (g_pOptionsWindow == this)
+    if (g_pOptionsWindow == this) {
         g_pOptionsWindow = nullptr;
+        SetViewOptions(nullptr);
+    }
     ForgetDialogOptions();
     ReleaseOptionsWindow();
 }

@@ -6,9 +6,12 @@
 // built, loaded, defaulted and read all the same, but never shown. Part of the
 // options is kept in "options.ini" of the user folder (53 keys in 8 groups);
 // the rest starts from the tab defaults at every start. Other code reads the
-// widgets and the accessors through g_pOptionsWindow.
+// widgets and the accessors through g_pOptionsWindow; the pictures and
+// conversions below the GUI reach its luminance weights and gamma view as
+// their view options.
 
 #include "gui/widgets/info_dialog.h"
+#include "model/view_options.h"
 
 #include <QString>
 
@@ -30,7 +33,7 @@ class CDoubleSpinBox;
 class CLineEdit;
 }  // namespace GUI
 
-class HDROptionsWindow : public HDRInfoDialog
+class HDROptionsWindow : public HDRInfoDialog, public IViewOptions
 {
     Q_OBJECT
 
@@ -65,7 +68,9 @@ public:
     // Makes editor n the current and only checked one; n above 11 changes nothing.
     void SelectExternalEditor(unsigned n);
     // Hands the engine the three weight sliders' relative positions.
-    void ApplyLuminanceWeights();
+    void ApplyLuminanceWeights() override;
+    // The gamma-view check box ("gamma/view").
+    bool IsGammaViewChecked() const override;
     // Sets the weight sliders silently (cut to their steps) and hands them on.
     void SetLuminanceWeights(float r, float g, float b);
     // 1, 5, 10, 20, 50 or 134,217,727 ("beliebig") undo levels.

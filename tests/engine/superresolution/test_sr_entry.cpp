@@ -9,7 +9,10 @@
 #include "engine/superresolution/sr_reconstruction.h"
 #include "engine/superresolution/sr_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -222,6 +225,39 @@ TEST_F(SrEntry, StillsKeepThePatchMemoryUntilTheFlush)
     EXPECT_EQ(result(w, h), fresh);
     MP_Release();
     EXPECT_EQ(MP_SR_patchList.keys, nullptr);
+}
+
+// The first enlargement of a process, in a child started afresh: 0 when the
+// second enlargement of the same picture gives the same bytes. Nothing the
+// engine builds on its first run may change a result; what the engine reads
+// from outside (the luminance weights) is the caller's to keep.
+int firstEnlargementEqualsTheSecond()
+{
+    initEngine(3);
+    const Image source = syntheticPhoto(96, 64);
+    enlarge(ZoomSettings(), source.data(), 96, 64);
+    int w = 0, h = 0;
+    const Image first = result(w, h);
+    enlarge(ZoomSettings(), source.data(), 96, 64);
+    const Image second = result(w, h);
+    size_t differing = 0;
+    int largest = 0;
+    for (size_t i = 0; i < first.size() && i < second.size(); ++i)
+        if (first[i] != second[i]) {
+            ++differing;
+            largest = std::max(largest, std::abs((int)first[i] - (int)second[i]));
+        }
+    if (first.size() != (size_t)192 * 128 * 3 || second.size() != first.size() || differing) {
+        fprintf(stderr, "%zu of %zu values differ, the largest by %d\n", differing, first.size(), largest);
+        return 1;
+    }
+    return 0;
+}
+
+TEST_F(SrEntry, FirstEnlargementOfAProcessEqualsTheLaterOnes)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(firstEnlargementEqualsTheSecond()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SrEntry, EnlargementBeatsBilinearOnAHalvedImage)

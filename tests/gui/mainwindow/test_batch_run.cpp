@@ -439,16 +439,15 @@ TEST_F(BatchEquivalenceTest, ResultsEqualTheMainWindowsOwnOpenPresetAndSave)
     ASSERT_EQ(presets->presetGroupBox(index)->m_pPostProcessing->m_Operators.size(), 1);
 
     // The main window: open, preset, full size, save at 200 %. The first
-    // enlargement of a process differs from every later one of the same
-    // picture, so a first save to the side comes before the two compared.
+    // save of the process is compared as well: it too must use the options
+    // window's luminance weights.
     const QString mainFolder = target.path() + "/main";
     ASSERT_TRUE(QDir().mkpath(mainFolder));
     window->resize(1200, 900);
     window->show();
     QPushButton* previewButton = window->m_pImagePreview->GetPreviewModeButton();
-    const std::pair<const char*, QString> saves[] = {
-        {"a", target.path() + "/first.png"}, {"a", mainFolder + "/a.png"}, {"b", mainFolder + "/b.png"}};
-    for (const auto& [name, path] : saves) {
+    for (const char* name : {"a", "b"}) {
+        const QString path = mainFolder + "/" + name + ".png";
         SCOPED_TRACE(path.toStdString());
         // A further picture replaces the document: "Ja", discard it.
         if (window->m_pExposureSeries)

@@ -4,6 +4,7 @@
 #include "tests/gui/options/options_fixture.h"
 
 #include "engine/pixel_math.h"
+#include "model/view_options.h"
 #include "gui/docks/info/info_dock.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
@@ -134,6 +135,40 @@ TEST_F(OptionsWindowTest, LuminanceWeightsKeepTheirSumAndReachTheEngine)
     EXPECT_NEAR(b, 0.4f, 1e-6f);
     EXPECT_FALSE(window->m_pLuminanceGrayLabel->pixmap().isNull());
     EXPECT_FALSE(window->m_pLuminanceColorLabel->pixmap().isNull());
+}
+
+// The conversions and calculations below the GUI hand the weights on through
+// the view options: from the first picture on, not only after a second one
+// replaced it.
+TEST_F(OptionsWindowTest, ConversionsReachTheWindowsWeightsAndGammaView)
+{
+    HDROptionsWindow* window = Build();
+    window->m_pLuminancePresetsComboBox->setCurrentIndex(3);  // "HDTV"
+    MP_InitLuminanceWeights();
+    ApplyOptionsLuminanceWeights();
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    const float sum = window->m_pLuminanceRSlider->getRelativeValue() +
+                      window->m_pLuminanceGSlider->getRelativeValue() +
+                      window->m_pLuminanceBSlider->getRelativeValue();
+    EXPECT_NEAR(r, window->m_pLuminanceRSlider->getRelativeValue() / sum, 1e-6f);
+    EXPECT_NEAR(g, window->m_pLuminanceGSlider->getRelativeValue() / sum, 1e-6f);
+    EXPECT_NEAR(b, window->m_pLuminanceBSlider->getRelativeValue() / sum, 1e-6f);
+    EXPECT_GT(g, 0.6f);
+
+    EXPECT_FALSE(IsGammaViewChecked());
+    window->m_pGammaViewCheckBox->setChecked(true);
+    EXPECT_TRUE(IsGammaViewChecked());
+
+    // A closed program leaves nothing behind to call.
+    m_window.reset();
+    MP_InitLuminanceWeights();
+    ApplyOptionsLuminanceWeights();
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_FLOAT_EQ(g, 0.3334f);
+    EXPECT_FALSE(IsGammaViewChecked());
 }
 
 TEST_F(OptionsWindowTest, KernelPreviewFollowsQualityAndCompressionActsAtOnce)
