@@ -4,6 +4,7 @@
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/painting/painting_frame.h"
 #include "engine/operators/painting/relief_frame.h"
 #include "engine/operators/painting/texel_rows_avx2.h"
@@ -164,7 +165,8 @@ int runFabric(int width, int height, const uint16_t* source, uint16_t* destinati
     // form.
     if (!job.masked && MP_OperatorVectorPath() && width >= 8 && (int64_t)width * height * 3 < INT32_MAX)
         MP_ReliefColumnTexels(&job);
-    MP_RunReliefRows(&job, params, MP_TextureReliefWorker, MP_TextureReliefBlendWorker);
+    MP_RunPaintingRowsFine(job.masked ? MP_TextureReliefBlendWorker : MP_TextureReliefWorker, &job, params, height,
+                           MP_PROGRESS_EVERY_4TH_ROUND);
     MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }
