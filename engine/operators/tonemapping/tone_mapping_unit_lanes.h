@@ -55,15 +55,22 @@ struct MP_TMWidth {
     using Floats = MP_TMFloatsOf<F>;
     using Lanes = MP_TMLanesOf<F>;
 
-    // A broadcast: a vector built of N copies here, without the target,
-    // would be put together lane by lane.
+    // A constant as a vector constant; any other value by a broadcast (a
+    // vector of N copies built here, without the target, would be put
+    // together lane by lane).
     MP_TM_LANE_STEP F set(float v)
     {
         typedef float Single __attribute__((vector_size(16)));
+        if (__builtin_constant_p(v)) {
+            if constexpr (N == 8)
+                return F{v, v, v, v, v, v, v, v};
+            else
+                return F{v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v};
+        }
         if constexpr (N == 8)
-            return __builtin_ia32_vbroadcastss_ps256(Single{v, 0.0f, 0.0f, 0.0f});
+            return __builtin_ia32_vbroadcastss_ps256(Single{v, v, v, v});
         else
-            return __builtin_ia32_broadcastss512(Single{v, 0.0f, 0.0f, 0.0f}, F{}, (unsigned short)0xFFFF);
+            return __builtin_ia32_broadcastss512(Single{v, v, v, v}, F{}, (unsigned short)0xFFFF);
     }
     MP_TM_LANE_STEP F load(const float* p)
     {
