@@ -18,19 +18,6 @@
 
 // Included by tone_mapping_frame.h after MP_TMJob and the scalar chain.
 
-struct MP_TMFloat8 {
-    __m256 x, y, z;
-};
-
-// What tone8 sees of eight pixels.
-struct MP_TMLanes8 {
-    __m256 lum0;
-    __m256 d, lum, dist;  // the sums
-    __m256 r, g, b;       // colour sums (members with MP_TM_COLOUR_SUMS)
-    __m256 det, diff;     // detail and difference sums (members with them)
-    __m256 inv, lumsum, lumdist;
-};
-
 MP_AVX2 inline __m256i MP_TMIndex16x8(__m256 v)
 {
     return _mm256_and_si256(mp_avx2::truncToInt(v), _mm256_set1_epi32(0xFFFF));
@@ -68,6 +55,8 @@ struct MP_TMUnitRows {
     const float* risingW[2];
     const float* risingD[2];
 };
+
+#include "engine/operators/tonemapping/tone_mapping_unit_lanes.h"
 
 // The luminance of a row computed as it is widened: the plane's weights and
 // a line for the columns past the last group of eight.
@@ -129,26 +118,10 @@ MP_AVX2 void MP_TMWidenRow(const MP_TMJob& job, int row, const uint16_t* L, floa
     }
 }
 
-// Edges x = 0 .. n - 1 joining a[x] and b[x]: w = spatial x the range
-// weight of |a - b|, and |a - b| x w. The range weight is computed as the
-// table was filled, 1 / (|a - b| x unit + 0.001) in the same float steps,
-// so it is the table's entry: on a noisy frame the gathers from the 256 KB
-// table missed the cache more often than a division costs.
+// MP_TMWeighEdgeLanes eight edges a step, the rest one at a time.
 MP_AVX2 inline void MP_TMWeighEdges(const float* a, const float* b, int n, float spatial, float* weight, float* dist)
 {
-    const __m256 sign = _mm256_set1_ps(-0.0f);
-    const __m256 sp = _mm256_set1_ps(spatial);
-    const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
-    const __m256 offset = _mm256_set1_ps(0.001f);
-    const __m256 one = _mm256_set1_ps(1.0f);
-    int x = 0;
-    for (; x + 8 <= n; x += 8) {
-        const __m256 d = _mm256_andnot_ps(sign, _mm256_sub_ps(_mm256_loadu_ps(a + x), _mm256_loadu_ps(b + x)));
-        const __m256 range = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(d, unit), offset));
-        const __m256 w = _mm256_mul_ps(sp, range);
-        _mm256_storeu_ps(weight + x, w);
-        _mm256_storeu_ps(dist + x, _mm256_mul_ps(d, w));
-    }
+    int x = MP_TMWeighEdgeLanes<MP_TMWidth<8>>(a, b, n, spatial, weight, dist);
     for (; x < n; ++x) {
         const float d = std::fabs(a[x] - b[x]);
         const float w = spatial * MP_RangeWeightLUT[(int)d];
@@ -289,78 +262,6 @@ MP_AVX2 void MP_TMRowsOf(MP_TMRowCache* cache, const MP_TMJob& job, const int ro
     out->acrossD = across + st;
 }
 
-// The sums of eight interior pixels x .. x + 7 over their 3 x 3
-// neighbourhoods: the centre, then the opposite pairs left-right, up-down and
-// the two diagonals, each pair added before it joins the sums. The
-// luminance differences are whole numbers below 2^24, so in floats they are
-// exact as in integers.
-template <class M>
-MP_AVX2 inline __attribute__((always_inline)) MP_TMLanes8 MP_TMUnitSums8(const MP_TMUnitRows& rows, int x,
-                                                                        float wc, __m256* centreL)
-{
-    constexpr bool colour = (M::Sums & MP_TM_COLOUR_SUMS) != 0;
-    constexpr bool detail = (M::Sums & MP_TM_DETAIL_SUMS) != 0;
-    constexpr bool difference = (M::Sums & MP_TM_DIFFERENCE_SUMS) != 0;
-    const __m256 L0f = _mm256_loadu_ps(rows.lum[1] + x);
-    *centreL = L0f;
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 sign = _mm256_set1_ps(-0.0f);
-
-    MP_TMLanes8 s;
-    s.r = s.g = s.b = zero;
-    s.det = zero;
-    s.diff = zero;
-    {
-        const __m256 w0 = _mm256_set1_ps(wc * MP_RangeWeightLUT[0]);
-        s.d = w0;
-        s.lum = _mm256_mul_ps(L0f, w0);
-        s.dist = zero;
-        if constexpr (colour) {
-            s.r = _mm256_mul_ps(_mm256_loadu_ps(rows.r[1] + x), w0);
-            s.g = _mm256_mul_ps(_mm256_loadu_ps(rows.g[1] + x), w0);
-            s.b = _mm256_mul_ps(_mm256_loadu_ps(rows.b[1] + x), w0);
-        }
-    }
-    // Each pair: the two neighbours' rows and columns, their edges' weights
-    // and weighted distances.
-    auto pair = [&](int ra, int xa, int rb, int xb, const float* wA, const float* dA, const float* wB,
-                    const float* dB) MP_AVX2 __attribute__((always_inline)) {
-        const __m256 La = _mm256_loadu_ps(rows.lum[ra] + xa), Lb = _mm256_loadu_ps(rows.lum[rb] + xb);
-        const __m256 wa = _mm256_loadu_ps(wA), wb = _mm256_loadu_ps(wB);
-        auto add = [&](__m256 acc, __m256 va, __m256 vb) MP_AVX2 __attribute__((always_inline)) {
-            return _mm256_add_ps(acc, _mm256_add_ps(_mm256_mul_ps(va, wa), _mm256_mul_ps(vb, wb)));
-        };
-        s.d = _mm256_add_ps(s.d, _mm256_add_ps(wa, wb));
-        s.lum = add(s.lum, La, Lb);
-        s.dist = _mm256_add_ps(s.dist, _mm256_add_ps(_mm256_loadu_ps(dA), _mm256_loadu_ps(dB)));
-        if constexpr (colour) {
-            s.r = add(s.r, _mm256_loadu_ps(rows.r[ra] + xa), _mm256_loadu_ps(rows.r[rb] + xb));
-            s.g = add(s.g, _mm256_loadu_ps(rows.g[ra] + xa), _mm256_loadu_ps(rows.g[rb] + xb));
-            s.b = add(s.b, _mm256_loadu_ps(rows.b[ra] + xa), _mm256_loadu_ps(rows.b[rb] + xb));
-        }
-        if constexpr (detail || difference) {
-            const __m256 ea = _mm256_sub_ps(L0f, La), eb = _mm256_sub_ps(L0f, Lb);
-            if constexpr (detail) {
-                auto root = [&](__m256 Ln, __m256 en) MP_AVX2 __attribute__((always_inline)) {
-                    const __m256 brighter = _mm256_cmp_ps(Ln, L0f, _CMP_GT_OQ);
-                    const __m256i dn = _mm256_cvttps_epi32(_mm256_andnot_ps(sign, en));
-                    return _mm256_xor_ps(MP_TMGather(MP_SqrtLUT, dn), _mm256_and_ps(brighter, sign));
-                };
-                s.det = add(s.det, root(La, ea), root(Lb, eb));
-            }
-            if constexpr (difference)
-                s.diff = add(s.diff, ea, eb);
-        }
-    };
-    pair(1, x - 1, 1, x + 1, rows.acrossW + x - 1, rows.acrossD + x - 1, rows.acrossW + x, rows.acrossD + x);
-    pair(0, x, 2, x, rows.verticalW[0] + x, rows.verticalD[0] + x, rows.verticalW[1] + x, rows.verticalD[1] + x);
-    pair(0, x - 1, 2, x + 1, rows.fallingW[0] + x - 1, rows.fallingD[0] + x - 1, rows.fallingW[1] + x,
-         rows.fallingD[1] + x);
-    pair(0, x + 1, 2, x - 1, rows.risingW[0] + x, rows.risingD[0] + x, rows.risingW[1] + x - 1,
-         rows.risingD[1] + x - 1);
-    return s;
-}
-
 // The tone factor of the members without an eight-lane form, one lane at a
 // time from the lanes' sums, centre and compressed colour: the one-pixel
 // chain's inputs, bit for bit.
@@ -398,93 +299,28 @@ template <class M>
 MP_AVX2 inline __attribute__((always_inline)) void MP_TMUnit8(const MP_TMJob& job, const MP_TMUnitRows& rows, int x,
                                                              float wc, const uint16_t* srcRow, uint16_t* outRow)
 {
-    __m256 L0f;
-    MP_TMLanes8 s = MP_TMUnitSums8<M>(rows, x, wc, &L0f);
-    const __m256i L0 = _mm256_cvttps_epi32(L0f);
-    const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 to16 = _mm256_set1_ps(65535.0f);
+    using W = MP_TMWidth<8>;
     MP_TMFloat8 c0;
     if constexpr ((M::Sums & MP_TM_COLOUR_SUMS) != 0) {
-        c0 = MP_TMFloat8{_mm256_mul_ps(_mm256_loadu_ps(rows.r[1] + x), unit),
-                         _mm256_mul_ps(_mm256_loadu_ps(rows.g[1] + x), unit),
-                         _mm256_mul_ps(_mm256_loadu_ps(rows.b[1] + x), unit)};
+        c0 = MP_TMUnitCentre<W>(rows, x);
     } else {
+        const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
         const mp_avx2::Channels8 centre = mp_avx2::loadPixels8(srcRow + 3 * x);
         c0 = MP_TMFloat8{_mm256_mul_ps(_mm256_cvtepi32_ps(centre.r), unit),
                          _mm256_mul_ps(_mm256_cvtepi32_ps(centre.g), unit),
                          _mm256_mul_ps(_mm256_cvtepi32_ps(centre.b), unit)};
     }
-    s.lum0 = _mm256_mul_ps(L0f, unit);
-
-    // Highlight compression.
-    MP_TMFloat8 b = c0;
-    {
-        const __m256 v = _mm256_set1_ps(job.threshold);
-        const __m256 g = _mm256_sub_ps(s.lum0, _mm256_set1_ps(1.0f - job.threshold));
-        const __m256 above = _mm256_cmp_ps(g, zero, _CMP_GT_OQ);
-        // Most pixels lie below the threshold: no division and no table
-        // reads for them.
-        if (_mm256_movemask_ps(above) != 0) {
-            const __m256 t = _mm256_div_ps(g, v);
-            const __m256 u = _mm256_sub_ps(one, t);
-            // The channels come from 16-bit values: c x 65535 lies in
-            // [0, 65536), where the plain truncation is the table index.
-            // Only the lanes above read the table: on a noisy frame its
-            // reads miss the cache.
-            auto channel = [&](__m256 c) MP_AVX2 __attribute__((always_inline)) {
-                const __m256 p = _mm256_mask_i32gather_ps(c, MP_TonePowerLUT,
-                                                          _mm256_cvttps_epi32(_mm256_mul_ps(c, to16)), above, 4);
-                return mp_avx2::select(above, _mm256_add_ps(_mm256_mul_ps(t, p), _mm256_mul_ps(u, c)), c);
-            };
-            b = MP_TMFloat8{channel(c0.x), channel(c0.y), channel(c0.z)};
-        }
-    }
-    s.inv = _mm256_div_ps(one, s.d);
-    const __m256 n = _mm256_mul_ps(s.inv, unit);
-    s.lumsum = _mm256_mul_ps(s.lum, n);
-    s.lumdist = _mm256_mul_ps(s.dist, n);
+    MP_TMLanes8 s;
+    W::I L0;
+    MP_TMFloat8 b;
+    MP_TMUnitFront<W, M>(job, rows, x, wc, c0, &s, &L0, &b);
     MP_TMFloat8 e;
     if constexpr (M::vectorUnit)
         e = M::tone8(job, s, b);
     else
-        e = MP_TMToneByLane<M>(job, s, L0, c0, b);
-
-    // Brightness damping and dark compression, edge protection.
-    const __m256 q = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(job.lumg), e.y),
-                                                 _mm256_mul_ps(_mm256_set1_ps(job.lumr), e.x)),
-                                   _mm256_mul_ps(_mm256_set1_ps(job.lumb), e.z));
-    const __m256 Q = _mm256_min_ps(_mm256_max_ps(q, zero), one);
-    const __m256 a = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_set1_ps(MP_TM_DAMPBRIGHTNESS), Q));
-    __m256 h = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(0.5f), s.lum0), _mm256_set1_ps(2.0f));
-    h = _mm256_mul_ps(_mm256_mul_ps(h, h), h);
-    const __m256 e6 = _mm256_mul_ps(h, h);
-    const __m256 ke = _mm256_mul_ps(_mm256_sub_ps(one, e6), a);
-    const __m256 kb = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, a), _mm256_sub_ps(one, e6)), e6);
-    auto mix = [&](__m256 ec, __m256 bc) MP_AVX2 __attribute__((always_inline)) {
-        return _mm256_add_ps(_mm256_mul_ps(ke, ec), _mm256_mul_ps(kb, bc));
-    };
-    MP_TMFloat8 res{mix(e.x, b.x), mix(e.y, b.y), mix(e.z, b.z)};
-    if (job.edgeProtect) {
-        const __m256 p = MP_TMGather(
-            MP_EdgeProtectLUT,
-            MP_TMIndex16x8(_mm256_mul_ps(_mm256_mul_ps(s.lumdist, _mm256_set1_ps(job.strength)), to16)));
-        const __m256 u = _mm256_sub_ps(one, p);
-        auto protect = [&](__m256 rc, __m256 bc) MP_AVX2 __attribute__((always_inline)) {
-            return _mm256_add_ps(_mm256_mul_ps(p, rc), _mm256_mul_ps(u, bc));
-        };
-        res = MP_TMFloat8{protect(res.x, b.x), protect(res.y, b.y), protect(res.z, b.z)};
-    }
-
-    // The intensity curve in 16-bit units.
-    const __m256 g = _mm256_mul_ps(to16, MP_TMGather(MP_CurveLUT, L0));
-    const __m256 keep = _mm256_sub_ps(to16, g);
-    auto store = [&](__m256 cc, __m256 rc) MP_AVX2 __attribute__((always_inline)) {
-        const __m256 v = _mm256_add_ps(_mm256_mul_ps(keep, cc), _mm256_mul_ps(g, rc));
-        return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, zero), to16));
-    };
-    mp_avx2::storePixels8(outRow + 3 * x, store(c0.x, res.x), store(c0.y, res.y), store(c0.z, res.z));
+        e = MP_TMToneByLane<M>(job, s, (__m256i)L0, c0, b);
+    const MP_TMFloatsOf<W::I> out = MP_TMUnitBack<W>(job, s, L0, c0, b, e);
+    mp_avx2::storePixels8(outRow + 3 * x, (__m256i)out.x, (__m256i)out.y, (__m256i)out.z);
 }
 
 // Groups of eight from x while the group's right neighbours lie before

@@ -1,11 +1,11 @@
 #pragma once
 
 // The 3 x 3 worker for sixteen interior pixels at once, on processors with
-// AVX-512: the eight-lane form's operations in the same order on twice the
-// lanes, so the bits are the same; the 32 vector registers also hold the
-// sums and the chain's constants that the eight-lane form spills. Members
-// opt in with vectorUnit16 and tone16 (meandiff). The sixteen-lane edge
-// weights serve every member.
+// AVX-512: the body of tone_mapping_unit_lanes.h on sixteen lanes, so the
+// bits are those of the eight-lane form; the 32 vector registers also hold
+// the sums and the chain's constants that the eight-lane form spills.
+// Members opt in with vectorUnit16 and tone16 (meandiff). The sixteen-lane
+// edge weights serve every member.
 
 // Included by tone_mapping_frame.h after tone_mapping_unit_avx2.h.
 
@@ -26,47 +26,11 @@ inline bool MP_TMWideLanes()
     return has && MP_OperatorVectorPath();
 }
 
-struct MP_TMFloat16 {
-    __m512 x, y, z;
-};
-
-// What tone16 sees of sixteen pixels (MP_TMLanes8 on twice the lanes).
-struct MP_TMLanes16 {
-    __m512 lum0;
-    __m512 d, lum, dist;
-    __m512 r, g, b;
-    __m512 inv, lumsum, lumdist;
-};
-
-// mp_avx2::truncToInt on sixteen lanes: NaN gives 0, values from 2^31 saturate.
-MP_TM_AVX512 inline __m512i MP_TMTruncToInt16(__m512 v)
-{
-    const __m512i t = _mm512_cvttps_epi32(_mm512_maskz_mov_ps(_mm512_cmp_ps_mask(v, v, _CMP_ORD_Q), v));
-    return _mm512_mask_mov_epi32(t, _mm512_cmp_ps_mask(v, _mm512_set1_ps(2147483648.0f), _CMP_GE_OQ),
-                                 _mm512_set1_epi32(0x7FFFFFFF));
-}
-
-MP_TM_AVX512 inline __m512 MP_TMGather16(const float* table, __m512i index)
-{
-    return _mm512_i32gather_ps(index, table, 4);
-}
-
 // MP_TMWeighEdges sixteen edges a step; the rest as there.
 MP_TM_AVX512 inline void MP_TMWeighEdges16(const float* a, const float* b, int n, float spatial, float* weight,
                                            float* dist)
 {
-    const __m512 sp = _mm512_set1_ps(spatial);
-    const __m512 unit = _mm512_set1_ps(MP_FLOAT_PIXEL_UNIT);
-    const __m512 offset = _mm512_set1_ps(0.001f);
-    const __m512 one = _mm512_set1_ps(1.0f);
-    int x = 0;
-    for (; x + 16 <= n; x += 16) {
-        const __m512 d = _mm512_abs_ps(_mm512_sub_ps(_mm512_loadu_ps(a + x), _mm512_loadu_ps(b + x)));
-        const __m512 range = _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(d, unit), offset));
-        const __m512 w = _mm512_mul_ps(sp, range);
-        _mm512_storeu_ps(weight + x, w);
-        _mm512_storeu_ps(dist + x, _mm512_mul_ps(d, w));
-    }
+    const int x = MP_TMWeighEdgeLanes<MP_TMWidth<16>>(a, b, n, spatial, weight, dist);
     MP_TMWeighEdges(a + x, b + x, n - x, spatial, weight + x, dist + x);
 }
 
@@ -106,125 +70,24 @@ MP_TM_AVX512 inline void MP_TMWidenOwnRow16(const MP_TMJob& job, int row, float*
     MP_TMWidenRow<true>(job, row, nullptr, to, stride, &own, x);
 }
 
-// MP_TMUnitSums8 on sixteen lanes, for members with colour sums only.
-template <class M>
-MP_TM_AVX512 inline __attribute__((always_inline)) MP_TMLanes16 MP_TMUnitSums16(const MP_TMUnitRows& rows, int x,
-                                                                               float wc, __m512* centreL)
-{
-    static_assert(M::Sums == MP_TM_COLOUR_SUMS, "the sixteen-lane sums gather the colour sums alone");
-    const __m512 L0f = _mm512_loadu_ps(rows.lum[1] + x);
-    *centreL = L0f;
-    MP_TMLanes16 s;
-    {
-        const __m512 w0 = _mm512_set1_ps(wc * MP_RangeWeightLUT[0]);
-        s.d = w0;
-        s.lum = _mm512_mul_ps(L0f, w0);
-        s.dist = _mm512_setzero_ps();
-        s.r = _mm512_mul_ps(_mm512_loadu_ps(rows.r[1] + x), w0);
-        s.g = _mm512_mul_ps(_mm512_loadu_ps(rows.g[1] + x), w0);
-        s.b = _mm512_mul_ps(_mm512_loadu_ps(rows.b[1] + x), w0);
-    }
-    auto pair = [&](int ra, int xa, int rb, int xb, const float* wA, const float* dA, const float* wB,
-                    const float* dB) MP_TM_AVX512 __attribute__((always_inline)) {
-        const __m512 La = _mm512_loadu_ps(rows.lum[ra] + xa), Lb = _mm512_loadu_ps(rows.lum[rb] + xb);
-        const __m512 wa = _mm512_loadu_ps(wA), wb = _mm512_loadu_ps(wB);
-        auto add = [&](__m512 acc, __m512 va, __m512 vb) MP_TM_AVX512 __attribute__((always_inline)) {
-            return _mm512_add_ps(acc, _mm512_add_ps(_mm512_mul_ps(va, wa), _mm512_mul_ps(vb, wb)));
-        };
-        s.d = _mm512_add_ps(s.d, _mm512_add_ps(wa, wb));
-        s.lum = add(s.lum, La, Lb);
-        s.dist = _mm512_add_ps(s.dist, _mm512_add_ps(_mm512_loadu_ps(dA), _mm512_loadu_ps(dB)));
-        s.r = add(s.r, _mm512_loadu_ps(rows.r[ra] + xa), _mm512_loadu_ps(rows.r[rb] + xb));
-        s.g = add(s.g, _mm512_loadu_ps(rows.g[ra] + xa), _mm512_loadu_ps(rows.g[rb] + xb));
-        s.b = add(s.b, _mm512_loadu_ps(rows.b[ra] + xa), _mm512_loadu_ps(rows.b[rb] + xb));
-    };
-    pair(1, x - 1, 1, x + 1, rows.acrossW + x - 1, rows.acrossD + x - 1, rows.acrossW + x, rows.acrossD + x);
-    pair(0, x, 2, x, rows.verticalW[0] + x, rows.verticalD[0] + x, rows.verticalW[1] + x, rows.verticalD[1] + x);
-    pair(0, x - 1, 2, x + 1, rows.fallingW[0] + x - 1, rows.fallingD[0] + x - 1, rows.fallingW[1] + x,
-         rows.fallingD[1] + x);
-    pair(0, x + 1, 2, x - 1, rows.risingW[0] + x, rows.risingD[0] + x, rows.risingW[1] + x - 1,
-         rows.risingD[1] + x - 1);
-    return s;
-}
-
-// MP_TMUnit8 on sixteen lanes.
+// MP_TMUnit8 on sixteen lanes, for members with colour sums only.
 template <class M>
 MP_TM_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJob& job, const MP_TMUnitRows& rows,
                                                                    int x, float wc, uint16_t* outRow)
 {
-    __m512 L0f;
-    MP_TMLanes16 s = MP_TMUnitSums16<M>(rows, x, wc, &L0f);
-    const __m512i L0 = _mm512_cvttps_epi32(L0f);
-    const __m512 unit = _mm512_set1_ps(MP_FLOAT_PIXEL_UNIT);
-    const __m512 one = _mm512_set1_ps(1.0f);
-    const __m512 zero = _mm512_setzero_ps();
-    const __m512 to16 = _mm512_set1_ps(65535.0f);
-    const MP_TMFloat16 c0{_mm512_mul_ps(_mm512_loadu_ps(rows.r[1] + x), unit),
-                          _mm512_mul_ps(_mm512_loadu_ps(rows.g[1] + x), unit),
-                          _mm512_mul_ps(_mm512_loadu_ps(rows.b[1] + x), unit)};
-    s.lum0 = _mm512_mul_ps(L0f, unit);
-
-    // Highlight compression.
-    MP_TMFloat16 b = c0;
-    {
-        const __m512 v = _mm512_set1_ps(job.threshold);
-        const __m512 g = _mm512_sub_ps(s.lum0, _mm512_set1_ps(1.0f - job.threshold));
-        const __mmask16 above = _mm512_cmp_ps_mask(g, zero, _CMP_GT_OQ);
-        if (above != 0) {
-            const __m512 t = _mm512_div_ps(g, v);
-            const __m512 u = _mm512_sub_ps(one, t);
-            auto channel = [&](__m512 c) MP_TM_AVX512 __attribute__((always_inline)) {
-                const __m512 p = _mm512_mask_i32gather_ps(c, above, _mm512_cvttps_epi32(_mm512_mul_ps(c, to16)),
-                                                          MP_TonePowerLUT, 4);
-                return _mm512_mask_blend_ps(above, c, _mm512_add_ps(_mm512_mul_ps(t, p), _mm512_mul_ps(u, c)));
-            };
-            b = MP_TMFloat16{channel(c0.x), channel(c0.y), channel(c0.z)};
-        }
-    }
-    s.inv = _mm512_div_ps(one, s.d);
-    const __m512 n = _mm512_mul_ps(s.inv, unit);
-    s.lumsum = _mm512_mul_ps(s.lum, n);
-    s.lumdist = _mm512_mul_ps(s.dist, n);
+    static_assert(M::Sums == MP_TM_COLOUR_SUMS, "the sixteen-lane sums gather the colour sums alone");
+    using W = MP_TMWidth<16>;
+    const MP_TMFloat16 c0 = MP_TMUnitCentre<W>(rows, x);
+    MP_TMLanes16 s;
+    W::I L0;
+    MP_TMFloat16 b;
+    MP_TMUnitFront<W, M>(job, rows, x, wc, c0, &s, &L0, &b);
     const MP_TMFloat16 e = M::tone16(job, s, b);
-
-    // Brightness damping and dark compression, edge protection.
-    const __m512 q = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(job.lumg), e.y),
-                                                 _mm512_mul_ps(_mm512_set1_ps(job.lumr), e.x)),
-                                   _mm512_mul_ps(_mm512_set1_ps(job.lumb), e.z));
-    const __m512 Q = _mm512_min_ps(_mm512_max_ps(q, zero), one);
-    const __m512 a = _mm512_sub_ps(one, _mm512_mul_ps(_mm512_set1_ps(MP_TM_DAMPBRIGHTNESS), Q));
-    __m512 h = _mm512_mul_ps(_mm512_sub_ps(_mm512_set1_ps(0.5f), s.lum0), _mm512_set1_ps(2.0f));
-    h = _mm512_mul_ps(_mm512_mul_ps(h, h), h);
-    const __m512 e6 = _mm512_mul_ps(h, h);
-    const __m512 ke = _mm512_mul_ps(_mm512_sub_ps(one, e6), a);
-    const __m512 kb = _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, a), _mm512_sub_ps(one, e6)), e6);
-    auto mix = [&](__m512 ec, __m512 bc) MP_TM_AVX512 __attribute__((always_inline)) {
-        return _mm512_add_ps(_mm512_mul_ps(ke, ec), _mm512_mul_ps(kb, bc));
-    };
-    MP_TMFloat16 res{mix(e.x, b.x), mix(e.y, b.y), mix(e.z, b.z)};
-    if (job.edgeProtect) {
-        const __m512i index = _mm512_and_si512(
-            MP_TMTruncToInt16(_mm512_mul_ps(_mm512_mul_ps(s.lumdist, _mm512_set1_ps(job.strength)), to16)),
-            _mm512_set1_epi32(0xFFFF));
-        const __m512 p = MP_TMGather16(MP_EdgeProtectLUT, index);
-        const __m512 u = _mm512_sub_ps(one, p);
-        auto protect = [&](__m512 rc, __m512 bc) MP_TM_AVX512 __attribute__((always_inline)) {
-            return _mm512_add_ps(_mm512_mul_ps(p, rc), _mm512_mul_ps(u, bc));
-        };
-        res = MP_TMFloat16{protect(res.x, b.x), protect(res.y, b.y), protect(res.z, b.z)};
-    }
-
-    // The intensity curve in 16-bit units.
-    const __m512 g = _mm512_mul_ps(to16, MP_TMGather16(MP_CurveLUT, L0));
-    const __m512 keep = _mm512_sub_ps(to16, g);
-    auto channel = [&](__m512 cc, __m512 rc) MP_TM_AVX512 __attribute__((always_inline)) {
-        const __m512 v = _mm512_add_ps(_mm512_mul_ps(keep, cc), _mm512_mul_ps(g, rc));
-        return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, zero), to16));
-    };
-    const __m512i r = channel(c0.x, res.x), gg = channel(c0.y, res.y), bb = channel(c0.z, res.z);
-    mp_avx2::storePixels8(outRow + 3 * x, _mm512_castsi512_si256(r), _mm512_castsi512_si256(gg),
+    const MP_TMFloatsOf<W::I> out = MP_TMUnitBack<W>(job, s, L0, c0, b, e);
+    const __m512i r = (__m512i)out.x, g = (__m512i)out.y, bb = (__m512i)out.z;
+    mp_avx2::storePixels8(outRow + 3 * x, _mm512_castsi512_si256(r), _mm512_castsi512_si256(g),
                           _mm512_castsi512_si256(bb));
-    mp_avx2::storePixels8(outRow + 3 * (x + 8), _mm512_extracti64x4_epi64(r, 1), _mm512_extracti64x4_epi64(gg, 1),
+    mp_avx2::storePixels8(outRow + 3 * (x + 8), _mm512_extracti64x4_epi64(r, 1), _mm512_extracti64x4_epi64(g, 1),
                           _mm512_extracti64x4_epi64(bb, 1));
 }
 
