@@ -12,12 +12,6 @@
 
 #include <type_traits>
 
-// The body passes vectors by value between inlined steps only, so the
-// ABI of vector arguments without the target does not arise. GCC reports it
-// where templates are instantiated, at the end of the unit: the warning
-// stays off from here on.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 // The registers as GCC vectors: __m256 and __m512 without may_alias, which
 // a template argument would drop.
 typedef float MP_TMVec8 __attribute__((vector_size(32)));
