@@ -6,6 +6,9 @@ namespace {
 
 std::atomic<bool> g_fastPath{true};
 const bool g_hasAvx2 = __builtin_cpu_supports("avx2") != 0;
+std::atomic<bool> g_wideLanes{true};
+const bool g_hasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                         __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
 
 }  // namespace
 
@@ -22,4 +25,14 @@ void MP_SetOperatorFastPath(bool enabled)
 bool MP_OperatorVectorPath()
 {
     return g_hasAvx2 && MP_OperatorFastPath();
+}
+
+bool MP_OperatorWideLanes()
+{
+    return g_hasAvx512 && g_wideLanes.load(std::memory_order_relaxed) && MP_OperatorVectorPath();
+}
+
+void MP_SetOperatorWideLanes(bool enabled)
+{
+    g_wideLanes.store(enabled, std::memory_order_relaxed);
 }

@@ -17,3 +17,13 @@ void MP_SetOperatorFastPath(bool enabled);
 
 // True when the AVX2 spans run: the fast forms are on and the processor has AVX2.
 bool MP_OperatorVectorPath();
+
+// True when the sixteen-lane (AVX-512) forms run: the AVX2 spans run, the
+// processor has the AVX-512 foundation, vector-length, word and quadword
+// sets, and they are not switched off. Their bits are those of the AVX2 forms.
+bool MP_OperatorWideLanes();
+
+// Switches the sixteen-lane forms on (where MP_OperatorWideLanes() allows
+// them) or off, so that tests can compare the AVX2 forms on a processor
+// that has AVX-512.
+void MP_SetOperatorWideLanes(bool enabled);

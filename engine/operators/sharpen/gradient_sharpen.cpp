@@ -29,6 +29,7 @@ struct GradientJob : MP_OperatorJob {
     const uint16_t* blurred = nullptr;  // Lb
     const uint32_t* rowSums = nullptr;  // running sums of Lb's rows, width + 1 a row; null: the window loop
     bool fast = false;                   // the fast forms (MP_OperatorFastPath)
+    bool wideCross = false;              // the vector form samples its crosses sixteen at a time
     float* effectRows = nullptr;         // masked vector rows: three float planes of a row per band
     uint32_t* windowRows = nullptr;      // the window sums of a band's row (GradientWindow), two rows per band
     int half = 1;          // h, the gradient window's half-size
@@ -203,6 +204,151 @@ MP_AVX2 inline __m256i rowDistance5(const uint16_t* row, __m256i centre)
     return sum;
 }
 
+// The crosses of eight pixels: the start and step of each pixel's line
+// along the gradient (a) and across it (b), and its n.
+struct GradientCross8 {
+    __m256 ax, ay, adx, ady, bx, by, bdx, bdy;
+    __m256i n;
+    int longest;  // the largest n of the eight
+};
+
+// GCC 12 warns of the undefined start register inside the AVX-512
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+#define MP_GRADIENT_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
+
+MP_GRADIENT_AVX512 inline __m512i gradientBlend16(__m512i a, __m512i b, __m512i weight)
+{
+    const __m512i rest = _mm512_sub_epi32(_mm512_set1_epi32(16384), weight);
+    return _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(a, rest), _mm512_mullo_epi32(b, weight)), 14);
+}
+
+// mp_sampler_avx2::clampAxis8 on sixteen lanes.
+MP_GRADIENT_AVX512 inline void gradientAxis16(__m512 v, int size, __m512i& i0, __m512i& i1, __m512i& weight)
+{
+    v = _mm512_min_ps(_mm512_max_ps(v, _mm512_set1_ps(-16777216.0f)), _mm512_set1_ps(16777216.0f));
+    const __m512i i = _mm512_cvttps_epi32(v);
+    const __m512i last = _mm512_set1_epi32(size - 1);
+    i0 = _mm512_min_epi32(_mm512_max_epi32(i, _mm512_setzero_si512()), last);
+    i1 = _mm512_min_epi32(_mm512_add_epi32(i0, _mm512_set1_epi32(1)), last);
+    weight = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_sub_ps(v, _mm512_cvtepi32_ps(i)), _mm512_set1_ps(16384.0f)));
+}
+
+// Four lanes' pairs from 16-byte reads that end with each pair: lane i of
+// each 128-bit block j holds the read at lanes[i + 4j] (see
+// mp_sampler_avx2::transposePairs).
+MP_GRADIENT_AVX512 inline __m512i gradientFourReads(const uint16_t* source, const int* lanes, int i)
+{
+    const __m256i low = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + lanes[i] - 2))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + lanes[i + 4] - 2)), 1);
+    const __m256i high = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + lanes[i + 8] - 2))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + lanes[i + 12] - 2)), 1);
+    return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
+}
+
+MP_GRADIENT_AVX512 inline void gradientPairs16(const uint16_t* source, const int* lanes, __m512i& rg, __m512i& br,
+                                               __m512i& gb)
+{
+    const __m512i p0 = gradientFourReads(source, lanes, 0), p1 = gradientFourReads(source, lanes, 1);
+    const __m512i p2 = gradientFourReads(source, lanes, 2), p3 = gradientFourReads(source, lanes, 3);
+    const __m512i low01 = _mm512_unpacklo_epi32(p0, p1), low23 = _mm512_unpacklo_epi32(p2, p3);
+    const __m512i high01 = _mm512_unpackhi_epi32(p0, p1), high23 = _mm512_unpackhi_epi32(p2, p3);
+    rg = _mm512_unpackhi_epi64(low01, low23);
+    br = _mm512_unpacklo_epi64(high01, high23);
+    gb = _mm512_unpackhi_epi64(high01, high23);
+}
+
+// The pairs of the lanes in `use` at element offsets topAt and bottomAt, as
+// three 32-bit values a lane (two channels each, low half first). Plain
+// reads where no used lane starts at the image's first value (nothing lies
+// before it); lanes out of use then read the second pixel's pair, which
+// exists. Otherwise masked gathers.
+MP_GRADIENT_AVX512 inline void readPairs16(const int* pixels, __mmask16 use, __m512i topAt, __m512i bottomAt,
+                                           __m512i& topRG, __m512i& topBR, __m512i& topGB, __m512i& bottomRG,
+                                           __m512i& bottomBR, __m512i& bottomGB)
+{
+    if (_mm512_mask_cmpeq_epi32_mask(use, topAt, _mm512_setzero_si512()) == 0) {
+        const __m512i second = _mm512_set1_epi32(3);
+        alignas(64) int top[16], bottom[16];
+        _mm512_store_si512(top, _mm512_mask_mov_epi32(second, use, topAt));
+        _mm512_store_si512(bottom, _mm512_mask_mov_epi32(second, use, bottomAt));
+        const uint16_t* source = reinterpret_cast<const uint16_t*>(pixels);
+        gradientPairs16(source, top, topRG, topBR, topGB);
+        gradientPairs16(source, bottom, bottomRG, bottomBR, bottomGB);
+        return;
+    }
+    const __m512i none = _mm512_setzero_si512();
+    topRG = _mm512_mask_i32gather_epi32(none, use, topAt, pixels, 2);
+    topBR = _mm512_mask_i32gather_epi32(none, use, topAt, pixels + 1, 2);
+    topGB = _mm512_mask_i32gather_epi32(none, use, topAt, pixels + 2, 2);
+    bottomRG = _mm512_mask_i32gather_epi32(none, use, bottomAt, pixels, 2);
+    bottomBR = _mm512_mask_i32gather_epi32(none, use, bottomAt, pixels + 1, 2);
+    bottomGB = _mm512_mask_i32gather_epi32(none, use, bottomAt, pixels + 2, 2);
+}
+
+// The crosses' sample sums of the eight-lane loop in sharpened8(), with both
+// lines of a step in one sixteen-lane register: the same positions and the
+// same sampler arithmetic (mp_sampler_avx2::addBilinear8), and integer sums,
+// which do not depend on the order of their terms. Lanes whose line has
+// ended or whose position is not finite read nothing: their gathers are
+// masked off.
+MP_GRADIENT_AVX512 __attribute__((noinline)) void wideCrossSums(const GradientJob& job, const GradientCross8& cross,
+                                                               __m256i sum[3])
+{
+    const int W = job.width;
+    const __m512 x0 = _mm512_insertf32x8(_mm512_castps256_ps512(cross.ax), cross.bx, 1);
+    const __m512 y0 = _mm512_insertf32x8(_mm512_castps256_ps512(cross.ay), cross.by, 1);
+    const __m512 dx = _mm512_insertf32x8(_mm512_castps256_ps512(cross.adx), cross.bdx, 1);
+    const __m512 dy = _mm512_insertf32x8(_mm512_castps256_ps512(cross.ady), cross.bdy, 1);
+    const __m512i ends = _mm512_add_epi32(_mm512_inserti64x4(_mm512_castsi256_si512(cross.n), cross.n, 1),
+                                          _mm512_set1_epi32(1));
+    const __m512 zero = _mm512_setzero_ps();
+    const __m512i beforeLast = _mm512_set1_epi32(W - 2);
+    const __m512i rowElements = _mm512_set1_epi32(W * 3);
+    const __m512i lowHalf = _mm512_set1_epi32(0xFFFF);
+    const int* pixels = reinterpret_cast<const int*>(job.source);
+    __m512i r = _mm512_setzero_si512(), g = _mm512_setzero_si512(), b = _mm512_setzero_si512();
+    for (int k = 0; k <= cross.longest; ++k) {
+        const __m512 kf = _mm512_set1_ps((float)k);
+        const __m512 x = _mm512_add_ps(x0, _mm512_mul_ps(kf, dx));
+        const __m512 y = _mm512_add_ps(y0, _mm512_mul_ps(kf, dy));
+        const __mmask16 use = _mm512_cmpgt_epi32_mask(ends, _mm512_set1_epi32(k)) &
+                              _mm512_cmp_ps_mask(_mm512_mul_ps(x, zero), zero, _CMP_EQ_OQ) &
+                              _mm512_cmp_ps_mask(_mm512_mul_ps(y, zero), zero, _CMP_EQ_OQ);
+        __m512i xi0, xi1, wx, yi0, yi1, wy;
+        gradientAxis16(x, W, xi0, xi1, wx);
+        gradientAxis16(y, job.height, yi0, yi1, wy);
+        // The pair of columns from min(x0, width - 2), as the eight-lane sampler reads it.
+        wx = _mm512_mask_mov_epi32(wx, _mm512_cmpgt_epi32_mask(xi0, beforeLast), _mm512_set1_epi32(16384));
+        const __m512i column = _mm512_mullo_epi32(_mm512_min_epi32(xi0, beforeLast), _mm512_set1_epi32(3));
+        const __m512i topAt = _mm512_add_epi32(_mm512_mullo_epi32(yi0, rowElements), column);
+        const __m512i bottomAt = _mm512_add_epi32(_mm512_mullo_epi32(yi1, rowElements), column);
+        __m512i topRG, topBR, topGB, bottomRG, bottomBR, bottomGB;
+        readPairs16(pixels, use, topAt, bottomAt, topRG, topBR, topGB, bottomRG, bottomBR, bottomGB);
+        auto low = [&](__m512i v) MP_GRADIENT_AVX512 { return _mm512_and_si512(v, lowHalf); };
+        auto high = [](__m512i v) MP_GRADIENT_AVX512 { return _mm512_srli_epi32(v, 16); };
+        const __m512i red = gradientBlend16(gradientBlend16(low(topRG), low(bottomRG), wy),
+                                            gradientBlend16(high(topBR), high(bottomBR), wy), wx);
+        const __m512i green = gradientBlend16(gradientBlend16(high(topRG), high(bottomRG), wy),
+                                              gradientBlend16(low(topGB), low(bottomGB), wy), wx);
+        const __m512i blue = gradientBlend16(gradientBlend16(low(topBR), low(bottomBR), wy),
+                                             gradientBlend16(high(topGB), high(bottomGB), wy), wx);
+        r = _mm512_mask_add_epi32(r, use, r, red);
+        g = _mm512_mask_add_epi32(g, use, g, green);
+        b = _mm512_mask_add_epi32(b, use, b, blue);
+    }
+    const __m512i lines[3] = {r, g, b};
+    for (int c = 0; c < 3; ++c)
+        sum[c] = _mm256_add_epi32(_mm512_castsi512_si256(lines[c]), _mm512_extracti64x4_epi64(lines[c], 1));
+}
+
+#pragma GCC diagnostic pop
+
 MP_AVX2 inline __m256 mixed8(__m256 weight, __m256 a, __m256 b)
 {
     return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), weight), a), _mm256_mul_ps(weight, b));
@@ -361,15 +507,18 @@ MP_AVX2 void sharpened8(const GradientJob& job, const GradientWindow& window, in
     for (int i = 1; i < 8; ++i)
         longest = std::max(longest, lanes[i]);
     __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
-    for (int k = 0; k <= longest; ++k) {
-        const __m256i active = _mm256_cmpgt_epi32(_mm256_add_epi32(n, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
-        const __m256 kf = _mm256_set1_ps((float)k);
-        const __m256 along[2] = {_mm256_add_ps(ax, _mm256_mul_ps(kf, adx)), _mm256_add_ps(ay, _mm256_mul_ps(kf, ady))};
-        const __m256 across[2] = {_mm256_add_ps(bx, _mm256_mul_ps(kf, bdx)), _mm256_add_ps(by, _mm256_mul_ps(kf, bdy))};
-        mp_sampler_avx2::addBilinear8(along[0], along[1], W, job.height, job.source, active, sum[0], sum[1], sum[2]);
-        mp_sampler_avx2::addBilinear8(across[0], across[1], W, job.height, job.source, active, sum[0], sum[1],
-                                      sum[2]);
-    }
+    if (job.wideCross)
+        wideCrossSums(job, GradientCross8{ax, ay, adx, ady, bx, by, bdx, bdy, n, longest}, sum);
+    else
+        for (int k = 0; k <= longest; ++k) {
+            const __m256i active = _mm256_cmpgt_epi32(_mm256_add_epi32(n, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
+            const __m256 kf = _mm256_set1_ps((float)k);
+            const __m256 along[2] = {_mm256_add_ps(ax, _mm256_mul_ps(kf, adx)), _mm256_add_ps(ay, _mm256_mul_ps(kf, ady))};
+            const __m256 across[2] = {_mm256_add_ps(bx, _mm256_mul_ps(kf, bdx)), _mm256_add_ps(by, _mm256_mul_ps(kf, bdy))};
+            mp_sampler_avx2::addBilinear8(along[0], along[1], W, job.height, job.source, active, sum[0], sum[1], sum[2]);
+            mp_sampler_avx2::addBilinear8(across[0], across[1], W, job.height, job.source, active, sum[0], sum[1],
+                                          sum[2]);
+        }
     const __m256 samples = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n, n), _mm256_set1_epi32(2)));
     const __m256 amount = _mm256_set1_ps(job.amount);
     const __m256 unit = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
@@ -561,6 +710,7 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     // The running sums spare the window loop; a window of 65,537 columns or
     // more would outgrow their 32 bits, and the reference form takes it.
     job.fast = MP_OperatorFastPath();
+    job.wideCross = MP_OperatorWideLanes();
     MP_OperatorPlane rowSums(job.fast && job.half < 32768
                                  ? MP_ImageBytes(width + 1, height, sizeof(uint32_t))
                                  : 0);

@@ -1,4 +1,5 @@
 #include "engine/engine_init.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/sharpen/gradient_sharpen.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -128,4 +130,53 @@ TEST(GradientSharpen, RefusedBlurPlaneWritesNothing)
     MP_SetAllocationHook(nullptr);
     MP_Release();
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));
+}
+
+// The crosses sampled sixteen lanes at a time (where the processor has
+// AVX-512), eight at a time and by the scalar reference give the same bits.
+// Steep blocks of the nasty values next to smooth ramps make long crosses
+// that leave the image and clamp to its edges and corners.
+TEST(GradientSharpen, SixteenAndEightLaneCrossesGiveTheReferenceBits)
+{
+    const int w = 150, h = 70;
+    static const uint16_t nasty[] = {0, 1, 32767, 32768, 65535};
+    std::mt19937 random(140);
+    GradientImage in((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const bool block = ((x / 9) + (y / 7) + c) % 3 == 0;
+                in[((size_t)y * w + x) * 3 + c] =
+                    block ? nasty[random() % 5] : (uint16_t)std::clamp(x * 437 + y * 311 * (c + 1), 0, 65535);
+            }
+    struct Setting {
+        float radius, amount, limit, contrast, lumaOnly, opacity;
+    };
+    const Setting settings[] = {{0.5f, 1.0f, 0.0f, 0.0f, 0.0f, 100.0f},
+                                {0.3f, 0.7f, 0.5f, 0.4f, 0.3f, 60.0f},
+                                {0.55f, 1.0f, 1.0f, 1.0f, 1.0f, 100.0f}};
+    MP_Init("", 3, 1920, 1080);
+    for (const Setting& s : settings) {
+        MP_Params p = gradientBlock(s.radius, s.amount);
+        p.p[2][0] = 0.01f;
+        p.p[3][0] = s.limit;
+        p.p[4][0] = s.contrast;
+        p.p[5][0] = s.lumaOnly;
+        p.p[6][1] = s.opacity;
+        GradientImage out[3];
+        for (int form = 0; form < 3; ++form) {
+            MP_SetOperatorFastPath(form > 0);
+            MP_SetOperatorWideLanes(form == 2);
+            out[form].assign(in.size(), 7);
+            GradientImage src = in;
+            MP_Params params = p;
+            EXPECT_EQ(MP_calcPixelGradientSharpen(w, h, src.data(), out[form].data(), 6, 6, &params), MP_SUCCESS);
+        }
+        EXPECT_EQ(out[1], out[0]) << "eight lanes, radius " << s.radius;
+        EXPECT_EQ(out[2], out[0]) << "sixteen lanes, radius " << s.radius;
+        EXPECT_NE(out[0], in);
+    }
+    MP_SetOperatorFastPath(true);
+    MP_SetOperatorWideLanes(true);
+    MP_Release();
 }
