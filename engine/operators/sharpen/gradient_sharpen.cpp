@@ -492,20 +492,25 @@ MP_AVX2 void sharpened8(const GradientJob& job, const GradientWindow& window, in
     const __m256 length2 = _mm256_add_ps(_mm256_mul_ps(ux2, ux2), _mm256_mul_ps(uy2, uy2));
     const __m256i n =
         _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_cvttps_epi32(_mm256_sqrt_ps(_mm256_sqrt_ps(length2))));
-    const __m256 nf = _mm256_cvtepi32_ps(n);
-    const __m256 fx = _mm256_add_ps(_mm256_set1_ps((float)x), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
-    const __m256 fy = _mm256_set1_ps((float)y);
-    const __m256 ax = _mm256_sub_ps(fx, ux), ay = _mm256_sub_ps(fy, uy);
-    const __m256 adx = _mm256_div_ps(_mm256_sub_ps(_mm256_add_ps(fx, ux), ax), nf);
-    const __m256 ady = _mm256_div_ps(_mm256_sub_ps(_mm256_add_ps(fy, uy), ay), nf);
-    const __m256 bx = _mm256_sub_ps(fx, uy), by = _mm256_add_ps(fy, ux);
-    const __m256 bdx = _mm256_div_ps(_mm256_sub_ps(_mm256_add_ps(fx, uy), bx), nf);
-    const __m256 bdy = _mm256_div_ps(_mm256_sub_ps(_mm256_sub_ps(fy, ux), by), nf);
     alignas(32) int lanes[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), n);
     int longest = lanes[0];
     for (int i = 1; i < 8; ++i)
         longest = std::max(longest, lanes[i]);
+    // In most groups every n is 1 (n is at least 1): a division by 1 gives
+    // its dividend, and one by the 2n + 2 = 4 samples below the product with
+    // 0.25, an exact reciprocal, bit for bit; the divider is spared both.
+    const bool singleSteps = longest == 1;
+    const __m256 nf = _mm256_cvtepi32_ps(n);
+    auto step = [&](__m256 span) MP_AVX2 { return singleSteps ? span : _mm256_div_ps(span, nf); };
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps((float)x), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 fy = _mm256_set1_ps((float)y);
+    const __m256 ax = _mm256_sub_ps(fx, ux), ay = _mm256_sub_ps(fy, uy);
+    const __m256 adx = step(_mm256_sub_ps(_mm256_add_ps(fx, ux), ax));
+    const __m256 ady = step(_mm256_sub_ps(_mm256_add_ps(fy, uy), ay));
+    const __m256 bx = _mm256_sub_ps(fx, uy), by = _mm256_add_ps(fy, ux);
+    const __m256 bdx = step(_mm256_sub_ps(_mm256_add_ps(fx, uy), bx));
+    const __m256 bdy = step(_mm256_sub_ps(_mm256_sub_ps(fy, ux), by));
     __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
     if (job.wideCross)
         wideCrossSums(job, GradientCross8{ax, ay, adx, ady, bx, by, bdx, bdy, n, longest}, sum);
@@ -525,7 +530,8 @@ MP_AVX2 void sharpened8(const GradientJob& job, const GradientWindow& window, in
     __m256 s[3];
 #pragma GCC unroll 3
     for (int c = 0; c < 3; ++c) {
-        const __m256 mean = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum[c]), unit), samples);
+        const __m256 total = _mm256_mul_ps(_mm256_cvtepi32_ps(sum[c]), unit);
+        const __m256 mean = singleSteps ? _mm256_mul_ps(total, _mm256_set1_ps(0.25f)) : _mm256_div_ps(total, samples);
         s[c] = _mm256_sub_ps(v[c], _mm256_mul_ps(_mm256_sub_ps(mean, v[c]), amount));
     }
 
