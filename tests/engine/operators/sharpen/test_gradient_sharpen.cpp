@@ -134,20 +134,24 @@ TEST(GradientSharpen, RefusedBlurPlaneWritesNothing)
 
 // The crosses sampled sixteen lanes at a time (where the processor has
 // AVX-512), eight at a time and by the scalar reference give the same bits.
-// Steep blocks of the nasty values next to smooth ramps make long crosses
-// that leave the image and clamp to its edges and corners.
+// Steep blocks of the nasty values make long crosses that leave the image
+// and clamp to its edges and corners; bands of gentle ramps (slopes of a
+// few units a pixel) give groups whose crosses all take one, two or three
+// steps.
 TEST(GradientSharpen, SixteenAndEightLaneCrossesGiveTheReferenceBits)
 {
-    const int w = 150, h = 70;
+    const int w = 150, h = 100;
     static const uint16_t nasty[] = {0, 1, 32767, 32768, 65535};
+    static const int slopes[] = {0, 1, 2, 3, 4, 6, 9, 14, 437};
     std::mt19937 random(140);
     GradientImage in((size_t)w * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) {
-                const bool block = ((x / 9) + (y / 7) + c) % 3 == 0;
+                const bool block = x < 60 && ((x / 9) + (y / 7) + c) % 3 == 0;
+                const int slope = slopes[(y / 11) % 9];
                 in[((size_t)y * w + x) * 3 + c] =
-                    block ? nasty[random() % 5] : (uint16_t)std::clamp(x * 437 + y * 311 * (c + 1), 0, 65535);
+                    block ? nasty[random() % 5] : (uint16_t)std::clamp(20000 + x * slope + y * 31 * c, 0, 65535);
             }
     struct Setting {
         float radius, amount, limit, contrast, lumaOnly, opacity;
