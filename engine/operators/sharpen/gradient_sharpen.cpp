@@ -268,7 +268,7 @@ MP_GRADIENT_AVX512 inline void gradientPairs16(const uint16_t* source, const int
 // reads where no used lane starts at the image's first value (nothing lies
 // before it); lanes out of use then read the second pixel's pair, which
 // exists. Otherwise masked gathers.
-MP_GRADIENT_AVX512 inline void readPairs16(const int* pixels, __mmask16 use, __m512i topAt, __m512i bottomAt,
+MP_GRADIENT_AVX512 inline void gradientReadPairs16(const int* pixels, __mmask16 use, __m512i topAt, __m512i bottomAt,
                                            __m512i& topRG, __m512i& topBR, __m512i& topGB, __m512i& bottomRG,
                                            __m512i& bottomBR, __m512i& bottomGB)
 {
@@ -295,10 +295,9 @@ MP_GRADIENT_AVX512 inline void readPairs16(const int* pixels, __mmask16 use, __m
 // lines of a step in one sixteen-lane register: the same positions and the
 // same sampler arithmetic (mp_sampler_avx2::addBilinear8), and integer sums,
 // which do not depend on the order of their terms. Lanes whose line has
-// ended or whose position is not finite read nothing: their gathers are
-// masked off.
-MP_GRADIENT_AVX512 __attribute__((noinline)) void wideCrossSums(const GradientJob& job, const GradientCross8& cross,
-                                                               __m256i sum[3])
+// ended or whose position is not finite add nothing.
+MP_GRADIENT_AVX512 __attribute__((noinline)) void gradientCrossSums16(const GradientJob& job,
+                                                                     const GradientCross8& cross, __m256i sum[3])
 {
     const int W = job.width;
     const __m512 x0 = _mm512_insertf32x8(_mm512_castps256_ps512(cross.ax), cross.bx, 1);
@@ -329,7 +328,7 @@ MP_GRADIENT_AVX512 __attribute__((noinline)) void wideCrossSums(const GradientJo
         const __m512i topAt = _mm512_add_epi32(_mm512_mullo_epi32(yi0, rowElements), column);
         const __m512i bottomAt = _mm512_add_epi32(_mm512_mullo_epi32(yi1, rowElements), column);
         __m512i topRG, topBR, topGB, bottomRG, bottomBR, bottomGB;
-        readPairs16(pixels, use, topAt, bottomAt, topRG, topBR, topGB, bottomRG, bottomBR, bottomGB);
+        gradientReadPairs16(pixels, use, topAt, bottomAt, topRG, topBR, topGB, bottomRG, bottomBR, bottomGB);
         auto low = [&](__m512i v) MP_GRADIENT_AVX512 { return _mm512_and_si512(v, lowHalf); };
         auto high = [](__m512i v) MP_GRADIENT_AVX512 { return _mm512_srli_epi32(v, 16); };
         const __m512i red = gradientBlend16(gradientBlend16(low(topRG), low(bottomRG), wy),
@@ -513,14 +512,18 @@ MP_AVX2 void sharpened8(const GradientJob& job, const GradientWindow& window, in
     const __m256 bdy = step(_mm256_sub_ps(_mm256_sub_ps(fy, ux), by));
     __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
     if (job.wideCross)
-        wideCrossSums(job, GradientCross8{ax, ay, adx, ady, bx, by, bdx, bdy, n, longest}, sum);
+        gradientCrossSums16(job, GradientCross8{ax, ay, adx, ady, bx, by, bdx, bdy, n, longest}, sum);
     else
         for (int k = 0; k <= longest; ++k) {
-            const __m256i active = _mm256_cmpgt_epi32(_mm256_add_epi32(n, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
+            const __m256i active =
+                _mm256_cmpgt_epi32(_mm256_add_epi32(n, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
             const __m256 kf = _mm256_set1_ps((float)k);
-            const __m256 along[2] = {_mm256_add_ps(ax, _mm256_mul_ps(kf, adx)), _mm256_add_ps(ay, _mm256_mul_ps(kf, ady))};
-            const __m256 across[2] = {_mm256_add_ps(bx, _mm256_mul_ps(kf, bdx)), _mm256_add_ps(by, _mm256_mul_ps(kf, bdy))};
-            mp_sampler_avx2::addBilinear8(along[0], along[1], W, job.height, job.source, active, sum[0], sum[1], sum[2]);
+            const __m256 along[2] = {_mm256_add_ps(ax, _mm256_mul_ps(kf, adx)),
+                                     _mm256_add_ps(ay, _mm256_mul_ps(kf, ady))};
+            const __m256 across[2] = {_mm256_add_ps(bx, _mm256_mul_ps(kf, bdx)),
+                                      _mm256_add_ps(by, _mm256_mul_ps(kf, bdy))};
+            mp_sampler_avx2::addBilinear8(along[0], along[1], W, job.height, job.source, active, sum[0], sum[1],
+                                          sum[2]);
             mp_sampler_avx2::addBilinear8(across[0], across[1], W, job.height, job.source, active, sum[0], sum[1],
                                           sum[2]);
         }
