@@ -143,6 +143,7 @@ int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short
 
     MP_TMPrepareNeighbourhood(&job, params, radius, step, M::kernelScale);
     M::fillTables(&job, params);
+    MP_TMSetCurveSpline(&job, params);
     MP_MT_CalcTonePowerLUT(params->p[2][0]);
     MP_MT_CalcPowerFalloffLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
