@@ -111,20 +111,13 @@ struct MP_TMWidth {
         else
             return __builtin_ia32_cvtd2mask512(mask) != 0;
     }
-    // Entries of the first eight of `table` (a vector) at index 0..7.
+    // Entries of `table` (a vector) at index 0..7.
     MP_TM_LANE_STEP F permute(F table, I index)
     {
         if constexpr (N == 8)
             return __builtin_ia32_permvarsf256(table, index);
         else
             return __builtin_ia32_permvarsf512_mask(table, index, F{}, (unsigned short)0xFFFF);
-    }
-    // The first eight floats at p in the first eight lanes, zeros above.
-    MP_TM_LANE_STEP F load8(const float* p)
-    {
-        F v{};
-        __builtin_memcpy(&v, p, 8 * sizeof(float));
-        return v;
     }
     MP_TM_LANE_STEP F gather(const float* table, I index)
     {
@@ -295,13 +288,14 @@ inline __attribute__((always_inline)) typename W::F MP_TMCurveLanes(const MP_TMJ
     using I = typename W::I;
     const F x = L0f * W::set(1.0f / 65535.0f);
     I interval = I{} + 1;
+#pragma GCC unroll 5
     for (int k = 2; k <= 6; ++k)
         interval = x >= W::set(job.curveX[k]) ? I{} + k : interval;
-    const F t = x - W::permute(W::load8(job.curveX), interval);
-    const F a = W::permute(W::load8(job.curveA), interval);
-    const F b = W::permute(W::load8(job.curveB), interval);
-    const F c = W::permute(W::load8(job.curveC), interval);
-    const F d = W::permute(W::load8(job.curveD), interval);
+    const F t = x - W::permute(W::load(job.curveX), interval);
+    const F a = W::permute(W::load(job.curveA), interval);
+    const F b = W::permute(W::load(job.curveB), interval);
+    const F c = W::permute(W::load(job.curveC), interval);
+    const F d = W::permute(W::load(job.curveD), interval);
     const F v = ((d * t + c) * t + b) * t + a;
     const F one = W::set(1.0f);
     return v > F{} ? (v > one ? one : v) : F{};
