@@ -54,6 +54,7 @@ int MP_calcPixelTMlocalCore(int width, int height, unsigned short* source, unsig
 
     MP_TMPrepareNeighbourhood(&job, params, radius, step, LocalPass::kernelScale);
     LocalPass::fillTables(&job, params);
+    MP_TMSetCurveSpline(&job, params);
     MP_MT_CalcTonePowerLUT(params->p[2][0]);
     if (job.edgeProtect)
         MP_MT_CalcPowerFalloffLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);

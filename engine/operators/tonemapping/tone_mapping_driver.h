@@ -143,6 +143,7 @@ int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short
 
     MP_TMPrepareNeighbourhood(&job, params, radius, step, M::kernelScale);
     M::fillTables(&job, params);
+    MP_TMSetCurveSpline(&job, params);
     MP_MT_CalcTonePowerLUT(params->p[2][0]);
     MP_MT_CalcPowerFalloffLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
@@ -150,7 +151,7 @@ int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short
     MP_RunMainPass(MP_TMWorkerOf<M>(job), &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)),
                    MP_OperatorBands(), MP_PROGRESS_EVERY_WAVE);
     if (M::buffers == MP_TMBuffers::OutputInScratch)
-        MP_CopyScratchToDestination(scratch, destination, imageBytes);
+        MP_StreamScratchToDestination(scratch, destination, imageBytes);
     return MP_SUCCESS;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/operators/tonemapping/tone_mapping_frame.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -23,6 +24,20 @@ void fillCurve(const TaskFuncParams& task)
 }
 
 }  // namespace
+
+void MP_TMSetCurveSpline(MP_TMJob* job, const MP_Params* params)
+{
+    const float* p = params->p[5];
+    auto block = std::make_unique<MP_Params>();
+    MP_calcSplineCoefficients(p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7], p[9], p[11], block.get());
+    for (int j = 0; j < 7; ++j) {
+        job->curveA[j] = block->a[j];
+        job->curveB[j] = block->b[j];
+        job->curveC[j] = block->c[j];
+        job->curveD[j] = block->d[j];
+        job->curveX[j] = block->xp[j];
+    }
+}
 
 void MP_MT_CalcTMLUT(TaskFuncParams task)
 {

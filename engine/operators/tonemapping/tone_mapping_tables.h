@@ -17,6 +17,9 @@
 
 #include "engine/task_runner.h"
 
+struct MP_Params;
+struct MP_TMJob;
+
 // recip and S: the table job of the members without a table of their own.
 void MP_MT_CalcTMLUT(TaskFuncParams task);
 // recip, S and T.
@@ -25,3 +28,7 @@ void MP_MT_CalcTMMeanLogLUT(TaskFuncParams task);
 void MP_MT_CalcTMLumMeanGradLUT(TaskFuncParams task);
 // recip, S, the signed reciprocal table and K.
 void MP_MT_CalcTMLocalLUT(TaskFuncParams task);
+
+// The spline S is filled from into the job (curveA .. curveX), for the
+// 3 x 3 worker's lanes.
+void MP_TMSetCurveSpline(MP_TMJob* job, const MP_Params* params);

@@ -70,6 +70,30 @@ MP_TM_AVX512 inline void MP_TMWidenOwnRow16(const MP_TMJob& job, int row, float*
     MP_TMWidenRow<true>(job, row, nullptr, to, stride, &own, x);
 }
 
+// Sixteen pixels of channels 0 .. 65535 stored interleaved: each channel
+// narrowed to words, then two word permutations of red and green beside
+// blue put the 48 words in pixel order (the eight-lane store's values).
+MP_TM_AVX512 inline void MP_TMStorePixels16(uint16_t* d, __m512i r, __m512i g, __m512i b)
+{
+    // Output word k is channel k mod 3 of pixel k / 3: red word p is source
+    // word p, green 16 + p, blue 32 + p (the second source).
+    static constexpr auto kIndex = [] {
+        struct Words {
+            alignas(64) uint16_t v[64];
+        } w{};
+        for (int k = 0; k < 48; ++k)
+            w.v[k] = (uint16_t)(16 * (k % 3) + k / 3);
+        return w;
+    }();
+    const __m512i rg = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtusepi32_epi16(r)),
+                                          _mm512_cvtusepi32_epi16(g), 1);
+    const __m512i bw = _mm512_castsi256_si512(_mm512_cvtusepi32_epi16(b));
+    const __m512i low = _mm512_permutex2var_epi16(rg, _mm512_load_si512(kIndex.v), bw);
+    const __m512i high = _mm512_permutex2var_epi16(rg, _mm512_load_si512(kIndex.v + 32), bw);
+    _mm512_storeu_si512(d, low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm512_castsi512_si256(high));
+}
+
 // MP_TMUnit8 on sixteen lanes, for members with colour sums only.
 template <class M>
 MP_TM_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJob& job, const MP_TMUnitRows& rows,
@@ -84,11 +108,7 @@ MP_TM_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJ
     MP_TMUnitFront<W, M>(job, rows, x, wc, c0, &s, &L0, &b);
     const MP_TMFloat16 e = M::tone16(job, s, b);
     const MP_TMFloatsOf<W::I> out = MP_TMUnitBack<W>(job, s, L0, c0, b, e);
-    const __m512i r = (__m512i)out.x, g = (__m512i)out.y, bb = (__m512i)out.z;
-    mp_avx2::storePixels8(outRow + 3 * x, _mm512_castsi512_si256(r), _mm512_castsi512_si256(g),
-                          _mm512_castsi512_si256(bb));
-    mp_avx2::storePixels8(outRow + 3 * (x + 8), _mm512_extracti64x4_epi64(r, 1), _mm512_extracti64x4_epi64(g, 1),
-                          _mm512_extracti64x4_epi64(bb, 1));
+    MP_TMStorePixels16(outRow + 3 * x, (__m512i)out.x, (__m512i)out.y, (__m512i)out.z);
 }
 
 // Groups of sixteen from x while the group's right neighbours lie before

@@ -7,6 +7,7 @@
 
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/filters/curve_tables_64k.h"
+#include "engine/filters/spline_curve.h"
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/tonemapping/tone_mapping_driver.h"
 #include "engine/progress_values.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 using namespace tmtest;
 
@@ -357,6 +360,65 @@ TEST_F(ToneMapping, ComputedRangeWeightsMatchTheTable)
     for (int i = 0; i < 65536; ++i)
         wrong += weight[i] != spatial * MP_RangeWeightLUT[i] || dist[i] != (float)i * weight[i];
     EXPECT_EQ(wrong, 0);
+}
+
+MP_AVX2 void curveLanes8(const MP_TMJob& job, const float* L, float* out, int n)
+{
+    using W = MP_TMWidth<8>;
+    for (int i = 0; i < n; i += 8)
+        W::store(out + i, MP_TMCurveLanes<W>(job, W::load(L + i)));
+}
+
+MP_TM_AVX512 void curveLanes16(const MP_TMJob& job, const float* L, float* out, int n)
+{
+    using W = MP_TMWidth<16>;
+    for (int i = 0; i < n; i += 16)
+        W::store(out + i, MP_TMCurveLanes<W>(job, W::load(L + i)));
+}
+
+// The 3 x 3 worker's lanes evaluate the intensity curve's spline instead of
+// reading MP_CurveLUT: at every L0 they must give the table's entry, for
+// curves that overshoot both ends, knots out of order and coincident knots.
+TEST_F(ToneMapping, CurveLanesMatchTheCurveTable)
+{
+    if (!MP_OperatorVectorPath())
+        GTEST_SKIP() << "no AVX2";
+    struct Curve {
+        float x[6], y[6];
+    };
+    const Curve curves[] = {
+        {{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {0.0f, 0.3f, 0.9f, 1.0f, 0.6f, 0.2f}},
+        {{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {0.0f, 1.4f, -0.5f, 1.2f, 0.1f, 0.9f}},
+        {{0.0f, 0.7f, 0.3f, 0.5f, 0.2f, 1.0f}, {1.0f, 0.2f, 0.8f, 0.0f, 0.5f, 0.1f}},
+        {{0.0f, 0.4f, 0.4f, 0.4f, 0.8f, 1.0f}, {0.1f, 0.5f, 0.6f, 0.7f, 0.2f, 1.0f}},
+        {{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}},
+    };
+    std::vector<float> L(65536), table(65536), lanes(65536);
+    for (int i = 0; i < 65536; ++i)
+        L[i] = (float)i;
+    for (const Curve& c : curves) {
+        auto p = std::make_unique<MP_Params>();
+        for (int k = 0; k < 6; ++k) {
+            p->p[5][2 * k] = c.x[k];
+            p->p[5][2 * k + 1] = c.y[k];
+        }
+        MP_splineToFloatLUT(0, 65536, table.data(), c.x[0], c.x[1], c.x[2], c.x[3], c.x[4], c.x[5], c.y[0], c.y[1],
+                            c.y[2], c.y[3], c.y[4], c.y[5]);
+        MP_TMJob job;
+        MP_TMSetCurveSpline(&job, p.get());
+        auto wrong = [&] {
+            int n = 0;
+            for (int i = 0; i < 65536; ++i)
+                n += std::memcmp(&lanes[i], &table[i], sizeof(float)) != 0;
+            return n;
+        };
+        curveLanes8(job, L.data(), lanes.data(), 65536);
+        EXPECT_EQ(wrong(), 0) << "eight lanes, curve y1 " << c.y[1];
+        if (MP_TMWideLanes()) {
+            curveLanes16(job, L.data(), lanes.data(), 65536);
+            EXPECT_EQ(wrong(), 0) << "sixteen lanes, curve y1 " << c.y[1];
+        }
+    }
 }
 
 // A cancel during meandiff's main pass (from its first progress report, as
