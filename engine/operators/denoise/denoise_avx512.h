@@ -1,0 +1,86 @@
+#pragma once
+
+// Sixteen interleaved 16-bit RGB pixels in and out of three channel
+// registers, and the division by nine, on processors with AVX-512 (the
+// foundation, word and quadword sets with VL): the sixteen-lane steps of the
+// average and sub-average denoise. Only functions marked MP_DN_AVX512 may
+// call these, and only where MP_DenoiseWideLanes() is true.
+
+#include "engine/operators/frame/fast_path.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+#define MP_DN_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
+
+// True where the sixteen-lane forms run: the vector path is on and the
+// processor has the sets above.
+inline bool MP_DenoiseWideLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
+    return has && MP_OperatorVectorPath();
+}
+
+// GCC 12 warns of the undefined start register inside the AVX-512
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+namespace mp_avx512 {
+
+// Word positions: kPick[c][p] is channel c of pixel p among the 48 words of
+// sixteen pixels; kPlace[k] is where word k of the pixels comes from among
+// the channels' words laid out as r (0 .. 15), g (16 .. 31), b (32 .. 47).
+alignas(64) inline constexpr uint16_t kPick[3][32] = {
+    {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45},
+    {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40, 43, 46},
+    {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41, 44, 47}};
+alignas(64) inline constexpr uint16_t kPlace[64] = {
+    0,  16, 32, 1,  17, 33, 2,  18, 34, 3,  19, 35, 4,  20, 36, 5,  21, 37, 6,  22, 38, 7,
+    23, 39, 8,  24, 40, 9,  25, 41, 10, 26, 42, 11, 27, 43, 12, 28, 44, 13, 29, 45, 14, 30,
+    46, 15, 31, 47};
+
+struct Channels16 {
+    __m512i r, g, b;
+};
+
+// The channels of sixteen pixels as 32-bit integers; reads the 96 bytes
+// of the pixels and nothing beyond.
+MP_DN_AVX512 inline Channels16 loadPixels16(const uint16_t* s)
+{
+    const __m512i low = _mm512_loadu_si512(s);
+    const __m512i high = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32)));
+    auto channel = [&](int c) MP_DN_AVX512 __attribute__((always_inline)) {
+        const __m512i pick = _mm512_load_si512(kPick[c]);
+        return _mm512_cvtepu16_epi32(_mm512_castsi512_si256(_mm512_permutex2var_epi16(low, pick, high)));
+    };
+    return Channels16{channel(0), channel(1), channel(2)};
+}
+
+// Stores sixteen pixels from channel registers of values 0 .. 65535.
+MP_DN_AVX512 inline void storePixels16(uint16_t* d, __m512i r, __m512i g, __m512i b)
+{
+    const __m512i rg =
+        _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(r)), _mm512_cvtepi32_epi16(g), 1);
+    const __m512i bb = _mm512_castsi256_si512(_mm512_cvtepi32_epi16(b));
+    const __m512i front = _mm512_permutex2var_epi16(rg, _mm512_load_si512(kPlace), bb);
+    const __m512i back = _mm512_permutex2var_epi16(rg, _mm512_load_si512(kPlace + 32), bb);
+    _mm512_storeu_si512(d, front);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm512_castsi512_si256(back));
+}
+
+// floor(n / 9) of values 0 <= n < 2^21, as mp_avx2::divideBy9.
+MP_DN_AVX512 inline __m512i divideBy9(__m512i n)
+{
+    const __m512i magic = _mm512_set1_epi32((int)3817748708u);
+    const __m512i even = _mm512_srli_epi64(_mm512_mul_epu32(n, magic), 35);
+    const __m512i odd = _mm512_srli_epi64(_mm512_mul_epu32(_mm512_srli_epi64(n, 32), magic), 35);
+    return _mm512_mask_blend_epi32(0xAAAA, even, _mm512_slli_epi64(odd, 32));
+}
+
+}  // namespace mp_avx512
+
+#pragma GCC diagnostic pop
