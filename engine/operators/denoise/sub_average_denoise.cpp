@@ -17,7 +17,6 @@
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -298,10 +297,7 @@ struct IntSubAverageRow : SubAverageRow {
 };
 
 // IntSubAverageRow's steps on sixteen lanes, in the same order: the same
-// bits. The column sums come from the three rows in registers, each column's
-// once: a block of sixteen columns is added as the pixels lie (48 words, in
-// 32 bits), sorted into its channels, and the left and right neighbours'
-// sums are the blocks shifted by one lane.
+// bits, with the window sums of mp_avx512::windowSums16.
 
 // GCC 12 warns of the undefined start register inside the AVX-512
 // intrinsics themselves.
@@ -309,22 +305,11 @@ struct IntSubAverageRow : SubAverageRow {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 
-// Lane p of channel c takes word 3p + c of a block: the first two thirds
-// from the first two registers, the lanes of kSubAverageThird from the last.
-alignas(64) constexpr int32_t kSubAverageWord[3][16] = {
-    {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45},
-    {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40, 43, 46},
-    {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41, 44, 47}};
-constexpr __mmask16 kSubAverageThird[3] = {0xF800, 0xF800, 0xFC00};
-
 // Pixels 1 .. width - 2 of a row whose windows hold nine pixels (three rows,
-// width at least 18), in groups of sixteen, the last group ending at
-// width - 1 and overlapping the one before: a group reads only the source,
-// so the pixels it computes again get the same bytes.
+// width at least 18).
 MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int width, const uint16_t* s,
                                    uint16_t* d)
 {
-    const uint16_t* const rows[3] = {win.rows[0], win.rows[1], win.rows[2]};
     const __m512i wr = _mm512_set1_epi32((int)k.wr), wg = _mm512_set1_epi32((int)k.wg),
                   wb = _mm512_set1_epi32((int)k.wb);
     const __m512i kb = _mm512_set1_epi32((int)k.kb);
@@ -337,64 +322,12 @@ MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int w
     const __m512 invB = _mm512_mul_ps(inv, _mm512_set1_ps(k.b));
     const __m512 oneMinusB = _mm512_sub_ps(one, _mm512_set1_ps(k.b));
     const __m512 unit = _mm512_set1_ps(0.000015259022f);
-    __m512i word[3];
-#pragma GCC unroll 3
-    for (int c = 0; c < 3; ++c)
-        word[c] = _mm512_load_si512(kSubAverageWord[c]);
-
-    // The column sums of columns at .. at + 15 by channel; columns from
-    // `width` on are read as zeros (masked loads, nothing read past the row).
-    auto block = [&](int at, __m512i out[3]) MP_DN_AVX512 __attribute__((always_inline)) {
-        __m512i sum[3];
-        if (at + 16 <= width) {
-#pragma GCC unroll 3
-            for (int part = 0; part < 3; ++part) {
-                const int64_t offset = 3 * (int64_t)at + 16 * part;
-                auto load = [&](const uint16_t* row) MP_DN_AVX512 __attribute__((always_inline)) {
-                    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + offset)));
-                };
-                sum[part] = _mm512_add_epi32(_mm512_add_epi32(load(rows[0]), load(rows[1])), load(rows[2]));
-            }
-        } else {
-            const int words = 3 * (width - at);
-#pragma GCC unroll 3
-            for (int part = 0; part < 3; ++part) {
-                const int have = std::clamp(words - 16 * part, 0, 16);
-                const __mmask16 mask = (__mmask16)((1u << have) - 1u);
-                const int64_t offset = 3 * (int64_t)at + 16 * part;
-                auto load = [&](const uint16_t* row) MP_DN_AVX512 __attribute__((always_inline)) {
-                    return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(mask, row + offset));
-                };
-                sum[part] = _mm512_add_epi32(_mm512_add_epi32(load(rows[0]), load(rows[1])), load(rows[2]));
-            }
-        }
-#pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c)
-            out[c] = _mm512_mask_permutexvar_epi32(_mm512_permutex2var_epi32(sum[0], word[c], sum[1]),
-                                                   kSubAverageThird[c], word[c], sum[2]);
-    };
-    // One column's sums in every lane.
-    auto column = [&](int col, __m512i out[3]) MP_DN_AVX512 __attribute__((always_inline)) {
-#pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c) {
-            const int64_t at = 3 * (int64_t)col + c;
-            out[c] = _mm512_set1_epi32((int)rows[0][at] + rows[1][at] + rows[2][at]);
-        }
-    };
     auto weighted = [&](__m512i r, __m512i g, __m512i b) MP_DN_AVX512 __attribute__((always_inline)) {
         return _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, r), _mm512_mullo_epi32(wg, g)),
                                 _mm512_mullo_epi32(wb, b));
     };
-    // Pixels at .. at + 15 from the column sums of at - 1 (lane 15 of
-    // prev), at .. at + 15 (cur) and at + 16 (lane 0 of next).
-    auto group = [&](int at, const __m512i prev[3], const __m512i cur[3], const __m512i next[3])
-                     MP_DN_AVX512 __attribute__((always_inline)) {
+    auto group = [&](int at, const __m512i S[3]) MP_DN_AVX512 __attribute__((always_inline)) {
         const mp_avx512::Channels16 p = mp_avx512::loadPixels16(s + 3 * (int64_t)at);
-        __m512i S[3];
-#pragma GCC unroll 3
-        for (int ch = 0; ch < 3; ++ch)
-            S[ch] = _mm512_add_epi32(_mm512_add_epi32(_mm512_alignr_epi32(cur[ch], prev[ch], 15), cur[ch]),
-                                     _mm512_alignr_epi32(next[ch], cur[ch], 1));
         const __m512i Lc = _mm512_srli_epi32(weighted(p.r, p.g, p.b), 14);
         const __m512i A = weighted(_mm512_srli_epi32(S[0], 14), _mm512_srli_epi32(S[1], 14), _mm512_srli_epi32(S[2], 14));
         const __m512i B =
@@ -419,26 +352,7 @@ MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int w
         mp_avx512::storePixels16(d + 3 * (int64_t)at, out[0], out[1], out[2]);
     };
 
-    const int end = width - 1;
-    __m512i prev[3], cur[3], next[3];
-    column(0, prev);
-    block(1, cur);
-    int x = 1;
-    for (; x + 16 <= end; x += 16) {
-        block(x + 16, next);
-        group(x, prev, cur, next);
-#pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c) {
-            prev[c] = cur[c];
-            cur[c] = next[c];
-        }
-    }
-    if (x < end) {
-        column(end - 17, prev);
-        block(end - 16, cur);
-        column(end, next);
-        group(end - 16, prev, cur, next);
-    }
+    mp_avx512::windowSums16(win.rows, width, group);
 }
 
 #pragma GCC diagnostic pop
