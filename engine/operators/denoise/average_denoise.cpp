@@ -31,6 +31,7 @@ struct AverageJob : MP_OperatorJob {
     int32_t* bandRows = nullptr;  // per band: three luminance rows, then three column-sum rows
     bool flatCurve = false;       // every curve entry holds the bits of curveValue
     float curveValue = 0.0f;
+    bool stream = false;  // the result plane's stores bypass the cache
 };
 
 // D[i] = (i / 65535)^exponent and the row-1 curve.
@@ -219,7 +220,7 @@ struct AverageRow {
 // gathered term of all sixteen lanes at a time: on the AMD processors
 // measured a sixteen-lane gather reads as fast as the scalar loads, and the
 // arithmetic runs at twice the width.
-MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t* s, uint16_t* d)
+MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t* s, uint16_t* d, bool stream)
 {
     const MP_Params* params = row.params;
     const __m512 unit = _mm512_set1_ps(0.000015259022f);
@@ -241,15 +242,42 @@ MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t
         __m512i N = _mm512_maskz_cvttps_epi32(_mm512_cmp_ps_mask(v, v, _CMP_ORD_Q), v);
         N = _mm512_mask_mov_epi32(N, _mm512_cmp_ps_mask(v, _mm512_set1_ps(2147483648.0f), _CMP_GE_OQ),
                                   _mm512_set1_epi32(0x7FFFFFFF));
-        auto term = [&](int n) MP_DN_AVX512 __attribute__((always_inline)) {
-            const __m512i index =
-                _mm512_and_si512(_mm512_abs_epi32(_mm512_sub_epi32(N, _mm512_loadu_si512(at[n] + g))), low16);
-            return _mm512_i32gather_ps(index, MP_PowerLUT, 4);
-        };
-        __m512 Wd = term(0);
+        // The sixteen 16-bit indices of each neighbour as four words of
+        // four, taken into general registers.
+        uint64_t index[8][4];
 #pragma GCC unroll 8
-        for (int n = 1; n < 8; ++n)
-            Wd = _mm512_add_ps(Wd, term(n));
+        for (int n = 0; n < 8; ++n) {
+            const __m256i packed = _mm512_cvtepi32_epi16(
+                _mm512_and_si512(_mm512_abs_epi32(_mm512_sub_epi32(N, _mm512_loadu_si512(at[n] + g))), low16));
+            const __m128i front = _mm256_castsi256_si128(packed), back = _mm256_extracti128_si256(packed, 1);
+            index[n][0] = (uint64_t)_mm_cvtsi128_si64(front);
+            index[n][1] = (uint64_t)_mm_extract_epi64(front, 1);
+            index[n][2] = (uint64_t)_mm_cvtsi128_si64(back);
+            index[n][3] = (uint64_t)_mm_extract_epi64(back, 1);
+        }
+        float w[16];
+#pragma GCC unroll 4
+        for (int q = 0; q < 4; ++q) {
+            const uint64_t first = index[0][q];
+            float w0 = MP_PowerLUT[first & 0xFFFF], w1 = MP_PowerLUT[(first >> 16) & 0xFFFF],
+                  w2 = MP_PowerLUT[(first >> 32) & 0xFFFF], w3 = MP_PowerLUT[first >> 48];
+#pragma GCC unroll 7
+            for (int n = 1; n < 8; ++n) {
+                const uint64_t next = index[n][q];
+                w0 += MP_PowerLUT[next & 0xFFFF];
+                w1 += MP_PowerLUT[(next >> 16) & 0xFFFF];
+                w2 += MP_PowerLUT[(next >> 32) & 0xFFFF];
+                w3 += MP_PowerLUT[next >> 48];
+            }
+            w[4 * q] = w0;
+            w[4 * q + 1] = w1;
+            w[4 * q + 2] = w2;
+            w[4 * q + 3] = w3;
+        }
+        // Joined in registers: a vector load of the scalar stores would
+        // wait for the stores to leave the core.
+        const __m512 Wd = _mm512_setr_ps(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], w[11],
+                                         w[12], w[13], w[14], w[15]);
         const __m512 a = _mm512_mul_ps(Wd, _mm512_set1_ps(0.11111111f));
         const __m512 k =
             row.flatCurve ? flatK : _mm512_i32gather_ps(_mm512_and_si512(N, low16), MP_CurveLUT, 4);
@@ -266,9 +294,9 @@ MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t
             r = _mm512_min_ps(_mm512_max_ps(r, _mm512_setzero_ps()), one);
             out[ch] = _mm512_cvttps_epi32(_mm512_mul_ps(r, _mm512_set1_ps(65535.0f)));
         }
-        mp_avx512::storePixels16(d + 3 * (int64_t)g, out[0], out[1], out[2]);
+        mp_avx512::streamPixels16(stream, d + 3 * (int64_t)g, out[0], out[1], out[2]);
     };
-    mp_avx512::windowSums16(row.rows, width, group);
+    mp_avx512::windowSums16(row.rows, width, stream ? mp_avx512::streamStart(d) : 1, group);
 }
 
 #pragma GCC diagnostic pop
@@ -388,10 +416,11 @@ void averageWideRows(const TaskFuncParams& task, AverageRows<AverageRow>&& rows)
         const AverageRow row = rows.at(y);
         const uint16_t* s = job.source + (int64_t)y * width * 3;
         uint16_t* d = job.destination + (int64_t)y * width * 3;
-        averageSpan16(row, width, s, d);
+        averageSpan16(row, width, s, d, job.stream);
         mp_rows::plainPixel(row, 0, s, d);
         mp_rows::plainPixel(row, width - 1, s, d);
     }
+    mp_avx512::streamFence();
 }
 
 void averageWorker(TaskFuncParams task)
@@ -428,6 +457,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     job.source = source;
     job.destination = result;
     job.bandRows = bandRows.as<int32_t>();
+    job.stream = imageBytes >= mp_avx512::kStreamFrom;
     job.exponent = params->p[0][0] + 0.005f;
     job.table = MP_PowerLUT;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)

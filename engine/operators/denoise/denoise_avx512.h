@@ -72,6 +72,50 @@ MP_DN_AVX512 inline void storePixels16(uint16_t* d, __m512i r, __m512i g, __m512
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm512_castsi512_si256(back));
 }
 
+// storePixels16 around the cache (16-byte streaming stores) when `stream`
+// and d lies on 16 bytes, a plain store elsewhere. The band ends with an
+// sfence (streamFence) before another thread reads what it wrote.
+MP_DN_AVX512 inline void streamPixels16(bool stream, uint16_t* d, __m512i r, __m512i g, __m512i b)
+{
+    if (!stream || (reinterpret_cast<uintptr_t>(d) & 15) != 0) {
+        storePixels16(d, r, g, b);
+        return;
+    }
+    const __m512i rg =
+        _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(r)), _mm512_cvtepi32_epi16(g), 1);
+    const __m512i bb = _mm512_castsi256_si512(_mm512_cvtepi32_epi16(b));
+    const __m512i front = _mm512_permutex2var_epi16(rg, _mm512_load_si512(kPlace), bb);
+    const __m512i back = _mm512_permutex2var_epi16(rg, _mm512_load_si512(kPlace + 32), bb);
+    auto* to = reinterpret_cast<__m128i*>(d);
+    _mm_stream_si128(to, _mm512_castsi512_si128(front));
+    _mm_stream_si128(to + 1, _mm512_extracti32x4_epi32(front, 1));
+    _mm_stream_si128(to + 2, _mm512_extracti32x4_epi32(front, 2));
+    _mm_stream_si128(to + 3, _mm512_extracti32x4_epi32(front, 3));
+    _mm_stream_si128(to + 4, _mm512_castsi512_si128(back));
+    _mm_stream_si128(to + 5, _mm512_extracti32x4_epi32(back, 1));
+}
+
+// The first pixel from 1 on whose 16-bit RGB pixel lies on 16 bytes in a
+// row at d (an even address): six bytes a pixel meet every even remainder
+// within eight pixels.
+inline int streamStart(const uint16_t* d)
+{
+    int at = 1;
+    while (((reinterpret_cast<uintptr_t>(d) + 6 * (uintptr_t)at) & 15) != 0 && at < 8)
+        ++at;
+    return at;
+}
+
+inline void streamFence()
+{
+    _mm_sfence();
+}
+
+// From this size a result plane would not stay in the cache for the final
+// copy anyway (the frame's streamed copy starts there too), so its stores
+// bypass the cache.
+inline constexpr uint64_t kStreamFrom = 24 * 1024 * 1024;
+
 // floor(n / 9) of values 0 <= n < 2^21, as mp_avx2::divideBy9.
 MP_DN_AVX512 inline __m512i divideBy9(__m512i n)
 {
@@ -95,13 +139,14 @@ inline constexpr __mmask16 kThird[3] = {0xF800, 0xF800, 0xFC00};
 // the three rows, computed once: a block of sixteen columns is added as the
 // pixels lie (48 words, in 32 bits) and sorted into its channels, and the
 // left and right neighbours' sums are the blocks shifted by one lane.
-// group(at, S) gets the sums of pixels at .. at + 15, in groups of sixteen,
-// the last ending at width - 1 and overlapping the one before: a group that
+// group(at, S) gets the sums of pixels at .. at + 15, in groups of sixteen
+// from `first` (1 .. 16; one group at 1 before it when it is above 1), the
+// last ending at width - 1 and overlapping the one before: a group that
 // reads nothing the groups write gives the pixels it computes again the
 // same bytes.
 template <class Group>
 MP_DN_AVX512 inline __attribute__((always_inline)) void windowSums16(const uint16_t* const rows[3], int width,
-                                                                     Group&& group)
+                                                                     int first, Group&& group)
 {
     __m512i word[3];
 #pragma GCC unroll 3
@@ -159,9 +204,15 @@ MP_DN_AVX512 inline __attribute__((always_inline)) void windowSums16(const uint1
     };
     const int end = width - 1;
     __m512i prev[3], cur[3], next[3];
-    column(0, prev);
-    block(1, cur);
-    int x = 1;
+    int x = first;
+    if (x > 1) {
+        column(0, prev);
+        block(1, cur);
+        column(17, next);
+        window(1, prev, cur, next);
+    }
+    column(x - 1, prev);
+    block(x, cur);
     for (; x + 16 <= end; x += 16) {
         block(x + 16, next);
         window(x, prev, cur, next);

@@ -25,6 +25,7 @@ struct SubAverageJob : MP_OperatorJob {
     float amount = 0.0f;     // a
     float meanShare = 0.0f;  // b
     int32_t* columnSums = nullptr;  // per band: three rows of width sums, one per channel
+    bool stream = false;            // the result plane's stores bypass the cache
 };
 
 // The window of one row: up to three rows and three columns, counted in n.
@@ -308,7 +309,7 @@ struct IntSubAverageRow : SubAverageRow {
 // Pixels 1 .. width - 2 of a row whose windows hold nine pixels (three rows,
 // width at least 18).
 MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int width, const uint16_t* s,
-                                   uint16_t* d)
+                                   uint16_t* d, bool stream)
 {
     const __m512i wr = _mm512_set1_epi32((int)k.wr), wg = _mm512_set1_epi32((int)k.wg),
                   wb = _mm512_set1_epi32((int)k.wb);
@@ -349,10 +350,10 @@ MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int w
             v = _mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
             out[ch] = _mm512_cvttps_epi32(v);
         }
-        mp_avx512::storePixels16(d + 3 * (int64_t)at, out[0], out[1], out[2]);
+        mp_avx512::streamPixels16(stream, d + 3 * (int64_t)at, out[0], out[1], out[2]);
     };
 
-    mp_avx512::windowSums16(win.rows, width, group);
+    mp_avx512::windowSums16(win.rows, width, stream ? mp_avx512::streamStart(d) : 1, group);
 }
 
 #pragma GCC diagnostic pop
@@ -401,7 +402,7 @@ void subAverageWideRows(const TaskFuncParams& task, const SubAverageRows<IntSubA
         uint16_t* d = job.destination + (int64_t)y * width * 3;
         const Window win = window(job, y, rows.wrap);
         if (win.rowCount == 3 && width >= 18) {
-            subAverageSpan16(rows.subAverage, win, width, s, d);
+            subAverageSpan16(rows.subAverage, win, width, s, d, job.stream);
             rows.subAverage(win, width, 0, s, d);
             rows.subAverage(win, width, width - 1, s + 3 * (int64_t)(width - 1), d + 3 * (int64_t)(width - 1));
             continue;
@@ -410,6 +411,7 @@ void subAverageWideRows(const TaskFuncParams& task, const SubAverageRows<IntSubA
         for (int x = 0; x < width; ++x)
             row.plain(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);
     }
+    mp_avx512::streamFence();
 }
 
 void subAverageSumsWorker(TaskFuncParams task)
@@ -483,6 +485,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
         return MP_OUTOFMEMORY;
     job.source = source;
     job.destination = result;
+    job.stream = imageBytes >= mp_avx512::kStreamFrom;
     job.amount = params->p[0][0];
     job.meanShare = params->p[1][0];
     job.masked = params->geometry_needed != 0;
