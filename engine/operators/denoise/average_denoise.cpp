@@ -216,10 +216,12 @@ struct AverageRow {
 // step for step, so the bits of the eight-lane form, for the pixels
 // 1 .. width - 2 (width at least 18) with the window sums of
 // mp_avx512::windowSums16 (integers, the same as the column-sum planes
-// give). Each lane's eight table values are added in the scalar order, one
-// gathered term of all sixteen lanes at a time: on the AMD processors
-// measured a sixteen-lane gather reads as fast as the scalar loads, and the
-// arithmetic runs at twice the width.
+// give). Each lane's eight table values are added in the scalar order by
+// scalar adds that read the table themselves, with the indices packed to
+// 16 bits and taken four at a time into general registers: one load of
+// indices for four terms. On the 4K noise frame the reads miss the first
+// level cache either way; this form ran a tenth faster than sixteen-lane
+// gathers, and the arithmetic around them runs at twice the width.
 MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t* s, uint16_t* d, bool stream)
 {
     const MP_Params* params = row.params;
