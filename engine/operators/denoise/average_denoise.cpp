@@ -1,8 +1,7 @@
 #include "engine/operators/denoise/average_denoise.h"
 
-#include "engine/operators/denoise/denoise_avx512.h"
-
 #include "engine/float_to_int.h"
+#include "engine/operators/denoise/denoise_avx512.h"
 #include "engine/operators/frame/column_sums.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/neighbour_addressing.h"
@@ -215,7 +214,7 @@ struct AverageRow {
 // AverageRow::effect8 and the float convention's store on sixteen lanes,
 // step for step, so the bits of the eight-lane form, for the pixels
 // 1 .. width - 2 (width at least 18) with the window sums of
-// mp_avx512::windowSums16 (integers, the same as the column-sum planes
+// mp_denoise16::windowSums16 (integers, the same as the column-sum planes
 // give). Each lane's eight table values are added in the scalar order by
 // scalar adds that read the table themselves, with the indices packed to
 // 16 bits and taken four at a time into general registers: one load of
@@ -234,7 +233,7 @@ MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t
     const int32_t* const at[8] = {row.lum[0] - 1, row.lum[0], row.lum[0] + 1, row.lum[1] - 1,
                                   row.lum[1] + 1, row.lum[2] - 1, row.lum[2], row.lum[2] + 1};
     auto group = [&](int g, const __m512i sums[3]) MP_DN_AVX512 __attribute__((always_inline)) {
-        const mp_avx512::Channels16 p = mp_avx512::loadPixels16(s + 3 * (int64_t)g);
+        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)g);
         const __m512 c[3] = {_mm512_mul_ps(_mm512_cvtepi32_ps(p.r), unit), _mm512_mul_ps(_mm512_cvtepi32_ps(p.g), unit),
                              _mm512_mul_ps(_mm512_cvtepi32_ps(p.b), unit)};
         const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(c[1], lumg), _mm512_mul_ps(c[0], lumr)),
@@ -296,9 +295,9 @@ MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t
             r = _mm512_min_ps(_mm512_max_ps(r, _mm512_setzero_ps()), one);
             out[ch] = _mm512_cvttps_epi32(_mm512_mul_ps(r, _mm512_set1_ps(65535.0f)));
         }
-        mp_avx512::streamPixels16(stream, d + 3 * (int64_t)g, out[0], out[1], out[2]);
+        mp_denoise16::streamPixels16(stream, d + 3 * (int64_t)g, out[0], out[1], out[2]);
     };
-    mp_avx512::windowSums16(row.rows, width, stream ? mp_avx512::streamStart(d) : 1, group);
+    mp_denoise16::windowSums16(row.rows, width, stream ? mp_denoise16::streamStart(d) : 1, group);
 }
 
 #pragma GCC diagnostic pop
@@ -332,7 +331,7 @@ MP_DN_AVX512 int luminances16(const AverageWeights& w, const uint16_t* s, int32_
     const __m512i r = _mm512_set1_epi32((int)w.r), g = _mm512_set1_epi32((int)w.g), b = _mm512_set1_epi32((int)w.b);
     int x = 0;
     for (; x + 16 <= width; x += 16) {
-        const mp_avx512::Channels16 p = mp_avx512::loadPixels16(s + 3 * (int64_t)x);
+        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)x);
         const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(g, p.g), _mm512_mullo_epi32(b, p.b)),
                                              _mm512_mullo_epi32(r, p.r));
         _mm512_storeu_si512(out + x, _mm512_srli_epi32(sum, 14));
@@ -422,7 +421,7 @@ void averageWideRows(const TaskFuncParams& task, AverageRows<AverageRow>&& rows)
         mp_rows::plainPixel(row, 0, s, d);
         mp_rows::plainPixel(row, width - 1, s, d);
     }
-    mp_avx512::streamFence();
+    mp_denoise16::streamFence();
 }
 
 void averageWorker(TaskFuncParams task)
@@ -459,7 +458,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     job.source = source;
     job.destination = result;
     job.bandRows = bandRows.as<int32_t>();
-    job.stream = imageBytes >= mp_avx512::kStreamFrom;
+    job.stream = imageBytes >= mp_denoise16::kStreamFrom;
     job.exponent = params->p[0][0] + 0.005f;
     job.table = MP_PowerLUT;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)

@@ -1,9 +1,10 @@
 #pragma once
 
-// Sixteen interleaved 16-bit RGB pixels in and out of three channel
-// registers, and the division by nine, on processors with AVX-512 (the
-// foundation, word and quadword sets with VL): the sixteen-lane steps of the
-// average and sub-average denoise. Only functions marked MP_DN_AVX512 may
+// The sixteen-lane steps of the average and sub-average denoise, on
+// processors with AVX-512 (the foundation, word and quadword sets with VL):
+// sixteen interleaved 16-bit RGB pixels in and out of three channel
+// registers, stores around the cache for 4K frames, the division by nine
+// and the 3 x 3 window sums of a row. Only functions marked MP_DN_AVX512 may
 // call these, and only where MP_DenoiseWideLanes() is true.
 
 #include "engine/operators/frame/fast_path.h"
@@ -29,7 +30,7 @@ inline bool MP_DenoiseWideLanes()
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 
-namespace mp_avx512 {
+namespace mp_denoise16 {
 
 // Word positions: kPick[c][p] is channel c of pixel p among the 48 words of
 // sixteen pixels; kPlace[k] is where word k of the pixels comes from among
@@ -230,6 +231,6 @@ MP_DN_AVX512 inline __attribute__((always_inline)) void windowSums16(const uint1
     }
 }
 
-}  // namespace mp_avx512
+}  // namespace mp_denoise16
 
 #pragma GCC diagnostic pop

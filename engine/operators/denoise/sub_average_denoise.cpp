@@ -1,9 +1,8 @@
 #include "engine/operators/denoise/sub_average_denoise.h"
 
-#include "engine/operators/denoise/denoise_avx512.h"
-
 #include "engine/filters/geometry_sets.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/denoise/denoise_avx512.h"
 #include "engine/operators/frame/column_sums.h"
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/neighbour_addressing.h"
@@ -298,7 +297,7 @@ struct IntSubAverageRow : SubAverageRow {
 };
 
 // IntSubAverageRow's steps on sixteen lanes, in the same order: the same
-// bits, with the window sums of mp_avx512::windowSums16.
+// bits, with the window sums of mp_denoise16::windowSums16.
 
 // GCC 12 warns of the undefined start register inside the AVX-512
 // intrinsics themselves.
@@ -328,14 +327,14 @@ MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int w
                                 _mm512_mullo_epi32(wb, b));
     };
     auto group = [&](int at, const __m512i S[3]) MP_DN_AVX512 __attribute__((always_inline)) {
-        const mp_avx512::Channels16 p = mp_avx512::loadPixels16(s + 3 * (int64_t)at);
+        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)at);
         const __m512i Lc = _mm512_srli_epi32(weighted(p.r, p.g, p.b), 14);
         const __m512i A = weighted(_mm512_srli_epi32(S[0], 14), _mm512_srli_epi32(S[1], 14), _mm512_srli_epi32(S[2], 14));
         const __m512i B =
             weighted(_mm512_and_si512(S[0], low), _mm512_and_si512(S[1], low), _mm512_and_si512(S[2], low));
-        const __m512i m = mp_avx512::divideBy9(_mm512_add_epi32(A, _mm512_srli_epi32(B, 14)));
+        const __m512i m = mp_denoise16::divideBy9(_mm512_add_epi32(A, _mm512_srli_epi32(B, 14)));
         const __m512i blend = _mm512_add_epi32(_mm512_mullo_epi32(keep, Lc), _mm512_mullo_epi32(kb, m));
-        const __m512i q = mp_avx512::divideBy9(_mm512_srli_epi32(blend, 14));
+        const __m512i q = mp_denoise16::divideBy9(_mm512_srli_epi32(blend, 14));
         const __m512i D = _mm512_abs_epi32(_mm512_sub_epi32(Lc, q));
         const __m512 H = _mm512_mul_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(D), inv), unit);
         const __m512 rest = _mm512_sub_ps(one, H);
@@ -350,10 +349,10 @@ MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int w
             v = _mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
             out[ch] = _mm512_cvttps_epi32(v);
         }
-        mp_avx512::streamPixels16(stream, d + 3 * (int64_t)at, out[0], out[1], out[2]);
+        mp_denoise16::streamPixels16(stream, d + 3 * (int64_t)at, out[0], out[1], out[2]);
     };
 
-    mp_avx512::windowSums16(win.rows, width, stream ? mp_avx512::streamStart(d) : 1, group);
+    mp_denoise16::windowSums16(win.rows, width, stream ? mp_denoise16::streamStart(d) : 1, group);
 }
 
 #pragma GCC diagnostic pop
@@ -411,7 +410,7 @@ void subAverageWideRows(const TaskFuncParams& task, const SubAverageRows<IntSubA
         for (int x = 0; x < width; ++x)
             row.plain(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);
     }
-    mp_avx512::streamFence();
+    mp_denoise16::streamFence();
 }
 
 void subAverageSumsWorker(TaskFuncParams task)
@@ -485,7 +484,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
         return MP_OUTOFMEMORY;
     job.source = source;
     job.destination = result;
-    job.stream = imageBytes >= mp_avx512::kStreamFrom;
+    job.stream = imageBytes >= mp_denoise16::kStreamFrom;
     job.amount = params->p[0][0];
     job.meanShare = params->p[1][0];
     job.masked = params->geometry_needed != 0;
