@@ -243,38 +243,39 @@ MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t
         __m512i N = _mm512_maskz_cvttps_epi32(_mm512_cmp_ps_mask(v, v, _CMP_ORD_Q), v);
         N = _mm512_mask_mov_epi32(N, _mm512_cmp_ps_mask(v, _mm512_set1_ps(2147483648.0f), _CMP_GE_OQ),
                                   _mm512_set1_epi32(0x7FFFFFFF));
-        // The sixteen 16-bit indices of each neighbour as four words of
-        // four, taken into general registers.
-        uint64_t index[8][4];
+        // The sixteen 16-bit indices of each neighbour, taken into general
+        // registers four at a time as the adds need them.
+        __m256i packed[8];
 #pragma GCC unroll 8
-        for (int n = 0; n < 8; ++n) {
-            const __m256i packed = _mm512_cvtepi32_epi16(
+        for (int n = 0; n < 8; ++n)
+            packed[n] = _mm512_cvtepi32_epi16(
                 _mm512_and_si512(_mm512_abs_epi32(_mm512_sub_epi32(N, _mm512_loadu_si512(at[n] + g))), low16));
-            const __m128i front = _mm256_castsi256_si128(packed), back = _mm256_extracti128_si256(packed, 1);
-            index[n][0] = (uint64_t)_mm_cvtsi128_si64(front);
-            index[n][1] = (uint64_t)_mm_extract_epi64(front, 1);
-            index[n][2] = (uint64_t)_mm_cvtsi128_si64(back);
-            index[n][3] = (uint64_t)_mm_extract_epi64(back, 1);
-        }
         float w[16];
-#pragma GCC unroll 4
-        for (int q = 0; q < 4; ++q) {
-            const uint64_t first = index[0][q];
+        auto quarter = [&]<int Q>() MP_DN_AVX512 __attribute__((always_inline)) {
+            auto word = [&](int n) MP_DN_AVX512 __attribute__((always_inline)) {
+                const __m128i half = Q < 2 ? _mm256_castsi256_si128(packed[n]) : _mm256_extracti128_si256(packed[n], 1);
+                return (uint64_t)(Q % 2 == 0 ? _mm_cvtsi128_si64(half) : _mm_extract_epi64(half, 1));
+            };
+            const uint64_t first = word(0);
             float w0 = MP_PowerLUT[first & 0xFFFF], w1 = MP_PowerLUT[(first >> 16) & 0xFFFF],
                   w2 = MP_PowerLUT[(first >> 32) & 0xFFFF], w3 = MP_PowerLUT[first >> 48];
 #pragma GCC unroll 7
             for (int n = 1; n < 8; ++n) {
-                const uint64_t next = index[n][q];
+                const uint64_t next = word(n);
                 w0 += MP_PowerLUT[next & 0xFFFF];
                 w1 += MP_PowerLUT[(next >> 16) & 0xFFFF];
                 w2 += MP_PowerLUT[(next >> 32) & 0xFFFF];
                 w3 += MP_PowerLUT[next >> 48];
             }
-            w[4 * q] = w0;
-            w[4 * q + 1] = w1;
-            w[4 * q + 2] = w2;
-            w[4 * q + 3] = w3;
-        }
+            w[4 * Q] = w0;
+            w[4 * Q + 1] = w1;
+            w[4 * Q + 2] = w2;
+            w[4 * Q + 3] = w3;
+        };
+        quarter.template operator()<0>();
+        quarter.template operator()<1>();
+        quarter.template operator()<2>();
+        quarter.template operator()<3>();
         // Joined in registers: a vector load of the scalar stores would
         // wait for the stores to leave the core.
         const __m512 Wd = _mm512_setr_ps(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], w[11],
