@@ -217,8 +217,8 @@ struct AverageRow {
 // mp_denoise16::windowSums16 (integers, the same as the column-sum planes
 // give). Each lane's eight table values are added in the scalar order by
 // scalar adds that read the table themselves, with the indices packed to
-// 16 bits and taken four at a time into general registers: one load of
-// indices for four terms. On the 4K noise frame the reads miss the first
+// 16 bits and taken four at a time into general registers: no index goes
+// through memory. On the 4K noise frame the reads miss the first
 // level cache either way; this form ran a tenth faster than sixteen-lane
 // gathers, and the arithmetic around them runs at twice the width.
 MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t* s, uint16_t* d, bool stream)
