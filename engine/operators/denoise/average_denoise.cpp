@@ -1,6 +1,7 @@
 #include "engine/operators/denoise/average_denoise.h"
 
 #include "engine/float_to_int.h"
+#include "engine/operators/denoise/denoise_avx512.h"
 #include "engine/operators/frame/column_sums.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/neighbour_addressing.h"
@@ -29,6 +30,7 @@ struct AverageJob : MP_OperatorJob {
     int32_t* bandRows = nullptr;  // per band: three luminance rows, then three column-sum rows
     bool flatCurve = false;       // every curve entry holds the bits of curveValue
     float curveValue = 0.0f;
+    bool stream = false;  // the result plane's stores bypass the cache
 };
 
 // D[i] = (i / 65535)^exponent and the row-1 curve.
@@ -110,6 +112,7 @@ struct AverageRow {
     const MP_Params* params;
     const int32_t* lum[3];
     const int32_t* sums[3];  // channel planes
+    const uint16_t* rows[3];  // the source rows
     int width;
     int panorama;
     bool flatCurve;
@@ -202,6 +205,104 @@ struct AverageRow {
     static constexpr float kMeanFactor = 1.0f / (9.0f * 65535.0f);
 };
 
+// GCC 12 warns of the undefined start register inside the AVX-512
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+// AverageRow::effect8 and the float convention's store on sixteen lanes,
+// step for step, so the bits of the eight-lane form, for the pixels
+// 1 .. width - 2 (width at least 18) with the window sums of
+// mp_denoise16::windowSums16 (integers, the same as the column-sum planes
+// give). Each lane's eight table values are added in the scalar order by
+// scalar adds that read the table themselves, with the indices packed to
+// 16 bits and taken four at a time into general registers: no index goes
+// through memory. On the 4K noise frame the reads miss the first
+// level cache either way; this form ran a tenth faster than sixteen-lane
+// gathers, and the arithmetic around them runs at twice the width.
+MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t* s, uint16_t* d, bool stream)
+{
+    const MP_Params* params = row.params;
+    const __m512 unit = _mm512_set1_ps(0.000015259022f);
+    const __m512 lumr = _mm512_set1_ps(params->lumr), lumg = _mm512_set1_ps(params->lumg),
+                 lumb = _mm512_set1_ps(params->lumb);
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512i low16 = _mm512_set1_epi32(0xFFFF);
+    const __m512 flatK = _mm512_set1_ps(row.curveValue);
+    const int32_t* const at[8] = {row.lum[0] - 1, row.lum[0], row.lum[0] + 1, row.lum[1] - 1,
+                                  row.lum[1] + 1, row.lum[2] - 1, row.lum[2], row.lum[2] + 1};
+    auto group = [&](int g, const __m512i sums[3]) MP_DN_AVX512 __attribute__((always_inline)) {
+        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)g);
+        const __m512 c[3] = {_mm512_mul_ps(_mm512_cvtepi32_ps(p.r), unit), _mm512_mul_ps(_mm512_cvtepi32_ps(p.g), unit),
+                             _mm512_mul_ps(_mm512_cvtepi32_ps(p.b), unit)};
+        const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(c[1], lumg), _mm512_mul_ps(c[0], lumr)),
+                                       _mm512_mul_ps(c[2], lumb));
+        // mp_avx2::truncToInt: NaN gives 0, values from 2^31 saturate.
+        const __m512 v = _mm512_mul_ps(l, _mm512_set1_ps(65535.0f));
+        __m512i N = _mm512_maskz_cvttps_epi32(_mm512_cmp_ps_mask(v, v, _CMP_ORD_Q), v);
+        N = _mm512_mask_mov_epi32(N, _mm512_cmp_ps_mask(v, _mm512_set1_ps(2147483648.0f), _CMP_GE_OQ),
+                                  _mm512_set1_epi32(0x7FFFFFFF));
+        // The sixteen 16-bit indices of each neighbour, taken into general
+        // registers four at a time as the adds need them.
+        __m256i packed[8];
+#pragma GCC unroll 8
+        for (int n = 0; n < 8; ++n)
+            packed[n] = _mm512_cvtepi32_epi16(
+                _mm512_and_si512(_mm512_abs_epi32(_mm512_sub_epi32(N, _mm512_loadu_si512(at[n] + g))), low16));
+        float w[16];
+        auto quarter = [&]<int Q>() MP_DN_AVX512 __attribute__((always_inline)) {
+            auto word = [&](int n) MP_DN_AVX512 __attribute__((always_inline)) {
+                const __m128i half = Q < 2 ? _mm256_castsi256_si128(packed[n]) : _mm256_extracti128_si256(packed[n], 1);
+                return (uint64_t)(Q % 2 == 0 ? _mm_cvtsi128_si64(half) : _mm_extract_epi64(half, 1));
+            };
+            const uint64_t first = word(0);
+            float w0 = MP_PowerLUT[first & 0xFFFF], w1 = MP_PowerLUT[(first >> 16) & 0xFFFF],
+                  w2 = MP_PowerLUT[(first >> 32) & 0xFFFF], w3 = MP_PowerLUT[first >> 48];
+#pragma GCC unroll 7
+            for (int n = 1; n < 8; ++n) {
+                const uint64_t next = word(n);
+                w0 += MP_PowerLUT[next & 0xFFFF];
+                w1 += MP_PowerLUT[(next >> 16) & 0xFFFF];
+                w2 += MP_PowerLUT[(next >> 32) & 0xFFFF];
+                w3 += MP_PowerLUT[next >> 48];
+            }
+            w[4 * Q] = w0;
+            w[4 * Q + 1] = w1;
+            w[4 * Q + 2] = w2;
+            w[4 * Q + 3] = w3;
+        };
+        quarter.template operator()<0>();
+        quarter.template operator()<1>();
+        quarter.template operator()<2>();
+        quarter.template operator()<3>();
+        // Joined in registers: a vector load of the scalar stores would
+        // wait for the stores to leave the core.
+        const __m512 Wd = _mm512_setr_ps(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], w[11],
+                                         w[12], w[13], w[14], w[15]);
+        const __m512 a = _mm512_mul_ps(Wd, _mm512_set1_ps(0.11111111f));
+        const __m512 k =
+            row.flatCurve ? flatK : _mm512_i32gather_ps(_mm512_and_si512(N, low16), MP_CurveLUT, 4);
+        const __m512 oneMinusA = _mm512_sub_ps(one, a);
+        const __m512 oneMinusK = _mm512_sub_ps(one, k);
+        __m512i out[3];
+#pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m512 S = _mm512_cvtepi32_ps(sums[ch]);
+            const __m512 mean = _mm512_mul_ps(_mm512_mul_ps(S, oneMinusA), _mm512_set1_ps(AverageRow::kMeanFactor));
+            __m512 r = _mm512_add_ps(_mm512_mul_ps(oneMinusK, c[ch]),
+                                     _mm512_mul_ps(_mm512_add_ps(mean, _mm512_mul_ps(a, c[ch])), k));
+            // mp_avx2::toChannel.
+            r = _mm512_min_ps(_mm512_max_ps(r, _mm512_setzero_ps()), one);
+            out[ch] = _mm512_cvttps_epi32(_mm512_mul_ps(r, _mm512_set1_ps(65535.0f)));
+        }
+        mp_denoise16::streamPixels16(stream, d + 3 * (int64_t)g, out[0], out[1], out[2]);
+    };
+    mp_denoise16::windowSums16(row.rows, width, stream ? mp_denoise16::streamStart(d) : 1, group);
+}
+
+#pragma GCC diagnostic pop
+
 // The scalar form alone, for luminance weights outside [0, 1].
 struct ScalarAverageRow : AverageRow {
     void effect8(int, const uint16_t*, __m256*) const = delete;
@@ -222,6 +323,24 @@ MP_AVX2 int luminances8(const AverageWeights& w, const uint16_t* s, int32_t* out
     return x;
 }
 
+// luminances8 sixteen pixels at a time.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+MP_DN_AVX512 int luminances16(const AverageWeights& w, const uint16_t* s, int32_t* out, int width)
+{
+    const __m512i r = _mm512_set1_epi32((int)w.r), g = _mm512_set1_epi32((int)w.g), b = _mm512_set1_epi32((int)w.b);
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)x);
+        const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(g, p.g), _mm512_mullo_epi32(b, p.b)),
+                                             _mm512_mullo_epi32(r, p.r));
+        _mm512_storeu_si512(out + x, _mm512_srli_epi32(sum, 14));
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+
 template <class Row>
 struct AverageRows {
     const AverageJob& job;
@@ -229,6 +348,9 @@ struct AverageRows {
     AverageWeights weights;
     int panorama;
     bool vector;
+    // The sixteen-lane rows: their spans add their own window sums, so the
+    // column-sum planes hold only the edge columns the scalar pixels read.
+    bool wide;
     mutable MP_RowRing3<int32_t> ring;
     int32_t* sums;
 
@@ -238,6 +360,7 @@ struct AverageRows {
           weights(task.params),
           panorama(MP_UI_GetPanoramaMode()),
           vector(MP_OperatorVectorPath()),
+          wide(false),
           ring(MP_BandStorage(j.bandRows, task, 6 * (int64_t)j.width), j.width, j.height),
           sums(MP_BandStorage(j.bandRows, task, 6 * (int64_t)j.width) + 3 * (int64_t)j.width)
     {
@@ -261,23 +384,53 @@ struct AverageRows {
                 const uint16_t* s = job.source + r * stride;
                 int x = 0;
                 if constexpr (MP_EffectRow<Row>)
-                    x = vector ? luminances8(weights, s, out, job.width) : 0;
+                    x = wide ? luminances16(weights, s, out, job.width)
+                             : (vector ? luminances8(weights, s, out, job.width) : 0);
                 for (; x < job.width; ++x)
                     out[x] = weights.of(s + 3 * (int64_t)x);
             },
             row.lum);
         int32_t* const plane[3] = {sums, sums + job.width, sums + 2 * (int64_t)job.width};
-        MP_ColumnSums(rows, 3, job.width, plane);
-        for (int ch = 0; ch < 3; ++ch)
+        if (wide) {
+            for (const int x : {0, 1, job.width - 2, job.width - 1})
+                for (int ch = 0; ch < 3; ++ch)
+                    plane[ch][x] = (int32_t)rows[0][3 * (int64_t)x + ch] + rows[1][3 * (int64_t)x + ch] +
+                                   rows[2][3 * (int64_t)x + ch];
+        } else {
+            MP_ColumnSums(rows, 3, job.width, plane);
+        }
+        for (int ch = 0; ch < 3; ++ch) {
             row.sums[ch] = plane[ch];
+            row.rows[ch] = rows[ch];
+        }
         return row;
     }
 };
 
+// Plain rows with the sixteen-lane span inside, as MP_PlainRows runs them.
+// Rows of at least 18 pixels.
+void averageWideRows(const TaskFuncParams& task, AverageRows<AverageRow>&& rows)
+{
+    const AverageJob& job = rows.job;
+    const int width = job.width;
+    rows.wide = true;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const AverageRow row = rows.at(y);
+        const uint16_t* s = job.source + (int64_t)y * width * 3;
+        uint16_t* d = job.destination + (int64_t)y * width * 3;
+        averageSpan16(row, width, s, d, job.stream);
+        mp_rows::plainPixel(row, 0, s, d);
+        mp_rows::plainPixel(row, width - 1, s, d);
+    }
+    mp_denoise16::streamFence();
+}
+
 void averageWorker(TaskFuncParams task)
 {
     const AverageJob& job = MP_JobOf<AverageJob>(task);
-    if (averageVectorWeights(task.params))
+    if (averageVectorWeights(task.params) && !job.masked && job.width >= 18 && MP_DenoiseWideLanes())
+        averageWideRows(task, AverageRows<AverageRow>(job, task));
+    else if (averageVectorWeights(task.params))
         MP_RunRows(task, AverageRows<AverageRow>(job, task));
     else
         MP_RunRows(task, AverageRows<ScalarAverageRow>(job, task));
@@ -306,6 +459,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     job.source = source;
     job.destination = result;
     job.bandRows = bandRows.as<int32_t>();
+    job.stream = imageBytes >= mp_denoise16::kStreamFrom;
     job.exponent = params->p[0][0] + 0.005f;
     job.table = MP_PowerLUT;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
@@ -315,6 +469,6 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     fillAverageTables(&job, params, threads);
     MP_RunMainPass(averageWorker, &job, params, height,
                    MP_MainPassWaves(height, (float)(threads * 64)), bands, MP_PROGRESS_EVERY_4TH_ROUND);
-    MP_CopyScratchToDestination(result, destination, imageBytes);
+    MP_StreamScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/filters/geometry_sets.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/denoise/denoise_avx512.h"
 #include "engine/operators/frame/column_sums.h"
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/neighbour_addressing.h"
@@ -23,6 +24,7 @@ struct SubAverageJob : MP_OperatorJob {
     float amount = 0.0f;     // a
     float meanShare = 0.0f;  // b
     int32_t* columnSums = nullptr;  // per band: three rows of width sums, one per channel
+    bool stream = false;            // the result plane's stores bypass the cache
 };
 
 // The window of one row: up to three rows and three columns, counted in n.
@@ -294,6 +296,67 @@ struct IntSubAverageRow : SubAverageRow {
     }
 };
 
+// IntSubAverageRow's steps on sixteen lanes, in the same order: the same
+// bits, with the window sums of mp_denoise16::windowSums16.
+
+// GCC 12 warns of the undefined start register inside the AVX-512
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+// Pixels 1 .. width - 2 of a row whose windows hold nine pixels (three rows,
+// width at least 18).
+MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int width, const uint16_t* s,
+                                   uint16_t* d, bool stream)
+{
+    const __m512i wr = _mm512_set1_epi32((int)k.wr), wg = _mm512_set1_epi32((int)k.wg),
+                  wb = _mm512_set1_epi32((int)k.wb);
+    const __m512i kb = _mm512_set1_epi32((int)k.kb);
+    const __m512i keep = _mm512_sub_epi32(_mm512_set1_epi32(16384), kb);
+    const __m512i low = _mm512_set1_epi32(16383);
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 inv = _mm512_set1_ps(1.0f / 9.0f);
+    const __m512 a = _mm512_set1_ps(k.a);
+    const __m512 oneMinusA = _mm512_sub_ps(one, a);
+    const __m512 invB = _mm512_mul_ps(inv, _mm512_set1_ps(k.b));
+    const __m512 oneMinusB = _mm512_sub_ps(one, _mm512_set1_ps(k.b));
+    const __m512 unit = _mm512_set1_ps(0.000015259022f);
+    auto weighted = [&](__m512i r, __m512i g, __m512i b) MP_DN_AVX512 __attribute__((always_inline)) {
+        return _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, r), _mm512_mullo_epi32(wg, g)),
+                                _mm512_mullo_epi32(wb, b));
+    };
+    auto group = [&](int at, const __m512i S[3]) MP_DN_AVX512 __attribute__((always_inline)) {
+        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)at);
+        const __m512i Lc = _mm512_srli_epi32(weighted(p.r, p.g, p.b), 14);
+        const __m512i A = weighted(_mm512_srli_epi32(S[0], 14), _mm512_srli_epi32(S[1], 14), _mm512_srli_epi32(S[2], 14));
+        const __m512i B =
+            weighted(_mm512_and_si512(S[0], low), _mm512_and_si512(S[1], low), _mm512_and_si512(S[2], low));
+        const __m512i m = mp_denoise16::divideBy9(_mm512_add_epi32(A, _mm512_srli_epi32(B, 14)));
+        const __m512i blend = _mm512_add_epi32(_mm512_mullo_epi32(keep, Lc), _mm512_mullo_epi32(kb, m));
+        const __m512i q = mp_denoise16::divideBy9(_mm512_srli_epi32(blend, 14));
+        const __m512i D = _mm512_abs_epi32(_mm512_sub_epi32(Lc, q));
+        const __m512 H = _mm512_mul_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(D), inv), unit);
+        const __m512 rest = _mm512_sub_ps(one, H);
+        const __m512 Wn = _mm512_mul_ps(_mm512_mul_ps(invB, rest), a);
+        const __m512 Wc = _mm512_add_ps(oneMinusA, _mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(oneMinusB, rest), H), a));
+        const __m512i c[3] = {p.r, p.g, p.b};
+        __m512i out[3];
+#pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch) {
+            __m512 v = _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(S[ch]), Wn),
+                                     _mm512_mul_ps(_mm512_cvtepi32_ps(c[ch]), Wc));
+            v = _mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
+            out[ch] = _mm512_cvttps_epi32(v);
+        }
+        mp_denoise16::streamPixels16(stream, d + 3 * (int64_t)at, out[0], out[1], out[2]);
+    };
+
+    mp_denoise16::windowSums16(win.rows, width, stream ? mp_denoise16::streamStart(d) : 1, group);
+}
+
+#pragma GCC diagnostic pop
+
 // Luminance weights within [0, 1] keep the integer steps exact in double lanes.
 bool subAverageVectorWeights(const MP_Params* params)
 {
@@ -326,13 +389,41 @@ struct SubAverageRows {
     }
 };
 
+// MP_PlainRows with the sixteen-lane span inside rows whose windows hold
+// nine pixels; the span adds its own column sums, so only the other rows
+// fill the band's.
+void subAverageWideRows(const TaskFuncParams& task, const SubAverageRows<IntSubAverageRow>& rows)
+{
+    const SubAverageJob& job = rows.job;
+    const int width = job.width;
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const uint16_t* s = job.source + (int64_t)y * width * 3;
+        uint16_t* d = job.destination + (int64_t)y * width * 3;
+        const Window win = window(job, y, rows.wrap);
+        if (win.rowCount == 3 && width >= 18) {
+            subAverageSpan16(rows.subAverage, win, width, s, d, job.stream);
+            rows.subAverage(win, width, 0, s, d);
+            rows.subAverage(win, width, width - 1, s + 3 * (int64_t)(width - 1), d + 3 * (int64_t)(width - 1));
+            continue;
+        }
+        const IntSubAverageRow row = rows.at(y);
+        for (int x = 0; x < width; ++x)
+            row.plain(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);
+    }
+    mp_denoise16::streamFence();
+}
+
 void subAverageSumsWorker(TaskFuncParams task)
 {
     const SubAverageJob& job = MP_JobOf<SubAverageJob>(task);
     const SubAverage subAverage(job, task.params);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
     int32_t* sums = MP_BandStorage(job.columnSums, task, 3 * (int64_t)job.width);
-    if (MP_OperatorVectorPath() && subAverageVectorWeights(task.params) && subAverage.kb >= 0 && subAverage.kb <= 16384)
+    const bool intLanes =
+        MP_OperatorVectorPath() && subAverageVectorWeights(task.params) && subAverage.kb >= 0 && subAverage.kb <= 16384;
+    if (intLanes && MP_DenoiseWideLanes())
+        subAverageWideRows(task, SubAverageRows<IntSubAverageRow>{job, subAverage, wrap, sums});
+    else if (intLanes)
         MP_PlainRows(task, SubAverageRows<IntSubAverageRow>{job, subAverage, wrap, sums});
     else if (MP_OperatorVectorPath() && subAverageVectorWeights(task.params))
         MP_PlainRows(task, SubAverageRows<VectorSubAverageRow>{job, subAverage, wrap, sums});
@@ -393,6 +484,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
         return MP_OUTOFMEMORY;
     job.source = source;
     job.destination = result;
+    job.stream = imageBytes >= mp_denoise16::kStreamFrom;
     job.amount = params->p[0][0];
     job.meanShare = params->p[1][0];
     job.masked = params->geometry_needed != 0;
@@ -408,6 +500,6 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
     const int threads = MP_UI_GetIdealThreadCount();
     MP_RunMainPass(worker, &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)), bands,
                    MP_PROGRESS_EVERY_8TH_ROUND);
-    MP_CopyScratchToDestination(result, destination, imageBytes);
+    MP_StreamScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

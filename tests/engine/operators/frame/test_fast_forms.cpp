@@ -793,3 +793,38 @@ TEST(FastForms, SameBytesAtOneThreeAndEightThreads)
         MP_Release();
     }
 }
+
+// The sixteen-lane rows of the average and sub-average denoise (where the
+// processor has AVX-512): widths around one and two groups of sixteen, where
+// the last group overlaps the one before, and a frame above the size whose
+// results bypass the cache, with an odd width so that its rows start at
+// every alignment.
+TEST(FastForms, DenoiseSixteenLaneRowsGiveTheReferenceBits)
+{
+    struct Size {
+        int width, height;
+        bool panorama;
+    };
+    const Size sizes[] = {{17, 5, false}, {18, 5, true},  {19, 4, false}, {33, 4, true},
+                          {34, 4, false}, {35, 5, true},  {2101, 2000, false}};
+    MP_Init("", 3, 1920, 1080);
+    uint32_t seed = 77;
+    for (const FastFormCase& test : kFastFormCases) {
+        if (test.driver != MP_calcPixelDeNoiseAverage && test.driver != MP_calcPixelSubDeNoiseAverage)
+            continue;
+        for (const Size& size : sizes) {
+            auto params = blankParams();
+            test.settings(params.get());
+            if (test.blendRow >= 0)
+                params->p[test.blendRow][1] = 100.0f;
+            const Image source = awkwardImage(size.width * size.height, seed++);
+            MP_SetOperatorFastPath(false);
+            const Image reference = runFastForm(test, *params, source, size.width, size.height, size.panorama);
+            MP_SetOperatorFastPath(true);
+            const Image fast = runFastForm(test, *params, source, size.width, size.height, size.panorama);
+            EXPECT_TRUE(fast == reference) << test.name << ", " << size.width << " x " << size.height;
+        }
+    }
+    MP_SetOperatorFastPath(true);
+    MP_Release();
+}
