@@ -102,8 +102,12 @@ struct TemperatureRows {
 };
 
 // Sixteen lanes on processors with AVX-512: the eight-lane effect's steps in
-// the same order (so the same bits), the four table reads as gathers, which
-// on a varied picture ran ahead of sixteen plain loads per table here.
+// the same order (so the same bits). The mask entry is computed from the
+// curve's pieces (checked against the whole table once per settings), and of
+// the three power tables two are read by plain loads and one by a gather: on
+// a varied picture the reads wait on the second-level cache, and this mix
+// kept more of them in flight than three gathers (about a tenth faster) or
+// three sets of plain loads (a third slower).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
@@ -178,6 +182,14 @@ MP_TEMPERATURE_AVX512 bool temperatureMaskMatches(const TemperatureMaskCurve& cu
     return true;
 }
 
+// Sixteen table entries by plain loads.
+MP_TEMPERATURE_AVX512 inline __m512 temperatureRead16(const float* table, __m512i index)
+{
+    const __m256 low = mp_avx2::readTable8(table, _mm512_castsi512_si256(index));
+    const __m256 high = mp_avx2::readTable8(table, _mm512_extracti64x4_epi64(index, 1));
+    return _mm512_insertf32x8(_mm512_castps256_ps512(low), high, 1);
+}
+
 // Pixels [0, count - count % 16) of a row; returns the first one left.
 MP_TEMPERATURE_AVX512 int temperatureRow16(const TemperatureJob& job, const uint16_t* s, uint16_t* d, int count)
 {
@@ -211,8 +223,8 @@ MP_TEMPERATURE_AVX512 int temperatureRow16(const TemperatureJob& job, const uint
         __m256i out[3];
 #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
-            const __m512 e = _mm512_add_ps(_mm512_mul_ps(keep, c[k]),
-                                           _mm512_mul_ps(w, _mm512_i32gather_ps(v[k], power[k], 4)));
+            const __m512 entry = k < 2 ? temperatureRead16(power[k], v[k]) : _mm512_i32gather_ps(v[k], power[k], 4);
+            const __m512 e = _mm512_add_ps(_mm512_mul_ps(keep, c[k]), _mm512_mul_ps(w, entry));
             // As the eight-lane store: trunc(min(1, e) x 65535), saturated.
             const __m512i q = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_min_ps(one, e), full));
             out[k] = _mm512_cvtusepi32_epi16(_mm512_max_epi32(q, _mm512_setzero_si512()));
