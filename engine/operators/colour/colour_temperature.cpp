@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -29,6 +30,16 @@ constexpr double kTemperatureNeutral = 0.353851852;
 alignas(64) float g_temperatureKeptTables[4][MP_KEPT_TABLE_SIZE];
 MP_KeptTableKey g_temperatureKeptKey;
 bool g_temperatureKeptValid = false;
+
+// The mask curve's pieces for the sixteen-lane form, which evaluates the
+// curve where the table would be read (one gather fewer a pixel). Set with
+// the kept tables; `exact` only when the evaluation gave every entry of the
+// table bit for bit.
+struct TemperatureMaskCurve {
+    alignas(64) float a[16], b[16], c[16], d[16], xp[16];
+    bool exact = false;
+};
+TemperatureMaskCurve g_temperatureMaskCurve;
 
 struct TemperatureJob : MP_ChannelPowerJob {
     float lum[3];
@@ -90,9 +101,159 @@ struct TemperatureRows {
     TemperatureRow at(int y) const { return TemperatureRow{job, job.source + (int64_t)y * job.width * 3}; }
 };
 
+// Sixteen lanes on processors with AVX-512: the eight-lane effect's steps in
+// the same order (so the same bits). The mask entry is computed from the
+// curve's pieces (checked against the whole table once per settings), and of
+// the three power tables two are read by plain loads and one by a gather: on
+// a varied picture the reads wait on the second-level cache, and this mix
+// kept more of them in flight than three gathers (about a tenth faster) or
+// three sets of plain loads (a third slower).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#define MP_TEMPERATURE_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
+
+bool temperatureWideLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
+    return has;
+}
+
+// Word k of the picks takes channel c of pixel k out of the 48 words of
+// sixteen pixels (two sources: words 0 .. 31, then 32 .. 47).
+alignas(64) constexpr uint16_t kTemperaturePick[3][32] = {
+    {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45},
+    {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40, 43, 46},
+    {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41, 44, 47}};
+
+// Word j of the interleaved pixels from red (words 0 .. 15) and green
+// (16 .. 31) of the first source and blue (32 .. 47, the second source).
+constexpr uint16_t temperaturePlace(int j)
+{
+    return (uint16_t)(16 * (j % 3) + j / 3);
+}
+alignas(64) constexpr uint16_t kTemperaturePlace[2][32] = {
+    {temperaturePlace(0), temperaturePlace(1), temperaturePlace(2), temperaturePlace(3), temperaturePlace(4),
+     temperaturePlace(5), temperaturePlace(6), temperaturePlace(7), temperaturePlace(8), temperaturePlace(9),
+     temperaturePlace(10), temperaturePlace(11), temperaturePlace(12), temperaturePlace(13), temperaturePlace(14),
+     temperaturePlace(15), temperaturePlace(16), temperaturePlace(17), temperaturePlace(18), temperaturePlace(19),
+     temperaturePlace(20), temperaturePlace(21), temperaturePlace(22), temperaturePlace(23), temperaturePlace(24),
+     temperaturePlace(25), temperaturePlace(26), temperaturePlace(27), temperaturePlace(28), temperaturePlace(29),
+     temperaturePlace(30), temperaturePlace(31)},
+    {temperaturePlace(32), temperaturePlace(33), temperaturePlace(34), temperaturePlace(35), temperaturePlace(36),
+     temperaturePlace(37), temperaturePlace(38), temperaturePlace(39), temperaturePlace(40), temperaturePlace(41),
+     temperaturePlace(42), temperaturePlace(43), temperaturePlace(44), temperaturePlace(45), temperaturePlace(46),
+     temperaturePlace(47)}};
+
+// Entries `index` of the mask table from the curve's pieces: the knot test
+// of the table fill (the last knot at or below x wins), its nested form and
+// its clamp (NaN counts as 0).
+MP_TEMPERATURE_AVX512 inline __m512 temperatureMask16(const TemperatureMaskCurve& curve, __m512i index)
+{
+    const __m512 x = _mm512_mul_ps(_mm512_cvtepi32_ps(index), _mm512_set1_ps(1.0f / 65535.0f));
+    __m512i piece = _mm512_set1_epi32(1);
+#pragma GCC unroll 5
+    for (int k = 2; k <= 6; ++k)
+        piece = _mm512_mask_mov_epi32(piece, _mm512_cmp_ps_mask(x, _mm512_set1_ps(curve.xp[k]), _CMP_GE_OQ),
+                                      _mm512_set1_epi32(k));
+    auto at = [&](const float* coefficient) MP_TEMPERATURE_AVX512 __attribute__((always_inline)) {
+        return _mm512_permutexvar_ps(piece, _mm512_load_ps(coefficient));
+    };
+    const __m512 t = _mm512_sub_ps(x, at(curve.xp));
+    __m512 v = _mm512_add_ps(_mm512_mul_ps(at(curve.d), t), at(curve.c));
+    v = _mm512_add_ps(_mm512_mul_ps(v, t), at(curve.b));
+    v = _mm512_add_ps(_mm512_mul_ps(v, t), at(curve.a));
+    v = _mm512_mask_mov_ps(v, _mm512_cmpeq_epi32_mask(piece, _mm512_set1_epi32(6)), _mm512_set1_ps(curve.a[6]));
+    return _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_GT_OQ),
+                               _mm512_min_ps(v, _mm512_set1_ps(1.0f)));
+}
+
+// True when temperatureMask16 gives every entry of the mask table.
+MP_TEMPERATURE_AVX512 bool temperatureMaskMatches(const TemperatureMaskCurve& curve, const float* table)
+{
+    const __m512i step = _mm512_set1_epi32(16);
+    __m512i index = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (int i = 0; i < MP_KEPT_TABLE_SIZE; i += 16, index = _mm512_add_epi32(index, step)) {
+        const __m512i computed = _mm512_castps_si512(temperatureMask16(curve, index));
+        if (_mm512_cmpneq_epi32_mask(computed, _mm512_loadu_si512(table + i)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Sixteen table entries by plain loads.
+MP_TEMPERATURE_AVX512 inline __m512 temperatureRead16(const float* table, __m512i index)
+{
+    const __m256 low = mp_avx2::readTable8(table, _mm512_castsi512_si256(index));
+    const __m256 high = mp_avx2::readTable8(table, _mm512_extracti64x4_epi64(index, 1));
+    return _mm512_insertf32x8(_mm512_castps256_ps512(low), high, 1);
+}
+
+// Pixels [0, count - count % 16) of a row; returns the first one left.
+MP_TEMPERATURE_AVX512 int temperatureRow16(const TemperatureJob& job, const uint16_t* s, uint16_t* d, int count)
+{
+    const __m512i pick[3] = {_mm512_load_si512(kTemperaturePick[0]), _mm512_load_si512(kTemperaturePick[1]),
+                             _mm512_load_si512(kTemperaturePick[2])};
+    const __m512i place[2] = {_mm512_load_si512(kTemperaturePlace[0]), _mm512_load_si512(kTemperaturePlace[1])};
+    const __m512 lr = _mm512_set1_ps(job.lum[0]), lg = _mm512_set1_ps(job.lum[1]), lb = _mm512_set1_ps(job.lum[2]);
+    const __m512 unit = _mm512_set1_ps(0.000015259022f), full = _mm512_set1_ps(65535.0f);
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const float* const power[3] = {kTemperatureRed, kTemperatureGreen, kTemperatureBlue};
+    const TemperatureMaskCurve& curve = g_temperatureMaskCurve;
+    int x = 0;
+    for (; x + 16 <= count; x += 16) {
+        const uint16_t* p = s + 3 * (int64_t)x;
+        const __m512i low = _mm512_loadu_si512(p);
+        const __m512i high = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)));
+        __m512i v[3];
+        __m512 c[3];
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            v[k] = _mm512_cvtepu16_epi32(_mm512_castsi512_si256(_mm512_permutex2var_epi16(low, pick[k], high)));
+            c[k] = _mm512_mul_ps(_mm512_cvtepi32_ps(v[k]), unit);
+        }
+        const __m512 l =
+            _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lr, c[0]), _mm512_mul_ps(lg, c[1])), _mm512_mul_ps(lb, c[2]));
+        const __m512i index =
+            _mm512_and_si512(_mm512_cvttps_epi32(_mm512_mul_ps(l, full)), _mm512_set1_epi32(0xFFFF));
+        const __m512 w =
+            curve.exact ? temperatureMask16(curve, index) : _mm512_i32gather_ps(index, kTemperatureMask, 4);
+        const __m512 keep = _mm512_sub_ps(one, w);
+        __m256i out[3];
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            const __m512 entry = k < 2 ? temperatureRead16(power[k], v[k]) : _mm512_i32gather_ps(v[k], power[k], 4);
+            const __m512 e = _mm512_add_ps(_mm512_mul_ps(keep, c[k]), _mm512_mul_ps(w, entry));
+            // As the eight-lane store: trunc(min(1, e) x 65535), saturated.
+            const __m512i q = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_min_ps(one, e), full));
+            out[k] = _mm512_cvtusepi32_epi16(_mm512_max_epi32(q, _mm512_setzero_si512()));
+        }
+        const __m512i rg = _mm512_inserti64x4(_mm512_castsi256_si512(out[0]), out[1], 1);
+        const __m512i b = _mm512_castsi256_si512(out[2]);
+        _mm512_storeu_si512(d + 3 * (int64_t)x, _mm512_permutex2var_epi16(rg, place[0], b));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 3 * (int64_t)x + 32),
+                            _mm512_castsi512_si256(_mm512_permutex2var_epi16(rg, place[1], b)));
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+
 void temperatureWorker(TaskFuncParams task)
 {
-    MP_RunRows(task, TemperatureRows{MP_JobOf<TemperatureJob>(task)});
+    const TemperatureJob& job = MP_JobOf<TemperatureJob>(task);
+    const TemperatureRows rows{job};
+    if (job.masked || !MP_OperatorVectorPath() || !temperatureWideLanes()) {
+        MP_RunRows(task, rows);
+        return;
+    }
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t offset = (int64_t)y * job.width * 3;
+        const TemperatureRow row = rows.at(y);
+        int x = temperatureRow16(job, job.source + offset, job.destination + offset, job.width);
+        for (; x < job.width; ++x)
+            mp_rows::plainPixel(row, x, job.source + offset, job.destination + offset);
+    }
 }
 
 }  // namespace
@@ -128,6 +289,29 @@ void MP_MT_CalcTemperatureMaskLUT(TaskFuncParams task)
 
 namespace {
 
+// The mask curve's pieces of these settings, laid out for the lane permutes,
+// and whether they give the kept mask table exactly.
+void prepareTemperatureMaskCurve(const MP_Params* params)
+{
+    TemperatureMaskCurve& curve = g_temperatureMaskCurve;
+    curve.exact = false;
+    if (!temperatureWideLanes())
+        return;
+    const float* p = params->p[1];
+    auto pieces = std::make_unique<MP_Params>();
+    MP_calcSplineCoefficients(p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7], p[9], p[11],
+                              pieces.get());
+    for (int j = 0; j < 16; ++j) {
+        const bool used = j < 7;
+        curve.a[j] = used ? pieces->a[j] : 0.0f;
+        curve.b[j] = used ? pieces->b[j] : 0.0f;
+        curve.c[j] = used ? pieces->c[j] : 0.0f;
+        curve.d[j] = used ? pieces->d[j] : 0.0f;
+        curve.xp[j] = used ? pieces->xp[j] : 0.0f;
+    }
+    curve.exact = temperatureMaskMatches(curve, kTemperatureMask);
+}
+
 // The power and mask tables of these settings in the shared tables: copied
 // from the kept ones when the settings are those of the last build, else
 // built whole and kept.
@@ -147,6 +331,8 @@ void prepareTemperatureTables(TemperatureJob& job, MP_Params* params)
         MP_RunBandsToCompletion(MP_MT_CalcChannelPowerLUTs, &task, MP_TABLE_PASS_SIZE, MP_TablePassBands());
     }
     MP_SyncKeptTables(g_temperatureKeptTables, shared, 4, kept, MP_TablePassBands());
+    if (!kept)
+        prepareTemperatureMaskCurve(params);
     g_temperatureKeptKey = key;
     g_temperatureKeptValid = true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/operators/colour/channel_power_luts.h"
 #include "engine/operators/colour/colour_temperature.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/shared_tables.h"
 
@@ -131,4 +132,38 @@ TEST(ColorTemperature, KeptTablesGiveTheBytesOfAFreshBuild)
     EXPECT_NE(colourtest::run(kTemperature, 3, *cooler, source), first);
     EXPECT_EQ(colourtest::run(kTemperature, 3, *temperature(0.8f), source), flat);
     EXPECT_EQ(colourtest::run(kTemperature, 3, *curved, source), first);
+}
+
+// The vector forms (the sixteen-lane one evaluates the mask curve in the
+// lanes where its pieces give the table, and reads the table where they do
+// not) against the reference form: every 16-bit value, a width that leaves a
+// ragged end, into another buffer and in place, over curves that clamp
+// above 1 and below 0, a flat one and one with coincident knots.
+TEST(ColorTemperature, VectorFormsGiveTheReferenceBits)
+{
+    const struct {
+        float t;
+        float y[6];
+        float x2;  // second knot (0.2 unless it coincides with the third)
+    } cases[] = {
+        {0.8f, {0.2f, 0.5f, 0.9f, 1.0f, 0.7f, 0.4f}, 0.2f},
+        {0.0f, {-0.5f, 1.8f, -0.3f, 1.4f, 0.0f, 1.2f}, 0.2f},
+        {1.0f, {0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f}, 0.2f},
+        {0.3f, {0.1f, 0.9f, 0.4f, 0.8f, 0.2f, 1.0f}, 0.4f},
+        {kNeutral, {1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f}, 0.2f},
+    };
+    const Image source = everyValue();
+    const int width = 241, height = 271;
+    for (const auto& c : cases) {
+        auto params = temperature(c.t);
+        setCurve(params.get(), 1, c.y);
+        params->p[1][2] = c.x2;
+        for (bool inPlace : {false, true}) {
+            MP_SetOperatorFastPath(false);
+            const Image reference = colourtest::run(kTemperature, 3, *params, source, inPlace, width, height);
+            MP_SetOperatorFastPath(true);
+            const Image fast = colourtest::run(kTemperature, 3, *params, source, inPlace, width, height);
+            EXPECT_EQ(fast, reference) << "t " << c.t << " second knot " << c.x2 << (inPlace ? " in place" : "");
+        }
+    }
 }
