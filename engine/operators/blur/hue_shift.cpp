@@ -187,6 +187,186 @@ struct HueShiftPixel {
     }
 };
 
+// The same steps sixteen pixels at a time on processors with AVX-512, each
+// the eight-lane form's operation on wider registers (compare masks in place
+// of compare vectors), so the bits are those of the eight-lane form.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+#define MP_HUE_SHIFT_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
+
+bool hueShiftWideLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
+    return has && MP_OperatorVectorPath();
+}
+
+struct HueShiftWide {
+    const HueShiftJob& job;
+
+    struct Stage16 {
+        __m512 c[3];
+        __m512 h, s, v, k;
+        __m512i index;
+        __m512 tent;
+    };
+
+    MP_HUE_SHIFT_AVX512 static __m512i unitIndex16(__m512 v)
+    {
+        __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));
+        x = _mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
+        return _mm512_cvttps_epi32(x);
+    }
+
+    MP_HUE_SHIFT_AVX512 static __m512 unitRoot16(__m512i index)
+    {
+        return _mm512_sqrt_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(index), _mm512_set1_ps(1.0f / 65535.0f)));
+    }
+
+    MP_HUE_SHIFT_AVX512 static __mmask16 lanesEqual16(__m512i v, int n)
+    {
+        return _mm512_cmpeq_epi32_mask(v, _mm512_set1_epi32(n));
+    }
+
+    MP_HUE_SHIFT_AVX512 static __m512i joined(__m256i low, __m256i high)
+    {
+        return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
+    }
+
+    // colourModel8 with hsvOfSquares8 and hueSectorOf8 at inv30 = 1/30.
+    MP_HUE_SHIFT_AVX512 void colourModel16(const uint16_t* s, Stage16& t) const
+    {
+        const mp_avx2::Channels8 low = mp_avx2::loadPixels8(s), high = mp_avx2::loadPixels8(s + 24);
+        const __m512 unit = _mm512_set1_ps(0.000015259022f);
+        t.c[0] = _mm512_mul_ps(_mm512_cvtepi32_ps(joined(low.r, high.r)), unit);
+        t.c[1] = _mm512_mul_ps(_mm512_cvtepi32_ps(joined(low.g, high.g)), unit);
+        t.c[2] = _mm512_mul_ps(_mm512_cvtepi32_ps(joined(low.b, high.b)), unit);
+        const __m512 r2 = _mm512_mul_ps(t.c[0], t.c[0]), g2 = _mm512_mul_ps(t.c[1], t.c[1]),
+                     b2 = _mm512_mul_ps(t.c[2], t.c[2]);
+
+        const __m512 zero = _mm512_setzero_ps();
+        const __m512 v = _mm512_max_ps(_mm512_max_ps(b2, g2), r2);
+        __m512 delta = _mm512_sub_ps(v, _mm512_min_ps(_mm512_min_ps(b2, g2), r2));
+        delta = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(delta, zero, _CMP_LE_OQ), delta, _mm512_set1_ps(0.001f));
+        const __mmask16 lit = (__mmask16)~_mm512_cmp_ps_mask(v, zero, _CMP_EQ_OQ);
+        t.s = _mm512_maskz_mov_ps(lit, _mm512_div_ps(delta, v));
+        const __mmask16 redWins = _mm512_cmp_ps_mask(r2, v, _CMP_EQ_OQ);
+        const __mmask16 greenWins = _mm512_cmp_ps_mask(g2, v, _CMP_EQ_OQ);
+        const __m512 difference =
+            _mm512_mask_blend_ps(redWins,
+                                 _mm512_mask_blend_ps(greenWins, _mm512_sub_ps(r2, g2), _mm512_sub_ps(b2, r2)),
+                                 _mm512_sub_ps(g2, b2));
+        const __m512 quotient = _mm512_div_ps(difference, delta);
+        const __m512 offset = _mm512_mask_blend_ps(greenWins, _mm512_set1_ps(4.0f), _mm512_set1_ps(2.0f));
+        const __m512 sixths = _mm512_mask_blend_ps(redWins, _mm512_add_ps(quotient, offset), quotient);
+        __m512 h = _mm512_mul_ps(_mm512_set1_ps(60.0f), sixths);
+        h = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(h, zero, _CMP_LT_OQ), h, _mm512_add_ps(h, _mm512_set1_ps(360.0f)));
+        h = _mm512_maskz_mov_ps(lit, h);
+        t.h = h;
+        t.v = _mm512_maskz_mov_ps(lit, v);
+
+        __m512i index = _mm512_set1_epi32(1);
+        for (float border : {90.0f, 150.0f, 210.0f, 270.0f})
+            index = _mm512_mask_add_epi32(index, _mm512_cmp_ps_mask(h, _mm512_set1_ps(border), _CMP_GE_OQ), index,
+                                          _mm512_set1_epi32(1));
+        const __mmask16 lowEnd = _mm512_cmp_ps_mask(h, _mm512_set1_ps(30.0f), _CMP_LT_OQ);
+        const __mmask16 highEnd = _mm512_cmp_ps_mask(h, _mm512_set1_ps(330.0f), _CMP_GE_OQ);
+        index = _mm512_maskz_mov_epi32((__mmask16)~(lowEnd | highEnd), index);
+        __m512 centre = _mm512_mul_ps(_mm512_set1_ps(60.0f), _mm512_cvtepi32_ps(index));
+        centre = _mm512_mask_blend_ps(highEnd, centre, _mm512_set1_ps(360.0f));
+        const __m512 distance = _mm512_abs_ps(_mm512_sub_ps(h, centre));
+        t.index = index;
+        t.tent = _mm512_sub_ps(_mm512_set1_ps(1.0f), _mm512_mul_ps(distance, _mm512_set1_ps(1.0f / 30.0f)));
+    }
+
+    MP_HUE_SHIFT_AVX512 void weight16(Stage16& t) const
+    {
+        const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f);
+        const __m512i index = t.index;
+        const __mmask16 green = lanesEqual16(index, 2);
+        const __mmask16 powered = green | lanesEqual16(index, 3) | lanesEqual16(index, 5);
+        const __m512i at =
+            _mm512_mask_add_epi32(unitIndex16(t.tent), green, unitIndex16(t.tent), _mm512_set1_epi32(MP_OPERATOR_LUT_SIZE));
+        __m512 w = _mm512_mask_i32gather_ps(t.tent, powered, at, kKeptPow06, 4);
+        w = _mm512_mask_blend_ps(lanesEqual16(index, 4), w, unitRoot16(unitIndex16(t.tent)));
+
+        const __m512 angles = _mm512_setr_ps(job.angles[0], job.angles[1], job.angles[2], job.angles[3],
+                                             job.angles[4], job.angles[5], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                             0.0f, 0.0f, 0.0f);
+        __m512 h = _mm512_add_ps(t.h, _mm512_permutexvar_ps(index, angles));
+        const __m512 full = _mm512_set1_ps(360.0f);
+        h = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(h, zero, _CMP_LT_OQ), h, _mm512_add_ps(h, full));
+        t.h = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(h, full, _CMP_GE_OQ), h, _mm512_sub_ps(h, full));
+        const __m512 floor = _mm512_set1_ps(0.001f);
+        const __m512 below = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(one, t.s, _CMP_LT_OQ), t.s, one);
+        t.s = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(t.s, floor, _CMP_LT_OQ), below, floor);
+        t.k = _mm512_mul_ps(w, _mm512_i32gather_ps(unitIndex16(t.s), kKeptPow01, 4));
+    }
+
+    MP_HUE_SHIFT_AVX512 void result16(const Stage16& t, __m512 out[3]) const
+    {
+        const __m512 one = _mm512_set1_ps(1.0f);
+        const __m512 V = t.v, S = t.s;
+        const __m512 sixth = _mm512_div_ps(t.h, _mm512_set1_ps(60.0f));
+        const __m512i i = _mm512_min_epi32(
+            _mm512_set1_epi32(5),
+            _mm512_cvttps_epi32(_mm512_roundscale_ps(sixth, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC)));
+        const __m512 f = _mm512_sub_ps(sixth, _mm512_cvtepi32_ps(i));
+        const __m512 P = _mm512_mul_ps(V, _mm512_sub_ps(one, S));
+        const __m512 Q = _mm512_mul_ps(V, _mm512_sub_ps(one, _mm512_mul_ps(f, S)));
+        const __m512 U = _mm512_mul_ps(V, _mm512_sub_ps(one, _mm512_mul_ps(_mm512_sub_ps(one, f), S)));
+        const __mmask16 i0 = lanesEqual16(i, 0), i1 = lanesEqual16(i, 1), i2 = lanesEqual16(i, 2),
+                        i3 = lanesEqual16(i, 3), i4 = lanesEqual16(i, 4);
+        auto pick = [](__mmask16 m, __m512 whenTrue, __m512 whenFalse)
+            MP_HUE_SHIFT_AVX512 { return _mm512_mask_blend_ps(m, whenFalse, whenTrue); };
+        const __m512 squares[3] = {
+            pick(i1, Q, pick(i4, U, pick(i2 | i3, P, V))),
+            pick(i0, U, pick(i3, Q, pick(i1 | i2, V, P))),
+            pick(i2, U, pick(i3 | i4, V, pick(i0 | i1, P, Q))),
+        };
+        const __m512 rest = _mm512_sub_ps(one, t.k);
+#pragma GCC unroll 3
+        for (int n = 0; n < 3; ++n)
+            out[n] = _mm512_add_ps(_mm512_mul_ps(t.k, unitRoot16(unitIndex16(squares[n]))),
+                                   _mm512_mul_ps(rest, t.c[n]));
+    }
+
+    // storeFloatPixels8 of both halves.
+    MP_HUE_SHIFT_AVX512 static void store16(uint16_t* d, const __m512 out[3])
+    {
+        __m512i channel[3];
+#pragma GCC unroll 3
+        for (int n = 0; n < 3; ++n) {
+            const __m512 v = _mm512_min_ps(_mm512_max_ps(out[n], _mm512_setzero_ps()), _mm512_set1_ps(1.0f));
+            channel[n] = _mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f)));
+        }
+        mp_avx2::storePixels8(d, _mm512_castsi512_si256(channel[0]), _mm512_castsi512_si256(channel[1]),
+                              _mm512_castsi512_si256(channel[2]));
+        mp_avx2::storePixels8(d + 24, _mm512_extracti64x4_epi64(channel[0], 1),
+                              _mm512_extracti64x4_epi64(channel[1], 1), _mm512_extracti64x4_epi64(channel[2], 1));
+    }
+
+    // Pixels from s in groups of sixteen while whole groups fit in `count`;
+    // returns the pixels done.
+    MP_HUE_SHIFT_AVX512 int span(const uint16_t* s, uint16_t* d, int count) const
+    {
+        int x = 0;
+        for (; x + 16 <= count; x += 16) {
+            Stage16 t;
+            colourModel16(s + 3 * x, t);
+            weight16(t);
+            __m512 out[3];
+            result16(t, out);
+            store16(d + 3 * x, out);
+        }
+        return x;
+    }
+};
+
+#pragma GCC diagnostic pop
+
 // The plain rows take sixteen pixels at a time: the chain of one group is
 // long enough that the core waits on it unless a second runs beside it.
 struct HueShiftRow : mp_rows::EffectPixelRow<HueShiftPixel<false>> {
@@ -225,8 +405,23 @@ void MP_MT_CalcHueShiftLUTs(TaskFuncParams task)
 
 void MP_HueShiftWorker(TaskFuncParams task)
 {
-    const HueShiftPixel<false> pixel{MP_JobOf<HueShiftJob>(task)};
-    MP_PlainRows(task, HueShiftRows{pixel});
+    const HueShiftJob& job = MP_JobOf<HueShiftJob>(task);
+    const HueShiftPixel<false> pixel{job};
+    if (!hueShiftWideLanes()) {
+        MP_PlainRows(task, HueShiftRows{pixel});
+        return;
+    }
+    const HueShiftWide wide{job};
+    const HueShiftRow row{{{pixel}}};
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t offset = (int64_t)y * job.width * 3;
+        const uint16_t* s = job.source + offset;
+        uint16_t* d = job.destination + offset;
+        int x = wide.span(s, d, job.width);
+        x = mp_rows::vectorSpan(row, x, job.width, s, d);
+        for (; x < job.width; ++x)
+            mp_rows::plainPixel(row, x, s, d);
+    }
 }
 
 void MP_HueShiftMaskedWorker(TaskFuncParams task)
