@@ -203,6 +203,29 @@ bool hueShiftWideLanes()
     return has && MP_OperatorVectorPath();
 }
 
+// Four groups of sixteen run stage by stage side by side: one group's chain
+// (two divisions, a table read, the root) leaves the core waiting, and more
+// groups than four spill registers.
+constexpr int kHueShiftWideGroups = 4;
+
+// Word permutations between sixteen interleaved pixels (48 words) and three
+// planes of sixteen: kHueShiftToPlanes picks channel c of pixel p at 3p + c
+// from the 64 words of the two loads, kHueShiftToPixels puts word j of the
+// pixels from plane j % 3 (words 0, 16, 32 of the red-green and blue pair).
+struct HueShiftWordOrder {
+    alignas(64) uint16_t toPlanes[3][32] = {};
+    alignas(64) uint16_t toPixels[2][32] = {};
+    constexpr HueShiftWordOrder()
+    {
+        for (int c = 0; c < 3; ++c)
+            for (int p = 0; p < 16; ++p)
+                toPlanes[c][p] = (uint16_t)(3 * p + c);
+        for (int j = 0; j < 48; ++j)
+            toPixels[j / 32][j % 32] = (uint16_t)(16 * (j % 3) + j / 3);
+    }
+};
+constexpr HueShiftWordOrder kHueShiftWordOrder;
+
 struct HueShiftWide {
     const HueShiftJob& job;
 
@@ -238,11 +261,15 @@ struct HueShiftWide {
     // colourModel8 with hsvOfSquares8 and hueSectorOf8 at inv30 = 1/30.
     MP_HUE_SHIFT_AVX512 void colourModel16(const uint16_t* s, Stage16& t) const
     {
-        const mp_avx2::Channels8 low = mp_avx2::loadPixels8(s), high = mp_avx2::loadPixels8(s + 24);
+        const __m512i low = _mm512_loadu_si512(s);
+        const __m512i high = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32)));
         const __m512 unit = _mm512_set1_ps(0.000015259022f);
-        t.c[0] = _mm512_mul_ps(_mm512_cvtepi32_ps(joined(low.r, high.r)), unit);
-        t.c[1] = _mm512_mul_ps(_mm512_cvtepi32_ps(joined(low.g, high.g)), unit);
-        t.c[2] = _mm512_mul_ps(_mm512_cvtepi32_ps(joined(low.b, high.b)), unit);
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const __m512i pick = _mm512_load_si512(kHueShiftWordOrder.toPlanes[c]);
+            const __m256i words = _mm512_castsi512_si256(_mm512_permutex2var_epi16(low, pick, high));
+            t.c[c] = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(words)), unit);
+        }
         const __m512 r2 = _mm512_mul_ps(t.c[0], t.c[0]), g2 = _mm512_mul_ps(t.c[1], t.c[1]),
                      b2 = _mm512_mul_ps(t.c[2], t.c[2]);
 
@@ -285,12 +312,15 @@ struct HueShiftWide {
     {
         const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f);
         const __m512i index = t.index;
-        const __mmask16 green = lanesEqual16(index, 2);
-        const __mmask16 powered = green | lanesEqual16(index, 3) | lanesEqual16(index, 5);
-        const __m512i at =
-            _mm512_mask_add_epi32(unitIndex16(t.tent), green, unitIndex16(t.tent), _mm512_set1_epi32(MP_OPERATOR_LUT_SIZE));
-        __m512 w = _mm512_mask_i32gather_ps(t.tent, powered, at, kKeptPow06, 4);
-        w = _mm512_mask_blend_ps(lanesEqual16(index, 4), w, unitRoot16(unitIndex16(t.tent)));
+        // One read for every sector but red and yellow: x^0.6, x^0.8 and the
+        // root follow each other in the kept tables, and the root's entries
+        // are the root the eight-lane form computes.
+        const __mmask16 green = lanesEqual16(index, 2), blue = lanesEqual16(index, 4);
+        const __mmask16 read = green | blue | lanesEqual16(index, 3) | lanesEqual16(index, 5);
+        __m512i at = unitIndex16(t.tent);
+        at = _mm512_mask_add_epi32(at, green, at, _mm512_set1_epi32(MP_KEPT_TABLE_SIZE));
+        at = _mm512_mask_add_epi32(at, blue, at, _mm512_set1_epi32(2 * MP_KEPT_TABLE_SIZE));
+        const __m512 w = _mm512_mask_i32gather_ps(t.tent, read, at, kKeptPow06, 4);
 
         const __m512 angles = _mm512_setr_ps(job.angles[0], job.angles[1], job.angles[2], job.angles[3],
                                              job.angles[4], job.angles[5], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -333,7 +363,8 @@ struct HueShiftWide {
                                    _mm512_mul_ps(rest, t.c[n]));
     }
 
-    // storeFloatPixels8 of both halves.
+    // storeFloatPixels8 of sixteen pixels: channels of 0 .. 65535 narrowed
+    // to words, then interleaved.
     MP_HUE_SHIFT_AVX512 static void store16(uint16_t* d, const __m512 out[3])
     {
         __m512i channel[3];
@@ -342,10 +373,15 @@ struct HueShiftWide {
             const __m512 v = _mm512_min_ps(_mm512_max_ps(out[n], _mm512_setzero_ps()), _mm512_set1_ps(1.0f));
             channel[n] = _mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f)));
         }
-        mp_avx2::storePixels8(d, _mm512_castsi512_si256(channel[0]), _mm512_castsi512_si256(channel[1]),
-                              _mm512_castsi512_si256(channel[2]));
-        mp_avx2::storePixels8(d + 24, _mm512_extracti64x4_epi64(channel[0], 1),
-                              _mm512_extracti64x4_epi64(channel[1], 1), _mm512_extracti64x4_epi64(channel[2], 1));
+        const __m512i redGreen = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(channel[0])),
+                                                    _mm512_cvtepi32_epi16(channel[1]), 1);
+        const __m512i blue = _mm512_castsi256_si512(_mm512_cvtepi32_epi16(channel[2]));
+        const __m512i first =
+            _mm512_permutex2var_epi16(redGreen, _mm512_load_si512(kHueShiftWordOrder.toPixels[0]), blue);
+        const __m512i last =
+            _mm512_permutex2var_epi16(redGreen, _mm512_load_si512(kHueShiftWordOrder.toPixels[1]), blue);
+        _mm512_storeu_si512(d, first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm512_castsi512_si256(last));
     }
 
     // Pixels from s in groups of sixteen while whole groups fit in `count`;
@@ -353,6 +389,22 @@ struct HueShiftWide {
     MP_HUE_SHIFT_AVX512 int span(const uint16_t* s, uint16_t* d, int count) const
     {
         int x = 0;
+        constexpr int G = kHueShiftWideGroups;
+        for (; x + 16 * G <= count; x += 16 * G) {
+            Stage16 t[G];
+#pragma GCC unroll 4
+            for (int g = 0; g < G; ++g)
+                colourModel16(s + 3 * x + 48 * g, t[g]);
+#pragma GCC unroll 4
+            for (int g = 0; g < G; ++g)
+                weight16(t[g]);
+#pragma GCC unroll 4
+            for (int g = 0; g < G; ++g) {
+                __m512 out[3];
+                result16(t[g], out);
+                store16(d + 3 * x + 48 * g, out);
+            }
+        }
         for (; x + 16 <= count; x += 16) {
             Stage16 t;
             colourModel16(s + 3 * x, t);
