@@ -294,10 +294,12 @@ struct HueShiftWide {
         t.h = h;
         t.v = _mm512_maskz_mov_ps(lit, v);
 
-        __m512i index = _mm512_set1_epi32(1);
-        for (float border : {90.0f, 150.0f, 210.0f, 270.0f})
-            index = _mm512_mask_add_epi32(index, _mm512_cmp_ps_mask(h, _mm512_set1_ps(border), _CMP_GE_OQ), index,
-                                          _mm512_set1_epi32(1));
+        const __m512i step = _mm512_set1_epi32(1);
+        __m512i index = step;
+#pragma GCC unroll 4
+        for (int border = 90; border <= 270; border += 60)
+            index = _mm512_mask_add_epi32(index, _mm512_cmp_ps_mask(h, _mm512_set1_ps((float)border), _CMP_GE_OQ),
+                                          index, step);
         const __mmask16 lowEnd = _mm512_cmp_ps_mask(h, _mm512_set1_ps(30.0f), _CMP_LT_OQ);
         const __mmask16 highEnd = _mm512_cmp_ps_mask(h, _mm512_set1_ps(330.0f), _CMP_GE_OQ);
         index = _mm512_maskz_mov_epi32((__mmask16)~(lowEnd | highEnd), index);
