@@ -310,7 +310,16 @@ struct HueShiftWide {
         t.tent = _mm512_sub_ps(_mm512_set1_ps(1.0f), _mm512_mul_ps(distance, _mm512_set1_ps(1.0f / 30.0f)));
     }
 
-    MP_HUE_SHIFT_AVX512 void weight16(Stage16& t) const
+    // The job's six turns in lanes 0 .. 5, built once a span: the stores of a
+    // span could alias the job, so the compiler would read them again for
+    // every group.
+    MP_HUE_SHIFT_AVX512 __m512 turns() const
+    {
+        return _mm512_setr_ps(job.angles[0], job.angles[1], job.angles[2], job.angles[3], job.angles[4],
+                              job.angles[5], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+
+    MP_HUE_SHIFT_AVX512 void weight16(Stage16& t, __m512 angles) const
     {
         const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f);
         const __m512i index = t.index;
@@ -324,9 +333,6 @@ struct HueShiftWide {
         at = _mm512_mask_add_epi32(at, blue, at, _mm512_set1_epi32(2 * MP_KEPT_TABLE_SIZE));
         const __m512 w = _mm512_mask_i32gather_ps(t.tent, read, at, kKeptPow06, 4);
 
-        const __m512 angles = _mm512_setr_ps(job.angles[0], job.angles[1], job.angles[2], job.angles[3],
-                                             job.angles[4], job.angles[5], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                                             0.0f, 0.0f, 0.0f);
         __m512 h = _mm512_add_ps(t.h, _mm512_permutexvar_ps(index, angles));
         const __m512 full = _mm512_set1_ps(360.0f);
         h = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(h, zero, _CMP_LT_OQ), h, _mm512_add_ps(h, full));
@@ -391,6 +397,7 @@ struct HueShiftWide {
     MP_HUE_SHIFT_AVX512 int span(const uint16_t* s, uint16_t* d, int count) const
     {
         int x = 0;
+        const __m512 angles = turns();
         constexpr int G = kHueShiftWideGroups;
         for (; x + 16 * G <= count; x += 16 * G) {
             Stage16 t[G];
@@ -399,7 +406,7 @@ struct HueShiftWide {
                 colourModel16(s + 3 * x + 48 * g, t[g]);
 #pragma GCC unroll 4
             for (int g = 0; g < G; ++g)
-                weight16(t[g]);
+                weight16(t[g], angles);
 #pragma GCC unroll 4
             for (int g = 0; g < G; ++g) {
                 __m512 out[3];
@@ -410,7 +417,7 @@ struct HueShiftWide {
         for (; x + 16 <= count; x += 16) {
             Stage16 t;
             colourModel16(s + 3 * x, t);
-            weight16(t);
+            weight16(t, angles);
             __m512 out[3];
             result16(t, out);
             store16(d + 3 * x, out);
