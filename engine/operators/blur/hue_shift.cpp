@@ -209,19 +209,26 @@ bool hueShiftWideLanes()
 constexpr int kHueShiftWideGroups = 4;
 
 // Word permutations between sixteen interleaved pixels (48 words) and three
-// planes of sixteen: kHueShiftToPlanes picks channel c of pixel p at 3p + c
-// from the 64 words of the two loads, kHueShiftToPixels puts word j of the
-// pixels from plane j % 3 (words 0, 16, 32 of the red-green and blue pair).
+// planes of sixteen 32-bit lanes. kHueShiftToPlanes puts channel c of pixel
+// p (word 3p + c of the two loads) in the low word of lane p and word 63,
+// which the second load leaves zero, in its high word. kHueShiftToPixels puts
+// word j of the pixels from plane j % 3: red and green packed (packus keeps
+// the 128-bit lanes: red of pixel p at word 8 (p / 4) + p % 4, green four
+// words on), blue's lanes as the second source (word 32 + 2p).
 struct HueShiftWordOrder {
     alignas(64) uint16_t toPlanes[3][32] = {};
     alignas(64) uint16_t toPixels[2][32] = {};
     constexpr HueShiftWordOrder()
     {
         for (int c = 0; c < 3; ++c)
-            for (int p = 0; p < 16; ++p)
-                toPlanes[c][p] = (uint16_t)(3 * p + c);
-        for (int j = 0; j < 48; ++j)
-            toPixels[j / 32][j % 32] = (uint16_t)(16 * (j % 3) + j / 3);
+            for (int p = 0; p < 16; ++p) {
+                toPlanes[c][2 * p] = (uint16_t)(3 * p + c);
+                toPlanes[c][2 * p + 1] = 63;
+            }
+        for (int j = 0; j < 48; ++j) {
+            const int p = j / 3, c = j % 3;
+            toPixels[j / 32][j % 32] = (uint16_t)(c == 2 ? 32 + 2 * p : 8 * (p / 4) + 4 * c + p % 4);
+        }
     }
 };
 constexpr HueShiftWordOrder kHueShiftWordOrder;
@@ -267,8 +274,7 @@ struct HueShiftWide {
 #pragma GCC unroll 3
         for (int c = 0; c < 3; ++c) {
             const __m512i pick = _mm512_load_si512(kHueShiftWordOrder.toPlanes[c]);
-            const __m256i words = _mm512_castsi512_si256(_mm512_permutex2var_epi16(low, pick, high));
-            t.c[c] = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(words)), unit);
+            t.c[c] = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_permutex2var_epi16(low, pick, high)), unit);
         }
         const __m512 r2 = _mm512_mul_ps(t.c[0], t.c[0]), g2 = _mm512_mul_ps(t.c[1], t.c[1]),
                      b2 = _mm512_mul_ps(t.c[2], t.c[2]);
@@ -371,8 +377,8 @@ struct HueShiftWide {
                                    _mm512_mul_ps(rest, t.c[n]));
     }
 
-    // storeFloatPixels8 of sixteen pixels: channels of 0 .. 65535 narrowed
-    // to words, then interleaved.
+    // storeFloatPixels8 of sixteen pixels: channels of 0 .. 65535 packed to
+    // words, then interleaved.
     MP_HUE_SHIFT_AVX512 static void store16(uint16_t* d, const __m512 out[3])
     {
         __m512i channel[3];
@@ -381,9 +387,8 @@ struct HueShiftWide {
             const __m512 v = _mm512_min_ps(_mm512_max_ps(out[n], _mm512_setzero_ps()), _mm512_set1_ps(1.0f));
             channel[n] = _mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f)));
         }
-        const __m512i redGreen = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(channel[0])),
-                                                    _mm512_cvtepi32_epi16(channel[1]), 1);
-        const __m512i blue = _mm512_castsi256_si512(_mm512_cvtepi32_epi16(channel[2]));
+        const __m512i redGreen = _mm512_packus_epi32(channel[0], channel[1]);
+        const __m512i blue = channel[2];
         const __m512i first =
             _mm512_permutex2var_epi16(redGreen, _mm512_load_si512(kHueShiftWordOrder.toPixels[0]), blue);
         const __m512i last =
