@@ -204,8 +204,13 @@ bool hueShiftWideLanes()
 }
 
 // Four groups of sixteen run stage by stage side by side: one group's chain
-// (two divisions, a table read, the root) leaves the core waiting, and more
-// groups than four spill registers.
+// (two divisions, a table read, the root) leaves the core waiting. On the
+// Zen 5 measured (one thread, 3840 x 2160): one group 37 ms, two 29, three
+// to five 21 to 26 (more spill registers); eight groups in rolled stage
+// loops and a three-deep pipeline of single groups ran slower. Taking the
+// table reads or the divisions and roots out (wrong bits, as a probe) did
+// not move the time, so the reads stay; the eight-lane shuffles of the
+// pixels in place of the word permutations below cost a fifth.
 constexpr int kHueShiftWideGroups = 4;
 
 // Word permutations between sixteen interleaved pixels (48 words) and three
