@@ -214,9 +214,9 @@ bool hueShiftWideLanes()
 constexpr int kHueShiftWideGroups = 4;
 
 // Word permutations between sixteen interleaved pixels (48 words) and three
-// planes of sixteen 32-bit lanes. kHueShiftToPlanes puts channel c of pixel
+// planes of sixteen 32-bit lanes. toPlanes[c] puts channel c of pixel
 // p (word 3p + c of the two loads) in the low word of lane p and word 63,
-// which the second load leaves zero, in its high word. kHueShiftToPixels puts
+// which the second load leaves zero, in its high word. toPixels puts
 // word j of the pixels from plane j % 3: red and green packed (packus keeps
 // the 128-bit lanes: red of pixel p at word 8 (p / 4) + p % 4, green four
 // words on), blue's lanes as the second source (word 32 + 2p).
@@ -263,11 +263,6 @@ struct HueShiftWide {
     MP_HUE_SHIFT_AVX512 static __mmask16 lanesEqual16(__m512i v, int n)
     {
         return _mm512_cmpeq_epi32_mask(v, _mm512_set1_epi32(n));
-    }
-
-    MP_HUE_SHIFT_AVX512 static __m512i joined(__m256i low, __m256i high)
-    {
-        return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
     }
 
     // colourModel8 with hsvOfSquares8 and hueSectorOf8 at inv30 = 1/30.
