@@ -260,6 +260,16 @@ struct HueShiftWide {
         return _mm512_sqrt_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(index), _mm512_set1_ps(1.0f / 65535.0f)));
     }
 
+    // unitRoot16(unitIndex16(v)) without the trip through integers: the
+    // clamped value truncated in place is the index as a float.
+    MP_HUE_SHIFT_AVX512 static __m512 rootAtUnitIndex16(__m512 v)
+    {
+        __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));
+        x = _mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
+        x = _mm512_roundscale_ps(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        return _mm512_sqrt_ps(_mm512_mul_ps(x, _mm512_set1_ps(1.0f / 65535.0f)));
+    }
+
     MP_HUE_SHIFT_AVX512 static __mmask16 lanesEqual16(__m512i v, int n)
     {
         return _mm512_cmpeq_epi32_mask(v, _mm512_set1_epi32(n));
@@ -354,15 +364,19 @@ struct HueShiftWide {
         const __m512 one = _mm512_set1_ps(1.0f);
         const __m512 V = t.v, S = t.s;
         const __m512 sixth = _mm512_div_ps(t.h, _mm512_set1_ps(60.0f));
-        const __m512i i = _mm512_min_epi32(
-            _mm512_set1_epi32(5),
-            _mm512_cvttps_epi32(_mm512_roundscale_ps(sixth, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC)));
-        const __m512 f = _mm512_sub_ps(sixth, _mm512_cvtepi32_ps(i));
+        // The sextant as a float: floor(sixth) is a whole number from 0 to 6,
+        // which the integer form's conversions give back unchanged.
+        const __m512 i = _mm512_min_ps(
+            _mm512_set1_ps(5.0f), _mm512_roundscale_ps(sixth, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+        const __m512 f = _mm512_sub_ps(sixth, i);
+        auto sextant = [&i](float n) MP_HUE_SHIFT_AVX512 {
+            return _mm512_cmp_ps_mask(i, _mm512_set1_ps(n), _CMP_EQ_OQ);
+        };
         const __m512 P = _mm512_mul_ps(V, _mm512_sub_ps(one, S));
         const __m512 Q = _mm512_mul_ps(V, _mm512_sub_ps(one, _mm512_mul_ps(f, S)));
         const __m512 U = _mm512_mul_ps(V, _mm512_sub_ps(one, _mm512_mul_ps(_mm512_sub_ps(one, f), S)));
-        const __mmask16 i0 = lanesEqual16(i, 0), i1 = lanesEqual16(i, 1), i2 = lanesEqual16(i, 2),
-                        i3 = lanesEqual16(i, 3), i4 = lanesEqual16(i, 4);
+        const __mmask16 i0 = sextant(0.0f), i1 = sextant(1.0f), i2 = sextant(2.0f), i3 = sextant(3.0f),
+                        i4 = sextant(4.0f);
         auto pick = [](__mmask16 m, __m512 whenTrue, __m512 whenFalse)
             MP_HUE_SHIFT_AVX512 { return _mm512_mask_blend_ps(m, whenFalse, whenTrue); };
         const __m512 squares[3] = {
@@ -373,7 +387,7 @@ struct HueShiftWide {
         const __m512 rest = _mm512_sub_ps(one, t.k);
 #pragma GCC unroll 3
         for (int n = 0; n < 3; ++n)
-            out[n] = _mm512_add_ps(_mm512_mul_ps(t.k, unitRoot16(unitIndex16(squares[n]))),
+            out[n] = _mm512_add_ps(_mm512_mul_ps(t.k, rootAtUnitIndex16(squares[n])),
                                    _mm512_mul_ps(rest, t.c[n]));
     }
 
