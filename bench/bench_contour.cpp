@@ -28,13 +28,17 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 using Driver = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-constexpr int kThreads = 8;
+// QUORVEL_BENCH_THREADS=1 gives single-thread figures beside the peers',
+// for timings on a busy machine.
+const int kThreads =
+    std::getenv("QUORVEL_BENCH_THREADS") ? std::max(1, std::atoi(std::getenv("QUORVEL_BENCH_THREADS"))) : 8;
 constexpr float kUnitKernel = 0.5f;
 
 std::unique_ptr<MP_Params> block(const char* name, float p00, float p10)

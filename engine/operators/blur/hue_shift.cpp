@@ -187,6 +187,266 @@ struct HueShiftPixel {
     }
 };
 
+// The same steps sixteen pixels at a time on processors with AVX-512, each
+// the eight-lane form's operation on wider registers (compare masks in place
+// of compare vectors), so the bits are those of the eight-lane form.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+#define MP_HUE_SHIFT_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
+
+bool hueShiftWideLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
+    return has && MP_OperatorVectorPath();
+}
+
+// Four groups of sixteen run stage by stage side by side: one group's chain
+// (two divisions, a table read, the root) leaves the core waiting. On the
+// Zen 5 measured (one thread, 3840 x 2160): one group 37 ms, two 29, three
+// to five 21 to 26 (more spill registers); eight groups in rolled stage
+// loops and a three-deep pipeline of single groups ran slower. Taking the
+// table reads or the divisions and roots out (wrong bits, as a probe) did
+// not move the time, so the reads stay; the eight-lane shuffles of the
+// pixels in place of the word permutations below cost a fifth.
+constexpr int kHueShiftWideGroups = 4;
+
+// Word permutations between sixteen interleaved pixels (48 words) and three
+// planes of sixteen 32-bit lanes. toPlanes[c] puts channel c of pixel
+// p (word 3p + c of the two loads) in the low word of lane p and word 63,
+// which the second load leaves zero, in its high word. toPixels puts
+// word j of the pixels from plane j % 3: red and green packed (packus keeps
+// the 128-bit lanes: red of pixel p at word 8 (p / 4) + p % 4, green four
+// words on), blue's lanes as the second source (word 32 + 2p).
+struct HueShiftWordOrder {
+    alignas(64) uint16_t toPlanes[3][32] = {};
+    alignas(64) uint16_t toPixels[2][32] = {};
+    constexpr HueShiftWordOrder()
+    {
+        for (int c = 0; c < 3; ++c)
+            for (int p = 0; p < 16; ++p) {
+                toPlanes[c][2 * p] = (uint16_t)(3 * p + c);
+                toPlanes[c][2 * p + 1] = 63;
+            }
+        for (int j = 0; j < 48; ++j) {
+            const int p = j / 3, c = j % 3;
+            toPixels[j / 32][j % 32] = (uint16_t)(c == 2 ? 32 + 2 * p : 8 * (p / 4) + 4 * c + p % 4);
+        }
+    }
+};
+constexpr HueShiftWordOrder kHueShiftWordOrder;
+
+struct HueShiftWide {
+    const HueShiftJob& job;
+
+    struct Stage16 {
+        __m512 c[3];
+        __m512 h, s, v, k;
+        __m512i index;
+        __m512 tent;
+    };
+
+    MP_HUE_SHIFT_AVX512 static __m512i unitIndex16(__m512 v)
+    {
+        __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));
+        x = _mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
+        return _mm512_cvttps_epi32(x);
+    }
+
+    MP_HUE_SHIFT_AVX512 static __m512 unitRoot16(__m512i index)
+    {
+        return _mm512_sqrt_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(index), _mm512_set1_ps(1.0f / 65535.0f)));
+    }
+
+    // unitRoot16(unitIndex16(v)) without the trip through integers: the
+    // clamped value truncated in place is the index as a float.
+    MP_HUE_SHIFT_AVX512 static __m512 rootAtUnitIndex16(__m512 v)
+    {
+        __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));
+        x = _mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
+        x = _mm512_roundscale_ps(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        return _mm512_sqrt_ps(_mm512_mul_ps(x, _mm512_set1_ps(1.0f / 65535.0f)));
+    }
+
+    MP_HUE_SHIFT_AVX512 static __mmask16 lanesEqual16(__m512i v, int n)
+    {
+        return _mm512_cmpeq_epi32_mask(v, _mm512_set1_epi32(n));
+    }
+
+    // colourModel8 with hsvOfSquares8 and hueSectorOf8 at inv30 = 1/30.
+    MP_HUE_SHIFT_AVX512 void colourModel16(const uint16_t* s, Stage16& t) const
+    {
+        const __m512i low = _mm512_loadu_si512(s);
+        const __m512i high = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32)));
+        const __m512 unit = _mm512_set1_ps(0.000015259022f);
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const __m512i pick = _mm512_load_si512(kHueShiftWordOrder.toPlanes[c]);
+            t.c[c] = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_permutex2var_epi16(low, pick, high)), unit);
+        }
+        const __m512 r2 = _mm512_mul_ps(t.c[0], t.c[0]), g2 = _mm512_mul_ps(t.c[1], t.c[1]),
+                     b2 = _mm512_mul_ps(t.c[2], t.c[2]);
+
+        const __m512 zero = _mm512_setzero_ps();
+        const __m512 v = _mm512_max_ps(_mm512_max_ps(b2, g2), r2);
+        __m512 delta = _mm512_sub_ps(v, _mm512_min_ps(_mm512_min_ps(b2, g2), r2));
+        delta = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(delta, zero, _CMP_LE_OQ), delta, _mm512_set1_ps(0.001f));
+        const __mmask16 lit = (__mmask16)~_mm512_cmp_ps_mask(v, zero, _CMP_EQ_OQ);
+        t.s = _mm512_maskz_mov_ps(lit, _mm512_div_ps(delta, v));
+        const __mmask16 redWins = _mm512_cmp_ps_mask(r2, v, _CMP_EQ_OQ);
+        const __mmask16 greenWins = _mm512_cmp_ps_mask(g2, v, _CMP_EQ_OQ);
+        const __m512 difference =
+            _mm512_mask_blend_ps(redWins,
+                                 _mm512_mask_blend_ps(greenWins, _mm512_sub_ps(r2, g2), _mm512_sub_ps(b2, r2)),
+                                 _mm512_sub_ps(g2, b2));
+        const __m512 quotient = _mm512_div_ps(difference, delta);
+        const __m512 offset = _mm512_mask_blend_ps(greenWins, _mm512_set1_ps(4.0f), _mm512_set1_ps(2.0f));
+        const __m512 sixths = _mm512_mask_blend_ps(redWins, _mm512_add_ps(quotient, offset), quotient);
+        __m512 h = _mm512_mul_ps(_mm512_set1_ps(60.0f), sixths);
+        h = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(h, zero, _CMP_LT_OQ), h, _mm512_add_ps(h, _mm512_set1_ps(360.0f)));
+        h = _mm512_maskz_mov_ps(lit, h);
+        t.h = h;
+        t.v = _mm512_maskz_mov_ps(lit, v);
+
+        const __m512i step = _mm512_set1_epi32(1);
+        __m512i index = step;
+#pragma GCC unroll 4
+        for (int border = 90; border <= 270; border += 60)
+            index = _mm512_mask_add_epi32(index, _mm512_cmp_ps_mask(h, _mm512_set1_ps((float)border), _CMP_GE_OQ),
+                                          index, step);
+        const __mmask16 lowEnd = _mm512_cmp_ps_mask(h, _mm512_set1_ps(30.0f), _CMP_LT_OQ);
+        const __mmask16 highEnd = _mm512_cmp_ps_mask(h, _mm512_set1_ps(330.0f), _CMP_GE_OQ);
+        index = _mm512_maskz_mov_epi32((__mmask16)~(lowEnd | highEnd), index);
+        __m512 centre = _mm512_mul_ps(_mm512_set1_ps(60.0f), _mm512_cvtepi32_ps(index));
+        centre = _mm512_mask_blend_ps(highEnd, centre, _mm512_set1_ps(360.0f));
+        const __m512 distance = _mm512_abs_ps(_mm512_sub_ps(h, centre));
+        t.index = index;
+        t.tent = _mm512_sub_ps(_mm512_set1_ps(1.0f), _mm512_mul_ps(distance, _mm512_set1_ps(1.0f / 30.0f)));
+    }
+
+    // The job's six turns in lanes 0 .. 5, built once a span: the stores of a
+    // span could alias the job, so the compiler would read them again for
+    // every group.
+    MP_HUE_SHIFT_AVX512 __m512 turns() const
+    {
+        return _mm512_setr_ps(job.angles[0], job.angles[1], job.angles[2], job.angles[3], job.angles[4],
+                              job.angles[5], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+
+    MP_HUE_SHIFT_AVX512 void weight16(Stage16& t, __m512 angles) const
+    {
+        const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f);
+        const __m512i index = t.index;
+        // One read for every sector but red and yellow: x^0.6, x^0.8 and the
+        // root follow each other in the kept tables, and the root's entries
+        // are the root the eight-lane form computes.
+        const __mmask16 green = lanesEqual16(index, 2), blue = lanesEqual16(index, 4);
+        const __mmask16 read = green | blue | lanesEqual16(index, 3) | lanesEqual16(index, 5);
+        __m512i at = unitIndex16(t.tent);
+        at = _mm512_mask_add_epi32(at, green, at, _mm512_set1_epi32(MP_KEPT_TABLE_SIZE));
+        at = _mm512_mask_add_epi32(at, blue, at, _mm512_set1_epi32(2 * MP_KEPT_TABLE_SIZE));
+        const __m512 w = _mm512_mask_i32gather_ps(t.tent, read, at, kKeptPow06, 4);
+
+        __m512 h = _mm512_add_ps(t.h, _mm512_permutexvar_ps(index, angles));
+        const __m512 full = _mm512_set1_ps(360.0f);
+        h = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(h, zero, _CMP_LT_OQ), h, _mm512_add_ps(h, full));
+        t.h = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(h, full, _CMP_GE_OQ), h, _mm512_sub_ps(h, full));
+        const __m512 floor = _mm512_set1_ps(0.001f);
+        const __m512 below = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(one, t.s, _CMP_LT_OQ), t.s, one);
+        t.s = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(t.s, floor, _CMP_LT_OQ), below, floor);
+        t.k = _mm512_mul_ps(w, _mm512_i32gather_ps(unitIndex16(t.s), kKeptPow01, 4));
+    }
+
+    MP_HUE_SHIFT_AVX512 void result16(const Stage16& t, __m512 out[3]) const
+    {
+        const __m512 one = _mm512_set1_ps(1.0f);
+        const __m512 V = t.v, S = t.s;
+        const __m512 sixth = _mm512_div_ps(t.h, _mm512_set1_ps(60.0f));
+        // The sextant as a float: floor(sixth) is a whole number from 0 to 6,
+        // which the integer form's conversions give back unchanged.
+        const __m512 i = _mm512_min_ps(
+            _mm512_set1_ps(5.0f), _mm512_roundscale_ps(sixth, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+        const __m512 f = _mm512_sub_ps(sixth, i);
+        auto sextant = [&i](float n) MP_HUE_SHIFT_AVX512 {
+            return _mm512_cmp_ps_mask(i, _mm512_set1_ps(n), _CMP_EQ_OQ);
+        };
+        const __m512 P = _mm512_mul_ps(V, _mm512_sub_ps(one, S));
+        const __m512 Q = _mm512_mul_ps(V, _mm512_sub_ps(one, _mm512_mul_ps(f, S)));
+        const __m512 U = _mm512_mul_ps(V, _mm512_sub_ps(one, _mm512_mul_ps(_mm512_sub_ps(one, f), S)));
+        const __mmask16 i0 = sextant(0.0f), i1 = sextant(1.0f), i2 = sextant(2.0f), i3 = sextant(3.0f),
+                        i4 = sextant(4.0f);
+        auto pick = [](__mmask16 m, __m512 whenTrue, __m512 whenFalse)
+            MP_HUE_SHIFT_AVX512 { return _mm512_mask_blend_ps(m, whenFalse, whenTrue); };
+        const __m512 squares[3] = {
+            pick(i1, Q, pick(i4, U, pick(i2 | i3, P, V))),
+            pick(i0, U, pick(i3, Q, pick(i1 | i2, V, P))),
+            pick(i2, U, pick(i3 | i4, V, pick(i0 | i1, P, Q))),
+        };
+        const __m512 rest = _mm512_sub_ps(one, t.k);
+#pragma GCC unroll 3
+        for (int n = 0; n < 3; ++n)
+            out[n] = _mm512_add_ps(_mm512_mul_ps(t.k, rootAtUnitIndex16(squares[n])),
+                                   _mm512_mul_ps(rest, t.c[n]));
+    }
+
+    // storeFloatPixels8 of sixteen pixels: channels of 0 .. 65535 packed to
+    // words, then interleaved.
+    MP_HUE_SHIFT_AVX512 static void store16(uint16_t* d, const __m512 out[3])
+    {
+        __m512i channel[3];
+#pragma GCC unroll 3
+        for (int n = 0; n < 3; ++n) {
+            const __m512 v = _mm512_min_ps(_mm512_max_ps(out[n], _mm512_setzero_ps()), _mm512_set1_ps(1.0f));
+            channel[n] = _mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f)));
+        }
+        const __m512i redGreen = _mm512_packus_epi32(channel[0], channel[1]);
+        const __m512i blue = channel[2];
+        const __m512i first =
+            _mm512_permutex2var_epi16(redGreen, _mm512_load_si512(kHueShiftWordOrder.toPixels[0]), blue);
+        const __m512i last =
+            _mm512_permutex2var_epi16(redGreen, _mm512_load_si512(kHueShiftWordOrder.toPixels[1]), blue);
+        _mm512_storeu_si512(d, first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm512_castsi512_si256(last));
+    }
+
+    // Pixels from s in groups of sixteen while whole groups fit in `count`;
+    // returns the pixels done.
+    MP_HUE_SHIFT_AVX512 int span(const uint16_t* s, uint16_t* d, int count) const
+    {
+        int x = 0;
+        const __m512 angles = turns();
+        constexpr int G = kHueShiftWideGroups;
+        for (; x + 16 * G <= count; x += 16 * G) {
+            Stage16 t[G];
+#pragma GCC unroll 4
+            for (int g = 0; g < G; ++g)
+                colourModel16(s + 3 * x + 48 * g, t[g]);
+#pragma GCC unroll 4
+            for (int g = 0; g < G; ++g)
+                weight16(t[g], angles);
+#pragma GCC unroll 4
+            for (int g = 0; g < G; ++g) {
+                __m512 out[3];
+                result16(t[g], out);
+                store16(d + 3 * x + 48 * g, out);
+            }
+        }
+        for (; x + 16 <= count; x += 16) {
+            Stage16 t;
+            colourModel16(s + 3 * x, t);
+            weight16(t, angles);
+            __m512 out[3];
+            result16(t, out);
+            store16(d + 3 * x, out);
+        }
+        return x;
+    }
+};
+
+#pragma GCC diagnostic pop
+
 // The plain rows take sixteen pixels at a time: the chain of one group is
 // long enough that the core waits on it unless a second runs beside it.
 struct HueShiftRow : mp_rows::EffectPixelRow<HueShiftPixel<false>> {
@@ -225,8 +485,23 @@ void MP_MT_CalcHueShiftLUTs(TaskFuncParams task)
 
 void MP_HueShiftWorker(TaskFuncParams task)
 {
-    const HueShiftPixel<false> pixel{MP_JobOf<HueShiftJob>(task)};
-    MP_PlainRows(task, HueShiftRows{pixel});
+    const HueShiftJob& job = MP_JobOf<HueShiftJob>(task);
+    const HueShiftPixel<false> pixel{job};
+    if (!hueShiftWideLanes()) {
+        MP_PlainRows(task, HueShiftRows{pixel});
+        return;
+    }
+    const HueShiftWide wide{job};
+    const HueShiftRow row{{{pixel}}};
+    for (int y = task.rowBegin; y < task.rowEnd; ++y) {
+        const int64_t offset = (int64_t)y * job.width * 3;
+        const uint16_t* s = job.source + offset;
+        uint16_t* d = job.destination + offset;
+        int x = wide.span(s, d, job.width);
+        x = mp_rows::vectorSpan(row, x, job.width, s, d);
+        for (; x < job.width; ++x)
+            mp_rows::plainPixel(row, x, s, d);
+    }
 }
 
 void MP_HueShiftMaskedWorker(TaskFuncParams task)

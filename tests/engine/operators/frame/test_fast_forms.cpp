@@ -767,6 +767,55 @@ TEST(FastForms, HueShiftRootIsItsTableOverTheWholeTable)
     MP_Release();
 }
 
+// Hue shift's sixteen-lane rows (four groups a step, then single groups, then
+// the eight-lane and scalar ends) over the nasty values and over colours of
+// every hue, with turns that wrap, a preset's NaN and infinite sliders, and
+// in place.
+TEST(FastForms, HueShiftWideRowsGiveTheReferenceBits)
+{
+    const float settings[][6] = {
+        {0.9f, 0.2f, 0.6f, 0.0f, 1.0f, 0.35f},
+        {0.6f, 0.45f, 0.55f, 0.4f, 0.7f, 0.35f},
+        {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+        {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {kNaN, INFINITY, -INFINITY, 0.75f, 0.25f, 2.0f},
+    };
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{211, 5}, {64, 3}, {130, 2}, {47, 4}};
+    MP_Init("", 3, 1920, 1080);
+    uint32_t seed = 77;
+    for (const auto& sliders : settings)
+        for (const Size& size : sizes)
+            for (const bool anyColour : {false, true}) {
+                auto params = blankParams();
+                for (int i = 0; i < 6; ++i)
+                    params->p[i][0] = sliders[i];
+                params->p[6][1] = 100.0f;
+                const int pixels = size.width * size.height;
+                Image source = awkwardImage(pixels, seed++);
+                if (anyColour) {
+                    std::mt19937 random(seed++);
+                    for (uint16_t& v : source)
+                        v = (uint16_t)(random() & 0xFFFF);
+                }
+                const FastFormCase test{"HueShift", MP_calcPixelHueShift, 6, 7, nullptr};
+                MP_SetOperatorFastPath(false);
+                const Image reference = runFastForm(test, *params, source, size.width, size.height, false);
+                MP_SetOperatorFastPath(true);
+                const Image fast = runFastForm(test, *params, source, size.width, size.height, false);
+                EXPECT_EQ(fast, reference) << size.width << " x " << size.height << ", sliders " << sliders[0];
+                MP_Params inPlace = *params;
+                Image image = source;
+                ASSERT_EQ(MP_calcPixelHueShift(size.width, size.height, image.data(), image.data(), 6, 6, &inPlace),
+                          MP_SUCCESS);
+                EXPECT_EQ(image, reference) << "in place, " << size.width << " x " << size.height;
+            }
+    MP_SetOperatorFastPath(true);
+    MP_Release();
+}
+
 // The fast forms keep per-band rows (luminance, column sums): the bytes must
 // not depend on how the rows are cut into bands.
 TEST(FastForms, SameBytesAtOneThreeAndEightThreads)
