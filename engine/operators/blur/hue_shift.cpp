@@ -3,6 +3,7 @@
 #include "engine/operators/blur/hue_sectors_avx2.h"
 
 #include "engine/operators/frame/effect_frame.h"
+#include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/rgb48_avx2.h"
@@ -535,6 +536,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* source, unsigned
     }
     MP_SyncKeptTables(g_hueShiftKeptTables, shared, 4, kept, MP_TablePassBands());
     g_hueShiftKeptValid = true;
-    MP_RunEffectRounds(job.masked ? MP_HueShiftMaskedWorker : MP_HueShiftWorker, &job, params);
+    MP_RunRoundsFine(job.masked ? MP_HueShiftMaskedWorker : MP_HueShiftWorker, &job, params, job.height,
+                     MP_PROGRESS_EVERY_8TH_ROUND);
     return MP_SUCCESS;
 }

@@ -356,6 +356,6 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, 
         return MP_OUTOFMEMORY;
     MP_ColorTemperatureExponents(t, job.channelExponent);
     prepareTemperatureTables(job, params);
-    MP_RunColourPixelPass(temperatureWorker, &job, params, 8);
+    MP_RunRoundsFine(temperatureWorker, &job, params, job.height, MP_PROGRESS_EVERY_8TH_ROUND);
     return MP_SUCCESS;
 }

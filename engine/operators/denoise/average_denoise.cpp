@@ -449,7 +449,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
         return MP_KeepInput(width, height, source, destination);
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
     uint16_t* result = (uint16_t*)MP_GetBuffer(imageBytes);
-    const int bands = MP_OperatorBands();
+    const int bands = MP_FineRoundBands();
     MP_OperatorPlane bandRows((uint64_t)bands * 6 * MP_ImageBytes(width, 1, sizeof(int32_t)));
     if (!result || !bandRows)
         return MP_OUTOFMEMORY;

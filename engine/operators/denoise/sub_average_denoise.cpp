@@ -488,7 +488,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
     job.amount = params->p[0][0];
     job.meanShare = params->p[1][0];
     job.masked = params->geometry_needed != 0;
-    const int bands = MP_OperatorBands();
+    const int bands = MP_FineRoundBands();
     MP_OperatorPlane columnSums(!job.masked && MP_OperatorFastPath()
                                     ? (uint64_t)bands * 3 * MP_ImageBytes(width, 1, sizeof(int32_t))
                                     : 0);

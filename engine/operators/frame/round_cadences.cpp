@@ -13,6 +13,18 @@ void MP_RunRounds(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int h
                    cadence);
 }
 
+void MP_RunRoundsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height, int cadence)
+{
+    const float rowsPerRound = (float)(MP_ROUND_ROWS_PER_THREAD * std::max(1, MP_UI_GetIdealThreadCount()));
+    MP_RunMainPass(worker, job, params, height, MP_MainPassWaves(height, rowsPerRound), MP_FineRoundBands(), cadence);
+}
+
+int MP_FineRoundBands()
+{
+    constexpr int kFineBandsPerThread = 4;
+    return MP_OperatorBands() * kFineBandsPerThread;
+}
+
 int MP_PixelCountBands(int width, int height)
 {
     const int64_t pixels = (int64_t)std::max(0, width) * std::max(0, height);

@@ -13,15 +13,6 @@ void MP_RunPaintingRows(TaskFunc worker, MP_OperatorJob* job, MP_Params* params,
     MP_RunRounds(worker, job, params, height, MP_ROUND_ROWS_PER_THREAD, cadence);
 }
 
-void MP_RunPaintingRowsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height, int cadence)
-{
-    constexpr int kFineBandsPerThread = 4;
-    const int threads = std::max(1, MP_UI_GetIdealThreadCount());
-    MP_RunMainPass(worker, job, params, height,
-                   MP_MainPassWaves(height, (float)(MP_ROUND_ROWS_PER_THREAD * threads)),
-                   MP_OperatorBands() * kFineBandsPerThread, cadence);
-}
-
 int MP_PaintingReach(float radius)
 {
     if (!(radius > 0.0f))

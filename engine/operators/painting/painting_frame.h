@@ -36,13 +36,6 @@ struct MP_Params;
 void MP_RunPaintingRows(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height,
                         int cadence = MP_PROGRESS_EVERY_WAVE);
 
-// The same waves cut into several bands a thread, for passes whose rows
-// cost the same and whose waves end at a barrier: the threads claim the
-// short bands as they come free, so a thread woken late or shared with
-// another process no longer holds up the others at the wave's end.
-void MP_RunPaintingRowsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height,
-                            int cadence = MP_PROGRESS_EVERY_WAVE);
-
 // A strength or choice from a preset, clamped to [0, 1]; NaN gives 0.
 inline float MP_PaintingUnit(float v)
 {

@@ -501,7 +501,7 @@ int runTextureFrame(int slot, int layerRow, TaskFunc masked, TaskFunc plain, Tex
                        textureFrameSpansFit(job->textureWidth, job->textureHeight);
     job->source = source;
     job->destination = scratch;
-    MP_RunPaintingRowsFine(job->masked ? masked : plain, job, params, height, MP_PROGRESS_EVERY_4TH_ROUND);
+    MP_RunRoundsFine(job->masked ? masked : plain, job, params, height, MP_PROGRESS_EVERY_4TH_ROUND);
     MP_StreamScratchToDestination(scratch, destination, imageBytes);
     return MP_SUCCESS;
 }

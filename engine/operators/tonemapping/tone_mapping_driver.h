@@ -16,6 +16,7 @@
 
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/tonemapping/tone_mapping.h"
 #include "engine/operators/tonemapping/tone_mapping_frame.h"
 #include "engine/operators/tonemapping/tone_mapping_tables.h"
@@ -149,7 +150,7 @@ int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short
 
     const int threads = MP_UI_GetIdealThreadCount();
     MP_RunMainPass(MP_TMWorkerOf<M>(job), &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)),
-                   MP_OperatorBands(), MP_PROGRESS_EVERY_WAVE);
+                   MP_FineRoundBands(), MP_PROGRESS_EVERY_WAVE);
     if (M::buffers == MP_TMBuffers::OutputInScratch)
         MP_StreamScratchToDestination(scratch, destination, imageBytes);
     return MP_SUCCESS;
