@@ -3,6 +3,7 @@
 #include "engine/operators/blur/hue_sectors_avx2.h"
 
 #include "engine/operators/frame/effect_frame.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
@@ -197,12 +198,6 @@ struct HueShiftPixel {
 
 #define MP_HUE_SHIFT_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
 
-bool hueShiftWideLanes()
-{
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
-    return has && MP_OperatorVectorPath();
-}
 
 // Four groups of sixteen run stage by stage side by side: one group's chain
 // (two divisions, a table read, the root) leaves the core waiting. On the
@@ -488,7 +483,7 @@ void MP_HueShiftWorker(TaskFuncParams task)
 {
     const HueShiftJob& job = MP_JobOf<HueShiftJob>(task);
     const HueShiftPixel<false> pixel{job};
-    if (!hueShiftWideLanes()) {
+    if (!MP_OperatorWideLanes()) {
         MP_PlainRows(task, HueShiftRows{pixel});
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/float_to_int.h"
 #include "engine/operators/colour/colour_pixel_pass.h"
 #include "engine/operators/colour/table_index.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/shared/kept_tables.h"
@@ -113,12 +114,6 @@ struct TemperatureRows {
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #define MP_TEMPERATURE_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
 
-bool temperatureWideLanes()
-{
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
-    return has;
-}
 
 // Word k of the picks takes channel c of pixel k out of the 48 words of
 // sixteen pixels (two sources: words 0 .. 31, then 32 .. 47).
@@ -243,7 +238,7 @@ void temperatureWorker(TaskFuncParams task)
 {
     const TemperatureJob& job = MP_JobOf<TemperatureJob>(task);
     const TemperatureRows rows{job};
-    if (job.masked || !MP_OperatorVectorPath() || !temperatureWideLanes()) {
+    if (job.masked || !MP_OperatorWideLanes()) {
         MP_RunRows(task, rows);
         return;
     }
@@ -295,7 +290,7 @@ void prepareTemperatureMaskCurve(const MP_Params* params)
 {
     TemperatureMaskCurve& curve = g_temperatureMaskCurve;
     curve.exact = false;
-    if (!temperatureWideLanes())
+    if (!MP_ProcessorHasWideLanes())
         return;
     const float* p = params->p[1];
     auto pieces = std::make_unique<MP_Params>();

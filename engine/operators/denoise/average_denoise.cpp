@@ -428,7 +428,7 @@ void averageWideRows(const TaskFuncParams& task, AverageRows<AverageRow>&& rows)
 void averageWorker(TaskFuncParams task)
 {
     const AverageJob& job = MP_JobOf<AverageJob>(task);
-    if (averageVectorWeights(task.params) && !job.masked && job.width >= 18 && MP_DenoiseWideLanes())
+    if (averageVectorWeights(task.params) && !job.masked && job.width >= 18 && MP_OperatorWideLanes())
         averageWideRows(task, AverageRows<AverageRow>(job, task));
     else if (averageVectorWeights(task.params))
         MP_RunRows(task, AverageRows<AverageRow>(job, task));

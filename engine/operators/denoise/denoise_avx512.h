@@ -5,7 +5,7 @@
 // sixteen interleaved 16-bit RGB pixels in and out of three channel
 // registers, stores around the cache for 4K frames, the division by nine
 // and the 3 x 3 window sums of a row. Only functions marked MP_DN_AVX512 may
-// call these, and only where MP_DenoiseWideLanes() is true.
+// call these, and only where MP_OperatorWideLanes() is true.
 
 #include "engine/operators/frame/fast_path.h"
 
@@ -14,15 +14,6 @@
 #include <cstdint>
 
 #define MP_DN_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
-
-// True where the sixteen-lane forms run: the vector path is on and the
-// processor has the sets above.
-inline bool MP_DenoiseWideLanes()
-{
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
-    return has && MP_OperatorVectorPath();
-}
 
 // GCC 12 warns of the undefined start register inside the AVX-512
 // intrinsics themselves.

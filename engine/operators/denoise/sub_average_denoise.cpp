@@ -421,7 +421,7 @@ void subAverageSumsWorker(TaskFuncParams task)
     int32_t* sums = MP_BandStorage(job.columnSums, task, 3 * (int64_t)job.width);
     const bool intLanes =
         MP_OperatorVectorPath() && subAverageVectorWeights(task.params) && subAverage.kb >= 0 && subAverage.kb <= 16384;
-    if (intLanes && MP_DenoiseWideLanes())
+    if (intLanes && MP_OperatorWideLanes())
         subAverageWideRows(task, SubAverageRows<IntSubAverageRow>{job, subAverage, wrap, sums});
     else if (intLanes)
         MP_PlainRows(task, SubAverageRows<IntSubAverageRow>{job, subAverage, wrap, sums});

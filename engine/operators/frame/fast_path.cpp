@@ -32,6 +32,11 @@ bool MP_OperatorWideLanes()
     return g_hasAvx512 && g_wideLanes.load(std::memory_order_relaxed) && MP_OperatorVectorPath();
 }
 
+bool MP_ProcessorHasWideLanes()
+{
+    return g_hasAvx512;
+}
+
 void MP_SetOperatorWideLanes(bool enabled)
 {
     g_wideLanes.store(enabled, std::memory_order_relaxed);

@@ -23,6 +23,9 @@ bool MP_OperatorVectorPath();
 // sets, and they are not switched off. Their bits are those of the AVX2 forms.
 bool MP_OperatorWideLanes();
 
+// True when the processor has those AVX-512 sets, whatever the switches say.
+bool MP_ProcessorHasWideLanes();
+
 // Switches the sixteen-lane forms on (where MP_OperatorWideLanes() allows
 // them) or off, so that tests can compare the AVX2 forms on a processor
 // that has AVX-512.

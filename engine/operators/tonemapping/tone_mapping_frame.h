@@ -327,7 +327,7 @@ void MP_TMUnitWorker(TaskFuncParams task)
     const bool signedTable = M::fixedUnitWeights && !job.edgeProtect;
     const uint16_t* plane = job.luminancePlane;
     const bool vector = job.luminanceFromSource || MP_OperatorVectorPath();
-    const bool wide = vector && MP_TMWideLanes();
+    const bool wide = vector && MP_OperatorWideLanes();
     MP_TMRowCache cache;
     if (vector)
         MP_TMInitRowCache<M>(&cache, job, task.params, wd, wg);

@@ -10,6 +10,7 @@
 // a row and their weights from edges weighed once for both ends; both give
 // the values the one-pixel worker computes.
 
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/shared/shared_workers.h"
 
@@ -158,7 +159,7 @@ inline void MP_TMInitRowCache(MP_TMRowCache* cache, const MP_TMJob& job, const M
     const int width = job.width;
     cache->wd = wd;
     cache->wg = wg;
-    cache->wideLanes = MP_TMWideLanes();
+    cache->wideLanes = MP_OperatorWideLanes();
     // One buffer a thread, grown as needed: a fresh one every task would
     // fault its pages in again.
     static thread_local std::vector<float> buffer;

@@ -17,15 +17,6 @@
 
 #define MP_TM_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
 
-// True where the sixteen-lane forms run: the AVX2 spans run and the
-// processor has the AVX-512 foundation, word and quadword sets.
-inline bool MP_TMWideLanes()
-{
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
-    return has && MP_OperatorVectorPath();
-}
-
 // MP_TMWeighEdges sixteen edges a step; the rest as there.
 MP_TM_AVX512 inline void MP_TMWeighEdges16(const float* a, const float* b, int n, float spatial, float* weight,
                                            float* dist)

@@ -414,7 +414,7 @@ TEST_F(ToneMapping, CurveLanesMatchTheCurveTable)
         };
         curveLanes8(job, L.data(), lanes.data(), 65536);
         EXPECT_EQ(wrong(), 0) << "eight lanes, curve y1 " << c.y[1];
-        if (MP_TMWideLanes()) {
+        if (MP_OperatorWideLanes()) {
             curveLanes16(job, L.data(), lanes.data(), 65536);
             EXPECT_EQ(wrong(), 0) << "sixteen lanes, curve y1 " << c.y[1];
         }
