@@ -21,7 +21,7 @@ void MP_RunRoundsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, i
 
 int MP_FineRoundBands()
 {
-    constexpr int kFineBandsPerThread = 4;
+    constexpr int kFineBandsPerThread = 8;
     return MP_OperatorBands() * kFineBandsPerThread;
 }
 

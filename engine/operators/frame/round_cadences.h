@@ -29,14 +29,14 @@ enum : int {
 void MP_RunRounds(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height, int rowsPerThread,
                   int cadence);
 
-// The rounds of 64 rows a thread cut into four bands a thread, for passes
+// The rounds of 64 rows a thread cut into eight bands a thread, for passes
 // whose rows cost the same and whose bands need no set-up of their own: the
 // threads claim the short bands as they come free, so a thread woken late or
 // shared with another process no longer holds up the others at the round's
 // end. The rounds and their progress are those of MP_RunRounds.
 void MP_RunRoundsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height, int cadence);
 
-// The band count of a fine round: four bands a thread. Passes that keep
+// The band count of a fine round: eight bands a thread. Passes that keep
 // storage per band size it by this count.
 int MP_FineRoundBands();
 
