@@ -10,6 +10,7 @@
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/shared/kept_tables.h"
+#include "engine/operators/shared/spline_curve8.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/shared_tables.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -292,17 +292,14 @@ void prepareTemperatureMaskCurve(const MP_Params* params)
     curve.exact = false;
     if (!MP_ProcessorHasWideLanes())
         return;
-    const float* p = params->p[1];
-    auto pieces = std::make_unique<MP_Params>();
-    MP_calcSplineCoefficients(p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7], p[9], p[11],
-                              pieces.get());
+    const MP_SplineCurve8 pieces = MP_SplineCurve8Of(params->p[1]);
     for (int j = 0; j < 16; ++j) {
-        const bool used = j < 7;
-        curve.a[j] = used ? pieces->a[j] : 0.0f;
-        curve.b[j] = used ? pieces->b[j] : 0.0f;
-        curve.c[j] = used ? pieces->c[j] : 0.0f;
-        curve.d[j] = used ? pieces->d[j] : 0.0f;
-        curve.xp[j] = used ? pieces->xp[j] : 0.0f;
+        const bool used = j < 8;  // lane 7 of the pieces is zero
+        curve.a[j] = used ? pieces.a[j] : 0.0f;
+        curve.b[j] = used ? pieces.b[j] : 0.0f;
+        curve.c[j] = used ? pieces.c[j] : 0.0f;
+        curve.d[j] = used ? pieces.d[j] : 0.0f;
+        curve.xp[j] = used ? pieces.xp[j] : 0.0f;
     }
     curve.exact = temperatureMaskMatches(curve, kTemperatureMask);
 }

@@ -166,7 +166,7 @@ int runFabric(int width, int height, const uint16_t* source, uint16_t* destinati
     if (!job.masked && MP_OperatorVectorPath() && width >= 8 && (int64_t)width * height * 3 < INT32_MAX)
         MP_ReliefColumnTexels(&job);
     MP_RunRoundsFine(job.masked ? MP_TextureReliefBlendWorker : MP_TextureReliefWorker, &job, params, height,
-                           MP_PROGRESS_EVERY_4TH_ROUND);
+                     MP_PROGRESS_EVERY_4TH_ROUND);
     MP_FinishReliefRun(&job, destination);
     return MP_SUCCESS;
 }

@@ -1,10 +1,10 @@
 #include "engine/operators/tonemapping/tone_mapping_tables.h"
 
 #include "engine/filters/spline_curve.h"
+#include "engine/operators/shared/spline_curve8.h"
 #include "engine/operators/tonemapping/tone_mapping_frame.h"
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -27,15 +27,13 @@ void fillCurve(const TaskFuncParams& task)
 
 void MP_TMSetCurveSpline(MP_TMJob* job, const MP_Params* params)
 {
-    const float* p = params->p[5];
-    auto block = std::make_unique<MP_Params>();
-    MP_calcSplineCoefficients(p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7], p[9], p[11], block.get());
-    for (int j = 0; j < 7; ++j) {
-        job->curveA[j] = block->a[j];
-        job->curveB[j] = block->b[j];
-        job->curveC[j] = block->c[j];
-        job->curveD[j] = block->d[j];
-        job->curveX[j] = block->xp[j];
+    const MP_SplineCurve8 curve = MP_SplineCurve8Of(params->p[5]);
+    for (int j = 0; j < 8; ++j) {
+        job->curveA[j] = curve.a[j];
+        job->curveB[j] = curve.b[j];
+        job->curveC[j] = curve.c[j];
+        job->curveD[j] = curve.d[j];
+        job->curveX[j] = curve.xp[j];
     }
 }
 
