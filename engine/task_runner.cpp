@@ -10,6 +10,7 @@
 #include <climits>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -47,15 +48,19 @@ public:
             helper.group = this;
     }
 
-    // Runs unclaimed bands until none is left; keeps the failure of the
-    // earliest band in submission order.
-    void work()
+    int claim() { return next.fetch_add(1, std::memory_order_relaxed); }
+
+    // Runs band i on thread slot `slot`; keeps the failure of the earliest
+    // band in submission order. In a launch of rounds a band is skipped once
+    // the cancel flag is set, and counted off its round either way.
+    void runBand(int i, int slot)
     {
-        const int count = (int)bands.size();
-        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
-             i = next.fetch_add(1, std::memory_order_relaxed)) {
+        const Band& band = bands[(size_t)i];
+        if (roundLeft == nullptr || !MP_UI_GetCancelRequest()) {
+            TaskFuncParams params = band.params;
+            params.threadSlot = slot;
             try {
-                bands[(size_t)i].worker(bands[(size_t)i].params);
+                band.worker(params);
             } catch (...) {
                 std::lock_guard<std::mutex> lock(errorMutex);
                 if (i < failedBand) {
@@ -64,31 +69,94 @@ public:
                 }
             }
         }
+        if (roundLeft != nullptr)
+            roundLeft[bandRound[(size_t)i]].fetch_sub(1, std::memory_order_acq_rel);
+    }
+
+    // Runs unclaimed bands until none is left.
+    void work(int slot)
+    {
+        const int count = (int)bands.size();
+        for (int i = claim(); i < count; i = claim())
+            runBand(i, slot);
+    }
+
+    // Hands the bands to up to thread count - 1 helpers; the caller then
+    // works as slot 0 and ends the launch with finish().
+    void start()
+    {
+        next.store(0, std::memory_order_relaxed);
+        failedBand = INT_MAX;
+        error = nullptr;
+        startedHelpers = std::min((int)bands.size(), MP_TaskSlots()) - 1;
+        if (startedHelpers <= 0)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(launchMutex);
+            launchOpen = true;
+            slotsGiven = 0;
+            slotLimit = startedHelpers;
+        }
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (int h = 0; h < startedHelpers; ++h)
+            pool->start(&helpers[h]);
+    }
+
+    // Waits for the helpers that joined (helpers still queued have nothing
+    // left to claim: they are taken back).
+    void joinHelpers()
+    {
+        if (startedHelpers <= 0)
+            return;
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (int h = 0; h < startedHelpers; ++h)
+            (void)pool->tryTake(&helpers[h]);
+        std::unique_lock<std::mutex> lock(launchMutex);
+        launchOpen = false;
+        helpersDone.wait(lock, [&] { return helpersJoined == 0; });
+    }
+
+    // Empties the group and rethrows the earliest failure.
+    void finish()
+    {
+        bands.clear();
+        std::exception_ptr failure = std::move(error);
+        error = nullptr;
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     std::vector<Band> bands;
     std::atomic<int> next{0};
     Helper helpers[MP_TASK_GROUPS];
+    int startedHelpers = 0;
     std::mutex launchMutex;
     std::condition_variable helpersDone;
     bool launchOpen = false;
     int helpersJoined = 0;
+    int slotsGiven = 0;
+    int slotLimit = 0;
     std::mutex errorMutex;
     int failedBand = INT_MAX;
     std::exception_ptr error;
+    // A launch of rounds: each band's round and the bands each round has left.
+    std::vector<int> bandRound;
+    std::atomic<int>* roundLeft = nullptr;
 };
 
 void Helper::run()
 {
     // A helper that comes late finds the launch closed and leaves, or joins
-    // the group's next launch, which counts it like its own.
+    // the group's next launch while that launch has slots left.
+    int slot;
     {
         std::lock_guard<std::mutex> lock(group->launchMutex);
-        if (!group->launchOpen)
+        if (!group->launchOpen || group->slotsGiven >= group->slotLimit)
             return;
+        slot = ++group->slotsGiven;
         ++group->helpersJoined;
     }
-    group->work();
+    group->work(slot);
     std::lock_guard<std::mutex> lock(group->launchMutex);
     if (--group->helpersJoined == 0)
         group->helpersDone.notify_one();
@@ -114,40 +182,56 @@ bool runTask(TaskFunc worker, const TaskFuncParams* params)
 void waitForTasksInGroup(int group)
 {
     TaskGroup& g = g_groups[group];
-    const int count = (int)g.bands.size();
-    if (count == 0)
+    if (g.bands.empty())
         return;
-    g.next.store(0, std::memory_order_relaxed);
-    g.failedBand = INT_MAX;
-    g.error = nullptr;
-    const int threads = std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
-    const int helpers = std::min(count, threads) - 1;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (helpers > 0) {
-        std::lock_guard<std::mutex> lock(g.launchMutex);
-        g.launchOpen = true;
-    }
-    for (int h = 0; h < helpers; ++h)
-        pool->start(&g.helpers[h]);
-    g.work();
-    if (helpers > 0) {
-        // Helpers still queued have nothing left to claim: take them back.
-        for (int h = 0; h < helpers; ++h)
-            pool->tryTake(&g.helpers[h]);
-        std::unique_lock<std::mutex> lock(g.launchMutex);
-        g.launchOpen = false;
-        g.helpersDone.wait(lock, [&] { return g.helpersJoined == 0; });
-    }
-    g.bands.clear();
-    std::exception_ptr failure = std::move(g.error);
-    g.error = nullptr;
-    if (failure)
-        std::rethrow_exception(failure);
+    g.start();
+    g.work(0);
+    g.joinHelpers();
+    g.finish();
+}
+
+int MP_TaskSlots()
+{
+    return std::clamp(MP_UI_GetIdealThreadCount(), 1, MP_TASK_GROUPS);
 }
 
 void waitForTasks()
 {
     waitForTasksInGroup(0);
+}
+
+void waitForRounds(const int* roundEnds, int rounds, void (*roundDone)(int round, void* context), void* context)
+{
+    TaskGroup& g = g_groups[0];
+    const int count = (int)g.bands.size();
+    std::unique_ptr<std::atomic<int>[]> left(new std::atomic<int>[(size_t)std::max(rounds, 1)]);
+    g.bandRound.assign((size_t)count, rounds - 1);
+    int first = 0;
+    for (int k = 0; k < rounds; ++k) {
+        const int end = std::clamp(roundEnds[k], first, count);
+        for (int i = first; i < end; ++i)
+            g.bandRound[(size_t)i] = k;
+        left[k].store(end - first + (k == rounds - 1 ? count - end : 0), std::memory_order_relaxed);
+        first = end;
+    }
+    int reported = 0;
+    auto reportFinished = [&] {
+        while (reported < rounds && left[reported].load(std::memory_order_acquire) == 0)
+            roundDone(reported++, context);
+    };
+    if (count > 0 && rounds > 0) {
+        g.roundLeft = left.get();
+        g.start();
+        for (int i = g.claim(); i < count; i = g.claim()) {
+            g.runBand(i, 0);
+            reportFinished();
+        }
+        g.joinHelpers();
+        g.roundLeft = nullptr;
+    }
+    reportFinished();
+    g.bandRound.clear();
+    g.finish();
 }
 
 int MP_BandCountRuleA(int threads, int64_t pixels)

@@ -17,6 +17,11 @@ struct TaskFuncParams {
     int32_t taskCount;  // number of tasks of the launch
     MP_Params* params;  // the operator's parameter block, or null
     void* job;          // the launcher's job descriptor
+    // The thread of the launch that runs the band, from 0 (the launching
+    // thread) to fewer than min(bands, thread count): no two bands that run
+    // at the same time share it, so storage a band uses only while it runs
+    // is kept per slot.
+    int32_t threadSlot = 0;
 };
 
 typedef void (*TaskFunc)(TaskFuncParams);
@@ -36,6 +41,21 @@ bool runTaskInGroup(TaskFunc worker, const TaskFuncParams* params, int group);
 // emptied, so a failure never poisons later launches.
 void waitForTasks();
 void waitForTasksInGroup(int group);
+
+// The number of thread slots a launch can use: every band's threadSlot is
+// below it, whatever the band count.
+int MP_TaskSlots();
+
+// Runs the bands of group 0 like waitForTasks, for a launch cut into rounds
+// that need no pause between them (the bands of later rounds read nothing
+// the earlier ones write): the threads go on into the next round as they
+// come free instead of waiting for the round's last band and being woken
+// again. roundEnds[k] is the number of bands submitted by the end of round
+// k (ascending; the last is the group's band count). Once every band of
+// round k has finished, the calling thread runs roundDone(k, context), in
+// round order. A band not yet begun when the cancel flag is set is skipped,
+// as runTask skips it.
+void waitForRounds(const int* roundEnds, int rounds, void (*roundDone)(int round, void* context), void* context);
 
 // Band count rules for small images (P = width x height, T = thread count).
 int MP_BandCountRuleA(int threads, int64_t pixels);

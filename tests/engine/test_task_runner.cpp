@@ -107,6 +107,103 @@ TEST_F(TaskRunner, FailedTaskIsReportedOnceAndDoesNotPoisonLaterLaunches)
     EXPECT_EQ(job.tasks.load(), 4);
 }
 
+namespace {
+
+// Bands of a launch of rounds: each records that it ran, checks that no
+// other running band holds its thread slot, and may set the cancel flag.
+struct RoundsJob {
+    std::vector<std::atomic<int>> ran;
+    std::atomic<int> slotBusy[64] = {};
+    std::atomic<int> slotClashes{0};
+    std::atomic<int> slotOutOfRange{0};
+    int cancelAtBand = -1;
+    std::vector<std::vector<int>> ranWhenReported;  // per report: bands run so far
+    std::vector<int> reportedRounds;
+    explicit RoundsJob(int bands) : ran(bands) {}
+};
+
+void roundBandWorker(TaskFuncParams t)
+{
+    auto* job = static_cast<RoundsJob*>(t.job);
+    if (t.threadSlot < 0 || t.threadSlot >= MP_TaskSlots()) {
+        job->slotOutOfRange.fetch_add(1);
+        return;
+    }
+    if (job->slotBusy[t.threadSlot].exchange(1) != 0)
+        job->slotClashes.fetch_add(1);
+    for (volatile int spin = 0; spin < 20000; spin = spin + 1) {
+    }
+    job->ran[(size_t)t.taskIndex].fetch_add(1);
+    if (t.taskIndex == job->cancelAtBand)
+        MP_UI_SetCancelRequest(1);
+    job->slotBusy[t.threadSlot].store(0);
+}
+
+void recordRound(int round, void* context)
+{
+    auto* job = static_cast<RoundsJob*>(context);
+    job->reportedRounds.push_back(round);
+    std::vector<int> ran;
+    for (auto& r : job->ran)
+        ran.push_back(r.load());
+    job->ranWhenReported.push_back(ran);
+}
+
+// Submits `rounds` rounds of `perRound` bands, numbered through.
+std::vector<int> submitRounds(RoundsJob* job, int rounds, int perRound)
+{
+    std::vector<int> ends;
+    TaskFuncParams templ{};
+    templ.job = job;
+    for (int r = 0; r < rounds; ++r) {
+        for (int b = 0; b < perRound; ++b) {
+            templ.taskIndex = r * perRound + b;
+            runTask(roundBandWorker, &templ);
+        }
+        ends.push_back((r + 1) * perRound);
+    }
+    return ends;
+}
+
+}  // namespace
+
+TEST_F(TaskRunner, RoundsRunEveryBandOnceAndReportEachRoundInOrderAfterItsBands)
+{
+    for (int threads : {1, 3, 8}) {
+        MP_Release();
+        MP_Init("", threads, 1920, 1080);
+        RoundsJob job(5 * 12);
+        const std::vector<int> ends = submitRounds(&job, 5, 12);
+        waitForRounds(ends.data(), 5, recordRound, &job);
+        EXPECT_EQ(job.reportedRounds, (std::vector<int>{0, 1, 2, 3, 4})) << threads;
+        for (size_t k = 0; k < job.ranWhenReported.size(); ++k)
+            for (int b = 0; b < 12 * ((int)k + 1); ++b)
+                EXPECT_EQ(job.ranWhenReported[k][(size_t)b], 1) << "round " << k << " band " << b;
+        for (auto& r : job.ran)
+            EXPECT_EQ(r.load(), 1);
+        EXPECT_EQ(job.slotClashes.load(), 0) << threads;
+        EXPECT_EQ(job.slotOutOfRange.load(), 0) << threads;
+    }
+}
+
+TEST_F(TaskRunner, RoundsSkipTheBandsNotBegunOnceCancelledAndStillReportEveryRound)
+{
+    MP_Release();
+    MP_Init("", 3, 1920, 1080);
+    RoundsJob job(4 * 16);
+    job.cancelAtBand = 3;
+    const std::vector<int> ends = submitRounds(&job, 4, 16);
+    waitForRounds(ends.data(), 4, recordRound, &job);
+    EXPECT_EQ(job.reportedRounds, (std::vector<int>{0, 1, 2, 3}));
+    int ran = 0;
+    for (auto& r : job.ran)
+        ran += r.load();
+    // Band 3 and those already begun beside it ran; nothing of the last rounds.
+    EXPECT_GE(ran, 4);
+    EXPECT_LE(ran, 3 + 3);
+    EXPECT_EQ(job.ran[63].load(), 0);
+}
+
 TEST(TaskRunnerRules, BandCountRules)
 {
     struct Case {

@@ -449,8 +449,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
         return MP_KeepInput(width, height, source, destination);
     const uint64_t imageBytes = MP_ImageBytes(width, height, 6);
     uint16_t* result = (uint16_t*)MP_GetBuffer(imageBytes);
-    const int bands = MP_FineRoundBands();
-    MP_OperatorPlane bandRows((uint64_t)bands * 6 * MP_ImageBytes(width, 1, sizeof(int32_t)));
+    MP_OperatorPlane bandRows((uint64_t)MP_TaskSlots() * 6 * MP_ImageBytes(width, 1, sizeof(int32_t)));
     if (!result || !bandRows)
         return MP_OUTOFMEMORY;
     AverageJob job;
@@ -465,10 +464,8 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
-    const int threads = MP_UI_GetIdealThreadCount();
-    fillAverageTables(&job, params, threads);
-    MP_RunMainPass(averageWorker, &job, params, height,
-                   MP_MainPassWaves(height, (float)(threads * 64)), bands, MP_PROGRESS_EVERY_4TH_ROUND);
+    fillAverageTables(&job, params, MP_UI_GetIdealThreadCount());
+    MP_RunRoundsFine(averageWorker, &job, params, height, MP_PROGRESS_EVERY_4TH_ROUND);
     MP_StreamScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

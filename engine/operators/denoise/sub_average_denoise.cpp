@@ -488,18 +488,15 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
     job.amount = params->p[0][0];
     job.meanShare = params->p[1][0];
     job.masked = params->geometry_needed != 0;
-    const int bands = MP_FineRoundBands();
     MP_OperatorPlane columnSums(!job.masked && MP_OperatorFastPath()
-                                    ? (uint64_t)bands * 3 * MP_ImageBytes(width, 1, sizeof(int32_t))
+                                    ? (uint64_t)MP_TaskSlots() * 3 * MP_ImageBytes(width, 1, sizeof(int32_t))
                                     : 0);
     job.columnSums = columnSums.as<int32_t>();
     TaskFunc worker = job.masked ? subAverageWorker<true> : subAverageWorker<false>;
     if (job.columnSums)
         worker = subAverageSumsWorker;
 
-    const int threads = MP_UI_GetIdealThreadCount();
-    MP_RunMainPass(worker, &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)), bands,
-                   MP_PROGRESS_EVERY_8TH_ROUND);
+    MP_RunRoundsFine(worker, &job, params, height, MP_PROGRESS_EVERY_8TH_ROUND);
     MP_StreamScratchToDestination(result, destination, imageBytes);
     return MP_SUCCESS;
 }

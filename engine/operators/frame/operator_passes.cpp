@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 int MP_OperatorBands()
 {
@@ -86,18 +87,21 @@ int MP_MainPassWaves(int rows, float rowsPerWave)
     return waves < 1 ? 1 : waves;
 }
 
-void MP_RunMainPass(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int rows, int waves, int bands,
-                    int cadence)
+namespace {
+
+// The bands of a main pass, wave by wave: afterWave(r, end, submitted)
+// follows the submission of wave r, whose last band ends at row `end`, with
+// the count of bands submitted so far.
+template <class AfterWave>
+void submitMainPass(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int rows, int waves, int bands,
+                    AfterWave afterWave)
 {
-    if (waves < 1)
-        waves = 1;
-    if (bands < 1)
-        bands = 1;
     TaskFuncParams task = MP_OperatorTask(job, params);
     task.taskCount = bands;
     const float height = (float)rows;
     const float span = (float)bands * (float)waves;
     int begin = 0;
+    int submitted = 0;
     for (int r = 0; r < waves; ++r) {
         const float base = (float)r / (float)waves * height;
         int end = 0;
@@ -111,14 +115,51 @@ void MP_RunMainPass(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int
                 task.rowBegin = begin;
                 task.rowEnd = end;
                 task.taskIndex = l - 1;
-                runTask(worker, &task);
+                submitted += runTask(worker, &task) ? 1 : 0;
                 begin = end;
             }
         }
-        waitForTasks();
-        if (cadence > 0 && r % cadence == 0 && rows > 0)
-            MP_ReportOperatorProgress((float)end / height);
+        afterWave(r, end, submitted);
     }
+}
+
+bool reportsAfter(int wave, int cadence)
+{
+    return cadence > 0 && wave % cadence == 0;
+}
+
+}  // namespace
+
+void MP_RunMainPass(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int rows, int waves, int bands,
+                    int cadence)
+{
+    waves = std::max(waves, 1);
+    bands = std::max(bands, 1);
+    submitMainPass(worker, job, params, rows, waves, bands, [&](int r, int end, int) {
+        waitForTasks();
+        if (reportsAfter(r, cadence) && rows > 0)
+            MP_ReportOperatorProgress((float)end / (float)rows);
+    });
+}
+
+void MP_RunMainPassUnpaused(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int rows, int waves,
+                            int bands, int cadence)
+{
+    waves = std::max(waves, 1);
+    bands = std::max(bands, 1);
+    struct Rounds {
+        std::vector<int> bandEnds, rowEnds;
+        int rows, cadence;
+    } rounds{{}, {}, rows, cadence};
+    submitMainPass(worker, job, params, rows, waves, bands, [&](int, int end, int submitted) {
+        rounds.bandEnds.push_back(submitted);
+        rounds.rowEnds.push_back(end);
+    });
+    waitForRounds(rounds.bandEnds.data(), waves, [](int r, void* context) {
+        const Rounds& done = *static_cast<const Rounds*>(context);
+        if (reportsAfter(r, done.cadence) && done.rows > 0)
+            MP_ReportOperatorProgress((float)done.rowEnds[(size_t)r] / (float)done.rows);
+    }, &rounds);
 }
 
 bool MP_SettingsFinite(std::initializer_list<float> values)

@@ -58,6 +58,15 @@ enum : int {
 void MP_RunMainPass(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int rows, int waves, int bands,
                     int cadence);
 
+// The same bands and progress without the wait between waves, for passes
+// whose bands read nothing another wave writes: the threads go on into the
+// next wave as they come free, and wave r's progress is reported once all
+// its bands are done. A band not yet begun when the cancel flag is set is
+// skipped. Storage a band uses while it runs is kept per thread slot
+// (MP_BandStorage), never per task number, which two waves share.
+void MP_RunMainPassUnpaused(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int rows, int waves,
+                            int bands, int cadence);
+
 // Settings that come from presets may be NaN or infinite; such a setting
 // counts as no effect. True when every value is finite.
 bool MP_SettingsFinite(std::initializer_list<float> values);

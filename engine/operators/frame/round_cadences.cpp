@@ -16,7 +16,8 @@ void MP_RunRounds(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int h
 void MP_RunRoundsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height, int cadence)
 {
     const float rowsPerRound = (float)(MP_ROUND_ROWS_PER_THREAD * std::max(1, MP_UI_GetIdealThreadCount()));
-    MP_RunMainPass(worker, job, params, height, MP_MainPassWaves(height, rowsPerRound), MP_FineRoundBands(), cadence);
+    MP_RunMainPassUnpaused(worker, job, params, height, MP_MainPassWaves(height, rowsPerRound), MP_FineRoundBands(),
+                           cadence);
 }
 
 int MP_FineRoundBands()

@@ -30,10 +30,12 @@ void MP_RunRounds(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int h
                   int cadence);
 
 // The rounds of 64 rows a thread cut into eight bands a thread, for passes
-// whose rows cost the same and whose bands need no set-up of their own: the
-// threads claim the short bands as they come free, so a thread woken late or
-// shared with another process no longer holds up the others at the round's
-// end. The rounds and their progress are those of MP_RunRounds.
+// whose rows cost the same, whose bands need no set-up of their own and read
+// nothing another round writes: the threads claim the short bands as they
+// come free and go on into the next round without waiting (the unpaused
+// main pass), so a thread woken late or shared with another process no
+// longer holds up the others at a round's end. The rounds and their progress
+// are those of MP_RunRounds.
 void MP_RunRoundsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height, int cadence);
 
 // The band count of a fine round: eight bands a thread. Passes that keep

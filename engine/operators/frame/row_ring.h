@@ -12,13 +12,13 @@
 
 #include <cstdint>
 
-// The part of a plane of per-band buffers that belongs to the task's band:
-// bands of one wave have distinct task numbers, and a wave ends before the
-// next starts, so no two running bands share a part.
+// The part of a plane of per-band buffers that belongs to the task's band
+// while it runs: the part of its thread slot, which no other running band
+// shares. A plane sized for the launch's band count always has that part.
 template <class T>
 inline T* MP_BandStorage(T* base, const TaskFuncParams& task, int64_t valuesPerBand)
 {
-    return base + (int64_t)task.taskIndex * valuesPerBand;
+    return base + (int64_t)task.threadSlot * valuesPerBand;
 }
 
 template <class T>

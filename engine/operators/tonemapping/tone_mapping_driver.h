@@ -148,9 +148,7 @@ int MP_RunTMMember(int width, int height, unsigned short* source, unsigned short
     MP_MT_CalcTonePowerLUT(params->p[2][0]);
     MP_MT_CalcPowerFalloffLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
-    const int threads = MP_UI_GetIdealThreadCount();
-    MP_RunMainPass(MP_TMWorkerOf<M>(job), &job, params, height, MP_MainPassWaves(height, (float)(threads * 64)),
-                   MP_FineRoundBands(), MP_PROGRESS_EVERY_WAVE);
+    MP_RunRoundsFine(MP_TMWorkerOf<M>(job), &job, params, height, MP_PROGRESS_EVERY_WAVE);
     if (M::buffers == MP_TMBuffers::OutputInScratch)
         MP_StreamScratchToDestination(scratch, destination, imageBytes);
     return MP_SUCCESS;
