@@ -16,14 +16,9 @@ void MP_RunRounds(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int h
 void MP_RunRoundsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height, int cadence)
 {
     const float rowsPerRound = (float)(MP_ROUND_ROWS_PER_THREAD * std::max(1, MP_UI_GetIdealThreadCount()));
-    MP_RunMainPassUnpaused(worker, job, params, height, MP_MainPassWaves(height, rowsPerRound), MP_FineRoundBands(),
-                           cadence);
-}
-
-int MP_FineRoundBands()
-{
     constexpr int kFineBandsPerThread = 8;
-    return MP_OperatorBands() * kFineBandsPerThread;
+    MP_RunMainPassUnpaused(worker, job, params, height, MP_MainPassWaves(height, rowsPerRound),
+                           MP_OperatorBands() * kFineBandsPerThread, cadence);
 }
 
 int MP_PixelCountBands(int width, int height)

@@ -38,10 +38,6 @@ void MP_RunRounds(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int h
 // are those of MP_RunRounds.
 void MP_RunRoundsFine(TaskFunc worker, MP_OperatorJob* job, MP_Params* params, int height, int cadence);
 
-// The band count of a fine round: eight bands a thread. Passes that keep
-// storage per band size it by this count.
-int MP_FineRoundBands();
-
 // Bands of a single round by image size: the engine's band count, capped at
 // 2 below 125,000 pixels, 4 below 250,000 and 8 below 500,000, so small
 // images are not cut into more tasks than they have work for.
