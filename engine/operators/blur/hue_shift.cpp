@@ -8,6 +8,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/pixel_rows.h"
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/frame/rgb48_avx512.h"
 #include "engine/operators/shared/kept_tables.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
@@ -196,9 +197,6 @@ struct HueShiftPixel {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 
-#define MP_HUE_SHIFT_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
-
-
 // Four groups of sixteen run stage by stage side by side: one group's chain
 // (two divisions, a table read, the root) leaves the core waiting. On the
 // Zen 5 measured (one thread, 3840 x 2160): one group 37 ms, two 29, three
@@ -208,31 +206,6 @@ struct HueShiftPixel {
 // not move the time, so the reads stay; the eight-lane shuffles of the
 // pixels in place of the word permutations below cost a fifth.
 constexpr int kHueShiftWideGroups = 4;
-
-// Word permutations between sixteen interleaved pixels (48 words) and three
-// planes of sixteen 32-bit lanes. toPlanes[c] puts channel c of pixel
-// p (word 3p + c of the two loads) in the low word of lane p and word 63,
-// which the second load leaves zero, in its high word. toPixels puts
-// word j of the pixels from plane j % 3: red and green packed (packus keeps
-// the 128-bit lanes: red of pixel p at word 8 (p / 4) + p % 4, green four
-// words on), blue's lanes as the second source (word 32 + 2p).
-struct HueShiftWordOrder {
-    alignas(64) uint16_t toPlanes[3][32] = {};
-    alignas(64) uint16_t toPixels[2][32] = {};
-    constexpr HueShiftWordOrder()
-    {
-        for (int c = 0; c < 3; ++c)
-            for (int p = 0; p < 16; ++p) {
-                toPlanes[c][2 * p] = (uint16_t)(3 * p + c);
-                toPlanes[c][2 * p + 1] = 63;
-            }
-        for (int j = 0; j < 48; ++j) {
-            const int p = j / 3, c = j % 3;
-            toPixels[j / 32][j % 32] = (uint16_t)(c == 2 ? 32 + 2 * p : 8 * (p / 4) + 4 * c + p % 4);
-        }
-    }
-};
-constexpr HueShiftWordOrder kHueShiftWordOrder;
 
 struct HueShiftWide {
     const HueShiftJob& job;
@@ -244,21 +217,21 @@ struct HueShiftWide {
         __m512 tent;
     };
 
-    MP_HUE_SHIFT_AVX512 static __m512i unitIndex16(__m512 v)
+    MP_AVX512 static __m512i unitIndex16(__m512 v)
     {
         __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));
         x = _mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
         return _mm512_cvttps_epi32(x);
     }
 
-    MP_HUE_SHIFT_AVX512 static __m512 unitRoot16(__m512i index)
+    MP_AVX512 static __m512 unitRoot16(__m512i index)
     {
         return _mm512_sqrt_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(index), _mm512_set1_ps(1.0f / 65535.0f)));
     }
 
     // unitRoot16(unitIndex16(v)) without the trip through integers: the
     // clamped value truncated in place is the index as a float.
-    MP_HUE_SHIFT_AVX512 static __m512 rootAtUnitIndex16(__m512 v)
+    MP_AVX512 static __m512 rootAtUnitIndex16(__m512 v)
     {
         __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));
         x = _mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
@@ -266,22 +239,19 @@ struct HueShiftWide {
         return _mm512_sqrt_ps(_mm512_mul_ps(x, _mm512_set1_ps(1.0f / 65535.0f)));
     }
 
-    MP_HUE_SHIFT_AVX512 static __mmask16 lanesEqual16(__m512i v, int n)
+    MP_AVX512 static __mmask16 lanesEqual16(__m512i v, int n)
     {
         return _mm512_cmpeq_epi32_mask(v, _mm512_set1_epi32(n));
     }
 
     // colourModel8 with hsvOfSquares8 and hueSectorOf8 at inv30 = 1/30.
-    MP_HUE_SHIFT_AVX512 void colourModel16(const uint16_t* s, Stage16& t) const
+    MP_AVX512 void colourModel16(const uint16_t* s, Stage16& t) const
     {
-        const __m512i low = _mm512_loadu_si512(s);
-        const __m512i high = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32)));
+        const mp_avx512::Channels16 pixels = mp_avx512::loadPixels16(s);
         const __m512 unit = _mm512_set1_ps(0.000015259022f);
-#pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c) {
-            const __m512i pick = _mm512_load_si512(kHueShiftWordOrder.toPlanes[c]);
-            t.c[c] = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_permutex2var_epi16(low, pick, high)), unit);
-        }
+        t.c[0] = _mm512_mul_ps(_mm512_cvtepi32_ps(pixels.r), unit);
+        t.c[1] = _mm512_mul_ps(_mm512_cvtepi32_ps(pixels.g), unit);
+        t.c[2] = _mm512_mul_ps(_mm512_cvtepi32_ps(pixels.b), unit);
         const __m512 r2 = _mm512_mul_ps(t.c[0], t.c[0]), g2 = _mm512_mul_ps(t.c[1], t.c[1]),
                      b2 = _mm512_mul_ps(t.c[2], t.c[2]);
 
@@ -325,13 +295,13 @@ struct HueShiftWide {
     // The job's six turns in lanes 0 .. 5, built once a span: the stores of a
     // span could alias the job, so the compiler would read them again for
     // every group.
-    MP_HUE_SHIFT_AVX512 __m512 turns() const
+    MP_AVX512 __m512 turns() const
     {
         return _mm512_setr_ps(job.angles[0], job.angles[1], job.angles[2], job.angles[3], job.angles[4],
                               job.angles[5], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 
-    MP_HUE_SHIFT_AVX512 void weight16(Stage16& t, __m512 angles) const
+    MP_AVX512 void weight16(Stage16& t, __m512 angles) const
     {
         const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f);
         const __m512i index = t.index;
@@ -355,7 +325,7 @@ struct HueShiftWide {
         t.k = _mm512_mul_ps(w, _mm512_i32gather_ps(unitIndex16(t.s), kKeptPow01, 4));
     }
 
-    MP_HUE_SHIFT_AVX512 void result16(const Stage16& t, __m512 out[3]) const
+    MP_AVX512 void result16(const Stage16& t, __m512 out[3]) const
     {
         const __m512 one = _mm512_set1_ps(1.0f);
         const __m512 V = t.v, S = t.s;
@@ -365,7 +335,7 @@ struct HueShiftWide {
         const __m512 i = _mm512_min_ps(
             _mm512_set1_ps(5.0f), _mm512_roundscale_ps(sixth, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
         const __m512 f = _mm512_sub_ps(sixth, i);
-        auto sextant = [&i](float n) MP_HUE_SHIFT_AVX512 {
+        auto sextant = [&i](float n) MP_AVX512 {
             return _mm512_cmp_ps_mask(i, _mm512_set1_ps(n), _CMP_EQ_OQ);
         };
         const __m512 P = _mm512_mul_ps(V, _mm512_sub_ps(one, S));
@@ -374,7 +344,7 @@ struct HueShiftWide {
         const __mmask16 i0 = sextant(0.0f), i1 = sextant(1.0f), i2 = sextant(2.0f), i3 = sextant(3.0f),
                         i4 = sextant(4.0f);
         auto pick = [](__mmask16 m, __m512 whenTrue, __m512 whenFalse)
-            MP_HUE_SHIFT_AVX512 { return _mm512_mask_blend_ps(m, whenFalse, whenTrue); };
+            MP_AVX512 { return _mm512_mask_blend_ps(m, whenFalse, whenTrue); };
         const __m512 squares[3] = {
             pick(i1, Q, pick(i4, U, pick(i2 | i3, P, V))),
             pick(i0, U, pick(i3, Q, pick(i1 | i2, V, P))),
@@ -389,7 +359,7 @@ struct HueShiftWide {
 
     // storeFloatPixels8 of sixteen pixels: channels of 0 .. 65535 packed to
     // words, then interleaved.
-    MP_HUE_SHIFT_AVX512 static void store16(uint16_t* d, const __m512 out[3])
+    MP_AVX512 static void store16(uint16_t* d, const __m512 out[3])
     {
         __m512i channel[3];
 #pragma GCC unroll 3
@@ -397,19 +367,12 @@ struct HueShiftWide {
             const __m512 v = _mm512_min_ps(_mm512_max_ps(out[n], _mm512_setzero_ps()), _mm512_set1_ps(1.0f));
             channel[n] = _mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f)));
         }
-        const __m512i redGreen = _mm512_packus_epi32(channel[0], channel[1]);
-        const __m512i blue = channel[2];
-        const __m512i first =
-            _mm512_permutex2var_epi16(redGreen, _mm512_load_si512(kHueShiftWordOrder.toPixels[0]), blue);
-        const __m512i last =
-            _mm512_permutex2var_epi16(redGreen, _mm512_load_si512(kHueShiftWordOrder.toPixels[1]), blue);
-        _mm512_storeu_si512(d, first);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm512_castsi512_si256(last));
+        mp_avx512::storePixels16(d, channel[0], channel[1], channel[2]);
     }
 
     // Pixels from s in groups of sixteen while whole groups fit in `count`;
     // returns the pixels done.
-    MP_HUE_SHIFT_AVX512 int span(const uint16_t* s, uint16_t* d, int count) const
+    MP_AVX512 int span(const uint16_t* s, uint16_t* d, int count) const
     {
         int x = 0;
         const __m512 angles = turns();

@@ -9,6 +9,7 @@
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/rgb48_avx512.h"
 #include "engine/operators/shared/kept_tables.h"
 #include "engine/operators/shared/spline_curve8.h"
 #include "engine/params.h"
@@ -112,39 +113,11 @@ struct TemperatureRows {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
-#define MP_TEMPERATURE_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
-
-
-// Word k of the picks takes channel c of pixel k out of the 48 words of
-// sixteen pixels (two sources: words 0 .. 31, then 32 .. 47).
-alignas(64) constexpr uint16_t kTemperaturePick[3][32] = {
-    {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45},
-    {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40, 43, 46},
-    {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41, 44, 47}};
-
-// Word j of the interleaved pixels from red (words 0 .. 15) and green
-// (16 .. 31) of the first source and blue (32 .. 47, the second source).
-constexpr uint16_t temperaturePlace(int j)
-{
-    return (uint16_t)(16 * (j % 3) + j / 3);
-}
-alignas(64) constexpr uint16_t kTemperaturePlace[2][32] = {
-    {temperaturePlace(0), temperaturePlace(1), temperaturePlace(2), temperaturePlace(3), temperaturePlace(4),
-     temperaturePlace(5), temperaturePlace(6), temperaturePlace(7), temperaturePlace(8), temperaturePlace(9),
-     temperaturePlace(10), temperaturePlace(11), temperaturePlace(12), temperaturePlace(13), temperaturePlace(14),
-     temperaturePlace(15), temperaturePlace(16), temperaturePlace(17), temperaturePlace(18), temperaturePlace(19),
-     temperaturePlace(20), temperaturePlace(21), temperaturePlace(22), temperaturePlace(23), temperaturePlace(24),
-     temperaturePlace(25), temperaturePlace(26), temperaturePlace(27), temperaturePlace(28), temperaturePlace(29),
-     temperaturePlace(30), temperaturePlace(31)},
-    {temperaturePlace(32), temperaturePlace(33), temperaturePlace(34), temperaturePlace(35), temperaturePlace(36),
-     temperaturePlace(37), temperaturePlace(38), temperaturePlace(39), temperaturePlace(40), temperaturePlace(41),
-     temperaturePlace(42), temperaturePlace(43), temperaturePlace(44), temperaturePlace(45), temperaturePlace(46),
-     temperaturePlace(47)}};
 
 // Entries `index` of the mask table from the curve's pieces: the knot test
 // of the table fill (the last knot at or below x wins), its nested form and
 // its clamp (NaN counts as 0).
-MP_TEMPERATURE_AVX512 inline __m512 temperatureMask16(const TemperatureMaskCurve& curve, __m512i index)
+MP_AVX512 inline __m512 temperatureMask16(const TemperatureMaskCurve& curve, __m512i index)
 {
     const __m512 x = _mm512_mul_ps(_mm512_cvtepi32_ps(index), _mm512_set1_ps(1.0f / 65535.0f));
     __m512i piece = _mm512_set1_epi32(1);
@@ -152,7 +125,7 @@ MP_TEMPERATURE_AVX512 inline __m512 temperatureMask16(const TemperatureMaskCurve
     for (int k = 2; k <= 6; ++k)
         piece = _mm512_mask_mov_epi32(piece, _mm512_cmp_ps_mask(x, _mm512_set1_ps(curve.xp[k]), _CMP_GE_OQ),
                                       _mm512_set1_epi32(k));
-    auto at = [&](const float* coefficient) MP_TEMPERATURE_AVX512 __attribute__((always_inline)) {
+    auto at = [&](const float* coefficient) MP_AVX512 __attribute__((always_inline)) {
         return _mm512_permutexvar_ps(piece, _mm512_load_ps(coefficient));
     };
     const __m512 t = _mm512_sub_ps(x, at(curve.xp));
@@ -165,7 +138,7 @@ MP_TEMPERATURE_AVX512 inline __m512 temperatureMask16(const TemperatureMaskCurve
 }
 
 // True when temperatureMask16 gives every entry of the mask table.
-MP_TEMPERATURE_AVX512 bool temperatureMaskMatches(const TemperatureMaskCurve& curve, const float* table)
+MP_AVX512 bool temperatureMaskMatches(const TemperatureMaskCurve& curve, const float* table)
 {
     const __m512i step = _mm512_set1_epi32(16);
     __m512i index = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
@@ -177,20 +150,9 @@ MP_TEMPERATURE_AVX512 bool temperatureMaskMatches(const TemperatureMaskCurve& cu
     return true;
 }
 
-// Sixteen table entries by plain loads.
-MP_TEMPERATURE_AVX512 inline __m512 temperatureRead16(const float* table, __m512i index)
-{
-    const __m256 low = mp_avx2::readTable8(table, _mm512_castsi512_si256(index));
-    const __m256 high = mp_avx2::readTable8(table, _mm512_extracti64x4_epi64(index, 1));
-    return _mm512_insertf32x8(_mm512_castps256_ps512(low), high, 1);
-}
-
 // Pixels [0, count - count % 16) of a row; returns the first one left.
-MP_TEMPERATURE_AVX512 int temperatureRow16(const TemperatureJob& job, const uint16_t* s, uint16_t* d, int count)
+MP_AVX512 int temperatureRow16(const TemperatureJob& job, const uint16_t* s, uint16_t* d, int count)
 {
-    const __m512i pick[3] = {_mm512_load_si512(kTemperaturePick[0]), _mm512_load_si512(kTemperaturePick[1]),
-                             _mm512_load_si512(kTemperaturePick[2])};
-    const __m512i place[2] = {_mm512_load_si512(kTemperaturePlace[0]), _mm512_load_si512(kTemperaturePlace[1])};
     const __m512 lr = _mm512_set1_ps(job.lum[0]), lg = _mm512_set1_ps(job.lum[1]), lb = _mm512_set1_ps(job.lum[2]);
     const __m512 unit = _mm512_set1_ps(0.000015259022f), full = _mm512_set1_ps(65535.0f);
     const __m512 one = _mm512_set1_ps(1.0f);
@@ -198,16 +160,12 @@ MP_TEMPERATURE_AVX512 int temperatureRow16(const TemperatureJob& job, const uint
     const TemperatureMaskCurve& curve = g_temperatureMaskCurve;
     int x = 0;
     for (; x + 16 <= count; x += 16) {
-        const uint16_t* p = s + 3 * (int64_t)x;
-        const __m512i low = _mm512_loadu_si512(p);
-        const __m512i high = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)));
-        __m512i v[3];
+        const mp_avx512::Channels16 pixels = mp_avx512::loadPixels16(s + 3 * (int64_t)x);
+        const __m512i v[3] = {pixels.r, pixels.g, pixels.b};
         __m512 c[3];
 #pragma GCC unroll 3
-        for (int k = 0; k < 3; ++k) {
-            v[k] = _mm512_cvtepu16_epi32(_mm512_castsi512_si256(_mm512_permutex2var_epi16(low, pick[k], high)));
+        for (int k = 0; k < 3; ++k)
             c[k] = _mm512_mul_ps(_mm512_cvtepi32_ps(v[k]), unit);
-        }
         const __m512 l =
             _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lr, c[0]), _mm512_mul_ps(lg, c[1])), _mm512_mul_ps(lb, c[2]));
         const __m512i index =
@@ -215,20 +173,17 @@ MP_TEMPERATURE_AVX512 int temperatureRow16(const TemperatureJob& job, const uint
         const __m512 w =
             curve.exact ? temperatureMask16(curve, index) : _mm512_i32gather_ps(index, kTemperatureMask, 4);
         const __m512 keep = _mm512_sub_ps(one, w);
-        __m256i out[3];
+        __m512i out[3];
 #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
-            const __m512 entry = k < 2 ? temperatureRead16(power[k], v[k]) : _mm512_i32gather_ps(v[k], power[k], 4);
+            const __m512 entry =
+                k < 2 ? mp_avx512::readTable16(power[k], v[k]) : _mm512_i32gather_ps(v[k], power[k], 4);
             const __m512 e = _mm512_add_ps(_mm512_mul_ps(keep, c[k]), _mm512_mul_ps(w, entry));
             // As the eight-lane store: trunc(min(1, e) x 65535), saturated.
             const __m512i q = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_min_ps(one, e), full));
-            out[k] = _mm512_cvtusepi32_epi16(_mm512_max_epi32(q, _mm512_setzero_si512()));
+            out[k] = _mm512_max_epi32(q, _mm512_setzero_si512());
         }
-        const __m512i rg = _mm512_inserti64x4(_mm512_castsi256_si512(out[0]), out[1], 1);
-        const __m512i b = _mm512_castsi256_si512(out[2]);
-        _mm512_storeu_si512(d + 3 * (int64_t)x, _mm512_permutex2var_epi16(rg, place[0], b));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 3 * (int64_t)x + 32),
-                            _mm512_castsi512_si256(_mm512_permutex2var_epi16(rg, place[1], b)));
+        mp_avx512::storePixels16(d + 3 * (int64_t)x, out[0], out[1], out[2]);
     }
     return x;
 }

@@ -221,7 +221,7 @@ struct AverageRow {
 // through memory. On the 4K noise frame the reads miss the first
 // level cache either way; this form ran a tenth faster than sixteen-lane
 // gathers, and the arithmetic around them runs at twice the width.
-MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t* s, uint16_t* d, bool stream)
+MP_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t* s, uint16_t* d, bool stream)
 {
     const MP_Params* params = row.params;
     const __m512 unit = _mm512_set1_ps(0.000015259022f);
@@ -232,8 +232,8 @@ MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t
     const __m512 flatK = _mm512_set1_ps(row.curveValue);
     const int32_t* const at[8] = {row.lum[0] - 1, row.lum[0], row.lum[0] + 1, row.lum[1] - 1,
                                   row.lum[1] + 1, row.lum[2] - 1, row.lum[2], row.lum[2] + 1};
-    auto group = [&](int g, const __m512i sums[3]) MP_DN_AVX512 __attribute__((always_inline)) {
-        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)g);
+    auto group = [&](int g, const __m512i sums[3]) MP_AVX512 __attribute__((always_inline)) {
+        const mp_avx512::Channels16 p = mp_avx512::loadPixels16(s + 3 * (int64_t)g);
         const __m512 c[3] = {_mm512_mul_ps(_mm512_cvtepi32_ps(p.r), unit), _mm512_mul_ps(_mm512_cvtepi32_ps(p.g), unit),
                              _mm512_mul_ps(_mm512_cvtepi32_ps(p.b), unit)};
         const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(c[1], lumg), _mm512_mul_ps(c[0], lumr)),
@@ -251,8 +251,8 @@ MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t
             packed[n] = _mm512_cvtepi32_epi16(
                 _mm512_and_si512(_mm512_abs_epi32(_mm512_sub_epi32(N, _mm512_loadu_si512(at[n] + g))), low16));
         float w[16];
-        auto quarter = [&]<int Q>() MP_DN_AVX512 __attribute__((always_inline)) {
-            auto word = [&](int n) MP_DN_AVX512 __attribute__((always_inline)) {
+        auto quarter = [&]<int Q>() MP_AVX512 __attribute__((always_inline)) {
+            auto word = [&](int n) MP_AVX512 __attribute__((always_inline)) {
                 const __m128i half = Q < 2 ? _mm256_castsi256_si128(packed[n]) : _mm256_extracti128_si256(packed[n], 1);
                 return (uint64_t)(Q % 2 == 0 ? _mm_cvtsi128_si64(half) : _mm_extract_epi64(half, 1));
             };
@@ -296,9 +296,9 @@ MP_DN_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t
             r = _mm512_min_ps(_mm512_max_ps(r, _mm512_setzero_ps()), one);
             out[ch] = _mm512_cvttps_epi32(_mm512_mul_ps(r, _mm512_set1_ps(65535.0f)));
         }
-        mp_denoise16::streamPixels16(stream, d + 3 * (int64_t)g, out[0], out[1], out[2]);
+        mp_avx512::streamPixels16(stream, d + 3 * (int64_t)g, out[0], out[1], out[2]);
     };
-    mp_denoise16::windowSums16(row.rows, width, stream ? mp_denoise16::streamStart(d) : 1, group);
+    mp_denoise16::windowSums16(row.rows, width, stream ? mp_avx512::streamStart(d) : 1, group);
 }
 
 #pragma GCC diagnostic pop
@@ -327,12 +327,12 @@ MP_AVX2 int luminances8(const AverageWeights& w, const uint16_t* s, int32_t* out
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
-MP_DN_AVX512 int luminances16(const AverageWeights& w, const uint16_t* s, int32_t* out, int width)
+MP_AVX512 int luminances16(const AverageWeights& w, const uint16_t* s, int32_t* out, int width)
 {
     const __m512i r = _mm512_set1_epi32((int)w.r), g = _mm512_set1_epi32((int)w.g), b = _mm512_set1_epi32((int)w.b);
     int x = 0;
     for (; x + 16 <= width; x += 16) {
-        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)x);
+        const mp_avx512::Channels16 p = mp_avx512::loadPixels16(s + 3 * (int64_t)x);
         const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(g, p.g), _mm512_mullo_epi32(b, p.b)),
                                              _mm512_mullo_epi32(r, p.r));
         _mm512_storeu_si512(out + x, _mm512_srli_epi32(sum, 14));
@@ -422,7 +422,7 @@ void averageWideRows(const TaskFuncParams& task, AverageRows<AverageRow>&& rows)
         mp_rows::plainPixel(row, 0, s, d);
         mp_rows::plainPixel(row, width - 1, s, d);
     }
-    mp_denoise16::streamFence();
+    mp_avx512::streamFence();
 }
 
 void averageWorker(TaskFuncParams task)
@@ -458,7 +458,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     job.source = source;
     job.destination = result;
     job.bandRows = bandRows.as<int32_t>();
-    job.stream = imageBytes >= mp_denoise16::kStreamFrom;
+    job.stream = imageBytes >= mp_avx512::kStreamFrom;
     job.exponent = params->p[0][0] + 0.005f;
     job.table = MP_PowerLUT;
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)

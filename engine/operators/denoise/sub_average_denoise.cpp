@@ -307,7 +307,7 @@ struct IntSubAverageRow : SubAverageRow {
 
 // Pixels 1 .. width - 2 of a row whose windows hold nine pixels (three rows,
 // width at least 18).
-MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int width, const uint16_t* s,
+MP_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int width, const uint16_t* s,
                                    uint16_t* d, bool stream)
 {
     const __m512i wr = _mm512_set1_epi32((int)k.wr), wg = _mm512_set1_epi32((int)k.wg),
@@ -322,12 +322,12 @@ MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int w
     const __m512 invB = _mm512_mul_ps(inv, _mm512_set1_ps(k.b));
     const __m512 oneMinusB = _mm512_sub_ps(one, _mm512_set1_ps(k.b));
     const __m512 unit = _mm512_set1_ps(0.000015259022f);
-    auto weighted = [&](__m512i r, __m512i g, __m512i b) MP_DN_AVX512 __attribute__((always_inline)) {
+    auto weighted = [&](__m512i r, __m512i g, __m512i b) MP_AVX512 __attribute__((always_inline)) {
         return _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, r), _mm512_mullo_epi32(wg, g)),
                                 _mm512_mullo_epi32(wb, b));
     };
-    auto group = [&](int at, const __m512i S[3]) MP_DN_AVX512 __attribute__((always_inline)) {
-        const mp_denoise16::Channels16 p = mp_denoise16::loadPixels16(s + 3 * (int64_t)at);
+    auto group = [&](int at, const __m512i S[3]) MP_AVX512 __attribute__((always_inline)) {
+        const mp_avx512::Channels16 p = mp_avx512::loadPixels16(s + 3 * (int64_t)at);
         const __m512i Lc = _mm512_srli_epi32(weighted(p.r, p.g, p.b), 14);
         const __m512i A = weighted(_mm512_srli_epi32(S[0], 14), _mm512_srli_epi32(S[1], 14), _mm512_srli_epi32(S[2], 14));
         const __m512i B =
@@ -349,10 +349,10 @@ MP_DN_AVX512 void subAverageSpan16(const SubAverage& k, const Window& win, int w
             v = _mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
             out[ch] = _mm512_cvttps_epi32(v);
         }
-        mp_denoise16::streamPixels16(stream, d + 3 * (int64_t)at, out[0], out[1], out[2]);
+        mp_avx512::streamPixels16(stream, d + 3 * (int64_t)at, out[0], out[1], out[2]);
     };
 
-    mp_denoise16::windowSums16(win.rows, width, stream ? mp_denoise16::streamStart(d) : 1, group);
+    mp_denoise16::windowSums16(win.rows, width, stream ? mp_avx512::streamStart(d) : 1, group);
 }
 
 #pragma GCC diagnostic pop
@@ -410,7 +410,7 @@ void subAverageWideRows(const TaskFuncParams& task, const SubAverageRows<IntSubA
         for (int x = 0; x < width; ++x)
             row.plain(x, s + 3 * (int64_t)x, d + 3 * (int64_t)x);
     }
-    mp_denoise16::streamFence();
+    mp_avx512::streamFence();
 }
 
 void subAverageSumsWorker(TaskFuncParams task)
@@ -484,7 +484,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
         return MP_OUTOFMEMORY;
     job.source = source;
     job.destination = result;
-    job.stream = imageBytes >= mp_denoise16::kStreamFrom;
+    job.stream = imageBytes >= mp_avx512::kStreamFrom;
     job.amount = params->p[0][0];
     job.meanShare = params->p[1][0];
     job.masked = params->geometry_needed != 0;

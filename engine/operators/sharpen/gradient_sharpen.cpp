@@ -7,6 +7,7 @@
 #include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/rgb48_avx2.h"
+#include "engine/operators/frame/rgb48_avx512.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
@@ -218,16 +219,14 @@ struct GradientCross8 {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 
-#define MP_GRADIENT_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
-
-MP_GRADIENT_AVX512 inline __m512i gradientBlend16(__m512i a, __m512i b, __m512i weight)
+MP_AVX512 inline __m512i gradientBlend16(__m512i a, __m512i b, __m512i weight)
 {
     const __m512i rest = _mm512_sub_epi32(_mm512_set1_epi32(16384), weight);
     return _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(a, rest), _mm512_mullo_epi32(b, weight)), 14);
 }
 
 // mp_sampler_avx2::clampAxis8 on sixteen lanes.
-MP_GRADIENT_AVX512 inline void gradientAxis16(__m512 v, int size, __m512i& i0, __m512i& i1, __m512i& weight)
+MP_AVX512 inline void gradientAxis16(__m512 v, int size, __m512i& i0, __m512i& i1, __m512i& weight)
 {
     v = _mm512_min_ps(_mm512_max_ps(v, _mm512_set1_ps(-16777216.0f)), _mm512_set1_ps(16777216.0f));
     const __m512i i = _mm512_cvttps_epi32(v);
@@ -240,7 +239,7 @@ MP_GRADIENT_AVX512 inline void gradientAxis16(__m512 v, int size, __m512i& i0, _
 // Four lanes' pairs from 16-byte reads that end with each pair: lane i of
 // each 128-bit block j holds the read at lanes[i + 4j] (see
 // mp_sampler_avx2::transposePairs).
-MP_GRADIENT_AVX512 inline __m512i gradientFourReads(const uint16_t* source, const int* lanes, int i)
+MP_AVX512 inline __m512i gradientFourReads(const uint16_t* source, const int* lanes, int i)
 {
     const __m256i low = _mm256_inserti128_si256(
         _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + lanes[i] - 2))),
@@ -251,7 +250,7 @@ MP_GRADIENT_AVX512 inline __m512i gradientFourReads(const uint16_t* source, cons
     return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
 }
 
-MP_GRADIENT_AVX512 inline void gradientPairs16(const uint16_t* source, const int* lanes, __m512i& rg, __m512i& br,
+MP_AVX512 inline void gradientPairs16(const uint16_t* source, const int* lanes, __m512i& rg, __m512i& br,
                                                __m512i& gb)
 {
     const __m512i p0 = gradientFourReads(source, lanes, 0), p1 = gradientFourReads(source, lanes, 1);
@@ -268,7 +267,7 @@ MP_GRADIENT_AVX512 inline void gradientPairs16(const uint16_t* source, const int
 // reads where no used lane starts at the image's first value (nothing lies
 // before it); lanes out of use then read the second pixel's pair, which
 // exists. Otherwise masked gathers.
-MP_GRADIENT_AVX512 inline void gradientReadPairs16(const int* pixels, __mmask16 use, __m512i topAt, __m512i bottomAt,
+MP_AVX512 inline void gradientReadPairs16(const int* pixels, __mmask16 use, __m512i topAt, __m512i bottomAt,
                                            __m512i& topRG, __m512i& topBR, __m512i& topGB, __m512i& bottomRG,
                                            __m512i& bottomBR, __m512i& bottomGB)
 {
@@ -296,7 +295,7 @@ MP_GRADIENT_AVX512 inline void gradientReadPairs16(const int* pixels, __mmask16 
 // same sampler arithmetic (mp_sampler_avx2::addBilinear8), and integer sums,
 // which do not depend on the order of their terms. Lanes whose line has
 // ended or whose position is not finite add nothing.
-MP_GRADIENT_AVX512 __attribute__((noinline)) void gradientCrossSums16(const GradientJob& job,
+MP_AVX512 __attribute__((noinline)) void gradientCrossSums16(const GradientJob& job,
                                                                      const GradientCross8& cross, __m256i sum[3])
 {
     const int W = job.width;
@@ -329,8 +328,8 @@ MP_GRADIENT_AVX512 __attribute__((noinline)) void gradientCrossSums16(const Grad
         const __m512i bottomAt = _mm512_add_epi32(_mm512_mullo_epi32(yi1, rowElements), column);
         __m512i topRG, topBR, topGB, bottomRG, bottomBR, bottomGB;
         gradientReadPairs16(pixels, use, topAt, bottomAt, topRG, topBR, topGB, bottomRG, bottomBR, bottomGB);
-        auto low = [&](__m512i v) MP_GRADIENT_AVX512 { return _mm512_and_si512(v, lowHalf); };
-        auto high = [](__m512i v) MP_GRADIENT_AVX512 { return _mm512_srli_epi32(v, 16); };
+        auto low = [&](__m512i v) MP_AVX512 { return _mm512_and_si512(v, lowHalf); };
+        auto high = [](__m512i v) MP_AVX512 { return _mm512_srli_epi32(v, 16); };
         const __m512i red = gradientBlend16(gradientBlend16(low(topRG), low(bottomRG), wy),
                                             gradientBlend16(high(topBR), high(bottomBR), wy), wx);
         const __m512i green = gradientBlend16(gradientBlend16(high(topRG), high(bottomRG), wy),

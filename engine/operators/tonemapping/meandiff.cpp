@@ -44,7 +44,7 @@ struct MeanDiff : MP_TMMember {
         return toneLanes<MP_TMWidth<8>>(job, l, b);
     }
     static constexpr bool vectorUnit16 = true;
-    MP_TM_AVX512 static inline __attribute__((always_inline)) MP_TMFloat16 tone16(const MP_TMJob& job, const MP_TMLanes16& l, const MP_TMFloat16& b)
+    MP_AVX512 static inline __attribute__((always_inline)) MP_TMFloat16 tone16(const MP_TMJob& job, const MP_TMLanes16& l, const MP_TMFloat16& b)
     {
         return toneLanes<MP_TMWidth<16>>(job, l, b);
     }

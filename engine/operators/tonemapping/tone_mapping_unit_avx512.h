@@ -9,16 +9,16 @@
 
 // Included by tone_mapping_frame.h after tone_mapping_unit_avx2.h.
 
+#include "engine/operators/frame/rgb48_avx512.h"
+
 // GCC 12 warns of the undefined start register inside the AVX-512
 // intrinsics themselves.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 
-#define MP_TM_AVX512 __attribute__((target("avx2,avx512f,avx512vl,avx512dq,avx512bw")))
-
 // MP_TMWeighEdges sixteen edges a step; the rest as there.
-MP_TM_AVX512 inline void MP_TMWeighEdges16(const float* a, const float* b, int n, float spatial, float* weight,
+MP_AVX512 inline void MP_TMWeighEdges16(const float* a, const float* b, int n, float spatial, float* weight,
                                            float* dist)
 {
     const int x = MP_TMWeighEdgeLanes<MP_TMWidth<16>>(a, b, n, spatial, weight, dist);
@@ -28,7 +28,7 @@ MP_TM_AVX512 inline void MP_TMWeighEdges16(const float* a, const float* b, int n
 // MP_TMWidenRow with Colour and its own luminance, sixteen pixels a step:
 // one permutation a channel takes the sixteen words out of the 48 the
 // pixels span.
-MP_TM_AVX512 inline void MP_TMWidenOwnRow16(const MP_TMJob& job, int row, float* to, int64_t stride,
+MP_AVX512 inline void MP_TMWidenOwnRow16(const MP_TMJob& job, int row, float* to, int64_t stride,
                                             const MP_TMRowLuminance& own)
 {
     const int w = job.width;
@@ -36,20 +36,11 @@ MP_TM_AVX512 inline void MP_TMWidenOwnRow16(const MP_TMJob& job, int row, float*
     float* r = to + stride;
     float* g = to + 2 * stride;
     float* b = to + 3 * stride;
-    const __m512i pickR =
-        _mm512_zextsi256_si512(_mm256_setr_epi16(0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45));
-    const __m512i pickG = _mm512_add_epi16(pickR, _mm512_set1_epi16(1));
-    const __m512i pickB = _mm512_add_epi16(pickR, _mm512_set1_epi16(2));
     const __m512i wr = _mm512_set1_epi32(own.wr), wg = _mm512_set1_epi32(own.wg), wb = _mm512_set1_epi32(own.wb);
     int x = 0;
     for (; x + 16 <= w; x += 16) {
-        const __m512i low = _mm512_loadu_si512(src + 3 * x);
-        const __m512i high =
-            _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 3 * x + 32)));
-        auto channel = [&](__m512i pick) MP_TM_AVX512 __attribute__((always_inline)) {
-            return _mm512_cvtepu16_epi32(_mm512_castsi512_si256(_mm512_permutex2var_epi16(low, pick, high)));
-        };
-        const __m512i cr = channel(pickR), cg = channel(pickG), cb = channel(pickB);
+        const mp_avx512::Channels16 pixels = mp_avx512::loadPixels16(src + 3 * x);
+        const __m512i cr = pixels.r, cg = pixels.g, cb = pixels.b;
         const __m512i sum = _mm512_add_epi32(
             _mm512_add_epi32(_mm512_mullo_epi32(wr, cr), _mm512_mullo_epi32(wg, cg)), _mm512_mullo_epi32(wb, cb));
         const __m512i lum = _mm512_min_epu32(_mm512_srli_epi32(sum, 14), _mm512_set1_epi32(65535));
@@ -61,33 +52,9 @@ MP_TM_AVX512 inline void MP_TMWidenOwnRow16(const MP_TMJob& job, int row, float*
     MP_TMWidenRow<true>(job, row, nullptr, to, stride, &own, x);
 }
 
-// Sixteen pixels of channels 0 .. 65535 stored interleaved: each channel
-// narrowed to words, then two word permutations of red and green beside
-// blue put the 48 words in pixel order (the eight-lane store's values).
-MP_TM_AVX512 inline void MP_TMStorePixels16(uint16_t* d, __m512i r, __m512i g, __m512i b)
-{
-    // Output word k is channel k mod 3 of pixel k / 3: red word p is source
-    // word p, green 16 + p, blue 32 + p (the second source).
-    static constexpr auto kIndex = [] {
-        struct Words {
-            alignas(64) uint16_t v[64];
-        } w{};
-        for (int k = 0; k < 48; ++k)
-            w.v[k] = (uint16_t)(16 * (k % 3) + k / 3);
-        return w;
-    }();
-    const __m512i rg = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtusepi32_epi16(r)),
-                                          _mm512_cvtusepi32_epi16(g), 1);
-    const __m512i bw = _mm512_castsi256_si512(_mm512_cvtusepi32_epi16(b));
-    const __m512i low = _mm512_permutex2var_epi16(rg, _mm512_load_si512(kIndex.v), bw);
-    const __m512i high = _mm512_permutex2var_epi16(rg, _mm512_load_si512(kIndex.v + 32), bw);
-    _mm512_storeu_si512(d, low);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm512_castsi512_si256(high));
-}
-
 // MP_TMUnit8 on sixteen lanes, for members with colour sums only.
 template <class M>
-MP_TM_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJob& job, const MP_TMUnitRows& rows,
+MP_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJob& job, const MP_TMUnitRows& rows,
                                                                    int x, float wc, uint16_t* outRow)
 {
     static_assert(M::Sums == MP_TM_COLOUR_SUMS, "the sixteen-lane sums gather the colour sums alone");
@@ -99,7 +66,7 @@ MP_TM_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJ
     MP_TMUnitFront<W, M>(job, rows, x, wc, c0, &s, &L0, &b);
     const MP_TMFloat16 e = M::tone16(job, s, b);
     const MP_TMFloatsOf<W::I> out = MP_TMUnitBack<W>(job, s, L0, c0, b, e);
-    MP_TMStorePixels16(outRow + 3 * x, (__m512i)out.x, (__m512i)out.y, (__m512i)out.z);
+    mp_avx512::storePixels16(outRow + 3 * x, (__m512i)out.x, (__m512i)out.y, (__m512i)out.z);
 }
 
 // Groups of sixteen from x while the group's right neighbours lie before
@@ -107,7 +74,7 @@ MP_TM_AVX512 inline __attribute__((always_inline)) void MP_TMUnit16(const MP_TMJ
 // only the widened rows and edges, never the output, so the pixels it
 // computes again get the same bytes. Returns the first column left over.
 template <class M>
-MP_TM_AVX512 int MP_TMUnitRun16(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, int end, float wc,
+MP_AVX512 int MP_TMUnitRun16(const MP_TMJob& job, const MP_TMUnitRows& rows, int x, int end, float wc,
                                 uint16_t* outRow)
 {
     const int first = x;

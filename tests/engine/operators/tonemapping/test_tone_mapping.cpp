@@ -369,7 +369,7 @@ MP_AVX2 void curveLanes8(const MP_TMJob& job, const float* L, float* out, int n)
         W::store(out + i, MP_TMCurveLanes<W>(job, W::load(L + i)));
 }
 
-MP_TM_AVX512 void curveLanes16(const MP_TMJob& job, const float* L, float* out, int n)
+MP_AVX512 void curveLanes16(const MP_TMJob& job, const float* L, float* out, int n)
 {
     using W = MP_TMWidth<16>;
     for (int i = 0; i < n; i += 16)
