@@ -143,6 +143,33 @@ TEST_F(EffectFrame, ProgressAfterEveryEighthRound)
     EXPECT_FLOAT_EQ(g_effectFrameReports[2], 1088.0f / 1280.0f * 0.5f + 0.25f);
 }
 
+TEST_F(EffectFrame, UnpausedMainPassHandsOutTheBandsAndProgressOfThePausedOne)
+{
+    MP_SetProgressEngineReporter(recordEffectFrameReport);
+    g_iProgressStageId = 2;
+    g_fProgressOffset = 0.0f;
+    g_fProgressScale = 1.0f;
+    for (int threads : {1, 3, 8}) {
+        MP_Init("", threads, 1920, 1080);
+        MP_OperatorJob job;
+        job.height = 2160;
+        std::vector<std::pair<int, int>> bands[2];
+        std::vector<float> reports[2];
+        for (int unpaused = 0; unpaused < 2; ++unpaused) {
+            g_bands.clear();
+            g_effectFrameReports.clear();
+            (unpaused ? MP_RunMainPassUnpaused : MP_RunMainPass)(recordBand, &job, nullptr, 2160, 9, 24, 4);
+            bands[unpaused] = g_bands;
+            std::sort(bands[unpaused].begin(), bands[unpaused].end());
+            reports[unpaused] = g_effectFrameReports;
+        }
+        EXPECT_EQ(bands[1], bands[0]) << threads << " threads";
+        EXPECT_EQ(reports[1], reports[0]) << threads << " threads";
+        EXPECT_EQ(reports[1].size(), 3u);  // after rounds 0, 4 and 8
+        MP_Release();
+    }
+}
+
 TEST_F(EffectFrame, MaskedDecisionTruncatesTheLayerMethod)
 {
     MP_Init("", 2, 1920, 1080);
