@@ -38,7 +38,7 @@ bool g_temperatureKeptValid = false;
 // the kept tables; `exact` only when the evaluation gave every entry of the
 // table bit for bit.
 struct TemperatureMaskCurve {
-    alignas(64) float a[16], b[16], c[16], d[16], xp[16];
+    MP_SplineCurve8 pieces;
     bool exact = false;
 };
 TemperatureMaskCurve g_temperatureMaskCurve;
@@ -114,36 +114,13 @@ struct TemperatureRows {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 
-// Entries `index` of the mask table from the curve's pieces: the knot test
-// of the table fill (the last knot at or below x wins), its nested form and
-// its clamp (NaN counts as 0).
-MP_AVX512 inline __m512 temperatureMask16(const TemperatureMaskCurve& curve, __m512i index)
-{
-    const __m512 x = _mm512_mul_ps(_mm512_cvtepi32_ps(index), _mm512_set1_ps(1.0f / 65535.0f));
-    __m512i piece = _mm512_set1_epi32(1);
-#pragma GCC unroll 5
-    for (int k = 2; k <= 6; ++k)
-        piece = _mm512_mask_mov_epi32(piece, _mm512_cmp_ps_mask(x, _mm512_set1_ps(curve.xp[k]), _CMP_GE_OQ),
-                                      _mm512_set1_epi32(k));
-    auto at = [&](const float* coefficient) MP_AVX512 __attribute__((always_inline)) {
-        return _mm512_permutexvar_ps(piece, _mm512_load_ps(coefficient));
-    };
-    const __m512 t = _mm512_sub_ps(x, at(curve.xp));
-    __m512 v = _mm512_add_ps(_mm512_mul_ps(at(curve.d), t), at(curve.c));
-    v = _mm512_add_ps(_mm512_mul_ps(v, t), at(curve.b));
-    v = _mm512_add_ps(_mm512_mul_ps(v, t), at(curve.a));
-    v = _mm512_mask_mov_ps(v, _mm512_cmpeq_epi32_mask(piece, _mm512_set1_epi32(6)), _mm512_set1_ps(curve.a[6]));
-    return _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_GT_OQ),
-                               _mm512_min_ps(v, _mm512_set1_ps(1.0f)));
-}
-
-// True when temperatureMask16 gives every entry of the mask table.
+// True when MP_SplineEntries16 gives every entry of the mask table.
 MP_AVX512 bool temperatureMaskMatches(const TemperatureMaskCurve& curve, const float* table)
 {
     const __m512i step = _mm512_set1_epi32(16);
     __m512i index = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     for (int i = 0; i < MP_KEPT_TABLE_SIZE; i += 16, index = _mm512_add_epi32(index, step)) {
-        const __m512i computed = _mm512_castps_si512(temperatureMask16(curve, index));
+        const __m512i computed = _mm512_castps_si512(MP_SplineEntries16(curve.pieces, index));
         if (_mm512_cmpneq_epi32_mask(computed, _mm512_loadu_si512(table + i)) != 0)
             return false;
     }
@@ -171,7 +148,7 @@ MP_AVX512 int temperatureRow16(const TemperatureJob& job, const uint16_t* s, uin
         const __m512i index =
             _mm512_and_si512(_mm512_cvttps_epi32(_mm512_mul_ps(l, full)), _mm512_set1_epi32(0xFFFF));
         const __m512 w =
-            curve.exact ? temperatureMask16(curve, index) : _mm512_i32gather_ps(index, kTemperatureMask, 4);
+            curve.exact ? MP_SplineEntries16(curve.pieces, index) : _mm512_i32gather_ps(index, kTemperatureMask, 4);
         const __m512 keep = _mm512_sub_ps(one, w);
         __m512i out[3];
 #pragma GCC unroll 3
@@ -247,15 +224,7 @@ void prepareTemperatureMaskCurve(const MP_Params* params)
     curve.exact = false;
     if (!MP_ProcessorHasWideLanes())
         return;
-    const MP_SplineCurve8 pieces = MP_SplineCurve8Of(params->p[1]);
-    for (int j = 0; j < 16; ++j) {
-        const bool used = j < 8;  // lane 7 of the pieces is zero
-        curve.a[j] = used ? pieces.a[j] : 0.0f;
-        curve.b[j] = used ? pieces.b[j] : 0.0f;
-        curve.c[j] = used ? pieces.c[j] : 0.0f;
-        curve.d[j] = used ? pieces.d[j] : 0.0f;
-        curve.xp[j] = used ? pieces.xp[j] : 0.0f;
-    }
+    curve.pieces = MP_SplineCurve8Of(params->p[1]);
     curve.exact = temperatureMaskMatches(curve, kTemperatureMask);
 }
 

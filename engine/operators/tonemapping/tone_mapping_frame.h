@@ -30,6 +30,7 @@
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/shared/operator_tables.h"
+#include "engine/operators/shared/spline_curve8.h"
 #include "engine/params.h"
 #include "engine/shared_tables.h"
 
@@ -59,11 +60,10 @@ struct MP_TMJob : MP_KernelWindowJob {
     // that writes elsewhere than the source, so every row it reads is the
     // input.
     bool luminanceFromSource = false;
-    // The intensity curve's spline (MP_calcSplineCoefficients of row 5, as
-    // MP_CurveLUT is filled from it): index 1..5 the intervals, 6 the tail,
-    // the rest 0. The 3 x 3 worker's lanes evaluate it where they would gather
-    // the table; sixteen floats each, one vector load.
-    float curveA[16] = {}, curveB[16] = {}, curveC[16] = {}, curveD[16] = {}, curveX[16] = {};
+    // The intensity curve's spline (row 5, as MP_CurveLUT is filled from
+    // it): the 3 x 3 worker's lanes evaluate it where they would gather the
+    // table.
+    MP_SplineCurve8 curve;
 };
 
 // The table that meanlog (T), lummeangrad (H) and the local pass (K) fill.

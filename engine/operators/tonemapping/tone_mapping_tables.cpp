@@ -27,14 +27,7 @@ void fillCurve(const TaskFuncParams& task)
 
 void MP_TMSetCurveSpline(MP_TMJob* job, const MP_Params* params)
 {
-    const MP_SplineCurve8 curve = MP_SplineCurve8Of(params->p[5]);
-    for (int j = 0; j < 8; ++j) {
-        job->curveA[j] = curve.a[j];
-        job->curveB[j] = curve.b[j];
-        job->curveC[j] = curve.c[j];
-        job->curveD[j] = curve.d[j];
-        job->curveX[j] = curve.xp[j];
-    }
+    job->curve = MP_SplineCurve8Of(params->p[5]);
 }
 
 void MP_MT_CalcTMLUT(TaskFuncParams task)

@@ -29,6 +29,6 @@ void MP_MT_CalcTMLumMeanGradLUT(TaskFuncParams task);
 // recip, S, the signed reciprocal table and K.
 void MP_MT_CalcTMLocalLUT(TaskFuncParams task);
 
-// The spline S is filled from into the job (curveA .. curveX), for the
-// 3 x 3 worker's lanes.
+// The spline S is filled from into the job's curve, for the 3 x 3 worker's
+// lanes.
 void MP_TMSetCurveSpline(MP_TMJob* job, const MP_Params* params);

@@ -111,14 +111,6 @@ struct MP_TMWidth {
         else
             return __builtin_ia32_cvtd2mask512(mask) != 0;
     }
-    // Entries of `table` (a vector) at index 0..7.
-    MP_TM_LANE_STEP F permute(F table, I index)
-    {
-        if constexpr (N == 8)
-            return __builtin_ia32_permvarsf256(table, index);
-        else
-            return __builtin_ia32_permvarsf512_mask(table, index, F{}, (unsigned short)0xFFFF);
-    }
     MP_TM_LANE_STEP F gather(const float* table, I index)
     {
         if constexpr (N == 8)
@@ -277,28 +269,14 @@ inline __attribute__((always_inline)) void MP_TMUnitFront(const MP_TMJob& job, c
     *compressed = b;
 }
 
-// MP_CurveLUT[L0] without a table read: the curve's spline at L0 / 65535
-// in the steps of its table fill (the last knot test that holds picks the
-// interval, the nested cubic, NaN and the range clamped to 0 .. 1). The
-// tail's b, c and d are 0, so its cubic gives its a.
+// MP_CurveLUT[L0] without a table read (spline_curve8.h).
 template <class W>
-inline __attribute__((always_inline)) typename W::F MP_TMCurveLanes(const MP_TMJob& job, typename W::F L0f)
+inline __attribute__((always_inline)) typename W::F MP_TMCurveLanes(const MP_TMJob& job, typename W::I L0)
 {
-    using F = typename W::F;
-    using I = typename W::I;
-    const F x = L0f * W::set(1.0f / 65535.0f);
-    I interval = I{} + 1;
-#pragma GCC unroll 5
-    for (int k = 2; k <= 6; ++k)
-        interval = x >= W::set(job.curveX[k]) ? I{} + k : interval;
-    const F t = x - W::permute(W::load(job.curveX), interval);
-    const F a = W::permute(W::load(job.curveA), interval);
-    const F b = W::permute(W::load(job.curveB), interval);
-    const F c = W::permute(W::load(job.curveC), interval);
-    const F d = W::permute(W::load(job.curveD), interval);
-    const F v = ((d * t + c) * t + b) * t + a;
-    const F one = W::set(1.0f);
-    return v > F{} ? (v > one ? one : v) : F{};
+    if constexpr (W::lanes == 8)
+        return (typename W::F)MP_SplineEntries8(job.curve, (__m256i)L0);
+    else
+        return (typename W::F)MP_SplineEntries16(job.curve, (__m512i)L0);
 }
 
 // The worker after the tone step e: brightness damping and dark
@@ -333,7 +311,7 @@ inline __attribute__((always_inline)) MP_TMFloatsOf<typename W::I> MP_TMUnitBack
     }
 
     // The intensity curve in 16-bit units.
-    const F g = to16 * MP_TMCurveLanes<W>(job, W::toFloat(L0));
+    const F g = to16 * MP_TMCurveLanes<W>(job, L0);
     const F keep = to16 - g;
     auto channel = [&](F cc, F rc) __attribute__((always_inline)) {
         return W::trunc(W::min(W::max(keep * cc + g * rc, zero), to16));

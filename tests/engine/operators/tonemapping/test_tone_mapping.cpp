@@ -366,14 +366,14 @@ MP_AVX2 void curveLanes8(const MP_TMJob& job, const float* L, float* out, int n)
 {
     using W = MP_TMWidth<8>;
     for (int i = 0; i < n; i += 8)
-        W::store(out + i, MP_TMCurveLanes<W>(job, W::load(L + i)));
+        W::store(out + i, MP_TMCurveLanes<W>(job, W::trunc(W::load(L + i))));
 }
 
 MP_AVX512 void curveLanes16(const MP_TMJob& job, const float* L, float* out, int n)
 {
     using W = MP_TMWidth<16>;
     for (int i = 0; i < n; i += 16)
-        W::store(out + i, MP_TMCurveLanes<W>(job, W::load(L + i)));
+        W::store(out + i, MP_TMCurveLanes<W>(job, W::trunc(W::load(L + i))));
 }
 
 // The 3 x 3 worker's lanes evaluate the intensity curve's spline instead of
