@@ -224,13 +224,9 @@ struct HueShiftWide {
         return _mm512_cvttps_epi32(x);
     }
 
-    MP_AVX512 static __m512 unitRoot16(__m512i index)
-    {
-        return _mm512_sqrt_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(index), _mm512_set1_ps(1.0f / 65535.0f)));
-    }
-
-    // unitRoot16(unitIndex16(v)) without the trip through integers: the
-    // clamped value truncated in place is the index as a float.
+    // mp_hue_avx2::unitRoot8(unitIndex(v)) on sixteen lanes without the
+    // trip through integers: the clamped value truncated in place is the
+    // index as a float.
     MP_AVX512 static __m512 rootAtUnitIndex16(__m512 v)
     {
         __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));

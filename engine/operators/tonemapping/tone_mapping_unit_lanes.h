@@ -73,7 +73,6 @@ struct MP_TMWidth {
         return v;
     }
     MP_TM_LANE_STEP void store(float* p, F v) { __builtin_memcpy(p, &v, sizeof v); }
-    MP_TM_LANE_STEP F toFloat(I v) { return __builtin_convertvector(v, F); }
     // Truncation as cvttps: out-of-range lanes give 0x80000000.
     MP_TM_LANE_STEP I trunc(F v)
     {
