@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -117,6 +118,7 @@ struct RoundsJob {
     std::atomic<int> slotClashes{0};
     std::atomic<int> slotOutOfRange{0};
     int cancelAtBand = -1;
+    std::atomic<bool> cancelSet{false};
     std::vector<std::vector<int>> ranWhenReported;  // per report: bands run so far
     std::vector<int> reportedRounds;
     explicit RoundsJob(int bands) : ran(bands) {}
@@ -131,11 +133,19 @@ void roundBandWorker(TaskFuncParams t)
     }
     if (job->slotBusy[t.threadSlot].exchange(1) != 0)
         job->slotClashes.fetch_add(1);
+    // A later band that began before the cancel holds its thread until the
+    // cancel is set: however the threads are scheduled, each other thread
+    // begins at most one band past the cancelling one.
+    if (job->cancelAtBand >= 0 && t.taskIndex > job->cancelAtBand)
+        while (!job->cancelSet.load())
+            std::this_thread::yield();
     for (volatile int spin = 0; spin < 20000; spin = spin + 1) {
     }
     job->ran[(size_t)t.taskIndex].fetch_add(1);
-    if (t.taskIndex == job->cancelAtBand)
+    if (t.taskIndex == job->cancelAtBand) {
         MP_UI_SetCancelRequest(1);
+        job->cancelSet.store(true);
+    }
     job->slotBusy[t.threadSlot].store(0);
 }
 
