@@ -3,10 +3,12 @@
 #include "engine/filters/masked_worker.h"
 #include "engine/float_to_int.h"
 #include "engine/operators/colour/colour_intensity_avx2.h"
+#include "engine/operators/colour/colour_intensity_avx512.h"
 #include "engine/operators/colour/colour_params.h"
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/fast_path.h"
+#include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/operators/shared/shared_workers.h"
 #include "engine/params.h"
@@ -104,10 +106,13 @@ void intensityColourWorker(TaskFuncParams task)
     const ColourPixel<L> pixel(job, task.params);
     const colour_avx2::Constants constants = vectorConstants(job, task.params);
     const bool vector = MP_OperatorVectorPath();
+    const bool wide = MP_OperatorWideLanes();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* s = job.source + (int64_t)y * job.width * 3;
         uint16_t* d = job.destination + (int64_t)y * job.width * 3;
-        int x = vector ? colour_avx2::plainRun<L>(s, d, job.width, constants) : 0;
+        int x = wide ? colour_avx512::plainRun<L>(s, d, job.width, constants) : 0;
+        if (vector)
+            x += colour_avx2::plainRun<L>(s + 3 * x, d + 3 * x, job.width - x, constants);
         for (s += 3 * x, d += 3 * x; x < job.width; ++x, s += 3, d += 3)
             MP_StoreFloatPixel(d, pixel(ColourPixel<L>::lift(s)));
     }
@@ -187,8 +192,8 @@ int runColourDriver(int width, int height, uint16_t* source, uint16_t* destinati
     } else {
         MP_RunTablePass(MP_MT_CalcVibranceLUTs, &job, params, MP_TablePassBands());
     }
-    MP_RunMainPass(job.masked ? colourMaskedWorker<L> : intensityColourWorker<L>, &job, params, height,
-                   MP_MainPassWaves(height, (float)(threads * 64)), MP_OperatorBands(), 8);
+    MP_RunRoundsFine(job.masked ? colourMaskedWorker<L> : intensityColourWorker<L>, &job, params, height,
+                     MP_PROGRESS_EVERY_8TH_ROUND);
     return MP_SUCCESS;
 }
 

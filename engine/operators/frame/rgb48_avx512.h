@@ -127,6 +127,29 @@ inline void streamFence()
 // bypass the cache.
 inline constexpr uint64_t kStreamFrom = 24 * 1024 * 1024;
 
+// mp_avx2::unitIndex on sixteen lanes: the table index of a value 0..1,
+// clamped to the table.
+MP_AVX512 inline __m512i unitIndex16(__m512 v)
+{
+    __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));
+    x = _mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
+    return _mm512_cvttps_epi32(x);
+}
+
+// mp_avx2::toChannel on sixteen lanes: clamped to [0, 1] (NaN gives 0),
+// times 65535, truncated.
+MP_AVX512 inline __m512i toChannel16(__m512 v)
+{
+    v = _mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(1.0f));
+    return _mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f)));
+}
+
+// Sixteen pixels from float-convention channels (mp_avx2::storeFloatPixels8).
+MP_AVX512 inline void storeFloatPixels16(uint16_t* d, __m512 r, __m512 g, __m512 b)
+{
+    storePixels16(d, toChannel16(r), toChannel16(g), toChannel16(b));
+}
+
 // Sixteen table entries by plain loads (mp_avx2::readTable8 twice): on a
 // varied picture every read waits on the second-level cache, and plain
 // loads keep more of them in flight than a gather where several tables are

@@ -126,16 +126,24 @@ Image runDriver(const ReferenceCase& test, int threads, MP_Params params, const 
 
 }  // namespace
 
-TEST(ColourReference, PlainPassEqualsTheFormulaOnBothPaths)
+TEST(ColourReference, PlainPassEqualsTheFormulaOnEveryPath)
 {
     struct Size {
         int width, height;
     };
-    const Size sizes[] = {{1, 1}, {7, 3}, {37, 23}, {64, 9}};
+    const Size sizes[] = {{1, 1}, {7, 3}, {37, 23}, {64, 9}, {29, 4}};
     const float strengths[] = {0.7f, 0.5f, 0.499f, 0.3f, 2.0f, -0.5f, 1e30f};
     const float curve[12] = {0.0f, 0.2f, 0.2f, 0.9f, 0.4f, 1.0f, 0.6f, 0.7f, 0.8f, 0.4f, 1.0f, 0.1f};
-    for (bool vector : {true, false}) {
-        MP_SetOperatorFastPath(vector);
+    // Sixteen lanes where the processor has them, eight, scalar; a row of
+    // 29 pixels takes all three.
+    struct Path {
+        const char* name;
+        bool fast, wide;
+    };
+    for (const Path& path : {Path{"sixteen lanes", true, true}, Path{"eight lanes", true, false},
+                             Path{"scalar", false, false}}) {
+        MP_SetOperatorFastPath(path.fast);
+        MP_SetOperatorWideLanes(path.wide);
         uint32_t seed = 1;
         for (const ReferenceCase& test : kReferenceCases)
             for (const Size& size : sizes)
@@ -151,10 +159,11 @@ TEST(ColourReference, PlainPassEqualsTheFormulaOnBothPaths)
                         referencePixel(test.look, s, *params, &source[i], &expected[i]);
                     MP_Release();
                     EXPECT_EQ(out, expected) << test.name << " strength " << s << " size " << size.width << "x"
-                                             << size.height << " vector " << vector;
+                                             << size.height << " " << path.name;
                 }
     }
     MP_SetOperatorFastPath(true);
+    MP_SetOperatorWideLanes(true);
 }
 
 TEST(ColourReference, MaskedPassIsTheSameOnBothPaths)
