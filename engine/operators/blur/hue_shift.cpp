@@ -217,13 +217,6 @@ struct HueShiftWide {
         __m512 tent;
     };
 
-    MP_AVX512 static __m512i unitIndex16(__m512 v)
-    {
-        __m512 x = _mm512_mul_ps(v, _mm512_set1_ps(65535.0f));
-        x = _mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
-        return _mm512_cvttps_epi32(x);
-    }
-
     // mp_hue_avx2::unitRoot8(unitIndex(v)) on sixteen lanes without the
     // trip through integers: the clamped value truncated in place is the
     // index as a float.
@@ -306,7 +299,7 @@ struct HueShiftWide {
         // are the root the eight-lane form computes.
         const __mmask16 green = lanesEqual16(index, 2), blue = lanesEqual16(index, 4);
         const __mmask16 read = green | blue | lanesEqual16(index, 3) | lanesEqual16(index, 5);
-        __m512i at = unitIndex16(t.tent);
+        __m512i at = mp_avx512::unitIndex16(t.tent);
         at = _mm512_mask_add_epi32(at, green, at, _mm512_set1_epi32(MP_KEPT_TABLE_SIZE));
         at = _mm512_mask_add_epi32(at, blue, at, _mm512_set1_epi32(2 * MP_KEPT_TABLE_SIZE));
         const __m512 w = _mm512_mask_i32gather_ps(t.tent, read, at, kKeptPow06, 4);
@@ -318,7 +311,7 @@ struct HueShiftWide {
         const __m512 floor = _mm512_set1_ps(0.001f);
         const __m512 below = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(one, t.s, _CMP_LT_OQ), t.s, one);
         t.s = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(t.s, floor, _CMP_LT_OQ), below, floor);
-        t.k = _mm512_mul_ps(w, _mm512_i32gather_ps(unitIndex16(t.s), kKeptPow01, 4));
+        t.k = _mm512_mul_ps(w, _mm512_i32gather_ps(mp_avx512::unitIndex16(t.s), kKeptPow01, 4));
     }
 
     MP_AVX512 void result16(const Stage16& t, __m512 out[3]) const
@@ -353,19 +346,6 @@ struct HueShiftWide {
                                    _mm512_mul_ps(rest, t.c[n]));
     }
 
-    // storeFloatPixels8 of sixteen pixels: channels of 0 .. 65535 packed to
-    // words, then interleaved.
-    MP_AVX512 static void store16(uint16_t* d, const __m512 out[3])
-    {
-        __m512i channel[3];
-#pragma GCC unroll 3
-        for (int n = 0; n < 3; ++n) {
-            const __m512 v = _mm512_min_ps(_mm512_max_ps(out[n], _mm512_setzero_ps()), _mm512_set1_ps(1.0f));
-            channel[n] = _mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f)));
-        }
-        mp_avx512::storePixels16(d, channel[0], channel[1], channel[2]);
-    }
-
     // Pixels from s in groups of sixteen while whole groups fit in `count`;
     // returns the pixels done.
     MP_AVX512 int span(const uint16_t* s, uint16_t* d, int count) const
@@ -385,7 +365,7 @@ struct HueShiftWide {
             for (int g = 0; g < G; ++g) {
                 __m512 out[3];
                 result16(t[g], out);
-                store16(d + 3 * x + 48 * g, out);
+                mp_avx512::storeFloatPixels16(d + 3 * x + 48 * g, out[0], out[1], out[2]);
             }
         }
         for (; x + 16 <= count; x += 16) {
@@ -394,7 +374,7 @@ struct HueShiftWide {
             weight16(t, angles);
             __m512 out[3];
             result16(t, out);
-            store16(d + 3 * x, out);
+            mp_avx512::storeFloatPixels16(d + 3 * x, out[0], out[1], out[2]);
         }
         return x;
     }

@@ -290,11 +290,9 @@ MP_AVX512 void averageSpan16(const AverageRow& row, int width, const uint16_t* s
         for (int ch = 0; ch < 3; ++ch) {
             const __m512 S = _mm512_cvtepi32_ps(sums[ch]);
             const __m512 mean = _mm512_mul_ps(_mm512_mul_ps(S, oneMinusA), _mm512_set1_ps(AverageRow::kMeanFactor));
-            __m512 r = _mm512_add_ps(_mm512_mul_ps(oneMinusK, c[ch]),
-                                     _mm512_mul_ps(_mm512_add_ps(mean, _mm512_mul_ps(a, c[ch])), k));
-            // mp_avx2::toChannel.
-            r = _mm512_min_ps(_mm512_max_ps(r, _mm512_setzero_ps()), one);
-            out[ch] = _mm512_cvttps_epi32(_mm512_mul_ps(r, _mm512_set1_ps(65535.0f)));
+            const __m512 r = _mm512_add_ps(_mm512_mul_ps(oneMinusK, c[ch]),
+                                           _mm512_mul_ps(_mm512_add_ps(mean, _mm512_mul_ps(a, c[ch])), k));
+            out[ch] = mp_avx512::toChannel16(r);
         }
         mp_avx512::streamPixels16(stream, d + 3 * (int64_t)g, out[0], out[1], out[2]);
     };
