@@ -5,6 +5,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/frame/row_ring.h"
 #include "engine/operators/shared/plane_neighbourhood_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
@@ -195,8 +196,8 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, uns
     // Plain rows into a separate destination compute their luminance rows
     // per band: the frame is read once, and no plane is written and read back.
     const bool bandRows = !job.masked && source != destination && MP_OperatorVectorPath();
-    const int bands = MP_OperatorBands();
-    MP_OperatorPlane plane(bandRows ? (uint64_t)bands * 3 * MP_ImageBytes(width, 1, 2) : MP_ImageBytes(width, height, 2));
+    MP_OperatorPlane plane(bandRows ? (uint64_t)MP_TaskSlots() * 3 * MP_ImageBytes(width, 1, 2)
+                                    : MP_ImageBytes(width, height, 2));
     if (!plane)
         return MP_OUTOFMEMORY;
     if (bandRows) {
@@ -206,8 +207,7 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, uns
         MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
     }
     MP_RunTablePass(MP_DeNoiseMinMaxTableWorker, &job, params, MP_TablePassBands());
-    const int threads = MP_UI_GetIdealThreadCount();
-    MP_RunMainPass(job.masked ? MP_DeNoiseMinMaxMaskedWorker : MP_DeNoiseMinMaxWorker, &job, params, height,
-                   MP_MainPassWaves(height, (float)(threads * 64)), bands, 8);
+    MP_RunRoundsFine(job.masked ? MP_DeNoiseMinMaxMaskedWorker : MP_DeNoiseMinMaxWorker, &job, params, height,
+                     MP_PROGRESS_EVERY_8TH_ROUND);
     return MP_SUCCESS;
 }

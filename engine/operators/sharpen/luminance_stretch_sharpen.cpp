@@ -8,6 +8,7 @@
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/pixel_rows.h"
+#include "engine/operators/frame/round_cadences.h"
 #include "engine/operators/frame/row_ring.h"
 #include "engine/operators/shared/plane_neighbourhood_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
@@ -339,9 +340,8 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned 
         return MP_OUTOFMEMORY;
     // Plain vector rows into a separate destination compute their luminance
     // rows per band: the frame is read once, and no plane is written and read back.
-    const int bands = MP_OperatorBands();
     const bool bandRows = !job.masked && source != destination && MP_OperatorVectorPath();
-    MP_OperatorPlane rows(bandRows ? (uint64_t)bands * 3 * MP_ImageBytes(width, 1, 2) : 0);
+    MP_OperatorPlane rows(bandRows ? (uint64_t)MP_TaskSlots() * 3 * MP_ImageBytes(width, 1, 2) : 0);
     if (bandRows && !rows)
         return MP_OUTOFMEMORY;
     if (bandRows)
@@ -349,9 +349,8 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned 
     else
         MP_RunRowPass(MP_LuminancePlaneWorker, &job, params, height);
     MP_RunTablePass(MP_MT_CalcSplineLUTRow1, &job, params, MP_TablePassBands());
-    const int threads = MP_UI_GetIdealThreadCount();
-    MP_RunMainPass(job.masked ? MP_SharpenMaskedWorker : MP_SharpenWorker, &job, params, height,
-                   MP_MainPassWaves(height, (float)(threads * 64)), bands, 8);
+    MP_RunRoundsFine(job.masked ? MP_SharpenMaskedWorker : MP_SharpenWorker, &job, params, height,
+                     MP_PROGRESS_EVERY_8TH_ROUND);
     return MP_SUCCESS;
 }
 
