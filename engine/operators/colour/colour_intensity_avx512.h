@@ -24,15 +24,9 @@ struct Pixels16 {
     __m512 r, g, b;
 };
 
-// std::min and std::max as colour_avx2 takes them: the second operand
-// wins where one is NaN.
-MP_AVX512 inline __m512 stdMin(__m512 a, __m512 b) { return _mm512_min_ps(b, a); }
-MP_AVX512 inline __m512 stdMax(__m512 a, __m512 b) { return _mm512_max_ps(b, a); }
-
-MP_AVX512 inline __m512 select(__mmask16 m, __m512 whenTrue, __m512 whenFalse)
-{
-    return _mm512_mask_blend_ps(m, whenFalse, whenTrue);
-}
+using mp_avx512::select;
+using mp_avx512::stdMax;
+using mp_avx512::stdMin;
 
 MP_AVX512 inline __m512 lift(__m512i v)
 {

@@ -127,6 +127,16 @@ inline void streamFence()
 // bypass the cache.
 inline constexpr uint64_t kStreamFrom = 24 * 1024 * 1024;
 
+// mp_avx2::stdMin, stdMax and select on sixteen lanes: std::min and
+// std::max results (the second operand wins where one is NaN), and a
+// select by compare mask.
+MP_AVX512 inline __m512 stdMin(__m512 a, __m512 b) { return _mm512_min_ps(b, a); }
+MP_AVX512 inline __m512 stdMax(__m512 a, __m512 b) { return _mm512_max_ps(b, a); }
+MP_AVX512 inline __m512 select(__mmask16 m, __m512 whenTrue, __m512 whenFalse)
+{
+    return _mm512_mask_blend_ps(m, whenFalse, whenTrue);
+}
+
 // mp_avx2::unitIndex on sixteen lanes: the table index of a value 0..1,
 // clamped to the table.
 MP_AVX512 inline __m512i unitIndex16(__m512 v)
