@@ -1,15 +1,23 @@
-// Enlargement at the zoom panel's start values, beside OpenCV's resize of the
-// same frame (bilinear, bicubic, Lanczos):
+// Enlargement at the zoom panel's start values on photographs, beside
+// OpenCV's and ffmpeg's Lanczos resize of the same picture to twice its size:
 // - a video frame, 960 x 540 -> 1920 x 1080 and 1920 x 1080 -> 3840 x 2160,
 //   with the patch memory kept across frames as a video job keeps it;
 // - a still, 1920 x 1080 -> 3840 x 2160, as a still save calls it;
-// with the time of every stage, on 8 engine threads;
-// - the quality on photographs halved by area averaging and enlarged again,
-//   as PSNR on luminance beside OpenCV's bilinear, bicubic and Lanczos. The
-//   photographs are the pictures of QUORVEL_BENCH_PHOTOS when it names a
-//   folder, else natural-looking pictures made here.
+// each on a mosaic of photographs (label "photographs") and on the synthetic
+// frame, one picture mirrored to fill (label "synthetic frame"), which
+// leaves the search little to do. On 8 engine threads, with the time of
+// every stage ("ms Calc Super-Resolution Pixel" is the reconstruction; "ms
+// overdrive" is also inside "ms Deblur-sharpen") and "x lanczos opencv" and
+// "x lanczos ffmpeg", the enlargement's time over each Lanczos time measured
+// in the same run ("ms lanczos ..."). The photographs are the pictures of
+// QUORVEL_BENCH_PHOTOS when it names a folder, else natural-looking pictures
+// made here;
+// - the quality on those photographs halved by area averaging and enlarged
+//   again, as PSNR on luminance beside OpenCV's bilinear, bicubic and Lanczos.
 // Also the reconstruction time of each search type and a big-pattern pass.
+// A crop for callgrind: --benchmark_filter='BM_EnlargeVideoFrame/640/360/0'.
 
+#include "bench/bench_photographs.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
 #include "engine/superresolution/big_pattern_matching.h"
@@ -20,184 +28,145 @@
 #include "tests/engine/superresolution/sr_quality.h"
 #include "tests/engine/superresolution/zoom_panel_start.h"
 
-#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #ifdef QUORVEL_HAVE_OPENCV
+#include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+#include <map>
 #include <string>
 #include <vector>
 
+extern char** environ;
+
 namespace {
 
-using Image = std::vector<uint16_t>;
+using benchphoto::frameOf;
+using benchphoto::Image;
+using benchphoto::Picture;
+using benchphoto::photographs;
+using Clock = std::chrono::steady_clock;
 
-struct Picture {
-    Image pixels;
-    int width = 0, height = 0;
-    std::string name;
-};
-
-Picture loadPicture(const std::string& path)
+double msSince(Clock::time_point start)
 {
-    Picture picture;
-    picture.name = std::filesystem::path(path).filename().string();
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    FIBITMAP* loaded = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, path.c_str(), 0);
-    FIBITMAP* rgb = loaded ? FreeImage_ConvertToRGB16(loaded) : nullptr;
-    if (rgb) {
-        picture.width = (int)FreeImage_GetWidth(rgb);
-        picture.height = (int)FreeImage_GetHeight(rgb);
-        picture.pixels.resize((size_t)picture.width * picture.height * 3);
-        for (int y = 0; y < picture.height; ++y) {
-            const FIRGB16* row = (const FIRGB16*)FreeImage_GetScanLine(rgb, picture.height - 1 - y);
-            for (int x = 0; x < picture.width; ++x) {
-                uint16_t* p = &picture.pixels[((size_t)y * picture.width + x) * 3];
-                p[0] = row[x].red;
-                p[1] = row[x].green;
-                p[2] = row[x].blue;
-            }
-        }
-        FreeImage_Unload(rgb);
-    }
-    if (loaded)
-        FreeImage_Unload(loaded);
-    return picture;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Smooth value noise: a lattice of random values every `cell` pixels,
-// interpolated with a smoothstep.
-struct ValueNoise {
-    int cell, columns;
-    std::vector<float> lattice;
-    ValueNoise(int width, int height, int cell_, std::mt19937& random) : cell(cell_)
-    {
-        columns = width / cell + 2;
-        lattice.resize((size_t)columns * (height / cell + 2));
-        std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-        for (float& v : lattice)
-            v = unit(random);
-    }
-    float at(int x, int y) const
-    {
-        const int cx = x / cell, cy = y / cell;
-        auto smooth = [](float t) { return t * t * (3.0f - 2.0f * t); };
-        const float fx = smooth((float)(x % cell) / (float)cell), fy = smooth((float)(y % cell) / (float)cell);
-        const float* r0 = &lattice[(size_t)cy * columns + cx];
-        const float* r1 = r0 + columns;
-        return (r0[0] * (1 - fx) + r0[1] * fx) * (1 - fy) + (r1[0] * (1 - fx) + r1[1] * fx) * fy;
-    }
-};
-
-// A natural-looking picture: a sky-to-ground gradient, fractal texture of
-// several octaves, soft hills and hard-edged objects with their own texture.
-Picture madePhotograph(int width, int height, unsigned seed)
+// Runs a program with an argument list; true when it exited with 0.
+bool runProgram(const std::vector<std::string>& arguments)
 {
-    std::mt19937 random(seed);
-    std::vector<ValueNoise> octaves;
-    for (int cell : {96, 48, 24, 12, 6, 3})
-        octaves.emplace_back(width, height, cell, random);
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    struct Shape {
-        float x, y, rx, ry, r, g, b;
-        bool box;
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Milliseconds ffmpeg's Lanczos scaler takes for one frame of 16-bit RGB to
+// twice its size: a run of 21 frames less a run of 1, so the start, the
+// probing and the reading of the file count for nothing. Best of two.
+double ffmpegLanczosMs(const Image& frame, int width, int height)
+{
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("bench-sr-" + std::to_string(getpid()) + ".rgb48")).string();
+    if (FILE* f = fopen(path.c_str(), "wb")) {
+        fwrite(frame.data(), sizeof(uint16_t), frame.size(), f);
+        fclose(f);
+    }
+    auto run = [&](int frames) {
+        const Clock::time_point start = Clock::now();
+        const bool ok = runProgram({"ffmpeg", "-hide_banner", "-nostdin", "-v", "error", "-threads", "8",
+                                    "-filter_threads", "8", "-f", "rawvideo", "-pix_fmt", "rgb48le", "-s",
+                                    std::to_string(width) + "x" + std::to_string(height), "-stream_loop",
+                                    std::to_string(frames - 1), "-i", path, "-vf",
+                                    "scale=" + std::to_string(2 * width) + ":" + std::to_string(2 * height) +
+                                        ":flags=lanczos",
+                                    "-pix_fmt", "rgb48le", "-f", "null", "-"});
+        return ok ? msSince(start) : -1.0;
     };
-    std::vector<Shape> shapes;
-    for (int i = 0; i < 14; ++i)
-        shapes.push_back({unit(random) * width, unit(random) * height, 8 + unit(random) * width / 8,
-                          8 + unit(random) * height / 8, unit(random), unit(random), unit(random), i % 3 == 0});
-    Picture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.name = "made_" + std::to_string(seed);
-    picture.pixels.resize((size_t)width * height * 3);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            float texture = 0.0f, amplitude = 0.5f;
-            for (const ValueNoise& n : octaves) {
-                texture += amplitude * n.at(x, y);
-                amplitude *= 0.6f;
-            }
-            const float horizon = 0.45f * height + 0.12f * height * octaves[0].at(x, 0);
-            float rgb[3];
-            if ((float)y < horizon) {
-                const float t = (float)y / horizon;
-                rgb[0] = 0.35f + 0.3f * t;
-                rgb[1] = 0.5f + 0.25f * t;
-                rgb[2] = 0.85f - 0.1f * t;
-                for (float& v : rgb)
-                    v += 0.05f * texture;
-            } else {
-                rgb[0] = 0.35f + 0.25f * texture;
-                rgb[1] = 0.42f + 0.3f * texture;
-                rgb[2] = 0.2f + 0.15f * texture;
-            }
-            for (const Shape& s : shapes) {
-                const float dx = ((float)x - s.x) / s.rx, dy = ((float)y - s.y) / s.ry;
-                const bool inside = s.box ? std::fabs(dx) < 1 && std::fabs(dy) < 1 : dx * dx + dy * dy < 1;
-                if (!inside)
-                    continue;
-                const float shade = 0.8f + 0.3f * octaves[4].at(x, y) - (s.box ? 0.0f : 0.25f * (dx + dy));
-                rgb[0] = s.r * shade;
-                rgb[1] = s.g * shade;
-                rgb[2] = s.b * shade;
-            }
-            for (int c = 0; c < 3; ++c)
-                picture.pixels[((size_t)y * width + x) * 3 + c] =
-                    (uint16_t)std::lround(std::clamp(rgb[c], 0.0f, 1.0f) * 65535.0f);
-        }
-    return picture;
-}
-
-std::vector<Picture> photographs()
-{
-    std::vector<Picture> pictures;
-    const char* folder = getenv("QUORVEL_BENCH_PHOTOS");
-    if (folder && std::filesystem::is_directory(folder)) {
-        std::vector<std::string> paths;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.is_regular_file())
-                paths.push_back(entry.path().string());
-        std::sort(paths.begin(), paths.end());
-        for (const std::string& path : paths) {
-            Picture p = loadPicture(path);
-            if (!p.pixels.empty())
-                pictures.push_back(std::move(p));
-        }
+    double best = -1.0;
+    for (int k = 0; k < 2; ++k) {
+        const double one = run(1), many = run(21);
+        if (one >= 0.0 && many >= 0.0 && (best < 0.0 || (many - one) / 20.0 < best))
+            best = std::max(0.0, (many - one) / 20.0);
     }
-    if (pictures.empty())
-        for (unsigned seed : {1u, 2u, 3u})
-            pictures.push_back(madePhotograph(768, 512, seed));
-    return pictures;
+    std::filesystem::remove(path);
+    return best;
 }
 
-// A frame of the requested size: the first photograph, cut or repeated.
-Image frameOf(int width, int height)
+#ifdef QUORVEL_HAVE_OPENCV
+// Milliseconds of OpenCV's Lanczos resize to twice the size on 8 threads,
+// best of five.
+double opencvLanczosMs(const Image& frame, int width, int height)
 {
-    const Picture photo = photographs().front();
-    Image frame((size_t)width * height * 3);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int sx = (x / photo.width) % 2 ? photo.width - 1 - x % photo.width : x % photo.width;
-            const int sy = (y / photo.height) % 2 ? photo.height - 1 - y % photo.height : y % photo.height;
-            std::copy_n(&photo.pixels[((size_t)sy * photo.width + sx) * 3], 3, &frame[((size_t)y * width + x) * 3]);
-        }
-    return frame;
+    cv::setNumThreads(8);
+    const cv::Mat small(height, width, CV_16UC3, const_cast<uint16_t*>(frame.data()));
+    cv::Mat big;
+    double best = -1.0;
+    for (int k = 0; k < 5; ++k) {
+        const Clock::time_point start = Clock::now();
+        cv::resize(small, big, cv::Size(2 * width, 2 * height), 0, 0, cv::INTER_LANCZOS4);
+        const double ms = msSince(start);
+        if (best < 0.0 || ms < best)
+            best = ms;
+    }
+    return best;
 }
+#endif
 
-void reportStages(benchmark::State& state, const double* totals)
+// The time of every stage, the overdrive apart, and the enlargement's time
+// beside both Lanczos resizes of the same frame.
+struct StageTotals {
+    double stage[MP_SR_TIMING_COUNT] = {};
+    double overdrive = 0.0;
+    double wall = 0.0;
+
+    void add(double ms)
+    {
+        for (int t = 0; t < MP_SR_TIMING_COUNT; ++t)
+            stage[t] += MP_SR_timing[t];
+        overdrive += MP_SR_overdriveTiming;
+        wall += ms;
+    }
+};
+
+void report(benchmark::State& state, const StageTotals& totals, const Image& frame, int width, int height)
 {
+    const double n = (double)state.iterations();
     for (int t = 0; t < MP_SR_TIMING_COUNT; ++t)
-        if (totals[t] > 0.0)
-            state.counters[std::string("ms ") + MP_SR_TimingName(t)] = totals[t] / (double)state.iterations();
+        if (totals.stage[t] > 0.0)
+            state.counters[std::string("ms ") + MP_SR_TimingName(t)] = totals.stage[t] / n;
+    if (totals.overdrive > 0.0)
+        state.counters["ms overdrive"] = totals.overdrive / n;
+    const double enlargement = totals.wall / n;
+#ifdef QUORVEL_HAVE_OPENCV
+    const double opencv = opencvLanczosMs(frame, width, height);
+    state.counters["ms lanczos opencv"] = opencv;
+    if (opencv > 0.0)
+        state.counters["x lanczos opencv"] = enlargement / opencv;
+#endif
+    const double ffmpeg = ffmpegLanczosMs(frame, width, height);
+    if (ffmpeg > 0.0) {
+        state.counters["ms lanczos ffmpeg"] = ffmpeg;
+        state.counters["x lanczos ffmpeg"] = enlargement / ffmpeg;
+    }
+    state.SetLabel(benchphoto::contentName((int)state.range(2)));
 }
 
 // Video frames: the patch memory allocated once before the first frame, the
@@ -208,8 +177,8 @@ void BM_EnlargeVideoFrame(benchmark::State& state)
     MP_Init("", 8, 1920, 1080);
     MP_UI_SetDebugOutput(0);
     MP_UI_SetVideoProcessing(1);
-    const Image frame = frameOf(width, height);
-    double totals[MP_SR_TIMING_COUNT] = {};
+    const Image frame = frameOf((int)state.range(2), width, height);
+    StageTotals totals;
     MP_SR_allocThreadedPatchMemory();
     MP_SR_AllocPatchMemory();
     srtest::ZoomSettings video;
@@ -217,17 +186,22 @@ void BM_EnlargeVideoFrame(benchmark::State& state)
     srtest::enlarge(video, frame.data(), width, height);  // frame 0 builds the tables
     video.recalcTable = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         srtest::enlarge(video, frame.data(), width, height);
-        for (int t = 0; t < MP_SR_TIMING_COUNT; ++t)
-            totals[t] += MP_SR_timing[t];
+        totals.add(msSince(start));
     }
-    reportStages(state, totals);
     MP_UI_SetVideoProcessing(0);
     MP_SR_freeImageMemory();
     MP_SR_freePatchCache();
     MP_Release();
+    report(state, totals, frame, width, height);
 }
-BENCHMARK(BM_EnlargeVideoFrame)->Args({960, 540})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnlargeVideoFrame)
+    ->ArgsProduct({{960}, {540}, {benchphoto::kPhotographs, benchphoto::kSynthetic}})
+    ->ArgsProduct({{1920}, {1080}, {benchphoto::kPhotographs, benchphoto::kSynthetic}})
+    ->Args({640, 360, benchphoto::kPhotographs})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Stills one after another, each call as a still save makes it; the time is
 // that of a still after the first.
@@ -236,20 +210,23 @@ void BM_EnlargeStill(benchmark::State& state)
     const int width = (int)state.range(0), height = (int)state.range(1);
     MP_Init("", 8, 1920, 1080);
     MP_UI_SetDebugOutput(0);
-    const Image image = frameOf(width, height);
-    double totals[MP_SR_TIMING_COUNT] = {};
+    const Image image = frameOf((int)state.range(2), width, height);
+    StageTotals totals;
     srtest::enlarge(srtest::ZoomSettings(), image.data(), width, height);  // the still before
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         srtest::enlarge(srtest::ZoomSettings(), image.data(), width, height);
-        for (int t = 0; t < MP_SR_TIMING_COUNT; ++t)
-            totals[t] += MP_SR_timing[t];
+        totals.add(msSince(start));
     }
-    reportStages(state, totals);
     MP_SR_freeImageMemory();
     MP_SR_freePatchCache();
     MP_Release();
+    report(state, totals, image, width, height);
 }
-BENCHMARK(BM_EnlargeStill)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnlargeStill)
+    ->ArgsProduct({{1920}, {1080}, {benchphoto::kPhotographs, benchphoto::kSynthetic}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 #ifdef QUORVEL_HAVE_OPENCV
 // OpenCV's resize of the same frame to twice its size: 1 bilinear,
@@ -259,7 +236,7 @@ void BM_OpenCVResize(benchmark::State& state)
     const int width = (int)state.range(0), height = (int)state.range(1);
     const int method = (int)state.range(2);
     cv::setNumThreads(8);
-    Image frame = frameOf(width, height);
+    Image frame = frameOf(benchphoto::kPhotographs, width, height);
     const cv::Mat small(height, width, CV_16UC3, frame.data());
     cv::Mat big;
     for (auto _ : state) {
@@ -280,7 +257,7 @@ void BM_SearchType(benchmark::State& state)
 {
     MP_Init("", 8, 1920, 1080);
     MP_UI_SetDebugOutput(0);
-    const Image frame = frameOf(960, 540);
+    const Image frame = frameOf(benchphoto::kPhotographs, 960, 540);
     MP_SR_allocThreadedPatchMemory();
     MP_SR_AllocPatchMemory();
     srtest::ZoomSettings video;
@@ -309,7 +286,7 @@ void BM_BigPatternPass(benchmark::State& state)
     const int width = (int)state.range(1), height = width * 9 / 16;
     MP_Init("", threads, 1920, 1080);
     MP_UI_SetDebugOutput(0);
-    const Image base = frameOf(width, height);
+    const Image base = frameOf(benchphoto::kPhotographs, width, height);
     Image enlarged((size_t)4 * width * height * 3);
     MP_SR_MT_zoomUpscaledPicture(2 * width, 2 * height, 2 * width, width, height, 0, 0, width, height, base.data(),
                                  enlarged.data());

@@ -2,19 +2,30 @@
 // video save with real super-resolution at 2x (the zoom panel's start values
 // otherwise, 8 engine threads) on short clips of 640 x 360, 1280 x 720 and
 // 1920 x 1080, beside ffmpeg enlarging the same clip 2x with its lanczos
-// scaler and the same encoder settings, the sound copied.
+// scaler and the same encoder settings, the sound copied. Two clips of each
+// size: a real-looking one, a slow pan and zoom over a mosaic of photographs
+// (content 0, label "photographs"; the photographs of QUORVEL_BENCH_PHOTOS
+// when it names a folder, else made ones), and ffmpeg's test pattern
+// (content 1, label "test pattern").
 //
-//   BM_Save/<height>          the whole save (decode, per-frame step, encode,
-//                             sound, metadata), the clip loaded untimed;
-//   BM_FFmpegLanczos/<height> ffmpeg alone, scale=iw*2:ih*2:flags=lanczos.
-// Both report ms_per_frame. Compare ratios within one run: the machine may
-// be shared.
+//   BM_Save/<height>/<content>          the whole save (decode, per-frame
+//                                       step, encode, sound, metadata), the
+//                                       clip loaded untimed;
+//   BM_FFmpegLanczos/<height>/<content> ffmpeg alone,
+//                                       scale=iw*2:ih*2:flags=lanczos.
+// Both report ms_per_frame. The save also splits its frames' time, per frame:
+// "decode wait", "input" (into the document and the series), "chain",
+// "enlargement", "resize and conversion", "encode wait", and gives
+// "x chain+enlargement", the save's time a frame over the chain's and the
+// enlargement's. Compare ratios within one run: the machine may be shared.
 //
 // Peak memory: `bench_video_frame_step --peak-memory SECONDS` runs one save
 // of a 1080p clip of that length and prints the peak resident size, so that
 // runs of different lengths can be compared.
 
 #include "app/application_state.h"
+#include "bench/bench_photographs.h"
+#include "enlargement/video_frame_step.h"
 #include "engine/engine_init.h"
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
@@ -70,21 +81,59 @@ QSize frameSize(int height)
     return QSize(height * 16 / 9, height);
 }
 
-// A 25 fps H.264 clip with AAC sound of that height and length, made once.
-QString clip(int height, int seconds = kSeconds)
+enum Content { kPhotographs = 0, kTestPattern = 1 };
+
+// The photographs' mosaic at that size as a 16-bit PPM, made once.
+QString mosaicPicture(QSize size)
+{
+    const QString path = folder() + QString("/mosaic%1x%2.ppm").arg(size.width()).arg(size.height());
+    if (QFile::exists(path))
+        return path;
+    const benchphoto::Image mosaic = benchphoto::photoMosaic(size.width(), size.height());
+    QByteArray bytes = QString("P6\n%1 %2\n65535\n").arg(size.width()).arg(size.height()).toLatin1();
+    for (uint16_t v : mosaic) {
+        bytes.append(char(v >> 8));
+        bytes.append(char(v & 0xFF));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return path;
+}
+
+// The video input of a clip: the test pattern, or a slow zoom into the
+// mosaic, to 1.3 times, drifting right and down.
+QStringList videoInput(int content, QSize size, int seconds)
+{
+    const QString dimensions = QString("%1x%2").arg(size.width()).arg(size.height());
+    if (content == kTestPattern)
+        return {"-f", "lavfi", "-i", QString("testsrc2=size=%1:rate=%2").arg(dimensions).arg(kFramesPerSecond)};
+    const int frames = seconds * kFramesPerSecond;
+    return {"-i", mosaicPicture(size), "-vf",
+            QString("zoompan=z='1+0.3*on/%1':x='(iw-iw/zoom)*on/%1':y='(ih-ih/zoom)*on/%1':d=%1:s=%2:fps=%3")
+                .arg(frames)
+                .arg(dimensions)
+                .arg(kFramesPerSecond)};
+}
+
+// A 25 fps H.264 clip with AAC sound of that height, content and length,
+// made once.
+QString clip(int height, int content, int seconds = kSeconds)
 {
     const QSize size = frameSize(height);
-    const QString path = folder() + QString("/clip%1p%2s.mp4").arg(height).arg(seconds);
+    const QString path = folder() + QString("/clip%1p%2s-%3.mp4").arg(height).arg(seconds).arg(content);
     if (!QFile::exists(path)
-        && !runFFmpeg({"-f", "lavfi", "-i",
-                       QString("testsrc2=size=%1x%2:rate=%3")
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(kFramesPerSecond),
-                       "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", QString::number(seconds),
-                       "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", path}))
+        && !runFFmpeg(videoInput(content, size, seconds)
+                      + QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t",
+                                    QString::number(seconds), "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a",
+                                    "aac", path}))
         std::fprintf(stderr, "could not make %s\n", qPrintable(path));
     return path;
+}
+
+const char* contentName(int content)
+{
+    return content == kTestPattern ? "test pattern" : "photographs";
 }
 
 // The encoder arguments the save uses at the dock's start values.
@@ -146,25 +195,49 @@ void BM_Save(benchmark::State& state)
 {
     const int height = int(state.range(0));
     const int width = frameSize(height).width();
-    const QString source = clip(height);
+    const QString source = clip(height, int(state.range(1)));
     double milliseconds = 0.0;
+    double decodeWait = 0.0;
+    double encodeWait = 0.0;
+    SVideoStepTimes steps;
     for (auto _ : state) {
         // Loading is not part of saving.
         state.PauseTiming();
         const bool loaded = loadClip(source, width);
+        VideoStepTimes() = SVideoStepTimes();
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         if (!loaded || !save(width))
             state.SkipWithError("the save wrote no video of twice the width");
         milliseconds += double(timer.nsecsElapsed()) * 1e-6;
+        const SVideoStepTimes& run = VideoStepTimes();
+        steps.frames += run.frames;
+        steps.inputMs += run.inputMs;
+        steps.chainMs += run.chainMs;
+        steps.enlargementMs += run.enlargementMs;
+        steps.outputMs += run.outputMs;
+        decodeWait += g_window->m_pMovieHandling->LastPassWaits().decodeMs;
+        encodeWait += g_window->m_pMovieHandling->LastPassWaits().encodeMs;
     }
     reportPerFrame(state, milliseconds, kSeconds);
+    if (steps.frames > 0) {
+        const double frames = steps.frames;
+        state.counters["decode wait"] = decodeWait / frames;
+        state.counters["input"] = steps.inputMs / frames;
+        state.counters["chain"] = steps.chainMs / frames;
+        state.counters["enlargement"] = steps.enlargementMs / frames;
+        state.counters["resize and conversion"] = steps.outputMs / frames;
+        state.counters["encode wait"] = encodeWait / frames;
+        if (steps.chainMs + steps.enlargementMs > 0.0)
+            state.counters["x chain+enlargement"] = milliseconds / (steps.chainMs + steps.enlargementMs);
+    }
+    state.SetLabel(contentName(int(state.range(1))));
 }
 
 void BM_FFmpegLanczos(benchmark::State& state)
 {
-    const QString source = clip(int(state.range(0)));
+    const QString source = clip(int(state.range(0)), int(state.range(1)));
     double milliseconds = 0.0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -176,10 +249,15 @@ void BM_FFmpegLanczos(benchmark::State& state)
         milliseconds += double(timer.nsecsElapsed()) * 1e-6;
     }
     reportPerFrame(state, milliseconds, kSeconds);
+    state.SetLabel(contentName(int(state.range(1))));
 }
 
-#define SAVE_BENCHMARK(name) \
-    BENCHMARK(name)->Arg(360)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
+#define SAVE_BENCHMARK(name)                                                \
+    BENCHMARK(name)                                                         \
+        ->ArgsProduct({{360, 720, 1080}, {kPhotographs, kTestPattern}})     \
+        ->Unit(benchmark::kMillisecond)                                     \
+        ->UseRealTime()                                                     \
+        ->Iterations(1)
 
 SAVE_BENCHMARK(BM_FFmpegLanczos);
 SAVE_BENCHMARK(BM_Save);
@@ -207,7 +285,7 @@ int main(int argc, char** argv)
     int result = 0;
     if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) {
         const int seconds = std::atoi(argv[2]);
-        const bool ok = loadClip(clip(1080, seconds), 1920) && save(1920);
+        const bool ok = loadClip(clip(1080, kTestPattern, seconds), 1920) && save(1920);
         rusage self{};
         getrusage(RUSAGE_SELF, &self);
         std::fprintf(stderr, "%d s clip: save %s, peak resident size %ld KB\n", seconds, ok ? "ok" : "FAILED",

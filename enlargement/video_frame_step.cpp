@@ -93,6 +93,9 @@ void CVideoFrameStep::Process(int frameIndex, const uint8_t* source, int sourceW
     const int w = !m_pSeries ? 0 : (preview ? m_pSeries->m_iPreviewWidth : m_pSeries->m_iWidth);
     const int h = !m_pSeries ? 0 : (preview ? m_pSeries->m_iPreviewHeight : m_pSeries->m_iHeight);
     uint16_t* master = masterPlane(m_pSeries, preview);
+    SVideoStepTimes& times = VideoStepTimes();
+    ++times.frames;
+    double stamp = MP_GetTimeStamp();
     MP_SetFrameNumber(m_settings.iFirstFrame + frameIndex);
 
     if (source && master && w > 0 && h > 0 && sourceWidth > 0 && sourceHeight > 0) {
@@ -121,6 +124,8 @@ void CVideoFrameStep::Process(int frameIndex, const uint8_t* source, int sourceW
         if (m_pObserver)
             m_pObserver->SeriesRecalculated(frameIndex);
     }
+    times.inputMs += MP_GetElapsedMs(stamp);
+    stamp = MP_GetTimeStamp();
 
     const uint16_t* merged = !m_pSeries ? nullptr : (preview ? m_pSeries->m_pPreviewRGB : m_pSeries->m_pRGB);
     const bool chain = m_settings.bChain && m_pChain;
@@ -137,6 +142,7 @@ void CVideoFrameStep::Process(int frameIndex, const uint8_t* source, int sourceW
             m_pChain->m_bAnimation = false;
         }
     }
+    times.chainMs += MP_GetElapsedMs(stamp);
 
     if (destination && m_pSeries && w > 0 && h > 0) {
         // The chain's result when there is one at the document's size, else
@@ -148,8 +154,12 @@ void CVideoFrameStep::Process(int frameIndex, const uint8_t* source, int sourceW
         if (chain && CPostProcessing::GetDisplayBuffer() && displayWidth == w && displayHeight == h)
             processed = CPostProcessing::GetDisplayBuffer();
         if (processed) {
+            stamp = MP_GetTimeStamp();
             SRCalcVideoFrame(m_settings.sr, {processed, w, h}, frameIndex);
+            times.enlargementMs += MP_GetElapsedMs(stamp);
+            stamp = MP_GetTimeStamp();
             writeResult(destination, destinationWidth, destinationHeight);
+            times.outputMs += MP_GetElapsedMs(stamp);
         }
     }
 
@@ -157,6 +167,12 @@ void CVideoFrameStep::Process(int frameIndex, const uint8_t* source, int sourceW
         std::cout << "MP_ClearBufferForced()" << std::endl;
         MP_ClearBufferForced();
     }
+}
+
+SVideoStepTimes& VideoStepTimes()
+{
+    static SVideoStepTimes times;
+    return times;
 }
 
 void ReduceVideoArtefacts(uint16_t* image, int width, int height, int fullWidth, int fullHeight, bool flipX,

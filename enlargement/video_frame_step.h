@@ -62,6 +62,17 @@ private:
     IVideoFrameObserver* m_pObserver;
 };
 
+// Where the steps' time went, summed over the frames since the last reset
+// (benchmarks read and reset it).
+struct SVideoStepTimes {
+    int frames = 0;
+    double inputMs = 0.0;  // into the document: conversion, artefacts, exposure, series
+    double chainMs = 0.0;
+    double enlargementMs = 0.0;
+    double outputMs = 0.0;  // resize and conversion into the encoder's frame
+};
+SVideoStepTimes& VideoStepTimes();
+
 // Artefact reduction at level 1..4 (0: none) for an image whose document is
 // fullWidth x fullHeight, then the flips, in place.
 void ReduceVideoArtefacts(uint16_t* image, int width, int height, int fullWidth, int fullHeight, bool flipX,

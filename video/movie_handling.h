@@ -61,6 +61,13 @@ public:
     // order, in the GUI thread. The main window plugs its step in here.
     using FrameStep = std::function<void(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination)>;
     void SetFrameStep(FrameStep step) { m_FrameStep = std::move(step); }
+    // How long the last video pass waited for a decoded frame and for the
+    // encoder (a free frame, the last frames taken, the file finished).
+    struct SPassWaits {
+        double decodeMs = 0.0;
+        double encodeMs = 0.0;
+    };
+    const SPassWaits& LastPassWaits() const { return m_PassWaits; }
 
     // --- Job run ---------------------------------------------------------
     // Conversion, video pass, audio and metadata under one progress window
@@ -336,5 +343,6 @@ private:
     // ProcessAudio left the slot files for the metadata run to mux.
     bool m_bMuxPending = false;
     FrameStep m_FrameStep;
+    SPassWaits m_PassWaits;
 };
 

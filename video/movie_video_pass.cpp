@@ -223,6 +223,9 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         encoder->SetBufferSize(encoderFrameBytes);
 
     int written = 0;
+    m_PassWaits = SPassWaits();
+    QElapsedTimer waited;
+    auto addWait = [&waited](double& total) { total += double(waited.nsecsElapsed()) * 1e-6; };
     if (decoder && encoder) {
         // The decoder runs ahead and the encoder catches up by a few frames
         // while the step works on one.
@@ -237,12 +240,16 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
             bool inputEnded = false;
             bool more = !m_bAbort;
             while (more) {
+                waited.start();
                 Helper::CRGB24Buffer* src = input.Next();
+                addWait(m_PassWaits.decodeMs);
                 if (!src) {
                     inputEnded = true;  // also the normal end of the stream
                     break;
                 }
+                waited.start();
                 Helper::CRGB24Buffer* dst = output.Free();
+                addWait(m_PassWaits.encodeMs);
                 if (!dst) {
                     input.Release(src);
                     break;
@@ -262,7 +269,9 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
                     more = false;
             }
             input.Stop();
+            waited.start();
             output.Stop();
+            addWait(m_PassWaits.encodeMs);
             written = output.Frames();
             if (inputEnded) {
                 VideoLog(QString("CMovieHandling::ProcessVideo() -> Read aborted -> (%1 bytes of %2 bytes)")
@@ -283,7 +292,9 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
     // Closing the encoder's input lets it finish the file; wait for that.
     if (decoder)
         decoder->Close();
+    waited.start();
     const int encoderExit = encoder ? encoder->Close() : -1;
+    addWait(m_PassWaits.encodeMs);
 
     int result = 2;
     if (m_bAbort) {

@@ -399,7 +399,7 @@ void overdriveStage(const Call& call)
         setPoints(*params, 2, {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f});
         setBlend(*params, 3, 0.0f);
         MP_SR_SharpenOverdrive(out.width, out.height, out.data, out.data, 6, 6, params.get());
-        finishStage(stamp, MP_SR_T_DEBLUR_SHARPEN);
+        MP_SR_overdriveTiming += finishStage(stamp, MP_SR_T_DEBLUR_SHARPEN);
     }
     if (call.sharpenodrv > 0)
         localKernelRounds(call, out.data, out.width, out.height, 1.0f);
@@ -669,6 +669,7 @@ void MP_SR_CalcSuperResolution(float zoom, float contrast, float tone, float sat
     // 1. Totals of this call.
     const double callStamp = MP_GetTimeStamp();
     std::fill(std::begin(MP_SR_timing), std::end(MP_SR_timing), 0.0);
+    MP_SR_overdriveTiming = 0.0;
     if (!source || width <= 0 || height <= 0)
         return;
 

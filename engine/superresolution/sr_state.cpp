@@ -80,6 +80,7 @@ MP_SR_ScaledSet MP_SR_scaledBase = {};
 MP_SR_ScaledSet MP_SR_scaledMaterial = {};
 MP_SR_Job MP_SR_job = {};
 double MP_SR_timing[MP_SR_TIMING_COUNT] = {};
+double MP_SR_overdriveTiming = 0.0;
 
 void MP_SR_ResetSettings()
 {

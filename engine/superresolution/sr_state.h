@@ -199,6 +199,8 @@ enum MP_SR_Timing : int {
     MP_SR_TIMING_COUNT
 };
 extern double MP_SR_timing[MP_SR_TIMING_COUNT];
+// The overdrive's share of "Deblur-sharpen" in the last call, for benchmarks.
+extern double MP_SR_overdriveTiming;
 // The summary name of a total ("DeNoise", ..., "Color Normalization").
 const char* MP_SR_TimingName(int total);
 

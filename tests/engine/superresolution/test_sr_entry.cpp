@@ -55,6 +55,33 @@ Image syntheticPhoto(int width, int height)
     return image;
 }
 
+// A photograph-like picture: the synthetic photo under a fine texture of
+// smoothed noise, so most blocks are searched and many patches compete.
+Image texturedPhoto(int width, int height)
+{
+    Image image = syntheticPhoto(width, height);
+    const Image noise = noiseImage(width + 2, height + 2, 5);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int64_t sum = 0;
+                for (int dy = 0; dy < 3; ++dy)
+                    for (int dx = 0; dx < 3; ++dx)
+                        sum += noise[((size_t)(y + dy) * (width + 2) + x + dx) * 3 + c];
+                uint16_t& v = image[((size_t)y * width + x) * 3 + c];
+                v = (uint16_t)std::clamp<int64_t>(v + (sum / 9 - 32768) / 6, 0, 65535);
+            }
+    return image;
+}
+
+uint64_t fingerprint(const Image& image)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (uint16_t v : image)
+        hash = (hash ^ v) * 1099511628211ull;
+    return hash;
+}
+
 TEST_F(SrEntry, ZoomTwoDoublesInOneStepWithoutFinalScaling)
 {
     initEngine(4);
@@ -151,13 +178,42 @@ Image enlargedAt(int threads, const Image& source, int width, int height, int se
 
 TEST_F(SrEntry, SameFrameGivesTheSameBytesAtAnyThreadCount)
 {
-    const Image source = syntheticPhoto(96, 64);
-    for (int type = 0; type < 3; ++type) {
-        const Image one = enlargedAt(1, source, 96, 64, type);
-        ASSERT_EQ(one.size(), (size_t)192 * 128 * 3);
-        EXPECT_EQ(enlargedAt(3, source, 96, 64, type), one) << "search type " << type;
-        EXPECT_EQ(enlargedAt(8, source, 96, 64, type), one) << "search type " << type;
+    for (const Image& source : {syntheticPhoto(96, 64), texturedPhoto(96, 64)})
+        for (int type = 0; type < 3; ++type) {
+            const Image one = enlargedAt(1, source, 96, 64, type);
+            ASSERT_EQ(one.size(), (size_t)192 * 128 * 3);
+            EXPECT_EQ(enlargedAt(3, source, 96, 64, type), one) << "search type " << type;
+            EXPECT_EQ(enlargedAt(8, source, 96, 64, type), one) << "search type " << type;
+        }
+}
+
+// The bytes of a still and of a video frame at the start values, recorded
+// once: a faster search must find exactly the patches it found before, with
+// the vector walk and without.
+TEST_F(SrEntry, PhotographLikeFramesGiveTheRecordedBytes)
+{
+    constexpr uint64_t kStill = 17488399896710247778ull, kVideo = 7424079022097322120ull;
+    const Image source = texturedPhoto(128, 96);
+    initEngine(3);
+    for (int vector : {1, 0}) {
+        MP_SR_setVectorSearch(vector);
+        enlarge(ZoomSettings(), source.data(), 128, 96);
+        int w = 0, h = 0;
+        EXPECT_EQ(fingerprint(result(w, h)), kStill) << "vector walk " << vector;
+
+        MP_UI_SetVideoProcessing(1);
+        ASSERT_EQ(MP_SR_allocThreadedPatchMemory(), 1);
+        ASSERT_EQ(MP_SR_AllocPatchMemory(), 1);
+        ZoomSettings video;
+        video.sequenceMem = 1;
+        enlarge(video, source.data(), 128, 96);
+        video.recalcTable = 0;
+        enlarge(video, source.data(), 128, 96);
+        MP_UI_SetVideoProcessing(0);
+        EXPECT_EQ(fingerprint(result(w, h)), kVideo) << "vector walk " << vector;
+        MP_SR_freePatchCache();
     }
+    MP_SR_setVectorSearch(1);
 }
 
 TEST_F(SrEntry, VideoFramesKeepThePatchMemoryAndMatchTheStillResult)
