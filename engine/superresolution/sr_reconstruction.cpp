@@ -79,11 +79,25 @@ struct SearchType0Packed : SearchType0 {
 
 bool g_srVectorSearch = true;
 
+// Whether every class starts where the one before it ends: the vector walk
+// then costs the probed classes as one run.
+bool classesFollowEachOther()
+{
+    if (MP_SR_classStart[0] < 0)
+        return false;
+    for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)
+        if (MP_SR_classCount[k] < 0 ||
+            (k + 1 < MP_SR_PATCH_CLASSES && MP_SR_classStart[k + 1] != MP_SR_classStart[k] + MP_SR_classCount[k]))
+            return false;
+    return true;
+}
+
 // Key levels of the class members packed one byte a level, in table order.
-// Null when the vector walk is off or memory is short (the scalar walk runs).
+// Null when the vector walk is off, the classes do not follow each other or
+// memory is short (the scalar walk runs).
 std::unique_ptr<uint32_t[]> packKeys()
 {
-    if (!g_srVectorSearch || !vectorWalkAvailable())
+    if (!g_srVectorSearch || !vectorWalkAvailable() || !classesFollowEachOther())
         return nullptr;
     int64_t members = 0;
     for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)

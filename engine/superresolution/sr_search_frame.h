@@ -303,14 +303,14 @@ inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int
     const int tries = c == 2 ? 2 : 1;
     if (cx.offsetLimit > 0) {
         for (int k = 0; k < tries; ++k) {
-            bool close = true;
+            int largest = 0;
             int sumC = 0, sumK = 0;
             for (int i = 0; i < 4; ++i) {
-                close = close && std::abs(src[i][c] - src[i][k]) < cx.offsetLimit;
+                largest = std::max(largest, std::abs(src[i][c] - src[i][k]));
                 sumC += src[i][c];
                 sumK += src[i][k];
             }
-            if (!close)
+            if (largest >= cx.offsetLimit)
                 continue;
             const int offset = (sumC - sumK) >> 2;
             for (int i = 0; i < 4; ++i)
@@ -320,19 +320,16 @@ inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int
     }
     if (cx.ratioLimit > 0.0f) {
         for (int k = 0; k < tries; ++k) {
-            float r[4];
-            bool bright = true;
-            for (int i = 0; i < 4; ++i) {
-                bright = bright && src[i][k] >= 1024;
-                r[i] = (float)(src[i][c] + 128) / (float)(src[i][k] + 128);
-            }
-            if (!bright)
+            if (std::min(std::min(src[0][k], src[1][k]), std::min(src[2][k], src[3][k])) < 1024)
                 continue;
-            bool agree = true;
-            for (int i = 0; i < 4 && agree; ++i)
-                for (int j = i + 1; j < 4; ++j)
-                    agree = agree && std::fabs(r[i] - r[j]) < cx.ratioLimit;
-            if (!agree)
+            float r[4];
+            for (int i = 0; i < 4; ++i)
+                r[i] = (float)(src[i][c] + 128) / (float)(src[i][k] + 128);
+            // Rounding keeps the order of differences, so every pair agrees
+            // exactly when the widest one does.
+            const float lowest = std::min(std::min(r[0], r[1]), std::min(r[2], r[3]));
+            const float highest = std::max(std::max(r[0], r[1]), std::max(r[2], r[3]));
+            if (!(highest - lowest < cx.ratioLimit))
                 continue;
             const float gain = std::max(0.0f, (r[0] + r[1] + r[2] + r[3]) * 0.25f);
             for (int i = 0; i < 4; ++i)

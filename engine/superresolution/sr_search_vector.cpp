@@ -1,8 +1,9 @@
 // The single-best class walk of family 0 eight patches at a time (AVX2):
 // the keys packed one byte a level (the packing ends in eight spare
 // entries), the four cost terms gathered from the cost table or, for the
-// table of squares, computed. Every lane that beats the best cost is then taken in table
-// order exactly as the scalar walk takes it, so both find the same patch.
+// table of squares, computed. Every lane that beats the best cost is then
+// taken in table order exactly as the scalar walk takes it, so both find the
+// same patch.
 
 #include "engine/superresolution/sr_search_frame.h"
 
@@ -20,75 +21,156 @@ bool vectorWalkAvailable()
     return __builtin_cpu_supports("avx2");
 }
 
-// Costs of eight patches under a table of squares, T[256 + d] = 256 d^2: the
-// same values the table holds, from differences instead of four gathers.
-__attribute__((target("avx2"))) inline __m256i squareCosts(const uint32_t* packed, __m256i block)
-{
-    __m256i a = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)packed)), block);
-    __m256i b = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(packed + 4))), block);
-    a = _mm256_madd_epi16(a, a);  // two sums of two squares a patch: patches 0, 1 | 2, 3
-    b = _mm256_madd_epi16(b, b);  // patches 4, 5 | 6, 7
-    const __m256i sums = _mm256_permute4x64_epi64(_mm256_hadd_epi32(a, b), 0xD8);
-    return _mm256_slli_epi32(sums, 8);
-}
+// A group source gives the costs of eight patches from index i on as lanes
+// in its own units, the units of a cost bound (cost <= bound exactly when
+// lane <= units(bound)), the patch order of a lane mask and the exact cost of
+// patch j of a group.
 
-__attribute__((target("avx2"))) int32_t singleBestPacked(const BlockQuery& q, const int32_t* table,
-                                                         int32_t& bestCostRef)
+// Under a table of squares, T[256 + d] = 256 d^2: the sums of squared
+// differences, computed instead of gathered. They stay unscaled, and in the
+// order the pairwise add leaves them (patches 0, 1, 4, 5, 2, 3, 6, 7).
+struct SquareGroups {
+    const uint32_t* packed;
+    __m256i block;
+
+    __attribute__((target("avx2"))) __m256i costs(int32_t i) const
+    {
+        __m256i a = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(packed + i))), block);
+        __m256i b = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(packed + i + 4))), block);
+        a = _mm256_madd_epi16(a, a);  // two sums of two squares a patch: patches 0, 1 | 2, 3
+        b = _mm256_madd_epi16(b, b);  // patches 4, 5 | 6, 7
+        return _mm256_hadd_epi32(a, b);
+    }
+    static int32_t units(int32_t bound) { return bound >> 8; }
+    static unsigned patchOrder(unsigned lanes) { return (lanes & 0xC3) | (lanes & 0x0C) << 2 | (lanes & 0x30) >> 2; }
+    static int32_t costOf(const int32_t* lanes, int j)
+    {
+        static constexpr int kLane[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+        return lanes[kLane[j]] << 8;
+    }
+};
+
+// Any other table: the four terms gathered, lanes in patch order.
+struct GatheredGroups {
+    const uint32_t* packed;
+    const int32_t* c0;
+    const int32_t* c1;
+    const int32_t* c2;
+    const int32_t* c3;
+
+    __attribute__((target("avx2"))) __m256i costs(int32_t i) const
+    {
+        const __m256i low = _mm256_set1_epi32(0xFF);
+        const __m256i keys = _mm256_loadu_si256((const __m256i*)(packed + i));
+        __m256i cost = _mm256_i32gather_epi32(c0, _mm256_and_si256(keys, low), 4);
+        cost = _mm256_add_epi32(cost, _mm256_i32gather_epi32(c1, _mm256_and_si256(_mm256_srli_epi32(keys, 8), low), 4));
+        cost = _mm256_add_epi32(cost, _mm256_i32gather_epi32(c2, _mm256_and_si256(_mm256_srli_epi32(keys, 16), low), 4));
+        return _mm256_add_epi32(cost, _mm256_i32gather_epi32(c3, _mm256_srli_epi32(keys, 24), 4));
+    }
+    static int32_t units(int32_t bound) { return bound; }
+    static unsigned patchOrder(unsigned lanes) { return lanes; }
+    static int32_t costOf(const int32_t* lanes, int j) { return lanes[j]; }
+};
+
+// The walk visits class h, then h - 1, h + 1, h - 2, ... while the visit
+// number l stays below the probes, each class in table order, takes every
+// patch cheaper than the best so far and stops at the first one good enough.
+// So it ends on the first patch in that order whose cost is good enough, or
+// else on the first of the cheapest. The classes lie one after another in the
+// list, so the probed ones are one run of patches: it is costed straight
+// through, once for the lowest cost and once more for the patches at the
+// bound, and of those the first in the walk's order wins.
+template <class Groups>
+__attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Groups& groups, int32_t& bestCost)
 {
     const Context& cx = *q.cx;
-    const uint32_t* packed = cx.packedKeys;
-    const int32_t* c0 = table + 256 - q.k[0];
-    const int32_t* c1 = table + 256 - q.k[1];
-    const int32_t* c2 = table + 256 - q.k[2];
-    const int32_t* c3 = table + 256 - q.k[3];
-    const __m256i low = _mm256_set1_epi32(0xFF);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const bool squares = table == cx.squareCostTable;
-    const __m256i block = _mm256_set1_epi64x((int64_t)q.k[0] | (int64_t)q.k[1] << 16 | (int64_t)q.k[2] << 32 |
-                                             (int64_t)q.k[3] << 48);
-    int32_t bestCost = bestCostRef;
+    if (q.probes < 2 || bestCost <= q.good)
+        return -1;
+    const int centre = q.centre;
+    const int low = std::max(0, centre - (q.probes - 1) / 2);
+    const int high = std::min(MP_SR_PATCH_CLASSES - 1, centre + (q.probes - 2) / 2);
+    if (low > high)
+        return -1;
+    const int32_t first = cx.classStart[low], last = cx.classStart[high] + cx.classCount[high];
+    if (first >= last)
+        return -1;
+
+    // The lowest cost, and whether any cost is good enough. Lanes past the
+    // run read the next patches or the padding and take no part.
+    const __m256i goodUnits = _mm256_set1_epi32(Groups::units(q.good));
+    const __m256i outside = _mm256_set1_epi32(0x7FFFFFFF);
+    __m256i lowest = outside;
+    __m256i allAbove = _mm256_set1_epi32(-1);
+    const __m256i laneBits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    for (int32_t i = first; i < last; i += 8) {
+        __m256i cost = groups.costs(i);
+        if (last - i < 8) {
+            // Both lane orders swap lanes for patches one to one, so the
+            // same mapping turns the patches inside into their lanes.
+            const __m256i bits = _mm256_set1_epi32((int)Groups::patchOrder((1u << (last - i)) - 1));
+            const __m256i inside = _mm256_cmpeq_epi32(_mm256_and_si256(bits, laneBits), laneBits);
+            cost = _mm256_blendv_epi8(outside, cost, inside);
+        }
+        lowest = _mm256_min_epi32(lowest, cost);
+        allAbove = _mm256_and_si256(allAbove, _mm256_cmpgt_epi32(cost, goodUnits));
+    }
+    const bool anyGood = _mm256_movemask_ps(_mm256_castsi256_ps(allAbove)) != 0xFF;
+    __m128i m = _mm_min_epi32(_mm256_castsi256_si128(lowest), _mm256_extracti128_si256(lowest, 1));
+    m = _mm_min_epi32(m, _mm_shuffle_epi32(m, 0x4E));
+    m = _mm_min_epi32(m, _mm_shuffle_epi32(m, 0xB1));
+    const int32_t lowestUnits = _mm_cvtsi128_si32(m);
+    const int32_t one[8] = {lowestUnits};
+    const int32_t lowestCost = Groups::costOf(one, 0);
+    if (!anyGood && lowestCost >= bestCost)
+        return -1;
+
+    // The patches at the bound, the first in the walk's order taken.
+    const __m256i bound = _mm256_set1_epi32(anyGood ? Groups::units(q.good) : lowestUnits);
+    int k = low;
+    int64_t bestKey = INT64_MAX;
     int32_t best = -1;
-    for (int l = 1; l < q.probes && bestCost > q.good; ++l) {
-        const int k = (l & 1) ? q.centre + (l >> 1) : q.centre - (l >> 1);
-        if (k < 0 || k >= MP_SR_PATCH_CLASSES)
+    int32_t cost = 0;
+    for (int32_t i = first; i < last; i += 8) {
+        const __m256i c = groups.costs(i);
+        unsigned mask = Groups::patchOrder(
+            (unsigned)_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(c, bound))) ^ 0xFFu);
+        if (last - i < 8)
+            mask &= (1u << (last - i)) - 1;
+        if (!mask)
             continue;
-        const int32_t first = cx.classStart[k], last = first + cx.classCount[k];
-        // Eight lanes at a time; the lanes past the class read the padding or
-        // the next class and take no part.
-        for (int32_t i = first; i < last; i += 8) {
-            __m256i cost;
-            if (squares) {
-                cost = squareCosts(packed + i, block);
-            } else {
-                const __m256i keys = _mm256_loadu_si256((const __m256i*)(packed + i));
-                cost = _mm256_i32gather_epi32(c0, _mm256_and_si256(keys, low), 4);
-                cost = _mm256_add_epi32(cost, _mm256_i32gather_epi32(c1, _mm256_and_si256(_mm256_srli_epi32(keys, 8), low), 4));
-                cost = _mm256_add_epi32(cost, _mm256_i32gather_epi32(c2, _mm256_and_si256(_mm256_srli_epi32(keys, 16), low), 4));
-                cost = _mm256_add_epi32(cost, _mm256_i32gather_epi32(c3, _mm256_srli_epi32(keys, 24), 4));
-            }
-            const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - i), lanes);
-            const __m256i lower = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(bestCost), cost), inside);
-            unsigned mask = (unsigned)_mm256_movemask_ps(_mm256_castsi256_ps(lower));
-            if (!mask)
-                continue;
-            alignas(32) int32_t costs[8];
-            _mm256_store_si256((__m256i*)costs, cost);
-            while (mask) {
-                const int j = __builtin_ctz(mask);
-                mask &= mask - 1;
-                if (costs[j] >= bestCost)
-                    continue;
-                bestCost = costs[j];
+        alignas(32) int32_t lanes[8];
+        _mm256_store_si256((__m256i*)lanes, c);
+        while (mask) {
+            const int j = __builtin_ctz(mask);
+            mask &= mask - 1;
+            while (cx.classStart[k] + cx.classCount[k] <= i + j)
+                ++k;
+            const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
+            const int64_t key = (int64_t)l << 32 | (uint32_t)(i + j);
+            if (key < bestKey) {
+                bestKey = key;
                 best = i + j;
-                if (bestCost <= q.good) {
-                    bestCostRef = bestCost;
-                    return best;
-                }
+                cost = Groups::costOf(lanes, j);
             }
         }
     }
-    bestCostRef = bestCost;
+    bestCost = cost;
     return best;
+}
+
+__attribute__((target("avx2"))) int32_t singleBestPacked(const BlockQuery& q, const int32_t* table,
+                                                         int32_t& bestCost)
+{
+    const Context& cx = *q.cx;
+    if (table == cx.squareCostTable) {
+        const SquareGroups groups{cx.packedKeys,
+                                  _mm256_set1_epi64x((int64_t)q.k[0] | (int64_t)q.k[1] << 16 |
+                                                     (int64_t)q.k[2] << 32 | (int64_t)q.k[3] << 48)};
+        return walkRun(q, groups, bestCost);
+    }
+    const GatheredGroups groups{cx.packedKeys, table + 256 - q.k[0], table + 256 - q.k[1], table + 256 - q.k[2],
+                                table + 256 - q.k[3]};
+    return walkRun(q, groups, bestCost);
 }
 
 #else
