@@ -7,6 +7,8 @@
 
 #include "engine/superresolution/sr_search_frame.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define MP_SR_HAVE_AVX2_WALK 1
@@ -96,12 +98,15 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
         return -1;
 
     // The lowest cost, and whether any cost is good enough. Lanes past the
-    // run read the next patches or the padding and take no part.
+    // run read the next patches or the padding and take no part. The costs
+    // of the first groups are kept for the second look.
+    constexpr int kKeptGroups = 64;
+    alignas(32) int32_t kept[kKeptGroups * 8];
     const __m256i goodUnits = _mm256_set1_epi32(Groups::units(q.good));
     const __m256i outside = _mm256_set1_epi32(0x7FFFFFFF);
+    const __m256i laneBits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
     __m256i lowest = outside;
     __m256i allAbove = _mm256_set1_epi32(-1);
-    const __m256i laneBits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
     for (int32_t i = first; i < last; i += 8) {
         __m256i cost = groups.costs(i);
         if (last - i < 8) {
@@ -111,6 +116,8 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
             const __m256i inside = _mm256_cmpeq_epi32(_mm256_and_si256(bits, laneBits), laneBits);
             cost = _mm256_blendv_epi8(outside, cost, inside);
         }
+        if (i - first < kKeptGroups * 8)
+            _mm256_store_si256((__m256i*)(kept + (i - first)), cost);
         lowest = _mm256_min_epi32(lowest, cost);
         allAbove = _mm256_and_si256(allAbove, _mm256_cmpgt_epi32(cost, goodUnits));
     }
@@ -124,27 +131,37 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
     if (!anyGood && lowestCost >= bestCost)
         return -1;
 
-    // The patches at the bound, the first in the walk's order taken.
+    // The patches at the bound (lanes outside the run lie above it), the
+    // first in the walk's order taken: the lowest visit number l of its
+    // class, then the lowest index.
     const __m256i bound = _mm256_set1_epi32(anyGood ? Groups::units(q.good) : lowestUnits);
-    int k = low;
+    const int32_t* starts = cx.classStart;
     int64_t bestKey = INT64_MAX;
     int32_t best = -1;
     int32_t cost = 0;
     for (int32_t i = first; i < last; i += 8) {
-        const __m256i c = groups.costs(i);
-        unsigned mask = Groups::patchOrder(
-            (unsigned)_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(c, bound))) ^ 0xFFu);
-        if (last - i < 8)
-            mask &= (1u << (last - i)) - 1;
-        if (!mask)
+        alignas(32) int32_t recomputed[8];
+        const int32_t* lanes = kept + (i - first);
+        if (i - first >= kKeptGroups * 8) {
+            __m256i c = groups.costs(i);
+            if (last - i < 8) {
+                const __m256i bits = _mm256_set1_epi32((int)Groups::patchOrder((1u << (last - i)) - 1));
+                c = _mm256_blendv_epi8(outside, c, _mm256_cmpeq_epi32(_mm256_and_si256(bits, laneBits), laneBits));
+            }
+            _mm256_store_si256((__m256i*)recomputed, c);
+            lanes = recomputed;
+        }
+        const unsigned above = (unsigned)_mm256_movemask_ps(
+            _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_load_si256((const __m256i*)lanes), bound)));
+        if (above == 0xFF)
             continue;
-        alignas(32) int32_t lanes[8];
-        _mm256_store_si256((__m256i*)lanes, c);
+        unsigned mask = Groups::patchOrder(above ^ 0xFFu);
         while (mask) {
             const int j = __builtin_ctz(mask);
             mask &= mask - 1;
-            while (cx.classStart[k] + cx.classCount[k] <= i + j)
-                ++k;
+            // Its class: the last whose start is not past it (empty classes
+            // share the start of the next).
+            const int k = (int)(std::upper_bound(starts + low, starts + high + 1, i + j) - starts) - 1;
             const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
             const int64_t key = (int64_t)l << 32 | (uint32_t)(i + j);
             if (key < bestKey) {

@@ -18,13 +18,25 @@ inline int detailIndex(const MP_PatchJob& job, const float* sums, int x, int y)
 {
     const float own = sums[(int64_t)y * job.width + x];
     float sum = 0.0f;
-    for (int j = -1; j <= 1; ++j) {
-        const float* row = sums + (int64_t)MP_NeighbourRow(y + j, job.height) * job.width;
-        for (int i = -1; i <= 1; ++i) {
-            if (i == 0 && j == 0)
-                continue;
-            const float d = (row[MP_ClampIndex(x + i, job.width)] - own) * 0.33333f;
-            sum = sum + d * d;
+    auto add = [&](float v) {
+        const float d = (v - own) * 0.33333f;
+        sum = sum + d * d;
+    };
+    if (x > 0 && x < job.width - 1 && y > 0 && y < job.height - 1) {
+        // Inside the frame no neighbour is repeated: the same sum in the
+        // same order, without the edge addressing.
+        const float* p = sums + (int64_t)y * job.width + x;
+        const float* above = p - job.width;
+        const float* below = p + job.width;
+        add(above[-1]), add(above[0]), add(above[1]);
+        add(p[-1]), add(p[1]);
+        add(below[-1]), add(below[0]), add(below[1]);
+    } else {
+        for (int j = -1; j <= 1; ++j) {
+            const float* row = sums + (int64_t)MP_NeighbourRow(y + j, job.height) * job.width;
+            for (int i = -1; i <= 1; ++i)
+                if (i != 0 || j != 0)
+                    add(row[MP_ClampIndex(x + i, job.width)]);
         }
     }
     const float D = 0.125f * sum;

@@ -239,20 +239,25 @@ TEST_F(SrEntry, VideoFramesKeepThePatchMemoryAndMatchTheStillResult)
 
 TEST_F(SrEntry, VectorWalkFindsWhatTheScalarWalkFinds)
 {
-    const Image source = syntheticPhoto(96, 64);
     initEngine(3);
-    // The gamma-set driver (the start values) and the one-image driver.
-    for (int gammaaliasps : {99, 1}) {
-        ZoomSettings settings;
-        settings.gammaaliasps = gammaaliasps;
-        MP_SR_setVectorSearch(0);
-        enlarge(settings, source.data(), 96, 64);
-        int w = 0, h = 0;
-        const Image scalar = result(w, h);
-        MP_SR_setVectorSearch(1);
-        enlarge(settings, source.data(), 96, 64);
-        EXPECT_EQ(result(w, h), scalar) << "gammaaliasps " << gammaaliasps;
-    }
+    // The gamma-set driver (the start values), the one-image driver, and
+    // two metric variants, the second's costs gathered from its table.
+    struct Case {
+        int gammaaliasps, multiexp;
+    };
+    for (const Image& source : {syntheticPhoto(96, 64), texturedPhoto(96, 64)})
+        for (const Case& c : {Case{99, 0}, Case{1, 0}, Case{99, 1}}) {
+            ZoomSettings settings;
+            settings.gammaaliasps = c.gammaaliasps;
+            settings.multiexp = c.multiexp;
+            MP_SR_setVectorSearch(0);
+            enlarge(settings, source.data(), 96, 64);
+            int w = 0, h = 0;
+            const Image scalar = result(w, h);
+            MP_SR_setVectorSearch(1);
+            enlarge(settings, source.data(), 96, 64);
+            EXPECT_EQ(result(w, h), scalar) << "gammaaliasps " << c.gammaaliasps << ", multiexp " << c.multiexp;
+        }
 }
 
 TEST_F(SrEntry, StillsKeepThePatchMemoryUntilTheFlush)
