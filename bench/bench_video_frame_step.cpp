@@ -101,19 +101,27 @@ QString mosaicPicture(QSize size)
     return path;
 }
 
-// The video input of a clip: the test pattern, or a slow zoom into the
-// mosaic, to 1.3 times, drifting right and down.
-QStringList videoInput(int content, QSize size, int seconds)
+// The video input of a clip: the test pattern, or the mosaic.
+QStringList videoInput(int content, QSize size)
 {
-    const QString dimensions = QString("%1x%2").arg(size.width()).arg(size.height());
     if (content == kTestPattern)
-        return {"-f", "lavfi", "-i", QString("testsrc2=size=%1:rate=%2").arg(dimensions).arg(kFramesPerSecond)};
+        return {"-f", "lavfi", "-i",
+                QString("testsrc2=size=%1x%2:rate=%3").arg(size.width()).arg(size.height()).arg(kFramesPerSecond)};
+    return {"-i", mosaicPicture(size)};
+}
+
+// The mosaic's frames: a slow zoom into it, to 1.3 times, drifting right and
+// down (no filter for the test pattern).
+QStringList videoFilter(int content, QSize size, int seconds)
+{
+    if (content == kTestPattern)
+        return {};
     const int frames = seconds * kFramesPerSecond;
-    return {"-i", mosaicPicture(size), "-vf",
-            QString("zoompan=z='1+0.3*on/%1':x='(iw-iw/zoom)*on/%1':y='(ih-ih/zoom)*on/%1':d=%1:s=%2:fps=%3")
-                .arg(frames)
-                .arg(dimensions)
-                .arg(kFramesPerSecond)};
+    return {"-vf", QString("zoompan=z='1+0.3*on/%1':x='(iw-iw/zoom)*on/%1':y='(ih-ih/zoom)*on/%1':d=%1:s=%2x%3:fps=%4")
+                       .arg(frames)
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(kFramesPerSecond)};
 }
 
 // A 25 fps H.264 clip with AAC sound of that height, content and length,
@@ -123,9 +131,10 @@ QString clip(int height, int content, int seconds = kSeconds)
     const QSize size = frameSize(height);
     const QString path = folder() + QString("/clip%1p%2s-%3.mp4").arg(height).arg(seconds).arg(content);
     if (!QFile::exists(path)
-        && !runFFmpeg(videoInput(content, size, seconds)
-                      + QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t",
-                                    QString::number(seconds), "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a",
+        && !runFFmpeg(videoInput(content, size)
+                      + QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000"}
+                      + videoFilter(content, size, seconds)
+                      + QStringList{"-t", QString::number(seconds), "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a",
                                     "aac", path}))
         std::fprintf(stderr, "could not make %s\n", qPrintable(path));
     return path;
