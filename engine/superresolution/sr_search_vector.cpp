@@ -1,9 +1,9 @@
 // The single-best class walk of family 0 eight patches at a time (AVX2):
 // the keys packed one byte a level (the packing ends in eight spare
 // entries), the four cost terms gathered from the cost table or, for the
-// table of squares, computed. Every lane that beats the best cost is then
-// taken in table order exactly as the scalar walk takes it, so both find the
-// same patch.
+// table of squares, computed. The probed classes are costed as one run of
+// patches, and of the patches the scalar walk could end on the one first in
+// its order is taken, so both find the same patch.
 
 #include "engine/superresolution/sr_search_frame.h"
 
