@@ -7,9 +7,11 @@
 #include "engine/operators/deblur/psf_deconvolve.h"
 #include "engine/operators/deblur/psf_detail_blend.h"
 #include "engine/operators/deblur/psf_driver_start.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
@@ -42,25 +44,60 @@ void runDeblurBands(TaskFunc worker, MP_PsfJob* job, MP_Params* params, int band
 
 }  // namespace
 
+namespace {
+
+// The detail of pixel x of a row: the root of an eighth of the absolute
+// differences to its 3 x 3 neighbours (edges repeated).
+inline uint16_t neighbourDetail(const uint16_t* const rows[3], int x, int width)
+{
+    const int columns[3] = {MP_ClampIndex(x - 1, width), x, MP_ClampIndex(x + 1, width)};
+    const int v = rows[1][x];
+    int sum = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            sum += std::abs(v - (int)rows[j][columns[i]]);
+    return (uint16_t)(int)(MP_SqrtLUT[sum >> 3] * 65535.0f);
+}
+
+// Eight inner pixels from x on: the same integer sums (exact in any order),
+// the root read per pixel as above.
+MP_AVX2 void neighbourDetail8(const uint16_t* const rows[3], int x, uint16_t* out)
+{
+    const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i*)(rows[1] + x)));
+    __m256i sum = _mm256_setzero_si256();
+    for (int j = 0; j < 3; ++j)
+        for (int i = -1; i <= 1; ++i) {
+            const __m256i n = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i*)(rows[j] + x + i)));
+            sum = _mm256_add_epi32(sum, _mm256_abs_epi32(_mm256_sub_epi32(v, n)));
+        }
+    alignas(32) int32_t sums[8];
+    _mm256_store_si256((__m256i*)sums, _mm256_srli_epi32(sum, 3));
+    for (int k = 0; k < 8; ++k)
+        out[x + k] = (uint16_t)(int)(MP_SqrtLUT[sums[k]] * 65535.0f);
+}
+
+}  // namespace
+
 void MP_PSFNeighbourDetailWorker(TaskFuncParams task)
 {
     const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
     const int width = job.width;
     const uint16_t* plane = job.luminancePlane;
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* rows[3];
         for (int j = 0; j < 3; ++j)
             rows[j] = plane + (int64_t)MP_NeighbourRow(y + j - 1, job.height) * width;
         uint16_t* out = job.detailPlane + (int64_t)y * width;
-        for (int x = 0; x < width; ++x) {
-            const int columns[3] = {MP_ClampIndex(x - 1, width), x, MP_ClampIndex(x + 1, width)};
-            const int v = rows[1][x];
-            int sum = 0;
-            for (int j = 0; j < 3; ++j)
-                for (int i = 0; i < 3; ++i)
-                    sum += std::abs(v - (int)rows[j][columns[i]]);
-            out[x] = (uint16_t)(int)(MP_SqrtLUT[sum >> 3] * 65535.0f);
+        int x = 0;
+        if (vector && width > 2) {
+            out[0] = neighbourDetail(rows, 0, width);
+            // Inner pixels only: their neighbours need no repeated edge.
+            for (x = 1; x + 8 <= width - 1; x += 8)
+                neighbourDetail8(rows, x, out);
         }
+        for (; x < width; ++x)
+            out[x] = neighbourDetail(rows, x, width);
     }
 }
 

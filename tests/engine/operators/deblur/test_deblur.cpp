@@ -6,6 +6,7 @@
 #include "engine/operators/deblur/local_kernel_sharpen.h"
 #include "engine/operators/deblur/psf_family.h"
 #include "engine/operators/deblur/sr_local_kernel_sharpen.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
@@ -461,4 +462,24 @@ TEST(BlurKernelFamily, EightWideSumsMatchPixelByPixel)
         EXPECT_NE(plain, source);
     }
     std::copy(table.begin(), table.end(), std::begin(MP_psfNoiseWeightTable));
+}
+
+// The neighbour detail plane's eight-pixel rows against the pixel-by-pixel
+// form: widths with and without a remainder, the narrowest ones, and values
+// at both ends of the range.
+TEST(NeighbourDetail, EightWideRowsMatchPixelByPixel)
+{
+    MP_Init("", 3, 1920, 1080);
+    for (const Size s : {Size{1, 3}, Size{2, 2}, Size{9, 4}, Size{10, 5}, Size{37, 7}}) {
+        std::vector<uint16_t> plane((size_t)s.width * s.height);
+        for (size_t i = 0; i < plane.size(); ++i)
+            plane[i] = i % 5 == 0 ? 65535 : i % 7 == 0 ? 0 : (uint16_t)(i * 40503u % 65536);
+        std::vector<uint16_t> fast(plane.size()), reference(plane.size());
+        MP_MT_CalcNeighbourDetailPlane(3, s.width, s.height, plane.data(), fast.data());
+        MP_SetOperatorFastPath(false);
+        MP_MT_CalcNeighbourDetailPlane(3, s.width, s.height, plane.data(), reference.data());
+        MP_SetOperatorFastPath(true);
+        EXPECT_EQ(fast, reference) << s.width << " x " << s.height;
+    }
+    MP_Release();
 }
