@@ -2,8 +2,10 @@
 
 #include "engine/engine_init.h"
 #include "engine/float_to_int.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/params.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
@@ -46,49 +48,118 @@ void MP_FillPsfNoiseWeightTable(MP_PsfJob* job, MP_Params* params, int bands)
     recordedNoiseWeight = MP_UI_GetCancelRequest() ? -1.0f : job->noiseWeight;
 }
 
-void MP_PSFEstimateWorker(TaskFuncParams task)
+namespace {
+
+// The sample grid of an estimate: `rows` x `columns` points `step` apart.
+struct PsfSamples {
+    int rows, columns, step;
+    float count;  // N
+};
+
+// Kernel weight of offset (oy, ox): one minus the root of the mean squared
+// difference of the samples to the samples moved by the offset.
+float estimateOffset(const MP_PsfJob& job, const PsfSamples& g, int oy, int ox)
 {
-    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
-    MP_PsfKernel& kernel = *job.kernel;
     const int w = job.radius;
-    const int d = job.sampleStep;
     const int width = job.width;
-    const int rows = psfGridCount(job.height / 2 - w - 1, d);
-    const int columns = psfGridCount(width / 2 - w - 1, d);
-    const float N = std::max(0.001f, (float)rows * (float)columns);
     const float k = MP_FLOAT_PIXEL_UNIT;
     const float t = job.typ;
     const bool lumOnly = t < 0.001f;
     const bool detailOnly = t > 0.999f;
     const uint16_t* L = job.luminancePlane;
     const uint16_t* D = job.detailPlane;
+    const int64_t shift = (int64_t)oy * width + ox;
+    float sum = 0.0f;
+    int64_t exact = 0;
+    for (int j = 0; j < g.rows; ++j) {
+        const int64_t rowStart = (int64_t)(w + 1 + j * g.step) * width + w + 1;
+        for (int i = 0; i < g.columns; ++i) {
+            const int64_t p = rowStart + (int64_t)i * g.step;
+            if (lumOnly) {
+                const float v = (float)((int)L[p + shift] - (int)L[p]) * k;
+                sum += v * v;
+            } else if (detailOnly) {
+                const int64_t v = (int)D[p + shift] - (int)D[p];
+                exact += v * v;
+            } else {
+                const float v = (float)((int)L[p + shift] - (int)L[p]) * (1.0f - t) * k +
+                                (float)((int)D[p + shift] - (int)D[p]) * t * k;
+                sum += v * v;
+            }
+        }
+    }
+    if (detailOnly)
+        sum = (float)exact * k * k;
+    return 1.0f - sqrtf(sum / g.count);
+}
+
+// Eight moved samples less the sample, as floats.
+MP_AVX2 inline __m256 difference(const uint16_t* plane, int64_t p, int64_t shift)
+{
+    const __m256i moved = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i*)(plane + p + shift)));
+    return _mm256_cvtepi32_ps(_mm256_sub_epi32(moved, _mm256_set1_epi32(plane[p])));
+}
+
+// Offsets ox .. ox + 7 of row oy at once (not for detail alone): each lane
+// sums its own samples in the order above, so every weight keeps its bits.
+MP_AVX2 void estimateEightOffsets(const MP_PsfJob& job, const PsfSamples& g, int oy, int ox, float* weights)
+{
+    const int w = job.radius;
+    const int width = job.width;
+    const __m256 k = _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT);
+    const float t = job.typ;
+    const bool lumOnly = t < 0.001f;
+    const __m256 lumShare = _mm256_set1_ps(1.0f - t);
+    const __m256 detailShare = _mm256_set1_ps(t);
+    const uint16_t* L = job.luminancePlane;
+    const uint16_t* D = job.detailPlane;
+    const int64_t shift = (int64_t)oy * width + ox;
+    __m256 sum = _mm256_setzero_ps();
+    for (int j = 0; j < g.rows; ++j) {
+        const int64_t rowStart = (int64_t)(w + 1 + j * g.step) * width + w + 1;
+        for (int i = 0; i < g.columns; ++i) {
+            const int64_t p = rowStart + (int64_t)i * g.step;
+            __m256 v;
+            if (lumOnly)
+                v = _mm256_mul_ps(difference(L, p, shift), k);
+            else
+                v = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(difference(L, p, shift), lumShare), k),
+                                  _mm256_mul_ps(_mm256_mul_ps(difference(D, p, shift), detailShare), k));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(v, v));
+        }
+    }
+    alignas(32) float sums[8];
+    _mm256_store_ps(sums, sum);
+    for (int lane = 0; lane < 8; ++lane)
+        weights[lane] = 1.0f - sqrtf(sums[lane] / g.count);
+}
+
+}  // namespace
+
+void MP_PSFEstimateWorker(TaskFuncParams task)
+{
+    const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
+    MP_PsfKernel& kernel = *job.kernel;
+    const int w = job.radius;
+    PsfSamples g;
+    g.step = job.sampleStep;
+    g.rows = psfGridCount(job.height / 2 - w - 1, g.step);
+    g.columns = psfGridCount(job.width / 2 - w - 1, g.step);
+    g.count = std::max(0.001f, (float)g.rows * (float)g.columns);
+    const bool vector = job.typ <= 0.999f && MP_OperatorVectorPath();
     const int last = std::min(task.rowEnd, w);
     for (int oy = std::max(task.rowBegin, -w); oy <= last; ++oy) {
-        for (int ox = -w; ox <= w; ++ox) {
-            const int64_t shift = (int64_t)oy * width + ox;
-            float sum = 0.0f;
-            int64_t exact = 0;
-            for (int j = 0; j < rows; ++j) {
-                const int64_t rowStart = (int64_t)(w + 1 + j * d) * width + w + 1;
-                for (int i = 0; i < columns; ++i) {
-                    const int64_t p = rowStart + (int64_t)i * d;
-                    if (lumOnly) {
-                        const float v = (float)((int)L[p + shift] - (int)L[p]) * k;
-                        sum += v * v;
-                    } else if (detailOnly) {
-                        const int64_t v = (int)D[p + shift] - (int)D[p];
-                        exact += v * v;
-                    } else {
-                        const float v = (float)((int)L[p + shift] - (int)L[p]) * (1.0f - t) * k +
-                                        (float)((int)D[p + shift] - (int)D[p]) * t * k;
-                        sum += v * v;
-                    }
-                }
+        int ox = -w;
+        if (vector) {
+            for (; ox + 7 <= w; ox += 8) {
+                float weights[8];
+                estimateEightOffsets(job, g, oy, ox, weights);
+                for (int lane = 0; lane < 8; ++lane)
+                    kernel.weight(oy, ox + lane) = weights[lane];
             }
-            if (detailOnly)
-                sum = (float)exact * k * k;
-            kernel.weight(oy, ox) = 1.0f - sqrtf(sum / N);
         }
+        for (; ox <= w; ++ox)
+            kernel.weight(oy, ox) = estimateOffset(job, g, oy, ox);
     }
 }
 

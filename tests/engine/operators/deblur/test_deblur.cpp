@@ -483,3 +483,44 @@ TEST(NeighbourDetail, EightWideRowsMatchPixelByPixel)
     }
     MP_Release();
 }
+
+// The kernel estimate's eight offsets at a time against one at a time, for
+// luminance alone, a blend with the detail plane and detail alone (which
+// stays one at a time), with a radius whose row leaves a remainder.
+TEST(PsfEstimate, EightOffsetsMatchOneAtATime)
+{
+    MP_Init("", 3, 1920, 1080);
+    const Size s{96, 80};
+    std::vector<uint16_t> luminance((size_t)s.width * s.height), detail(luminance.size());
+    for (size_t i = 0; i < luminance.size(); ++i) {
+        luminance[i] = (uint16_t)(i * 40503u % 65536);
+        detail[i] = (uint16_t)(i * 977u % 65536);
+    }
+    for (float typ : {0.0f, 0.4f, 1.0f}) {
+        std::vector<float> weights[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            MP_SetOperatorFastPath(fast == 1);
+            auto kernel = std::make_unique<MP_PsfKernel>();
+            std::fill(std::begin(kernel->weights), std::end(kernel->weights), 0.0f);
+            MP_PsfJob job;
+            job.width = s.width;
+            job.height = s.height;
+            job.luminancePlane = luminance.data();
+            job.detailPlane = detail.data();
+            job.kernel = kernel.get();
+            job.radius = 9;
+            job.sampleStep = 3;
+            job.typ = typ;
+            TaskFuncParams task{};
+            task.rowBegin = -9;
+            task.rowEnd = 9;
+            task.taskCount = 1;
+            task.job = &job;
+            MP_PSFEstimateWorker(task);
+            weights[fast].assign(std::begin(kernel->weights), std::end(kernel->weights));
+        }
+        MP_SetOperatorFastPath(true);
+        EXPECT_EQ(weights[1], weights[0]) << "typ " << typ;
+    }
+    MP_Release();
+}
