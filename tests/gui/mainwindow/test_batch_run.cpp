@@ -319,7 +319,7 @@ TEST_F(BatchRunTest, ResultsThatCannotBeWrittenAreNamedAndNotDone)
             if (c.limit > 0)
                 limit = std::make_unique<testsupport::FileSizeLimit>(c.limit);
             if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR"); !shots.isEmpty())
-                clicker.beforeClick = [&](HDRProgressWindow* window) {
+                clicker.beforeClick = [shots, &c](HDRProgressWindow* window) {
                     window->grab().save(shots + "/batch_failed_" + QString(c.extension).mid(1) + ".png");
                 };
             messages = Run(out.path());
