@@ -145,7 +145,8 @@ TEST_F(Statistic, AFullDiskKeepsTheEarlierFileAndWritesNoEmptyOne)
     QDir().mkpath(fresh);
     {
         std::cout.flush();
-        const testsupport::FileSizeLimit limit(64);
+        // Past the size of a lock file, short of the counters.
+        const testsupport::FileSizeLimit limit(1024);
         HDRStatistic counting(earlier);
         counting.Add("m_iProgramStarted", 1);
         const HDRStatistic starting(fresh);

@@ -213,18 +213,20 @@ TEST_F(BatchWindowTest, FormatListsRememberTheirOwnChoice)
 
 TEST_F(BatchWindowTest, AFullDiskKeepsTheRememberedFormat)
 {
-    WriteUserFile("batchsaveformat.ini", "[General]\nsaveformat_pp=3\n");
+    // Longer than the limit below, which a lock file passes.
+    const QByteArray earlier = "[General]\nnote=" + QByteArray(2000, 'n') + "\nsaveformat_pp=3\n";
+    WriteUserFile("batchsaveformat.ini", earlier);
     batch->SetHDR32Mode(false);
     batch->UpdateFormatComboBox();
     ASSERT_EQ(batch->m_pFormatComboBox->currentIndex(), 3);
     {
         std::cout.flush();
-        const testsupport::FileSizeLimit limit(8);
+        const testsupport::FileSizeLimit limit(1024);
         batch->m_pFormatComboBox->setCurrentIndex(0);
     }
     QFile file(FormatFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "[General]\nsaveformat_pp=3\n");
+    EXPECT_EQ(file.readAll(), earlier);
     const QStringList left = QDir(UserFolder()).entryList({".batchsaveformat*"}, QDir::Files | QDir::Hidden);
     EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
