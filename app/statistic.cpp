@@ -1,11 +1,14 @@
 #include "app/statistic.h"
 
 #include "app/program_identity.h"
+#include "engine/helper/settings_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
+
+#include <cstdio>
 
 
 const HDRStatistic::SCounter HDRStatistic::kCounters[HDRStatistic::kCounterCount] = {
@@ -55,17 +58,19 @@ void HDRStatistic::Save()
 
 void HDRStatistic::saveLocked()
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
-    settings.setValue("Title", "This values are generated for support and debug purposes.");
-    settings.setValue("VERSION_FAMILY", "Quorvel Kaltrin");
-    settings.setValue("VERSION", 200);
-    settings.setValue("VERSION_MAJOR", 1);
-    settings.setValue("VERSION_MINOR", 16);
-    settings.setValue("VERSION_BUILD", 3734);
-    for (const SCounter& counter : kCounters)
-        settings.setValue(counter.key, this->*counter.member);
-    // Written here, inside the lock, so that two savers never interleave.
-    settings.sync();
+    // Written whole or not at all: a full disk keeps the earlier counts.
+    const bool written = Helper::WriteSettingsFile(filePath(), [this](QSettings& settings) {
+        settings.setValue("Title", "This values are generated for support and debug purposes.");
+        settings.setValue("VERSION_FAMILY", "Quorvel Kaltrin");
+        settings.setValue("VERSION", 200);
+        settings.setValue("VERSION_MAJOR", 1);
+        settings.setValue("VERSION_MINOR", 16);
+        settings.setValue("VERSION_BUILD", 3734);
+        for (const SCounter& counter : kCounters)
+            settings.setValue(counter.key, this->*counter.member);
+    });
+    if (!written)
+        std::printf("HDRStatistic::Save() -> %s could not be written\n", qPrintable(filePath()));
 }
 
 void HDRStatistic::Add(const QString& key, int value)

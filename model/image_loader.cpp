@@ -72,13 +72,13 @@ void CLoadThread::run()
     m_pResult = RotateByExifOrientation(bitmap);
 }
 
-bool CLoadThread::headerFits(int format)
+EDecodeFit CheckDecodeFits(const QString& path, int format)
 {
     if (!FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
-        return true;
-    FIBITMAP* header = FiLoad(format, m_strPath, FIF_LOAD_NOPIXELS);
+        return EDecodeFit::eFits;
+    FIBITMAP* header = FiLoad(format, path, FIF_LOAD_NOPIXELS);
     if (!header)
-        return true;  // the full load decides
+        return EDecodeFit::eFits;  // the full load decides
     const unsigned width = FreeImage_GetWidth(header);
     const unsigned height = FreeImage_GetHeight(header);
     const int64_t pixels = int64_t(width) * int64_t(height);
@@ -88,26 +88,41 @@ bool CLoadThread::headerFits(int format)
     // A thin picture grows to the smallest side the series works with; what
     // that makes must still fit the largest picture the engine can hold.
     const double maxMegapixels = MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU);
-    if (maxMegapixels > 0.0 && CExposureSeries::PixelsAfterSmallestSide(width, height) / 1e6 > maxMegapixels) {
-        SendUserMessage(1, GetFileNameFromPath(m_strPath) + ": " +
-                               QCoreApplication::translate("CLoadThread", "Bild ist zu groß"),
-                        2);
-        m_bReported = true;
-        return false;
-    }
+    if (maxMegapixels > 0.0 && CExposureSeries::PixelsAfterSmallestSide(width, height) / 1e6 > maxMegapixels)
+        return EDecodeFit::eTooLarge;
+    if (bitmapBytes + pixels * kPlaneBytesPerPixel > availableMemoryBytes())
+        return EDecodeFit::eNoMemory;
+    if (format == FIF_PNG && QFileInfo(path).size() * kDeflateBestRatio < bitmapBytes)
+        return EDecodeFit::eCut;
+    return EDecodeFit::eFits;
+}
 
-    if (bitmapBytes + pixels * kPlaneBytesPerPixel > availableMemoryBytes()) {
-        SendUserMessage(1,
-                        GetFileNameFromPath(m_strPath) + ": " +
-                            QCoreApplication::translate("IExposure",
-                                                        "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
-                        2);
-        m_bReported = true;
-        return false;
+QString DecodeFitText(EDecodeFit fit)
+{
+    switch (fit) {
+    case EDecodeFit::eTooLarge:
+        return QCoreApplication::translate("CLoadThread", "Bild ist zu groß");
+    case EDecodeFit::eNoMemory:
+        return QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    case EDecodeFit::eCut:
+        return QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
+    case EDecodeFit::eFits:
+        break;
     }
-    if (format == FIF_PNG && QFileInfo(m_strPath).size() * kDeflateBestRatio < bitmapBytes)
+    return QString();
+}
+
+bool CLoadThread::headerFits(int format)
+{
+    const EDecodeFit fit = CheckDecodeFits(m_strPath, format);
+    // A cut PNG is left to the caller's report of a failed load.
+    if (fit == EDecodeFit::eCut)
         return false;
-    return true;
+    if (fit == EDecodeFit::eFits)
+        return true;
+    SendUserMessage(1, GetFileNameFromPath(m_strPath) + ": " + DecodeFitText(fit), 2);
+    m_bReported = true;
+    return false;
 }
 
 void CLoadThread::measurePreviewLuminance()

@@ -11,6 +11,15 @@
 
 struct FIBITMAP;
 
+// Whether a file's picture can be decoded whole, judged from its header
+// before any pixel is read: too large for the engine, more than the free
+// memory, or more pixels than a PNG of this length can hold (its end is cut).
+// Formats without a header-only read pass.
+enum class EDecodeFit { eFits, eTooLarge, eNoMemory, eCut };
+EDecodeFit CheckDecodeFits(const QString& path, int format);
+// The user's words for a refusal ("Bild ist zu groß", ...); empty for eFits.
+QString DecodeFitText(EDecodeFit fit);
+
 class CLoadThread : public QThread
 {
     Q_OBJECT

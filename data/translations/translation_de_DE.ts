@@ -4208,6 +4208,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Stapelverarbeitung wird gestartet</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien:</source>
+        <translation>Übersprungene Dateien:</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -5619,6 +5627,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Erstellt mit</source>
         <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <source>Das Programm &quot;%1&quot; kann nicht gestartet werden.</source>
+        <translation>Das Programm &quot;%1&quot; kann nicht gestartet werden.</translation>
     </message>
 </context>
 <context>

@@ -4208,6 +4208,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Starting batch processing</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien:</source>
+        <translation>Skipped files:</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -5619,6 +5627,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Erstellt mit</source>
         <translation>Created with</translation>
+    </message>
+    <message>
+        <source>Das Programm &quot;%1&quot; kann nicht gestartet werden.</source>
+        <translation>The program &quot;%1&quot; cannot be started.</translation>
     </message>
 </context>
 <context>

@@ -4208,6 +4208,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Démarrage du traitement par lots</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… et %1 autres</translation>
+    </message>
+    <message>
+        <source>Übersprungene Dateien:</source>
+        <translation>Fichiers ignorés :</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -5619,6 +5627,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Erstellt mit</source>
         <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>Das Programm &quot;%1&quot; kann nicht gestartet werden.</source>
+        <translation>Le programme « %1 » ne peut pas être démarré.</translation>
     </message>
 </context>
 <context>

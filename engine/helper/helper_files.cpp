@@ -208,4 +208,22 @@ EReplaceResult ReplaceFileThroughTemporary(const QString& path,
     return EReplaceResult::eWritten;
 }
 
+EReplaceResult WriteFileReplacing(const QString& path, const QByteArray& bytes)
+{
+    return ReplaceFileThroughTemporary(path, [&bytes](const QByteArray& temporaryName) {
+        const QString temporary = QFile::decodeName(temporaryName);
+        {
+            QFile file(temporary);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+                !file.flush())
+                return false;
+            file.close();
+            if (file.error() != QFileDevice::NoError)
+                return false;
+        }
+        QByteArray back;
+        return ReadRegularFile(temporary, bytes.size(), &back) == EReadResult::eRead && back == bytes;
+    });
+}
+
 }  // namespace Helper

@@ -86,4 +86,10 @@ enum class EReplaceResult {
 EReplaceResult ReplaceFileThroughTemporary(const QString& path,
                                            const std::function<bool(const QByteArray& temporaryName)>& write);
 
+// The general form for a file of known bytes (a page, a list): written
+// through ReplaceFileThroughTemporary and read back whole before the rename,
+// so a short write, a full disk or a size limit leaves the older file and no
+// cut one.
+EReplaceResult WriteFileReplacing(const QString& path, const QByteArray& bytes);
+
 }  // namespace Helper

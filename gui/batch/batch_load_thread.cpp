@@ -1,7 +1,9 @@
 #include "gui/batch/batch_load_thread.h"
 
 #include "gui/mainwindow/main_window.h"
+#include "model/image_loader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -64,14 +66,28 @@ void HDRBatchLoadThread::FreeBitmap()
 
 void HDRBatchLoadThread::run()
 {
+    const QString noPicture = QCoreApplication::translate("CLoadThread", "Datei ist kein Bild");
     int format = HDRMainWindow::FiGetFileType(m_strFilePath, 0);
-    if (format == FIF_UNKNOWN)
+    const bool knownByContent = format != FIF_UNKNOWN;
+    if (!knownByContent)
         format = HDRMainWindow::FiGetFIFFromFilename(m_strFilePath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
+        m_strSkipReason = noPicture;
         return;
+    }
+    // The load path's limits hold here too: nothing is decoded that it would refuse.
+    const EDecodeFit fit = CheckDecodeFits(m_strFilePath, format);
+    if (fit != EDecodeFit::eFits) {
+        m_strSkipReason = DecodeFitText(fit);
+        return;
+    }
     // RAW: the embedded preview; JPEG: fast decoding.
     const int flags = (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0;
     FIBITMAP* bitmap = HDRMainWindow::FiLoad(format, m_strFilePath, flags);
     if (bitmap)
         m_pBitmap = HDRMainWindow::RotateByExifOrientation(bitmap);
+    else if (!knownByContent)
+        m_strSkipReason = noPicture;  // only its name said picture
+    else
+        m_strSkipReason = QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
 }

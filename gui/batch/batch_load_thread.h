@@ -35,6 +35,8 @@ public:
     QString m_strFilePath;
     FIBITMAP* m_pBitmap = nullptr;
     float m_fExposureValue = -1.0f;
+    // Without a bitmap: why the file was not loaded, in the user's words.
+    QString m_strSkipReason;
 
 protected:
     void run() override;

@@ -3,6 +3,7 @@
 #include "engine/convert/float_merge.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
+#include "gui/mainwindow/export/result_writers.h"
 #include "gui/mainwindow/main_window.h"
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"
@@ -33,12 +34,12 @@ HDRBatchProcessThread::HDRBatchProcessThread(SBatchRunSnapshot snapshot, const s
             m_setProtectedPaths.insert(QFileInfo(entry.m_strFilePath).absoluteFilePath());
 }
 
-QString HDRBatchProcessThread::ProgressText(int done, int total, double totalMs)
+QString HDRBatchProcessThread::ProgressText(int written, int handled, int total, double totalMs)
 {
-    QString text = QString("%1/%2 ").arg(done).arg(total) + batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "abgeschlossen"));
-    if (done <= 0)
+    QString text = QString("%1/%2 ").arg(written).arg(total) + batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "abgeschlossen"));
+    if (handled <= 0)
         return text;
-    const double remaining = double(total - done) * totalMs / done;
+    const double remaining = double(total - handled) * totalMs / handled;
     const int minutes = int(remaining / 60000.0);
     const int seconds = int(remaining / 1000.0) % 60;
     if (minutes > 0 || seconds > 0) {
@@ -70,7 +71,8 @@ void HDRBatchProcessThread::run()
         if (item.active)
             ++total;
     MP_UI_SetAnimCount(0.0f);
-    int done = 0;
+    int handled = 0;
+    int written = 0;
     double totalMs = 0.0;
     const int count = std::max(1, m_Snapshot.seriesCount);
     for (qsizetype position = m_Snapshot.series.size() - 1; position >= 0 && !m_pStopRequested->load(); --position) {
@@ -80,15 +82,13 @@ void HDRBatchProcessThread::run()
             MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
             const double stamp = MP_GetTimeStamp();
             if (CExposureSeries* series = loadSeries(item)) {
-                if (m_Snapshot.hdr32)
-                    saveFloatResult(*series, item);
-                else
-                    saveProcessedResult(*series, item);
+                if (m_Snapshot.hdr32 ? saveFloatResult(*series, item) : saveProcessedResult(*series, item))
+                    ++written;
                 delete series;
             }
             totalMs += m_fnElapsedMs(stamp);
-            ++done;
-            ProgressSendMessage(kBatchRunCategory, ProgressText(done, total, totalMs), 1);
+            ++handled;
+            ProgressSendMessage(kBatchRunCategory, ProgressText(written, handled, total, totalMs), 1);
         }
         emit removeBatchExposure(item.index);
         ProgressSetValue(kBatchRunCategory, 1.0f - float(item.index) / float(count));
@@ -114,7 +114,7 @@ CExposureSeries* HDRBatchProcessThread::loadSeries(const SBatchRunSeries& item)
     return series;
 }
 
-void HDRBatchProcessThread::saveFloatResult(CExposureSeries& series, const SBatchRunSeries& item)
+bool HDRBatchProcessThread::saveFloatResult(CExposureSeries& series, const SBatchRunSeries& item)
 {
     const QString folder = m_Snapshot.targetFolder + "/";
     const QString outOfMemory = batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Zu wenig Arbeitsspeicher"));
@@ -125,7 +125,7 @@ void HDRBatchProcessThread::saveFloatResult(CExposureSeries& series, const SBatc
     FIBITMAP* bitmap = exposure ? FreeImage_AllocateT(FIT_RGBF, series.m_iWidth, series.m_iHeight) : nullptr;
     if (!bitmap) {
         ProgressSendMessage(kBatchRunCategory, outOfMemory, 2);
-        return;
+        return false;
     }
     MP_FloatMergeRecord record{};
     record.width = series.m_iWidth;
@@ -135,56 +135,62 @@ void HDRBatchProcessThread::saveFloatResult(CExposureSeries& series, const SBatc
     if (MP_MergeSeriesToFloatImage(&record, 0, series.m_iHeight, 4) != 0) {
         FreeImage_Unload(bitmap);
         ProgressSendMessage(kBatchRunCategory, outOfMemory, 2);
-        return;
+        return false;
     }
     // A later run may replace its own earlier result, but never a source
-    // file or a result of this run; the file appears whole under its name.
+    // file or a result of this run. The name the file lands under decides
+    // (a ".tif32" result is written as ".tif"); the writer replaces the
+    // file only once it is complete.
+    const auto landsOn = [&](const QString& name) {
+        const QString path = folder + name;
+        const SResultFormat* format = FindResultFormat(path);
+        return QFileInfo(format ? ResultWrittenPath(path, *format) : path).absoluteFilePath();
+    };
     QString name = item.title + m_Snapshot.extension;
-    if (m_setProtectedPaths.contains(QFileInfo(folder + name).absoluteFilePath())) {
+    if (m_setProtectedPaths.contains(landsOn(name))) {
         for (int number = 0;; ++number) {
             name = QString("%1_%2%3").arg(item.title).arg(number).arg(m_Snapshot.extension);
-            const QString path = QFileInfo(folder + name).absoluteFilePath();
-            if (!m_setProtectedPaths.contains(path) && !QFile::exists(path))
+            if (!m_setProtectedPaths.contains(landsOn(name)) && !QFile::exists(landsOn(name)))
                 break;
         }
     }
     const QString path = folder + name;
-    const QString temporary = folder + "." + item.title + ".batch-tmp" + m_Snapshot.extension;
     ProgressSendMessage(kBatchRunCategory, batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Speichere")) + " " + name, 0);
-    QFile::remove(temporary);
-    if (g_pMainWindow)
-        g_pMainWindow->SaveFloatBitmap(temporary, bitmap);
+    const bool written = g_pMainWindow && g_pMainWindow->SaveFloatBitmap(path, bitmap);
     FreeImage_Unload(bitmap);
-    if (QFile::exists(temporary)) {
-        QFile::remove(path);
-        if (!QFile::rename(temporary, path))
-            QFile::remove(temporary);
-    }
-    m_setProtectedPaths.insert(QFileInfo(path).absoluteFilePath());
+    m_setProtectedPaths.insert(landsOn(name));
+    if (!written)
+        ProgressSendMessage(kBatchRunCategory, ResultFileErrorText(path), 2);
+    return written;
 }
 
-void HDRBatchProcessThread::saveProcessedResult(CExposureSeries& series, const SBatchRunSeries& item)
+bool HDRBatchProcessThread::saveProcessedResult(CExposureSeries& series, const SBatchRunSeries& item)
 {
     ProgressSendMessage(kBatchRunCategory, batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Post Processing")) + ": " + item.title, 0);
     CPostProcessing* chain = m_Snapshot.chain;
     if (!chain)
-        return;
+        return false;
     chain->SetExposureSeries(&series);
     // A full-size buffer may not fit: that series is reported and skipped.
     if (!m_fnPrepareDisplayBuffer(series.m_pRGB, series.m_iWidth, series.m_iHeight, series.m_iWidth,
                                   series.m_iHeight, false)) {
         ProgressSendMessage(kBatchRunCategory, batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Zu wenig Arbeitsspeicher")), 2);
-        return;
+        return false;
     }
     chain->Process(series.m_iWidth, series.m_iHeight, false);
     const uint16_t* buffer = CPostProcessing::GetDisplayBuffer();
     if (!buffer)
-        return;
+        return false;
     const QString folder = m_Snapshot.targetFolder + "/";
     const QString name = FreeOutputName(folder, item.title, m_Snapshot.extension);
     ProgressSendMessage(kBatchRunCategory, batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Speichere")) + " " + name, 0);
     const CExposure* master = series.GetMaster() ? series.GetMaster() : series.GetExposure(0);
-    if (g_pMainWindow)
-        g_pMainWindow->SaveBatchResultImage(folder + name, buffer, 100, false, series.m_iWidth, series.m_iHeight,
-                                            master ? master->GetFilePath() : QString(), nullptr);
+    const bool written =
+        g_pMainWindow && g_pMainWindow->SaveBatchResultImage(folder + name, buffer, 100, false, series.m_iWidth,
+                                                             series.m_iHeight,
+                                                             master ? master->GetFilePath() : QString(), nullptr);
+    // The writer's own report goes to a category this session does not show.
+    if (!written)
+        ProgressSendMessage(kBatchRunCategory, ResultFileErrorText(folder + name), 2);
+    return written;
 }

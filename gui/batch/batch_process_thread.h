@@ -45,9 +45,9 @@ class HDRBatchProcessThread : public QThread
 public:
     HDRBatchProcessThread(SBatchRunSnapshot snapshot, const std::atomic<bool>* stopRequested);
 
-    // "k/j abgeschlossen" and, while time remains, the estimate from the mean
-    // time per series so far.
-    static QString ProgressText(int done, int total, double totalMs);
+    // "k/j abgeschlossen" with k the series whose result was written and,
+    // while time remains, the estimate from the mean time per series handled.
+    static QString ProgressText(int written, int handled, int total, double totalMs);
     // folder + title + extension, or the first free "title_n" + extension
     // when that exists.
     static QString FreeOutputName(const QString& folder, const QString& title, const QString& extension);
@@ -65,8 +65,9 @@ protected:
 private:
     // Null after reporting what failed.
     CExposureSeries* loadSeries(const SBatchRunSeries& item);
-    void saveFloatResult(CExposureSeries& series, const SBatchRunSeries& item);
-    void saveProcessedResult(CExposureSeries& series, const SBatchRunSeries& item);
+    // True when the result file was written; a failure is reported.
+    bool saveFloatResult(CExposureSeries& series, const SBatchRunSeries& item);
+    bool saveProcessedResult(CExposureSeries& series, const SBatchRunSeries& item);
 
     SBatchRunSnapshot m_Snapshot;
     const std::atomic<bool>* m_pStopRequested;

@@ -2,6 +2,7 @@
 
 #include "app/application_state.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
 #include "gui/batch/batch_exposure_widget.h"
@@ -315,6 +316,11 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     m_pContentLayout->addSpacing(4);
     m_pStatusLabel = batchNamed(new QLabel(this), "m_pStatusLabel");
     m_pContentLayout->addWidget(m_pStatusLabel);
+    m_pSkippedLabel = batchNamed(new QLabel(this), "m_pSkippedLabel");
+    m_pSkippedLabel->setWordWrap(true);
+    m_pSkippedLabel->setTextFormat(Qt::PlainText);
+    m_pSkippedLabel->hide();
+    m_pContentLayout->addWidget(m_pSkippedLabel);
     m_pProgressBar = batchNamed(new QProgressBar(this), "m_pProgressBar");
     m_pProgressBar->setTextVisible(true);
     m_pProgressBar->setRange(0, 100);
@@ -472,8 +478,11 @@ int HDRBatchWindow::LoadSaveFormatIndex() const
 
 void HDRBatchWindow::StoreSaveFormatIndex(int index)
 {
-    QSettings settings(batchSaveFormatFile(), QSettings::IniFormat);
-    settings.setValue(IsHDR32Mode() ? "saveformat_fusion" : "saveformat_pp", index);
+    // A full disk keeps the earlier choice rather than an emptied file.
+    const QString key = IsHDR32Mode() ? "saveformat_fusion" : "saveformat_pp";
+    if (!Helper::WriteSettingsFile(batchSaveFormatFile(), [&](QSettings& settings) { settings.setValue(key, index); }))
+        std::printf("HDRBatchWindow::StoreSaveFormatIndex() -> %s could not be written\n",
+                    qPrintable(batchSaveFormatFile()));
 }
 
 void HDRBatchWindow::formatComboBoxIndexChanged(int index)
@@ -798,6 +807,8 @@ void HDRBatchWindow::matchModeSelected(int)
 void HDRBatchWindow::ScanSourceFolder()
 {
     StopLoadThreads();
+    m_listSkippedFiles.clear();
+    ShowSkippedFiles();
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -893,6 +904,10 @@ void HDRBatchWindow::loadThreadFinished()
         if (!exposure->Load(thread->m_strFilePath, thread->m_pBitmap) ||
             !exposure->Prepare(thread->m_pBitmap, thread->m_fExposureValue)) {
             delete exposure;
+            const QString why = thread->m_strSkipReason.isEmpty()
+                                    ? QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")
+                                    : thread->m_strSkipReason;
+            m_listSkippedFiles << QFileInfo(thread->m_strFilePath).fileName() + ": " + why;
         } else {
             const int wanted = m_pMatchModeComboBox->currentData().toInt();
             if (wanted > 0) {
@@ -934,6 +949,7 @@ void HDRBatchWindow::loadThreadFinished()
                 widget->RebuildThumbnails(true);
         m_pProgressBar->setValue(int(m_pProgressBar->maximum() * 0.8));
         m_bLoading = false;
+        ShowSkippedFiles();
         for (HDRBatchExposureWidget* widget : m_vSeriesWidgets)
             ConnectSeriesWidget(widget);
         StartPreviewsThread(-1, -1, true);
@@ -967,8 +983,30 @@ void HDRBatchWindow::UpdateSeriesTitle()
     m_pSeriesGroupBox->setTitle(m_strSeriesTitle + QString(": %1").arg(visible));
 }
 
+void HDRBatchWindow::ShowSkippedFiles()
+{
+    // A few names in the window, every one in the tool tip.
+    constexpr qsizetype kShown = 8;
+    m_pSkippedLabel->setVisible(!m_listSkippedFiles.isEmpty());
+    if (m_listSkippedFiles.isEmpty()) {
+        m_pSkippedLabel->clear();
+        m_pSkippedLabel->setToolTip(QString());
+        return;
+    }
+    QStringList lines = m_listSkippedFiles.mid(0, kShown);
+    if (m_listSkippedFiles.size() > kShown)
+        lines << tr("… und %1 weitere").arg(m_listSkippedFiles.size() - kShown);
+    m_pSkippedLabel->setText(tr("Übersprungene Dateien:") + "\n" + lines.join("\n"));
+    m_pSkippedLabel->setToolTip(m_listSkippedFiles.join("\n"));
+    for (const QString& line : std::as_const(m_listSkippedFiles))
+        std::printf("HDRBatchWindow::ShowSkippedFiles() -> %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
 void HDRBatchWindow::ClearSeries()
 {
+    m_listSkippedFiles.clear();
+    ShowSkippedFiles();
     m_bStopRequested = false;
     for (qsizetype index = m_vSeriesWidgets.size() - 1; index >= 0; --index) {
         if (HDRBatchExposureWidget* widget = m_vSeriesWidgets[index]) {

@@ -101,6 +101,9 @@ public:
     void ConnectSeriesWidget(HDRBatchExposureWidget* widget);
     // "Belichtungsreihen: n" with n the series not hidden.
     void UpdateSeriesTitle();
+    // The files the search left out, "name: why", shown below the status.
+    QStringList m_listSkippedFiles;
+    void ShowSkippedFiles();
 
     QString m_strCurrentSourcePath;
     bool m_bLoading = false;
@@ -172,6 +175,7 @@ public:
     QVector<HDRBatchExposureWidget*> m_vSeriesWidgets;
     // Status and buttons.
     QLabel* m_pStatusLabel = nullptr;
+    QLabel* m_pSkippedLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     QPushButton* m_pDefaultButton = nullptr;
     QPushButton* m_pCancelButton = nullptr;

@@ -571,7 +571,7 @@ public:
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
 
     // Result writers (gui/mainwindow/export/): they report on progress
-    // category 4 of the caller's session and return nothing. SaveImage takes
+    // category 4 of the caller's session. SaveImage takes
     // a 16-bit RGB image; fromSeries marks the document's own working image,
     // whose float files come from floatBuffer or the series merge. The batch
     // thread calls SaveImage, SaveFloatBitmap and SaveBatchResultImage.
@@ -588,7 +588,8 @@ public:
     // SaveImage that also says whether the file was written.
     bool SaveImageChecked(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                           const float* floatBuffer, int width, int height, const SCropData* crop);
-    void SaveFloatBitmap(const QString& path, FIBITMAP* bitmap);
+    // True when the file was written.
+    bool SaveFloatBitmap(const QString& path, FIBITMAP* bitmap);
     // SaveImage for the enlargement the caller frees afterwards: at 8 and 16
     // bits the image is converted in its own memory (and left unusable).
     void SaveEnlargedImage(const QString& path, uint16_t* image, bool fromSeries, int width, int height);
@@ -596,7 +597,8 @@ public:
     // The crop of the document's full size; nothing without a document.
     void GetCropSize(const SCropData& crop, int* width, int* height) const;
     void SaveDepthMap() override;
-    void SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR, int width,
+    // True when the enlargement was written.
+    bool SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR, int width,
                               int height, const QString& sourcePath, const SCropData* crop);
 
     // ---- Series tools of the exposure dock and deghosting of the fusion dock ----
@@ -931,8 +933,9 @@ public:
     void SaveSelectedSibling();
     // Sends to the editor slot of the host named by the interchange file.
     void SendToPluginHost();
-    // Starts the program detached with these arguments, never through a shell.
-    void StartExternalProgram(const QString& program, const QStringList& arguments);
+    // Starts the program detached with these arguments, never through a
+    // shell; false when it could not be started.
+    bool StartExternalProgram(const QString& program, const QStringList& arguments);
     // One exposure as a TIFF layer (".tif" 8-bit, ".tiff" 16-bit) with its
     // weight plus ghost as alpha from layer 1 on; failures go to progress
     // category 4.

@@ -38,6 +38,20 @@ void showSendToBox(QWidget* parent, QMessageBox::Icon icon, const QString& title
     box.exec();
 }
 
+bool isStartableProgram(const QString& program)
+{
+    const QFileInfo info(program);
+    return info.isFile() && info.isExecutable();
+}
+
+void showProgramNotStarted(QWidget* parent, const QString& program)
+{
+    MainWindowLog("HDRMainWindow::saveResultImageAndSendTo() -> Program not startable: " + program);
+    showSendToBox(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"),
+                  QCoreApplication::translate("HDRMainWindow", "Das Programm \"%1\" kann nicht gestartet werden.")
+                      .arg(QDir::toNativeSeparators(program)));
+}
+
 // The path the writer writes for a target: a final ".tif32" is written as ".tif".
 QString sendToWrittenPath(const QString& target)
 {
@@ -210,6 +224,12 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
         format = hostFormat;
     }
 
+    // A receiver that went away since it was chosen gets no export.
+    if (!filterMode && !isStartableProgram(ExternalEditor)) {
+        showProgramNotStarted(this, ExternalEditor);
+        return;
+    }
+
     QString target = folder + name + format;
     if (!filterMode && QFileInfo::exists(sendToWrittenPath(target)))
         target = folder + name + sendToTimeStamp() + format;
@@ -227,8 +247,9 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
         exit();
         return;
     }
-    if (QFileInfo::exists(QDir::toNativeSeparators(written)))
-        StartExternalProgram(QDir::toNativeSeparators(ExternalEditor), {QDir::toNativeSeparators(written)});
+    if (QFileInfo::exists(QDir::toNativeSeparators(written)) &&
+        !StartExternalProgram(QDir::toNativeSeparators(ExternalEditor), {QDir::toNativeSeparators(written)}))
+        showProgramNotStarted(this, ExternalEditor);
 }
 
 void HDRMainWindow::SendToPluginHost()
@@ -254,7 +275,10 @@ void HDRMainWindow::SendToPluginHost()
         m_pImagePreview->RestoreViewState();
 }
 
-void HDRMainWindow::StartExternalProgram(const QString& program, const QStringList& arguments)
+bool HDRMainWindow::StartExternalProgram(const QString& program, const QStringList& arguments)
 {
-    QProcess::startDetached(program, arguments);
+    const bool started = QProcess::startDetached(program, arguments);
+    if (!started)
+        MainWindowLog("HDRMainWindow::StartExternalProgram() -> Could not start " + program);
+    return started;
 }

@@ -1,11 +1,13 @@
 // The usage counters and "statistic.ini".
 
 #include "app/statistic.h"
+#include "tests/support/hostile_files.h"
 
 #include <QDir>
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <set>
 #include <thread>
 
@@ -126,4 +128,31 @@ TEST_F(Statistic, TwoThreadsCountingAtOnceLoseNothing)
     EXPECT_EQ(file.status(), QSettings::NoError);
     EXPECT_EQ(file.value("m_iVideosLoaded").toInt(), 1000);
     EXPECT_EQ(file.value("VERSION_BUILD").toInt(), 3734);
+}
+
+TEST_F(Statistic, AFullDiskKeepsTheEarlierFileAndWritesNoEmptyOne)
+{
+    const QString earlier = m_folder + "earlier/";
+    QDir().mkpath(earlier);
+    {
+        const HDRStatistic statistic(earlier);
+    }
+    QFile file(earlier + "statistic.ini");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QString fresh = m_folder + "fresh/";
+    QDir().mkpath(fresh);
+    {
+        std::cout.flush();
+        // Past the size of a lock file, short of the counters.
+        const testsupport::FileSizeLimit limit(1024);
+        HDRStatistic counting(earlier);
+        counting.Add("m_iProgramStarted", 1);
+        const HDRStatistic starting(fresh);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(earlier).entryList(QDir::Files | QDir::Hidden), QStringList{"statistic.ini"});
+    EXPECT_EQ(QDir(fresh).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

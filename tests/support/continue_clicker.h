@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
+
 namespace testsupport {
 
 class ContinueClicker
@@ -25,11 +27,15 @@ public:
             if (!window || !window->ContinueButton()->isVisible())
                 return;
             log += window->MessageLog()->toPlainText();
+            if (beforeClick)
+                beforeClick(window);
             window->ContinueButton()->click();
         });
         m_timer.start();
     }
     QString log;
+    // Sees the waiting window first (a test's screenshot).
+    std::function<void(HDRProgressWindow*)> beforeClick;
 
 private:
     QTimer m_timer;

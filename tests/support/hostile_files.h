@@ -1,14 +1,17 @@
 #pragma once
 
 // Files that are not what a reader expects: a FIFO nobody writes to, a link to
-// a device that never ends, a sparse file far larger than its disk use, and a
-// file-size limit for the process that fails writes as a full disk does.
+// a device that never ends, a sparse file far larger than its disk use, a
+// file-size limit for the process that fails writes as a full disk does, and
+// a folder nobody may write into.
 
 #include <QFile>
 #include <QString>
 
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +53,45 @@ private:
     rlimit m_previous {};
     void (*m_previousHandler)(int) = nullptr;
     bool m_active = false;
+};
+
+// While it lives, the folder takes no new files. Root writes into any folder,
+// so for root the calling thread also gives up overriding file permissions;
+// threads it starts meanwhile inherit that.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString& path) : m_path(path)
+    {
+        m_previousMode = QFile::permissions(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::ExeOther);
+        if (::geteuid() == 0 && capabilities(false, m_caps)) {
+            __user_cap_data_struct lowered[2] = {m_caps[0], m_caps[1]};
+            lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+            m_lowered = capabilities(true, lowered);
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_lowered)
+            capabilities(true, m_caps);
+        QFile::setPermissions(m_path, m_previousMode);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    static bool capabilities(bool set, __user_cap_data_struct* data)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+    }
+
+    QString m_path;
+    QFile::Permissions m_previousMode;
+    __user_cap_data_struct m_caps[2] {};
+    bool m_lowered = false;
 };
 
 }  // namespace testsupport

@@ -7,12 +7,14 @@
 
 #include "app/thread_safe_pixmap.h"
 #include "engine/convert/rgb8_conversion.h"
+#include "engine/helper/helper_files.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/scratch_buffer.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/export/result_print.h"
+#include "gui/mainwindow/export/result_writers.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "gui/widgets/message_box.h"
@@ -20,6 +22,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -74,15 +77,31 @@ void HDRMainWindow::printResultImage()
                            QImage::Format_ARGB32);
         const CThreadSafePixmap request(&image);
         ProgressSetValue(kPrintProgressCategory, 0.1f);
-        QPainter painter;
-        if (painter.begin(&printer)) {
+        // A PDF file is drawn under a temporary name beside it and replaces
+        // the chosen file only when the painter and the file say it is whole.
+        const QString pdf = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        const auto draw = [&] {
+            QPainter painter;
+            if (!painter.begin(&printer))
+                return false;
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
             painter.setViewport(PrintTargetRect(painter.viewport(), width, height));
             painter.setWindow(request.pixmap.rect());
             ProgressSetValue(kPrintProgressCategory, 0.15f);
             painter.drawPixmap(0, 0, request.pixmap);
             ProgressSetValue(kPrintProgressCategory, 0.95f);
-            painter.end();
+            return painter.end();
+        };
+        if (pdf.isEmpty()) {
+            draw();
+        } else {
+            const auto result = Helper::ReplaceFileThroughTemporary(pdf, [&](const QByteArray& temporaryName) {
+                printer.setOutputFileName(QFile::decodeName(temporaryName));
+                return draw() && IsWholePdfFile(QFile::decodeName(temporaryName));
+            });
+            printer.setOutputFileName(pdf);
+            if (result != Helper::EReplaceResult::eWritten)
+                ProgressSendMessage(kPrintProgressCategory, ResultFileErrorText(pdf), 2);
         }
         ProgressSetValue(kPrintProgressCategory, 1.0f);
     } else if (accepted) {

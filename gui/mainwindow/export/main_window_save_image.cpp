@@ -147,9 +147,9 @@ void HDRMainWindow::SaveEnlargedImage(const QString& path, uint16_t* image, bool
     SaveImage(path, image, 100, fromSeries, nullptr, width, height, nullptr);
 }
 
-void HDRMainWindow::SaveFloatBitmap(const QString& path, FIBITMAP* bitmap)
+bool HDRMainWindow::SaveFloatBitmap(const QString& path, FIBITMAP* bitmap)
 {
-    WriteResultFloatBitmap(path, bitmap, writerSettings(this));
+    return WriteResultFloatBitmap(path, bitmap, writerSettings(this));
 }
 
 bool HDRMainWindow::FiSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
@@ -165,24 +165,26 @@ void HDRMainWindow::GetCropSize(const SCropData& crop, int* width, int* height) 
                 width, height);
 }
 
-void HDRMainWindow::SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR,
+bool HDRMainWindow::SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR,
                                          int width, int height, const QString& sourcePath, const SCropData* crop)
 {
     if (!m_pPostProcessingDockWidget)
-        return;
+        return false;
     // The panel's record is read on the GUI thread, whatever thread runs this.
     SRCalcBatch(m_pPostProcessingDockWidget->GetSRValues(), {image, width, height});
     int enlargedWidth = 0;
     int enlargedHeight = 0;
     const uint16_t* enlarged = MP_SR_getFinalImage(&enlargedWidth, &enlargedHeight);
+    bool written = false;
     if (MP_UI_GetCancelRequest() != 0 || !enlarged || enlargedWidth < 1 || enlargedHeight < 1) {
         // A cancelled or failed enlargement is no batch result.
         const QString text = tr("Super-Resolution abgebrochen:") + " " + path + " " + tr("wurde nicht gespeichert");
         MainWindowLog("HDRMainWindow::SaveBatchResultImage() -> " + text);
         ProgressSendMessage(4, text, 1);
     } else {
-        saveImageProtecting(this, path, enlarged, quality, fromHDR, nullptr, enlargedWidth, enlargedHeight, crop,
-                            sourcePath);
+        written = saveImageProtecting(this, path, enlarged, quality, fromHDR, nullptr, enlargedWidth, enlargedHeight,
+                                      crop, sourcePath);
     }
     MP_SR_freeImageMemory();
+    return written;
 }

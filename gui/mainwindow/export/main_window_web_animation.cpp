@@ -6,12 +6,14 @@
 
 #include "app/program_identity.h"
 #include "app/statistic.h"
+#include "engine/helper/helper_files.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
 #include "engine/scratch_buffer.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/export/animation_movie_file.h"
+#include "gui/mainwindow/export/result_writers.h"
 #include "gui/mainwindow/export/web_animation_page.h"
 #include "gui/mainwindow/last_dialog_path.h"
 #include "gui/options/options_window.h"
@@ -115,14 +117,32 @@ void HDRMainWindow::SaveWebAnimation(int quality, const QString& author, const Q
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Web-Animation"));
     const QDateTime now = QDateTime::currentDateTime();
     const QString animation = folder + "/" + animationProductName() + "_html_" + animationStamp(now);
-    QDir().mkpath(animation + "/ImageSequence");
+    // What this call wrote, taken back when any part fails: a page without
+    // its frames, or frames without a page, is of no use.
+    QStringList written;
+    const auto fail = [&](const QString& path) {
+        for (const QString& name : std::as_const(written))
+            QFile::remove(name);
+        QDir().rmdir(animation + "/ImageSequence");
+        QDir().rmdir(animation);
+        ProgressSendMessage(kAnimationCategory, ResultFileErrorText(path), 2);
+        ProgressSetValue(kAnimationCategory, 1.0f);
+    };
+    if (!QDir().mkpath(animation + "/ImageSequence")) {
+        fail(animation);
+        return;
+    }
     for (int k = 0; k < kWebAnimationFrames; ++k) {
         ComposeWebAnimationFrame(k, pictures.series, pictures.result, pictures.width, pictures.height, frame.get());
         MP_MT_ResampleImage(float(output.width()), float(output.height()), float(output.width()), float(pictures.width),
                             float(pictures.height), 0.0f, 0.0f, float(pictures.width), float(pictures.height),
                             frame.get(), scaled.get());
-        SaveImage(animation + QString::asprintf("/ImageSequence/%04d.jpg", k), scaled.get(), quality, false, nullptr,
-                  output.width(), output.height(), nullptr);
+        const QString path = animation + QString::asprintf("/ImageSequence/%04d.jpg", k);
+        if (!SaveImageChecked(path, scaled.get(), quality, false, nullptr, output.width(), output.height(), nullptr)) {
+            fail(path);
+            return;
+        }
+        written << path;
         ProgressSetValue(kAnimationCategory, float(k + 1) / float(kWebAnimationFrames) * 0.995f);
     }
 
@@ -136,15 +156,16 @@ void HDRMainWindow::SaveWebAnimation(int quality, const QString& author, const Q
     page.timeText = now.time().toString();
     page.createdWith = tr("Erstellt mit");
     page.homepage = GetHomepageUrl();
-    QFile file(animation + "/Web.html");
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        for (const QString& line : WebAnimationPageLines(page))
-            file.write((line + "\n").toLatin1());
-        file.close();
-        ProgressSetValue(kAnimationCategory, 1.0f);
-        OpenDesktopUrl(QUrl::fromLocalFile(file.fileName()));
+    QByteArray html;
+    for (const QString& line : WebAnimationPageLines(page))
+        html += (line + "\n").toLatin1();
+    const QString pagePath = animation + "/Web.html";
+    if (Helper::WriteFileReplacing(pagePath, html) != Helper::EReplaceResult::eWritten) {
+        fail(pagePath);
+        return;
     }
     ProgressSetValue(kAnimationCategory, 1.0f);
+    OpenDesktopUrl(QUrl::fromLocalFile(pagePath));
 }
 
 void HDRMainWindow::SaveAnimationMovie(int quality, const QString& author, const QString& title)
@@ -218,8 +239,7 @@ void HDRMainWindow::SaveAnimationMovie(int quality, const QString& author, const
         }
         std::fflush(stdout);
         if (!written)
-            ProgressSendMessage(kAnimationCategory,
-                                tr("Dateifehler:") + " " + movie + " " + tr("konnte nicht erstellt werden"), 2);
+            ProgressSendMessage(kAnimationCategory, ResultFileErrorText(movie), 2);
         ProgressSetValue(kAnimationCategory, 1.0f);
     }
     if (written)

@@ -160,11 +160,16 @@ bool saveAndReport(const QString& path, const SResultFormat& format, FIBITMAP* b
     if (saved)
         ProgressSendMessageValue(kCategory, WindowText::tr("Speichern erfolgreich"), 0, 1.0f);
     else
-        ProgressSendMessage(kCategory, WindowText::tr("Dateifehler:") + " " + path + " " + WindowText::tr("konnte nicht erstellt werden"), 2);
+        ProgressSendMessage(kCategory, ResultFileErrorText(path), 2);
     return saved;
 }
 
 }  // namespace
+
+QString ResultFileErrorText(const QString& path)
+{
+    return WindowText::tr("Dateifehler:") + " " + path + " " + WindowText::tr("konnte nicht erstellt werden");
+}
 
 const SResultFormat* FindResultFormat(const QString& path)
 {
@@ -241,9 +246,15 @@ unsigned DLL_CALLCONV checkedRead(void* buffer, unsigned size, unsigned count, f
     return unsigned(std::fread(buffer, size, count, static_cast<SCheckedFile*>(handle)->file));
 }
 
+// A seek writes out what stdio holds; when that fails the held bytes are
+// gone and a later flush has nothing left to fail on.
 int DLL_CALLCONV checkedSeek(fi_handle handle, long offset, int origin)
 {
-    return std::fseek(static_cast<SCheckedFile*>(handle)->file, offset, origin);
+    auto* checked = static_cast<SCheckedFile*>(handle);
+    const int result = std::fseek(checked->file, offset, origin);
+    if (result != 0)
+        checked->failed = true;
+    return result;
 }
 
 long DLL_CALLCONV checkedTell(fi_handle handle) { return std::ftell(static_cast<SCheckedFile*>(handle)->file); }
@@ -256,7 +267,8 @@ bool saveChecked(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const char* name, i
         return false;
     FreeImageIO io{checkedRead, checkedWrite, checkedSeek, checkedTell};
     const bool saved = FreeImage_SaveToHandle(format, bitmap, &io, &checked, flags) != FALSE;
-    const bool flushed = std::fflush(checked.file) == 0;
+    // The error mark stays when a writer ignored a failed write or seek.
+    const bool flushed = std::fflush(checked.file) == 0 && !std::ferror(checked.file);
     const bool closed = std::fclose(checked.file) == 0;
     return saved && flushed && closed && !checked.failed;
 }
@@ -351,14 +363,12 @@ int64_t compactTo24Bit(uint16_t* image, int width, int height)
 
 }  // namespace
 
-void WriteResultImageInPlace(const QString& path, uint16_t* image, int width, int height, int quality,
+bool WriteResultImageInPlace(const QString& path, uint16_t* image, int width, int height, int quality,
                              const SResultWriterSettings& settings)
 {
     const SResultFormat* format = FindResultFormat(path);
-    if (!format || format->depth == EResultDepth::eFloat || !image || width < 1 || height < 1) {
-        WriteResultImage(path, image, width, height, quality, false, {}, nullptr, settings);
-        return;
-    }
+    if (!format || format->depth == EResultDepth::eFloat || !image || width < 1 || height < 1)
+        return WriteResultImage(path, image, width, height, quality, false, {}, nullptr, settings);
     MP_ClearBuffer();
     const bool eightBit = format->depth == EResultDepth::e8Bit;
     const int64_t rowBytes = static_cast<int64_t>(width) * (eightBit ? 3 : 6);
@@ -372,9 +382,9 @@ void WriteResultImageInPlace(const QString& path, uint16_t* image, int width, in
                                                     FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE));
     if (!bitmap) {
         reportOutOfMemory();
-        return;
+        return false;
     }
-    saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
+    return saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
 }
 
 void WriteResultFloatPixelsInPlace(const QString& path, float* pixels, int width, int height, int quality,
@@ -399,16 +409,16 @@ void WriteResultFloatPixelsInPlace(const QString& path, float* pixels, int width
     saveAndReport(path, *format, bitmap.get(), flagsFor(*format, quality, settings, false), settings);
 }
 
-void WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings)
+bool WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings)
 {
     MP_ClearBuffer();
     const SResultFormat* format = FindResultFormat(path);
     if (!format || format->depth != EResultDepth::eFloat)
-        return;
+        return false;
     if (!bitmap) {
         reportOutOfMemory();
-        return;
+        return false;
     }
     std::cout << "Saving " << path.toLatin1().constData() << std::endl;
-    saveAndReport(path, *format, bitmap, flagsFor(*format, 0, settings, true), settings);
+    return saveAndReport(path, *format, bitmap, flagsFor(*format, 0, settings, true), settings);
 }

@@ -4,7 +4,7 @@
 // written through FreeImage in the format and depth the file name's ending
 // selects. No widget is read here: the main window hands in the options'
 // file-format values. Reports go to progress category 4 of the caller's
-// session; nothing is returned.
+// session; the writers also say whether the file was written.
 //
 // A file is written under a temporary name beside the target and renamed over
 // it only when complete, so a failed write keeps an older file. A target that
@@ -79,7 +79,7 @@ bool WriteResultImage(const QString& path, const uint16_t* image, int width, int
 // file's bytes are those WriteResultImage writes. Afterwards the image holds
 // the file's layout, not its pixels. The float depths, which need more bytes
 // per pixel than the image has, go through WriteResultImage.
-void WriteResultImageInPlace(const QString& path, uint16_t* image, int width, int height, int quality,
+bool WriteResultImageInPlace(const QString& path, uint16_t* image, int width, int height, int quality,
                              const SResultWriterSettings& settings);
 
 // The float pixels of an image widened in its own memory
@@ -91,7 +91,10 @@ void WriteResultFloatPixelsInPlace(const QString& path, float* pixels, int width
 
 // A ready RGBF bitmap (kept by the caller) in the four float formats; a 32-bit
 // TIFF always with LZW. Any other ending writes nothing.
-void WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings);
+bool WriteResultFloatBitmap(const QString& path, FIBITMAP* bitmap, const SResultWriterSettings& settings);
+
+// "Dateifehler: <path> konnte nicht erstellt werden", the writers' failure report.
+QString ResultFileErrorText(const QString& path);
 
 // FreeImage's save on a path (through QFile::encodeName) by way of a
 // temporary file in the target folder; true when every byte was written and

@@ -23,6 +23,7 @@
 #include "gui/widgets/line_edit.h"
 #include "postprocessing/post_processing.h"
 #include "tests/support/continue_clicker.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@
 #include <QTest>
 
 #include <FreeImage.h>
+
+#include <iostream>
 
 namespace {
 
@@ -176,18 +179,22 @@ protected:
 TEST(BatchRunTexts, RemainingTimeAndResortNames)
 {
     struct {
-        int done, total;
+        int written, done, total;
         double ms;
         const char* text;
     } const cases[] = {
-        {2, 4, 121000.0, "2/4 abgeschlossen - geschätze Restzeit: 2 Minuten 1 Sekunde"},
-        {3, 4, 180000.0, "3/4 abgeschlossen - geschätze Restzeit: 1 Minute "},
-        {3, 10, 30000.0, "3/10 abgeschlossen - geschätze Restzeit: 1 Minute 10 Sekunden"},
-        {9, 10, 9000.0, "9/10 abgeschlossen - geschätze Restzeit: 1 Sekunde"},
-        {4, 4, 99000.0, "4/4 abgeschlossen"},
+        {2, 2, 4, 121000.0, "2/4 abgeschlossen - geschätze Restzeit: 2 Minuten 1 Sekunde"},
+        {3, 3, 4, 180000.0, "3/4 abgeschlossen - geschätze Restzeit: 1 Minute "},
+        {3, 3, 10, 30000.0, "3/10 abgeschlossen - geschätze Restzeit: 1 Minute 10 Sekunden"},
+        {9, 9, 10, 9000.0, "9/10 abgeschlossen - geschätze Restzeit: 1 Sekunde"},
+        {4, 4, 4, 99000.0, "4/4 abgeschlossen"},
+        // A series whose result was not written is not done; it still took its time.
+        {1, 2, 4, 121000.0, "1/4 abgeschlossen - geschätze Restzeit: 2 Minuten 1 Sekunde"},
+        {0, 4, 4, 99000.0, "0/4 abgeschlossen"},
     };
     for (const auto& entry : cases)
-        EXPECT_EQ(HDRBatchProcessThread::ProgressText(entry.done, entry.total, entry.ms).toStdString(), entry.text);
+        EXPECT_EQ(HDRBatchProcessThread::ProgressText(entry.written, entry.done, entry.total, entry.ms).toStdString(),
+                  entry.text);
 
     EXPECT_EQ(HDRBatchWindow::ResortName("Trip", 1, 1).toStdString(), "Trip_001_01");
     EXPECT_EQ(HDRBatchWindow::ResortName("Trip_##", 3, 1).toStdString(), "Trip_03_01");
@@ -237,7 +244,7 @@ TEST_F(BatchRunTest, BrokenFileAndMissingMemorySkipOnlyTheirSeries)
     EXPECT_EQ(batchRunFiles(target.path()), QStringList({"a.png", "d.png"}));
     EXPECT_EQ(messages.count("Belichtungsreihe konnte nicht geladen werden."), 1) << messages.join("\n").toStdString();
     EXPECT_EQ(messages.count("Zu wenig Arbeitsspeicher"), 1);
-    EXPECT_TRUE(messages.contains("4/4 abgeschlossen"));
+    EXPECT_TRUE(messages.contains("2/4 abgeschlossen")) << messages.join("\n").toStdString();
     EXPECT_TRUE(batch->m_vSeriesWidgets.isEmpty());
 }
 
@@ -262,6 +269,76 @@ TEST_F(BatchRunTest, FloatResultsNeverReplaceASourceOrAnEarlierResult)
     const QStringList files = batchRunFiles(source.path());
     EXPECT_EQ(files, QStringList({"IMG.hdr", "IMG_0.hdr", "a.hdr", "a.jpg", "a.png", "a_0.hdr"}))
         << files.join(" ").toStdString() << "\n" << messages.join("\n").toStdString();
+}
+
+// A result that cannot be written is named in the run's log and not counted
+// as done; the earlier file of its name stays and nothing is left beside it.
+// A ".tif32" result lands as ".tif", whole, with no temporary left.
+TEST_F(BatchRunTest, ResultsThatCannotBeWrittenAreNamedAndNotDone)
+{
+    batchRunWriteImage(source.path() + "/good.png", FIF_PNG, 64, 48, 120);
+    struct Case {
+        const char* name;
+        bool hdr32;
+        const char* extension;
+        const char* earlier;  // the file there before the run
+        const char* target;   // the name the run writes or reports
+        bool readOnly;
+        rlim_t limit;  // file-size limit while the run writes, 0 for none
+    };
+    const Case cases[] = {
+        {"read-only folder, 8-bit", false, ".jpg", "good.jpg", "good_0.jpg", true, 0},
+        {"read-only folder, 32-bit", true, ".exr", "good.exr", "good.exr", true, 0},
+        {"full disk, 16-bit", false, ".tiff", "good.tiff", "good_0.tiff", false, 4096},
+        {"full disk, 32-bit TIFF", true, ".tif32", "good.tif", "good.tif32", false, 4096},
+        {"32-bit TIFF", true, ".tif32", "good.tif", "good.tif32", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir out(testsupport::tempDir() + "/batchout-XXXXXX");
+        ASSERT_TRUE(out.isValid());
+        const QString earlier = out.filePath(c.earlier);
+        {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+        }
+        // The format list is filled when the window shows.
+        batch->close();
+        Open(c.hdr32, c.extension);
+        Scan(source.path());
+        ASSERT_EQ(batch->m_vSeriesWidgets.size(), 1);
+        const bool fails = c.readOnly || c.limit > 0;
+        QStringList messages;
+        {
+            std::unique_ptr<testsupport::ReadOnlyFolder> locked;
+            if (c.readOnly)
+                locked = std::make_unique<testsupport::ReadOnlyFolder>(out.path());
+            std::cout.flush();
+            std::unique_ptr<testsupport::FileSizeLimit> limit;
+            if (c.limit > 0)
+                limit = std::make_unique<testsupport::FileSizeLimit>(c.limit);
+            if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR"); !shots.isEmpty())
+                clicker.beforeClick = [shots, &c](HDRProgressWindow* window) {
+                    window->grab().save(shots + "/batch_failed_" + QString(c.extension).mid(1) + ".png");
+                };
+            messages = Run(out.path());
+            clicker.beforeClick = {};
+        }
+        const std::string log = messages.join("\n").toStdString();
+        const QString report = "Dateifehler: " + out.filePath(c.target) + " konnte nicht erstellt werden";
+        EXPECT_EQ(messages.count(report), fails ? 1 : 0) << log;
+        EXPECT_TRUE(messages.contains(fails ? "0/1 abgeschlossen" : "1/1 abgeschlossen")) << log;
+        // Nothing but the earlier file, untouched when the run failed.
+        EXPECT_EQ(batchRunFiles(out.path()), QStringList{c.earlier}) << log;
+        if (fails) {
+            EXPECT_EQ(batchRunHash(earlier), QCryptographicHash::hash("earlier", QCryptographicHash::Sha256));
+        } else {
+            QString shape;
+            EXPECT_FALSE(batchRunPixels(earlier, &shape).isEmpty());
+            EXPECT_TRUE(shape.contains("type 11")) << shape.toStdString();  // FIT_RGBF
+        }
+    }
 }
 
 TEST_F(BatchRunTest, StopFinishesTheSeriesInHandAndLeavesTheRest)

@@ -3,6 +3,7 @@
 // and what a series widget shows and offers.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/stand_in_program.h"
 
 #include "engine/settings.h"
 #include "gui/batch/batch_exposure_widget.h"
@@ -199,6 +200,52 @@ TEST_F(BatchScanTest, BlackAndWhiteImagesMakeNoSeriesInAutomaticMode)
     ASSERT_TRUE(WaitForSearchEnd());
     EXPECT_EQ(SeriesFiles(), QStringList({"grey.png"}));
     EXPECT_EQ(batch->m_vSeriesWidgets.first()->title(), "grey_png");
+}
+
+// Files the search leaves out are named with the reason below the status; a
+// picture the load path would refuse as too large is never decoded here.
+TEST_F(BatchScanTest, SkippedFilesAreNamedWithTheirReason)
+{
+    const QString root = folder.path();
+    batchScanWritePng(root + "/good.png", 40, 34, 120);
+    // One pixel wide and far too long once grown to the smallest side.
+    batchScanWritePng(root + "/thin.png", 1, 100000, 120);
+    batchScanWritePng(root + "/whole.png", 40, 34, 120);
+    {
+        FIBITMAP* bitmap = FreeImage_Allocate(200, 150, 24);
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(root + "/cut.jpg").constData(), 0));
+        FreeImage_Unload(bitmap);
+        QFile cut(root + "/cut.jpg");
+        ASSERT_TRUE(cut.resize(200));
+    }
+    testsupport::WriteTestFile(root + "/text.jpg", "not a picture");
+    testsupport::WriteTestFile(root + "/empty.png", "");
+    // The CPU limit the start-up sets: pictures up to about 89.5 megapixels.
+    const double startLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+    Scan(root, 1);
+    const bool ended = WaitForSearchEnd() && WaitForPreviews();
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, startLimit);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(SeriesFiles(), QStringList({"whole.png", "good.png"}));
+    EXPECT_TRUE(batch->m_pSkippedLabel->isVisibleTo(batch));
+    EXPECT_EQ(batch->m_pSkippedLabel->text().toStdString(),
+              "Übersprungene Dateien:\n"
+              "thin.png: Bild ist zu groß\n"
+              "text.jpg: Datei ist kein Bild\n"
+              "empty.png: Datei ist kein Bild\n"
+              "cut.jpg: Datei konnte nicht geladen werden.");
+    if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR"); !shots.isEmpty())
+        batch->grab().save(shots + "/batch_skipped.png");
+
+    // A new search starts without the old list.
+    QFile::remove(root + "/thin.png");
+    QFile::remove(root + "/text.jpg");
+    QFile::remove(root + "/empty.png");
+    QFile::remove(root + "/cut.jpg");
+    batch->reloadClicked();
+    ASSERT_TRUE(WaitForSearchEnd());
+    EXPECT_FALSE(batch->m_pSkippedLabel->isVisibleTo(batch));
 }
 
 TEST_F(BatchScanTest, RelativeOrMissingSourceClearsAndATargetRestartsNothing)

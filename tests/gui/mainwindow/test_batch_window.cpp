@@ -14,6 +14,7 @@
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/line_edit.h"
 #include "tests/support/continue_clicker.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTranslator>
+
+#include <iostream>
 
 class BatchWindowTest : public MainWindowTest
 {
@@ -206,6 +209,26 @@ TEST_F(BatchWindowTest, FormatListsRememberTheirOwnChoice)
     }
     batch->UpdateFormatComboBox();
     EXPECT_EQ(batch->m_pFormatComboBox->currentIndex(), -1);
+}
+
+TEST_F(BatchWindowTest, AFullDiskKeepsTheRememberedFormat)
+{
+    // Longer than the limit below, which a lock file passes.
+    const QByteArray earlier = "[General]\nnote=" + QByteArray(2000, 'n') + "\nsaveformat_pp=3\n";
+    WriteUserFile("batchsaveformat.ini", earlier);
+    batch->SetHDR32Mode(false);
+    batch->UpdateFormatComboBox();
+    ASSERT_EQ(batch->m_pFormatComboBox->currentIndex(), 3);
+    {
+        std::cout.flush();
+        const testsupport::FileSizeLimit limit(1024);
+        batch->m_pFormatComboBox->setCurrentIndex(0);
+    }
+    QFile file(FormatFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    const QStringList left = QDir(UserFolder()).entryList({".batchsaveformat*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 TEST_F(BatchWindowTest, ResortMaskAndItsWarning)

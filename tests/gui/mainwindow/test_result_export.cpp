@@ -4,6 +4,7 @@
 // decodes it). Desktop starts are recorded, never made.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/gui/mainwindow/stand_in_program.h"
 
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -16,6 +17,7 @@
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/line_edit.h"
 #include "tests/support/continue_clicker.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QAbstractButton>
@@ -28,12 +30,15 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include <iostream>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -224,6 +229,42 @@ TEST_F(ResultExportTest, PrintWithoutPictureWarnsAfterTheDialog)
     EXPECT_EQ(text, "Nicht genug Arbeitsspeicher vorhanden.");
 }
 
+// A PDF that cannot be written whole is reported, the older file stays and
+// no cut file is left beside it.
+TEST_F(ResultExportTest, UnwritablePdfIsReportedAndKeepsTheOlderFile)
+{
+    Picture(300, 200);
+    const QString folder = m_dir.filePath("pdf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pdf = folder + "/page.pdf";
+    testsupport::WriteTestFile(pdf, "earlier");
+    Window()->m_printDialog = [&](QPrinter* printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    };
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only folder" : "full disk");
+        testsupport::ContinueClicker clicker;
+        {
+            std::unique_ptr<testsupport::ReadOnlyFolder> locked;
+            if (readOnly)
+                locked = std::make_unique<testsupport::ReadOnlyFolder>(folder);
+            std::cout.flush();
+            std::unique_ptr<testsupport::FileSizeLimit> limit;
+            if (!readOnly)
+                limit = std::make_unique<testsupport::FileSizeLimit>(2048);
+            Window()->printResultImage();
+        }
+        EXPECT_TRUE(clicker.log.contains("Dateifehler: " + pdf + " konnte nicht erstellt werden"))
+            << clicker.log.toStdString();
+        QFile older(pdf);
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll(), "earlier");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
+    }
+}
+
 TEST_F(ResultExportTest, ClipboardGetsThePreviewPixmap)
 {
     QImage shown(37, 21, QImage::Format_RGB32);
@@ -386,6 +427,43 @@ TEST_F(ResultExportTest, WebAnimationFolderFramesAndPage)
     EXPECT_TRUE(lines[59].contains("a&lt;b - Gr&#246;&#223;e"));
     EXPECT_TRUE(lines[73].contains("id=\"FP13\""));
     EXPECT_EQ(m_opened, QList<QUrl>{QUrl::fromLocalFile(animation + "/Web.html")});
+}
+
+// A web animation that cannot be written whole says where it failed, takes
+// back what it wrote and opens nothing: a read-only folder stops it at its
+// folder, a size limit the frames pass at its page.
+TEST_F(ResultExportTest, UnwritableWebAnimationIsReportedAndNotOpened)
+{
+    Picture(16, 8);
+    const QString folder = m_dir.filePath("web");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Window()->m_folderDialog = [&](const QString&, const QString&) { return folder; };
+    struct Case {
+        const char* name;
+        bool readOnly;
+        const char* failed;  // the end of the path reported
+    };
+    for (const Case& c : {Case{"read-only folder", true, ""}, Case{"full disk", false, "/Web.html"}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::ContinueClicker clicker;
+        {
+            std::unique_ptr<testsupport::ReadOnlyFolder> locked;
+            if (c.readOnly)
+                locked = std::make_unique<testsupport::ReadOnlyFolder>(folder);
+            std::cout.flush();
+            std::unique_ptr<testsupport::FileSizeLimit> limit;
+            if (!c.readOnly)
+                limit = std::make_unique<testsupport::FileSizeLimit>(4096);
+            // A long author makes the page longer than any frame.
+            Window()->SaveWebAnimation(80, QString(6000, 'a'), "T");
+        }
+        const QRegularExpression report("Dateifehler: " + QRegularExpression::escape(folder) +
+                                        "/[^/]+_html_[0-9_]+" + QRegularExpression::escape(c.failed) +
+                                        " konnte nicht erstellt werden");
+        EXPECT_TRUE(clicker.log.contains(report)) << clicker.log.toStdString();
+        EXPECT_TRUE(m_opened.isEmpty());
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 TEST_F(ResultExportTest, MovieOfFittedFramesDecodesCleanly)

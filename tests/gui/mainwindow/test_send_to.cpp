@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -215,6 +216,20 @@ TEST_F(SendToTest, SendingTwiceReplacesTheExportAndHandsOverOneArgument)
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(FreeImage_GetImageType(bitmap), FIT_RGBF);
     FreeImage_Unload(bitmap);
+}
+
+// A receiver gone since the start is named and gets no export.
+TEST_F(SendToTest, AProgramThatIsGoneIsNamedAndNothingIsExported)
+{
+    Register("editor.ini", "Editor", 1, 0, "Editor");
+    Start();
+    const QString program = Path("programs/Editor");
+    ASSERT_TRUE(QFile::remove(program));
+    QString text;
+    testsupport::AnswerNextModalBox("Ok", [&text](QWidget* box) { text = static_cast<QMessageBox*>(box)->text(); });
+    Window()->sendResultImageToKaltrin();
+    EXPECT_EQ(text, "Das Programm \"" + program + "\" kann nicht gestartet werden.");
+    EXPECT_TRUE(QDir(ExportFolder()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(SendToTest, OriginalPathAddsPrefixSuffixAndAStampBesideAnExistingFile)
