@@ -3140,27 +3140,27 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <name>CSuRe_TopControls</name>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation>Geteilte Ansicht: Original und Ergebnis übereinander</translation>
+        <translation>Geteilte Ansicht: links das Ergebnis, rechts das Original</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation>Geteilte Ansicht: Original und Ergebnis nebeneinander</translation>
+        <translation>Geteilte Ansicht: links das Original, rechts das Ergebnis</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation>Nur das Original anzeigen</translation>
+        <translation>Nebeneinander: links das Ergebnis, rechts das Original</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation>Nur das Ergebnis anzeigen</translation>
+        <translation>Nebeneinander: links das Original, rechts das Ergebnis</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation>Vergrößert den Bereich unter dem Mauszeiger</translation>
+        <translation>Lupe mittig unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation>Zeigt das ganze Bild</translation>
+        <translation>Lupe neben dem Mauszeiger</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
