@@ -129,7 +129,7 @@ int main(int argc, char** argv)
 
     CApplicationState* state = CApplicationState::Instance();
     state->LoadLanguage();
-    QCoreApplication::installTranslator(&state->m_Translator);
+    state->InstallTranslators();
     LogLine(QString());
 
     QPixmap splashPixmap(QDir::currentPath() + QStringLiteral("/images/quorvelstartup.png"));
