@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <iostream>
 
 namespace GUI {
@@ -120,6 +121,11 @@ void SetButtonChecked(QAbstractButton* button, bool checked, bool blockSignals)
         button->blockSignals(true);
     button->setChecked(checked);
     button->blockSignals(false);
+}
+
+void SetFixedSizeFittingText(QPushButton* button, QSize size)
+{
+    button->setFixedSize(std::max(size.width(), button->sizeHint().width()), size.height());
 }
 
 }  // namespace GUI
