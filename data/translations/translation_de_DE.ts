@@ -3178,6 +3178,42 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Vergrößerungsstufe der Lupe</translation>
     </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>3-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>4-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>5-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>6-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>7-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>8-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>9-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>10-fach</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>

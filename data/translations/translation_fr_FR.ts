@@ -3178,6 +3178,42 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Niveau de grossissement de la loupe</translation>
     </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>×3</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>×4</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>×5</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>×6</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>×7</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>×8</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>×9</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>×10</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>
