@@ -6,8 +6,10 @@
 #include "engine/helper/settings_file.h"
 #include "engine/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -125,8 +127,18 @@ void CApplicationState::LoadLanguage()
         }
     }
 
+    // Missing for English, whose texts Qt already has.
+    (void)m_QtTranslator.load(QLocale(candidate), QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
     std::cout << "Selected Locale: " << candidate.toLatin1().constData() << std::endl;
     SetLocale(candidate);
+}
+
+void CApplicationState::InstallTranslators()
+{
+    QCoreApplication::installTranslator(&m_Translator);
+    QCoreApplication::installTranslator(&m_QtTranslator);
 }
 
 void CApplicationState::SetLocale(const QString& locale)

@@ -15,9 +15,11 @@ public:
     static void Release();
 
     // Chooses the locale ("language.ini", else the system locale), loads the
-    // translator with the fall-back through the locale table and stores the
-    // choice. Does not install the translator.
+    // translator with the fall-back through the locale table and Qt's own
+    // translation of that language, and stores the choice. Installs neither.
     void LoadLanguage();
+    // Installs the program's translator and Qt's own.
+    void InstallTranslators();
     // Back to the start of a document: preview mode only in batch mode,
     // real-time on, the locale read again. Loads no translator.
     void Init();
@@ -31,6 +33,8 @@ public:
     bool& m_bRealTimeMode;
     QString m_strLocale;
     QTranslator m_Translator;
+    // Qt's own texts (standard buttons, file dialogs) in the chosen language.
+    QTranslator m_QtTranslator;
 
 private:
     // Both flags start true.

@@ -15,6 +15,7 @@
 #include "engine/helper/settings_file.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/widgets/message_box.h"
 #include "model/image_file_access.h"
 
 #include <QColor>
@@ -129,7 +130,8 @@ int main(int argc, char** argv)
 
     CApplicationState* state = CApplicationState::Instance();
     state->LoadLanguage();
-    QCoreApplication::installTranslator(&state->m_Translator);
+    state->InstallTranslators();
+    GUI::NameUntitledMessageBoxes();
     LogLine(QString());
 
     QPixmap splashPixmap(QDir::currentPath() + QStringLiteral("/images/quorvelstartup.png"));

@@ -3140,27 +3140,27 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <name>CSuRe_TopControls</name>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation>Geteilte Ansicht: Original und Ergebnis übereinander</translation>
+        <translation>Geteilte Ansicht: links das Ergebnis, rechts das Original</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation>Geteilte Ansicht: Original und Ergebnis nebeneinander</translation>
+        <translation>Geteilte Ansicht: links das Original, rechts das Ergebnis</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation>Nur das Original anzeigen</translation>
+        <translation>Nebeneinander: links das Ergebnis, rechts das Original</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation>Nur das Ergebnis anzeigen</translation>
+        <translation>Nebeneinander: links das Original, rechts das Ergebnis</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation>Vergrößert den Bereich unter dem Mauszeiger</translation>
+        <translation>Lupe mittig unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation>Zeigt das ganze Bild</translation>
+        <translation>Lupe neben dem Mauszeiger</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
@@ -3177,6 +3177,42 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Vergrößerungsstufe der Lupe</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>3-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>4-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>5-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>6-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>7-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>8-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>9-fach</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>10-fach</translation>
     </message>
 </context>
 <context>

@@ -3140,27 +3140,27 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <name>CSuRe_TopControls</name>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation>Split view: original and result one above the other</translation>
+        <translation>Split view: result on the left, original on the right</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation>Split view: original and result side by side</translation>
+        <translation>Split view: original on the left, result on the right</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation>Show the original only</translation>
+        <translation>Side by side: result on the left, original on the right</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation>Show the result only</translation>
+        <translation>Side by side: original on the left, result on the right</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation>Enlarges the area under the mouse pointer</translation>
+        <translation>Magnifier centred on the mouse pointer</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation>Shows the whole image</translation>
+        <translation>Magnifier beside the mouse pointer</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
@@ -3177,6 +3177,42 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Magnification level of the magnifier</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>3×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>4×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>5×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>6×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>7×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>8×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>9×</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>10×</translation>
     </message>
 </context>
 <context>

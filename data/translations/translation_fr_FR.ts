@@ -3140,27 +3140,27 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <name>CSuRe_TopControls</name>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation>Vue partagée : original et résultat l’un au-dessus de l’autre</translation>
+        <translation>Vue partagée : résultat à gauche, original à droite</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation>Vue partagée : original et résultat côte à côte</translation>
+        <translation>Vue partagée : original à gauche, résultat à droite</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation>Afficher uniquement l’original</translation>
+        <translation>Côte à côte : résultat à gauche, original à droite</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation>Afficher uniquement le résultat</translation>
+        <translation>Côte à côte : original à gauche, résultat à droite</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation>Agrandit la zone sous le pointeur de la souris</translation>
+        <translation>Loupe centrée sur le pointeur de la souris</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation>Affiche l’image entière</translation>
+        <translation>Loupe à côté du pointeur de la souris</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
@@ -3177,6 +3177,42 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Niveau de grossissement de la loupe</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 0</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>×3</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>×4</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>×5</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>×6</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>×7</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>×8</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>×9</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>×10</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "engine/progress/progress_bar_option.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/combo_box.h"
+#include "gui/widgets/push_buttons.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -97,19 +98,23 @@ void HDROptionsWindow::BuildButtonRow(QVBoxLayout* layout)
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
 
-    auto textButton = [&](const QString& text, const QString& tip, void (HDROptionsWindow::*slot)()) {
+    auto textButton = [&](const QString& text, const QString& tip, void (HDROptionsWindow::*slot)(),
+                          void (*style)(QPushButton*)) {
         auto* button = new QPushButton(text, this);
-        button->setFixedSize(buttonSize);
+        if (style)
+            style(button);
+        GUI::SetFixedSizeFittingText(button, buttonSize);
         button->setToolTip(OptionsLayout::ToolTip(tip));
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
-    m_pConfirmButton = textButton(tr("OK"), tr("Einstellungen Bestätigen"), &HDROptionsWindow::confirmClicked);
-    m_pCancelButton = textButton(tr("Abbrechen"), tr("Einstellungen Abbrechen"), &HDROptionsWindow::cancelClicked);
-    SetRedButtonStyle(m_pCancelButton);
-    m_pApplyButton = textButton(tr("Übernehmen"), tr("Einstellungen Übernehmen"), &HDROptionsWindow::applyClicked);
-    SetGreenButtonStyle(m_pApplyButton);
+    m_pConfirmButton =
+        textButton(tr("OK"), tr("Einstellungen Bestätigen"), &HDROptionsWindow::confirmClicked, nullptr);
+    m_pCancelButton = textButton(tr("Abbrechen"), tr("Einstellungen Abbrechen"), &HDROptionsWindow::cancelClicked,
+                                 SetRedButtonStyle);
+    m_pApplyButton = textButton(tr("Übernehmen"), tr("Einstellungen Übernehmen"), &HDROptionsWindow::applyClicked,
+                                SetGreenButtonStyle);
 }
 
 QGroupBox* HDROptionsWindow::AddGroup(QWidget* page, const QString& title)

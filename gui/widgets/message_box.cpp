@@ -3,6 +3,9 @@
 #include "engine/settings.h"
 #include "gui/options/dialog_options.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include <iostream>
@@ -38,7 +41,33 @@ namespace {
 
 void messageBoxLog(const char* line) { std::cout << line << std::endl; }
 
+class CUntitledBoxNamer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* box = qobject_cast<QMessageBox*>(watched);
+            if (box && box->windowTitle().isEmpty())
+                box->setWindowTitle(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORVEL"));
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void NameUntitledMessageBoxes()
+{
+    static QPointer<CUntitledBoxNamer> namer;
+    if (namer)
+        return;
+    namer = new CUntitledBoxNamer(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(namer);
+}
 
 QString BoxButtonStyleSheet(EBoxKind kind)
 {

@@ -34,6 +34,10 @@ private:
 
 namespace GUI {
 
+// From now on every message box that is shown without a title carries the
+// program's name: the window system would fill in the executable's.
+void NameUntitledMessageBoxes();
+
 enum class EBoxKind {
     eONE_BUTTON,   // information, critical error, notices
     eTWO_BUTTONS,  // questions

@@ -3,8 +3,10 @@
 #include "gui/widgets/button_styles.h"
 
 #include <QContextMenuEvent>
+#include <QStyle>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <iostream>
 
 namespace GUI {
@@ -120,6 +122,17 @@ void SetButtonChecked(QAbstractButton* button, bool checked, bool blockSignals)
         button->blockSignals(true);
     button->setChecked(checked);
     button->blockSignals(false);
+}
+
+void SetFixedSizeFittingText(QPushButton* button, QSize size)
+{
+    // Only a text that does not fit widens the button, never a style's own
+    // minimum width for text buttons.
+    button->ensurePolished();
+    const int textWidth = button->fontMetrics().horizontalAdvance(button->text()) +
+                          2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const int width = textWidth > size.width() ? std::max(size.width(), button->sizeHint().width()) : size.width();
+    button->setFixedSize(width, size.height());
 }
 
 }  // namespace GUI

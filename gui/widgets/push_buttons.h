@@ -81,4 +81,8 @@ void ApplyButtonStyle(QAbstractButton* button);
 // unblocked afterwards in every case.
 void SetButtonChecked(QAbstractButton* button, bool checked, bool blockSignals);
 
+// Fixes the button at the given size, wider where its text does not fit (a
+// longer translation); set its style sheet first, it changes the need.
+void SetFixedSizeFittingText(QPushButton* button, QSize size);
+
 }  // namespace GUI

@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/cursors.h"
+#include "gui/widgets/push_buttons.h"
 #include "gui/widgets/text_helpers.h"
 
 #include <QGuiApplication>
@@ -168,7 +169,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
     m_pExitButton = new QPushButton(tr("Browser schließen"), this);
     m_pExitButton->setToolTip(GUI::HeadlineToolTip(tr("tooltip VariantenBrowser schließen")));
     for (QPushButton* button : {m_pCompressButton, m_pResetButton, m_pExitButton}) {
-        button->setFixedSize(buttonSize);
+        GUI::SetFixedSizeFittingText(button, buttonSize);
         button->setAutoDefault(false);
         row->addWidget(button);
     }

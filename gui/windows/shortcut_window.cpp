@@ -168,9 +168,24 @@ QString HDRShortcutWindow::DisplayText(const QKeySequence& sequence)
     QString text = sequence.toString(QKeySequence::PortableText);
     for (const auto& [from, to] : kPlainReplacements)
         text.replace(QLatin1String(from), QLatin1String(to), Qt::CaseInsensitive);
-    for (const auto& [from, key] : kTranslatedReplacements)
-        text.replace(QLatin1String(from), windowText(key), Qt::CaseInsensitive);
-    return text;
+    // One pass, so that no row acts inside a translation an earlier row put
+    // in ("Umschalt" holds "alt"); at each place the first row that matches wins.
+    QString shown;
+    for (qsizetype at = 0; at < text.size();) {
+        bool replaced = false;
+        for (const auto& [from, key] : kTranslatedReplacements) {
+            const QLatin1String name(from);
+            if (QStringView(text).mid(at).startsWith(name, Qt::CaseInsensitive)) {
+                shown += windowText(key);
+                at += name.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            shown += text[at++];
+    }
+    return shown;
 }
 
 void HDRShortcutWindow::InitShortcuts(CShortcutReader* reader)

@@ -24,17 +24,18 @@ struct LanguageCase {
     QStringList invalidTranslations;
     QString selected;
     bool translated;
+    QString standardYes;  // Qt's own button text in that language
 };
 
 const LanguageCase kCases[] = {
-    {"regional system locale", "de_AT.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "de_DE", true},
-    {"regional French", "fr_CA.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "fr_FR", true},
-    {"invalid file falls back", "fr_FR.UTF-8", "", {"en_GB"}, {"fr_FR"}, "en_GB", true},
-    {"known locale without file", "en_US.UTF-8", "", {"de_DE", "en_GB"}, {}, "de_DE", true},
-    {"unknown system locale", "pt_BR.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "en_GB", true},
-    {"stored choice wins", "de_DE.UTF-8", "fr_FR", {"de_DE", "en_GB", "fr_FR"}, {}, "fr_FR", true},
-    {"stored unknown locale", "de_DE.UTF-8", "xx_XX", {"de_DE", "en_GB", "fr_FR"}, {}, "en_GB", true},
-    {"no translation at all", "fr_FR.UTF-8", "", {}, {}, "fr_FR", false},
+    {"regional system locale", "de_AT.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "de_DE", true, "&Ja"},
+    {"regional French", "fr_CA.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "fr_FR", true, "&Oui"},
+    {"invalid file falls back", "fr_FR.UTF-8", "", {"en_GB"}, {"fr_FR"}, "en_GB", true, "&Yes"},
+    {"known locale without file", "en_US.UTF-8", "", {"de_DE", "en_GB"}, {}, "de_DE", true, "&Ja"},
+    {"unknown system locale", "pt_BR.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "en_GB", true, "&Yes"},
+    {"stored choice wins", "de_DE.UTF-8", "fr_FR", {"de_DE", "en_GB", "fr_FR"}, {}, "fr_FR", true, "&Oui"},
+    {"stored unknown locale", "de_DE.UTF-8", "xx_XX", {"de_DE", "en_GB", "fr_FR"}, {}, "en_GB", true, "&Yes"},
+    {"no translation at all", "fr_FR.UTF-8", "", {}, {}, "fr_FR", false, "&Oui"},
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
@@ -66,6 +67,7 @@ TEST_P(LanguageChoice, SelectsAndStoresTheLocale)
     EXPECT_TRUE(run.output.contains(QString("translator empty: %1\n").arg(c.translated ? 0 : 1)))
         << run.output.toStdString();
     EXPECT_EQ(QSettings(env.userFile("language.ini"), QSettings::IniFormat).value("locale").toString(), c.selected);
+    EXPECT_TRUE(run.output.contains("standard button: " + c.standardYes + "\n")) << run.output.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageChoice, testing::ValuesIn(kCases),

@@ -170,6 +170,8 @@ void HDRZoomPanel::InitializeSRArea()
         button->setFlat(true);
         button->setCheckable(true);
         button->setIcon(QIcon::fromTheme(sizeButtons[i].first));
+        // The target-size pictures are drawn large for these tall buttons.
+        button->setIconSize(QSize(64, 36));
         button->setToolTip(tooltip(sizeButtons[i].second));
         sizeRow->addWidget(button);
         connect(button, &QPushButton::clicked, this, &D::SRZoomSizeButtonClicked);

@@ -37,6 +37,14 @@ const char* const kDisplayModeTips[4] = {
     QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode2"),
     QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode3"),
 };
+// Captions of the magnifier strengths 2 to 10.
+const char* const kZoomStrengthCaptions[9] = {
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 0"), QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 1"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 2"), QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 3"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 4"), QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 5"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 6"), QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 7"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "Zoom Strength 8"),
+};
 const char* const kZoomModeTips[2] = {
     QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Mode0"),
     QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Mode1"),
@@ -92,7 +100,7 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* parent)
     m_pZoomStrengthComboBox->setEnabled(false);
     m_pZoomStrengthComboBox->m_bAdjustWidth = true;
     for (int i = 0; i <= 8; ++i)
-        m_pZoomStrengthComboBox->addItem(tr(QStringLiteral("Zoom Strength %1").arg(i).toUtf8().constData()), i + 2);
+        m_pZoomStrengthComboBox->addItem(tr(kZoomStrengthCaptions[i]), i + 2);
     layout->addWidget(m_pZoomStrengthComboBox);
     connect(m_pZoomStrengthComboBox, &QComboBox::currentIndexChanged, this, &CSuRe_TopControls::OnZoomStrength);
 

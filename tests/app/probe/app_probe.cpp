@@ -56,6 +56,9 @@ int ChooseLanguage(int argc, char** argv)
     CApplicationState* state = CApplicationState::Instance();
     state->LoadLanguage();
     std::cout << "translator empty: " << state->m_Translator.isEmpty() << std::endl;
+    state->InstallTranslators();
+    std::cout << "standard button: " << QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString()
+              << std::endl;
     CApplicationState::Release();
     return 0;
 }

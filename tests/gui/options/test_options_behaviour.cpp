@@ -6,6 +6,7 @@
 #include "engine/pixel_math.h"
 #include "model/view_options.h"
 #include "gui/docks/info/info_dock.h"
+#include "gui/mainwindow/style_sheet.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/line_edit.h"
@@ -276,4 +277,23 @@ TEST_F(OptionsWindowTest, RenamingAndCancelledChoosersOnlyChangeWhatWasConfirmed
     window->applyClicked();
     EXPECT_EQ(Stored("external/editorname5").toString(), "Fotolabor");
     EXPECT_FALSE(window->m_pExternalEditorRenameButton[2]->isEnabled());
+}
+
+// The buttons keep their size unless their text needs more under the
+// program's style sheet: "Übernehmen" does, on both screen classes.
+TEST_F(OptionsWindowTest, ButtonRowFitsItsTexts)
+{
+    for (int screenWidth : {1920, 3840}) {
+        SCOPED_TRACE(screenWidth);
+        MP_Init("", 2, screenWidth, 1080);
+        QWidget styled;
+        ApplyStyleSheetFromCSS(&styled);
+        HDROptionsWindow window(&styled);
+        const QSize planned = screenWidth >= 3840 ? QSize(126, 42) : QSize(76, 34);
+        for (const QPushButton* button : {window.m_pConfirmButton, window.m_pCancelButton, window.m_pApplyButton}) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_GE(button->width(), planned.width());
+            EXPECT_EQ(button->height(), planned.height());
+        }
+    }
 }

@@ -233,7 +233,9 @@ TEST_F(OptionsWindowTest, SizesFollowTheScreenWidth)
         EXPECT_EQ(window->m_pCompressionSlider->minimumWidth(), c.slider);
         EXPECT_EQ(window->m_pJpegQualitySlider->minimumWidth(), c.slider);
         EXPECT_EQ(window->m_pConfirmButton->minimumSize(), c.button);
-        EXPECT_EQ(window->m_pApplyButton->minimumSize(), c.button);
+        // "Übernehmen" may need more width than planned, never less.
+        EXPECT_GE(window->m_pApplyButton->minimumWidth(), c.button.width());
+        EXPECT_EQ(window->m_pApplyButton->minimumHeight(), c.button.height());
         const QString groupSheet = c.screen >= 3840 ? "QGroupBox { font: 20px; }" : "";
         EXPECT_EQ(qobject_cast<QWidget*>(window->m_pPathLabel[3]->parent())->styleSheet(), groupSheet);
         EXPECT_EQ(window->m_pTabWidget->styleSheet(), c.screen >= 3840 ? "QTabBar { font: 24px; }" : "");

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,6 +39,30 @@ TEST(MessageBox, WithoutYesTextOneNoButtonThatIsDefaultAndEscape)
     testsupport::AnswerNextModalBox("Ok");
     box.exec();
     EXPECT_FALSE(box.isYes());
+}
+
+// Untitled boxes carry the program's name rather than the executable's; a
+// title of their own stays.
+TEST(MessageBox, UntitledBoxesCarryTheProgramsName)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QString(QUORVEL_PROGRAM_DIR) + "/translations/translation_en_GB.qm"));
+    QCoreApplication::installTranslator(&english);
+    GUI::NameUntitledMessageBoxes();
+    GUI::NameUntitledMessageBoxes();  // twice is once
+
+    HDRMessageBox untitled(nullptr, QMessageBox::Warning, QString(), "Text", QString(), "Ok");
+    QMessageBox plain;
+    plain.setText("Text");
+    HDRMessageBox titled(nullptr, QMessageBox::Warning, "Warnung", "Text", QString(), "Ok");
+    for (QMessageBox* box : {static_cast<QMessageBox*>(&untitled), &plain, static_cast<QMessageBox*>(&titled)}) {
+        box->show();
+        box->hide();
+    }
+    EXPECT_EQ(untitled.windowTitle(), "Quorvel");
+    EXPECT_EQ(plain.windowTitle(), "Quorvel");
+    EXPECT_EQ(titled.windowTitle(), "Warnung");
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(MessageBox, TheAnswersOfAQuestion)

@@ -4,6 +4,7 @@
 
 #include "app/shortcut_reader.h"
 #include "engine/engine_init.h"
+#include "gui/mainwindow/style_sheet.h"
 #include "gui/windows/algorithm_browser.h"
 #include "tests/support/test_support.h"
 
@@ -251,3 +252,25 @@ TEST_F(AlgorithmBrowserTest, DISABLED_Screenshot)
 }
 
 }  // namespace
+
+// The buttons keep their size unless their text needs more under the
+// program's style sheet: "Browser schließen" does.
+TEST(AlgorithmBrowserButtons, FitTheirTexts)
+{
+    for (int screenWidth : {1920, 3840}) {
+        SCOPED_TRACE(screenWidth);
+        MP_Init("", 2, screenWidth, 1080);
+        QWidget styled;
+        ApplyStyleSheetFromCSS(&styled);
+        HDRAlgorithmBrowser browser(&styled);
+        const QSize planned = screenWidth >= 3840 ? QSize(156, 42) : QSize(106, 34);
+        int buttons = 0;
+        for (const QPushButton* button : browser.findChildren<QPushButton*>()) {
+            ++buttons;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_GE(button->width(), planned.width());
+            EXPECT_EQ(button->height(), planned.height());
+        }
+        EXPECT_EQ(buttons, 3);
+    }
+}

@@ -72,6 +72,24 @@ TEST(ShortcutWindow, DisplayTextNamesModifiersAndArrowKeys)
     QCoreApplication::removeTranslator(&translator);
 }
 
+// A translated key name is never taken apart by a later row: the German
+// "Umschalt" holds "alt", "Ende" holds "End".
+TEST(ShortcutWindow, DisplayTextKeepsTranslatedKeyNamesWhole)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QString(QUORVEL_PROGRAM_DIR) + "/translations/translation_de_DE.qm"));
+    QCoreApplication::installTranslator(&german);
+    for (const auto& [sequence, shown] : {
+             std::pair{QKeySequence("Ctrl+Shift+S"), QString("Strg Umschalt S")},
+             {QKeySequence("Ctrl+Shift+Alt+S"), "Strg Alt Umschalt S"},
+             {QKeySequence("Shift+End"), "Umschalt Ende"},
+             {QKeySequence("Shift+Home"), "Umschalt Pos1"},
+             {QKeySequence("Ctrl+Backspace"), "Strg BackLeertaste"},
+         })
+        EXPECT_EQ(HDRShortcutWindow::DisplayText(sequence), shown) << sequence.toString().toStdString();
+    QCoreApplication::removeTranslator(&german);
+}
+
 TEST(ShortcutWindow, PageListsConfiguredRowsUnderEveryCategory)
 {
     CShortcutReader reader(WriteShortcutFile("[Menu]\nexitAct=Ctrl+Q\naboutAct=F1\n[Other]\nzoomIn=+\n"));

@@ -5,6 +5,7 @@
 #include "engine/engine_init.h"
 #include "gui/docks/zoom/zoom_panel.h"
 #include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/icon_theme.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
@@ -132,3 +133,23 @@ TEST_F(ZoomPanelTest, PreviewAndPanelAgreeAfterOneRoundTrip)
 }
 
 }  // namespace
+
+// A button without a caption shows a picture, the target sizes among them,
+// and the colour-space buttons show theirs beside the caption.
+TEST_F(ZoomPanelTest, ButtonsWithoutCaptionShowTheirPictures)
+{
+    InstallIconTheme();
+    std::unique_ptr<HDRZoomPanel> panel = makePanel();
+    int pictureButtons = 0;
+    for (const QPushButton* button : panel->findChildren<QPushButton*>()) {
+        if (!button->text().trimmed().isEmpty())
+            continue;
+        ++pictureButtons;
+        EXPECT_FALSE(button->icon().isNull()) << button->toolTip().toStdString();
+    }
+    EXPECT_GT(pictureButtons, 15);
+    for (const QPushButton* button : {panel->m_pSRZoomSizeHDButton, panel->m_pSRZoomSizeUHDButton})
+        EXPECT_FALSE(button->icon().pixmap(button->iconSize()).isNull());
+    for (const QPushButton* button : panel->m_pSRGrainSpaceButton)
+        EXPECT_FALSE(button->icon().isNull()) << button->text().toStdString();
+}

@@ -1,5 +1,6 @@
 #include "tests/gui/windows/sr_compare/compare_window_fixture.h"
 
+#include "gui/mainwindow/icon_theme.h"
 #include "gui/widgets/combo_box.h"
 #include "tests/support/modal_box_answerer.h"
 
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace comparetest;
 
@@ -161,4 +163,31 @@ TEST_F(CompareWindowTest, ZoomStrengthFollowsTheListOnlyWhileTheMagnifierIsOn)
     EXPECT_TRUE(controls.m_bRadarEnabled);
     EXPECT_EQ(controls.m_iZoomStrength, 4);
     EXPECT_FALSE(controls.m_bZoomEnabled);
+}
+
+// Every tool-bar button shows its picture, and the strength list reads as
+// magnifications in each shipped language, never as its keys.
+TEST(CompareTopControls, ButtonsShowPicturesAndStrengthsAreTranslated)
+{
+    MP_Init("", 2, 1920, 1080);
+    InstallIconTheme();
+    for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(QUORVEL_PROGRAM_DIR) + "/translations/translation_" + locale + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        CSRCompareWindow window(nullptr);
+        const QList<QPushButton*> buttons = window.m_pTopControls->findChildren<QPushButton*>();
+        EXPECT_EQ(buttons.size(), 9);
+        for (const QPushButton* button : buttons)
+            EXPECT_FALSE(button->icon().isNull()) << button->toolTip().toStdString();
+        const QComboBox* strengths = window.m_pTopControls->m_pZoomStrengthComboBox;
+        ASSERT_EQ(strengths->count(), 9);
+        for (int i = 0; i < strengths->count(); ++i) {
+            const QString caption = strengths->itemText(i);
+            EXPECT_FALSE(caption.contains("Strength")) << caption.toStdString();
+            EXPECT_TRUE(caption.contains(QString::number(i + 2))) << caption.toStdString();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
