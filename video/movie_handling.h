@@ -149,11 +149,14 @@ public:
     QString SrcFormatFile() const;
     QString SrcVideoFile(int n) const;
     QString SrcVideoExtFile(int n) const;
+    QString SrcVideoTimesFile(int n) const;
     QString SrcAudioFile(int n) const;
 
     int ProbeFormat(const QString& path);
     int ProbeVideoStream(const QString& path, int n);
     int ProbeVideoStreamFrames(const QString& path, int n);
+    // The times of every frame of the n-th video stream, read from its packets.
+    int ProbeVideoTimes(const QString& path, int n);
     int ProbeAudioStreams(const QString& path);
     // Every missing per-stream result of the file from one ffprobe run.
     int ProbeStreams(const QString& path);
@@ -207,6 +210,11 @@ public:
     // True when the pass at this rate takes every source frame once, as it
     // comes, rather than resampling the stream to a fixed rate.
     bool PassKeepsSourceFrames(const QString& source, const QString& rate);
+    // False when some frame of the main video stream lies more than half a
+    // frame off its place at the stream's own rate (a variable-rate
+    // recording, frames cut out with their times kept). Unknown times count
+    // as even.
+    bool FramesEvenlyTimed(const QString& path);
     // Indices (among the subtitle streams) of the subtitles in text form,
     // the only ones an MP4 file can take.
     QList<int> TextSubtitleStreams(const QString& path);

@@ -11,13 +11,17 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 const char* const kSrcFormat = "%1_SrcFormat";
 const char* const kSrcVideo = "%1_SrcVideo%2";
 const char* const kSrcVideoExt = "%1_SrcVideoExt%2";
+const char* const kSrcVideoTimes = "%1_SrcVideoTimes%2";
 const char* const kSrcAudio = "%1_SrcAudio%2";
 
 QString streamSection(int i)
@@ -84,6 +88,11 @@ QString CMovieHandling::SrcVideoFile(int n) const
 QString CMovieHandling::SrcVideoExtFile(int n) const
 {
     return ProbeFile(kSrcVideoExt, n);
+}
+
+QString CMovieHandling::SrcVideoTimesFile(int n) const
+{
+    return ProbeFile(kSrcVideoTimes, n);
 }
 
 QString CMovieHandling::SrcAudioFile(int n) const
@@ -176,6 +185,16 @@ int CMovieHandling::ProbeVideoStreamFrames(const QString& path, int n)
     if (!sourceExists(path) || n < 0 || n >= CountStreams(path, 0))
         return 2;
     return GetMetric(streamProbeArguments("v:" + IntToString(n), path, true), SrcVideoExtFile(n));
+}
+
+int CMovieHandling::ProbeVideoTimes(const QString& path, int n)
+{
+    if (!sourceExists(path) || n < 0 || n >= CountStreams(path, 0))
+        return 2;
+    // The packets carry the times; nothing needs decoding.
+    const QStringList arguments = {"-v", "quiet", "-select_streams", "v:" + IntToString(n), "-show_entries",
+                                   "packet=pts_time,dts_time,flags", "-of", "csv=p=0", ToolPath(path)};
+    return GetMetric(arguments, SrcVideoTimesFile(n));
 }
 
 int CMovieHandling::ProbeAudioStreams(const QString& path)
@@ -344,6 +363,45 @@ QString CMovieHandling::GetFrameRate(const QString& path, bool limit)
         }
     }
     return candidate;
+}
+
+bool CMovieHandling::FramesEvenlyTimed(const QString& path)
+{
+    const double fps = RationalToFloat(GetFrameRate(path, false));
+    const int main = MainVideoStream(path);
+    if (!(fps > 0.0) || main < 0 || ProbeVideoTimes(path, main) != 0)
+        return true;
+    QFile file(SrcVideoTimesFile(main));
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    // One line a packet: presentation time, decoding time, flags.
+    std::vector<double> times;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(',');
+        // Packets the demuxer drops (before an edit list's start) show no frame.
+        if (fields.size() != 3 || fields.at(2).contains('D'))
+            continue;
+        bool known = false;
+        double time = fields.at(0).toDouble(&known);
+        // AVI stores only the decoding order's times.
+        if (!known)
+            time = fields.at(1).toDouble(&known);
+        if (!known)
+            return true;
+        times.push_back(time);
+    }
+    std::sort(times.begin(), times.end());
+    for (size_t i = 0; i < times.size(); ++i) {
+        const double off = times[i] - times.front() - double(i) / fps;
+        if (std::fabs(off) > 0.5 / fps) {
+            VideoLog(QString("CMovieHandling::FramesEvenlyTimed() -> Frame %1 lies %2 s off its place at %3 FPS.")
+                         .arg(i)
+                         .arg(off, 0, 'f', 3)
+                         .arg(fps));
+            return false;
+        }
+    }
+    return true;
 }
 
 QSize CMovieHandling::GetFrameSize(const QString& path)

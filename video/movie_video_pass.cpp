@@ -67,7 +67,7 @@ QString CMovieHandling::PassFrameRate(const SJobDesc& job)
 
 bool CMovieHandling::PassKeepsSourceFrames(const QString& source, const QString& rate)
 {
-    return !rate.isEmpty() && rate == GetFrameRate(source, false);
+    return !rate.isEmpty() && rate == GetFrameRate(source, false) && FramesEvenlyTimed(source);
 }
 
 std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, const QString& rate)
@@ -77,13 +77,18 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
         const QString source = GetSrcPath(job.m_SrcDesc, true);
         QStringList arguments = {"-threads", videoPassThreadCount(), "-v", "quiet", "-i", ToolPath(source),
                                  "-f", "image2pipe"};
-        // At the source's own rate every frame passes once: a fixed output
-        // rate would repeat a picture where the video starts off the file's
-        // start. The start itself comes back when the sound is added.
+        // At the source's own rate every frame of an evenly timed source
+        // passes once: a fixed output rate would repeat a picture where the
+        // video starts off the file's start. The start itself comes back when
+        // the sound is added. Unevenly timed frames are placed by their own
+        // times, from the file's start on, which the fixed output rate does
+        // only to within a few frames.
         if (PassKeepsSourceFrames(source, rate))
             arguments << "-fps_mode" << "passthrough";
-        else
+        else if (FramesEvenlyTimed(source))
             arguments << "-r" << rate;
+        else
+            arguments << "-vf" << "fps=" + rate + ":start_time=0";
         arguments << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
         pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
     }

@@ -238,6 +238,29 @@ TEST_F(VideoTest, WithoutToolsOrSourceEveryFactIsUnknown)
     EXPECT_EQ(movie.GetNumFrames(clip), -1);
     EXPECT_EQ(movie.CountFramesFFmpeg(clip, 0), -1);
     EXPECT_EQ(movie.GetAudioCodecName(clip, 0), "");
+    EXPECT_TRUE(movie.FramesEvenlyTimed(clip));
+}
+
+TEST_F(VideoTest, FrameTimingOfRealVideos)
+{
+    // Evenly timed clips (B-frames, a millisecond time base, AVI's decoding
+    // times) keep their frames; frames cut out with the times of the rest
+    // kept are found in every container, also where the stream's rates agree.
+    const QStringList cut = {"-vf", "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough"};
+    const struct
+    {
+        QString name;
+        QString rate;
+        QStringList extra;
+        bool even;
+    } cases[] = {{"even.mp4", "25", {}, true},   {"ntsc.mkv", "30000/1001", {}, true}, {"even.avi", "50", {}, true},
+                 {"cut.mp4", "50", cut, false}, {"cut.mkv", "50", cut, false},         {"cut.avi", "50", cut, false}};
+    CMovieHandling movie(nullptr);
+    for (const auto& c : cases) {
+        const QString clip = MakeClip(Work() + "/" + c.name, c.extra, c.rate, "1.2", "64x36");
+        movie.RemoveProbeFiles();
+        EXPECT_EQ(movie.FramesEvenlyTimed(clip), c.even) << c.name.toStdString();
+    }
 }
 
 TEST_F(VideoTest, ProbeResultsAnswerUntilRemoved)

@@ -433,6 +433,62 @@ TEST_F(VideoJobTest, VideoStartingAfterItsSoundKeepsFlashAndBeepTogether)
     }
 }
 
+TEST_F(VideoJobTest, VariableRateSourceKeepsFlashAndBeepTogether)
+{
+    // A 50 fps clip with a white flash (three frames) and a beep at 1.2 s;
+    // the cut one loses the frames of 0.40 to 0.99 s but keeps the times of
+    // the rest, as a phone's recording does when its rate drops.
+    const auto makeSyncClip = [&](const QString& name, const QStringList& cut) {
+        const QString path = Work() + "/" + name;
+        EXPECT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i",
+                                          "color=c=black:s=160x90:r=50:d=1.5,"
+                                          "drawbox=c=white:t=fill:enable='between(n,60,62)'",
+                                          "-f", "lavfi", "-i",
+                                          "aevalsrc='if(between(t,1.2,1.3),0.8*sin(2*PI*1000*t),0)':s=48000:d=1.5",
+                                          "-map", "0:v", "-map", "1:a"}
+                              + cut + QStringList{"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", path}));
+        const double flash = FirstFlash(path);
+        EXPECT_NEAR(flash, 1.2, 0.05) << name.toStdString();
+        EXPECT_NEAR(AudibleSpan(path, 0).onset - flash, 0.0, 0.05) << name.toStdString();
+        return path;
+    };
+    const QString cut =
+        makeSyncClip("cut.mp4", {"-vf", "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough"});
+    const QString even = makeSyncClip("even.mp4", {});
+    ASSERT_FALSE(HasFailure());
+
+    const struct
+    {
+        QString source;
+        SDstDesc::ECodec codec;
+        int frames;  // the step's calls and the output's frames, 0 unchecked
+    } cases[] = {{cut, SDstDesc::eCODEC0, 0}, {cut, SDstDesc::eCODEC1, 0}, {even, SDstDesc::eCODEC0, 75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QFileInfo(c.source).fileName().toStdString() + " as codec " + std::to_string(c.codec));
+        SJobDesc job = MakeJob(c.source, Work() + "/out");
+        job.m_DstDesc.m_PersistentSettings.eCodec = c.codec;
+        BoxWatcher boxes("Ja");
+        BoxWatcher notices("Ok");
+        int calls = 0;
+        ASSERT_EQ(Run(job,
+                      [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+                          ++calls;
+                          IdentityStep(src, dst);
+                      }),
+                  0);
+        const QString output = CMovieHandling::AddVideoExtension(Work() + "/out", CMovieHandling::CodecName(job));
+        const double flash = FirstFlash(output);
+        EXPECT_NEAR(flash, 1.2, 0.05);
+        EXPECT_NEAR(AudibleSpan(output, 0).onset - flash, 0.0, 0.05);
+        // An evenly timed source keeps exactly its own frames.
+        if (c.frames > 0) {
+            EXPECT_EQ(calls, c.frames);
+            EXPECT_EQ(StreamsOf(Probe(output), "video").value(0).value("nb_frames").toString(),
+                      QString::number(c.frames));
+        }
+    }
+}
+
 TEST_F(VideoJobTest, AviOutputKeepsEveryTrackAndSaysWhatItCannotHold)
 {
     const QString rich = makeRichClip(Work());
