@@ -12299,16 +12299,8 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Pastell</translation>
     </message>
     <message>
-        <source>Kaleidoskop</source>
-        <translation>Kaleidoskop</translation>
-    </message>
-    <message>
         <source>Aufgelöst</source>
         <translation>Aufgelöst</translation>
-    </message>
-    <message>
-        <source>Leuchtspuren</source>
-        <translation>Leuchtspuren</translation>
     </message>
     <message>
         <source>Vintage</source>
@@ -12321,10 +12313,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Strudel</source>
         <translation>Strudel</translation>
-    </message>
-    <message>
-        <source>Glasbild</source>
-        <translation>Glasbild</translation>
     </message>
     <message>
         <source>Landschaft</source>
@@ -12345,14 +12333,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Dramatischer Himmel</source>
         <translation>Dramatischer Himmel</translation>
-    </message>
-    <message>
-        <source>Sternennacht</source>
-        <translation>Sternennacht</translation>
-    </message>
-    <message>
-        <source>Seespiegelung</source>
-        <translation>Seespiegelung</translation>
     </message>
     <message>
         <source>Sattes Grün</source>
@@ -12381,10 +12361,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Cyanotypie</source>
         <translation>Cyanotypie</translation>
-    </message>
-    <message>
-        <source>Schwarzweiß Film</source>
-        <translation>Schwarzweiß Film</translation>
     </message>
     <message>
         <source>High Key</source>
@@ -12439,10 +12415,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Farbrausch</translation>
     </message>
     <message>
-        <source>Traumglühen</source>
-        <translation>Traumglühen</translation>
-    </message>
-    <message>
         <source>HDR-Grunge</source>
         <translation>HDR-Grunge</translation>
     </message>
@@ -12455,20 +12427,48 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Falschfarben</translation>
     </message>
     <message>
-        <source>Nachtzauber</source>
-        <translation>Nachtzauber</translation>
-    </message>
-    <message>
-        <source>Neonkonturen</source>
-        <translation>Neonkonturen</translation>
-    </message>
-    <message>
-        <source>Wellentraum</source>
-        <translation>Wellentraum</translation>
-    </message>
-    <message>
         <source>Solarisiert</source>
         <translation>Solarisiert</translation>
+    </message>
+    <message>
+        <source>Pop-Farben</source>
+        <translation>Pop-Farben</translation>
+    </message>
+    <message>
+        <source>Orange und Petrol</source>
+        <translation>Orange und Petrol</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt</source>
+        <translation>Scherenschnitt</translation>
+    </message>
+    <message>
+        <source>Nebelmorgen</source>
+        <translation>Nebelmorgen</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Herbstfarben</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter</source>
+        <translation>Schwarzweiß Grünfilter</translation>
+    </message>
+    <message>
+        <source>Traumschleier</source>
+        <translation>Traumschleier</translation>
+    </message>
+    <message>
+        <source>Tag zu Nacht</source>
+        <translation>Tag zu Nacht</translation>
+    </message>
+    <message>
+        <source>Farbnegativ</source>
+        <translation>Farbnegativ</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fischauge</translation>
     </message>
 </context>
 <context>
@@ -12510,16 +12510,8 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Pastell weich hell</translation>
     </message>
     <message>
-        <source>Kaleidoskop Muster</source>
-        <translation>Kaleidoskop Muster</translation>
-    </message>
-    <message>
         <source>aufgelöst gestreut Flecken</source>
         <translation>aufgelöst gestreut Flecken</translation>
-    </message>
-    <message>
-        <source>Leuchten Glühen Spuren</source>
-        <translation>Leuchten Glühen Spuren</translation>
     </message>
     <message>
         <source>Vintage alt verblasst Film</source>
@@ -12532,10 +12524,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Strudel Drehung verzerrt</source>
         <translation>Strudel Drehung verzerrt</translation>
-    </message>
-    <message>
-        <source>Glas Wellen Spiegelung</source>
-        <translation>Glas Wellen Spiegelung</translation>
     </message>
     <message>
         <source>Landschaft satt</source>
@@ -12556,14 +12544,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Himmel Wolken Drama</source>
         <translation>Himmel Wolken Drama</translation>
-    </message>
-    <message>
-        <source>Sterne Himmel Nacht</source>
-        <translation>Sterne Himmel Nacht</translation>
-    </message>
-    <message>
-        <source>See Spiegelung Wasser</source>
-        <translation>See Spiegelung Wasser</translation>
     </message>
     <message>
         <source>Grün Natur Frühling</source>
@@ -12592,10 +12572,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Cyanotypie blau Edeldruck</source>
         <translation>Cyanotypie blau Edeldruck</translation>
-    </message>
-    <message>
-        <source>Schwarzweiß Film Korn</source>
-        <translation>Schwarzweiß Film Korn</translation>
     </message>
     <message>
         <source>hell High Key Schwarzweiß</source>
@@ -12650,10 +12626,6 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Farben intensiv bunt</translation>
     </message>
     <message>
-        <source>Traum Glühen weich</source>
-        <translation>Traum Glühen weich</translation>
-    </message>
-    <message>
         <source>HDR Grunge Details</source>
         <translation>HDR Grunge Details</translation>
     </message>
@@ -12666,20 +12638,48 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Falschfarben Kanäle vertauscht</translation>
     </message>
     <message>
-        <source>Nacht Sterne Mond</source>
-        <translation>Nacht Sterne Mond</translation>
-    </message>
-    <message>
-        <source>Neon Leuchten Konturen</source>
-        <translation>Neon Leuchten Konturen</translation>
-    </message>
-    <message>
-        <source>Wellen verzerrt Traum</source>
-        <translation>Wellen verzerrt Traum</translation>
-    </message>
-    <message>
         <source>Solarisation Kurve invertiert</source>
         <translation>Solarisation Kurve invertiert</translation>
+    </message>
+    <message>
+        <source>Pop Plakat grell</source>
+        <translation>Pop Plakat grell</translation>
+    </message>
+    <message>
+        <source>Orange Petrol Kino</source>
+        <translation>Orange Petrol Kino</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt Silhouette grafisch</source>
+        <translation>Scherenschnitt Silhouette grafisch</translation>
+    </message>
+    <message>
+        <source>Nebel Morgen Dunst</source>
+        <translation>Nebel Morgen Dunst</translation>
+    </message>
+    <message>
+        <source>Herbst Laub orange</source>
+        <translation>Herbst Laub orange</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter weich</source>
+        <translation>Schwarzweiß Grünfilter weich</translation>
+    </message>
+    <message>
+        <source>Traum Schleier weich hell</source>
+        <translation>Traum Schleier weich hell</translation>
+    </message>
+    <message>
+        <source>Nacht Mondlicht blau</source>
+        <translation>Nacht Mondlicht blau</translation>
+    </message>
+    <message>
+        <source>Negativ invertiert Farben</source>
+        <translation>Negativ invertiert Farben</translation>
+    </message>
+    <message>
+        <source>Fischauge gewölbt Linse</source>
+        <translation>Fischauge gewölbt Linse</translation>
     </message>
 </context>
 <context>

@@ -12299,16 +12299,8 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Pastel</translation>
     </message>
     <message>
-        <source>Kaleidoskop</source>
-        <translation>Kaleidoscope</translation>
-    </message>
-    <message>
         <source>Aufgelöst</source>
         <translation>Dissolved</translation>
-    </message>
-    <message>
-        <source>Leuchtspuren</source>
-        <translation>Light trails</translation>
     </message>
     <message>
         <source>Vintage</source>
@@ -12321,10 +12313,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Strudel</source>
         <translation>Swirl</translation>
-    </message>
-    <message>
-        <source>Glasbild</source>
-        <translation>Glass picture</translation>
     </message>
     <message>
         <source>Landschaft</source>
@@ -12345,14 +12333,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Dramatischer Himmel</source>
         <translation>Dramatic sky</translation>
-    </message>
-    <message>
-        <source>Sternennacht</source>
-        <translation>Starry night</translation>
-    </message>
-    <message>
-        <source>Seespiegelung</source>
-        <translation>Lake reflection</translation>
     </message>
     <message>
         <source>Sattes Grün</source>
@@ -12381,10 +12361,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Cyanotypie</source>
         <translation>Cyanotype</translation>
-    </message>
-    <message>
-        <source>Schwarzweiß Film</source>
-        <translation>Black and white film</translation>
     </message>
     <message>
         <source>High Key</source>
@@ -12439,10 +12415,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Colour rush</translation>
     </message>
     <message>
-        <source>Traumglühen</source>
-        <translation>Dream glow</translation>
-    </message>
-    <message>
         <source>HDR-Grunge</source>
         <translation>HDR grunge</translation>
     </message>
@@ -12455,20 +12427,48 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>False colours</translation>
     </message>
     <message>
-        <source>Nachtzauber</source>
-        <translation>Night magic</translation>
-    </message>
-    <message>
-        <source>Neonkonturen</source>
-        <translation>Neon outlines</translation>
-    </message>
-    <message>
-        <source>Wellentraum</source>
-        <translation>Wave dream</translation>
-    </message>
-    <message>
         <source>Solarisiert</source>
         <translation>Solarised</translation>
+    </message>
+    <message>
+        <source>Pop-Farben</source>
+        <translation>Pop colours</translation>
+    </message>
+    <message>
+        <source>Orange und Petrol</source>
+        <translation>Orange and teal</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt</source>
+        <translation>Silhouette cut-out</translation>
+    </message>
+    <message>
+        <source>Nebelmorgen</source>
+        <translation>Misty morning</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Autumn colours</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter</source>
+        <translation>Black and white, green filter</translation>
+    </message>
+    <message>
+        <source>Traumschleier</source>
+        <translation>Dream veil</translation>
+    </message>
+    <message>
+        <source>Tag zu Nacht</source>
+        <translation>Day for night</translation>
+    </message>
+    <message>
+        <source>Farbnegativ</source>
+        <translation>Colour negative</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
     </message>
 </context>
 <context>
@@ -12510,16 +12510,8 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>pastel soft bright</translation>
     </message>
     <message>
-        <source>Kaleidoskop Muster</source>
-        <translation>kaleidoscope pattern</translation>
-    </message>
-    <message>
         <source>aufgelöst gestreut Flecken</source>
         <translation>dissolved scattered spots</translation>
-    </message>
-    <message>
-        <source>Leuchten Glühen Spuren</source>
-        <translation>glow light trails</translation>
     </message>
     <message>
         <source>Vintage alt verblasst Film</source>
@@ -12532,10 +12524,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Strudel Drehung verzerrt</source>
         <translation>swirl twist distorted</translation>
-    </message>
-    <message>
-        <source>Glas Wellen Spiegelung</source>
-        <translation>glass waves reflection</translation>
     </message>
     <message>
         <source>Landschaft satt</source>
@@ -12556,14 +12544,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Himmel Wolken Drama</source>
         <translation>sky clouds drama</translation>
-    </message>
-    <message>
-        <source>Sterne Himmel Nacht</source>
-        <translation>stars sky night</translation>
-    </message>
-    <message>
-        <source>See Spiegelung Wasser</source>
-        <translation>lake reflection water</translation>
     </message>
     <message>
         <source>Grün Natur Frühling</source>
@@ -12592,10 +12572,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Cyanotypie blau Edeldruck</source>
         <translation>cyanotype blue fine print</translation>
-    </message>
-    <message>
-        <source>Schwarzweiß Film Korn</source>
-        <translation>black and white film grain</translation>
     </message>
     <message>
         <source>hell High Key Schwarzweiß</source>
@@ -12650,10 +12626,6 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>colours intense vivid</translation>
     </message>
     <message>
-        <source>Traum Glühen weich</source>
-        <translation>dream glow soft</translation>
-    </message>
-    <message>
         <source>HDR Grunge Details</source>
         <translation>HDR grunge details</translation>
     </message>
@@ -12666,20 +12638,48 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>false colours swapped channels</translation>
     </message>
     <message>
-        <source>Nacht Sterne Mond</source>
-        <translation>night stars moon</translation>
-    </message>
-    <message>
-        <source>Neon Leuchten Konturen</source>
-        <translation>neon glow outlines</translation>
-    </message>
-    <message>
-        <source>Wellen verzerrt Traum</source>
-        <translation>waves distorted dream</translation>
-    </message>
-    <message>
         <source>Solarisation Kurve invertiert</source>
         <translation>solarisation inverted curve</translation>
+    </message>
+    <message>
+        <source>Pop Plakat grell</source>
+        <translation>pop poster loud</translation>
+    </message>
+    <message>
+        <source>Orange Petrol Kino</source>
+        <translation>orange teal cinema</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt Silhouette grafisch</source>
+        <translation>silhouette cut-out graphic</translation>
+    </message>
+    <message>
+        <source>Nebel Morgen Dunst</source>
+        <translation>fog morning haze</translation>
+    </message>
+    <message>
+        <source>Herbst Laub orange</source>
+        <translation>autumn leaves orange</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter weich</source>
+        <translation>black and white green filter soft</translation>
+    </message>
+    <message>
+        <source>Traum Schleier weich hell</source>
+        <translation>dream veil soft bright</translation>
+    </message>
+    <message>
+        <source>Nacht Mondlicht blau</source>
+        <translation>night moonlight blue</translation>
+    </message>
+    <message>
+        <source>Negativ invertiert Farben</source>
+        <translation>negative inverted colours</translation>
+    </message>
+    <message>
+        <source>Fischauge gewölbt Linse</source>
+        <translation>fisheye bulging lens</translation>
     </message>
 </context>
 <context>

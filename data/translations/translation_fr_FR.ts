@@ -12299,16 +12299,8 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Pastel</translation>
     </message>
     <message>
-        <source>Kaleidoskop</source>
-        <translation>Kaléidoscope</translation>
-    </message>
-    <message>
         <source>Aufgelöst</source>
         <translation>Dissous</translation>
-    </message>
-    <message>
-        <source>Leuchtspuren</source>
-        <translation>Traînées lumineuses</translation>
     </message>
     <message>
         <source>Vintage</source>
@@ -12321,10 +12313,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Strudel</source>
         <translation>Tourbillon</translation>
-    </message>
-    <message>
-        <source>Glasbild</source>
-        <translation>Image de verre</translation>
     </message>
     <message>
         <source>Landschaft</source>
@@ -12345,14 +12333,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Dramatischer Himmel</source>
         <translation>Ciel dramatique</translation>
-    </message>
-    <message>
-        <source>Sternennacht</source>
-        <translation>Nuit étoilée</translation>
-    </message>
-    <message>
-        <source>Seespiegelung</source>
-        <translation>Reflet sur le lac</translation>
     </message>
     <message>
         <source>Sattes Grün</source>
@@ -12381,10 +12361,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Cyanotypie</source>
         <translation>Cyanotype</translation>
-    </message>
-    <message>
-        <source>Schwarzweiß Film</source>
-        <translation>Film noir et blanc</translation>
     </message>
     <message>
         <source>High Key</source>
@@ -12439,10 +12415,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Ivresse de couleurs</translation>
     </message>
     <message>
-        <source>Traumglühen</source>
-        <translation>Lueur de rêve</translation>
-    </message>
-    <message>
         <source>HDR-Grunge</source>
         <translation>HDR grunge</translation>
     </message>
@@ -12455,20 +12427,48 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Fausses couleurs</translation>
     </message>
     <message>
-        <source>Nachtzauber</source>
-        <translation>Magie nocturne</translation>
-    </message>
-    <message>
-        <source>Neonkonturen</source>
-        <translation>Contours néon</translation>
-    </message>
-    <message>
-        <source>Wellentraum</source>
-        <translation>Rêve ondulé</translation>
-    </message>
-    <message>
         <source>Solarisiert</source>
         <translation>Solarisé</translation>
+    </message>
+    <message>
+        <source>Pop-Farben</source>
+        <translation>Couleurs pop</translation>
+    </message>
+    <message>
+        <source>Orange und Petrol</source>
+        <translation>Orange et bleu canard</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt</source>
+        <translation>Silhouette découpée</translation>
+    </message>
+    <message>
+        <source>Nebelmorgen</source>
+        <translation>Matin brumeux</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Couleurs d&apos;automne</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter</source>
+        <translation>Noir et blanc, filtre vert</translation>
+    </message>
+    <message>
+        <source>Traumschleier</source>
+        <translation>Voile de rêve</translation>
+    </message>
+    <message>
+        <source>Tag zu Nacht</source>
+        <translation>Nuit américaine</translation>
+    </message>
+    <message>
+        <source>Farbnegativ</source>
+        <translation>Négatif couleur</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
     </message>
 </context>
 <context>
@@ -12510,16 +12510,8 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>pastel doux lumineux</translation>
     </message>
     <message>
-        <source>Kaleidoskop Muster</source>
-        <translation>kaléidoscope motif</translation>
-    </message>
-    <message>
         <source>aufgelöst gestreut Flecken</source>
         <translation>dissous dispersé taches</translation>
-    </message>
-    <message>
-        <source>Leuchten Glühen Spuren</source>
-        <translation>éclat lueur traînées</translation>
     </message>
     <message>
         <source>Vintage alt verblasst Film</source>
@@ -12532,10 +12524,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Strudel Drehung verzerrt</source>
         <translation>tourbillon torsion déformé</translation>
-    </message>
-    <message>
-        <source>Glas Wellen Spiegelung</source>
-        <translation>verre vagues reflet</translation>
     </message>
     <message>
         <source>Landschaft satt</source>
@@ -12556,14 +12544,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Himmel Wolken Drama</source>
         <translation>ciel nuages drame</translation>
-    </message>
-    <message>
-        <source>Sterne Himmel Nacht</source>
-        <translation>étoiles ciel nuit</translation>
-    </message>
-    <message>
-        <source>See Spiegelung Wasser</source>
-        <translation>lac reflet eau</translation>
     </message>
     <message>
         <source>Grün Natur Frühling</source>
@@ -12592,10 +12572,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Cyanotypie blau Edeldruck</source>
         <translation>cyanotype bleu tirage ancien</translation>
-    </message>
-    <message>
-        <source>Schwarzweiß Film Korn</source>
-        <translation>noir et blanc film grain</translation>
     </message>
     <message>
         <source>hell High Key Schwarzweiß</source>
@@ -12650,10 +12626,6 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>couleurs intenses vives</translation>
     </message>
     <message>
-        <source>Traum Glühen weich</source>
-        <translation>rêve lueur douce</translation>
-    </message>
-    <message>
         <source>HDR Grunge Details</source>
         <translation>HDR grunge détails</translation>
     </message>
@@ -12666,20 +12638,48 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>fausses couleurs canaux permutés</translation>
     </message>
     <message>
-        <source>Nacht Sterne Mond</source>
-        <translation>nuit étoiles lune</translation>
-    </message>
-    <message>
-        <source>Neon Leuchten Konturen</source>
-        <translation>néon lueur contours</translation>
-    </message>
-    <message>
-        <source>Wellen verzerrt Traum</source>
-        <translation>vagues déformé rêve</translation>
-    </message>
-    <message>
         <source>Solarisation Kurve invertiert</source>
         <translation>solarisation courbe inversée</translation>
+    </message>
+    <message>
+        <source>Pop Plakat grell</source>
+        <translation>pop affiche criard</translation>
+    </message>
+    <message>
+        <source>Orange Petrol Kino</source>
+        <translation>orange bleu canard cinéma</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt Silhouette grafisch</source>
+        <translation>silhouette découpée graphique</translation>
+    </message>
+    <message>
+        <source>Nebel Morgen Dunst</source>
+        <translation>brouillard matin brume</translation>
+    </message>
+    <message>
+        <source>Herbst Laub orange</source>
+        <translation>automne feuillage orange</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter weich</source>
+        <translation>noir et blanc filtre vert doux</translation>
+    </message>
+    <message>
+        <source>Traum Schleier weich hell</source>
+        <translation>rêve voile doux lumineux</translation>
+    </message>
+    <message>
+        <source>Nacht Mondlicht blau</source>
+        <translation>nuit clair de lune bleu</translation>
+    </message>
+    <message>
+        <source>Negativ invertiert Farben</source>
+        <translation>négatif inversé couleurs</translation>
+    </message>
+    <message>
+        <source>Fischauge gewölbt Linse</source>
+        <translation>fisheye bombé objectif</translation>
     </message>
 </context>
 <context>

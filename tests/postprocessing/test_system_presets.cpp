@@ -30,8 +30,9 @@ std::vector<std::string> systemPresetFiles()
     return files;
 }
 
-// The kernel names of the built-in effect catalogue: what the post-processing
-// dock accepts when the presets dock loads a preset.
+// The kernel names the post-processing dock accepts from the built-in effect
+// catalogue (shown, of a version up to 2): a preset naming any other effect
+// is marked failed in the presets dock.
 QSet<QString> catalogueKernels()
 {
     QSet<QString> kernels;
@@ -41,8 +42,11 @@ QSet<QString> catalogueKernels()
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("operator"))
-            kernels.insert(xml.attributes().value("kernel").toString());
+        if (!xml.isStartElement() || xml.name() != QLatin1String("operator"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.value("visible") == QLatin1String("1") && attributes.value("version").toInt() <= 2)
+            kernels.insert(attributes.value("kernel").toString());
     }
     return kernels;
 }
