@@ -1,5 +1,6 @@
 # Brings translation sources in step with the code: lupdate reads the layers
-# that show texts and the effect catalogue's text keys, drops entries no code
+# that show texts, the effect catalogue's text keys and the system presets'
+# names and search tags, drops entries no code
 # uses any more, and writes no source locations, so that the files change only
 # where a text changes.
 #
@@ -48,6 +49,31 @@ foreach(_key IN LISTS _keys)
 endforeach()
 file(WRITE ${WORK_DIR}/catalogue_texts.cpp "${_catalogue_source}")
 
+# The system presets' names (context "PPPreset") and search tags (context
+# "PPPresetCategory") are translated when a preset is read.
+file(GLOB _system_presets ${SOURCE_DIR}/data/settings/quorvelpp_v2_*.ini)
+list(SORT _system_presets)
+set(_preset_source "// Generated from the system presets for lupdate.\n")
+foreach(_preset IN LISTS _system_presets)
+  file(STRINGS ${_preset} _header_lines REGEX "^(DisplayName|SearchTag)=" ENCODING UTF-8)
+  foreach(_line IN LISTS _header_lines)
+    string(REGEX REPLACE "^(DisplayName|SearchTag)=(.*)$" "\\2" _text "${_line}")
+    string(STRIP "${_text}" _text)
+    if(_text STREQUAL "")
+      continue()
+    endif()
+    if(_line MATCHES "^DisplayName=")
+      set(_context "PPPreset")
+    else()
+      set(_context "PPPresetCategory")
+    endif()
+    string(REPLACE "\\" "\\\\" _text "${_text}")
+    string(REPLACE "\"" "\\\"" _text "${_text}")
+    string(APPEND _preset_source "QT_TRANSLATE_NOOP(\"${_context}\", \"${_text}\");\n")
+  endforeach()
+endforeach()
+file(WRITE ${WORK_DIR}/preset_texts.cpp "${_preset_source}")
+
 set(_sources)
 foreach(_layer IN LISTS QUORVEL_TRANSLATED_LAYERS)
   if(IS_DIRECTORY ${SOURCE_DIR}/${_layer})
@@ -63,7 +89,7 @@ endforeach()
 # panel also as trPanel(text); lupdate reads both as tr.
 execute_process(
   COMMAND ${LUPDATE} -silent -locations none -no-obsolete -tr-function-alias tr+=tooltip,tr+=trPanel -I ${SOURCE_DIR}
-          ${_sources} ${WORK_DIR}/catalogue_texts.cpp -ts ${_ts_files}
+          ${_sources} ${WORK_DIR}/catalogue_texts.cpp ${WORK_DIR}/preset_texts.cpp -ts ${_ts_files}
   RESULT_VARIABLE _result)
 if(NOT _result EQUAL 0)
   message(FATAL_ERROR "UpdateTranslations: lupdate failed (${_result})")

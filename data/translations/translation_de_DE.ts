@@ -12261,6 +12261,428 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klar</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Linsen korrigieren</source>
+        <translation>Linsen korrigieren</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Horizont begradigen</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Struktur betonen</translation>
+    </message>
+    <message>
+        <source>Innenraum ausgleichen</source>
+        <translation>Innenraum ausgleichen</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Kühle Moderne</translation>
+    </message>
+    <message>
+        <source>HDR-Fassade</source>
+        <translation>HDR-Fassade</translation>
+    </message>
+    <message>
+        <source>Farbsäume entfernen</source>
+        <translation>Farbsäume entfernen</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>Aufgelöst</source>
+        <translation>Aufgelöst</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Cross-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Strudel</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Dunst entfernen</source>
+        <translation>Dunst entfernen</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Goldene Stunde</translation>
+    </message>
+    <message>
+        <source>Blaue Stunde</source>
+        <translation>Blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Dramatischer Himmel</source>
+        <translation>Dramatischer Himmel</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Sattes Grün</translation>
+    </message>
+    <message>
+        <source>Weites Panorama</source>
+        <translation>Weites Panorama</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Schwarzweiß Rotfilter</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Selen kalt</source>
+        <translation>Selen kalt</translation>
+    </message>
+    <message>
+        <source>Cyanotypie</source>
+        <translation>Cyanotypie</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High Key</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low Key</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Drama</source>
+        <translation>Schwarzweiß Drama</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Natürlich hell</source>
+        <translation>Natürlich hell</translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Warmes Licht</translation>
+    </message>
+    <message>
+        <source>Kühle Frische</source>
+        <translation>Kühle Frische</translation>
+    </message>
+    <message>
+        <source>Klare Details</source>
+        <translation>Klare Details</translation>
+    </message>
+    <message>
+        <source>Video entrauschen</source>
+        <translation>Video entrauschen</translation>
+    </message>
+    <message>
+        <source>Video schärfen</source>
+        <translation>Video schärfen</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Spitzlichter retten</translation>
+    </message>
+    <message>
+        <source>Porträt weich</source>
+        <translation>Porträt weich</translation>
+    </message>
+    <message>
+        <source>Farbrausch</source>
+        <translation>Farbrausch</translation>
+    </message>
+    <message>
+        <source>HDR-Grunge</source>
+        <translation>HDR-Grunge</translation>
+    </message>
+    <message>
+        <source>Retinex-Leuchten</source>
+        <translation>Retinex-Leuchten</translation>
+    </message>
+    <message>
+        <source>Falschfarben</source>
+        <translation>Falschfarben</translation>
+    </message>
+    <message>
+        <source>Solarisiert</source>
+        <translation>Solarisiert</translation>
+    </message>
+    <message>
+        <source>Pop-Farben</source>
+        <translation>Pop-Farben</translation>
+    </message>
+    <message>
+        <source>Orange und Petrol</source>
+        <translation>Orange und Petrol</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt</source>
+        <translation>Scherenschnitt</translation>
+    </message>
+    <message>
+        <source>Nebelmorgen</source>
+        <translation>Nebelmorgen</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Herbstfarben</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter</source>
+        <translation>Schwarzweiß Grünfilter</translation>
+    </message>
+    <message>
+        <source>Traumschleier</source>
+        <translation>Traumschleier</translation>
+    </message>
+    <message>
+        <source>Tag zu Nacht</source>
+        <translation>Tag zu Nacht</translation>
+    </message>
+    <message>
+        <source>Farbnegativ</source>
+        <translation>Farbnegativ</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fischauge</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>klar Kontrast</source>
+        <translation>klar Kontrast</translation>
+    </message>
+    <message>
+        <source>Verzeichnung Objektiv gerade</source>
+        <translation>Verzeichnung Objektiv gerade</translation>
+    </message>
+    <message>
+        <source>Drehung Horizont gerade</source>
+        <translation>Drehung Horizont gerade</translation>
+    </message>
+    <message>
+        <source>Struktur Details Fassade</source>
+        <translation>Struktur Details Fassade</translation>
+    </message>
+    <message>
+        <source>Innenraum Schatten Fenster</source>
+        <translation>Innenraum Schatten Fenster</translation>
+    </message>
+    <message>
+        <source>modern kühl Beton</source>
+        <translation>modern kühl Beton</translation>
+    </message>
+    <message>
+        <source>HDR Fassade Kontrast</source>
+        <translation>HDR Fassade Kontrast</translation>
+    </message>
+    <message>
+        <source>Farbsäume Objektiv scharf</source>
+        <translation>Farbsäume Objektiv scharf</translation>
+    </message>
+    <message>
+        <source>Pastell weich hell</source>
+        <translation>Pastell weich hell</translation>
+    </message>
+    <message>
+        <source>aufgelöst gestreut Flecken</source>
+        <translation>aufgelöst gestreut Flecken</translation>
+    </message>
+    <message>
+        <source>Vintage alt verblasst Film</source>
+        <translation>Vintage alt verblasst Film</translation>
+    </message>
+    <message>
+        <source>Cross Entwicklung Film Farben</source>
+        <translation>Cross Entwicklung Film Farben</translation>
+    </message>
+    <message>
+        <source>Strudel Drehung verzerrt</source>
+        <translation>Strudel Drehung verzerrt</translation>
+    </message>
+    <message>
+        <source>Landschaft satt</source>
+        <translation>Landschaft satt</translation>
+    </message>
+    <message>
+        <source>Dunst Nebel klar</source>
+        <translation>Dunst Nebel klar</translation>
+    </message>
+    <message>
+        <source>Abend golden warm</source>
+        <translation>Abend golden warm</translation>
+    </message>
+    <message>
+        <source>Dämmerung blau kühl</source>
+        <translation>Dämmerung blau kühl</translation>
+    </message>
+    <message>
+        <source>Himmel Wolken Drama</source>
+        <translation>Himmel Wolken Drama</translation>
+    </message>
+    <message>
+        <source>Grün Natur Frühling</source>
+        <translation>Grün Natur Frühling</translation>
+    </message>
+    <message>
+        <source>Panorama Tiefe weich</source>
+        <translation>Panorama Tiefe weich</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß neutral</source>
+        <translation>Schwarzweiß neutral</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter Himmel dunkel</source>
+        <translation>Schwarzweiß Rotfilter Himmel dunkel</translation>
+    </message>
+    <message>
+        <source>Sepia braun getönt alt</source>
+        <translation>Sepia braun getönt alt</translation>
+    </message>
+    <message>
+        <source>Selen kühl getönt</source>
+        <translation>Selen kühl getönt</translation>
+    </message>
+    <message>
+        <source>Cyanotypie blau Edeldruck</source>
+        <translation>Cyanotypie blau Edeldruck</translation>
+    </message>
+    <message>
+        <source>hell High Key Schwarzweiß</source>
+        <translation>hell High Key Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>dunkel Low Key Schwarzweiß</source>
+        <translation>dunkel Low Key Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß HDR Drama</source>
+        <translation>Schwarzweiß HDR Drama</translation>
+    </message>
+    <message>
+        <source>natürlich ausgewogen</source>
+        <translation>natürlich ausgewogen</translation>
+    </message>
+    <message>
+        <source>hell Schatten aufhellen</source>
+        <translation>hell Schatten aufhellen</translation>
+    </message>
+    <message>
+        <source>warm Sonne Farbtemperatur</source>
+        <translation>warm Sonne Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>kühl frisch Farbtemperatur</source>
+        <translation>kühl frisch Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Details Schärfe Mikrokontrast</source>
+        <translation>Details Schärfe Mikrokontrast</translation>
+    </message>
+    <message>
+        <source>Video Rauschen Entrauschen</source>
+        <translation>Video Rauschen Entrauschen</translation>
+    </message>
+    <message>
+        <source>Video Schärfe Details</source>
+        <translation>Video Schärfe Details</translation>
+    </message>
+    <message>
+        <source>Lichter Überbelichtung retten</source>
+        <translation>Lichter Überbelichtung retten</translation>
+    </message>
+    <message>
+        <source>Porträt Haut weich</source>
+        <translation>Porträt Haut weich</translation>
+    </message>
+    <message>
+        <source>Farben intensiv bunt</source>
+        <translation>Farben intensiv bunt</translation>
+    </message>
+    <message>
+        <source>HDR Grunge Details</source>
+        <translation>HDR Grunge Details</translation>
+    </message>
+    <message>
+        <source>Retinex Leuchten Farben</source>
+        <translation>Retinex Leuchten Farben</translation>
+    </message>
+    <message>
+        <source>Falschfarben Kanäle vertauscht</source>
+        <translation>Falschfarben Kanäle vertauscht</translation>
+    </message>
+    <message>
+        <source>Solarisation Kurve invertiert</source>
+        <translation>Solarisation Kurve invertiert</translation>
+    </message>
+    <message>
+        <source>Pop Plakat grell</source>
+        <translation>Pop Plakat grell</translation>
+    </message>
+    <message>
+        <source>Orange Petrol Kino</source>
+        <translation>Orange Petrol Kino</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt Silhouette grafisch</source>
+        <translation>Scherenschnitt Silhouette grafisch</translation>
+    </message>
+    <message>
+        <source>Nebel Morgen Dunst</source>
+        <translation>Nebel Morgen Dunst</translation>
+    </message>
+    <message>
+        <source>Herbst Laub orange</source>
+        <translation>Herbst Laub orange</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter weich</source>
+        <translation>Schwarzweiß Grünfilter weich</translation>
+    </message>
+    <message>
+        <source>Traum Schleier weich hell</source>
+        <translation>Traum Schleier weich hell</translation>
+    </message>
+    <message>
+        <source>Nacht Mondlicht blau</source>
+        <translation>Nacht Mondlicht blau</translation>
+    </message>
+    <message>
+        <source>Negativ invertiert Farben</source>
+        <translation>Negativ invertiert Farben</translation>
+    </message>
+    <message>
+        <source>Fischauge gewölbt Linse</source>
+        <translation>Fischauge gewölbt Linse</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL QUORVEL</source>

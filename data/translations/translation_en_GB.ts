@@ -12261,6 +12261,428 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Linsen korrigieren</source>
+        <translation>Correct lens distortion</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Straighten horizon</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Bring out structure</translation>
+    </message>
+    <message>
+        <source>Innenraum ausgleichen</source>
+        <translation>Balance interior</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Cool modern</translation>
+    </message>
+    <message>
+        <source>HDR-Fassade</source>
+        <translation>HDR facade</translation>
+    </message>
+    <message>
+        <source>Farbsäume entfernen</source>
+        <translation>Remove colour fringes</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Aufgelöst</source>
+        <translation>Dissolved</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Cross processing</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Dunst entfernen</source>
+        <translation>Remove haze</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Golden hour</translation>
+    </message>
+    <message>
+        <source>Blaue Stunde</source>
+        <translation>Blue hour</translation>
+    </message>
+    <message>
+        <source>Dramatischer Himmel</source>
+        <translation>Dramatic sky</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Lush green</translation>
+    </message>
+    <message>
+        <source>Weites Panorama</source>
+        <translation>Wide panorama</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Black and white, red filter</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Selen kalt</source>
+        <translation>Cold selenium</translation>
+    </message>
+    <message>
+        <source>Cyanotypie</source>
+        <translation>Cyanotype</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Drama</source>
+        <translation>Black and white drama</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Natürlich hell</source>
+        <translation>Natural bright</translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Warm light</translation>
+    </message>
+    <message>
+        <source>Kühle Frische</source>
+        <translation>Cool and fresh</translation>
+    </message>
+    <message>
+        <source>Klare Details</source>
+        <translation>Clear details</translation>
+    </message>
+    <message>
+        <source>Video entrauschen</source>
+        <translation>Video denoise</translation>
+    </message>
+    <message>
+        <source>Video schärfen</source>
+        <translation>Video sharpen</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Rescue highlights</translation>
+    </message>
+    <message>
+        <source>Porträt weich</source>
+        <translation>Soft portrait</translation>
+    </message>
+    <message>
+        <source>Farbrausch</source>
+        <translation>Colour rush</translation>
+    </message>
+    <message>
+        <source>HDR-Grunge</source>
+        <translation>HDR grunge</translation>
+    </message>
+    <message>
+        <source>Retinex-Leuchten</source>
+        <translation>Retinex glow</translation>
+    </message>
+    <message>
+        <source>Falschfarben</source>
+        <translation>False colours</translation>
+    </message>
+    <message>
+        <source>Solarisiert</source>
+        <translation>Solarised</translation>
+    </message>
+    <message>
+        <source>Pop-Farben</source>
+        <translation>Pop colours</translation>
+    </message>
+    <message>
+        <source>Orange und Petrol</source>
+        <translation>Orange and teal</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt</source>
+        <translation>Silhouette cut-out</translation>
+    </message>
+    <message>
+        <source>Nebelmorgen</source>
+        <translation>Misty morning</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Autumn colours</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter</source>
+        <translation>Black and white, green filter</translation>
+    </message>
+    <message>
+        <source>Traumschleier</source>
+        <translation>Dream veil</translation>
+    </message>
+    <message>
+        <source>Tag zu Nacht</source>
+        <translation>Day for night</translation>
+    </message>
+    <message>
+        <source>Farbnegativ</source>
+        <translation>Colour negative</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>klar Kontrast</source>
+        <translation>clear contrast</translation>
+    </message>
+    <message>
+        <source>Verzeichnung Objektiv gerade</source>
+        <translation>distortion lens straight</translation>
+    </message>
+    <message>
+        <source>Drehung Horizont gerade</source>
+        <translation>rotation horizon straight</translation>
+    </message>
+    <message>
+        <source>Struktur Details Fassade</source>
+        <translation>structure details facade</translation>
+    </message>
+    <message>
+        <source>Innenraum Schatten Fenster</source>
+        <translation>interior shadows windows</translation>
+    </message>
+    <message>
+        <source>modern kühl Beton</source>
+        <translation>modern cool concrete</translation>
+    </message>
+    <message>
+        <source>HDR Fassade Kontrast</source>
+        <translation>HDR facade contrast</translation>
+    </message>
+    <message>
+        <source>Farbsäume Objektiv scharf</source>
+        <translation>colour fringes lens sharp</translation>
+    </message>
+    <message>
+        <source>Pastell weich hell</source>
+        <translation>pastel soft bright</translation>
+    </message>
+    <message>
+        <source>aufgelöst gestreut Flecken</source>
+        <translation>dissolved scattered spots</translation>
+    </message>
+    <message>
+        <source>Vintage alt verblasst Film</source>
+        <translation>vintage old faded film</translation>
+    </message>
+    <message>
+        <source>Cross Entwicklung Film Farben</source>
+        <translation>cross processing film colours</translation>
+    </message>
+    <message>
+        <source>Strudel Drehung verzerrt</source>
+        <translation>swirl twist distorted</translation>
+    </message>
+    <message>
+        <source>Landschaft satt</source>
+        <translation>landscape rich</translation>
+    </message>
+    <message>
+        <source>Dunst Nebel klar</source>
+        <translation>haze fog clear</translation>
+    </message>
+    <message>
+        <source>Abend golden warm</source>
+        <translation>evening golden warm</translation>
+    </message>
+    <message>
+        <source>Dämmerung blau kühl</source>
+        <translation>dusk blue cool</translation>
+    </message>
+    <message>
+        <source>Himmel Wolken Drama</source>
+        <translation>sky clouds drama</translation>
+    </message>
+    <message>
+        <source>Grün Natur Frühling</source>
+        <translation>green nature spring</translation>
+    </message>
+    <message>
+        <source>Panorama Tiefe weich</source>
+        <translation>panorama depth soft</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß neutral</source>
+        <translation>black and white neutral</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter Himmel dunkel</source>
+        <translation>black and white red filter dark sky</translation>
+    </message>
+    <message>
+        <source>Sepia braun getönt alt</source>
+        <translation>sepia brown toned old</translation>
+    </message>
+    <message>
+        <source>Selen kühl getönt</source>
+        <translation>selenium cool toned</translation>
+    </message>
+    <message>
+        <source>Cyanotypie blau Edeldruck</source>
+        <translation>cyanotype blue fine print</translation>
+    </message>
+    <message>
+        <source>hell High Key Schwarzweiß</source>
+        <translation>bright high key black and white</translation>
+    </message>
+    <message>
+        <source>dunkel Low Key Schwarzweiß</source>
+        <translation>dark low key black and white</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß HDR Drama</source>
+        <translation>black and white HDR drama</translation>
+    </message>
+    <message>
+        <source>natürlich ausgewogen</source>
+        <translation>natural balanced</translation>
+    </message>
+    <message>
+        <source>hell Schatten aufhellen</source>
+        <translation>bright lift shadows</translation>
+    </message>
+    <message>
+        <source>warm Sonne Farbtemperatur</source>
+        <translation>warm sun colour temperature</translation>
+    </message>
+    <message>
+        <source>kühl frisch Farbtemperatur</source>
+        <translation>cool fresh colour temperature</translation>
+    </message>
+    <message>
+        <source>Details Schärfe Mikrokontrast</source>
+        <translation>details sharpness micro contrast</translation>
+    </message>
+    <message>
+        <source>Video Rauschen Entrauschen</source>
+        <translation>video noise denoise</translation>
+    </message>
+    <message>
+        <source>Video Schärfe Details</source>
+        <translation>video sharpness details</translation>
+    </message>
+    <message>
+        <source>Lichter Überbelichtung retten</source>
+        <translation>highlights overexposure rescue</translation>
+    </message>
+    <message>
+        <source>Porträt Haut weich</source>
+        <translation>portrait skin soft</translation>
+    </message>
+    <message>
+        <source>Farben intensiv bunt</source>
+        <translation>colours intense vivid</translation>
+    </message>
+    <message>
+        <source>HDR Grunge Details</source>
+        <translation>HDR grunge details</translation>
+    </message>
+    <message>
+        <source>Retinex Leuchten Farben</source>
+        <translation>Retinex glow colours</translation>
+    </message>
+    <message>
+        <source>Falschfarben Kanäle vertauscht</source>
+        <translation>false colours swapped channels</translation>
+    </message>
+    <message>
+        <source>Solarisation Kurve invertiert</source>
+        <translation>solarisation inverted curve</translation>
+    </message>
+    <message>
+        <source>Pop Plakat grell</source>
+        <translation>pop poster loud</translation>
+    </message>
+    <message>
+        <source>Orange Petrol Kino</source>
+        <translation>orange teal cinema</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt Silhouette grafisch</source>
+        <translation>silhouette cut-out graphic</translation>
+    </message>
+    <message>
+        <source>Nebel Morgen Dunst</source>
+        <translation>fog morning haze</translation>
+    </message>
+    <message>
+        <source>Herbst Laub orange</source>
+        <translation>autumn leaves orange</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter weich</source>
+        <translation>black and white green filter soft</translation>
+    </message>
+    <message>
+        <source>Traum Schleier weich hell</source>
+        <translation>dream veil soft bright</translation>
+    </message>
+    <message>
+        <source>Nacht Mondlicht blau</source>
+        <translation>night moonlight blue</translation>
+    </message>
+    <message>
+        <source>Negativ invertiert Farben</source>
+        <translation>negative inverted colours</translation>
+    </message>
+    <message>
+        <source>Fischauge gewölbt Linse</source>
+        <translation>fisheye bulging lens</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL QUORVEL</source>

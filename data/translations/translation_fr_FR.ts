@@ -12261,6 +12261,428 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klar</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Linsen korrigieren</source>
+        <translation>Corriger la distorsion</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Struktur betonen</source>
+        <translation>Accentuer la structure</translation>
+    </message>
+    <message>
+        <source>Innenraum ausgleichen</source>
+        <translation>Équilibrer l&apos;intérieur</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Moderne froid</translation>
+    </message>
+    <message>
+        <source>HDR-Fassade</source>
+        <translation>Façade HDR</translation>
+    </message>
+    <message>
+        <source>Farbsäume entfernen</source>
+        <translation>Supprimer les franges colorées</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Aufgelöst</source>
+        <translation>Dissous</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Traitement croisé</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Dunst entfernen</source>
+        <translation>Supprimer la brume</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Heure dorée</translation>
+    </message>
+    <message>
+        <source>Blaue Stunde</source>
+        <translation>Heure bleue</translation>
+    </message>
+    <message>
+        <source>Dramatischer Himmel</source>
+        <translation>Ciel dramatique</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Vert intense</translation>
+    </message>
+    <message>
+        <source>Weites Panorama</source>
+        <translation>Vaste panorama</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Noir et blanc, filtre rouge</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Selen kalt</source>
+        <translation>Sélénium froid</translation>
+    </message>
+    <message>
+        <source>Cyanotypie</source>
+        <translation>Cyanotype</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Drama</source>
+        <translation>Noir et blanc dramatique</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Natürlich hell</source>
+        <translation>Naturel lumineux</translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Lumière chaude</translation>
+    </message>
+    <message>
+        <source>Kühle Frische</source>
+        <translation>Fraîcheur froide</translation>
+    </message>
+    <message>
+        <source>Klare Details</source>
+        <translation>Détails nets</translation>
+    </message>
+    <message>
+        <source>Video entrauschen</source>
+        <translation>Débruiter la vidéo</translation>
+    </message>
+    <message>
+        <source>Video schärfen</source>
+        <translation>Accentuer la vidéo</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Porträt weich</source>
+        <translation>Portrait doux</translation>
+    </message>
+    <message>
+        <source>Farbrausch</source>
+        <translation>Ivresse de couleurs</translation>
+    </message>
+    <message>
+        <source>HDR-Grunge</source>
+        <translation>HDR grunge</translation>
+    </message>
+    <message>
+        <source>Retinex-Leuchten</source>
+        <translation>Éclat Retinex</translation>
+    </message>
+    <message>
+        <source>Falschfarben</source>
+        <translation>Fausses couleurs</translation>
+    </message>
+    <message>
+        <source>Solarisiert</source>
+        <translation>Solarisé</translation>
+    </message>
+    <message>
+        <source>Pop-Farben</source>
+        <translation>Couleurs pop</translation>
+    </message>
+    <message>
+        <source>Orange und Petrol</source>
+        <translation>Orange et bleu canard</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt</source>
+        <translation>Silhouette découpée</translation>
+    </message>
+    <message>
+        <source>Nebelmorgen</source>
+        <translation>Matin brumeux</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Couleurs d&apos;automne</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter</source>
+        <translation>Noir et blanc, filtre vert</translation>
+    </message>
+    <message>
+        <source>Traumschleier</source>
+        <translation>Voile de rêve</translation>
+    </message>
+    <message>
+        <source>Tag zu Nacht</source>
+        <translation>Nuit américaine</translation>
+    </message>
+    <message>
+        <source>Farbnegativ</source>
+        <translation>Négatif couleur</translation>
+    </message>
+    <message>
+        <source>Fischauge</source>
+        <translation>Fisheye</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>klar Kontrast</source>
+        <translation>net contraste</translation>
+    </message>
+    <message>
+        <source>Verzeichnung Objektiv gerade</source>
+        <translation>distorsion objectif droit</translation>
+    </message>
+    <message>
+        <source>Drehung Horizont gerade</source>
+        <translation>rotation horizon droit</translation>
+    </message>
+    <message>
+        <source>Struktur Details Fassade</source>
+        <translation>structure détails façade</translation>
+    </message>
+    <message>
+        <source>Innenraum Schatten Fenster</source>
+        <translation>intérieur ombres fenêtres</translation>
+    </message>
+    <message>
+        <source>modern kühl Beton</source>
+        <translation>moderne froid béton</translation>
+    </message>
+    <message>
+        <source>HDR Fassade Kontrast</source>
+        <translation>HDR façade contraste</translation>
+    </message>
+    <message>
+        <source>Farbsäume Objektiv scharf</source>
+        <translation>franges colorées objectif net</translation>
+    </message>
+    <message>
+        <source>Pastell weich hell</source>
+        <translation>pastel doux lumineux</translation>
+    </message>
+    <message>
+        <source>aufgelöst gestreut Flecken</source>
+        <translation>dissous dispersé taches</translation>
+    </message>
+    <message>
+        <source>Vintage alt verblasst Film</source>
+        <translation>vintage ancien délavé film</translation>
+    </message>
+    <message>
+        <source>Cross Entwicklung Film Farben</source>
+        <translation>traitement croisé film couleurs</translation>
+    </message>
+    <message>
+        <source>Strudel Drehung verzerrt</source>
+        <translation>tourbillon torsion déformé</translation>
+    </message>
+    <message>
+        <source>Landschaft satt</source>
+        <translation>paysage riche</translation>
+    </message>
+    <message>
+        <source>Dunst Nebel klar</source>
+        <translation>brume brouillard clair</translation>
+    </message>
+    <message>
+        <source>Abend golden warm</source>
+        <translation>soir doré chaud</translation>
+    </message>
+    <message>
+        <source>Dämmerung blau kühl</source>
+        <translation>crépuscule bleu froid</translation>
+    </message>
+    <message>
+        <source>Himmel Wolken Drama</source>
+        <translation>ciel nuages drame</translation>
+    </message>
+    <message>
+        <source>Grün Natur Frühling</source>
+        <translation>vert nature printemps</translation>
+    </message>
+    <message>
+        <source>Panorama Tiefe weich</source>
+        <translation>panorama profondeur doux</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß neutral</source>
+        <translation>noir et blanc neutre</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter Himmel dunkel</source>
+        <translation>noir et blanc filtre rouge ciel sombre</translation>
+    </message>
+    <message>
+        <source>Sepia braun getönt alt</source>
+        <translation>sépia brun viré ancien</translation>
+    </message>
+    <message>
+        <source>Selen kühl getönt</source>
+        <translation>sélénium viré froid</translation>
+    </message>
+    <message>
+        <source>Cyanotypie blau Edeldruck</source>
+        <translation>cyanotype bleu tirage ancien</translation>
+    </message>
+    <message>
+        <source>hell High Key Schwarzweiß</source>
+        <translation>lumineux high key noir et blanc</translation>
+    </message>
+    <message>
+        <source>dunkel Low Key Schwarzweiß</source>
+        <translation>sombre low key noir et blanc</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß HDR Drama</source>
+        <translation>noir et blanc HDR drame</translation>
+    </message>
+    <message>
+        <source>natürlich ausgewogen</source>
+        <translation>naturel équilibré</translation>
+    </message>
+    <message>
+        <source>hell Schatten aufhellen</source>
+        <translation>lumineux éclaircir les ombres</translation>
+    </message>
+    <message>
+        <source>warm Sonne Farbtemperatur</source>
+        <translation>chaud soleil température de couleur</translation>
+    </message>
+    <message>
+        <source>kühl frisch Farbtemperatur</source>
+        <translation>froid frais température de couleur</translation>
+    </message>
+    <message>
+        <source>Details Schärfe Mikrokontrast</source>
+        <translation>détails netteté microcontraste</translation>
+    </message>
+    <message>
+        <source>Video Rauschen Entrauschen</source>
+        <translation>vidéo bruit débruitage</translation>
+    </message>
+    <message>
+        <source>Video Schärfe Details</source>
+        <translation>vidéo netteté détails</translation>
+    </message>
+    <message>
+        <source>Lichter Überbelichtung retten</source>
+        <translation>hautes lumières surexposition récupérer</translation>
+    </message>
+    <message>
+        <source>Porträt Haut weich</source>
+        <translation>portrait peau doux</translation>
+    </message>
+    <message>
+        <source>Farben intensiv bunt</source>
+        <translation>couleurs intenses vives</translation>
+    </message>
+    <message>
+        <source>HDR Grunge Details</source>
+        <translation>HDR grunge détails</translation>
+    </message>
+    <message>
+        <source>Retinex Leuchten Farben</source>
+        <translation>Retinex éclat couleurs</translation>
+    </message>
+    <message>
+        <source>Falschfarben Kanäle vertauscht</source>
+        <translation>fausses couleurs canaux permutés</translation>
+    </message>
+    <message>
+        <source>Solarisation Kurve invertiert</source>
+        <translation>solarisation courbe inversée</translation>
+    </message>
+    <message>
+        <source>Pop Plakat grell</source>
+        <translation>pop affiche criard</translation>
+    </message>
+    <message>
+        <source>Orange Petrol Kino</source>
+        <translation>orange bleu canard cinéma</translation>
+    </message>
+    <message>
+        <source>Scherenschnitt Silhouette grafisch</source>
+        <translation>silhouette découpée graphique</translation>
+    </message>
+    <message>
+        <source>Nebel Morgen Dunst</source>
+        <translation>brouillard matin brume</translation>
+    </message>
+    <message>
+        <source>Herbst Laub orange</source>
+        <translation>automne feuillage orange</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter weich</source>
+        <translation>noir et blanc filtre vert doux</translation>
+    </message>
+    <message>
+        <source>Traum Schleier weich hell</source>
+        <translation>rêve voile doux lumineux</translation>
+    </message>
+    <message>
+        <source>Nacht Mondlicht blau</source>
+        <translation>nuit clair de lune bleu</translation>
+    </message>
+    <message>
+        <source>Negativ invertiert Farben</source>
+        <translation>négatif inversé couleurs</translation>
+    </message>
+    <message>
+        <source>Fischauge gewölbt Linse</source>
+        <translation>fisheye bombé objectif</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL QUORVEL</source>
