@@ -111,7 +111,17 @@ SCatalogueDocument ReadCatalogueDocument(const QByteArray& data)
 SCatalogueDocument ReadCatalogueFile(const QString& path, const QString& nameInLog, bool* opened)
 {
     QByteArray data;
-    const Helper::EReadResult read = Helper::ReadRegularFile(path, kCatalogueMaxBytes, &data);
+    Helper::EReadResult read = Helper::EReadResult::eMissing;
+    if (path.startsWith(QLatin1Char(':'))) {
+        // The built-in catalogue, compiled into the program.
+        QFile resource(path);
+        if (resource.open(QIODevice::ReadOnly)) {
+            data = resource.readAll();
+            read = Helper::EReadResult::eRead;
+        }
+    } else {
+        read = Helper::ReadRegularFile(path, kCatalogueMaxBytes, &data);
+    }
     *opened = read == Helper::EReadResult::eRead || read == Helper::EReadResult::eTooLarge;
     if (!*opened)
         return SCatalogueDocument();

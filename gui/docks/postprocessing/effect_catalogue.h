@@ -58,8 +58,8 @@ inline constexpr int kCatalogueMaxParameters = 16384;
 // Parses the whole text; an empty text is a document that breaks off at once.
 SCatalogueDocument ReadCatalogueDocument(const QByteArray& data);
 
-// Opens and parses a catalogue file: a regular file of at most
-// kCatalogueMaxBytes. A parse failure logs "ERROR in <name in log>: <message>
+// Opens and parses a catalogue file: a resource (":/...") or a regular file
+// of at most kCatalogueMaxBytes. A parse failure logs "ERROR in <name in log>: <message>
 // at line <l> column <c>"; the document keeps what was read before. A file
 // past a bound is a document with bTooLarge set and no operators. A file
 // that does not open (a FIFO, a device) is an empty document and sets
