@@ -50,12 +50,7 @@ TEST(HostileStart, TheWindowComesWhateverTheUserFolderHolds)
 {
     // 10,000 nested operators with 40,000 sliders: once made every later
     // start abort.
-    QByteArray nested = "<operators>";
-    for (int i = 0; i < 10000; ++i)
-        nested += "<operator kernel=\"K\" visible=\"1\"><slider/><slider/><slider/><slider/>";
-    for (int i = 0; i < 10000; ++i)
-        nested += "</operator>";
-    nested += "</operators>";
+    const QByteArray nested = testsupport::NestedCatalogue(10000, 4);
 
     struct Case {
         const char* name;

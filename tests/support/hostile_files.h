@@ -1,9 +1,11 @@
 #pragma once
 
 // Files that are not what a reader expects: a FIFO nobody writes to, a link to
-// a device that never ends, a sparse file far larger than its disk use, and a
-// file-size limit for the process that fails writes as a full disk does.
+// a device that never ends, a sparse file far larger than its disk use, a
+// catalogue that grows with the square of its depth, and a file-size limit
+// for the process that fails writes as a full disk does.
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -22,6 +24,22 @@ inline bool MakeSparseFile(const QString& path, qint64 bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.resize(bytes);
+}
+
+// An effect catalogue of operators nested depth deep, each holding its own
+// sliders: every operator takes the sliders of all those below it, so the
+// parameters grow with the square of the depth.
+inline QByteArray NestedCatalogue(int depth, int slidersEach)
+{
+    QByteArray sliders;
+    for (int i = 0; i < slidersEach; ++i)
+        sliders += "<slider name=\"s\" min=\"0\" max=\"100\"/>";
+    QByteArray text = "<operators>";
+    for (int i = 0; i < depth; ++i)
+        text += "<operator kernel=\"K" + QByteArray::number(i) + "\" visible=\"1\">" + sliders;
+    for (int i = 0; i < depth; ++i)
+        text += "</operator>";
+    return text + "</operators>\n";
 }
 
 // While it lives, no file of this process grows past the limit: writes fail

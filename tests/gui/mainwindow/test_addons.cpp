@@ -374,13 +374,7 @@ TEST_F(AddonTest, TheBuildsTexturePackageImportsAndSwitchesTheFamiliesOn)
 TEST_F(AddonTest, PackagesPastTheirBoundsAreRefusedAndCopyNothing)
 {
     Construct();
-    // Nested operators: every one takes the sliders of all below it.
-    QByteArray nested = "<operators>";
-    for (int i = 0; i < 10000; ++i)
-        nested += "<operator kernel=\"K\" visible=\"1\"><slider/><slider/><slider/><slider/>";
-    for (int i = 0; i < 10000; ++i)
-        nested += "</operator>";
-    nested += "</operators>";
+    const QByteArray nested = testsupport::NestedCatalogue(10000, 4);
     struct Case {
         const char* name;
         std::function<void(const QString& folder)> spoil;

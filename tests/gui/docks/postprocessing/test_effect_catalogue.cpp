@@ -223,20 +223,6 @@ TEST(EffectCatalogueReader, AttributesAsWrittenAndParametersAnywhereBelow)
     EXPECT_EQ(op.parameters[2].text("visible"), "1");
 }
 
-// Operators nested n deep, each holding the given sliders of its own.
-QByteArray nestedOperators(int depth, int slidersEach)
-{
-    QByteArray sliders;
-    for (int i = 0; i < slidersEach; ++i)
-        sliders += "<slider name=\"s\" min=\"0\" max=\"100\"/>";
-    QByteArray text;
-    for (int i = 0; i < depth; ++i)
-        text += "<operator kernel=\"K" + QByteArray::number(i) + "\" visible=\"1\">" + sliders;
-    for (int i = 0; i < depth; ++i)
-        text += "</operator>";
-    return catalogue(text + "\n");
-}
-
 TEST(EffectCatalogueReader, CataloguesPastTheirBoundsAreRefusedWhole)
 {
     struct Case {
@@ -253,8 +239,8 @@ TEST(EffectCatalogueReader, CataloguesPastTheirBoundsAreRefusedWhole)
     const Case cases[] = {
         // The add-on that kept every later start from ending: 10,000 nested
         // operators, 40,000 sliders.
-        {"nested 10000", nestedOperators(10000, 4), true},
-        {"nested 60", nestedOperators(60, 8), false},
+        {"nested 10000", testsupport::NestedCatalogue(10000, 4), true},
+        {"nested 60", testsupport::NestedCatalogue(60, 8), false},
         {"flat operators", catalogue(flat), true},
         {"elements", catalogue(elements), true},
     };
@@ -267,7 +253,7 @@ TEST(EffectCatalogueReader, CataloguesPastTheirBoundsAreRefusedWhole)
             EXPECT_TRUE(document.hasError());
     }
     // Nested operators each take every parameter below them.
-    const SCatalogueDocument nested = ReadCatalogueDocument(nestedOperators(60, 8));
+    const SCatalogueDocument nested = ReadCatalogueDocument(testsupport::NestedCatalogue(60, 8));
     ASSERT_EQ(nested.operators.size(), 60);
     EXPECT_EQ(nested.operators[0].parameters.size(), 480);
     EXPECT_EQ(nested.operators[59].parameters.size(), 8);
