@@ -114,6 +114,9 @@ public:
     // The pixel count of a width x height picture once its smaller side has
     // grown to the 32.25 pixels the rescale gives it.
     static double PixelsAfterSmallestSide(unsigned width, unsigned height);
+    // True when such a picture, grown as above, is larger than the engine's
+    // largest picture (no limit while none is set): "Bild ist zu groß".
+    static bool ExceedsMaxPictureSize(unsigned width, unsigned height);
 
     // The working image from the chosen source exposure. Unless forced, it is
     // skipped (false) when the calculation state shows no change, and the

@@ -1,5 +1,6 @@
 #include "model/image_file_access.h"
 
+#include "engine/helper/helper_files.h"
 #include "engine/statistics/luminance_stats.h"
 #include "model/bitmap_conversion.h"
 #include "model/jpeg_exif_check.h"
@@ -177,7 +178,8 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
 {
     float luminance = -1.0f;
     FIBITMAP* bitmap = nullptr;
-    const int format = FiGetReadableFormat(path);
+    // A FIFO or device would block the decoder's open for good.
+    const int format = Helper::IsRegularFile(path) ? FiGetReadableFormat(path) : int(FIF_UNKNOWN);
     if (format == FIF_JPEG) {
         bitmap = FiLoad(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
     } else if (format == FIF_RAW) {

@@ -87,8 +87,7 @@ EDecodeFit CheckDecodeFits(const QString& path, int format)
 
     // A thin picture grows to the smallest side the series works with; what
     // that makes must still fit the largest picture the engine can hold.
-    const double maxMegapixels = MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU);
-    if (maxMegapixels > 0.0 && CExposureSeries::PixelsAfterSmallestSide(width, height) / 1e6 > maxMegapixels)
+    if (CExposureSeries::ExceedsMaxPictureSize(width, height))
         return EDecodeFit::eTooLarge;
     if (bitmapBytes + pixels * kPlaneBytesPerPixel > availableMemoryBytes())
         return EDecodeFit::eNoMemory;

@@ -51,6 +51,12 @@ double CExposureSeries::PixelsAfterSmallestSide(unsigned width, unsigned height)
     return double(width) * factor * double(height) * factor;
 }
 
+bool CExposureSeries::ExceedsMaxPictureSize(unsigned width, unsigned height)
+{
+    const double maxMegapixels = MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU);
+    return maxMegapixels > 0.0 && PixelsAfterSmallestSide(width, height) / 1e6 > maxMegapixels;
+}
+
 FIBITMAP* CExposureSeries::RescaleBitmap(FIBITMAP* bitmap, float scale, int width, int height)
 {
     const SRawImportSettings settings = GetRawImportSettings();
@@ -111,30 +117,32 @@ void CExposureSeries::LoadImages(VecSExp& entries)
     }
     bool reserveHeld = true;
 
-    CImageLoader loader;
     const qsizetype exposuresBefore = m_vecExposures.size();
-    for (const SExp& entry : std::as_const(entries)) {
-        if (!entry.m_strFilePath.isEmpty())
-            loader.AddFile(entry.m_strFilePath, true);
-    }
-    loader.LoadAll();
-
     ProgressAddCategory(2, 0);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
     const bool debug = MP_UI_GetDebugOutput() != 0;
     int fixedWidth = -1;
     int fixedHeight = -1;
-    qsizetype loaded = 0;  // results taken from the loader so far
     bool full = false;
-    for (qsizetype n = 0; n < entries.size() && !full; ++n) {
+    int notLoaded = 0;  // files left over once the series was full
+    for (qsizetype n = 0; n < entries.size(); ++n) {
         SExp& entry = entries[n];
         if (entry.m_strFilePath.isEmpty())
             continue;
-        const qsizetype k = loaded++;
+        if (full) {
+            ++notLoaded;
+            continue;
+        }
+        // One picture at a time, each taken by the series before the next is
+        // decoded: a long list never holds all its pictures, and a picture
+        // the series has no room for is never decoded.
+        CImageLoader loader;
+        loader.AddFile(entry.m_strFilePath, true);
+        loader.LoadAll();
         SendUserMessage(2, GetFileNameFromPath(entry.m_strFilePath) + ": " + SeriesText::tr("Bild wird vorbereitet"), 0);
         ProgressSetValue(2, float(n + 1) / float(entries.size()));
 
-        FIBITMAP* bitmap = loader.m_vecBitmaps[k];
+        FIBITMAP* bitmap = loader.m_vecBitmaps[0];
         const int w = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap ? int(FreeImage_GetHeight(bitmap)) : 0;
         const bool fixed = fixedWidth > 0 || fixedHeight > 0;
@@ -150,16 +158,16 @@ void CExposureSeries::LoadImages(VecSExp& entries)
             bitmap = RescaleBitmap(bitmap, -1.0f, fixedWidth, fixedHeight);
         else
             bitmap = RescaleBitmap(bitmap, -1.0f, -1, -1);
-        loader.m_vecBitmaps[k] = nullptr;
+        loader.m_vecBitmaps[0] = nullptr;
         entry.m_pBitmap = bitmap;
         if (bitmap && fixedWidth == -1 && fixedHeight == -1) {
             fixedWidth = int(FreeImage_GetWidth(bitmap));
             fixedHeight = int(FreeImage_GetHeight(bitmap));
         }
-        entry.m_fPreviewLuminance = loader.m_vecPreviewLuminances[k];
+        entry.m_fPreviewLuminance = loader.m_vecPreviewLuminances[0];
 
         // A file the load thread already reported needs no second message.
-        if (!bitmap && loader.m_vecReported[k])
+        if (!bitmap && loader.m_vecReported[0])
             continue;
         full = AddImage(entry);
         // A refused image stays with us.
@@ -170,19 +178,8 @@ void CExposureSeries::LoadImages(VecSExp& entries)
         if (full)
             SendUserMessage(2, SeriesText::tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
     }
-
-    if (full) {
-        int dropped = 0;
-        for (FIBITMAP*& bitmap : loader.m_vecBitmaps) {
-            if (bitmap) {
-                FreeImage_Unload(bitmap);
-                bitmap = nullptr;
-                ++dropped;
-            }
-        }
-        if (dropped > 0)
-            SendUserMessage(2, SeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
-    }
+    if (notLoaded > 0)
+        SendUserMessage(2, SeriesText::tr("Es konnten nicht alle Bilder geladen werden."), 2);
 
     UpdateMaster();
     if (m_vecExposures.size() > exposuresBefore) {

@@ -69,7 +69,8 @@ SRawImportSettings GetRawImportSettings()
 SRawImportSettings ReadRawImportSettings(const QString& path)
 {
     SRawImportSettings s;
-    if (!QFileInfo::exists(path))
+    // A FIFO would hang the reader, a huge file exhaust memory.
+    if (!Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes))
         return s;
     const QSettings ini(path, QSettings::IniFormat);
     for (int type = 1; type <= 9; ++type) {

@@ -164,6 +164,14 @@ void CExposureSeries::LoadProject(QSettings* settings, QString dataFolder)
                                 2);
             return;
         }
+        // The load path's own limit, before anything is allocated for it.
+        if (ExceedsMaxPictureSize(unsigned(width), unsigned(height))) {
+            SendUserMessage(kLoadCategory,
+                            QCoreApplication::translate("CLoadThread", "Bild ist zu groß") +
+                                QString(": %1 x %2").arg(width).arg(height),
+                            2);
+            return;
+        }
         m_iWidth = width;
         m_iHeight = height;
         m_iPreviewWidth = previewWidth;

@@ -3116,6 +3116,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Für dieses Bild ist nicht genug Speicher frei.</source>
         <translation>Für dieses Bild ist nicht genug Speicher frei.</translation>
     </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_PageControls</name>

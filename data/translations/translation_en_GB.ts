@@ -3116,6 +3116,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Für dieses Bild ist nicht genug Speicher frei.</source>
         <translation>There is not enough free memory for this image.</translation>
     </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>The file could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_PageControls</name>

@@ -3116,6 +3116,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Für dieses Bild ist nicht genug Speicher frei.</source>
         <translation>Il n&apos;y a pas assez de mémoire libre pour cette image.</translation>
     </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_PageControls</name>

@@ -188,6 +188,18 @@ bool IsRegularFile(const QString& path)
     return regular;
 }
 
+qint64 RegularFileSize(const QString& path)
+{
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return -1;
+    qint64 size = -1;
+    if (!isRegularDescriptor(fd, &size))
+        size = -1;
+    ::close(fd);
+    return size;
+}
+
 EReplaceResult ReplaceFileThroughTemporary(const QString& path,
                                            const std::function<bool(const QByteArray& temporaryName)>& write)
 {

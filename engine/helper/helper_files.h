@@ -72,6 +72,21 @@ EReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* by
 // For readers that open the file themselves (decoders, QSettings).
 bool IsRegularFile(const QString& path);
 
+// The size in bytes of the regular file at path, checked as ReadRegularFile
+// does; -1 for anything else.
+qint64 RegularFileSize(const QString& path);
+
+// An INI file handed in from outside (a project, a profile, an add-on's
+// description) is read whole by QSettings: a larger one is refused.
+inline constexpr qint64 kMaxSettingsFileBytes = 16 * 1024 * 1024;
+
+// A regular file of at most maxBytes bytes.
+inline bool IsRegularFileWithin(const QString& path, qint64 maxBytes)
+{
+    const qint64 size = RegularFileSize(path);
+    return size >= 0 && size <= maxBytes;
+}
+
 // Writes a file under a temporary name in the target's folder and renames it
 // over the target only after `write` succeeded, so a failed save leaves no
 // partial file and keeps an older one. `write` gets the temporary name in the

@@ -114,6 +114,12 @@ void HDRMainWindow::RemoveUnusedAddonFiles()
         }
     }
     for (const QString& candidate : candidates) {
+        // A folder of Addons/ may be a link to another folder: what lies
+        // there is not ours to delete.
+        if (!IsRemovableAddonFile(candidate, m_strUserFolder)) {
+            addonLog(" Kept (outside Addons): " + candidate);
+            continue;
+        }
         addonLog(" Removing: " + candidate);
         QFile::remove(candidate);
     }
@@ -149,9 +155,9 @@ void HDRMainWindow::LoadAddons()
                 for (int k : registry.Indices("checksize", amount)) {
                     if (!registry.Bool(QString("checksize%1").arg(k), false))
                         continue;
-                    const int expected = registry.Int(QString("size%1").arg(k), 0);
+                    const qint64 expected = registry.Int64(QString("size%1").arg(k), 0);
                     const QString path = registry.Text(QString("name%1").arg(k));
-                    const int actual = AddonFileSize(path);
+                    const qint64 actual = AddonFileSize(path);
                     if (expected != actual) {
                         record.accepted = false;
                         record.state = eADDON_STATE_CHANGED;
@@ -202,6 +208,10 @@ void HDRMainWindow::ImportAddon(const QString& path)
     case EAddonImport::eUnsafePaths:
         showAddonBox(this, QMessageBox::Warning, tr("Warnung"),
                      tr("Dieses Addon nennt Dateien außerhalb seines eigenen Ordners und wurde nicht importiert."));
+        return;
+    case EAddonImport::eFileError:
+        showAddonBox(this, QMessageBox::Warning, tr("Warnung"),
+                     tr("Dateifehler:") + " " + import.failedPath + " " + tr("konnte nicht erstellt werden"));
         return;
     case EAddonImport::eImported:
         break;

@@ -10,6 +10,7 @@
 
 #include "app/program_identity.h"
 #include "engine/engine_init.h"
+#include "engine/helper/helper_files.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/helper/settings_file.h"
 #include "engine/progress/progress_functions.h"
@@ -89,6 +90,11 @@ bool isRealFile(const QString& path)
 {
     const QFileInfo info(path);
     return info.isFile() && !info.isSymLink();
+}
+// QSettings reads the whole file: past the bound it is refused.
+bool isRealSettingsFile(const QString& path)
+{
+    return isRealFile(path) && Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes);
 }
 
 QString fileError(const QString& path)
@@ -287,6 +293,11 @@ void HDRMainWindow::LoadProjectFiles()
         reject();
         return;
     }
+    if (!Helper::IsRegularFileWithin(m_strProjectPath, Helper::kMaxSettingsFileBytes)) {
+        showIncompatible(this, tr("Projektdateien sind nicht kompatibel."));
+        reject();
+        return;
+    }
     QSettings settings(m_strProjectPath, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."));
@@ -343,7 +354,7 @@ void HDRMainWindow::LoadProjectFiles()
     ShowLoadedSeries(true, settings.value("PostProcessing", false).toBool());
     saveProjectAct->setEnabled(false);
 
-    if (isRealFile(names.dataFolder + "/timeline.ini"))
+    if (isRealSettingsFile(names.dataFolder + "/timeline.ini"))
         RunWithPresetPreviewWait([&] { RestoreUndoLevels(names.dataFolder); });
 
     if (m_pVideoDock) {
@@ -401,7 +412,7 @@ void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
             thumbnail.replace(0, read.size(), read);
         }
         QString dateTime;
-        if (isRealFile(folder + "/datetime.ini"))
+        if (isRealSettingsFile(folder + "/datetime.ini"))
             dateTime = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
         if (m_pTimelineDock)
             m_pTimelineDock->AddEntry(reinterpret_cast<const uint16_t*>(thumbnail.constData()), i, dateTime,

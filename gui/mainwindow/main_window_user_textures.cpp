@@ -5,6 +5,7 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/filters/box_blur.h"
+#include "engine/helper/helper_files.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
@@ -178,7 +179,8 @@ int HDRMainWindow::ReadTextureDatabase(const QString& path)
     QFile file(path);
     qint32 count = -1;
     QByteArray presence;
-    if (file.open(QIODevice::ReadOnly) && readExactly(file, reinterpret_cast<char*>(&count), 4)) {
+    // A FIFO would block the open, a device never end.
+    if (Helper::IsRegularFile(path) && file.open(QIODevice::ReadOnly) && readExactly(file, reinterpret_cast<char*>(&count), 4)) {
         count = qFromLittleEndian(count);
         if (count >= 0 && count <= kUserTextureCount) {
             presence = file.read(count);

@@ -858,7 +858,8 @@ void HDRRAWDevelopmentWindow::SaveSettings()
 void HDRRAWDevelopmentWindow::LoadSettings()
 {
     const QString path = rawDevelopmentSettingsPath();
-    if (QFileInfo::exists(path)) {
+    // A FIFO would hang the start, a huge file exhaust memory.
+    if (Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes)) {
         QSettings ini(path, QSettings::IniFormat);
         auto check = [&ini](const QString& key, QAbstractButton* button) {
             if (ini.contains(key))

@@ -3,6 +3,7 @@
 // the project profile.
 
 #include "app/startup_log.h"
+#include "engine/helper/helper_files.h"
 #include "gui/raw/raw_profile_controls.h"
 #include "gui/raw/raw_side_areas.h"
 #include "gui/raw/raw_windows.h"
@@ -76,6 +77,11 @@ void CRawModule::LoadProject(QSettings* settings, QString dataFolder)
         const QString iniPath = GetIniPath(dataFolder);
         if (!QFileInfo(folder).isDir() || !QFileInfo::exists(iniPath))
             return;
+        // A FIFO would hang the reader, a huge file exhaust memory.
+        if (!Helper::IsRegularFileWithin(iniPath, Helper::kMaxSettingsFileBytes)) {
+            LogLine(QStringLiteral("CRawModule::LoadProject() -> refused: ") + iniPath);
+            return;
+        }
         const QSettings ini(iniPath, QSettings::IniFormat);
         const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();

@@ -1,6 +1,7 @@
 #include "gui/raw/raw_profile.h"
 
 #include "app/startup_log.h"
+#include "engine/helper/helper_files.h"
 #include "gui/raw/raw_profile_controls.h"
 
 #include <QDir>
@@ -112,6 +113,11 @@ QVector<CRawModuleProfile> CRawModuleProfile::ReadFolder(const QString& folder, 
     const QStringList names = dir.entryList({QStringLiteral("*.prf")}, QDir::Files, QDir::Unsorted);
     for (const QString& name : names) {
         CRawModuleProfile profile;
+        if (!Helper::IsRegularFileWithin(dir.filePath(name), Helper::kMaxSettingsFileBytes)) {
+            if (bLogRefused)
+                LogLine(QStringLiteral("Profile isn't valid: ") + name);
+            continue;
+        }
         {
             const QSettings ini(dir.filePath(name), QSettings::IniFormat);
             profile.Data.Load(ini, defaults);

@@ -318,6 +318,8 @@ TEST_F(ImageLoading, AFileThatIsNoRegularFileIsRefusedWithoutBlocking)
         series.LoadImages(entries);
         EXPECT_EQ(series.GetExposureCount(), 0);
         EXPECT_TRUE(recorded.has(QString(c.name) + ": Datei ist kein Bild", 2));
+        // The road of masks and user textures.
+        EXPECT_EQ(LoadImageToFiBitmap(path, nullptr), nullptr);
     }
 }
 
@@ -347,6 +349,22 @@ TEST_F(ImageLoading, ASecondGoodFileIsUnloadedAndReported)
     ASSERT_EQ(series.GetExposureCount(), 1);
     EXPECT_EQ(series.GetExposure(0)->m_strFilePath, first);
     EXPECT_TRUE(recorded.has("Die maximale Anzahl ladbarer Bilddateien ist erreicht.", 1));
+    EXPECT_TRUE(recorded.has("Es konnten nicht alle Bilder geladen werden.", 2));
+}
+
+TEST_F(ImageLoading, ALongListDecodesOnlyWhatTheSeriesTakes)
+{
+    // As a ".lif" naming many pictures hands them in.
+    QStringList paths;
+    for (int i = 0; i < 6; ++i)
+        paths << writePicture(QString("listed%1.jpg").arg(i), FIF_JPEG, 64, 48);
+    CExposureSeries series;
+    VecSExp entries = entriesOf(paths);
+    series.LoadImages(entries);
+    ASSERT_EQ(series.GetExposureCount(), 1);
+    EXPECT_TRUE(recorded.has("Lade Bild: listed0.jpg", 0));
+    for (int i = 1; i < 6; ++i)
+        EXPECT_FALSE(recorded.has(QString("Lade Bild: listed%1.jpg").arg(i), 0)) << i;
     EXPECT_TRUE(recorded.has("Es konnten nicht alle Bilder geladen werden.", 2));
 }
 

@@ -275,6 +275,9 @@ TEST_F(SeriesProject, HostileProjectsLoadNothingTheyDoNotHold)
         {"negative size", [&] { setKey("ExposureSeries/Width", -5); setKey("ExposureSeries/Height", -5); }, false},
         {"zero width", [&] { setKey("ExposureSeries/Width", 0); }, false},
         {"too large", [&] { setKey("ExposureSeries/Width", 30000); setKey("ExposureSeries/Height", 30000); }, false},
+        // Within what the format can state, past what the load path takes.
+        {"26000 x 27000", [&] { setKey("ExposureSeries/Width", 26000); setKey("ExposureSeries/Height", 27000); },
+         false},
         {"huge count", [&] { setKey("ExposureSeries/Size", 2000000000); }, true},
         {"missing image", [&] { QFile::remove(Data() + "/CMap0000.dat"); }, true},
         {"short image", [&] { writeImage(image.left(100)); }, true},
@@ -290,6 +293,9 @@ TEST_F(SeriesProject, HostileProjectsLoadNothingTheyDoNotHold)
         {"1 GiB stream claiming its size", [&] { writeImage(zlibBomb(1u << 30, 1024)); }, true, true},
         {"stream longer than it claims", [&] { writeImage(zlibBomb(4608, 1)); }, true, true},
     };
+    // The program's own limit for the CPU, as start-up sets it.
+    const double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     for (const SCase& hostile : cases) {
         // The case before may have left a FIFO or a link in its place.
         QFile::remove(Data() + "/CMap0000.dat");
@@ -305,10 +311,13 @@ TEST_F(SeriesProject, HostileProjectsLoadNothingTheyDoNotHold)
         // Exposures past the first are ignored as the writer never stores them.
         const size_t errors = std::strcmp(hostile.name, "huge count") == 0 ? 0u : 1u;
         EXPECT_EQ(recorded.atLevel(2).size(), errors) << hostile.name;
+        if (std::strcmp(hostile.name, "26000 x 27000") == 0)
+            EXPECT_TRUE(recorded.has("Bild ist zu groß: 26000 x 27000", 2));
         EXPECT_TRUE(std::isfinite(MP_UI_GetScalingFactor())) << hostile.name;
         if (hostile.loadsExposure && std::strcmp(hostile.name, "huge count") != 0) {
             EXPECT_TRUE(loaded->IsProjectDataBroken()) << hostile.name;
             EXPECT_FALSE(recorded.has("Projekt geladen", 0)) << hostile.name;
         }
     }
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, limit);
 }

@@ -2,9 +2,11 @@
 
 // Files that are not what a reader expects: a FIFO nobody writes to, a link to
 // a device that never ends, a sparse file far larger than its disk use, a
-// file-size limit for the process that fails writes as a full disk does, and
-// a folder nobody may write into.
+// catalogue that grows with the square of its depth, a file-size limit for the
+// process that fails writes as a full disk does, and a folder nobody may write
+// into.
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -25,6 +27,22 @@ inline bool MakeSparseFile(const QString& path, qint64 bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.resize(bytes);
+}
+
+// An effect catalogue of operators nested depth deep, each holding its own
+// sliders: every operator takes the sliders of all those below it, so the
+// parameters grow with the square of the depth.
+inline QByteArray NestedCatalogue(int depth, int slidersEach)
+{
+    QByteArray sliders;
+    for (int i = 0; i < slidersEach; ++i)
+        sliders += "<slider name=\"s\" min=\"0\" max=\"100\"/>";
+    QByteArray text = "<operators>";
+    for (int i = 0; i < depth; ++i)
+        text += "<operator kernel=\"K" + QByteArray::number(i) + "\" visible=\"1\">" + sliders;
+    for (int i = 0; i < depth; ++i)
+        text += "</operator>";
+    return text + "</operators>\n";
 }
 
 // While it lives, no file of this process grows past the limit: writes fail

@@ -1,5 +1,7 @@
 #include "gui/docks/postprocessing/effect_catalogue.h"
 
+#include "engine/helper/helper_files.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -51,13 +53,29 @@ SCatalogueDocument ReadCatalogueDocument(const QByteArray& data)
     // One entry per open element: the index of its operator, or -1.
     QVector<int> openElements;
     QVector<int> openOperators;
+    int elements = 0;
+    // Nested operators each take every parameter below them: the bound on
+    // this sum keeps the reader linear in what it reads.
+    qint64 parameters = 0;
+    const auto refused = [&xml] {
+        SCatalogueDocument tooLarge;
+        tooLarge.bTooLarge = true;
+        tooLarge.strError = QStringLiteral("catalogue too large");
+        tooLarge.iErrorLine = xml.lineNumber();
+        tooLarge.iErrorColumn = xml.columnNumber();
+        return tooLarge;
+    };
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            if (++elements > kCatalogueMaxElements)
+                return refused();
             const bool belowDocumentElement = !openElements.isEmpty();
             ECatalogueKind kind;
             int operatorIndex = -1;
             if (belowDocumentElement && xml.name() == QLatin1String("operator")) {
+                if (document.operators.size() >= kCatalogueMaxOperators)
+                    return refused();
                 SCatalogueOperator op;
                 op.attributes = writtenAttributes(xml.attributes());
                 op.iLine = xml.lineNumber();
@@ -65,6 +83,9 @@ SCatalogueDocument ReadCatalogueDocument(const QByteArray& data)
                 document.operators.append(op);
             } else if (!openOperators.isEmpty() && kindOfTag(xml.name(), &kind)) {
                 const SCatalogueElement element{kind, writtenAttributes(xml.attributes())};
+                parameters += openOperators.size();
+                if (parameters > kCatalogueMaxParameters)
+                    return refused();
                 for (int open : openOperators)
                     document.operators[open].parameters.append(element);
             }
@@ -89,11 +110,28 @@ SCatalogueDocument ReadCatalogueDocument(const QByteArray& data)
 
 SCatalogueDocument ReadCatalogueFile(const QString& path, const QString& nameInLog, bool* opened)
 {
-    QFile file(path);
-    *opened = file.open(QIODevice::ReadOnly);
+    QByteArray data;
+    Helper::EReadResult read = Helper::EReadResult::eMissing;
+    if (path.startsWith(QLatin1Char(':'))) {
+        // The built-in catalogue, compiled into the program.
+        QFile resource(path);
+        if (resource.open(QIODevice::ReadOnly)) {
+            data = resource.readAll();
+            read = Helper::EReadResult::eRead;
+        }
+    } else {
+        read = Helper::ReadRegularFile(path, kCatalogueMaxBytes, &data);
+    }
+    *opened = read == Helper::EReadResult::eRead || read == Helper::EReadResult::eTooLarge;
     if (!*opened)
         return SCatalogueDocument();
-    SCatalogueDocument document = ReadCatalogueDocument(file.readAll());
+    SCatalogueDocument document;
+    if (read == Helper::EReadResult::eTooLarge) {
+        document.bTooLarge = true;
+        document.strError = QStringLiteral("catalogue too large");
+    } else {
+        document = ReadCatalogueDocument(data);
+    }
     if (document.hasError()) {
         std::printf("ERROR in %s: %s at line %lld column %lld\n", qPrintable(nameInLog),
                     qPrintable(document.strError), static_cast<long long>(document.iErrorLine),

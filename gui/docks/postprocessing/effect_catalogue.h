@@ -41,16 +41,28 @@ struct SCatalogueDocument {
     QString strError;
     qint64 iErrorLine = 0;
     qint64 iErrorColumn = 0;
+    // Past one of the bounds below: the document has no operators at all.
+    bool bTooLarge = false;
 
     bool hasError() const { return !strError.isEmpty(); }
 };
 
+// What one catalogue may hold. The built-in one has 71 operators and a few
+// hundred elements; an add-on's catalogue past these is refused whole. A
+// parameter counts once for every operator element it lies below.
+inline constexpr qint64 kCatalogueMaxBytes = 4 * 1024 * 1024;
+inline constexpr int kCatalogueMaxElements = 65536;
+inline constexpr int kCatalogueMaxOperators = 2048;
+inline constexpr int kCatalogueMaxParameters = 16384;
+
 // Parses the whole text; an empty text is a document that breaks off at once.
 SCatalogueDocument ReadCatalogueDocument(const QByteArray& data);
 
-// Opens and parses a catalogue file. A parse failure logs "ERROR in
-// <name in log>: <message> at line <l> column <c>"; the document keeps what
-// was read before. A file that does not open is an empty document and sets
+// Opens and parses a catalogue file: a resource (":/...") or a regular file
+// of at most kCatalogueMaxBytes. A parse failure logs "ERROR in <name in log>: <message>
+// at line <l> column <c>"; the document keeps what was read before. A file
+// past a bound is a document with bTooLarge set and no operators. A file
+// that does not open (a FIFO, a device) is an empty document and sets
 // *opened false.
 SCatalogueDocument ReadCatalogueFile(const QString& path, const QString& nameInLog, bool* opened);
 

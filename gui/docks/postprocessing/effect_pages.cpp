@@ -305,6 +305,14 @@ void HDRPostProcessingDockWidget::ReadAddonCatalogues()
         const SCatalogueDocument document = ReadCatalogueFile(path, path, &opened);
         if (!opened)
             continue;
+        if (document.bTooLarge) {
+            // An add-on must never keep the program from starting.
+            std::printf("Addon XML %s skipped: more than %d operators, %d elements, %d parameters or %lld bytes\n",
+                        qPrintable(path), kCatalogueMaxOperators, kCatalogueMaxElements, kCatalogueMaxParameters,
+                        static_cast<long long>(kCatalogueMaxBytes));
+            std::fflush(stdout);
+            continue;
+        }
         if (!document.hasError()) {
             std::printf("Addon XML %s successful\n", qPrintable(path));
             std::fflush(stdout);

@@ -10,7 +10,7 @@
 CCaselessIni::CCaselessIni(const QString& path)
 {
     // Only a regular file: a FIFO or device would block or never end.
-    if (!Helper::IsRegularFile(path))
+    if (!Helper::IsRegularFileWithin(path, kCaselessIniMaxBytes))
         return;
     const QSettings settings(path, QSettings::IniFormat);
     for (const QString& key : settings.allKeys())
@@ -31,6 +31,12 @@ int CCaselessIni::Int(const QString& key, int fallback) const
 {
     const auto it = m_Values.constFind(key.toLower());
     return it == m_Values.cend() ? fallback : it->toInt();
+}
+
+qint64 CCaselessIni::Int64(const QString& key, qint64 fallback) const
+{
+    const auto it = m_Values.constFind(key.toLower());
+    return it == m_Values.cend() ? fallback : it->toLongLong();
 }
 
 bool CCaselessIni::Bool(const QString& key, bool fallback) const

@@ -1,6 +1,7 @@
 // The corrections file (".sec"): an INI file of image-relative stencils that
 // applies to images of any size.
 
+#include "engine/helper/helper_files.h"
 #include "gui/mainwindow/last_dialog_path.h"
 #include "gui/tools/default_dialog_path.h"
 #include "gui/tools/stencil/stencil_painter.h"
@@ -148,6 +149,14 @@ bool CStencilPainter::ExportTo(const QString& fileName)
 
 void CStencilPainter::ImportFrom(const QString& fileName)
 {
+    // A FIFO would hang the reader, a huge file exhaust memory.
+    if (!Helper::IsRegularFileWithin(fileName, Helper::kMaxSettingsFileBytes)) {
+        std::cout << "CStencilPainter::ImportFrom() -> refused: " << fileName.toStdString() << std::endl;
+        GUI::CriticalMessage(this, tr("Korrekturen laden"),
+                             tr("Die Datei konnte nicht gelesen werden.") + "\n" + QDir::toNativeSeparators(fileName),
+                             tr("OK"), true);
+        return;
+    }
     QSettings settings(fileName, QSettings::IniFormat);
     const int major = settings.value("VersionMajor", -1).toInt();
     settings.value("VersionMinor", -1).toInt();

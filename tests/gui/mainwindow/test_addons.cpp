@@ -9,11 +9,14 @@
 #include "gui/mainwindow/addon_table.h"
 #include "gui/mainwindow/addons/addon_package_files.h"
 #include "gui/widgets/message_box.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QMap>
+
+#include <functional>
 
 namespace {
 
@@ -366,4 +369,105 @@ TEST_F(AddonTest, TheBuildsTexturePackageImportsAndSwitchesTheFamiliesOn)
     EXPECT_TRUE(record->textures_2d && record->textures_an && record->textures_li && record->textures_nat &&
                 record->textures_cd0 && record->textures_cd2);
     EXPECT_FALSE(record->textures_3d);
+}
+
+TEST_F(AddonTest, PackagesPastTheirBoundsAreRefusedAndCopyNothing)
+{
+    Construct();
+    const QByteArray nested = testsupport::NestedCatalogue(10000, 4);
+    struct Case {
+        const char* name;
+        std::function<void(const QString& folder)> spoil;
+    };
+    const Case cases[] = {
+        {"nested catalogue", [&nested](const QString& folder) { writeAddonTestFile(folder + "/xml/alpha.xml", nested); }},
+        {"3 GiB description",
+         [](const QString& folder) {
+             QFile::remove(folder + "/Alpha.praddon");
+             ASSERT_TRUE(testsupport::MakeSparseFile(folder + "/Alpha.praddon", 3LL << 30));
+         }},
+        {"2 GiB texture",
+         [](const QString& folder) {
+             QFile::remove(folder + "/textures/alpha_t1.dat");
+             ASSERT_TRUE(testsupport::MakeSparseFile(folder + "/textures/alpha_t1.dat", 2LL << 30));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = Package(c.name);
+        const QString package = makeAddonPackage(folder, SAddonTestPackage());
+        c.spoil(folder);
+        const QString box = Import(package);
+        EXPECT_TRUE(box.startsWith("Warnung|Dieses Addon ist nicht kompatibel zu ")) << box.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Addons()));
+    }
+}
+
+TEST_F(AddonTest, AnImportOntoAFullDiskSaysWhyAndRegistersNothing)
+{
+    Construct();
+    const QString package = makeAddonPackage(Package("alpha"), SAddonTestPackage());
+    QString box;
+    {
+        // Room for the first textures (12 and 13 bytes), not for the later ones.
+        testsupport::FileSizeLimit limit(13);
+        ASSERT_TRUE(limit.active());
+        box = Import(package);
+    }
+    EXPECT_TRUE(box.startsWith("Warnung|Dateifehler: " + Addons() + "textures/alpha_t")) << box.toStdString();
+    EXPECT_TRUE(box.endsWith(" konnte nicht erstellt werden")) << box.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Addons() + "Alpha.ini"));
+    EXPECT_FALSE(QFileInfo::exists(Addons() + "Alpha.praddon"));
+    EXPECT_TRUE(Window()->m_listAddonActivate.isEmpty());
+    // No partial copy is left, and the next start knows of no add-on.
+    for (const QString& name : QDir(Addons() + "textures").entryList(QDir::Files | QDir::Hidden))
+        EXPECT_EQ(QFileInfo(Addons() + "textures/" + name).size(), 12 + name.mid(7, 1).toInt()) << name.toStdString();
+    EXPECT_FALSE(Restart().contains("Addon 'Alpha'"));
+
+    // With room the same package imports, and each size is the file's own.
+    EXPECT_TRUE(Import(package).startsWith("Addon importiert|Das Addon wurde erfolgtreich importiert."));
+    QSettings registry(Addons() + "Alpha.ini", QSettings::IniFormat);
+    EXPECT_EQ(registry.value("size8").toLongLong(), 15);
+}
+
+TEST_F(AddonTest, LinksNeverLeadTheImportOrTheRemovalsOutOfTheirFolders)
+{
+    const QString outside = Package("outside");
+    writeAddonTestFile(outside + "/secret.ini", "[General]\nsecret=1\n");
+    writeAddonTestFile(outside + "/other.dat", "other data");
+    writeAddonTestFile(outside + "/alpha.xml", "<operators/>");
+    Construct();
+
+    // A linked file and a linked folder of a package: refused, nothing copied.
+    const QString linkedFile = makeAddonPackage(Package("p1"), SAddonTestPackage());
+    ASSERT_TRUE(QFile::link(outside + "/secret.ini", Package("p1") + "/settings/stolen.ini"));
+    const QString linkedFolder = makeAddonPackage(Package("p2"), SAddonTestPackage());
+    QDir(Package("p2") + "/textures").removeRecursively();
+    ASSERT_TRUE(QFile::link(outside, Package("p2") + "/textures"));
+    for (const QString& package : {linkedFile, linkedFolder}) {
+        EXPECT_EQ(Import(package),
+                  "Warnung|Dieses Addon nennt Dateien außerhalb seines eigenen Ordners und wurde nicht importiert.");
+        EXPECT_FALSE(QFileInfo::exists(Addons()));
+    }
+
+    // Folders of Addons/ that are links: the start-up clean-up and the
+    // removal delete nothing they lead to.
+    Import(makeAddonPackage(Package("alpha"), SAddonTestPackage()));
+    Restart();
+    ASSERT_TRUE(HDRMainWindow::IsAddonAccepted(0));
+    ASSERT_TRUE(QDir().rename(Addons() + "textures", Package("moved-textures")));
+    ASSERT_TRUE(QFile::link(outside, Addons() + "textures"));
+    ASSERT_TRUE(QDir().rename(Addons() + "xml", Package("moved-xml")));
+    ASSERT_TRUE(QFile::link(outside, Addons() + "xml"));
+    const QString log = Restart();
+    EXPECT_TRUE(log.contains(" Kept (outside Addons): " + Addons() + "textures/other.dat")) << log.toStdString();
+    Window()->m_openFileDialog = [this](const QString&, const QString&, const QString&) {
+        return Addons() + "Alpha.praddon";
+    };
+    testsupport::AnswerNextModalBox("Ja");
+    testsupport::AnswerNextModalBox("Ok");
+    Window()->removeAddonClicked();
+    testsupport::CancelModalBoxAnswers();
+    EXPECT_FALSE(QFileInfo::exists(Addons() + "Alpha.praddon"));
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files, QDir::Name), QStringList({"alpha.xml", "other.dat", "secret.ini"}));
 }

@@ -3,6 +3,7 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/continue_clicker.h"
+#include "tests/support/hostile_files.h"
 
 #include "engine/progress/progress_thread.h"
 #include "gui/progress/progress_window.h"
@@ -249,10 +250,15 @@ TEST_F(ProjectTest, RejectedProjectFilesEmptyThePath)
         {"build", "[General]\nVersion=200\nVersionMajor=1\nVersionMinor=16\nVersionBuild=3735\n", true,
          "Projektversion ist nicht kompatibel."},
         {"nodata", "[General]\nVersion=200\n", false, "Projektdateien unvollständig."},
+        // Refused before the INI reader takes it whole.
+        {"sparse", QByteArray(), true, "Projektdateien sind nicht kompatibel."},
     };
     for (const auto& c : cases) {
         const QString path = m_folder + "/" + c.name + ".quorvelProject";
-        writeProjectFile(path, c.file);
+        if (c.file.isEmpty())
+            ASSERT_TRUE(testsupport::MakeSparseFile(path, 3LL << 30));
+        else
+            writeProjectFile(path, c.file);
         if (c.dataFolder)
             QDir().mkpath(m_folder + "/" + c.name + ".quorveldata");
         EXPECT_EQ(Open(path), c.said) << c.name;
@@ -311,6 +317,12 @@ TEST_F(ProjectTest, HostileUndoLevelsAreBoundedByTheFoldersPresent)
     for (const QByteArray& huge : {QByteArray("2147483647"), QByteArray("2147483648"), QByteArray("9223372036854775807")})
         EXPECT_EQ(openWithLevel("[General]\nundolevel=" + huge + "\n"), 1) << huge.constData();
     EXPECT_EQ(openWithLevel("[General]\nundolevel=-7\n"), -1);
+    EXPECT_EQ(timeline->GetEntryCount(), 0);
+    // A timeline file of 3 GiB is not read: no level comes back.
+    QFile::remove(data + "/timeline.ini");
+    ASSERT_TRUE(testsupport::MakeSparseFile(data + "/timeline.ini", 3LL << 30));
+    Window()->saveProjectAct->setEnabled(false);
+    EXPECT_EQ(Open(path), "");
     EXPECT_EQ(timeline->GetEntryCount(), 0);
 
     // A level that links outside, or holds what cannot be copied, does not

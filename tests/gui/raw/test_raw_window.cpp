@@ -2,6 +2,7 @@
 // folder and a recording chain: construction, the profile bar, closing and
 // applying, project storage, the pickers, the grid and the horizon overlay.
 
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include "engine/engine_init.h"
@@ -478,6 +479,33 @@ TEST_F(RawWindowTest, AProjectKeepsTheRawModuleFolderAndReadsItBack)
     module->LoadProject(nullptr, project.path());
     EXPECT_TRUE(module->GetCurrentData().IsEqual(module->GetDefaultData()));
     EXPECT_FLOAT_EQ(module->GetCurrentData().Value(23), module->GetDefaultData().Value(23));
+}
+
+TEST_F(RawWindowTest, AProjectsRawFilesThatAreNoIniFilesLeaveTheDefaults)
+{
+    CRawModule* module = MakeModule();
+    QTemporaryDir project;
+    const QString folder = project.path() + "/RawModule";
+    struct Case {
+        const char* file;
+        bool (*make)(const QString&);
+    };
+    const auto sparse = [](const QString& path) { return testsupport::MakeSparseFile(path, 3LL << 30); };
+    const Case cases[] = {{"RawModule.ini", testsupport::MakeFifo},
+                          {"RawModule.ini", sparse},
+                          {"Video Profile.prf", sparse}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QDir(folder).removeRecursively();
+        module->GetProfileControls()->GetProjectProfile().Data.SetValue(23, 0.8f);
+        module->SaveProject(nullptr, project.path());
+        QFile::remove(folder + "/" + c.file);
+        ASSERT_TRUE(c.make(folder + "/" + c.file));
+        module->GetCurrentData().SetValue(23, 0.3f);
+        // Neither blocks nor reads gigabytes: the profile's values stay the defaults.
+        module->LoadProject(nullptr, project.path());
+        EXPECT_TRUE(module->GetCurrentData().IsEqual(module->GetDefaultData()));
+    }
 }
 
 TEST_F(RawWindowTest, ClearKeepsTheRecordsNameAndHash)

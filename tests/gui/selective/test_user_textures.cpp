@@ -10,6 +10,7 @@
 #include "gui/mainwindow/addon_table.h"
 #include "gui/widgets/file_names.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/hostile_files.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -185,6 +186,9 @@ TEST_F(UserTexturesTest, ADamagedSetChangesNoSlotFile)
         EXPECT_EQ(SlotHashes(), before) << c.name;
     }
     EXPECT_EQ(Window()->ReadTextureDatabase(UserFolder() + "missing.tdb"), HDRMainWindow::kUserTextureFileError);
+    // A FIFO never blocks the open.
+    ASSERT_TRUE(testsupport::MakeFifo(UserFolder() + "pipe.tdb"));
+    EXPECT_EQ(Window()->ReadTextureDatabase(UserFolder() + "pipe.tdb"), HDRMainWindow::kUserTextureFileError);
     EXPECT_EQ(SlotHashes(), before);
 }
 

@@ -8,6 +8,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"
+#include "tests/support/hostile_files.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -220,6 +221,61 @@ TEST(EffectCatalogueReader, AttributesAsWrittenAndParametersAnywhereBelow)
     EXPECT_FALSE(op.parameters[0].attributes.contains("visible"));  // DTD default left out
     EXPECT_EQ(op.parameters[1].eKind, ECatalogueKind::Combo);
     EXPECT_EQ(op.parameters[2].text("visible"), "1");
+}
+
+TEST(EffectCatalogueReader, CataloguesPastTheirBoundsAreRefusedWhole)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool tooLarge;
+    };
+    QByteArray flat;
+    for (int i = 0; i < kCatalogueMaxOperators + 1; ++i)
+        flat += "<operator kernel=\"F" + QByteArray::number(i) + "\"/>";
+    QByteArray elements;
+    for (int i = 0; i < kCatalogueMaxElements; ++i)
+        elements += "<x/>";
+    const Case cases[] = {
+        // The add-on that kept every later start from ending: 10,000 nested
+        // operators, 40,000 sliders.
+        {"nested 10000", testsupport::NestedCatalogue(10000, 4), true},
+        {"nested 60", testsupport::NestedCatalogue(60, 8), false},
+        {"flat operators", catalogue(flat), true},
+        {"elements", catalogue(elements), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SCatalogueDocument document = ReadCatalogueDocument(c.text);
+        EXPECT_EQ(document.bTooLarge, c.tooLarge);
+        EXPECT_EQ(document.operators.isEmpty(), c.tooLarge);
+        if (c.tooLarge)
+            EXPECT_TRUE(document.hasError());
+    }
+    // Nested operators each take every parameter below them.
+    const SCatalogueDocument nested = ReadCatalogueDocument(testsupport::NestedCatalogue(60, 8));
+    ASSERT_EQ(nested.operators.size(), 60);
+    EXPECT_EQ(nested.operators[0].parameters.size(), 480);
+    EXPECT_EQ(nested.operators[59].parameters.size(), 8);
+}
+
+TEST(EffectCatalogueReader, CatalogueFilesThatAreNoCataloguesNeitherBlockNorFill)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("pipe.xml");
+    const QString sparse = dir.filePath("sparse.xml");
+    ASSERT_TRUE(testsupport::MakeFifo(fifo));
+    ASSERT_TRUE(testsupport::MakeSparseFile(sparse, 3LL << 30));
+    bool opened = true;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(ReadCatalogueFile(fifo, "pipe.xml", &opened).operators.isEmpty());
+    EXPECT_FALSE(opened);
+    const SCatalogueDocument large = ReadCatalogueFile(sparse, "sparse.xml", &opened);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(large.bTooLarge);
+    EXPECT_TRUE(large.operators.isEmpty());
 }
 
 TEST(EffectCatalogueReader, ValueForms)

@@ -4,11 +4,13 @@
 #include "tests/gui/tools/stencil/stencil_painter_fixture.h"
 
 #include "gui/options/dialog_options.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -156,6 +158,31 @@ TEST_F(StencilFile, OutsideFilesArePackedAndTheirBadNumbersDropped)
         m_painter->ImportFrom(path("ignored.sec"));
         EXPECT_EQ(label()->CountStencils(), 1);
         EXPECT_EQ(label()->GetStencilData(0).fPntDstPosRel, QPointF(0.3, 0.3));
+    }
+}
+
+TEST_F(StencilFile, AFileThatIsNoIniFileIsRefusedWithoutBlocking)
+{
+    place(0, QPointF(0.3, 0.3), QPointF(0.6, 0.6));
+    struct Case {
+        const char* name;
+        bool (*make)(const QString&);
+    };
+    const Case cases[] = {
+        {"pipe.sec", testsupport::MakeFifo},
+        {"huge.sec", [](const QString& p) { return testsupport::MakeSparseFile(p, 3LL << 30); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make(path(c.name)));
+        QString said;
+        testsupport::AnswerNextModalBox("OK", [&said](QWidget* box) {
+            said = box->windowTitle() + "|" + static_cast<QMessageBox*>(box)->text();
+        });
+        m_painter->ImportFrom(path(c.name));
+        testsupport::CancelModalBoxAnswers();
+        EXPECT_TRUE(said.startsWith("Korrekturen laden|Die Datei konnte nicht gelesen werden.")) << said.toStdString();
+        EXPECT_EQ(label()->CountStencils(), 1);
     }
 }
 

@@ -1,0 +1,90 @@
+// Files in the user folder that are not what the start expects: the program
+// still shows its window.
+
+#include "tests/app/program_process.h"
+#include "tests/support/hostile_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/types.h>
+
+namespace {
+
+const QString kHostileStartProgram = QUORVEL_EXECUTABLE;
+
+void writeStartFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+// An installed add-on as an import leaves it, with the given catalogue.
+void installAddon(const ProgramEnvironment& env, const QByteArray& catalogue)
+{
+    const QString description = env.userFile("Addons/Bad.praddon");
+    const QString xml = env.userFile("Addons/xml/bad.xml");
+    writeStartFile(description, "[Addon]\nname=Bad\nfamily=16\nmajorversion=1\nminorversion=16\nbuildversion=3734\n"
+                                "ppxml=bad.xml\n");
+    writeStartFile(xml, catalogue);
+    writeStartFile(env.userFile("Addons/Bad.ini"),
+                   QString("[General]\nAmount=2\nname0=%1\nsize0=%2\nremove0=true\nchecksize0=true\n"
+                           "name1=%3\nsize1=%4\nremove1=true\nchecksize1=true\n")
+                       .arg(description)
+                       .arg(QFileInfo(description).size())
+                       .arg(xml)
+                       .arg(QFileInfo(xml).size())
+                       .toUtf8());
+}
+
+}  // namespace
+
+TEST(HostileStart, TheWindowComesWhateverTheUserFolderHolds)
+{
+    // 10,000 nested operators with 40,000 sliders: once made every later
+    // start abort.
+    const QByteArray nested = testsupport::NestedCatalogue(10000, 4);
+
+    struct Case {
+        const char* name;
+        std::function<void(const ProgramEnvironment&)> prepare;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"catalogue past its bounds", [&nested](const ProgramEnvironment& env) { installAddon(env, nested); },
+         "Addon XML "},
+        {"3 GiB add-on description",
+         [](const ProgramEnvironment& env) {
+             installAddon(env, "<operators/>");
+             QFile::remove(env.userFile("Addons/Bad.praddon"));
+             ASSERT_TRUE(testsupport::MakeSparseFile(env.userFile("Addons/Bad.praddon"), 3LL << 30));
+         },
+         " Addon '' rejected"},
+        {"rawdev.ini as a FIFO",
+         [](const ProgramEnvironment& env) {
+             QDir().mkpath(env.userFile(""));
+             ASSERT_TRUE(testsupport::MakeFifo(env.userFile("rawdev.ini")));
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEnvironment env;
+        c.prepare(env);
+        RunningProgram program(kHostileStartProgram, {}, env);
+        ASSERT_TRUE(program.waitForStarted()) << program.output().toStdString();
+        const QString log = ReadFile(env.userFile("startup.log"));
+        if (c.logged)
+            EXPECT_TRUE(log.contains(c.logged)) << log.toStdString();
+        // The window is shown once the splash has gone; the program lives on.
+        QThread::msleep(3000);
+        EXPECT_EQ(::kill(pid_t(program.processId()), 0), 0);
+    }
+}
