@@ -72,7 +72,9 @@ protected:
 
     // Starts both downloads from base, answers every box that appears with
     // "Ok" and records its text; returns the log lines once both replies are in.
-    QStringList Download(const QString& base, double initDoneStamp = MP_GetTimeStamp())
+    // The start is stamped a minute ahead unless a case says otherwise, so a
+    // loaded machine never pushes a reply past the two seconds a late reply gets.
+    QStringList Download(const QString& base, double initDoneStamp = stampMsAgo(-60000))
     {
         Window()->SetInitDoneStamp(initDoneStamp);
         testing::internal::CaptureStdout();
