@@ -345,11 +345,6 @@ public:
     void SetImportApplication(const QString& application, const QString& pluginType);
     // The highest type whose button is on; 0 when none is.
     int GetStructureTyp() const;
-    // The groups the edit modes switch; each panel's builder sets its own, and
-    // a null one is left alone.
-    QWidget* m_pGreyConversionGroup = nullptr;
-    QWidget* m_pLightEffectGroup = nullptr;
-    QWidget* m_pStencilGroup = nullptr;
     QGroupBox* m_pStructureGroupBox = nullptr;
     QPushButton* m_pStructureShowDetectionButton = nullptr;
     QPushButton* m_pStructureToZeroButton = nullptr;

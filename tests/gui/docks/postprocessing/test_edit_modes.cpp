@@ -93,6 +93,24 @@ TEST_F(EditModesTest, ExpertModeShowsThePagesOnceAnEffectIsChosen)
     EXPECT_FALSE(dock->zoomPanel()->isHidden());
 }
 
+// Whatever showed an assistant group, either mode hides it again.
+TEST_F(EditModesTest, EitherModeHidesEveryAssistantGroup)
+{
+    build(1920);
+    const std::initializer_list<QWidget*> groups = {
+        dock->m_pTonemappingMultipleGroupBox, dock->m_pGreyScaleGroupBox, dock->m_pFilmTypGroupBox,
+        dock->m_pStructureGroupBox,           dock->m_pOptimizeGroupBox,  dock->m_pColorTonesGroupBox,
+        dock->m_pStencilGroupBox,             dock->m_pWebAnimArea};
+    for (QPushButton* mode : {dock->m_pExpertModeButton, dock->m_pFinishModeButton}) {
+        for (QWidget* group : groups)
+            group->show();
+        mode->click();
+        for (QWidget* group : groups)
+            EXPECT_TRUE(group->isHidden()) << mode->text().toStdString() << ": " << group->objectName().toStdString()
+                                           << " " << group->metaObject()->className();
+    }
+}
+
 TEST_F(EditModesTest, HeadersCountShownAndAllItems)
 {
     build(1920);
