@@ -688,7 +688,7 @@ public slots:
     void sequencePlayer();
     void panoramaView();
     void OnCompareWindowAct();
-    void exit();
+    void exit() override;
     void postProcessing();
     void resetWindowState();
     void properties();
@@ -932,7 +932,7 @@ public:
     // "Selected" of "selectedexternal.ini": the family combo box's item.
     void SaveSelectedSibling();
     // Sends to the editor slot of the host named by the interchange file.
-    void SendToPluginHost();
+    void SendToPluginHost() override;
     // Starts the program detached with these arguments, never through a
     // shell; false when it could not be started.
     bool StartExternalProgram(const QString& program, const QStringList& arguments);
