@@ -288,6 +288,8 @@ public:
     QAction* compareWindowAct = nullptr;
     QAction* exitAct = nullptr;
     QAction* postProcessingAct = nullptr;
+    // Opens the RAW adjustment window (rawModule) on the document.
+    QAction* rawDevelopmentAct = nullptr;
     QAction* restoreDefaultWindowStateAct = nullptr;
     QAction* propertiesAct = nullptr;
     QAction* homepageAct = nullptr;
