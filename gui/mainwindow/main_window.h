@@ -439,6 +439,7 @@ public:
     int GetWeightPresetIndex() const override;
     void NoteSeriesCalculated() override;
     void RefreshCompareDockUnlessPostProcessing() override;
+    bool GetVideoRawModuleRecord(SRawModuleData& record) const override;
 
 
     // --- Per-frame video step --------------------------------------------
