@@ -1,6 +1,7 @@
 #include "model/image_file_access.h"
 
 #include "engine/helper/helper_files.h"
+#include "engine/scratch_buffer.h"
 #include "engine/statistics/luminance_stats.h"
 #include "model/bitmap_conversion.h"
 #include "model/jpeg_exif_check.h"
@@ -194,13 +195,14 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
     return bitmap;
 }
 
-void SaveJpegImage(const QString& path, const uint16_t* image, int quality, int width, int height)
+bool SaveJpegImage(const QString& path, const uint16_t* image, int quality, int width, int height)
 {
+    MP_ClearBuffer();
     if (!image || width <= 0 || height <= 0 || !path.toLower().endsWith(QLatin1String(".jpg")))
-        return;
+        return false;
     FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
     if (!bitmap)
-        return;
+        return false;
     // FreeImage keeps its rows bottom-up.
     for (int y = 0; y < height; ++y) {
         BYTE* out = FreeImage_GetScanLine(bitmap, height - 1 - y);
@@ -211,6 +213,24 @@ void SaveJpegImage(const QString& path, const uint16_t* image, int quality, int 
             out[FI_RGBA_BLUE] = BYTE(in[2] >> 8);
         }
     }
-    FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), quality);
+    // Encoded in memory first, so every byte that reaches the file is checked.
+    FIMEMORY* encoded = FreeImage_OpenMemory();
+    const bool saved = encoded && FreeImage_SaveToMemory(FIF_JPEG, bitmap, encoded, quality);
     FreeImage_Unload(bitmap);
+    BYTE* bytes = nullptr;
+    DWORD size = 0;
+    bool written = saved && FreeImage_AcquireMemory(encoded, &bytes, &size);
+    if (written) {
+        const Helper::EReplaceResult result =
+            Helper::ReplaceFileThroughTemporary(path, [&](const QByteArray& temporaryName) {
+                QFile file(QFile::decodeName(temporaryName));
+                return file.open(QIODevice::WriteOnly) &&
+                       file.write(reinterpret_cast<const char*>(bytes), qint64(size)) == qint64(size) &&
+                       file.flush();
+            });
+        written = result == Helper::EReplaceResult::eWritten;
+    }
+    if (encoded)
+        FreeImage_CloseMemory(encoded);
+    return written;
 }

@@ -55,8 +55,9 @@ void FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message);
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance);
 
 // A 16-bit RGB image as an 8-bit JPEG (the high bytes) of the given quality
-// (1..100), when the path ends in ".jpg" in any case; otherwise, and when
-// the bitmap cannot be had, nothing is written. No result, no message.
-// Least form; the main window's SaveJpegImage comes with the image export
-// and hands on to this.
-void SaveJpegImage(const QString& path, const uint16_t* image, int quality, int width, int height);
+// (1..100), when the path ends in ".jpg" in any case; any other ending
+// writes nothing. Releases the engine's scratch buffer first. The file is
+// written under a temporary name and renamed, so a failed save leaves a
+// previous file of that name as it was. True when written; no message. The
+// main window's SaveJpegImage hands on to this.
+bool SaveJpegImage(const QString& path, const uint16_t* image, int quality, int width, int height);

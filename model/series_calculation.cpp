@@ -53,18 +53,6 @@ void sendProgress(const char* text, float fraction)
 
 float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
-// The alignment controls of the RAW import window that its settings do not
-// carry yet, at the window's defaults (relative slider values).
-struct SAlignmentChoice {
-    float fSearchRadius = 0.5f;  // "Suchradius"
-    float fAccuracy = 0.5f;      // "Genauigkeit"
-    bool bAutoCrop = false;      // "automatischer Beschnitt ausgerichteter Bilder"
-    int iInterpolation = 1;      // "Interpolation linear"
-    bool bGenetic = false;       // "genetischen Algorithmus verwenden"
-};
-
-SAlignmentChoice alignmentChoice() { return SAlignmentChoice(); }
-
 // Slider position 0..1 to a search factor in 0.2..1.
 float sliderFactor(float relative) { return relative < 0.5f ? 0.6f * relative + 0.2f : relative; }
 
@@ -367,11 +355,10 @@ void CExposureSeries::PrepareSeries(CExposure* target)
     ApplyOptionsLuminanceWeights();
     const bool align = settings.IsAlignmentRequested();
     if (align) {
-        const SAlignmentChoice choice = alignmentChoice();
         AlignExposures(2, settings.bAlignDisplacement, settings.bAlignRotation, settings.bAlignZoom,
-                       settings.bAlignDetail, settings.bAlignMicroDetails, sliderFactor(choice.fSearchRadius),
-                       sliderFactor(choice.fAccuracy), choice.bAutoCrop, choice.iInterpolation, choice.bGenetic,
-                       target);
+                       settings.bAlignDetail, settings.bAlignMicroDetails, sliderFactor(settings.fAlignSearchRadius),
+                       sliderFactor(settings.fAlignAccuracy), settings.bAlignAutoCrop, settings.iAlignReduceArtifacts,
+                       settings.bAlignGenetic, target);
     }
     if (settings.bOptimize && settings.bOptimizeExposure)
         OptimizeLatitude();

@@ -28,10 +28,6 @@ namespace {
 
 constexpr uint32_t kDeGhostCategory = 8;
 
-// The "use local MTB" box of the RAW import window is not in its settings
-// yet; it is checked by default.
-bool deGhostUseLocalMTB() { return true; }
-
 // One smoothing job per marked exposure over the full-size or preview maps.
 void blurDeGhostMaps(const QVector<CExposure*>& exposures, const std::vector<int>& results, bool preview, int width,
                      int height, float share, MP_Params& params)
@@ -69,7 +65,7 @@ void CExposureSeries::AutoDeGhost(float sharpness)
     const int blockSize = MP_UI_GetAlignMTBSize();
     MP_UI_SetAlignMTBSize(4);
     ApplyOptionsLuminanceWeights();
-    MP_UI_SetDeGhostLocal(deGhostUseLocalMTB() ? 1 : 0);
+    MP_UI_SetDeGhostLocal(GetRawImportSettings().bDeGhostLocal ? 1 : 0);
     MP_UI_SetDeGhostLocalMethod(0);
 
     const uint64_t planeBytes = uint64_t(std::max(0, m_iPreviewWidth)) * uint64_t(std::max(0, m_iPreviewHeight));

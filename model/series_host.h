@@ -28,7 +28,7 @@ public:
     virtual QString GetImportApplication() const { return QString(); }
     // While a video is loaded and the RAW module exists: a copy of the
     // module's current record, which the calculation applies to every
-    // working image. False otherwise (the RAW module is not in the tree yet).
+    // working image. False otherwise (and from a host without either).
     virtual bool GetVideoRawModuleRecord(SRawModuleData& record) const
     {
         (void)record;

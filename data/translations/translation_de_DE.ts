@@ -5672,6 +5672,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Das Programm &quot;%1&quot; kann nicht gestartet werden.</source>
         <translation>Das Programm &quot;%1&quot; kann nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

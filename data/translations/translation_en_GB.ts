@@ -5672,6 +5672,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Das Programm &quot;%1&quot; kann nicht gestartet werden.</source>
         <translation>The program &quot;%1&quot; cannot be started.</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

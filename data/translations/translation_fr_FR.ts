@@ -5672,6 +5672,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Das Programm &quot;%1&quot; kann nicht gestartet werden.</source>
         <translation>Le programme « %1 » ne peut pas être démarré.</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

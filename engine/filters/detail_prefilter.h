@@ -1,11 +1,11 @@
 #pragma once
 
 // Detail prefilter: per-pixel luminance weights that some operators use in
-// place of the fixed weights lumr, lumg, lumb. Least form: only the weighting
-// stage is built (weights proportional to the channels, to their squares or
-// to their cubes); the "other curve" bit 0x800 and the detail-guided smoothing
-// stages (bits 0xF000 and 0xF0000) are not, and are ignored. The engine never
-// sets the prefilter flags itself, so only callers that set them reach this.
+// place of the fixed weights lumr, lumg, lumb: proportional to the channels,
+// to their squares or to their cubes. The program's prefilter flags stay 0
+// (their only writers store 0 and restore it), so no operator runs this;
+// the other bits (the "other curve" 0x800, the smoothing stages 0xF000 and
+// 0xF0000) are never set and are ignored.
 
 #include <cstdint>
 

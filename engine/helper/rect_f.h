@@ -1,7 +1,6 @@
 #pragma once
 
 // A rectangle of doubles, used for areas relative to a picture (0..1).
-// Least form; the full form comes with the engine helpers' own issue.
 
 #include <QMetaType>
 

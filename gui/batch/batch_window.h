@@ -85,8 +85,8 @@ public:
     void DoLeaveBatchWindowActions();
 
     // Previews of the series from the first to the second index (-1: all),
-    // with the fusion step again when recompute is set. Least form; the full
-    // form comes with the batch previews.
+    // with the fusion step again when recompute is set; none while loading
+    // or processing.
     void StartPreviewsThread(int first, int second, bool recompute);
     void StopPreviewsThread();
     void StartProcessing();
@@ -218,8 +218,7 @@ public slots:
     void resortOnlyClicked();
     void resortMaskLineEditTextChanged();
     void resortMaskDefaultButtonClicked();
-    // Folder scan, processing and series operations. Least forms; the full
-    // forms come with the batch processing.
+    // Folder scan, processing and series operations.
     void pathChanged(const QString& path);
     void recursiveClicked();
     void matchModeSelected(int index);

@@ -106,6 +106,10 @@ public:
     virtual void setUndo() {}
     virtual CStencilPainter* GetStencilPainter() const { return nullptr; }
     virtual CTextureSelector* GetTextureSelector() const { return nullptr; }
+    // The export area's buttons: hand the picture back to the plug-in host
+    // that started the program, or close the window.
+    virtual void SendToPluginHost() {}
+    virtual void exit() {}
 
 protected:
     ~IDockHost() = default;

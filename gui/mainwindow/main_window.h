@@ -288,6 +288,8 @@ public:
     QAction* compareWindowAct = nullptr;
     QAction* exitAct = nullptr;
     QAction* postProcessingAct = nullptr;
+    // Opens the RAW adjustment window (rawModule) on the document.
+    QAction* rawDevelopmentAct = nullptr;
     QAction* restoreDefaultWindowStateAct = nullptr;
     QAction* propertiesAct = nullptr;
     QAction* homepageAct = nullptr;
@@ -437,6 +439,7 @@ public:
     int GetWeightPresetIndex() const override;
     void NoteSeriesCalculated() override;
     void RefreshCompareDockUnlessPostProcessing() override;
+    bool GetVideoRawModuleRecord(SRawModuleData& record) const override;
 
 
     // --- Per-frame video step --------------------------------------------
@@ -688,7 +691,7 @@ public slots:
     void sequencePlayer();
     void panoramaView();
     void OnCompareWindowAct();
-    void exit();
+    void exit() override;
     void postProcessing();
     void resetWindowState();
     void properties();
@@ -932,7 +935,7 @@ public:
     // "Selected" of "selectedexternal.ini": the family combo box's item.
     void SaveSelectedSibling();
     // Sends to the editor slot of the host named by the interchange file.
-    void SendToPluginHost();
+    void SendToPluginHost() override;
     // Starts the program detached with these arguments, never through a
     // shell; false when it could not be started.
     bool StartExternalProgram(const QString& program, const QStringList& arguments);

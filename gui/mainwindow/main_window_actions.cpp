@@ -116,6 +116,8 @@ void HDRMainWindow::createActions()
     postProcessingAct =
         makeAction(this, "postProcessing", tr("Tonemapping/Post-Processing"), E::Off, ECheck::Unchecked);
     connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+    rawDevelopmentAct = makeAction(this, "rawdevelopment", tr("RAW-Entwicklung"), E::Off);
+    connect(rawDevelopmentAct, &QAction::triggered, this, &HDRMainWindow::rawModule);
     restoreDefaultWindowStateAct = makeAction(this, "ResetWindowPositions", tr("Fenster zurücksetzen"), E::On);
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &HDRMainWindow::resetWindowState);
     propertiesAct = makeAction(this, "properties", tr("Einstellungen..."), E::On);

@@ -57,8 +57,9 @@ bool HDRMainWindow::HasDocumentImage() const { return m_pExposureSeries && m_pEx
 
 QList<QAction*> HDRMainWindow::DocumentActions() const
 {
-    return {saveResultImageAct, printResultImageAct, clipboardResultImageAct, postProcessingAct,
-            showExifAct,        showHistogramAct,    showHistogramMenuAct,    showFullscreenAct};
+    return {saveResultImageAct, printResultImageAct,  clipboardResultImageAct, postProcessingAct,
+            rawDevelopmentAct,  showExifAct,          showHistogramAct,        showHistogramMenuAct,
+            showFullscreenAct};
 }
 
 void HDRMainWindow::updateExposureDisplay(bool showDisplayedExposure, bool refreshPicture, bool dockPicturesOnly)

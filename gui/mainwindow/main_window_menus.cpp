@@ -26,6 +26,7 @@ void HDRMainWindow::createMenus()
 
     editMenu = new QMenu(tr("Bearbeiten"), this);
     editMenu->addAction(postProcessingAct);
+    editMenu->addAction(rawDevelopmentAct);
 
     viewMenu = new QMenu(tr("Ansicht"), this);
     viewMenu->addAction(showHistogramMenuAct);

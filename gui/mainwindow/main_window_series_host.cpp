@@ -1,11 +1,13 @@
-// What the document's series reads of the main window and tells it after a
-// calculation: the weighting box, the change marks and the compare dock.
+// What the document's series reads of the main window (the weighting box, a
+// loaded video's RAW record) and tells it after a calculation: the change
+// marks and the compare dock.
 
 #include "gui/mainwindow/main_window.h"
 
 #include "gui/docks/exposure/exposure_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"
+#include "gui/raw/raw_windows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,4 +35,12 @@ void HDRMainWindow::RefreshCompareDockUnlessPostProcessing()
     if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible())
         return;
     RefreshCompareDock();
+}
+
+bool HDRMainWindow::GetVideoRawModuleRecord(SRawModuleData& record) const
+{
+    if (!m_bVideoIsLoaded || !m_pRawModule)
+        return false;
+    record = m_pRawModule->GetCurrentData();
+    return true;
 }

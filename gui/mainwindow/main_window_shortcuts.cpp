@@ -29,6 +29,7 @@ void HDRMainWindow::createShortCuts()
         {"saveResultVideoAct", saveResultVideoAct},
         {"exitAct", exitAct},
         {"postProcessingAct", postProcessingAct},
+        {"rawDevelopmentAct", rawDevelopmentAct},
         {"restoreDefaultWindowStateAct", restoreDefaultWindowStateAct},
         {"propertiesAct", propertiesAct},
         {"homepageAct", homepageAct},

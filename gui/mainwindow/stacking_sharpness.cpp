@@ -7,6 +7,8 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/stacking_settings.h"
 #include "gui/mainwindow/themed_question_box.h"
+#include "engine/scratch_buffer.h"
+#include "model/alignment_thread.h"
 #include "model/bitmap_conversion.h"
 
 #include <FreeImage.h>
@@ -47,13 +49,12 @@ float StackingShareLimit(const std::vector<float>& normalised, float average, fl
     return limit;
 }
 
-// One frame's sharpness and brightness; both 0 when it cannot be measured.
-void MeasureStackingFrame(HDRMainWindow& window, const QString& path, float* sharpness, float* brightness)
+// One loaded frame's sharpness and brightness (the bitmap is unloaded);
+// both stay 0 when it cannot be measured.
+void MeasureStackingFrame(FIBITMAP* bitmap, float* sharpness, float* brightness)
 {
     *sharpness = 0.0f;
     *brightness = 0.0f;
-    float previewLuminance = -1.0f;
-    FIBITMAP* bitmap = window.LoadImageToFiBitmap(path, &previewLuminance);
     if (!bitmap)
         return;
     bitmap = HDRMainWindow::RotateByExifOrientation(bitmap);
@@ -73,6 +74,46 @@ void MeasureStackingFrame(HDRMainWindow& window, const QString& path, float* sha
         }
     }
     FreeImage_Unload(bitmap);
+}
+
+// Loads the frames batch by batch, as many at once as the engine has threads
+// (load jobs), and measures each batch in the calling thread while the next
+// one is not yet loaded, so only one batch of pictures is held at a time.
+void MeasureStackingFrames(const QStringList& frames, int n, std::vector<float>& sharpness,
+                           std::vector<float>& brightness)
+{
+    const int batchSize = std::clamp(MP_UI_GetIdealThreadCount(), 1, 64);
+    const QString title = QCoreApplication::translate("ProgressWindowTitle", "Schärfeprüfung der Bildsequenz");
+    float value = 0.0f;
+    const auto advance = [&value, n](float share) {
+        value += share / float(n);
+        ProgressSetValue(kSharpnessProgressCategory, value);
+    };
+    for (int first = 0; first < n; first += batchSize) {
+        const int end = std::min(first + batchSize, n);
+        ProgressSetTitle(title + QString::asprintf(" - %d/%d", first, n));
+        MP_ClearBuffer();
+        std::printf("\n");
+        CAlignmentThreadList loads;
+        for (int j = first; j < end; ++j) {
+            CAlignmentThread* job = loads.AddThread(29);
+            job->m_strFile = frames[j];
+            advance(0.02f);
+        }
+        loads.RunAll();
+        std::vector<FIBITMAP*> bitmaps;
+        for (CAlignmentThread* job : loads.Threads()) {
+            bitmaps.push_back(job->m_pBitmap);
+            job->m_pBitmap = nullptr;
+            advance(0.48f);
+        }
+        for (int j = first; j < end; ++j) {
+            MeasureStackingFrame(bitmaps[size_t(j - first)], &sharpness[size_t(j)], &brightness[size_t(j)]);
+            advance(0.5f);
+        }
+    }
+    ProgressSetTitle(title);
+    ProgressSetValue(kSharpnessProgressCategory, 1.0f);
 }
 
 }  // namespace
@@ -185,14 +226,7 @@ bool RunStackingSharpnessCheck(HDRMainWindow& window, QStringList& frames, bool 
     {
         HDRProgressThread session(1, window.GetProgressDelay());
         ProgressAddCategory(kSharpnessProgressCategory, 0);
-        const QString title = QCoreApplication::translate("ProgressWindowTitle", "Schärfeprüfung der Bildsequenz");
-        for (int i = 0; i < n; ++i) {
-            ProgressSetTitle(title + QString::asprintf(" - %d/%d", i, n));
-            ProgressSetValue(kSharpnessProgressCategory, float(i) / float(n));
-            MeasureStackingFrame(window, frames[i], &sharpness[size_t(i)], &brightness[size_t(i)]);
-        }
-        ProgressSetTitle(title);
-        ProgressSetValue(kSharpnessProgressCategory, 1.0f);
+        MeasureStackingFrames(frames, n, sharpness, brightness);
     }
 
     const SStackingSharpness statistics = StackingSharpnessStatistics(sharpness, brightness);

@@ -6,9 +6,8 @@
 // values 90 %, 50 % and 10 % of the frames reach), reported on standard
 // output and in "Stacking_log.txt" beside the first frame, and the frames
 // below the chosen limit leave the list. The list never becomes empty.
-//
-// Least form: frames are measured one after another in the GUI thread; the
-// full form loads them batch by batch in worker threads.
+// Frames are loaded in batches of the engine's thread count by load jobs
+// and measured in the calling thread, one batch at a time.
 
 #include <QString>
 #include <QStringList>

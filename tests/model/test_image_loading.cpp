@@ -2,6 +2,7 @@
 
 #include "app/statistic.h"
 #include "engine/result_codes.h"
+#include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "model/bitmap_conversion.h"
 #include "model/image_file_access.h"
@@ -433,3 +434,45 @@ TEST_F(ImageLoading, ExifOrientationTurnsThePictureUpright)
 }
 
 }  // namespace
+
+// The alignment's JPEG writer: the high bytes of the picture, top row first;
+// only a ".jpg" path in any case; the scratch buffer given back first.
+TEST_F(ImageLoading, SaveJpegImageWritesTheHighBytesOfAJpgPathOnly)
+{
+    constexpr int w = 32, h = 16;
+    std::vector<uint16_t> image(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* p = &image[(size_t(y) * w + x) * 3];
+            const bool top = y < h / 2;
+            p[0] = top ? 0xC8FF : 0x2000;
+            p[1] = 0x6400;
+            p[2] = top ? 0x1E80 : 0xB400;
+        }
+    const QString folder = testsupport::tempDir() + "/jpeg";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_NE(MP_GetBuffer(4096), nullptr);
+    ASSERT_TRUE(SaveJpegImage(folder + "/frame.JPG", image.data(), 100, w, h));
+    EXPECT_EQ(MP_buffer_size, 0u);
+
+    FIBITMAP* written = FreeImage_Load(FIF_JPEG, QFile::encodeName(folder + "/frame.JPG").constData(), 0);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(int(FreeImage_GetWidth(written)), w);
+    EXPECT_EQ(int(FreeImage_GetHeight(written)), h);
+    // FreeImage's first scan line is the bottom row.
+    const BYTE* bottom = FreeImage_GetScanLine(written, 0) + 3 * (w / 2);
+    const BYTE* top = FreeImage_GetScanLine(written, h - 1) + 3 * (w / 2);
+    // Within what the JPEG's colour subsampling moves a saturated colour.
+    EXPECT_NEAR(top[FI_RGBA_RED], 0xC8, 10);
+    EXPECT_NEAR(top[FI_RGBA_GREEN], 0x64, 10);
+    EXPECT_NEAR(top[FI_RGBA_BLUE], 0x1E, 10);
+    EXPECT_NEAR(bottom[FI_RGBA_RED], 0x20, 10);
+    EXPECT_NEAR(bottom[FI_RGBA_BLUE], 0xB4, 10);
+    FreeImage_Unload(written);
+
+    EXPECT_FALSE(SaveJpegImage(folder + "/frame.png", image.data(), 90, w, h));
+    EXPECT_FALSE(QFile::exists(folder + "/frame.png"));
+    EXPECT_FALSE(SaveJpegImage(folder + "/missing/frame.jpg", image.data(), 90, w, h));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"frame.JPG"}))
+        << "no temporary file is left behind";
+}

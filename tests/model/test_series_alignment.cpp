@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -60,6 +61,9 @@ struct JobSeen {
     int job;
     int index;
     float progress;  // the session's fraction when the job ran
+    float radius;
+    float accuracy;
+    int interpolation;
 };
 
 // What a scripted search job reports: code, match before and after, bounds.
@@ -82,7 +86,8 @@ public:
     {
         SetAlignmentJobScript([this](CAlignmentThread& thread) {
             HDRProgressThread* session = HDRProgressThread::Current();
-            seen.push_back({thread.m_iPass, thread.m_iJob, thread.m_iIndex, session ? session->OverallFraction() : -1});
+            seen.push_back({thread.m_iPass, thread.m_iJob, thread.m_iIndex, session ? session->OverallFraction() : -1,
+                            thread.m_fRadius, thread.m_fQuality, thread.m_iInterpolation});
             const int job = thread.m_iJob;
             if (job != 1 && job != 2 && job != 3 && job != 25 && job != 26) {
                 thread.RunInCallingThread();
@@ -275,6 +280,51 @@ TEST_F(SeriesAlignment, CropKeepsWhatEveryAlignedExposureCovers)
     EXPECT_EQ(series.m_iHeight, 695);
     for (const CExposure* e : series.GetExposures())
         EXPECT_EQ(e->m_iWidth, 980);
+}
+
+// The preparation hands the import window's choices to the run: a bracket
+// whose outer frames came out shifted ends cropped only with the automatic
+// crop ticked; the sliders arrive as factors, the interpolation as its index.
+TEST_F(SeriesAlignment, PreparationTakesTheImportWindowsChoices)
+{
+    for (bool crop : {false, true}) {
+        SCOPED_TRACE(crop ? "automatic crop" : "no crop");
+        SRawImportSettings settings;
+        settings.bAlignment = true;
+        settings.bAlignDisplacement = true;
+        settings.bAlignAutoCrop = crop;
+        settings.iAlignReduceArtifacts = 3;
+        settings.fAlignSearchRadius = 0.25f;
+        settings.fAlignAccuracy = 0.9f;
+        settings.bAlignGenetic = crop;
+        SettingsScope scope(settings);
+        CExposureSeries series;
+        threeExposures(series, 1000, 700);
+        ScriptedJobs jobs;
+        // The shift is found in the first pass; later passes move nothing.
+        jobs.answer = [](int pass, int job, int index) {
+            JobAnswer a{0, 0.6f, 0.7f};
+            if (pass == 1 && job == 1 && index == 0)
+                a.left = 12;
+            if (pass == 1 && job == 1 && index == 2)
+                a.bottom = 690;
+            return a;
+        };
+        testing::internal::CaptureStdout();
+        series.PrepareSeries(nullptr);
+        testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(series.m_iWidth, crop ? 988 : 1000);
+        EXPECT_EQ(series.m_iHeight, crop ? 690 : 700);
+        EXPECT_EQ(MP_UI_GetAlignGenetic(), crop ? 1 : 0);
+        const auto shiftJob =
+            std::find_if(jobs.seen.begin(), jobs.seen.end(), [](const JobSeen& s) { return s.job == 1; });
+        ASSERT_NE(shiftJob, jobs.seen.end());
+        const JobSeen& shift = *shiftJob;
+        EXPECT_FLOAT_EQ(shift.radius, 0.6f * 0.25f + 0.2f);
+        EXPECT_FLOAT_EQ(shift.accuracy, 0.9f);
+        EXPECT_EQ(shift.interpolation, 3);
+    }
 }
 
 TEST_F(SeriesAlignment, NarrowCropBoundsWidenToThirtyTwoPixels)

@@ -154,6 +154,25 @@ TEST_F(SeriesDeghosting, OneImageKeepsItsMapsAndFinishesTheProgress)
         ASSERT_EQ(e->m_pPaintedWeightMapPreview[i], 7);
 }
 
+// The import window's "use local MTB" box sets the engine's flag for the run.
+TEST_F(SeriesDeghosting, TheLocalMtbFlagFollowsTheImportWindow)
+{
+    for (bool local : {false, true}) {
+        SRawImportSettings settings;
+        settings.bDeGhostLocal = local;
+        SettingsScope scope(settings);
+        MP_UI_SetDeGhostLocal(local ? 0 : 1);
+        CExposureSeries series;
+        series.AddBatchExposure(mapExposure(20, 16, 10, 8, 20000, true));
+        sizeLike(series, series.GetExposure(0));
+        HDRProgressThread session(1, 0);
+        testing::internal::CaptureStdout();
+        series.AutoDeGhost(0.5f);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(MP_UI_GetDeGhostLocal(), local ? 1 : 0);
+    }
+}
+
 TEST_F(SeriesDeghosting, MarkedMapsAreBlurredBySharpnessAndClearedToZero)
 {
     CExposureSeries series;

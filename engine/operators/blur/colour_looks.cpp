@@ -246,8 +246,7 @@ int runSinCity(int width, int height, unsigned short* source, unsigned short* de
     if (MP_PrepareOperatorTail(&job, params, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunTablePass(sinCityTables, &job, params, MP_UI_GetIdealThreadCount());
-    MP_RunColourPixelPass(sinCityWorker, &job, params, 8);
-    return MP_SUCCESS;
+    return MP_RunKeptColourPixelPass(sinCityWorker, &job, params, 8);
 }
 
 }  // namespace
@@ -295,8 +294,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* source, un
     job.black = (float)pointAt(sb) * (1.0f / 65536.0f);
     job.middle = (float)pointAt(sm) * (1.0f / 65536.0f);
     job.white = (float)pointAt(sw) * (1.0f / 65536.0f);
-    MP_RunRowPass(levelsWorker, &job, params, height);
-    return MP_SUCCESS;
+    return MP_RunKeptColourRowPass(levelsWorker, &job, params);
 }
 
 int MP_calcPixelWhitebalance(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -317,8 +315,7 @@ int MP_calcPixelWhitebalance(int width, int height, unsigned short* source, unsi
     }
     if (MP_PrepareOperatorTail(&job, params, 1) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_RunColourPixelPass(whitebalanceWorker, &job, params, 8);
-    return MP_SUCCESS;
+    return MP_RunKeptColourPixelPass(whitebalanceWorker, &job, params, 8);
 }
 
 int MP_calcPixelBleachBypass(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -343,8 +340,7 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* source, unsi
     if (MP_PrepareOperatorTail(&job, params, 3) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunTablePass(bleachTables, &job, params, MP_UI_GetIdealThreadCount());
-    MP_RunColourPixelPass(bleachWorker, &job, params, 4);
-    return MP_SUCCESS;
+    return MP_RunKeptColourPixelPass(bleachWorker, &job, params, 4);
 }
 
 int MP_calcPixelSinCity(int width, int height, unsigned short* source, unsigned short* destination, int, int,

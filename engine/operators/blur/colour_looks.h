@@ -1,7 +1,9 @@
 #pragma once
 
-// Per-pixel colour looks. Each takes three u16 channels a pixel, may work in
-// place and returns 0.
+// Per-pixel colour looks. Each takes three u16 channels a pixel and may work
+// in place; the rows go through the engine scratch image, so a cancelled run
+// leaves the destination as it was. 0, or -1 when the geometry state or the
+// scratch cannot be had (nothing written).
 //   percentbwpoint: black, middle and white points at luminance-histogram
 //     shares (p[0..2][0]) and a soft tone curve through them; blend row 3.
 //   Whitebalance: channel gains that make the reference colour p[0][2..4]

@@ -176,8 +176,7 @@ int MP_calcPixelVignette(int width, int height, unsigned short* source, unsigned
     if (MP_PrepareOperatorTail(&job, params, 5) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_RunTablePass(MP_MT_CalcVignetteLUT, &job, params, MP_UI_GetIdealThreadCount());
-    MP_RunColourPixelPass(MP_VignetteWorker, &job, params, 4);
-    return MP_SUCCESS;
+    return MP_RunKeptColourPixelPass(MP_VignetteWorker, &job, params, 4);
 }
 
 int MP_calcPixelCenterLight(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -193,6 +192,5 @@ int MP_calcPixelCenterLight(int width, int height, unsigned short* source, unsig
     job.B = (1.0f - params->p[1][0]) * 2.0f - 1.0f;
     if (MP_PrepareOperatorTail(&job, params, 4) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_RunColourPixelPass(MP_CenterLightWorker, &job, params, 4);
-    return MP_SUCCESS;
+    return MP_RunKeptColourPixelPass(MP_CenterLightWorker, &job, params, 4);
 }

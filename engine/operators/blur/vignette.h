@@ -1,8 +1,10 @@
 #pragma once
 
 // Lens-like brightness about a centre the user picks. Both take three u16
-// channels a pixel, may work in place (each output pixel reads only its own
-// source pixel) and return 0.
+// channels a pixel and may work in place (each output pixel reads only its
+// own source pixel). The rows go through the engine scratch image, so a
+// cancelled run leaves the destination as it was. 0, or -1 when the
+// geometry state or the scratch cannot be had (nothing written).
 //
 // Vignette: a cos-power falloff darkens (p[0][0] below 0.5) or brightens the
 // border, optionally as a tinted monochrome of the luminance where the

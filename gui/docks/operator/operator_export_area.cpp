@@ -4,13 +4,12 @@
 #include "gui/docks/operator/operator_dock.h"
 
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
 
 // The main window decides the host by the name it stored, not by the button.
 void HDROperatorDockWidget::exportLRButtonClicked()
 {
-    if (g_pMainWindow)
-        g_pMainWindow->SendToPluginHost();
+    if (m_pHost)
+        m_pHost->SendToPluginHost();
 }
 
 void HDROperatorDockWidget::exportPSButtonClicked() { exportLRButtonClicked(); }
@@ -19,6 +18,6 @@ void HDROperatorDockWidget::exportPSEButtonClicked() { exportLRButtonClicked(); 
 void HDROperatorDockWidget::exportCancelButtonClicked()
 {
     MP_UI_SetSaveQuery(0);
-    if (g_pMainWindow)
-        g_pMainWindow->exit();
+    if (m_pHost)
+        m_pHost->exit();
 }

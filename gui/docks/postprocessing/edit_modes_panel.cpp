@@ -68,9 +68,10 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
             group->setVisible(shown);
     };
     // The assistant panels stay hidden in both modes.
-    QWidget* const panels[] = {m_pTonemappingBox,    m_pPostProcessBox, m_pGreyConversionGroup,
-                               m_pFilmTypGroupBox,   m_pLightEffectGroup, m_pStructureGroupBox,
-                               m_pOptimizeGroupBox,  m_pStencilGroup,   m_pWebAnimArea};
+    QWidget* const panels[] = {m_pTonemappingBox,     m_pPostProcessBox,      m_pTonemappingMultipleGroupBox,
+                               m_pGreyScaleGroupBox,  m_pFilmTypGroupBox,     m_pStructureGroupBox,
+                               m_pOptimizeGroupBox,   m_pColorTonesGroupBox,  m_pStencilGroupBox,
+                               m_pWebAnimArea};
     if (m_pExpertModeButton->isChecked()) {
         setShown(m_pChosenFilterGroupBox, true);
         setShown(m_pEffectPages, m_pStackList && m_pStackList->count() > 0);

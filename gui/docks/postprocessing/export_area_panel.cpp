@@ -5,7 +5,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/button_styles.h"
 
 #include <QIcon>
@@ -56,7 +56,7 @@ void HDRPostProcessingDockWidget::SetImportApplication(const QString& applicatio
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
-    if (!g_pMainWindow)
+    if (!MainWindowInstance())
         return;
     SetSRStyleSheets();
     SetGreenButtonStyle(m_pExportLRButton);
@@ -68,8 +68,8 @@ void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 // The main window decides the host by the name it stored, not by the button.
 void HDRPostProcessingDockWidget::exportLRButtonClicked()
 {
-    if (g_pMainWindow)
-        g_pMainWindow->SendToPluginHost();
+    if (m_pHost)
+        m_pHost->SendToPluginHost();
 }
 
 void HDRPostProcessingDockWidget::exportPSButtonClicked() { exportLRButtonClicked(); }
@@ -78,6 +78,6 @@ void HDRPostProcessingDockWidget::exportPSEButtonClicked() { exportLRButtonClick
 void HDRPostProcessingDockWidget::exportCancelButtonClicked()
 {
     MP_UI_SetSaveQuery(0);
-    if (g_pMainWindow)
-        g_pMainWindow->exit();
+    if (m_pHost)
+        m_pHost->exit();
 }

@@ -7,8 +7,9 @@
 // through g_pPostProcessingDockWidget. Construction runs in fixed, timed
 // phases (one " <ms> ms - <phase>" line each on standard output).
 //
-// The assistant panels are least forms here: they build the members the
-// finished parts read and nothing more.
+// The assistant panels (grey conversion, film types, light effect, structure,
+// optimiser, colour tones, corrections, web animation) are built hidden, kept
+// in step and saved with the project; neither edit mode shows them.
 
 #include "gui/docks/dock_host.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
@@ -98,7 +99,7 @@ public:
     int FindEffectIndexById(unsigned int id) const;
     void ResetOptimizerTrends();
     void ResetAllFilterButtons();
-    // Assistant panels (least forms): the reset control of the grey
+    // Assistant panels: the reset control of the grey
     // conversion, the multiple tone-mapping buttons by the engine's mode, the
     // structure type (0..10; any other value leaves every type button off)
     // and the structure sliders, set silently.
@@ -276,8 +277,8 @@ public:
     QStringList m_slCategories;
     QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
 
-    // Assistant groups (least forms): the members the stack operations and
-    // the project state read.
+    // Assistant groups: the members the stack operations and the project
+    // state read.
     HDRSlider* m_pGreyScaleColorSlider = nullptr;
     HDRSlider* m_pGreyScaleSaturationSlider = nullptr;
     QPushButton* m_pGreyScaleResetButton = nullptr;
@@ -345,11 +346,6 @@ public:
     void SetImportApplication(const QString& application, const QString& pluginType);
     // The highest type whose button is on; 0 when none is.
     int GetStructureTyp() const;
-    // The groups the edit modes switch; each panel's builder sets its own, and
-    // a null one is left alone.
-    QWidget* m_pGreyConversionGroup = nullptr;
-    QWidget* m_pLightEffectGroup = nullptr;
-    QWidget* m_pStencilGroup = nullptr;
     QGroupBox* m_pStructureGroupBox = nullptr;
     QPushButton* m_pStructureShowDetectionButton = nullptr;
     QPushButton* m_pStructureToZeroButton = nullptr;

@@ -97,25 +97,3 @@ EExposureLayerWrite WriteExposureLayer(const QString& path, const uint16_t* rgb,
     FreeImage_Unload(bitmap);
     return written ? EExposureLayerWrite::eWritten : EExposureLayerWrite::eNotWritten;
 }
-
-bool WriteExposureJpeg(const QString& path, const uint16_t* rgb, int quality, int width, int height)
-{
-    MP_ClearBuffer();
-    if (!path.toLower().endsWith(".jpg") || !rgb || width < 1 || height < 1)
-        return false;
-    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
-    if (!bitmap)
-        return false;
-    for (int r = 0; r < height; ++r) {
-        const uint16_t* source = rgb + size_t(height - 1 - r) * size_t(width) * 3;
-        BYTE* line = FreeImage_GetScanLine(bitmap, r);
-        for (int x = 0; x < width; ++x, source += 3, line += 3) {
-            line[FI_RGBA_BLUE] = static_cast<BYTE>(source[2] >> 8);
-            line[FI_RGBA_GREEN] = static_cast<BYTE>(source[1] >> 8);
-            line[FI_RGBA_RED] = static_cast<BYTE>(source[0] >> 8);
-        }
-    }
-    const bool written = FiSaveReplacing(FIF_JPEG, bitmap, path, quality);
-    FreeImage_Unload(bitmap);
-    return written;
-}

@@ -41,6 +41,3 @@ enum class EExposureLayerWrite { eWritten, eNoMemory, eNotWritten, eOtherEnding 
 EExposureLayerWrite WriteExposureLayer(const QString& path, const uint16_t* rgb, const uint16_t* weight,
                                        const int16_t* ghost, int width, int height, int layer);
 
-// A 16-bit RGB image as an 8-bit JPEG of that quality (1 .. 100); only for a
-// ".jpg" path. True when written.
-bool WriteExposureJpeg(const QString& path, const uint16_t* rgb, int quality, int width, int height);

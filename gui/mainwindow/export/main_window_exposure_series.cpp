@@ -23,6 +23,7 @@
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
 #include "model/exposure_series.h"
+#include "model/image_file_access.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -361,5 +362,5 @@ void HDRMainWindow::SaveExposureLayer(const QString& path, const uint16_t* rgb, 
 
 void HDRMainWindow::SaveJpegImage(const QString& path, const uint16_t* rgb, int quality, int width, int height)
 {
-    WriteExposureJpeg(path, rgb, quality, width, height);
+    ::SaveJpegImage(path, rgb, quality, width, height);
 }

@@ -5,6 +5,7 @@
 #include "gui/mainwindow/font_family_filter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,7 +56,7 @@ TEST_F(MainWindowTest, MenuBarShowsFiveMenusInOrder)
     EXPECT_EQ(titles(window->fileMenu->actions()),
               QStringList({"Startseite", "|", "Video einladen...", "|", "Videoframe speichern...",
                            "Ergebnisbild extern öffnen", "Video speichern...", "|", "Beenden"}));
-    EXPECT_EQ(titles(window->editMenu->actions()), QStringList({"Tonemapping/Post-Processing"}));
+    EXPECT_EQ(titles(window->editMenu->actions()), QStringList({"Tonemapping/Post-Processing", "RAW-Entwicklung"}));
     EXPECT_EQ(titles(window->viewMenu->actions()),
               QStringList({"Histogramm", "Interface ein/ausblenden", "|", "|",
                            "Styles... (StyleSheet free)", "Font...", "Fontsize...", "|",
@@ -109,4 +110,21 @@ TEST_F(MainWindowTest, FontFamilyMenuOffersTheFilteredInstalledFamilies)
     }
     for (int i = offered.size() + 1; i < HDRMainWindow::kFontFamilyPlaces; ++i)
         EXPECT_EQ(window->fontFamilyActs[i], nullptr);
+}
+
+// For a person to look at, under Xvfb: QUORVEL_SCREENSHOT_DIR=folder and
+// --gtest_also_run_disabled_tests.
+TEST_F(MainWindowTest, DISABLED_EditMenuScreenshot)
+{
+    const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");
+    ASSERT_FALSE(folder.isEmpty());
+    Construct();
+    HDRMainWindow* window = Window();
+    window->rawDevelopmentAct->setEnabled(true);
+    window->postProcessingAct->setEnabled(true);
+    window->show();
+    window->editMenu->popup(window->mapToGlobal(QPoint(60, 20)));
+    QApplication::processEvents();
+    window->editMenu->grab().save(folder + "/edit_menu.png");
+    window->editMenu->hide();
 }

@@ -19,6 +19,8 @@
 #include "model/raw_module_data.h"
 
 #include <FreeImage.h>
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -63,9 +65,9 @@ protected:
 
     CRawModule* Module() const { return Window()->m_pRawModule; }
 
-    // Runs the RAW command; once its window is shown and idle, act runs and
-    // must close it.
-    void RunCommandAnd(const std::function<void(CRawModule*)>& act)
+    // Runs the RAW command (through the action when given); once its window
+    // is shown and idle, act runs and must close it.
+    void RunCommandAnd(const std::function<void(CRawModule*)>& act, QAction* through = nullptr)
     {
         CRawModule* module = Module();
         bool acted = false;
@@ -78,7 +80,10 @@ protected:
             act(module);
         });
         timer.start(10);
-        Window()->rawModule();
+        if (through)
+            through->trigger();
+        else
+            Window()->rawModule();
         EXPECT_TRUE(acted);
     }
 };
@@ -86,6 +91,20 @@ protected:
 TEST_F(RawCommandTest, WithoutADocumentTheCommandOnlyCounts)
 {
     Window()->rawModule();
+    EXPECT_EQ(Window()->m_pHDRStatistic->Value("m_iRawWindowOpened"), 1);
+    EXPECT_FALSE(Module()->isVisible());
+}
+
+TEST_F(RawCommandTest, TheEditMenuActionOpensTheWindowOnceADocumentIsLoaded)
+{
+    QAction* action = Window()->rawDevelopmentAct;
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(Window()->editMenu->actions().contains(action));
+    EXPECT_EQ(action->text(), "RAW-Entwicklung");
+    EXPECT_FALSE(action->isEnabled());
+    LoadDocument();
+    EXPECT_TRUE(action->isEnabled());
+    RunCommandAnd([](CRawModule* m) { m->reject(); }, action);
     EXPECT_EQ(Window()->m_pHDRStatistic->Value("m_iRawWindowOpened"), 1);
     EXPECT_FALSE(Module()->isVisible());
 }

@@ -47,10 +47,11 @@ private:
 TEST_F(ShortcutTest, MenuKeysReachOnlyTheirActions)
 {
     WriteShortcuts("[Menu]\nexitAct=Ctrl+Q\nopenProjectAct=Ctrl+O\nsaveProjectAct=Ctrl+S\n"
-                   "showHistogramMenuAct=Ctrl+H\n[PaintToolBar]\nloadVideoAct=Ctrl+L\n");
+                   "showHistogramMenuAct=Ctrl+H\nrawDevelopmentAct=Ctrl+R\n[PaintToolBar]\nloadVideoAct=Ctrl+L\n");
     Construct();
     HDRMainWindow* window = Window();
     EXPECT_EQ(window->exitAct->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(window->rawDevelopmentAct->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_EQ(window->showHistogramMenuAct->shortcut(), QKeySequence("Ctrl+H"));
     EXPECT_TRUE(window->showHistogramAct->shortcut().isEmpty());
     EXPECT_TRUE(window->openProjectAct->shortcut().isEmpty());
@@ -107,7 +108,7 @@ TEST_F(ShortcutTest, TheShippedFileIsReadable)
     const std::pair<const char*, QStringList> readKeys[] = {
         {"Menu",
          {"newProjectAct", "loadVideoAct", "saveResultVideoAct", "exitAct", "postProcessingAct",
-          "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct", "aboutAct", "showExifAct",
+          "rawDevelopmentAct", "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct", "aboutAct", "showExifAct",
           "showHistogramMenuAct", "showFullscreenAct", "frameColorAct"}},
         {"Other", {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize"}},
         {"RawModule", {"zoomIn", "zoomOut"}},

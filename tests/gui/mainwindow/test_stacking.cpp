@@ -4,9 +4,13 @@
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
+#include "engine/convert/image_measures.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
 #include "gui/mainwindow/stacking_pipeline.h"
 #include "gui/mainwindow/stacking_settings.h"
 #include "gui/mainwindow/stacking_sharpness.h"
+#include "model/bitmap_conversion.h"
 #include "model/alignment_thread.h"
 #include "model/raw_import_settings.h"
 #include "tests/support/continue_clicker.h"
@@ -442,6 +446,53 @@ TEST_F(Stacking, SharpnessReportIsLoggedBesideTheFirstFrame)
     const QSettings options(OptionsFile(), QSettings::IniFormat);
     EXPECT_EQ(options.value("sharpnesscheckMode").toInt(), 1);
     EXPECT_EQ(options.value("percentilsharpenMode").toInt(), 0);
+}
+
+// Five frames on two engine threads: three batches of load jobs, each with
+// its own progress steps, and the values a frame measured on its own gives.
+TEST_F(Stacking, SharpnessFramesAreLoadedInBatchesOfTheThreadCount)
+{
+    ASSERT_EQ(MP_UI_GetIdealThreadCount(), 2);
+    const std::vector<float> scene = StackingScene();
+    QStringList frames;
+    for (int i = 0; i < 5; ++i) {
+        frames << Frame(QString("b%1.png").arg(i));
+        ASSERT_TRUE(WriteNoisyFrame(frames.last(), scene, 200.0f + 400.0f * float(i), unsigned(70 + i), false));
+    }
+    std::vector<std::pair<QString, float>> loads;
+    SetAlignmentJobScript([&loads](CAlignmentThread& job) {
+        if (job.m_iJob == 29) {
+            const HDRProgressThread* session = HDRProgressThread::Current();
+            loads.emplace_back(job.m_strFile, session ? session->OverallFraction() : -1.0f);
+        }
+        job.RunInCallingThread();
+    });
+    QStringList kept = frames;
+    SStackingBoxAnswers answers;
+    answers.Answer({"Schärfe prüfen", "nicht entfernen"});
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(RunStackingSharpnessCheck(*Window(), kept, false, -1, -1, OptionsFile()));
+    const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n');
+    SetAlignmentJobScript(nullptr);
+
+    ASSERT_EQ(loads.size(), 5u);
+    const float expected[5] = {0.008f, 0.008f, 0.408f, 0.408f, 0.804f};
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(loads[size_t(j)].first, frames[j]);
+        EXPECT_NEAR(loads[size_t(j)].second, expected[j], 1e-4f) << "load job " << j;
+    }
+    for (int j = 0; j < 5; ++j) {
+        FIBITMAP* bitmap = FreeImage_Load(FIF_PNG, QFile::encodeName(frames[j]).constData(), 0);
+        ASSERT_NE(bitmap, nullptr);
+        std::vector<uint16_t> rgb(size_t(kSceneWidth) * kSceneHeight * 3);
+        ConvertFiBitmapToRGB48(bitmap, rgb.data(), true);
+        FreeImage_Unload(bitmap);
+        const float sharpness = MP_EstimateSharpen(kSceneWidth, kSceneHeight, 1, rgb.data(), 7);
+        const float brightness = MP_EstimateGamma(kSceneWidth, kSceneHeight, rgb.data());
+        const QString line = QString::asprintf("% 4d - Sharp: %7.5f - Lum: %7.5f", j + 1, sharpness, brightness);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&line](const QString& l) { return l.startsWith(line); }))
+            << line.toStdString();
+    }
 }
 
 TEST_F(Stacking, ShiftedLightFrameIsAlignedToTheReference)

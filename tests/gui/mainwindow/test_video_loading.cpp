@@ -6,9 +6,12 @@
 #include "tests/gui/mainwindow/video_window_fixture.h"
 
 #include "gui/docks/postprocessing/post_processing_dock.h"
+#include "engine/compute/operator_registry.h"
 #include "gui/docks/video/video_dock.h"
 #include "gui/preview/image_preview.h"
+#include "gui/raw/raw_windows.h"
 #include "model/exposure_series.h"
+#include "model/raw_module_data.h"
 
 #include <QImage>
 #include <QProcess>
@@ -29,6 +32,14 @@ QStringList probeStreams(const QString& path)
     if (!probe.waitForFinished(-1))
         return {};
     return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+int g_colourBalanceRuns = 0;
+
+int countColourBalance(int, int, unsigned short*, unsigned short*, int, int, MP_Params*)
+{
+    ++g_colourBalanceRuns;
+    return 0;
 }
 
 }  // namespace
@@ -121,4 +132,37 @@ TEST_F(VideoLoading, FilterChoiceIsKeptWhenTheDialogIsCancelled)
     Window()->loadVideo();
     EXPECT_EQ(HDRMainWindow::LoadLastVideoFileFilter(), "AVI (*.avi)");
     EXPECT_EQ(Window()->m_pExposureSeries, nullptr);
+}
+
+// The RAW module's colour balance (value 12) off neutral: every calculation
+// of a loaded video runs the chain on its working image, once a pass.
+TEST_F(VideoLoading, TheRawModulesRecordDevelopsEachCalculationOfAVideo)
+{
+    SRawModuleData record;
+    EXPECT_FALSE(Window()->GetVideoRawModuleRecord(record)) << "no video loaded";
+    const QString clip = Work("clip.mp4");
+    ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1", "-c:v",
+                                      "libx264", "-pix_fmt", "yuv420p", clip}));
+    videotest::CaptureLog([&] { Window()->loadVideo(clip); });
+    ASSERT_TRUE(Window()->IsVideoLoaded());
+    CExposureSeries* series = Window()->m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    Window()->m_pRawModule->GetCurrentData().SetValue(12, 0.7f);
+    ASSERT_TRUE(Window()->GetVideoRawModuleRecord(record));
+    EXPECT_FLOAT_EQ(record.Value(12), 0.7f);
+
+    const MP_DriverSlot colourBalance = MP_GetOperatorDriver("MP_calcPixelColorBalance");
+    ASSERT_TRUE(MP_SetOperatorDriver("MP_calcPixelColorBalance", countColourBalance));
+    g_colourBalanceRuns = 0;
+    const bool previewOnly = series->CalcHDR(true, false);
+    const int previewRuns = g_colourBalanceRuns;
+    CApplicationState::Instance()->m_bPreviewMode = false;
+    g_colourBalanceRuns = 0;
+    const bool bothPasses = series->CalcHDR(true, false);
+    const int bothRuns = g_colourBalanceRuns;
+    MP_SetOperatorDriver("MP_calcPixelColorBalance", colourBalance.driver);
+    EXPECT_TRUE(previewOnly);
+    EXPECT_TRUE(bothPasses);
+    EXPECT_EQ(previewRuns, 1);
+    EXPECT_EQ(bothRuns, 2) << "the preview pass and the full-size pass";
 }

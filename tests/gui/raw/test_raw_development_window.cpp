@@ -286,3 +286,19 @@ TEST_F(RawDevelopmentWindowTest, OtherThreadsReadTheCopyTakenInTheGuiThread)
     EXPECT_TRUE(seen.bAutoRotate);
     EXPECT_FALSE(seen.bCameraDisplayMatch);
 }
+
+// For a person to look at, under Xvfb: QUORVEL_SCREENSHOT_DIR=folder and
+// --gtest_also_run_disabled_tests.
+TEST_F(RawDevelopmentWindowTest, DISABLED_Screenshot)
+{
+    const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");
+    ASSERT_FALSE(folder.isEmpty());
+    HDRRAWDevelopmentWindow* w = Build();
+    w->m_pAlignmentGroupBox->setChecked(true);
+    w->m_pAlignmentAutoCropCheckBox->setChecked(true);
+    w->show();
+    QTest::qWait(200);
+    w->grab().save(folder + "/raw_import.png");
+    w->m_pAlignmentGroupBox->grab().save(folder + "/raw_import_alignment.png");
+    EXPECT_TRUE(w->GetRawImportSettings().bAlignAutoCrop);
+}

@@ -4,7 +4,9 @@
 
 #include "engine/compute/kernel_shape.h"
 #include "engine/engine_init.h"
+#include "engine/operators/blur/colour_looks.h"
 #include "engine/operators/blur/local_contour.h"
+#include "engine/operators/blur/vignette.h"
 #include "engine/operators/creative/mandelbrot.h"
 #include "engine/operators/denoise/banding_denoise.h"
 #include "engine/operators/denoise/colour_denoise.h"
@@ -167,6 +169,69 @@ std::unique_ptr<MP_Params> gapfillParams()
     return p;
 }
 
+// The per-pixel looks: a centre at the middle, full opacity in each blend row.
+std::unique_ptr<MP_Params> looksParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> vignetteParams()
+{
+    auto p = looksParams();
+    p->p[0][0] = 0.2f;
+    p->p[1][0] = 0.5f;
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = p->p[3][1] = 0.5f;
+    p->p[4][2] = p->p[4][3] = p->p[4][4] = 0.5f;
+    p->p[5][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> centreLightParams()
+{
+    auto p = looksParams();
+    p->p[0][0] = 0.8f;
+    p->p[1][0] = 0.2f;
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = p->p[3][1] = 0.5f;
+    p->p[4][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> whitebalanceParams()
+{
+    auto p = looksParams();
+    p->p[0][2] = 0.6f;
+    p->p[0][3] = 0.5f;
+    p->p[0][4] = 0.4f;
+    p->p[1][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> bleachParams()
+{
+    auto p = looksParams();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.5f;
+    setCurve(p->p[2], 1.0f);
+    p->p[3][1] = 100.0f;
+    return p;
+}
+
+std::unique_ptr<MP_Params> sinCityParams()
+{
+    auto p = looksParams();
+    setCurve(p->p[0], 0.5f);
+    p->p[1][2] = 0.8f;
+    p->p[1][3] = p->p[1][4] = 0.2f;
+    p->p[2][1] = 100.0f;
+    return p;
+}
+
 struct CancelCase {
     const char* name;
     CancelDriver driver;
@@ -188,6 +253,12 @@ const CancelCase kCancelCases[] = {
     {"DeNoiseMedian", MP_calcPixelDeNoiseMedian, neighbourhoodParams},
     {"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, gapfillParams},
     {"LocalContour", MP_calcPixelLocalContour, localContourParams},
+    {"Vignette", MP_calcPixelVignette, vignetteParams},
+    {"CenterLight", MP_calcPixelCenterLight, centreLightParams},
+    {"Whitebalance", MP_calcPixelWhitebalance, whitebalanceParams},
+    {"BleachBypass", MP_calcPixelBleachBypass, bleachParams},
+    {"SinCity", MP_calcPixelSinCity, sinCityParams},
+    {"InvSinCity", MP_calcPixelInvSinCity, sinCityParams},
 };
 
 class CancelMidPass : public ::testing::Test {

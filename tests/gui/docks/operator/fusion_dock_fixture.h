@@ -71,6 +71,8 @@ public:
     void UpdateDeGhosting(bool recalc) override { m_UpdateCalls.push_back(recalc); }
     void ClearDeGhosting(bool recalc) override { m_ClearCalls.push_back(recalc); }
     void SaveDepthMap() override { ++m_iDepthMapSaves; }
+    void SendToPluginHost() override { ++m_iPluginSends; }
+    void exit() override { ++m_iExits; }
     uint16_t* GetHDRImage(int* width, int* height) const override
     {
         if (m_ImageSource)
@@ -83,6 +85,8 @@ public:
     std::vector<bool> m_UpdateCalls;
     std::vector<bool> m_ClearCalls;
     int m_iDepthMapSaves = 0;
+    int m_iPluginSends = 0;
+    int m_iExits = 0;
     std::function<uint16_t*(int*, int*)> m_ImageSource;
 };
 

@@ -4,6 +4,7 @@
 
 #include "tests/gui/docks/operator/fusion_dock_fixture.h"
 
+#include "engine/settings.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/widgets/combo_box.h"
 
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 
@@ -174,6 +176,20 @@ TEST_F(FusionCatalogueTest, ExportButtonsFollowTheHostNameExactly)
         EXPECT_EQ(dock->m_pExportPSEButton->isVisibleTo(dock), c.pse) << c.application;
         EXPECT_EQ(dock->m_pExportCancelButton->isVisibleTo(dock), c.cancel) << c.application;
     }
+}
+
+// The three hosts' buttons all send back; cancel closes without the save question.
+TEST_F(FusionCatalogueTest, ExportButtonsAskTheHostWindow)
+{
+    HDROperatorDockWidget* dock = Build();
+    MP_UI_SetSaveQuery(1);
+    for (QPushButton* button : {dock->m_pExportLRButton, dock->m_pExportPSButton, dock->m_pExportPSEButton})
+        button->click();
+    EXPECT_EQ(m_host.m_iPluginSends, 3);
+    EXPECT_EQ(m_host.m_iExits, 0);
+    dock->m_pExportCancelButton->click();
+    EXPECT_EQ(m_host.m_iExits, 1);
+    EXPECT_EQ(MP_UI_GetSaveQuery(), 0);
 }
 
 TEST_F(FusionCatalogueTest, DISABLED_Screenshot)

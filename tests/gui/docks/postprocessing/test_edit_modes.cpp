@@ -8,6 +8,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/widgets/collapsible.h"
 #include "postprocessing/post_processing.h"
+#include "tests/support/dock_host_stand_in.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -91,6 +92,24 @@ TEST_F(EditModesTest, ExpertModeShowsThePagesOnceAnEffectIsChosen)
     dock->finishModeButtonClicked();
     EXPECT_TRUE(dock->m_pEffectPages->isHidden());
     EXPECT_FALSE(dock->zoomPanel()->isHidden());
+}
+
+// Whatever showed an assistant group, either mode hides it again.
+TEST_F(EditModesTest, EitherModeHidesEveryAssistantGroup)
+{
+    build(1920);
+    const std::initializer_list<QWidget*> groups = {
+        dock->m_pTonemappingMultipleGroupBox, dock->m_pGreyScaleGroupBox, dock->m_pFilmTypGroupBox,
+        dock->m_pStructureGroupBox,           dock->m_pOptimizeGroupBox,  dock->m_pColorTonesGroupBox,
+        dock->m_pStencilGroupBox,             dock->m_pWebAnimArea};
+    for (QPushButton* mode : {dock->m_pExpertModeButton, dock->m_pFinishModeButton}) {
+        for (QWidget* group : groups)
+            group->show();
+        mode->click();
+        for (QWidget* group : groups)
+            EXPECT_TRUE(group->isHidden()) << mode->text().toStdString() << ": " << group->objectName().toStdString()
+                                           << " " << group->metaObject()->className();
+    }
 }
 
 TEST_F(EditModesTest, HeadersCountShownAndAllItems)
@@ -178,6 +197,27 @@ TEST_F(EditModesTest, ExportAreaIsBuiltHidden)
     EXPECT_TRUE(ps->isFlat());
     EXPECT_EQ(ps->maximumHeight(), 46);
     EXPECT_EQ(cancel->maximumHeight(), 36);
+}
+
+TEST_F(EditModesTest, ExportButtonsAskTheHostWindow)
+{
+    struct SHost : CDockHostStandIn {
+        void SendToPluginHost() override { ++sends; }
+        void exit() override { ++exits; }
+        int sends = 0;
+        int exits = 0;
+    } host;
+    build(1920);
+    dock->SetDockHost(&host);
+    MP_UI_SetSaveQuery(1);
+    for (QPushButton* button : {dock->m_pExportLRButton, dock->m_pExportPSButton, dock->m_pExportPSEButton})
+        button->click();
+    EXPECT_EQ(host.sends, 3);
+    EXPECT_EQ(host.exits, 0);
+    dock->m_pExportCancelButton->click();
+    EXPECT_EQ(host.exits, 1);
+    EXPECT_EQ(MP_UI_GetSaveQuery(), 0);
+    dock->SetDockHost(nullptr);
 }
 
 }  // namespace
