@@ -91,10 +91,8 @@ bool HDRApplication::sendMessage(const QString& message)
 
 void HDRApplication::forwardMessage(const QString& message)
 {
-    if (m_heldMessages.isEmpty() && isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
-        emit messageAvailable(message);
-    else
-        m_heldMessages.append(message);
+    m_heldMessages.append(message);
+    deliverHeldMessages();
 }
 
 void HDRApplication::connectNotify(const QMetaMethod& signal)
@@ -107,9 +105,15 @@ void HDRApplication::connectNotify(const QMetaMethod& signal)
 
 void HDRApplication::deliverHeldMessages()
 {
+    // One message at a time: its load runs nested event loops, and a start
+    // that arrives meanwhile waits for it rather than landing in its middle.
+    if (m_bDelivering)
+        return;
+    m_bDelivering = true;
     while (!m_heldMessages.isEmpty() &&
            isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
         emit messageAvailable(m_heldMessages.takeFirst());
+    m_bDelivering = false;
 }
 
 void HDRApplication::SetRecoverySaver(RecoverySaver saver)

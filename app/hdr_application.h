@@ -44,7 +44,8 @@ public:
 signals:
     // Messages of later starts that arrive before anything is connected here
     // (while the main window is still being built) are held and delivered
-    // once the first receiver connects.
+    // once the first receiver connects; one arriving while another is being
+    // handled waits until that one is done.
     void messageAvailable(QString message);
 
 protected:
@@ -60,6 +61,7 @@ private:
     void deliverHeldMessages();
 
     bool m_bIsRunning = false;
+    bool m_bDelivering = false;
     QStringList m_heldMessages;
     SingleInstanceChannel m_Channel;
     QString m_strProductName;

@@ -169,9 +169,16 @@ int main(int argc, char** argv)
 
     HDRMainWindow window(openCLError, arguments, systemName);
     HDRApplication::SetRecoverySaver(SaveRecoveryProjectOfMainWindow);
-    QObject::connect(&app, SIGNAL(messageAvailable(QString)), &window, SLOT(receiveMessage(QString)));
     QTimer::singleShot(kSplashDelayMs, &splash, &QSplashScreen::close);
-    QTimer::singleShot(kSplashDelayMs, &window, &QWidget::show);
+    // The start's file loads into the shown window, where its questions and
+    // notices can be seen; later starts wait for it, held by the application.
+    QTimer::singleShot(kSplashDelayMs, &window, [&app, &window] {
+        window.show();
+        QTimer::singleShot(0, &window, [&app, &window] {
+            window.LoadStartArgument();
+            QObject::connect(&app, SIGNAL(messageAvailable(QString)), &window, SLOT(receiveMessage(QString)));
+        });
+    });
 
     LogSeparator();
     LogLine(QStringLiteral("Starting..."));

@@ -119,12 +119,18 @@ void SingleInstanceChannel::receiveFrom(QLocalSocket* socket)
         return;
     const QByteArray received = pending->left(end);
     m_pending.erase(pending);
-    if (received.startsWith(kMessageMark)) {
+    const bool isMessage = received.startsWith(kMessageMark);
+    if (isMessage) {
         socket->write(QByteArray(1, kAnswer));
         socket->flush();
-        emit messageAvailable(QString::fromUtf8(received.mid(1)));
     }
     socket->disconnectFromServer();
+    // Handing the message on loads files in nested event loops, where this
+    // connection closes and goes: it is handed on once this call is done.
+    if (isMessage)
+        QMetaObject::invokeMethod(
+            this, [this, message = QString::fromUtf8(received.mid(1))] { emit messageAvailable(message); },
+            Qt::QueuedConnection);
 }
 
 void SingleInstanceChannel::finish(QLocalSocket* socket)

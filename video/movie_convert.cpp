@@ -10,6 +10,7 @@
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -113,6 +114,13 @@ QString CMovieHandling::ExtractSrcFrame(const SJobDesc& job, const QString& exte
         return QString();
     }
     return ExtractFrame(job.m_SrcDesc.m_strPath, extension, positionMs, maxReductionMs, accurateSeek, size);
+}
+
+void CMovieHandling::RemoveFrameImages()
+{
+    const QString folder = TempPath();
+    if (!folder.isEmpty())
+        Helper::RemoveFilesInDir(QDir(folder), {QString(kMovieImage).arg(m_strProgramId) + ".*"});
 }
 
 // --- Source conversion ------------------------------------------------------

@@ -55,6 +55,11 @@ public:
 
     QString ProgramId() const { return m_strProgramId; }
     bool IsAborted() const { return m_bAbort; }
+    // True while a job run works under its progress window.
+    bool IsRunning() const { return m_pProgressThread != nullptr; }
+    // The run's stop question, as its stop button asks it: true when the run
+    // stops (now or at an earlier request).
+    bool RequestStop();
 
     // The per-frame step of the video pass: reads the whole source frame and
     // writes the whole destination frame. Called once per decoded frame, in
@@ -232,6 +237,8 @@ public:
                          bool accurateSeek, const QSize& size);
     QString ExtractSrcFrame(const SJobDesc& job, const QString& extension, int positionMs, int maxReductionMs,
                             bool accurateSeek, const QSize& size);
+    // Removes the extracted frame images of every extension.
+    void RemoveFrameImages();
     // WMV/ASF sources and partial ranges become an H.264 MP4 in the work
     // folder with every audio stream: 0 converted, 1 not necessary, 2 error
     // (a run that left no movie included), 3 aborted.
@@ -332,6 +339,7 @@ private:
     QString TmpMoviePath(const QString& base, const QString& extension) const;
 
     bool m_bAbort = false;
+    bool m_bAskingToStop = false;
     EJobRefusal m_eLastRefusal = eREFUSAL_NONE;
     QString m_strLastRefusalMessage;
     QStringList m_JobNotices;

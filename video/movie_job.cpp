@@ -53,6 +53,9 @@ CMovieHandling::~CMovieHandling()
     m_pFFprobe->Kill();
     m_pFFmpeg->Kill();
     m_pStreamProbe->Kill();
+    // What this object kept in the private temporary folder goes with it.
+    RemoveProbeFiles();
+    RemoveFrameImages();
     delete m_pStreamProbe;
     delete m_pFFmpeg;
     delete m_pFFprobe;
@@ -246,6 +249,17 @@ void CMovieHandling::OnAbort()
     }
     if (m_pProgressThread)
         m_pProgressThread->SetWindowHidden(false);
+}
+
+bool CMovieHandling::RequestStop()
+{
+    // A quit asked while the question is open waits for its answer.
+    if (!m_bAbort && !m_bAskingToStop) {
+        m_bAskingToStop = true;
+        OnAbort();
+        m_bAskingToStop = false;
+    }
+    return m_bAbort;
 }
 
 bool CMovieHandling::ConfirmAbort()

@@ -154,11 +154,6 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     std::cout << static_cast<int>(MP_GetElapsedMs(initStart)) << " ms - MainWindow Init" << std::endl;
     m_dInitDoneStamp = MP_GetTimeStamp();
 
-    AskForRecovery();
-    LoadFromArgument(m_strArguments, true);
-    UpdateWindowTitle();
-    FinishRecovery();
-
     StartDownloads(LinkServerBase());
 
     QCoreApplication::instance()->installEventFilter(this);
@@ -213,6 +208,14 @@ void HDRMainWindow::receiveMessage(QString message)
 {
     MainWindowLog("Message received: " + QString::fromLatin1(message.toLatin1()));
     LoadFromArgument(message, false);
+}
+
+void HDRMainWindow::LoadStartArgument()
+{
+    AskForRecovery();
+    LoadFromArgument(m_strArguments, true);
+    UpdateWindowTitle();
+    FinishRecovery();
 }
 
 void HDRMainWindow::SetMarkerSizeForScreen()

@@ -634,6 +634,10 @@ signals:
 public slots:
     // The command line of a second start.
     void receiveMessage(QString message);
+    // The start's own command line, or the recovery question without one:
+    // run once the window shows, so that whatever the load asks or reports
+    // appears in front of the window.
+    void LoadStartArgument();
     void CreatePixmapThreadSafeSlot();
 
     void dockVisibilityChanged(bool visible);
@@ -812,8 +816,9 @@ private:
     // project, an interchange file, one image or several images.
     void LoadFromArgument(const QString& argument, bool atStartUp);
     void LoadArgument(QString argument, bool atStartUp);
-    // A start argument or message that names nothing this program opens.
-    void ShowUnreadableArgument(const QString& path, bool atStartUp);
+    // A file named by a start, a message or the video dialog that cannot be
+    // opened: says so once the event loop runs.
+    void ShowUnreadableArgument(const QString& path);
     void ImportInterchangeFile(const QString& path, bool atStartUp);
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool IsRawDevelopmentOnImport() const;
@@ -853,6 +858,9 @@ private:
     QString m_strExportPath;
     bool m_bVideoIsLoaded = false;
     QString m_strVideoFilePath;
+    // A quit came during a video run and stopped it: the program quits once
+    // the run has ended.
+    bool m_bQuitAfterVideoRun = false;
     // The exposure whose colour (true) or weight map the preview shows; null
     // while the merged image is shown.
     CExposure* m_pDisplayedExposure = nullptr;

@@ -5,6 +5,7 @@
 
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
+#include "video/movie_handling.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +28,13 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::KeyPress:
+        // A video run disables this window, and its shortcuts with it; the
+        // quit key still asks to stop the run.
+        if (m_pMovieHandling && m_pMovieHandling->IsRunning() && exitAct &&
+            exitAct->shortcuts().contains(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+            exit();
+            return true;
+        }
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && showFullscreenAct &&
             showFullscreenAct->isChecked()) {
             showFullscreenAct->setChecked(false);

@@ -133,11 +133,10 @@ void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
         } else if (HasVideoExtension(argument) && QFileInfo(argument).isFile()) {
             BringToFront();
             m_bWelcomeShown = true;
+            // It says itself when the file gives no video.
             loadVideo(argument, true);
-            if (!m_bVideoIsLoaded)
-                ShowUnreadableArgument(argument, atStartUp);
         } else {
-            ShowUnreadableArgument(argument, atStartUp);
+            ShowUnreadableArgument(argument);
         }
     }
 
@@ -145,18 +144,16 @@ void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
         restoreGroups();
 }
 
-void HDRMainWindow::ShowUnreadableArgument(const QString& path, bool atStartUp)
+void HDRMainWindow::ShowUnreadableArgument(const QString& path)
 {
     logLoad("Cannot open: " + latin1(path));
     const QString text = tr("Die Datei kann nicht gelesen werden:") + " " + path;
-    // During start-up the word waits for the event loop, so that it never
-    // holds up the window.
-    if (atStartUp) {
-        QTimer::singleShot(0, this, [this, text] { ShowDropWarning(text); });
-        return;
-    }
-    BringToFront();
-    ShowDropWarning(text);
+    // The word waits for the event loop, so that it never holds up the load
+    // that failed or the start whose file it was.
+    QTimer::singleShot(0, this, [this, text] {
+        BringToFront();
+        ShowDropWarning(text);
+    });
 }
 
 void HDRMainWindow::ImportInterchangeFile(const QString& path, bool atStartUp)

@@ -7,6 +7,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/docks/presets/presets_dock.h"
+#include "video/movie_handling.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,6 +24,14 @@ void HDRMainWindow::exit()
 
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
+    // The run is on the stack below this event: it stops first, when the
+    // user agrees, and the quit follows once it has ended.
+    if (m_pMovieHandling && m_pMovieHandling->IsRunning()) {
+        event->ignore();
+        if (m_pMovieHandling->RequestStop())
+            m_bQuitAfterVideoRun = true;
+        return;
+    }
     if (MP_UI_GetRealtimePreview() == 1 || MP_UI_GetCalcRunning() == 1) {
         event->ignore();
         return;

@@ -55,38 +55,51 @@ void HDRMainWindow::loadVideo(QString FilePath, bool bForceNewProject)
                                false, QStandardPaths::MoviesLocation)
                        .value(0);
     }
-    if (FilePath.isEmpty() || (bForceNewProject && !ResetProjectForChosenFile(asked)))
+    if (FilePath.isEmpty())
         return;
 
-    const bool resetWriteParams =
-        m_pOptionsWindow && m_pOptionsWindow->m_pVideoSettingsResetCheckBox->isChecked();
-    m_pVideoDock->Reset(resetWriteParams);
-
+    // The first frame comes out before anything is reset: a file that gives
+    // none (a picture, a broken video) leaves the work as it was.
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = FilePath;
     QString framePath;
+    float fps = -1.0f;
+    float duration = -1.0f;
     {
         HDRProgressThread session(1, 0);
         ProgressAddCategory(kProgressCategory, 0);
         ProgressSetTitle(tr("Videodatei öffnen"));
         ProgressSetValue(kProgressCategory, 0.0f);
-        m_pVideoDock->SetSrcPath(FilePath);
-        const CMovieHandling::SJobDesc job =
-            m_pMovieHandling->OpenJob(m_pVideoDock->GetSrcDesc(), CMovieHandling::SDstDesc());
-        m_pVideoDock->SetDstFPS(m_pMovieHandling->SrcFPS(job.m_SrcDesc, true), true);
+        const CMovieHandling::SJobDesc job = m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
+        fps = m_pMovieHandling->SrcFPS(job.m_SrcDesc, true);
         framePath = m_pMovieHandling->ExtractSrcFrame(job, "bmp", 0, kLargestFrameTimeReductionMs, true, QSize(-1, -1));
-        MP_UI_SetVideoDuration(m_pMovieHandling->GetDuration(job.m_SrcDesc));
+        duration = m_pMovieHandling->GetDuration(job.m_SrcDesc);
         m_pMovieHandling->CloseJob(job);
         ProgressSetValue(kProgressCategory, 1.0f);
     }
+    if (framePath.isEmpty()) {
+        ShowUnreadableArgument(FilePath);
+        return;
+    }
+    if (bForceNewProject && !ResetProjectForChosenFile(asked)) {
+        QFile::remove(framePath);
+        return;
+    }
+
+    const bool resetWriteParams =
+        m_pOptionsWindow && m_pOptionsWindow->m_pVideoSettingsResetCheckBox->isChecked();
+    m_pVideoDock->Reset(resetWriteParams);
+    m_pVideoDock->SetSrcPath(FilePath);
+    m_pVideoDock->SetDstFPS(fps, true);
+    MP_UI_SetVideoDuration(duration);
 
     setEnabled(false);
     m_bVideoIsLoaded = true;
     m_strVideoFilePath = QString(FilePath).replace('\\', '/');
     if (m_pHDRStatistic)
         m_pHDRStatistic->Add("m_iVideosLoaded", 1);
-    if (!framePath.isEmpty())
-        loadExposureLatitude({framePath}, bForceNewProject);
-    if (!framePath.isEmpty())
-        QFile::remove(framePath);
+    loadExposureLatitude({framePath}, bForceNewProject);
+    QFile::remove(framePath);
 
     setEnabled(true);
     if (m_pExposureSeries) {
@@ -100,4 +113,5 @@ void HDRMainWindow::loadVideo(QString FilePath, bool bForceNewProject)
     m_bVideoIsLoaded = false;
     m_strVideoFilePath.clear();
     newProject();
+    ShowUnreadableArgument(FilePath);
 }

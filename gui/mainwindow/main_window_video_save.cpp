@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -219,4 +220,8 @@ void HDRMainWindow::ProcessVideo(QString path)
         switchPreviewMode(m_pImagePreview);
     if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
         m_pPresetsDockWidget->updateAllPreviews(true);
+    if (m_bQuitAfterVideoRun) {
+        m_bQuitAfterVideoRun = false;
+        QTimer::singleShot(0, this, &HDRMainWindow::exit);
+    }
 }

@@ -216,6 +216,10 @@ QPushButton* HDRProgressWindow::showStopButton(bool showLog)
 void HDRProgressWindow::ShowStop(bool showLog, QObject* receiver, std::function<void()> onStop)
 {
     connect(showStopButton(showLog), &QPushButton::clicked, receiver, std::move(onStop));
+    // A video run disables the main window itself; its close button must
+    // still reach it, to ask for the run's stop on the way out.
+    if (MP_UI_GetVideoProcessing() && isHidden())
+        setWindowModality(Qt::NonModal);
 }
 
 void HDRProgressWindow::SetHidden(bool hidden)
@@ -323,7 +327,13 @@ void HDRProgressWindow::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
 }
 
-void HDRProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+void HDRProgressWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    // Closing a run that can be stopped asks to stop it.
+    if (!m_pStopButton->isHidden() && m_pStopButton->isEnabled())
+        m_pStopButton->click();
+}
 
 void HDRProgressWindow::ResetRememberedPosition()
 {

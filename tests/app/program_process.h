@@ -15,6 +15,9 @@
 
 inline constexpr int kProcessTimeoutMs = 120000;
 
+// The built program.
+inline const QString kProgram = QUORVEL_EXECUTABLE;
+
 class ProgramEnvironment
 {
 public:
@@ -91,11 +94,11 @@ public:
     }
     ~RunningProgram() { kill(); }
 
-    // Waits until the output holds the text; false when the program ended or
-    // the time-out passed first.
-    bool waitForOutput(const QString& text)
+    // Waits until the output holds the text (that many times); false when the
+    // program ended or the time-out passed first.
+    bool waitForOutput(const QString& text, int times = 1)
     {
-        while (!m_output.contains(text)) {
+        while (m_output.count(text) < times) {
             if (!m_process.waitForReadyRead(kProcessTimeoutMs))
                 return false;
             m_output += QString::fromUtf8(m_process.readAllStandardOutput());
@@ -107,6 +110,15 @@ public:
 
     const QString& output() const { return m_output; }
     qint64 processId() const { return m_process.processId(); }
+
+    // True when the program ends within that time (0: has ended).
+    bool endsWithin(int ms)
+    {
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(ms))
+            return false;
+        m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+        return true;
+    }
 
     void kill()
     {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kProgram = QUORVEL_EXECUTABLE;
-
 // True when the lines appear in the text in this order.
 bool HasLinesInOrder(const QString& text, const QStringList& lines)
 {

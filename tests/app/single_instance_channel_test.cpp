@@ -5,6 +5,7 @@
 #include "app/single_instance_channel.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QSignalSpy>
@@ -118,6 +119,32 @@ TEST(SingleInstanceChannel, AStartThatOnlyLooksSendsNothing)
     ASSERT_TRUE(Finished(start));
     EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"after"});
     EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(SingleInstanceChannel, AConnectionThatClosesWhileItsMessageIsHandledIsLeftAlone)
+{
+    SingleInstanceChannel first(kId);
+    QStringList handled;
+    // A load runs nested event loops: meanwhile the later start closes its
+    // connection and the channel lets the socket go.
+    QObject::connect(&first, &SingleInstanceChannel::messageAvailable, [&handled](const QString& message) {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 300) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        handled << message;
+    });
+    for (const char* name : {"photo.png", "next.png"}) {
+        std::future<bool> start = StartLater(name);
+        EXPECT_TRUE(Finished(start));
+        QElapsedTimer waited;
+        waited.start();
+        while (!handled.contains(name) && waited.elapsed() < 10000)
+            QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(handled, (QStringList{"photo.png", "next.png"}));
 }
 
 TEST(SingleInstanceChannel, AFirstInstanceThatDoesNotAnswerHasNotTakenTheMessage)

@@ -62,17 +62,21 @@ protected:
         file.write(content);
     }
 
-    // Constructs the window; returns the lines it wrote to standard output.
+    // Constructs the window and loads its start argument, as the program
+    // does once the window shows; returns the lines written to standard output.
     QStringList Construct(const QString& argument = QString())
     {
         m_window.reset();
         testing::internal::CaptureStdout();
         m_window = std::make_unique<HDRMainWindow>(0, argument, "Debian GNU/Linux 12 (bookworm)");
+        m_window->LoadStartArgument();
         const QString text = QString::fromStdString(testing::internal::GetCapturedStdout());
         return text.split('\n', Qt::SkipEmptyParts);
     }
 
     HDRMainWindow* Window() const { return m_window.get(); }
+    // Destroys the window, as the end of the program does.
+    void Destroy() { m_window.reset(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;

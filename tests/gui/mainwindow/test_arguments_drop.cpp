@@ -280,7 +280,12 @@ TEST_F(ArgumentsDrop, ANameThatCannotBeOpenedSaysSo)
         SCOPED_TRACE(argument.toStdString());
         QStringList boxes;
         const QStringList log =
-            videotest::CaptureLog([&] { boxes = boxesDuring([&] { Window()->receiveMessage(argument); }); });
+            videotest::CaptureLog([&] {
+                boxes = boxesDuring([&] {
+                    Window()->receiveMessage(argument);
+                    QTest::qWait(50);
+                });
+            });
         EXPECT_EQ(boxes, QStringList{"Warnung|Die Datei kann nicht gelesen werden: " + argument});
         EXPECT_TRUE(log.contains("HDRMainWindow::LoadFromArgument() -> Command Line Load:" + argument));
         EXPECT_EQ(Series(), nullptr);
@@ -288,7 +293,7 @@ TEST_F(ArgumentsDrop, ANameThatCannotBeOpenedSaysSo)
     }
     EXPECT_EQ(m_dialogs, 0);
 
-    // At start the word waits for the event loop instead of holding start-up.
+    // The word waits for the event loop instead of holding up the start.
     Start(File("missing.mp4"));
     const QStringList boxes = boxesDuring([] { QTest::qWait(50); });
     EXPECT_EQ(boxes, QStringList{"Warnung|Die Datei kann nicht gelesen werden: " + File("missing.mp4")});

@@ -10,8 +10,10 @@
 #include "gui/docks/video/video_dock.h"
 #include "gui/preview/image_preview.h"
 #include "gui/raw/raw_windows.h"
+#include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "model/raw_module_data.h"
+#include "video/movie_handling.h"
 
 #include <QImage>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -96,17 +99,59 @@ TEST_F(VideoLoading, VideoIsEnlargedEndToEnd)
     EXPECT_EQ(Window()->m_pExposureSeries->m_iWidth, 320);
 }
 
-TEST_F(VideoLoading, UnreadableVideoLeavesNoDocumentAndNoVideoMode)
+TEST_F(VideoLoading, AFileThatGivesNoVideoSaysSoAndKeepsTheWork)
 {
     QFile broken(Work("broken.mp4"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a movie");
     broken.close();
-    Window()->loadVideo(Work("broken.mp4"));
-    EXPECT_TRUE(Window()->isEnabled());
-    EXPECT_EQ(Window()->m_pExposureSeries, nullptr);
-    EXPECT_FALSE(Window()->IsVideoLoaded());
-    EXPECT_TRUE(Window()->GetVideoFilePath().isEmpty());
+    for (const char* name : {"photo.png", "picture.png", "picture.jpg"})
+        ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x48", "-frames:v", "1", Work(name)}));
+    videotest::CaptureLog([&] { Window()->loadImage(Work("photo.png"), true); });
+    ASSERT_NE(Window()->m_pExposureSeries, nullptr);
+
+    for (const QString& file : {Work("picture.png"), Work("picture.jpg"), Work("broken.mp4")}) {
+        SCOPED_TRACE(file.toStdString());
+        // As "Video einladen..." does: the discard question, then the dialog.
+        Window()->m_openFilesDialog = [&](const QString&, const QString&, const QString&, QString*, bool) {
+            return QStringList{file};
+        };
+        WindowBoxWatcher boxes({"Ja", "Ok"});
+        videotest::CaptureLog([&] {
+            Window()->loadVideo();
+            QTest::qWait(50);
+        });
+        EXPECT_TRUE(boxes.Texts().contains("Die Datei kann nicht gelesen werden: " + file))
+            << boxes.Texts().join('\n').toStdString();
+        ASSERT_NE(Window()->m_pExposureSeries, nullptr);
+        EXPECT_EQ(Window()->m_pExposureSeries->GetExposure(0)->GetFilePath(), Work("photo.png"));
+        EXPECT_FALSE(Window()->IsVideoLoaded());
+        EXPECT_TRUE(Window()->GetVideoFilePath().isEmpty());
+        EXPECT_TRUE(Window()->isEnabled());
+    }
+}
+
+TEST_F(VideoLoading, NothingOfItsOwnStaysInThePrivateTempFolderOnceTheWindowIsGone)
+{
+    const QString clip = Work("clip.mp4");
+    ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i",
+                                      "sine=frequency=440:sample_rate=48000", "-t", "1", "-c:v", "libx264", "-pix_fmt",
+                                      "yuv420p", "-c:a", "aac", clip}));
+    videotest::CaptureLog([&] {
+        Window()->loadVideo(clip);
+        Window()->ProcessVideo(Work("enlarged"));
+        // The video dock's and the time line's frames.
+        CMovieHandling* movies = Window()->m_pMovieHandling;
+        EXPECT_FALSE(movies->ExtractFrame(clip, "jpg", 500, 0, true, QSize()).isEmpty());
+        EXPECT_FALSE(movies->ExtractFrame(clip, "png", 500, 0, false, QSize(32, 18)).isEmpty());
+        movies->ProbeFormat(clip);
+    });
+    ASSERT_TRUE(QFile::exists(Work("enlarged.mp4")));
+    const QDir folder(CMovieHandling::TempPath());
+    ASSERT_FALSE(folder.entryList(QDir::Files).isEmpty());
+
+    Destroy();
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(VideoLoading, FilterChoiceIsKeptWhenTheDialogIsCancelled)

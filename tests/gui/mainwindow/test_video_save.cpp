@@ -22,11 +22,13 @@
 #include "tests/video/video_job_support.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -36,44 +38,6 @@
 using namespace videotest;
 
 namespace {
-
-// Answers every message box the window opens with the button of that text
-// and remembers the boxes' texts: the window's own boxes and, through its
-// host, the video job's.
-class WindowBoxWatcher
-{
-public:
-    explicit WindowBoxWatcher(const QString& answer) : m_answer(answer)
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Look(); });
-        m_timer.start();
-    }
-
-    QStringList Texts() const { return m_texts; }
-
-private:
-    void Look()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible())
-                continue;
-            m_texts << box->text();
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == m_answer) {
-                    button->click();
-                    return;
-                }
-            }
-        }
-    }
-
-    QString m_answer;
-    QTimer m_timer;
-    QStringList m_texts;
-};
-
 
 const char* const kMemoryNotice = "Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.";
 
@@ -459,5 +423,62 @@ TEST_F(VideoSave, ARunTakesThePanelsValuesOnceAtItsStart)
     for (const auto& [zoom, sharpening] : g_runValues) {
         EXPECT_FLOAT_EQ(zoom, 2.0f);
         EXPECT_FLOAT_EQ(sharpening, sharpen);
+    }
+}
+
+TEST_F(VideoSave, AQuitDuringARunAsksItsStopQuestionAndAYesStopsAndQuits)
+{
+    Load(makeClipWithSound(Work("clip.mp4"), "160x90", "25", "3"));
+    SetDestinationWidth(320);
+    Window()->exitAct->setShortcut(QKeySequence("Ctrl+Q"));  // as the shipped shortcuts have it
+
+    struct SCase {
+        const char* name;
+        std::function<void(HDRProgressWindow*)> quit;
+        QString answer;
+        bool stops;
+        bool quits;
+    };
+    const SCase cases[] = {
+        {"Ctrl+Q, Nein", [](HDRProgressWindow* progress) { QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier); },
+         "Nein", false, false},
+        {"window close, Ja", [this](HDRProgressWindow*) { Window()->close(); }, "Ja", true, true},
+        // Closing the progress window ends the run, not the program.
+        {"progress window close, Ja", [](HDRProgressWindow* progress) { progress->close(); }, "Ja", true, false},
+        {"Ctrl+Q, Ja", [](HDRProgressWindow* progress) { QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier); },
+         "Ja", true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window()->show();
+        bool blocked = true;
+        QTimer quitter;
+        quitter.setInterval(10);
+        QObject::connect(&quitter, &QTimer::timeout, [&] {
+            HDRProgressThread* session = HDRProgressThread::Current();
+            HDRProgressWindow* progress = session ? HDRProgressWindow::Of(session) : nullptr;
+            if (Window()->m_iVideoFrameCounter < 3 || !progress || !progress->isVisible())
+                return;
+            quitter.stop();
+            // The main window's close button must reach it during the run.
+            blocked = QGuiApplication::modalWindow() != nullptr;
+            c.quit(progress);
+        });
+        quitter.start();
+        const QString output = Work(QString("out %1").arg(c.name));
+        Logged(
+            [&] {
+                Window()->saveVideo(output);
+                QTest::qWait(50);
+            },
+            c.answer);
+        EXPECT_FALSE(quitter.isActive());
+        EXPECT_FALSE(blocked);
+        EXPECT_TRUE(m_boxTexts.contains("Soll die Videobearbeitung wirklich abgebrochen werden?"))
+            << m_boxTexts.join('\n').toStdString();
+        EXPECT_EQ(QFile::exists(output + ".mp4"), !c.stops);
+        EXPECT_EQ(Window()->isVisible(), !c.quits);
+        EXPECT_TRUE(Window()->isEnabled());
+        EXPECT_EQ(MP_UI_GetVideoProcessing(), 0);
     }
 }

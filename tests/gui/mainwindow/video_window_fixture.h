@@ -10,6 +10,49 @@
 #include "engine/settings.h"
 #include "tests/video/video_test_support.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+// Answers every message box the window opens with the first button whose
+// text is one of the answers, and remembers the boxes' texts: the window's
+// own boxes and, through its host, the video job's.
+class WindowBoxWatcher
+{
+public:
+    explicit WindowBoxWatcher(const QStringList& answers) : m_answers(answers)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Look(); });
+        m_timer.start();
+    }
+    explicit WindowBoxWatcher(const QString& answer) : WindowBoxWatcher(QStringList{answer}) {}
+
+    QStringList Texts() const { return m_texts; }
+
+private:
+    void Look()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            m_texts << box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (m_answers.contains(button->text())) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+    }
+
+    QStringList m_answers;
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
 class VideoWindowTest : public MainWindowTest
 {
 protected:
