@@ -197,8 +197,9 @@ TEST_P(Languages, EveryWindowSpeaksTheChosenLanguage)
                                       "libx264", "-pix_fmt", "yuv420p", Work("clip.mp4")}));
     // Loading a video over the photo asks first; the question speaks the
     // language too.
-    testsupport::AnswerNextModalBox(QCoreApplication::translate("HDRMainWindow", "Ja"),
-                                    [this](QWidget* box) { ExpectTranslated(box, "question before the video"); });
+    // The first frame's progress window comes before it.
+    testsupport::AnswerNextModalWindowOf("QMessageBox", QCoreApplication::translate("HDRMainWindow", "Ja"),
+                                         [this](QWidget* box) { ExpectTranslated(box, "question before the video"); });
     window->loadVideo(Work("clip.mp4"));
     ASSERT_TRUE(window->IsVideoLoaded());
     window->m_pVideoDock->show();
