@@ -14,6 +14,15 @@
 #include "engine/compute/opencl_manager.h"
 #include "engine/settings.h"
 #include "gui/docks/info/info_dock.h"
+#include "gui/mainwindow/addons/addon_manager.h"
+#include "gui/mainwindow/display/display_manager.h"
+#include "gui/mainwindow/export/export_manager.h"
+#include "gui/mainwindow/loading/loading_manager.h"
+#include "gui/mainwindow/project/project_manager.h"
+#include "gui/mainwindow/textures/texture_manager.h"
+#include "gui/mainwindow/toolwindows/tool_window_manager.h"
+#include "gui/mainwindow/video/video_manager.h"
+#include "gui/mainwindow/windowstate/window_state_manager.h"
 #include "gui/mainwindow/dock_table.h"
 #include "gui/mainwindow/folder_tree.h"
 #include "gui/mainwindow/last_dialog_path.h"
@@ -48,6 +57,16 @@ void servePixmapThroughMainWindow(CThreadSafePixmap* request)
 HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     : QMainWindow(nullptr), m_strArguments(std::move(arguments))
 {
+    m_pLoading = std::make_unique<CLoadingManager>(*this);
+    m_pVideo = std::make_unique<CVideoManager>(*this);
+    m_pProject = std::make_unique<CProjectManager>(*this);
+    m_pExport = std::make_unique<CExportManager>(*this);
+    m_pAddons = std::make_unique<CAddonManager>(*this);
+    m_pTextures = std::make_unique<CTextureManager>(*this);
+    m_pToolWindows = std::make_unique<CToolWindowManager>(*this);
+    m_pDisplay = std::make_unique<CDisplayManager>(*this);
+    m_pWindowState = std::make_unique<CWindowStateManager>(*this);
+
     setDockOptions({});
     setMinimumSize(1360, 750);
 

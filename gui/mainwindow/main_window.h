@@ -1,10 +1,10 @@
 #pragma once
 
-// The program's one main window. Its constructor builds every dock and tool
-// window once, in a fixed order with one timing line a phase; later commands
-// only show, hide or run them. The members are spread over the files of
-// gui/mainwindow/ by idea (construction, event filter, start record, recovery,
-// pixmap hand-off, file filters, actions, state, ...).
+// The program's one main window: a shell over the rooms below gui/mainwindow/.
+// Its constructor builds every dock and tool window once, in a fixed order
+// with one timing line a phase; later commands only show, hide or run them.
+// Each room owns one concern's state and the bodies of its work; the window
+// keeps every member callers name as a one-line forward to its room.
 
 #include <QMainWindow>
 #include <QMutex>
@@ -22,6 +22,8 @@
 #include "gui/docks/dock_host.h"
 #include "model/image_load_entry.h"
 #include "model/series_host.h"
+#include "gui/mainwindow/window_actions.h"
+#include "gui/mainwindow/window_parts.h"
 
 class CExposure;
 class CExposureSeries;
@@ -32,56 +34,24 @@ struct SSRValues;
 struct SVideoFrameSettings;
 class HDRPresetGroupBox;
 class IExposure;
-class CMovieHandling;
 class CThreadSafePixmap;
-class HDRStatistic;
 class FileDownloader;
-class HDROptionsWindow;
-class HDRExposureDockWidget;
-class HDROperatorDockWidget;
-class HDRExifDockwidget;
-class HDRHistogramDockWidget;
-class HDRPostProcessingDockWidget;
-class HDRPresetsDockWidget;
-class HDRWelcomeWindow;
-class HDRInfoDockWidget;
-class HDRRAWDevelopmentWindow;
-class HDRAboutWindow;
-class HDRShortcutWindow;
-class HDRTMStyleWindow;
-class HDRGrainDefaultWindow;
-class HDRGradientWindow;
-class HDRStyleSelectWindow;
-class HDRPanoramaView;
-class HDRAlgorithmBrowser;
-class CGeometryPainter;
-class CStencilPainter;
-class CSequencePlayer;
-class CCompareDockWidget;
-class HDRTimelineDockWidget;
-class CRawModule;
-class CSRCompareWindow;
-class CTextureSelector;
-class HDRStatisticWindow;
-class HDRBenchmarkWindow;
-class CCropWindow;
-class HDRBatchWindow;
-class HDRPresetCombineWindow;
-class CVideoDockWidget;
-class HDRImagePreview;
-class QAction;
 class QDockWidget;
 class QCloseEvent;
-class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
-class QMenu;
-class QPushButton;
-class QShortcut;
-class QToolBar;
 class QUrl;
 class QPrinter;
 struct FIBITMAP;
+class CAddonManager;
+class CDisplayManager;
+class CExportManager;
+class CLoadingManager;
+class CProjectManager;
+class CTextureManager;
+class CToolWindowManager;
+class CVideoManager;
+class CWindowStateManager;
 
 namespace Helper {
 class CRGB24Buffer;
@@ -101,20 +71,270 @@ enum EFilterPluginInfo {
     eFPI_SEND_ONLY_TO_PLUGIN = 5,
 };
 
-class HDRMainWindow : public QMainWindow, public IDockHost, public ISeriesHost
+class HDRMainWindow : public QMainWindow,
+                      public IDockHost,
+                      public ISeriesHost,
+                      public SWindowActions,
+                      public SWindowParts
 {
     Q_OBJECT
+
+    friend class CLoadingManager;
+    friend class CVideoManager;
+    friend class CProjectManager;
+    friend class CExportManager;
+    friend class CAddonManager;
+    friend class CTextureManager;
+    friend class CToolWindowManager;
+    friend class CDisplayManager;
+    friend class CWindowStateManager;
 
 public:
     // OpenCL failure flag (no effect), the file to load (may be empty), the
     // system name.
     HDRMainWindow(int openCLError, QString arguments, QString systemName);
     ~HDRMainWindow() override;
-
     // Home folder + "/Quorvel 1/".
     static QString GetUserFolder();
     // "settings/link_quorvel.ini" of the program folder.
     static QString LinkSettingsPath();
+    // Nine digits from which the video layer makes its program id.
+    Q_INVOKABLE QString GetVersionStamp() const;
+    QString GetSystemName() const { return m_strSystemName; }
+    QString GetOpenCLVersionText() const { return m_strOpenCLVersion; }
+    QString GetHomePath() const { return m_strHomePath; }
+    // The document; null without one.
+    CExposureSeries* m_pExposureSeries = nullptr;
+    // What the docks ask of their window.
+    CExposureSeries* GetExposureSeries() const override { return m_pExposureSeries; }
+    QRect GetWindowGeometry() const override { return geometry(); }
+    CGeometryPainter* GetGeometryPainter() const override { return m_pGeometryPainter; }
+    CStencilPainter* GetStencilPainter() const override { return m_pStencilPainter; }
+    CTextureSelector* GetTextureSelector() const override { return m_pTextureSelector; }
+    HDRAlgorithmBrowser* GetAlgorithmBrowser() const override { return m_pAlgorithmBrowser; }
+    HDRImagePreview* GetImagePreview() const override { return m_pImagePreview; }
+    HDROptionsWindow* GetOptionsWindow() const override { return m_pOptionsWindow; }
+    HDRPresetsDockWidget* GetPresetsDock() const override { return m_pPresetsDockWidget; }
+    HDRExposureDockWidget* GetExposureDock() const override { return m_pExposureDock; }
+    // Refills the main tool bar: true for a loaded image or video, false for
+    // the start content.
+    void SetToolBarByMode(bool loaded);
+
+public slots:
+    // The command line of a second start.
+    void receiveMessage(QString message);
+    // The start's own command line, or the recovery question without one:
+    // run once the window shows, so that whatever the load asks or reports
+    // appears in front of the window.
+    void LoadStartArgument();
+    void exit() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createOptionsWindow();
+    void createActions();
+    void createMenus();
+    void createFontFamilyMenu();
+    void createToolBars();
+    void createStartScreen();
+    void createToolWindows();
+    // The docks of one construction step, by the dock table
+    // (gui/mainwindow/dock_table.h).
+    void createDocks(EDockStage stage);
+    static std::span<const SDockRow> DockRows();
+    void createImagePreview();
+    void createShortCuts();
+    void SetMarkerSizeForScreen();
+    // The tool-bar entry that carries the logo button.
+    QAction* m_pLogoButtonAction = nullptr;
+    QString m_strUserFolder;
+    QString m_strHomePath;
+    QString m_strSystemName;
+    QString m_strOpenCLVersion;
+    // The docks in the order of the dock table's rows.
+    QList<QDockWidget*> m_Docks;
+
+    // ==== Loading images, sequences, start arguments and the interchange file (loading/loading_manager.h) ====
+public:
+    // The start folder of file dialogs in "lastsaveformat.ini"; cut keeps the
+    // part before the last "/".
+    static void SetLastDialogPath(const QString& path, const QString& key, bool cut);
+    static QString GetLastDialogPath(const QString& key);
+    // The open dialogs of image and video loading: caption, start folder,
+    // filter list, the selected filter (in: proposed, out: chosen) and
+    // whether several files may be chosen. An empty list is a cancel. Tests
+    // put their own here.
+    std::function<QStringList(const QString&, const QString&, const QString&, QString*, bool)> m_openFilesDialog;
+    // The five file filter texts of the file dialogs.
+    QString m_strVideoFileFilter;
+    QString m_strImageFileFilter;
+    QString m_strSaveFileFilter;
+    QString m_strHDRSaveFileFilter;
+    QString m_strProjectFileFilter;
+    void SetPluginType(const QString& type) { m_strPluginType = type; }
+    // What the last accepted interchange file named; empty after a reset.
+    QString GetSourcePath() const { return m_strSourcePath; }
+    QString GetExportImage() const { return m_strExportImage; }
+    QString GetImportPath() const { return m_strImportPath; }
+    QString GetExportPath() const { return m_strExportPath; }
+    QString GetImportApplication() const override { return m_strImportApplication; }
+    // The prepared entries into the series (made when missing), then shown.
+    void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject = true);
+    // One file into a new bitmap the caller frees; null on failure. With a
+    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
+    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
+    // FreeImage by path, for the loader threads too (no state of their own).
+    static FIBITMAP* FiLoad(int format, QString path, int flags);
+    static int FiGetFileType(QString path, int size);
+    static int FiGetFIFFromFilename(QString path);
+    // Takes the bitmap; gives it back or a turned copy, so that it ends upright.
+    static FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
+    // `FileFilter` of "lastfilefilter.ini" / "lastvideofilefilter.ini"; empty
+    // when the file does not exist.
+    static QString LoadLastFileFilter();
+    static void SaveLastFileFilter(QString filter);
+    void SetImportApplication(QString application, QString pluginType);
+    // An image file into a 16-bit RGB buffer of the target size, stretched
+    // (Catmull-Rom) when the file has another size; the file's own size goes
+    // to outWidth and outHeight (each may be null). 0; -1 the file could not
+    // be read or rescaled (the buffer is untouched); checked first, in this
+    // order: -2 no buffer, -7 a size below 1, -8 an empty path.
+    int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
+                          int* outHeight, bool progress);
+
+public slots:
+    void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
+    void loadImageFromAction(QString FilePath = QString(), bool bForceNewProject = true);
+    void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QString m_strArguments;
+    QString m_strPluginType;
+    // Where the last accepted interchange file said the result goes.
+    QString m_strSourcePath;
+    QString m_strExportImage;
+    QString m_strImportPath;
+    QString m_strExportPath;
+    QString m_strImportApplication = QStringLiteral("none");
+    void BuildFileFilters();
+    // The start argument (atStartUp) or a second start's message: a
+    // project, an interchange file, one image or several images.
+    void LoadFromArgument(const QString& argument, bool atStartUp);
+    void LoadArgument(QString argument, bool atStartUp);
+    // A file named by a start, a message or the video dialog that cannot be
+    // opened: says so once the event loop runs.
+    void ShowUnreadableArgument(const QString& path);
+    void ImportInterchangeFile(const QString& path, bool atStartUp);
+    // The options' "Bildvorbereitung bei Import anzeigen".
+    bool IsRawDevelopmentOnImport() const;
+    void BringToFront();
+    void ShowDropWarning(const QString& text);
+    // The open dialog of a load: starts in the options folder when set, else
+    // in "lastDialogPath", else in the system folder `fallback`. The chosen
+    // type filter is kept in `filterFile`; without an options folder the
+    // first choice becomes "lastDialogPath".
+    QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
+                            const char* filterFile, bool multiple, int fallback);
+
+    // ==== The video road: load, frame step, save, sequence (video/video_manager.h) ====
+public:
+    bool IsVideoLoaded() const { return m_bVideoIsLoaded; }
+    QString GetVideoFilePath() const { return m_strVideoFilePath; }
+    std::shared_ptr<IVideoFrameObserver> m_pVideoFrameView;
+    std::shared_ptr<CVideoFrameStep> m_pVideoFrameStep;
+    // The run of the per-frame step: frames done, the source frame number of
+    // the first, and the last display refresh (time stamp and frame;
+    // -99,999,999 at the start, so the first frame refreshes).
+    int m_iVideoFrameCounter = 0;
+    int m_iVideoFirstFrame = 0;
+    double m_dVideoRefreshTime = 0.0;
+    int m_iVideoRefreshFrame = -99999999;
+    static QString LoadLastVideoFileFilter();
+    static void SaveLastVideoFileFilter(QString filter);
+    // The movie job's frame step: does nothing unless both frames hold data.
+    void ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination);
+    // The frame (may be null: not taken over) becomes the document's master,
+    // goes through the still-image treatment and, enlarged to the
+    // destination size, into `destination` (may be null: nothing written).
+    void ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
+                           int destinationWidth, int destinationHeight);
+    // Artefact reduction at level 1..4 (0: none), then the flips, in place.
+    void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
+    // Re-exposes a 16-bit RGB image in place by the master's exposure value.
+    void ApplyMasterExposure(int width, int height, ushort* image);
+    // The settings a run's frames take: the panel's values handed in, the
+    // video dock's artefact and flip choices, the document's modes.
+    SVideoFrameSettings VideoFrameSettings(const SSRValues& values) const;
+    // The run's frame step, made once at its start; null between runs.
+    void StartVideoFrameStep(const SSRValues& values);
+    void EndVideoFrameStep();
+    // One video run into `path` (its extension follows the codec).
+    void ProcessVideo(QString path);
+
+public slots:
+    // Asks for the file when FilePath is empty.
+    void loadVideo(QString FilePath = QString(), bool bForceNewProject = true);
+    void ResetVideoDock();
+    void ShowVideoDock(bool bState);
+    // A video into a folder of numbered stills beside it, loaded as an image
+    // sequence; asks for the video, the format and the step.
+    void loadVideoExposureLatitudeFromAction(bool bForceNewProject = true);
+    // The target file from the save dialog, or `path` as given; either way
+    // its final name is never the source video.
+    void saveVideo();
+    void saveVideo(QString path);
+
+private:
+    bool m_bVideoIsLoaded = false;
+    QString m_strVideoFilePath;
+    // A quit came during a video run and stopped it: the program quits once
+    // the run has ended.
+    bool m_bQuitAfterVideoRun = false;
+    // The warning of the video-to-sequence command shows until it was accepted once.
+    bool m_bVideoSequenceWarningPending = true;
+
+    // ==== The project: file, undo levels, recovery, history, series host (project/project_manager.h) ====
+public:
+    QString GetProjectPath() const { return m_strProjectPath; }
+    // Folder trees: a link is removed or skipped as the link itself, never
+    // followed. copyDir makes a missing destination; true when everything was
+    // copied. removeDir: true when the folder is gone or never existed.
+    // removeAllFilesInDir keeps subfolders.
+    static bool copyDir(const QString& source, const QString& destination, bool override);
+    static bool removeDir(const QString& dirName);
+    static bool removeAllFilesInDir(const QString& dirName);
+    int GetUndoLevel() const override { return m_iUndoLevel; }
+    int GetSaveMode() const { return m_iSaveMode; }
+    bool IsExampleProject() const { return m_bExampleProject; }
+    // The file dialogs of the project and add-on commands (caption, start,
+    // filter); tests put their own here.
+    std::function<QString(const QString&, const QString&, const QString&)> m_openFileDialog;
+    std::function<QString(const QString&, const QString&, const QString&)> m_saveFileDialog;
+    // The clock of the run-time lines (UTC seconds); tests set their own.
+    std::function<uint32_t()> m_utcSeconds;
+    void SetStartTime(uint32_t utcSeconds) { m_uiStartTime = utcSeconds; }
+    // Undo levels ("temp<n>" of the user folder): the newest index (-1 for
+    // none) and the changes counted since the last level (2 right after one
+    // was stored).
+    int m_iUndoLevel = -1;
+    int m_iChangesSinceUndo = 0;
+    int GetChangesSinceUndo() const override { return m_iChangesSinceUndo; }
+    // What the document's series reads of the window and tells it
+    // (main_window_series_host.cpp); installed for the window's lifetime.
+    HDRStatistic* GetStatistic() override { return m_pHDRStatistic; }
     // The history of used images and projects: one INI entry file each in
     // GetHistoryFolder() (user folder + "History/"); a missing key reads as
     // the default named.
@@ -129,42 +349,9 @@ public:
     static QStringList GetHistoryImagePaths(const QString& entry);
     // Removes every file of the history folder, names without a dot too.
     static void ClearHistory();
-    // The add-on table (gui/mainwindow/addon_table.h): accepted flag, presets
-    // prefix and effect catalogue name of record i; false or empty outside 0..127.
-    static bool IsAddonAccepted(int i);
-    static QString GetAddonPresets(int i);
-    static QString GetAddonPPXml(int i);
     // Writes the document as the recovery project at path; false when there
     // is no document to save.
     bool SaveProjectForRecovery(const QString& path);
-
-    // Applies the application style sheet of the active theme.
-    void setStyleSheetFromCSS();
-
-    // Worker threads hand their image here and get the pixmap back; the GUI
-    // thread's own requests are served at once.
-    void CreatePixmapThreadSafe(CThreadSafePixmap* request);
-
-    // Nine digits from which the video layer makes its program id.
-    Q_INVOKABLE QString GetVersionStamp() const;
-
-    QString GetSystemName() const { return m_strSystemName; }
-    QString GetOpenCLVersionText() const { return m_strOpenCLVersion; }
-    QString GetHomePath() const { return m_strHomePath; }
-    QString GetProjectPath() const { return m_strProjectPath; }
-
-    // Folder trees: a link is removed or skipped as the link itself, never
-    // followed. copyDir makes a missing destination; true when everything was
-    // copied. removeDir: true when the folder is gone or never existed.
-    // removeAllFilesInDir keeps subfolders.
-    static bool copyDir(const QString& source, const QString& destination, bool override);
-    static bool removeDir(const QString& dirName);
-    static bool removeAllFilesInDir(const QString& dirName);
-    // The start folder of file dialogs in "lastsaveformat.ini"; cut keeps the
-    // part before the last "/".
-    static void SetLastDialogPath(const QString& path, const QString& key, bool cut);
-    static QString GetLastDialogPath(const QString& key);
-
     // The project file: written and read at m_strProjectPath. A failed
     // write has shown its message and returns false.
     bool SaveProjectFiles();
@@ -185,394 +372,60 @@ public:
     // Removes the oldest undo levels while the options' count or disk
     // reserve is exceeded; with ask, after the safety question.
     void CheckUndoSpace(bool ask);
-    int GetUndoLevel() const override { return m_iUndoLevel; }
-    int GetSaveMode() const { return m_iSaveMode; }
-    bool IsExampleProject() const { return m_bExampleProject; }
-    bool IsVideoLoaded() const { return m_bVideoIsLoaded; }
-
-    // The document; null without one.
-    CExposureSeries* m_pExposureSeries = nullptr;
-    // The file dialogs of the project and add-on commands (caption, start,
-    // filter); tests put their own here.
-    std::function<QString(const QString&, const QString&, const QString&)> m_openFileDialog;
-    std::function<QString(const QString&, const QString&, const QString&)> m_saveFileDialog;
-    // The clock of the run-time lines (UTC seconds); tests set their own.
-    std::function<uint32_t()> m_utcSeconds;
-    void SetStartTime(uint32_t utcSeconds) { m_uiStartTime = utcSeconds; }
-
-    // The open dialogs of image and video loading: caption, start folder,
-    // filter list, the selected filter (in: proposed, out: chosen) and
-    // whether several files may be chosen. An empty list is a cancel. Tests
-    // put their own here.
-    std::function<QStringList(const QString&, const QString&, const QString&, QString*, bool)> m_openFilesDialog;
-
-    // The five file filter texts of the file dialogs.
-    QString m_strVideoFileFilter;
-    QString m_strImageFileFilter;
-    QString m_strSaveFileFilter;
-    QString m_strHDRSaveFileFilter;
-    QString m_strProjectFileFilter;
-
-    HDRStatistic* m_pHDRStatistic = nullptr;
-    CMovieHandling* m_pMovieHandling = nullptr;
-    HDROptionsWindow* m_pOptionsWindow = nullptr;
-    HDRExposureDockWidget* m_pExposureDock = nullptr;
-    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
-    HDRExifDockwidget* m_pExifDock = nullptr;
-    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
-    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
-    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
-    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
-    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
-    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
-    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
-    HDRAboutWindow* m_pAboutWindow = nullptr;
-    HDRShortcutWindow* m_pShortcutWindow = nullptr;
-    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
-    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
-    HDRGradientWindow* m_pGradientWindow = nullptr;
-    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
-    HDRPanoramaView* m_pPanoramaView = nullptr;
-    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
-    CGeometryPainter* m_pGeometryPainter = nullptr;
-    CStencilPainter* m_pStencilPainter = nullptr;
-    CSequencePlayer* m_pSequencePlayer = nullptr;
-    CCompareDockWidget* m_pCompareDock = nullptr;
-    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
-    CRawModule* m_pRawModule = nullptr;
-    CSRCompareWindow* m_pSRCompareWindow = nullptr;
-    CTextureSelector* m_pTextureSelector = nullptr;
-    HDRStatisticWindow* m_pStatisticWindow = nullptr;
-    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
-    CCropWindow* m_pCropWindow = nullptr;
-    HDRBatchWindow* m_pBatchWindow = nullptr;
-    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
-    CVideoDockWidget* m_pVideoDock = nullptr;
-    HDRImagePreview* m_pImagePreview = nullptr;
-
-    // What the docks ask of their window.
-    CExposureSeries* GetExposureSeries() const override { return m_pExposureSeries; }
-    QRect GetWindowGeometry() const override { return geometry(); }
-    CGeometryPainter* GetGeometryPainter() const override { return m_pGeometryPainter; }
-    CStencilPainter* GetStencilPainter() const override { return m_pStencilPainter; }
-    CTextureSelector* GetTextureSelector() const override { return m_pTextureSelector; }
-    HDRAlgorithmBrowser* GetAlgorithmBrowser() const override { return m_pAlgorithmBrowser; }
-    bool IsPostProcessingModeActive() const override;
-    HDRImagePreview* GetImagePreview() const override { return m_pImagePreview; }
-    HDROptionsWindow* GetOptionsWindow() const override { return m_pOptionsWindow; }
-    HDRPresetsDockWidget* GetPresetsDock() const override { return m_pPresetsDockWidget; }
-    HDRExposureDockWidget* GetExposureDock() const override { return m_pExposureDock; }
-
-    // The commands of the menus and the main tool bar, built once.
-    QAction* newProjectAct = nullptr;
-    QAction* openProjectAct = nullptr;
-    QAction* exampleProject1Act = nullptr;
-    QAction* exampleProject2Act = nullptr;
-    QAction* exampleProject3Act = nullptr;
-    // Enabled exactly while the document has unsaved changes.
-    QAction* saveProjectAct = nullptr;
-    QAction* saveProjectAsAct = nullptr;
-    QAction* loadVideoAct = nullptr;
-    QAction* exposureSeriesBrowseAct = nullptr;
-    QAction* saveResultImageAct = nullptr;
-    QAction* saveResultVideoAct = nullptr;
-    QAction* printResultImageAct = nullptr;
-    QAction* clipboardResultImageAct = nullptr;
-    QAction* sendResultImageToKaltrinAct = nullptr;
-    QAction* sendResultImageToAct = nullptr;
-    QAction* setUndoAct = nullptr;
-    QAction* getUndoAct = nullptr;
-    QAction* timelineWindowAct = nullptr;
-    QAction* sequencePlayerAct = nullptr;
-    QAction* panoramaViewAct = nullptr;
-    QAction* compareWindowAct = nullptr;
-    QAction* exitAct = nullptr;
-    QAction* postProcessingAct = nullptr;
-    // Opens the RAW adjustment window (rawModule) on the document.
-    QAction* rawDevelopmentAct = nullptr;
-    QAction* restoreDefaultWindowStateAct = nullptr;
-    QAction* propertiesAct = nullptr;
-    QAction* homepageAct = nullptr;
-    QAction* statisticAct = nullptr;
-    QAction* benchmarkAct = nullptr;
-    QAction* updateCheckAct = nullptr;
-    QAction* aboutAct = nullptr;
-    QAction* shortcutAct = nullptr;
-    QAction* showInfoAct = nullptr;
-    QAction* showExifAct = nullptr;
-    // The tool-bar button and the menu entry of the histogram.
-    QAction* showHistogramAct = nullptr;
-    QAction* showHistogramMenuAct = nullptr;
-    QAction* showFullscreenAct = nullptr;
-    QAction* styleSheet1Act = nullptr;
-    QAction* styleSheet2Act = nullptr;
-    QAction* styleSheet3Act = nullptr;
-    QAction* styleSheet4Act = nullptr;
-    QAction* styleSheet5Act = nullptr;
-    QAction* styleSheet6Act = nullptr;
-    QAction* styleSheet7Act = nullptr;
-    QAction* styleSheetFreeAct = nullptr;
-    QAction* fontSize1Act = nullptr;
-    QAction* fontSize2Act = nullptr;
-    QAction* fontSize3Act = nullptr;
-    QAction* fontSize4Act = nullptr;
-    QAction* fontSize5Act = nullptr;
-    QAction* frameColorAct = nullptr;
-    QAction* addonImportAct = nullptr;
-    QAction* addonRemoveAct = nullptr;
-    QAction* addonInfoAct = nullptr;
-
-    // The publisher logo of the start tool bar.
-    QPushButton* logoButton = nullptr;
-    // The sibling program an image is sent to; never shown in a layout.
-    QComboBox* selectedKaltrinComboBox = nullptr;
-
-    QMenu* fileMenu = nullptr;
-    QMenu* editMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QMenu* extrasMenu = nullptr;
-    QMenu* infoMenu = nullptr;
-    // Built but never placed in the menu bar.
-    QMenu* addonsMenu = nullptr;
-    QMenu* styleMenu = nullptr;
-    QMenu* fontFamilyMenu = nullptr;
-    QMenu* fontSizeMenu = nullptr;
-    // Place 0 is "Defaultfont" with the empty family; places after the last
-    // offered family stay empty.
-    static constexpr int kFontFamilyPlaces = 100;
-    QAction* fontFamilyResetAct = nullptr;
-    QAction* fontFamilyActs[kFontFamilyPlaces] = {};
-    QString fontFamilyNames[kFontFamilyPlaces];
-
-    QToolBar* toolBar = nullptr;
-    QToolBar* toolBarImage = nullptr;
-
-    // Window-wide zoom keys of the preview; null when none is configured.
-    QShortcut* zoomInShortcut = nullptr;
-    QShortcut* zoomOutShortcut = nullptr;
-    QShortcut* zoomFitToScreenShortcut = nullptr;
-    QShortcut* zoomActualSizeShortcut = nullptr;
-
-    // Names of the installed sibling programs, the selector's items.
-    QStringList m_listSiblingNames;
-
-    // Refills the main tool bar: true for a loaded image or video, false for
-    // the start content.
-    void SetToolBarByMode(bool loaded);
-
-    // The five readers of "stylecode.ini"; each logs the value it read.
-    int ReadStyleCode();
-    int ReadStyleColor();
-    bool ReadStyleBorder();
-    int ReadStyleFontSize();
-    QString ReadStyleFontFamily();
-    // Writes all five keys, then makes them the active theme.
-    void WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily);
-    void UpdateStyleMenu();
-    void UpdateFontSizeMenu();
-    void UpdateFontMenuTitle();
-    void BuildStartPageHtml();
-
-    // True while the document came from a host that started the program as
-    // its filter (plug-in type "FILTER", case counts).
-    bool IsFilterPluginMode() const override;
-    // The refusal box of a command in filter plug-in mode; a kind outside the
-    // table shows nothing.
-    void ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo kind);
-    // Shows the box and returns true in filter plug-in mode; every refusing
-    // command starts with it.
-    bool RefuseInFilterPluginMode(EFilterPluginInfo kind);
-    void SetPluginType(const QString& type) { m_strPluginType = type; }
-    // What the last accepted interchange file named; empty after a reset.
-    QString GetSourcePath() const { return m_strSourcePath; }
-    QString GetExportImage() const { return m_strExportImage; }
-    QString GetImportPath() const { return m_strImportPath; }
-    QString GetExportPath() const { return m_strExportPath; }
-
-    // A third of the screen width and 3:4 of that; the timeline's hover
-    // picture and the undo picture use this size.
-    static void GetThirdScreenSize(int& width, int& height);
-    // Takes the help-button state of a closing tool window.
-    void ApplyInfoDialogState(bool show);
-    // Hides every dock, the preview and the image tool bar (start page).
-    void HideAllSubWindows();
-    void SaveRestoreWindowState(bool save);
-    void UpdateWindowTitle();
-
-    // Undo levels ("temp<n>" of the user folder): the newest index (-1 for
-    // none) and the changes counted since the last level (2 right after one
-    // was stored).
-    int m_iUndoLevel = -1;
-    int m_iChangesSinceUndo = 0;
     void SaveUndoLevel() override;
     void LoadUndoLevel(int level) override;
-    int GetChangesSinceUndo() const override { return m_iChangesSinceUndo; }
     // Stores the newest index and sets the "Undopunkt holen" action by it.
     void SetUndoLevel(int level) override;
-
-    QString GetVideoFilePath() const { return m_strVideoFilePath; }
-
-    // --- Image loading ---------------------------------------------------
-    // The prepared entries into the series (made when missing), then shown.
-    void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject = true);
-    // One file into a new bitmap the caller frees; null on failure. With a
-    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
-    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
-    // FreeImage by path, for the loader threads too (no state of their own).
-    static FIBITMAP* FiLoad(int format, QString path, int flags);
-    static int FiGetFileType(QString path, int size);
-    static int FiGetFIFFromFilename(QString path);
-    // Takes the bitmap; gives it back or a turned copy, so that it ends upright.
-    static FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
-    // `FileFilter` of "lastfilefilter.ini" / "lastvideofilefilter.ini"; empty
-    // when the file does not exist.
-    static QString LoadLastFileFilter();
-    static void SaveLastFileFilter(QString filter);
-    static QString LoadLastVideoFileFilter();
-    static void SaveLastVideoFileFilter(QString filter);
-    void SetImportApplication(QString application, QString pluginType);
-    QString GetImportApplication() const override { return m_strImportApplication; }
-
-    // What the document's series reads of the window and tells it
-    // (main_window_series_host.cpp); installed for the window's lifetime.
-    HDRStatistic* GetStatistic() override { return m_pHDRStatistic; }
     int GetWeightPresetIndex() const override;
     void NoteSeriesCalculated() override;
     void RefreshCompareDockUnlessPostProcessing() override;
     bool GetVideoRawModuleRecord(SRawModuleData& record) const override;
 
+public slots:
+    // Commands of the action table; each slot lives in the file of its idea.
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void setUndo() override;
+    void getUndo();
 
-    // --- Per-frame video step --------------------------------------------
-    // The movie job's frame step: does nothing unless both frames hold data.
-    void ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination);
-    // The frame (may be null: not taken over) becomes the document's master,
-    // goes through the still-image treatment and, enlarged to the
-    // destination size, into `destination` (may be null: nothing written).
-    void ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
-                           int destinationWidth, int destinationHeight);
-    // Artefact reduction at level 1..4 (0: none), then the flips, in place.
-    void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
-    // Re-exposes a 16-bit RGB image in place by the master's exposure value.
-    void ApplyMasterExposure(int width, int height, ushort* image);
-    // The settings a run's frames take: the panel's values handed in, the
-    // video dock's artefact and flip choices, the document's modes.
-    SVideoFrameSettings VideoFrameSettings(const SSRValues& values) const;
-    // The run's frame step, made once at its start; null between runs.
-    void StartVideoFrameStep(const SSRValues& values);
-    void EndVideoFrameStep();
-    std::shared_ptr<IVideoFrameObserver> m_pVideoFrameView;
-    std::shared_ptr<CVideoFrameStep> m_pVideoFrameStep;
-    // One video run into `path` (its extension follows the codec).
-    void ProcessVideo(QString path);
-    // The run of the per-frame step: frames done, the source frame number of
-    // the first, and the last display refresh (time stamp and frame;
-    // -99,999,999 at the start, so the first frame refreshes).
-    int m_iVideoFrameCounter = 0;
-    int m_iVideoFirstFrame = 0;
-    double m_dVideoRefreshTime = 0.0;
-    int m_iVideoRefreshFrame = -99999999;
-    void Mirror();
-    void Flip();
-    void RotateLeft();
-    void RotateRight();
-    // The crop window on the source images, then the crop of the document.
-    void OnImageCrop();
-    // Crops the document to the record's rectangle (widened to 32 x 32 after
-    // a warning) and renews the synthetic exposures.
-    void CropExposureSeriesFromCropData(SCropData* data);
-    // The record's rectangle in full-size pixels, clamped to the image and
-    // widened to 32 pixels a side where the image allows: 0 when it met the
-    // minimum, -9 when widened, -2 (0, 32, 0, 32) without data or document.
-    int CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom);
-    // Develops the document with an accepted RAW module record.
-    void ApplyRawModuleSettings(const SRawModuleData& settings);
-    // The RAW command: the RAW adjustment window on the document; an applied
-    // development becomes an undo level.
-    void rawModule();
+private:
+    uint32_t m_uiStartTime = 0;
+    uint32_t m_uiClosingTime = 0;
+    QString m_strProjectPath;
+    int m_iSaveMode = 8;
+    bool m_bIsActualProjectUndo = false;
+    bool m_bExampleProject = false;
+    // Set while the recovery question was asked; the answer.
+    bool m_bRecoveryAsked = false;
+    bool m_bRecoveryAccepted = false;
+    void RecordStartTime();
+    // Recovery of an auto-saved project: the question before loading, the
+    // clean-up after it.
+    void AskForRecovery();
+    void FinishRecovery();
+    // The undo levels a project's data folder holds, back into the user
+    // folder and the timeline.
+    void RestoreUndoLevels(const QString& dataFolder);
 
+    // ==== Result export: writers, send-to, sibling programs, print and clipboard (export/export_manager.h) ====
+public:
+    // Names of the installed sibling programs, the selector's items.
+    QStringList m_listSiblingNames;
     // Opens a web address in the desktop's browser; tests put their own here.
     std::function<bool(const QUrl&)> m_urlOpener;
-    // Every desktop start of an address or file goes through here.
-    bool OpenDesktopUrl(const QUrl& url);
     // The print dialog on the printer: true when accepted. Tests put their
     // own here (a PDF printer, nothing real printed).
     std::function<bool(QPrinter*)> m_printDialog;
     // The folder dialog of the web animation (caption, start folder); tests
     // put their own here.
     std::function<QString(const QString&, const QString&)> m_folderDialog;
-
-    // Online texts: starts the downloads of the version file and the
-    // statistics text from the server base; an empty base starts nothing.
-    void StartDownloads(const QString& serverBase);
-    // The end of the initialisation; replies later than 2,000 ms after it are
-    // not used.
-    void SetInitDoneStamp(double stamp) { m_dInitDoneStamp = stamp; }
-    // The message about a newer version, when the version file names one;
-    // from the menu also the message that there is none.
-    void ShowUpdateInformation(bool bFromMenu);
-
-    // The dock mode last asked for (1 exposures, 2 operators, 3 presets,
-    // 4 post-processing; 0 none).
-    int GetDockMode() const { return m_iDockMode; }
-    void SetProjectState(const QString& projectPath, bool videoLoaded, const QString& videoPath);
-
-    // ---- What the window shows: exposures, histogram, post-processing ----
-    // True while the document holds an image to show.
-    bool HasDocumentImage() const;
-    // The merged image or a displayed exposure's map into the preview, the
-    // exposure dock filled, the document actions enabled by the document.
-    void updateExposureDisplay(bool showDisplayedExposure, bool refreshPicture, bool dockPicturesOnly);
-    // Histogram of an image, else of the main display buffer when asked; into
-    // the histogram dock or the preview. -1 x -1: the image's own size.
-    void RenderHistogram(IExposure* image, bool useDisplayBuffer, int width, int height, bool toHistogramDock);
-    // 1, 2: exposure and fusion docks; 3, 4: presets and post-processing
-    // docks; anything else hides all four.
-    void SwitchDockMode(int mode);
-    void RefreshCompareDock();
-    // Delay of a computation's progress window: 0 above the preview size.
-    int GetProgressDelay() const;
-    // Creates the series when there is none; copies the fusion settings.
-    bool EnsureExposureSeries();
-    void RecalcExposureSeries(bool refreshDisplay, bool skipPreviewPassInVideo) override;
-    void ResetExposureDockSelection();
-    // The pictures other windows read, at the current mode; null and 0 x 0
-    // without a document.
-    uint16_t* GetHDRImage(int* width, int* height) const override;
-    uint16_t* GetMasterImage(int* width, int* height) const override;
-    uint16_t* GetCurrentImage(int* width, int* height) const override;
-    uint16_t* GetPostProcessingImage(int* width, int* height) const override;
-    CExposure* GetDisplayedExposure() const { return m_pDisplayedExposure; }
-    CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
-
-    // Called by the chain at the start of a run over the main display buffer.
-    void CentreViewOnFirstResult();
-    // What the preview's swap shows: the unprocessed and the processed picture.
-    QPixmap GetOriginalPixmap() const;
-    QPixmap GetResultPixmap() const;
-    // A pixmap of the buffer at its own size; nothing without a buffer.
-    static void PixmapFromBuffer(QPixmap& pixmap, const uint16_t* buffer, int width, int height);
-    // Arranges the window for a freshly loaded series or project.
-    void ShowLoadedSeries(bool fromProject, bool bPostProcessing);
-    // The video dock's frame as the document's picture.
-    void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level) override;
-    // An image file into a 16-bit RGB buffer of the target size, stretched
-    // (Catmull-Rom) when the file has another size; the file's own size goes
-    // to outWidth and outHeight (each may be null). 0; -1 the file could not
-    // be read or rescaled (the buffer is untouched); checked first, in this
-    // order: -2 no buffer, -7 a size below 1, -8 an empty path.
-    int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
-                          int* outHeight, bool progress);
-    // One texture into its slot of the engine's texture store, when some
-    // effect requested the slot (gui/mainwindow/addons/texture_reader.cpp).
-    void LoadTexture(const QString& fileName, int slot, int width, int height, int bytesPerPixel, int kind,
-                     bool convertTo8Bit);
-    // The system texture library, once a run (m_bTexturesLoaded).
-    void LoadAllTextures();
-    void LoadAllTexturesIfNeeded();
-    bool AreTexturesLoaded() const { return m_bTexturesLoaded; }
-
-    QString GetStartPageHtml() const { return m_strStartPageHtml; }
-
+    // The program of each entry of m_listSiblingNames, at the same index.
+    QStringList m_listSiblingPrograms;
+    // Every desktop start of an address or file goes through here.
+    bool OpenDesktopUrl(const QUrl& url);
     // Result writers (gui/mainwindow/export/): they report on progress
     // category 4 of the caller's session. SaveImage takes
     // a 16-bit RGB image; fromSeries marks the document's own working image,
@@ -580,14 +433,6 @@ public:
     // thread calls SaveImage, SaveFloatBitmap and SaveBatchResultImage.
     void SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                    const float* floatBuffer, int width, int height, const SCropData* crop) override;
-    // The image stacking run: questions, frames, mean, saving. resultPath
-    // gets the last file the writer reported written (a ".tif32" name as
-    // ".tif"), or stays empty.
-    void StackImages(QString& resultPath);
-    // The stacking's worker count and available memory in MB; -1 asks the
-    // engine and the system (tests give their own).
-    int m_iStackingThreads = -1;
-    float m_fStackingAvailableMB = -1.0f;
     // SaveImage that also says whether the file was written.
     bool SaveImageChecked(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                           const float* floatBuffer, int width, int height, const SCropData* crop);
@@ -603,343 +448,6 @@ public:
     // True when the enlargement was written.
     bool SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR, int width,
                               int height, const QString& sourcePath, const SCropData* crop);
-
-    // ---- Series tools of the exposure dock and deghosting of the fusion dock ----
-    // Finds too dark, too bright and unsharp images and offers to deactivate them.
-    void AnalyseExposureSeries() override;
-    // Significance test: finds images that add nothing to the merge and
-    // offers to remove them (and to load the rest anew).
-    void RemoveUnused() override;
-    void InvertOrder() override;
-    // Activates every n-th image from the first (n = 1: all).
-    void SkipImages(int n) override;
-    void ResetAnalyseExposureSeries() override;
-    // Clears the ghost marks and detects them anew with the deghosting
-    // sharpness; recomputes when asked.
-    void UpdateDeGhosting(bool bRecalc) override;
-    void ClearDeGhosting(bool bRecalc) override;
-    void UpdateDeGhostBlend();
-    // Sharpness of an image over a rectangle (x1, y1 exclusive), weighted
-    // by its detail plane; 0 without the scratch buffer.
-    static double CalcSharpness(const uint16_t* image, const uint16_t* detail, int width, int height, int x0, int x1,
-                                int y0, int y1);
-    // The mean of a 16-bit plane.
-    static double AverageOfPlane(const uint16_t* plane, int width, int height);
-    // After the order or the activation changed: geometry, exposure display, exposure dock.
-    void refreshAfterSeriesOrder();
-
-signals:
-    void CreatePixmapThreadSafeSignal();
-
-public slots:
-    // The command line of a second start.
-    void receiveMessage(QString message);
-    // The start's own command line, or the recovery question without one:
-    // run once the window shows, so that whatever the load asks or reports
-    // appears in front of the window.
-    void LoadStartArgument();
-    void CreatePixmapThreadSafeSlot();
-
-    void dockVisibilityChanged(bool visible);
-    void exifDockClosed();
-    void histogramDockClosed();
-    void infoDockClosed();
-    void presetCombineClicked();
-    void OnCompareWindowClosed();
-    void OnTimelineWindowClosed();
-    void showFullscreenClicked();
-    void showInfoClickedExternal(bool show);
-    void highlightPostProcessingDockWidget();
-
-    // Commands of the action table; each slot lives in the file of its idea.
-    void newProjectFromAction();
-    void openProjectFromAction();
-    void exampleProject();
-    void saveProject();
-    void saveProjectAs();
-    // Asks for the file when FilePath is empty.
-    void loadVideo(QString FilePath = QString(), bool bForceNewProject = true);
-    void ResetVideoDock();
-    void ShowVideoDock(bool bState);
-    void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
-    void loadImageFromAction(QString FilePath = QString(), bool bForceNewProject = true);
-    void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
-    void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
-    // A video into a folder of numbered stills beside it, loaded as an image
-    // sequence; asks for the video, the format and the step.
-    void loadVideoExposureLatitudeFromAction(bool bForceNewProject = true);
-    void exposureSeriesBrowse();
-    // The batch button of the zoom panel.
-    void batchProcessing();
-    // The batch window writing the 32-bit fusion result of every series.
-    void batchProcessingHDR32();
-    void saveResultImage();
-    void saveResultImage(QString FilePath);
-    // An empty path asks through the compare window and the file dialog;
-    // bSendTo leaves the remembered format and folder alone.
-    void saveResultImage(QString FilePath, bool bSendTo);
-    void printResultImage();
-    void clipboardResultImage();
-    // A bracket of 3 to 11 exposures made from the result image; an empty
-    // path asks for the file name.
-    void createExposureSeries();
-    void createExposureSeries(QString FilePath);
-    // The loaded exposures as TIFF layers with their weights as alpha.
-    void exportExposureSeries();
-    void exportExposureSeries(QString FilePath);
-    void sendResultImageToKaltrin();
-    void sendResultImageToAction();
-    void setUndo() override;
-    void getUndo();
-    void OnTimelineWindowAct();
-    void sequencePlayer();
-    void panoramaView();
-    void OnCompareWindowAct();
-    void exit() override;
-    void postProcessing();
-    void resetWindowState();
-    void properties();
-    void homepage();
-    void statistic();
-    void benchmark();
-    void updateCheckOnMenu();
-    void about();
-    void shortcut();
-    // The welcome window, once a run and only while nothing was loaded; a
-    // welcome text handed in shows it when its box asks for every start.
-    void showWelcomeWindow();
-    void getDownloadedWelcomeText();
-    QString GetHomepageUrl() const { return m_strHomepageCode; }
-    void showInfoClicked();
-    void showExifClicked();
-    void showHistogramClicked();
-    void frameColorClicked(bool ambient);
-    void importAddonClicked();
-    void removeAddonClicked();
-    void infoAddonClicked();
-    void tandrelLogo();
-    void SelectedKaltrinComboBoxChanged(int index);
-    // Every style, font-size and font-family action.
-    void styleSheetActClicked();
-
-    void updateHistogram();
-    void showHistogram();
-    void activateExposure(CExposure* pExposure, bool bActive);
-    void syntheticExposure(CExposure* pExposure);
-    void deleteExposure(CExposure* pExposure);
-    void displayExposureColour(CExposure* pExposure);
-    void displayExposureWeightmap(CExposure* pExposure);
-    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
-    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
-    void weightSliderUpdated();
-    void operatorUpdated();
-    void operatorUpdatedForced();
-    void editExposureLatitude();
-    void editWeightMaps(bool bToolBarPaintVisible);
-    void editWeightMaps();
-    void showResultImage();
-    void updateCurrentPostProcessing();
-    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
-    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
-    void previewModeToggled(bool bEnabled);
-    void realTimeModeToggled(bool bEnabled);
-    void refreshClicked();
-    // The target file from the save dialog, or `path` as given; either way
-    // its final name is never the source video.
-    void saveVideo();
-    void saveVideo(QString path);
-    void showLimitsClicked();
-    void showHeatmapClicked();
-    void geometryClicked();
-    void alignScrollClicked();
-    void alignRotateClicked();
-    void alignZoomClicked();
-    void alignDetailClicked();
-    void alignMikroClicked();
-
-    void getDownloadedVersionText();
-    void getDownloadedStatText();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private slots:
-    // Stacks frames into a master frame and offers it for loading.
-    void loadAndStackImages();
-
-private:
-    // One geometry command: progress session, usage counter, the series
-    // operation when the document holds an image, forced recalculation.
-    void runSeriesGeometry(int category, const QString& title, const char* counter,
-                           int (CExposureSeries::*operation)());
-    // Construction phases, in the order the constructor runs them.
-    void LoadAllProductSeriesIniInformation();
-    void LoadAllLinkIniInformation();
-    void AddonLoadAllInformation();
-    void RecordStartTime();
-    void ReadStyleSettings();
-    void createOptionsWindow();
-    void createActions();
-    void createMenus();
-    void createFontFamilyMenu();
-    void createToolBars();
-    void LoadSelectedSibling();
-    void createStartScreen();
-    void createToolWindows();
-    // The docks of one construction step, by the dock table
-    // (gui/mainwindow/dock_table.h).
-    void createDocks(EDockStage stage);
-    static std::span<const SDockRow> DockRows();
-    void createImagePreview();
-    void createShortCuts();
-    void BuildFileFilters();
-    void restoreDefaultWindowState();
-    // Floating state and area of every dock the dock table places, in its order.
-    void placeDocksByDefault();
-    // The docks and the tool bar that the interface-hidden mode hides.
-    QList<QWidget*> InterfaceWidgets() const;
-    QList<QAction*> InterfaceActions() const;
-    // Runs a tool window after the preset previews are done, and has them
-    // recalculated afterwards, while the post-processing mode is on.
-    void RunWithPresetPreviewWait(const std::function<void()>& run);
-    void SetMarkerSizeForScreen();
-
-    // Recovery of an auto-saved project: the question before loading, the
-    // clean-up after it.
-    void AskForRecovery();
-    void FinishRecovery();
-
-    // The start argument (atStartUp) or a second start's message: a
-    // project, an interchange file, one image or several images.
-    void LoadFromArgument(const QString& argument, bool atStartUp);
-    void LoadArgument(QString argument, bool atStartUp);
-    // A file named by a start, a message or the video dialog that cannot be
-    // opened: says so once the event loop runs.
-    void ShowUnreadableArgument(const QString& path);
-    void ImportInterchangeFile(const QString& path, bool atStartUp);
-    // The options' "Bildvorbereitung bei Import anzeigen".
-    bool IsRawDevelopmentOnImport() const;
-    void BringToFront();
-    void ShowDropWarning(const QString& text);
-    // The open dialog of a load: starts in the options folder when set, else
-    // in "lastDialogPath", else in the system folder `fallback`. The chosen
-    // type filter is kept in `filterFile`; without an options folder the
-    // first choice becomes "lastDialogPath".
-    QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
-                            const char* filterFile, bool multiple, int fallback);
-    // The undo levels a project's data folder holds, back into the user
-    // folder and the timeline.
-    void RestoreUndoLevels(const QString& dataFolder);
-    // "serverbase" of the link settings; empty when none is set.
-    static QString LinkServerBase();
-    // "versiondownload.ini" of the user folder, replaced by a non-empty reply.
-    QString VersionFilePath() const;
-    void StoreVersionFile(const QByteArray& reply);
-
-    // The tool-bar entry that carries the logo button.
-    QAction* m_pLogoButtonAction = nullptr;
-
-    QString m_strUserFolder;
-    QString m_strHomePath;
-    QString m_strSystemName;
-    QString m_strOpenCLVersion;
-    QString m_strArguments;
-    uint32_t m_uiStartTime = 0;
-    uint32_t m_uiClosingTime = 0;
-    double m_dInitDoneStamp = 0.0;
-    QString m_strPluginType;
-    // Where the last accepted interchange file said the result goes.
-    QString m_strSourcePath;
-    QString m_strExportImage;
-    QString m_strImportPath;
-    QString m_strExportPath;
-    bool m_bVideoIsLoaded = false;
-    QString m_strVideoFilePath;
-    // A quit came during a video run and stopped it: the program quits once
-    // the run has ended.
-    bool m_bQuitAfterVideoRun = false;
-    // The exposure whose colour (true) or weight map the preview shows; null
-    // while the merged image is shown.
-    CExposure* m_pDisplayedExposure = nullptr;
-    bool m_bDisplayColour = true;
-    // The chain now applied; null while the exposures are edited.
-    CPostProcessing* m_pCurrentPostProcessing = nullptr;
-    bool m_bCentreViewPending = true;
-    // Real-time mode recomputes the series at once and runs refresh when it
-    // computed; otherwise the project is only marked changed.
-    void RecalcInRealTime(bool force, const std::function<void()>& refresh);
-    // The forced chain update and preset thumbnails after the document changed.
-    void ForceChainUpdate();
-    // The chain's runs report to this window while it lives.
-    static void InstallChainHost(bool install);
-    // The document actions that need a picture.
-    QList<QAction*> DocumentActions() const;
-    QString m_strImportApplication = QStringLiteral("none");
-    QString m_strProjectPath;
-    int m_iSaveMode = 8;
-    bool m_bIsActualProjectUndo = false;
-    bool m_bExampleProject = false;
-    bool m_bWelcomeShown = false;
-    bool m_bTexturesLoaded = false;
-    QString m_strWelcomeText;
-    QString m_strStartPageHtml;
-    QString m_strHomepageCode;
-    QString m_strCaptionSuffix;
-    int m_iDockMode = 0;
-    // The docks in the order of the dock table's rows.
-    QList<QDockWidget*> m_Docks;
-
-    // The batch window's result into the document: its prepared entries, else
-    // its files, else an empty project.
-    void LoadBatchResult();
-    // Runs the batch window in batch layout with or without 32-bit output.
-    void RunBatchProcessing(bool hdr32);
-    // The batch information box shows on the first batch run of a program run.
-    bool m_bBatchInfoPending = true;
-    // The warning of the video-to-sequence command shows until it was accepted once.
-    bool m_bVideoSequenceWarningPending = true;
-
-    // What the interface-hidden mode saved on entering, for leaving.
-    struct SInterfaceHiddenState {
-        QRect geometry;
-        bool maximized = false;
-        QList<bool> visible;
-    } m_InterfaceHidden;
-
-    // Set while the recovery question was asked; the answer.
-    bool m_bRecoveryAsked = false;
-    bool m_bRecoveryAccepted = false;
-
-    // Pixmap hand-off: one pending request at a time; workers queue on the
-    // request mutex so that no request overwrites another.
-    CThreadSafePixmap* m_pPendingPixmap = nullptr;
-    bool m_bPixmapDone = false;
-    QMutex m_PixmapMutex;
-    QMutex m_PixmapRequestMutex;
-    QWaitCondition m_PixmapCondition;
-
-    FileDownloader* m_pVersionDownloader = nullptr;
-    FileDownloader* m_pStatDownloader = nullptr;
-    QString m_strServerBase;
-    // What the version file of this start found: the update message (HTML)
-    // and the news of the current language; empty when there is none.
-    QString m_strUpdateInformation;
-    QString m_strNewsText;
-
-    // ---- Add-ons, sibling programs and sending the result ----------------
-public:
-    // Imports the package at path (empty: nothing), counts it and shows the
-    // import's box; it takes effect at the next start.
-    void ImportAddon(const QString& path);
-    // The package file names imported and removed in this run, each once,
-    // the latest last.
-    QStringList m_listAddonActivate;
-    QStringList m_listAddonDeactivate;
-    // The program of each entry of m_listSiblingNames, at the same index.
-    QStringList m_listSiblingPrograms;
     // "Selected" of "selectedexternal.ini": the family combo box's item.
     void SaveSelectedSibling();
     // Sends to the editor slot of the host named by the interchange file.
@@ -960,6 +468,23 @@ public:
     void SaveAnimationMovie(int quality, const QString& author, const QString& title) override;
 
 public slots:
+    void saveResultImage();
+    void saveResultImage(QString FilePath);
+    // An empty path asks through the compare window and the file dialog;
+    // bSendTo leaves the remembered format and folder alone.
+    void saveResultImage(QString FilePath, bool bSendTo);
+    void printResultImage();
+    void clipboardResultImage();
+    // A bracket of 3 to 11 exposures made from the result image; an empty
+    // path asks for the file name.
+    void createExposureSeries();
+    void createExposureSeries(QString FilePath);
+    // The loaded exposures as TIFF layers with their weights as alpha.
+    void exportExposureSeries();
+    void exportExposureSeries(QString FilePath);
+    void sendResultImageToKaltrin();
+    void sendResultImageToAction();
+    void SelectedKaltrinComboBoxChanged(int index);
     void sendResultImageTo();
     // Saves the result for ExternalEditor (beside the source image or into
     // the private export folder, as format) and starts it with the file.
@@ -990,8 +515,9 @@ public slots:
     void sendResultImageToNo12Action();
 
 private:
-    void RemoveUnusedAddonFiles();
-    void LoadAddons();
+    // Construction phases, in the order the constructor runs them.
+    void LoadAllProductSeriesIniInformation();
+    void LoadSelectedSibling();
     // Editor slot n (0..11) made current, then sent to; refused in filter
     // plug-in mode when asked from an action.
     void SendToEditorSlot(unsigned n, bool fromAction);
@@ -1003,11 +529,51 @@ private:
     // empty (after saying why) when it cannot be used safely.
     QString PrepareSendToExportFolder();
 
-    // ---- The selective painter's user textures, masks and their export ----
-    // (gui/mainwindow/main_window_user_textures.cpp). Slots 800..863 of the
-    // texture store belong to the files "textures/sp_000.dat" .. "sp_063.dat"
-    // of the user folder. Results are the engine codes and these:
+    // ==== Add-ons, filter plug-in mode and link settings (addons/addon_manager.h) ====
 public:
+    // The package file names imported and removed in this run, each once,
+    // the latest last.
+    QStringList m_listAddonActivate;
+    QStringList m_listAddonDeactivate;
+    // The add-on table (gui/mainwindow/addon_table.h): accepted flag, presets
+    // prefix and effect catalogue name of record i; false or empty outside 0..127.
+    static bool IsAddonAccepted(int i);
+    static QString GetAddonPresets(int i);
+    static QString GetAddonPPXml(int i);
+    // True while the document came from a host that started the program as
+    // its filter (plug-in type "FILTER", case counts).
+    bool IsFilterPluginMode() const override;
+    // The refusal box of a command in filter plug-in mode; a kind outside the
+    // table shows nothing.
+    void ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo kind);
+    // Shows the box and returns true in filter plug-in mode; every refusing
+    // command starts with it.
+    bool RefuseInFilterPluginMode(EFilterPluginInfo kind);
+    // Imports the package at path (empty: nothing), counts it and shows the
+    // import's box; it takes effect at the next start.
+    void ImportAddon(const QString& path);
+
+public slots:
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+
+private:
+    void LoadAllLinkIniInformation();
+    void AddonLoadAllInformation();
+    void RemoveUnusedAddonFiles();
+    void LoadAddons();
+
+    // ==== Textures: the system library and the selective painter's user textures (textures/texture_manager.h) ====
+public:
+    bool AreTexturesLoaded() const { return m_bTexturesLoaded; }
+    // One texture into its slot of the engine's texture store, when some
+    // effect requested the slot (gui/mainwindow/addons/texture_reader.cpp).
+    void LoadTexture(const QString& fileName, int slot, int width, int height, int bytesPerPixel, int kind,
+                     bool convertTo8Bit);
+    // The system texture library, once a run (m_bTexturesLoaded).
+    void LoadAllTextures();
+    void LoadAllTexturesIfNeeded();
     static constexpr int kUserTextureBadSlot = -10;  // a slot outside 800..863
     static constexpr int kUserTextureCancelled = -11;  // a question answered no
     static constexpr int kUserTextureFileError = -12;  // a file not opened, read or written
@@ -1043,9 +609,313 @@ public:
     int CreateUserTexture(QString path, int slot);
 
 private:
+    bool m_bTexturesLoaded = false;
     QString UserTextureSetStartFolder() const;
     void RememberUserTextureDialogFolder(const QString& chosen, const QString& optionsFolder);
     QString AskUserTextureImageName(const QString& caption, const QString& proposal, const QString& preselected);
+
+    // ==== Tool windows, series tools, stacking and image geometry (toolwindows/tool_window_manager.h) ====
+public:
+    // The stacking's worker count and available memory in MB; -1 asks the
+    // engine and the system (tests give their own).
+    int m_iStackingThreads = -1;
+    float m_fStackingAvailableMB = -1.0f;
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    // The crop window on the source images, then the crop of the document.
+    void OnImageCrop();
+    // Crops the document to the record's rectangle (widened to 32 x 32 after
+    // a warning) and renews the synthetic exposures.
+    void CropExposureSeriesFromCropData(SCropData* data);
+    // The record's rectangle in full-size pixels, clamped to the image and
+    // widened to 32 pixels a side where the image allows: 0 when it met the
+    // minimum, -9 when widened, -2 (0, 32, 0, 32) without data or document.
+    int CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom);
+    // Develops the document with an accepted RAW module record.
+    void ApplyRawModuleSettings(const SRawModuleData& settings);
+    // The RAW command: the RAW adjustment window on the document; an applied
+    // development becomes an undo level.
+    void rawModule();
+    // The image stacking run: questions, frames, mean, saving. resultPath
+    // gets the last file the writer reported written (a ".tif32" name as
+    // ".tif"), or stays empty.
+    void StackImages(QString& resultPath);
+    // Finds too dark, too bright and unsharp images and offers to deactivate them.
+    void AnalyseExposureSeries() override;
+    // Significance test: finds images that add nothing to the merge and
+    // offers to remove them (and to load the rest anew).
+    void RemoveUnused() override;
+    void InvertOrder() override;
+    // Activates every n-th image from the first (n = 1: all).
+    void SkipImages(int n) override;
+    void ResetAnalyseExposureSeries() override;
+    // Clears the ghost marks and detects them anew with the deghosting
+    // sharpness; recomputes when asked.
+    void UpdateDeGhosting(bool bRecalc) override;
+    void ClearDeGhosting(bool bRecalc) override;
+    void UpdateDeGhostBlend();
+    // Sharpness of an image over a rectangle (x1, y1 exclusive), weighted
+    // by its detail plane; 0 without the scratch buffer.
+    static double CalcSharpness(const uint16_t* image, const uint16_t* detail, int width, int height, int x0, int x1,
+                                int y0, int y1);
+    // The mean of a 16-bit plane.
+    static double AverageOfPlane(const uint16_t* plane, int width, int height);
+    // After the order or the activation changed: geometry, exposure display, exposure dock.
+    void refreshAfterSeriesOrder();
+
+public slots:
+    void exposureSeriesBrowse();
+    // The batch button of the zoom panel.
+    void batchProcessing();
+    // The batch window writing the 32-bit fusion result of every series.
+    void batchProcessingHDR32();
+    void properties();
+
+private slots:
+    // Stacks frames into a master frame and offers it for loading.
+    void loadAndStackImages();
+
+private:
+    // The batch information box shows on the first batch run of a program run.
+    bool m_bBatchInfoPending = true;
+    // One geometry command: progress session, usage counter, the series
+    // operation when the document holds an image, forced recalculation.
+    void runSeriesGeometry(int category, const QString& title, const char* counter,
+                           int (CExposureSeries::*operation)());
+    // The batch window's result into the document: its prepared entries, else
+    // its files, else an empty project.
+    void LoadBatchResult();
+    // Runs the batch window in batch layout with or without 32-bit output.
+    void RunBatchProcessing(bool hdr32);
+
+    // ==== What the window shows: exposures, histogram, post-processing, pixmaps (display/display_manager.h) ====
+public:
+    // The dock mode last asked for (1 exposures, 2 operators, 3 presets,
+    // 4 post-processing; 0 none).
+    int GetDockMode() const { return m_iDockMode; }
+    CExposure* GetDisplayedExposure() const { return m_pDisplayedExposure; }
+    CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // Worker threads hand their image here and get the pixmap back; the GUI
+    // thread's own requests are served at once.
+    void CreatePixmapThreadSafe(CThreadSafePixmap* request);
+    // True while the document holds an image to show.
+    bool HasDocumentImage() const;
+    // The merged image or a displayed exposure's map into the preview, the
+    // exposure dock filled, the document actions enabled by the document.
+    void updateExposureDisplay(bool showDisplayedExposure, bool refreshPicture, bool dockPicturesOnly);
+    // Histogram of an image, else of the main display buffer when asked; into
+    // the histogram dock or the preview. -1 x -1: the image's own size.
+    void RenderHistogram(IExposure* image, bool useDisplayBuffer, int width, int height, bool toHistogramDock);
+    // 1, 2: exposure and fusion docks; 3, 4: presets and post-processing
+    // docks; anything else hides all four.
+    void SwitchDockMode(int mode);
+    void RefreshCompareDock();
+    // Delay of a computation's progress window: 0 above the preview size.
+    int GetProgressDelay() const;
+    // Creates the series when there is none; copies the fusion settings.
+    bool EnsureExposureSeries();
+    void RecalcExposureSeries(bool refreshDisplay, bool skipPreviewPassInVideo) override;
+    void ResetExposureDockSelection();
+    // The pictures other windows read, at the current mode; null and 0 x 0
+    // without a document.
+    uint16_t* GetHDRImage(int* width, int* height) const override;
+    uint16_t* GetMasterImage(int* width, int* height) const override;
+    uint16_t* GetCurrentImage(int* width, int* height) const override;
+    uint16_t* GetPostProcessingImage(int* width, int* height) const override;
+    // Called by the chain at the start of a run over the main display buffer.
+    void CentreViewOnFirstResult();
+    // What the preview's swap shows: the unprocessed and the processed picture.
+    QPixmap GetOriginalPixmap() const;
+    QPixmap GetResultPixmap() const;
+    // A pixmap of the buffer at its own size; nothing without a buffer.
+    static void PixmapFromBuffer(QPixmap& pixmap, const uint16_t* buffer, int width, int height);
+    // Arranges the window for a freshly loaded series or project.
+    void ShowLoadedSeries(bool fromProject, bool bPostProcessing);
+    // The video dock's frame as the document's picture.
+    void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level) override;
+
+public slots:
+    void CreatePixmapThreadSafeSlot();
+    void postProcessing();
+    void updateHistogram();
+    void showHistogram();
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    void weightSliderUpdated();
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void editExposureLatitude();
+    void editWeightMaps(bool bToolBarPaintVisible);
+    void editWeightMaps();
+    void showResultImage();
+    void updateCurrentPostProcessing();
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void previewModeToggled(bool bEnabled);
+    void realTimeModeToggled(bool bEnabled);
+    void refreshClicked();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
+private:
+    // The exposure whose colour (true) or weight map the preview shows; null
+    // while the merged image is shown.
+    CExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayColour = true;
+    // The chain now applied; null while the exposures are edited.
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    bool m_bCentreViewPending = true;
+    int m_iDockMode = 0;
+    // Pixmap hand-off: one pending request at a time; workers queue on the
+    // request mutex so that no request overwrites another.
+    CThreadSafePixmap* m_pPendingPixmap = nullptr;
+    bool m_bPixmapDone = false;
+    QMutex m_PixmapMutex;
+    QMutex m_PixmapRequestMutex;
+    QWaitCondition m_PixmapCondition;
+    // Real-time mode recomputes the series at once and runs refresh when it
+    // computed; otherwise the project is only marked changed.
+    void RecalcInRealTime(bool force, const std::function<void()>& refresh);
+    // The forced chain update and preset thumbnails after the document changed.
+    void ForceChainUpdate();
+    // The chain's runs report to this window while it lives.
+    static void InstallChainHost(bool install);
+    // The document actions that need a picture.
+    QList<QAction*> DocumentActions() const;
+
+    // ==== Window state, themes, title, toggles and online texts (windowstate/window_state_manager.h) ====
+public:
+    // The end of the initialisation; replies later than 2,000 ms after it are
+    // not used.
+    void SetInitDoneStamp(double stamp) { m_dInitDoneStamp = stamp; }
+    QString GetStartPageHtml() const { return m_strStartPageHtml; }
+    // Applies the application style sheet of the active theme.
+    void setStyleSheetFromCSS();
+    bool IsPostProcessingModeActive() const override;
+    // The five readers of "stylecode.ini"; each logs the value it read.
+    int ReadStyleCode();
+    int ReadStyleColor();
+    bool ReadStyleBorder();
+    int ReadStyleFontSize();
+    QString ReadStyleFontFamily();
+    // Writes all five keys, then makes them the active theme.
+    void WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily);
+    void UpdateStyleMenu();
+    void UpdateFontSizeMenu();
+    void UpdateFontMenuTitle();
+    void BuildStartPageHtml();
+    // A third of the screen width and 3:4 of that; the timeline's hover
+    // picture and the undo picture use this size.
+    static void GetThirdScreenSize(int& width, int& height);
+    // Takes the help-button state of a closing tool window.
+    void ApplyInfoDialogState(bool show);
+    // Hides every dock, the preview and the image tool bar (start page).
+    void HideAllSubWindows();
+    void SaveRestoreWindowState(bool save);
+    void UpdateWindowTitle();
+    // Online texts: starts the downloads of the version file and the
+    // statistics text from the server base; an empty base starts nothing.
+    void StartDownloads(const QString& serverBase);
+    // The message about a newer version, when the version file names one;
+    // from the menu also the message that there is none.
+    void ShowUpdateInformation(bool bFromMenu);
+    void SetProjectState(const QString& projectPath, bool videoLoaded, const QString& videoPath);
+
+public slots:
+    QString GetHomepageUrl() const { return m_strHomepageCode; }
+    void dockVisibilityChanged(bool visible);
+    void exifDockClosed();
+    void histogramDockClosed();
+    void infoDockClosed();
+    void presetCombineClicked();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void showFullscreenClicked();
+    void showInfoClickedExternal(bool show);
+    void highlightPostProcessingDockWidget();
+    void OnTimelineWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void resetWindowState();
+    void homepage();
+    void statistic();
+    void benchmark();
+    void updateCheckOnMenu();
+    void about();
+    void shortcut();
+    // The welcome window, once a run and only while nothing was loaded; a
+    // welcome text handed in shows it when its box asks for every start.
+    void showWelcomeWindow();
+    void getDownloadedWelcomeText();
+    void showInfoClicked();
+    void showExifClicked();
+    void showHistogramClicked();
+    void frameColorClicked(bool ambient);
+    void tandrelLogo();
+    // Every style, font-size and font-family action.
+    void styleSheetActClicked();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+
+private:
+    double m_dInitDoneStamp = 0.0;
+    bool m_bWelcomeShown = false;
+    QString m_strWelcomeText;
+    QString m_strStartPageHtml;
+    QString m_strHomepageCode;
+    QString m_strCaptionSuffix;
+    // What the interface-hidden mode saved on entering, for leaving.
+    struct SInterfaceHiddenState {
+        QRect geometry;
+        bool maximized = false;
+        QList<bool> visible;
+    } m_InterfaceHidden;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
+    QString m_strServerBase;
+    // What the version file of this start found: the update message (HTML)
+    // and the news of the current language; empty when there is none.
+    QString m_strUpdateInformation;
+    QString m_strNewsText;
+    void ReadStyleSettings();
+    void restoreDefaultWindowState();
+    // Floating state and area of every dock the dock table places, in its order.
+    void placeDocksByDefault();
+    // The docks and the tool bar that the interface-hidden mode hides.
+    QList<QWidget*> InterfaceWidgets() const;
+    QList<QAction*> InterfaceActions() const;
+    // Runs a tool window after the preset previews are done, and has them
+    // recalculated afterwards, while the post-processing mode is on.
+    void RunWithPresetPreviewWait(const std::function<void()>& run);
+    // "serverbase" of the link settings; empty when none is set.
+    static QString LinkServerBase();
+    // "versiondownload.ini" of the user folder, replaced by a non-empty reply.
+    QString VersionFilePath() const;
+    void StoreVersionFile(const QByteArray& reply);
+
+private:
+    // The rooms, made first in the constructor and gone last.
+    std::unique_ptr<CLoadingManager> m_pLoading;
+    std::unique_ptr<CVideoManager> m_pVideo;
+    std::unique_ptr<CProjectManager> m_pProject;
+    std::unique_ptr<CExportManager> m_pExport;
+    std::unique_ptr<CAddonManager> m_pAddons;
+    std::unique_ptr<CTextureManager> m_pTextures;
+    std::unique_ptr<CToolWindowManager> m_pToolWindows;
+    std::unique_ptr<CDisplayManager> m_pDisplay;
+    std::unique_ptr<CWindowStateManager> m_pWindowState;
 };
 
 // The one main window; set before any dock or tool window exists.
