@@ -136,6 +136,38 @@ TEST_F(VideoJobTest, SoundIsCopiedOutWhileTheFramesAreWorkedOn)
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 
+TEST_F(VideoJobTest, SavedMovieHasThePlainLoopsFramesAndTheSourcesSound)
+{
+    const QString source = makeRichClip(Work());
+    SJobDesc job = MakeJob(source, Work() + "/out");
+    job.m_DstDesc.m_iResolution = QSize(640, 360);
+    // A step that stalls now and then, so decoder and encoder run ahead and
+    // catch up while it works.
+    int calls = 0;
+    const int result = Run(job, [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+        NearestStep(src, dst);
+        if (++calls == 1 || calls % 7 == 0)
+            QThread::msleep(calls == 1 ? 300 : 30);
+    });
+    ASSERT_EQ(result, 0);
+    const QString output = Work() + "/out.mp4";
+
+    CMovieHandling plain(nullptr);
+    const SJobDesc opened = plain.OpenJob(job.m_SrcDesc, job.m_DstDesc);
+    ASSERT_TRUE(SequentialPass(plain, opened, NearestStep));
+    const QStringList expected = FrameHashes(plain.GetTmpVideoStreamPath(opened));
+    plain.CloseJob(opened);
+    EXPECT_EQ(expected.size(), 50);
+    EXPECT_EQ(FrameHashes(output).join('\n').toStdString(), expected.join('\n').toStdString());
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(AudioPacketHash(source, n).isEmpty());
+        EXPECT_EQ(AudioPacketHash(output, n), AudioPacketHash(source, n));
+    }
+    EXPECT_EQ(Tag(Probe(output).value("format").toObject(), "title"), "Ein kleiner Film");
+    EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+}
+
 TEST_F(VideoJobTest, AMetadataRunThatFailsStillKeepsTheSound)
 {
     const QString source = Work() + "/sound.mp4";

@@ -1,12 +1,16 @@
-// The video pass on its own: the frame rate text, what reaches the encoder,
-// the preconditions that end it before any tool runs, and conversion
-// failures.
+// The video pass on its own: the frame rate text, what reaches the encoder
+// (the same frames as a plain read-step-write loop, whatever the pace), the
+// preconditions that end it before any tool runs, a tool that dies on the
+// way, and conversion failures.
 
 #include "tests/video/video_job_support.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include <cmath>
+#include <csignal>
+#include <unistd.h>
 
 using namespace videotest;
 
@@ -20,6 +24,26 @@ QByteArray frameAt(const QString& path, const QString& seconds = "0")
                              "rawvideo", "-pix_fmt", "rgb24", "-"});
     process.waitForFinished(-1);
     return process.readAllStandardOutput();
+}
+
+// This program's running child process whose arguments hold `marker`, 0
+// when there is none.
+pid_t childWith(const QString& marker)
+{
+    const QString parent = QString::number(::getpid());
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!entry.toInt() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks.
+        const QString text = QString::fromLatin1(stat.readAll());
+        if (text.mid(text.lastIndexOf(')') + 2).section(' ', 1, 1) != parent)
+            continue;
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(marker.toLatin1()))
+            return pid_t(entry.toInt());
+    }
+    return 0;
 }
 
 double meanDifference(const QByteArray& a, const QByteArray& b)
@@ -178,5 +202,97 @@ TEST_F(VideoTest, ConversionCutsTheAskedPart)
         // The later steps read the converted movie.
         EXPECT_EQ(movie.GetSrcPath(opened.m_SrcDesc, true), converted);
         movie.CloseJob(opened);
+    }
+}
+
+TEST_F(VideoTest, PassGivesThePlainLoopsFramesWhateverThePace)
+{
+    const QString source = MakeClip(Work() + "/clip.mkv");
+    const struct
+    {
+        const char* name;
+        SDstDesc::ECodec codec;
+        QSize size;
+        bool stalls;
+    } cases[] = {
+        {"4:2:0 from the relay, even pace", SDstDesc::eCODEC0, QSize(640, 360), false},
+        // A long first frame lets the decoder fill every buffer; later
+        // stalls let the encoder catch up.
+        {"4:2:0 from the relay, stalling step", SDstDesc::eCODEC0, QSize(640, 360), true},
+        {"RGB to the encoder, stalling step", SDstDesc::eCODEC1, QSize(320, 180), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SJobDesc job = MakeJob(source, Work() + "/out");
+        job.m_DstDesc.m_PersistentSettings.eCodec = c.codec;
+        job.m_DstDesc.m_iResolution = c.size;
+        CMovieHandling movie(nullptr);
+        int calls = 0;
+        movie.SetFrameStep([&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+            NearestStep(src, dst);
+            ++calls;
+            if (c.stalls && (calls == 1 || calls % 9 == 0))
+                QThread::msleep(calls == 1 ? 300 : 30);
+        });
+        const SJobDesc opened = movie.OpenJob(job.m_SrcDesc, job.m_DstDesc);
+        int result = -1;
+        CaptureLog([&] { result = movie.ProcessVideo(opened); });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(calls, 75);
+        const QString stream = movie.GetTmpVideoStreamPath(opened);
+        const QStringList relayed = FrameHashes(stream);
+        ASSERT_TRUE(QFile::remove(stream));
+
+        bool plain = false;
+        CaptureLog([&] { plain = SequentialPass(movie, opened, NearestStep); });
+        ASSERT_TRUE(plain);
+        const QStringList expected = FrameHashes(stream);
+        EXPECT_EQ(expected.size(), 75);
+        // One hash a line, so that a failure shows the frames that differ.
+        EXPECT_EQ(relayed.join('\n').toStdString(), expected.join('\n').toStdString());
+        movie.CloseJob(opened);
+        EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+    }
+}
+
+TEST_F(VideoTest, ToolDyingInThePassEndsItAsAFailure)
+{
+    const QString source = MakeClip(Work() + "/clip.mkv");
+    const struct
+    {
+        const char* name;
+        const char* marker;  // an argument only that tool has
+        int killedAt;
+        const char* logged;
+    } cases[] = {
+        // Too few frames read for a video.
+        {"decoder", "image2pipe", 10, "Read aborted"},
+        // Most frames are through, but the file is not finished.
+        {"encoder", "-an", 50, "write aborted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMovieHandling movie(nullptr);
+        int calls = 0;
+        pid_t killed = 0;
+        movie.SetFrameStep([&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+            IdentityStep(src, dst);
+            if (++calls == c.killedAt) {
+                killed = childWith(c.marker);
+                if (killed)
+                    ::kill(killed, SIGKILL);
+            }
+        });
+        const SJobDesc job = MakeJob(source, Work() + "/out");
+        const SJobDesc opened = movie.OpenJob(job.m_SrcDesc, job.m_DstDesc);
+        int result = -1;
+        const QStringList log = CaptureLog([&] { result = movie.ProcessVideo(opened); });
+        ASSERT_NE(killed, 0);
+        EXPECT_EQ(result, 2);
+        // The frames already in the buffers and the pipe, no more.
+        EXPECT_LT(calls, c.killedAt + 8);
+        EXPECT_FALSE(log.filter(c.logged).isEmpty()) << log.join('\n').toStdString();
+        movie.CloseJob(opened);
+        EXPECT_EQ(TmpFilesIn(Work()), QStringList());
     }
 }

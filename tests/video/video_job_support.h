@@ -10,7 +10,9 @@
 #include "engine/helper/image_buffer.h"
 
 #include "engine/progress/progress_view.h"
+#include "video/frame_yuv.h"
 #include "video/movie_handling_host.h"
+#include "video/tool_pipe.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace videotest {
 
@@ -257,6 +260,65 @@ inline SJobDesc MakeJob(const QString& source, const QString& destination)
     SDstDesc dst;
     dst.SetPath(destination);
     return SJobDesc(src, dst);
+}
+
+// The md5 of every decoded frame of a video's first video stream, in order.
+inline QStringList FrameHashes(const QString& path)
+{
+    QProcess process;
+    process.start("ffmpeg", {"-v", "quiet", "-nostdin", "-i", path, "-map", "0:v:0", "-fps_mode", "passthrough", "-f",
+                             "framemd5", "-"});
+    process.waitForFinished(-1);
+    QStringList hashes;
+    for (const QString& line : QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith('#'))
+            hashes << line.section(',', -1).trimmed();
+    }
+    return hashes;
+}
+
+// The md5 of the packets of a video's n-th audio stream, as stored.
+inline QString AudioPacketHash(const QString& path, int n)
+{
+    QProcess process;
+    process.start("ffmpeg", {"-v", "quiet", "-nostdin", "-i", path, "-map", QString("0:a:%1").arg(n), "-c", "copy",
+                             "-f", "md5", "-"});
+    process.waitForFinished(-1);
+    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
+}
+
+// The video pass the plain way, for comparison: through the pass's own pipes
+// into the job's temporary video stream, each frame read, stepped and written
+// in turn. True when every frame went through and the encoder ended well.
+inline bool SequentialPass(CMovieHandling& movie, const SJobDesc& job, const CMovieHandling::FrameStep& step)
+{
+    const QString rate = movie.PassFrameRate(job);
+    const QSize srcSize = movie.GetFrameSize(movie.GetSrcPath(job.m_SrcDesc, true));
+    const QSize dstSize = movie.DstFrameSize(job);
+    const bool yuv420 = movie.EncoderTakesYuv420(job, dstSize);
+    std::unique_ptr<CToolPipe> decoder = movie.OpenReadPipe(job, rate);
+    std::unique_ptr<CToolPipe> encoder = movie.OpenWritePipe(job, rate, yuv420);
+    Helper::CRGB24Buffer src;
+    Helper::CRGB24Buffer dst;
+    if (!decoder || !encoder || !src.Create(srcSize, Helper::eCP_ON_CREATE) ||
+        !dst.Create(dstSize, Helper::eCP_ON_CREATE) || !src.HandleClearPolicy() || !dst.HandleClearPolicy())
+        return false;
+    const qint64 srcBytes = qint64(srcSize.width()) * srcSize.height() * 3;
+    std::vector<unsigned char> converted(yuv420 ? Yuv420FrameBytes(dstSize.width(), dstSize.height()) : 0);
+    bool written = true;
+    while (written && decoder->Read(src.HandleClearPolicy(), srcBytes) == srcBytes) {
+        step(src, dst);
+        const unsigned char* frame = dst.HandleClearPolicy();
+        qint64 bytes = qint64(dstSize.width()) * dstSize.height() * 3;
+        if (yuv420) {
+            Rgb24ToYuv420(frame, dstSize.width(), dstSize.height(), converted.data());
+            frame = converted.data();
+            bytes = qint64(converted.size());
+        }
+        written = encoder->Write(frame, bytes) == bytes;
+    }
+    decoder->Close();
+    return encoder->Close() == 0 && written;
 }
 
 }  // namespace videotest
