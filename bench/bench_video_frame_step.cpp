@@ -14,10 +14,13 @@
 //   BM_FFmpegLanczos/<height>/<content> ffmpeg alone,
 //                                       scale=iw*2:ih*2:flags=lanczos.
 // Both report ms_per_frame. The save also splits its frames' time, per frame:
-// "decode wait", "input" (into the document and the series), "chain",
-// "enlargement", "resize and conversion", "encode wait", and gives
-// "x chain+enlargement", the save's time a frame over the chain's and the
-// enlargement's. Compare ratios within one run: the machine may be shared.
+// "first frame wait" (the decoder starting), "decode wait", "input" (into the
+// document and the series), "chain", "enlargement", "resize and conversion",
+// "encode wait", "finish wait" (the encoder's last frames and its file), and
+// gives "x chain+enlargement", the save's time a frame over the chain's and
+// the enlargement's. Decoding and encoding run beside the step: while they
+// keep up, decode and encode wait stay near zero. Compare ratios within one
+// run: the machine may be shared.
 //
 // Peak memory: `bench_video_frame_step --peak-memory SECONDS` runs one save
 // of a 1080p clip of that length and prints the peak resident size, so that
@@ -206,8 +209,7 @@ void BM_Save(benchmark::State& state)
     const int width = frameSize(height).width();
     const QString source = clip(height, int(state.range(1)));
     double milliseconds = 0.0;
-    double decodeWait = 0.0;
-    double encodeWait = 0.0;
+    CMovieHandling::SPassWaits waits;
     SVideoStepTimes steps;
     for (auto _ : state) {
         // Loading is not part of saving.
@@ -226,18 +228,23 @@ void BM_Save(benchmark::State& state)
         steps.chainMs += run.chainMs;
         steps.enlargementMs += run.enlargementMs;
         steps.outputMs += run.outputMs;
-        decodeWait += g_window->m_pMovieHandling->LastPassWaits().decodeMs;
-        encodeWait += g_window->m_pMovieHandling->LastPassWaits().encodeMs;
+        const CMovieHandling::SPassWaits& pass = g_window->m_pMovieHandling->LastPassWaits();
+        waits.firstFrameMs += pass.firstFrameMs;
+        waits.decodeMs += pass.decodeMs;
+        waits.encodeMs += pass.encodeMs;
+        waits.finishMs += pass.finishMs;
     }
     reportPerFrame(state, milliseconds, kSeconds);
     if (steps.frames > 0) {
         const double frames = steps.frames;
-        state.counters["decode wait"] = decodeWait / frames;
+        state.counters["first frame wait"] = waits.firstFrameMs / frames;
+        state.counters["decode wait"] = waits.decodeMs / frames;
         state.counters["input"] = steps.inputMs / frames;
         state.counters["chain"] = steps.chainMs / frames;
         state.counters["enlargement"] = steps.enlargementMs / frames;
         state.counters["resize and conversion"] = steps.outputMs / frames;
-        state.counters["encode wait"] = encodeWait / frames;
+        state.counters["encode wait"] = waits.encodeMs / frames;
+        state.counters["finish wait"] = waits.finishMs / frames;
         if (steps.chainMs + steps.enlargementMs > 0.0)
             state.counters["x chain+enlargement"] = milliseconds / (steps.chainMs + steps.enlargementMs);
     }

@@ -66,11 +66,15 @@ public:
     // order, in the GUI thread. The main window plugs its step in here.
     using FrameStep = std::function<void(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination)>;
     void SetFrameStep(FrameStep step) { m_FrameStep = std::move(step); }
-    // How long the last video pass waited for a decoded frame and for the
-    // encoder (a free frame, the last frames taken, the file finished).
+    // How long the last video pass waited for a decoded frame and for a free
+    // encoder frame while the frames went through; apart from that, for the
+    // first frame (the decoder starting) and after the last one (the last
+    // frames taken, the file finished), which nothing can overlap.
     struct SPassWaits {
         double decodeMs = 0.0;
         double encodeMs = 0.0;
+        double firstFrameMs = 0.0;
+        double finishMs = 0.0;
     };
     const SPassWaits& LastPassWaits() const { return m_PassWaits; }
 

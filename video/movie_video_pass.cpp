@@ -247,7 +247,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
             while (more) {
                 waited.start();
                 Helper::CRGB24Buffer* src = input.Next();
-                addWait(m_PassWaits.decodeMs);
+                addWait(stepped == 0 ? m_PassWaits.firstFrameMs : m_PassWaits.decodeMs);
                 if (!src) {
                     inputEnded = true;  // also the normal end of the stream
                     break;
@@ -276,7 +276,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
             input.Stop();
             waited.start();
             output.Stop();
-            addWait(m_PassWaits.encodeMs);
+            addWait(m_PassWaits.finishMs);
             written = output.Frames();
             if (inputEnded) {
                 VideoLog(QString("CMovieHandling::ProcessVideo() -> Read aborted -> (%1 bytes of %2 bytes)")
@@ -299,7 +299,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         decoder->Close();
     waited.start();
     const int encoderExit = encoder ? encoder->Close() : -1;
-    addWait(m_PassWaits.encodeMs);
+    addWait(m_PassWaits.finishMs);
 
     int result = 2;
     if (m_bAbort) {
