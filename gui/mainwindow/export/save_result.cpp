@@ -1,7 +1,7 @@
 // Saving the enlarged result: one super-resolution run on the current image
 // with the zoom panel's values, the compare window, the file dialog with the
 // remembered format, and the writer. Print and clipboard live in
-// export/main_window_print.cpp.
+// export/print_clipboard.cpp.
 
 #include "gui/mainwindow/main_window.h"
 
