@@ -424,70 +424,40 @@ public:
     std::function<QString(const QString&, const QString&)> m_folderDialog;
     // The program of each entry of m_listSiblingNames, at the same index.
     QStringList m_listSiblingPrograms;
-    // Every desktop start of an address or file goes through here.
     bool OpenDesktopUrl(const QUrl& url);
-    // Result writers (gui/mainwindow/export/): they report on progress
-    // category 4 of the caller's session. SaveImage takes
-    // a 16-bit RGB image; fromSeries marks the document's own working image,
-    // whose float files come from floatBuffer or the series merge. The batch
-    // thread calls SaveImage, SaveFloatBitmap and SaveBatchResultImage.
     void SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                    const float* floatBuffer, int width, int height, const SCropData* crop) override;
-    // SaveImage that also says whether the file was written.
     bool SaveImageChecked(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                           const float* floatBuffer, int width, int height, const SCropData* crop);
-    // True when the file was written.
     bool SaveFloatBitmap(const QString& path, FIBITMAP* bitmap);
-    // SaveImage for the enlargement the caller frees afterwards: at 8 and 16
-    // bits the image is converted in its own memory (and left unusable).
-    void SaveEnlargedImage(const QString& path, uint16_t* image, bool fromSeries, int width, int height);
     static bool FiSave(int format, FIBITMAP* bitmap, const QString& path, int flags);
-    // The crop of the document's full size; nothing without a document.
     void GetCropSize(const SCropData& crop, int* width, int* height) const;
     void SaveDepthMap() override;
-    // True when the enlargement was written.
     bool SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR, int width,
                               int height, const QString& sourcePath, const SCropData* crop);
-    // "Selected" of "selectedexternal.ini": the family combo box's item.
     void SaveSelectedSibling();
-    // Sends to the editor slot of the host named by the interchange file.
     void SendToPluginHost() override;
-    // Starts the program detached with these arguments, never through a
-    // shell; false when it could not be started.
     bool StartExternalProgram(const QString& program, const QStringList& arguments);
-    // One exposure as a TIFF layer (".tif" 8-bit, ".tiff" 16-bit) with its
-    // weight plus ghost as alpha from layer 1 on; failures go to progress
-    // category 4.
     void SaveExposureLayer(const QString& path, const uint16_t* rgb, const uint16_t* weight, const int16_t* ghost,
                            int width, int height, int layer);
-    // A 16-bit RGB image as an 8-bit ".jpg"; nothing is reported.
     void SaveJpegImage(const QString& path, const uint16_t* rgb, int quality, int width, int height);
-    // The 14-frame before/after wipe as a web page in a new folder, and as a
-    // QuickTime movie; both opened on the desktop afterwards.
     void SaveWebAnimation(int quality, const QString& author, const QString& title) override;
     void SaveAnimationMovie(int quality, const QString& author, const QString& title) override;
 
 public slots:
     void saveResultImage();
     void saveResultImage(QString FilePath);
-    // An empty path asks through the compare window and the file dialog;
-    // bSendTo leaves the remembered format and folder alone.
     void saveResultImage(QString FilePath, bool bSendTo);
     void printResultImage();
     void clipboardResultImage();
-    // A bracket of 3 to 11 exposures made from the result image; an empty
-    // path asks for the file name.
     void createExposureSeries();
     void createExposureSeries(QString FilePath);
-    // The loaded exposures as TIFF layers with their weights as alpha.
     void exportExposureSeries();
     void exportExposureSeries(QString FilePath);
     void sendResultImageToKaltrin();
     void sendResultImageToAction();
     void SelectedKaltrinComboBoxChanged(int index);
     void sendResultImageTo();
-    // Saves the result for ExternalEditor (beside the source image or into
-    // the private export folder, as format) and starts it with the file.
     void saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format);
     void sendResultImageToNo1();
     void sendResultImageToNo2();
@@ -515,19 +485,8 @@ public slots:
     void sendResultImageToNo12Action();
 
 private:
-    // Construction phases, in the order the constructor runs them.
     void LoadAllProductSeriesIniInformation();
     void LoadSelectedSibling();
-    // Editor slot n (0..11) made current, then sent to; refused in filter
-    // plug-in mode when asked from an action.
-    void SendToEditorSlot(unsigned n, bool fromAction);
-    // The example-project box when an example project is open (true).
-    bool RefuseExampleProjectExport();
-    // The options' export format and folder choice, then the send.
-    void SendResultToProgram(const QString& program);
-    // The private export folder emptied of earlier exports, ending in "/";
-    // empty (after saying why) when it cannot be used safely.
-    QString PrepareSendToExportFolder();
 
     // ==== Add-ons, filter plug-in mode and link settings (addons/addon_manager.h) ====
 public:

@@ -2,6 +2,8 @@
 // a web page that plays them in a loop, or packed into a QuickTime movie.
 // Both are opened on the desktop when done.
 
+#include "gui/mainwindow/export/export_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/program_identity.h"
@@ -90,10 +92,10 @@ static QString animationStartFolder(const HDRMainWindow* window)
                              QStandardPaths::PicturesLocation);
 }
 
-void HDRMainWindow::SaveWebAnimation(int quality, const QString& author, const QString& title)
+void CExportManager::SaveWebAnimation(int quality, const QString& author, const QString& title)
 {
     MP_ClearBuffer();
-    const SAnimationPictures pictures = animationPictures(this);
+    const SAnimationPictures pictures = animationPictures(&m_window);
     if (!pictures.series || !pictures.result)
         return;
     const QSize output = WebAnimationFrameSize(pictures.width, pictures.height);
@@ -103,14 +105,14 @@ void HDRMainWindow::SaveWebAnimation(int quality, const QString& author, const Q
         return;
 
     const QString caption = tr("Speicherpfad auswählen");
-    const QString start = animationStartFolder(this);
-    const QString folder = m_folderDialog
-                               ? m_folderDialog(caption, start)
-                               : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
+    const QString start = animationStartFolder(&m_window);
+    const QString folder = m_window.m_folderDialog ? m_window.m_folderDialog(caption, start)
+                                                   : QFileDialog::getExistingDirectory(&m_window, caption, start,
+                                                                                       QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iWebAnimCreated", 1);
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iWebAnimCreated", 1);
 
     HDRProgressThread progress(1, 0);
     ProgressAddCategory(kAnimationCategory, 0);
@@ -155,7 +157,7 @@ void HDRMainWindow::SaveWebAnimation(int quality, const QString& author, const Q
     page.dateText = now.date().toString();
     page.timeText = now.time().toString();
     page.createdWith = tr("Erstellt mit");
-    page.homepage = GetHomepageUrl();
+    page.homepage = m_window.GetHomepageUrl();
     QByteArray html;
     for (const QString& line : WebAnimationPageLines(page))
         html += (line + "\n").toLatin1();
@@ -168,10 +170,10 @@ void HDRMainWindow::SaveWebAnimation(int quality, const QString& author, const Q
     OpenDesktopUrl(QUrl::fromLocalFile(pagePath));
 }
 
-void HDRMainWindow::SaveAnimationMovie(int quality, const QString& author, const QString& title)
+void CExportManager::SaveAnimationMovie(int quality, const QString& author, const QString& title)
 {
     MP_ClearBuffer();
-    const SAnimationPictures pictures = animationPictures(this);
+    const SAnimationPictures pictures = animationPictures(&m_window);
     if (!pictures.series || !pictures.result)
         return;
     const QSize fitted = AnimationMovieFitSize(pictures.width, pictures.height);
@@ -184,18 +186,18 @@ void HDRMainWindow::SaveAnimationMovie(int quality, const QString& author, const
     const QDateTime now = QDateTime::currentDateTime();
     QString filter = "Quicktime (*.mov)";
     QStringList sources;
-    if (m_pExposureSeries)
-        for (const CExposure* exposure : m_pExposureSeries->GetExposures())
+    if (m_window.m_pExposureSeries)
+        for (const CExposure* exposure : m_window.m_pExposureSeries->GetExposures())
             if (exposure)
                 sources << exposure->GetFilePath();
     const QString chosen = GUI::GetSaveFileNameForFilters(
-        this, tr("Video speichern"),
-        animationStartFolder(this) + "/" + animationProductName() + "_" + animationStamp(now), filter, &filter, {"mov"},
-        sources, {});
+        &m_window, tr("Video speichern"),
+        animationStartFolder(&m_window) + "/" + animationProductName() + "_" + animationStamp(now), filter, &filter,
+        {"mov"}, sources, {});
     if (chosen.isEmpty())
         return;
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iVideoCreated", 1);
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iVideoCreated", 1);
 
     SCropData crop;
     crop.bCropUsed = true;

@@ -3,6 +3,8 @@
 // is hidden) and draws it centred on one page at 90 % of the fitted size;
 // the clipboard gets the picture the preview shows.
 
+#include "gui/mainwindow/export/export_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/thread_safe_pixmap.h"
@@ -38,17 +40,18 @@ constexpr int kPrintProgressCategory = 31;
 
 }  // namespace
 
-void HDRMainWindow::printResultImage()
+void CExportManager::printResultImage()
 {
-    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->GetPreviewModeButton() : nullptr;
+    QPushButton* previewButton = m_window.m_pImagePreview ? m_window.m_pImagePreview->GetPreviewModeButton() : nullptr;
     const bool previewWasOn = previewButton && previewButton->isChecked();
-    if (m_pImagePreview)
-        m_pImagePreview->SaveViewState();
+    if (m_window.m_pImagePreview)
+        m_window.m_pImagePreview->SaveViewState();
     if (previewWasOn)
         previewButton->toggle();
-    const bool presets = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    const bool presets =
+        m_window.postProcessingAct && m_window.postProcessingAct->isChecked() && m_window.m_pPresetsDockWidget;
     if (presets)
-        m_pPresetsDockWidget->waitForPreviewCreation();
+        m_window.m_pPresetsDockWidget->waitForPreviewCreation();
 
     // The printer keeps its own resolution: the margins and the centring are
     // then computed in fine device units.
@@ -64,8 +67,8 @@ void HDRMainWindow::printResultImage()
     if (data && bytes > 0 && MP_AllocationAllowed(bytes))
         buffer.reset(new (std::nothrow) uint32_t[size_t(width) * size_t(height)]);
 
-    const bool accepted =
-        m_printDialog ? m_printDialog(&printer) : QPrintDialog(&printer, nullptr).exec() == QDialog::Accepted;
+    const bool accepted = m_window.m_printDialog ? m_window.m_printDialog(&printer)
+                                                 : QPrintDialog(&printer, nullptr).exec() == QDialog::Accepted;
     if (accepted && buffer && data) {
         HDRProgressThread progress(1, 0);
         ProgressAddCategory(kPrintProgressCategory, 0);
@@ -105,7 +108,7 @@ void HDRMainWindow::printResultImage()
         }
         ProgressSetValue(kPrintProgressCategory, 1.0f);
     } else if (accepted) {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Nicht genug Arbeitsspeicher vorhanden."),
+        HDRMessageBox box(&m_window, QMessageBox::Warning, tr("Warnung"), tr("Nicht genug Arbeitsspeicher vorhanden."),
                           QString(), tr("Ok"));
         box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
         box.exec();
@@ -114,15 +117,15 @@ void HDRMainWindow::printResultImage()
 
     if (previewWasOn && !previewButton->isChecked())
         previewButton->toggle();
-    if (m_pImagePreview)
-        m_pImagePreview->RestoreViewState();
+    if (m_window.m_pImagePreview)
+        m_window.m_pImagePreview->RestoreViewState();
     if (presets)
-        m_pPresetsDockWidget->updateAllPreviews(true);
+        m_window.m_pPresetsDockWidget->updateAllPreviews(true);
 }
 
-void HDRMainWindow::clipboardResultImage()
+void CExportManager::clipboardResultImage()
 {
-    const QLabel* label = m_pImagePreview ? m_pImagePreview->GetImageLabel() : nullptr;
+    const QLabel* label = m_window.m_pImagePreview ? m_window.m_pImagePreview->GetImageLabel() : nullptr;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!label || !clipboard)
         return;
@@ -131,9 +134,9 @@ void HDRMainWindow::clipboardResultImage()
         clipboard->setPixmap(pixmap, QClipboard::Clipboard);
 }
 
-bool HDRMainWindow::OpenDesktopUrl(const QUrl& url)
+bool CExportManager::OpenDesktopUrl(const QUrl& url)
 {
-    if (m_urlOpener)
-        return m_urlOpener(url);
+    if (m_window.m_urlOpener)
+        return m_window.m_urlOpener(url);
     return QDesktopServices::openUrl(url);
 }

@@ -4,6 +4,8 @@
 // the receiver and starts it detached with the file as its one argument; in
 // filter plug-in mode it writes the host's file and closes the window.
 
+#include "gui/mainwindow/export/export_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/application_state.h"
@@ -68,82 +70,57 @@ QString sendToTimeStamp()
 
 }  // namespace
 
-bool HDRMainWindow::RefuseExampleProjectExport()
+bool CExportManager::RefuseExampleProjectExport()
 {
-    if (!m_bExampleProject)
+    if (!m_window.m_bExampleProject)
         return false;
-    showSendToBox(this, QMessageBox::Information, tr("Export nicht möglich"),
+    showSendToBox(&m_window, QMessageBox::Information, tr("Export nicht möglich"),
                   tr("Beispielprojekte können nicht exportiert werden."));
     return true;
 }
 
-void HDRMainWindow::sendResultImageTo()
+void CExportManager::sendResultImageTo()
 {
-    if (RefuseExampleProjectExport() || !m_pOptionsWindow)
+    if (RefuseExampleProjectExport() || !m_window.m_pOptionsWindow)
         return;
-    QString program = m_pOptionsWindow->GetExternalEditor();
-    if (program.isEmpty() && !IsFilterPluginMode()) {
-        m_pOptionsWindow->selectExternalClicked();
-        m_pOptionsWindow->applyClicked();
-        program = m_pOptionsWindow->GetExternalEditor();
+    QString program = m_window.m_pOptionsWindow->GetExternalEditor();
+    if (program.isEmpty() && !m_window.IsFilterPluginMode()) {
+        m_window.m_pOptionsWindow->selectExternalClicked();
+        m_window.m_pOptionsWindow->applyClicked();
+        program = m_window.m_pOptionsWindow->GetExternalEditor();
         if (program.isEmpty())
             return;
     }
     SendResultToProgram(program);
 }
 
-void HDRMainWindow::sendResultImageToAction()
+void CExportManager::sendResultImageToAction()
 {
-    if (RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+    if (m_window.RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
         return;
     sendResultImageTo();
 }
 
-void HDRMainWindow::SendResultToProgram(const QString& program)
+void CExportManager::SendResultToProgram(const QString& program)
 {
-    if (!m_pOptionsWindow)
+    if (!m_window.m_pOptionsWindow)
         return;
     static const char* const kFormats[] = {".tif", ".jpg", ".tiff"};
-    const int index = m_pOptionsWindow->m_pExportFormatComboBox->currentIndex();
+    const int index = m_window.m_pOptionsWindow->m_pExportFormatComboBox->currentIndex();
     const QString format = index >= 0 && index < 3 ? kFormats[index] : ".tiff";
-    saveResultImageAndSendTo(program, m_pOptionsWindow->m_pUseOriginalPathCheckBox->isChecked(), format);
+    saveResultImageAndSendTo(program, m_window.m_pOptionsWindow->m_pUseOriginalPathCheckBox->isChecked(), format);
 }
 
-void HDRMainWindow::SendToEditorSlot(unsigned n, bool fromAction)
+void CExportManager::SendToEditorSlot(unsigned n, bool fromAction)
 {
-    if (fromAction && RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+    if (fromAction && m_window.RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
         return;
-    if (m_pOptionsWindow)
-        m_pOptionsWindow->SelectExternalEditor(n);
+    if (m_window.m_pOptionsWindow)
+        m_window.m_pOptionsWindow->SelectExternalEditor(n);
     sendResultImageTo();
 }
 
-void HDRMainWindow::sendResultImageToNo1() { SendToEditorSlot(0, false); }
-void HDRMainWindow::sendResultImageToNo2() { SendToEditorSlot(1, false); }
-void HDRMainWindow::sendResultImageToNo3() { SendToEditorSlot(2, false); }
-void HDRMainWindow::sendResultImageToNo4() { SendToEditorSlot(3, false); }
-void HDRMainWindow::sendResultImageToNo5() { SendToEditorSlot(4, false); }
-void HDRMainWindow::sendResultImageToNo6() { SendToEditorSlot(5, false); }
-void HDRMainWindow::sendResultImageToNo7() { SendToEditorSlot(6, false); }
-void HDRMainWindow::sendResultImageToNo8() { SendToEditorSlot(7, false); }
-void HDRMainWindow::sendResultImageToNo9() { SendToEditorSlot(8, false); }
-void HDRMainWindow::sendResultImageToNo10() { SendToEditorSlot(9, false); }
-void HDRMainWindow::sendResultImageToNo11() { SendToEditorSlot(10, false); }
-void HDRMainWindow::sendResultImageToNo12() { SendToEditorSlot(11, false); }
-void HDRMainWindow::sendResultImageToNo1Action() { SendToEditorSlot(0, true); }
-void HDRMainWindow::sendResultImageToNo2Action() { SendToEditorSlot(1, true); }
-void HDRMainWindow::sendResultImageToNo3Action() { SendToEditorSlot(2, true); }
-void HDRMainWindow::sendResultImageToNo4Action() { SendToEditorSlot(3, true); }
-void HDRMainWindow::sendResultImageToNo5Action() { SendToEditorSlot(4, true); }
-void HDRMainWindow::sendResultImageToNo6Action() { SendToEditorSlot(5, true); }
-void HDRMainWindow::sendResultImageToNo7Action() { SendToEditorSlot(6, true); }
-void HDRMainWindow::sendResultImageToNo8Action() { SendToEditorSlot(7, true); }
-void HDRMainWindow::sendResultImageToNo9Action() { SendToEditorSlot(8, true); }
-void HDRMainWindow::sendResultImageToNo10Action() { SendToEditorSlot(9, true); }
-void HDRMainWindow::sendResultImageToNo11Action() { SendToEditorSlot(10, true); }
-void HDRMainWindow::sendResultImageToNo12Action() { SendToEditorSlot(11, true); }
-
-QString HDRMainWindow::PrepareSendToExportFolder()
+QString CExportManager::PrepareSendToExportFolder()
 {
     // Inside the private temp folder, so no other user can plant the folder
     // or read the exports; a link there is refused, since emptying it would
@@ -153,7 +130,7 @@ QString HDRMainWindow::PrepareSendToExportFolder()
     const QFileInfo info(folder);
     if (folder.isEmpty() || info.isSymLink() || (info.exists() && !info.isDir())) {
         MainWindowLog("HDRMainWindow::saveResultImageAndSendTo() -> Export folder refused: " + folder);
-        showSendToBox(this, QMessageBox::Warning, tr("Warnung"),
+        showSendToBox(&m_window, QMessageBox::Warning, tr("Warnung"),
                       tr("Der Exportordner ist kein eigener Ordner dieses Benutzers. Es wurde nichts exportiert.") +
                           "\n" + QDir::toNativeSeparators(folder));
         return QString();
@@ -172,23 +149,23 @@ QString HDRMainWindow::PrepareSendToExportFolder()
     return folder + "/";
 }
 
-void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format)
+void CExportManager::saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format)
 {
-    const bool filterMode = IsFilterPluginMode();
-    QString name = m_pExposureSeries ? m_pExposureSeries->GetDefaultFileName(30, false) : QString();
+    const bool filterMode = m_window.IsFilterPluginMode();
+    QString name = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->GetDefaultFileName(30, false) : QString();
     if (name.isEmpty())
         name = tr("MyImage");
 
     QString folder;
     if (useOriginalPath) {
-        QString master = m_strSourcePath;
-        if (master.isEmpty() && m_pExposureSeries && m_pExposureSeries->GetMaster())
-            master = m_pExposureSeries->GetMaster()->GetFilePath();
+        QString master = m_window.m_strSourcePath;
+        if (master.isEmpty() && m_window.m_pExposureSeries && m_window.m_pExposureSeries->GetMaster())
+            master = m_window.m_pExposureSeries->GetMaster()->GetFilePath();
         master.replace('\\', '/');
         folder = master.left(master.lastIndexOf('/') + 1);
         MainWindowLog("MasterPath: " + folder);
-        const QString prefix = m_pOptionsWindow ? m_pOptionsWindow->GetExportPrefix() : QString();
-        const QString suffix = m_pOptionsWindow ? m_pOptionsWindow->GetExportSuffix() : QString();
+        const QString prefix = m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetExportPrefix() : QString();
+        const QString suffix = m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetExportSuffix() : QString();
         if (!prefix.isEmpty())
             name = prefix + "_" + name;
         if (!suffix.isEmpty())
@@ -205,16 +182,16 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
 
     if (filterMode) {
         // The host's file: its folder, its name and its extension.
-        const qsizetype dot = m_strExportImage.lastIndexOf('.');
-        const QString hostName = dot < 0 ? m_strExportImage : m_strExportImage.left(dot);
-        const QString hostFormat = dot < 0 ? QString() : m_strExportImage.mid(dot);
-        QString hostFolder = m_strExportPath;
+        const qsizetype dot = m_window.m_strExportImage.lastIndexOf('.');
+        const QString hostName = dot < 0 ? m_window.m_strExportImage : m_window.m_strExportImage.left(dot);
+        const QString hostFormat = dot < 0 ? QString() : m_window.m_strExportImage.mid(dot);
+        QString hostFolder = m_window.m_strExportPath;
         hostFolder.replace('\\', '/');
         // Closing without the file would lose the work: say why and stay.
-        if (m_strExportPath.isEmpty() || !FindResultFormat(hostName + hostFormat)) {
+        if (m_window.m_strExportPath.isEmpty() || !FindResultFormat(hostName + hostFormat)) {
             MainWindowLog("HDRMainWindow::saveResultImageAndSendTo() -> No export file from the plug-in: " +
-                          m_strExportPath + " " + m_strExportImage);
-            showSendToBox(this, QMessageBox::Warning, tr("Warnung"),
+                          m_window.m_strExportPath + " " + m_window.m_strExportImage);
+            showSendToBox(&m_window, QMessageBox::Warning, tr("Warnung"),
                           tr("Das Filter-Plugin hat keinen gültigen Exportpfad genannt. Das Ergebnisbild wurde nicht "
                              "gespeichert, das Programm bleibt geöffnet."));
             return;
@@ -226,7 +203,7 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
 
     // A receiver that went away since it was chosen gets no export.
     if (!filterMode && !isStartableProgram(ExternalEditor)) {
-        showProgramNotStarted(this, ExternalEditor);
+        showProgramNotStarted(&m_window, ExternalEditor);
         return;
     }
 
@@ -235,8 +212,8 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
         target = folder + name + sendToTimeStamp() + format;
     saveResultImage(target, true);
     const QString written = sendToWrittenPath(target);
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iImagesExported", 1);
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iImagesExported", 1);
 
     if (filterMode) {
         if (!QFileInfo::exists(written)) {
@@ -244,23 +221,23 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
             return;
         }
         MP_UI_SetSaveQuery(0);
-        exit();
+        m_window.exit();
         return;
     }
     if (QFileInfo::exists(QDir::toNativeSeparators(written)) &&
         !StartExternalProgram(QDir::toNativeSeparators(ExternalEditor), {QDir::toNativeSeparators(written)}))
-        showProgramNotStarted(this, ExternalEditor);
+        showProgramNotStarted(&m_window, ExternalEditor);
 }
 
-void HDRMainWindow::SendToPluginHost()
+void CExportManager::SendToPluginHost()
 {
-    const QString host = m_strImportApplication;
+    const QString host = m_window.m_strImportApplication;
     if (host != "Lightroom" && host != "Photoshop" && host != "Photoshop Elements")
         return;
     const bool previewBefore = CApplicationState::Instance()->m_bPreviewMode;
-    if (m_pImagePreview)
-        m_pImagePreview->SaveViewState();
-    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->GetPreviewModeButton() : nullptr;
+    if (m_window.m_pImagePreview)
+        m_window.m_pImagePreview->SaveViewState();
+    QPushButton* previewButton = m_window.m_pImagePreview ? m_window.m_pImagePreview->GetPreviewModeButton() : nullptr;
     if (previewBefore && previewButton)
         previewButton->toggle();
     if (host == "Photoshop")
@@ -271,11 +248,11 @@ void HDRMainWindow::SendToPluginHost()
         SendToEditorSlot(3, false);
     if (CApplicationState::Instance()->m_bPreviewMode != previewBefore && previewButton)
         previewButton->toggle();
-    if (m_pImagePreview)
-        m_pImagePreview->RestoreViewState();
+    if (m_window.m_pImagePreview)
+        m_window.m_pImagePreview->RestoreViewState();
 }
 
-bool HDRMainWindow::StartExternalProgram(const QString& program, const QStringList& arguments)
+bool CExportManager::StartExternalProgram(const QString& program, const QStringList& arguments)
 {
     const bool started = QProcess::startDetached(program, arguments);
     if (!started)

@@ -1,7 +1,9 @@
 // Saving the enlarged result: one super-resolution run on the current image
 // with the zoom panel's values, the compare window, the file dialog with the
 // remembered format, and the writer. Print and clipboard live in
-// export/main_window_print.cpp.
+// export/print_clipboard.cpp.
+
+#include "gui/mainwindow/export/export_manager.h"
 
 #include "gui/mainwindow/main_window.h"
 
@@ -90,16 +92,14 @@ void ShowEnlargementFailed(QWidget* parent)
 
 }  // namespace
 
-void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
-
-void HDRMainWindow::saveResultImage(QString FilePath) { saveResultImage(FilePath, false); }
-
-void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
+void CExportManager::saveResultImage(QString FilePath, bool bSendTo)
 {
-    const bool refreshPresets = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    const bool refreshPresets =
+        m_window.postProcessingAct && m_window.postProcessingAct->isChecked() && m_window.m_pPresetsDockWidget;
     if (refreshPresets)
-        m_pPresetsDockWidget->waitForPreviewCreation();
-    if (!m_pPostProcessingDockWidget || !ConfirmSRMemory(this, m_pPostProcessingDockWidget->EstimateSRMemory()))
+        m_window.m_pPresetsDockWidget->waitForPreviewCreation();
+    if (!m_window.m_pPostProcessingDockWidget ||
+        !ConfirmSRMemory(&m_window, m_window.m_pPostProcessingDockWidget->EstimateSRMemory()))
         return;
 
     // The series' working image while the exposure dock shows, else the
@@ -107,10 +107,12 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     const auto takeSource = [this] {
         SSaveSource source;
         const bool preview = CApplicationState::Instance()->m_bPreviewMode;
-        if (m_pExposureDock && m_pExposureDock->isVisible() && m_pExposureSeries) {
-            source.pImage = preview ? m_pExposureSeries->m_pPreviewRGB : m_pExposureSeries->m_pRGB;
-            source.iWidth = preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth;
-            source.iHeight = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
+        if (m_window.m_pExposureDock && m_window.m_pExposureDock->isVisible() && m_window.m_pExposureSeries) {
+            source.pImage = preview ? m_window.m_pExposureSeries->m_pPreviewRGB : m_window.m_pExposureSeries->m_pRGB;
+            source.iWidth =
+                preview ? m_window.m_pExposureSeries->m_iPreviewWidth : m_window.m_pExposureSeries->m_iWidth;
+            source.iHeight =
+                preview ? m_window.m_pExposureSeries->m_iPreviewHeight : m_window.m_pExposureSeries->m_iHeight;
             source.bFromSeries = true;
         } else {
             // The shown picture, or the one a test or benchmark registered.
@@ -119,10 +121,10 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         return source;
     };
     // One run with the panel's values; the enlargement stays the engine's.
-    const SSRValues values = m_pPostProcessingDockWidget->GetSRValues();
+    const SSRValues values = m_window.m_pPostProcessingDockWidget->GetSRValues();
     // The panel's destination belongs to the full-size document; a source at
     // the preview's size is enlarged by the same zoom.
-    const int documentWidth = m_pPostProcessingDockWidget->zoomPanel()->sourceSize().width();
+    const int documentWidth = m_window.m_pPostProcessingDockWidget->zoomPanel()->sourceSize().width();
     const auto destWidthFor = [&values, documentWidth](const SSaveSource& source) {
         if (documentWidth < 1 || source.iWidth == documentWidth)
             return values.iDestWidth;
@@ -156,16 +158,16 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     // stopped it, say why nothing is saved.
     const auto failedRun = [this] {
         if (!MP_UI_GetCancelRequest())
-            ShowEnlargementFailed(this);
+            ShowEnlargementFailed(&m_window);
         MP_UI_SetCancelRequest(1);
     };
     if (!enlarged || enlargedWidth < 1 || enlargedHeight < 1)
         failedRun();
 
-    if (!MP_UI_GetCancelRequest() && FilePath.isEmpty() && m_pSRCompareWindow) {
+    if (!MP_UI_GetCancelRequest() && FilePath.isEmpty() && m_window.m_pSRCompareWindow) {
         const float zoom = static_cast<float>(destWidthFor(source)) / static_cast<float>(source.iWidth);
-        const QString title = BuildSRCompareTitle(m_pPostProcessingDockWidget->GetSRQualityLevelText(), seconds, zoom,
-                                                  enlargedWidth, enlargedHeight);
+        const QString title = BuildSRCompareTitle(m_window.m_pPostProcessingDockWidget->GetSRQualityLevelText(),
+                                                  seconds, zoom, enlargedWidth, enlargedHeight);
         SSRCompareData request{};
         request.pTitle = reinterpret_cast<const char16_t*>(title.utf16());
         request.pOriginal = source.pImage;
@@ -175,9 +177,9 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         request.iProcessedWidth = enlargedWidth;
         request.iProcessedHeight = enlargedHeight;
         request.fCenterX = request.fCenterY = 0.5f;
-        if (m_pImagePreview)
-            m_pImagePreview->GetViewCenter(&request.fCenterX, &request.fCenterY);
-        if (m_pSRCompareWindow->Show(&request) == GUI::CDialog::eREJECTED)
+        if (m_window.m_pImagePreview)
+            m_window.m_pImagePreview->GetViewCenter(&request.fCenterX, &request.fCenterY);
+        if (m_window.m_pSRCompareWindow->Show(&request) == GUI::CDialog::eREJECTED)
             MP_UI_SetCancelRequest(1);
     }
 
@@ -185,32 +187,35 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     const uint lastFormat = saveFormat.value("lastSavedFormat", 1).toUInt();
 
     QStringList sources;
-    if (m_pExposureSeries)
-        for (const CExposure* exposure : m_pExposureSeries->GetExposures())
+    if (m_window.m_pExposureSeries)
+        for (const CExposure* exposure : m_window.m_pExposureSeries->GetExposures())
             if (exposure)
                 sources << exposure->GetFilePath();
 
     if (!MP_UI_GetCancelRequest() && FilePath.isEmpty()) {
         QString filter = lastFormat < uint(kSavedFormatCount) ? kSavedFormats[lastFormat].filter : "";
-        const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathResults() : QString();
-        const QString folder = DialogStartFolder(resultsFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : resultsFolder,
-                                                 QStandardPaths::PicturesLocation);
-        QString name = m_pExposureSeries ? m_pExposureSeries->GetDefaultFileName(30, true) : QString();
-        if (!m_strVideoFilePath.isEmpty())
+        const QString resultsFolder =
+            m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathResults() : QString();
+        const QString folder = DialogStartFolder(
+            resultsFolder.isEmpty() ? HDRMainWindow::GetLastDialogPath("lastDialogPath") : resultsFolder,
+            QStandardPaths::PicturesLocation);
+        QString name =
+            m_window.m_pExposureSeries ? m_window.m_pExposureSeries->GetDefaultFileName(30, true) : QString();
+        if (!m_window.m_strVideoFilePath.isEmpty())
             name = "Videoframe" + QString::asprintf("_%d", MP_UI_GetVideoFrameNumber());
         if (name.isEmpty())
             name = tr("MyImage");
-        FilePath = GUI::GetSaveFileNameForFilters(this, tr("Ergebnisbild speichern"), folder + "/" + name,
-                                                  m_strSaveFileFilter, &filter, ResultEndings(), sources, {});
+        FilePath = GUI::GetSaveFileNameForFilters(&m_window, tr("Ergebnisbild speichern"), folder + "/" + name,
+                                                  m_window.m_strSaveFileFilter, &filter, ResultEndings(), sources, {});
         if (!FilePath.isEmpty() && resultsFolder.isEmpty() && !bSendTo)
-            SetLastDialogPath(FilePath, "lastDialogPath", true);
+            HDRMainWindow::SetLastDialogPath(FilePath, "lastDialogPath", true);
     }
 
     if (FilePath.isEmpty()) {
         MP_SR_freeImageMemory();
         MP_UI_SetCancelRequest(0);
         if (refreshPresets)
-            m_pPresetsDockWidget->updateAllPreviews(true);
+            m_window.m_pPresetsDockWidget->updateAllPreviews(true);
         return;
     }
 
@@ -218,9 +223,9 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         saveFormat.setValue("lastSavedFormat", savedFormatIndex(FilePath));
 
     bool previewLeft = false;
-    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->GetPreviewModeButton() : nullptr;
+    QPushButton* previewButton = m_window.m_pImagePreview ? m_window.m_pImagePreview->GetPreviewModeButton() : nullptr;
     if (CApplicationState::Instance()->m_bPreviewMode && MP_UI_GetScalingFactor() < 1.0f && previewButton) {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+        HDRMessageBox box(&m_window, QMessageBox::Question, tr("Warnung"),
                           bSendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
                           tr("Ja"), tr("Nein"));
         box.setYesDefault();
@@ -243,9 +248,9 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         }
     }
     if (refreshPresets)
-        m_pPresetsDockWidget->waitForPreviewCreation();
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iImagesSaved", 1);
+        m_window.m_pPresetsDockWidget->waitForPreviewCreation();
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iImagesSaved", 1);
 
     if (!MP_UI_GetCancelRequest()) {
         HDRProgressThread progress(1, 0);
@@ -263,5 +268,5 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     if (previewLeft)
         previewButton->toggle();
     if (refreshPresets)
-        m_pPresetsDockWidget->updateAllPreviews(true);
+        m_window.m_pPresetsDockWidget->updateAllPreviews(true);
 }

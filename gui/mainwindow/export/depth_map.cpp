@@ -1,5 +1,7 @@
 // The series' depth map saved as a grey picture of its green channel.
 
+#include "gui/mainwindow/export/export_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/progress/progress_functions.h"
@@ -12,13 +14,13 @@
 #include <memory>
 #include <new>
 
-void HDRMainWindow::SaveDepthMap()
+void CExportManager::SaveDepthMap()
 {
-    if (!m_pExposureSeries)
+    if (!m_window.m_pExposureSeries)
         return;
-    const CExposureSeries& series = *m_pExposureSeries;
-    const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathResults() : QString();
-    const QString folder = resultsFolder.isEmpty() ? GetLastDialogPath("lastDialogPath") : resultsFolder;
+    const CExposureSeries& series = *m_window.m_pExposureSeries;
+    const QString resultsFolder = m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathResults() : QString();
+    const QString folder = resultsFolder.isEmpty() ? HDRMainWindow::GetLastDialogPath("lastDialogPath") : resultsFolder;
     QString name = series.GetDefaultFileName(30, false);
     if (name.isEmpty())
         name = tr("MyImage");
@@ -29,13 +31,13 @@ void HDRMainWindow::SaveDepthMap()
             sources << exposure->GetFilePath();
     QString filter = "TIFF 16-Bit (*.tiff)";
     const QString path = GUI::GetSaveFileNameForFilters(
-        this, tr("Tiefenkarte speichern"), folder + "/" + name + "_depthmap",
+        &m_window, tr("Tiefenkarte speichern"), folder + "/" + name + "_depthmap",
         QString("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" + ";;TIFF 16-Bit (*.tiff)" + ";;PNG 16-Bit (*.png)",
         &filter, ResultEndings(), sources, {});
     if (path.isEmpty())
         return;
     if (resultsFolder.isEmpty())
-        SetLastDialogPath(path, "lastDialogPath", true);
+        HDRMainWindow::SetLastDialogPath(path, "lastDialogPath", true);
 
     HDRProgressThread progress(1, 0);
     ProgressAddCategory(4, 0);

@@ -2,6 +2,8 @@
 // re-exposure or a gamma curve, or the loaded exposures exported as TIFF
 // layers with their weights as alpha; both end in the external editor.
 
+#include "gui/mainwindow/export/export_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/application_state.h"
@@ -213,12 +215,10 @@ static void openSeriesInEditor(HDRMainWindow* window, const QStringList& files)
     window->StartExternalProgram(QDir::toNativeSeparators(editor), files);
 }
 
-void HDRMainWindow::createExposureSeries() { createExposureSeries(QString()); }
-
-void HDRMainWindow::createExposureSeries(QString FilePath)
+void CExportManager::createExposureSeries(QString FilePath)
 {
     const int countChoice = askSeriesChoice(
-        this,
+        &m_window,
         {seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Drei")),
          seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Fünf")),
          seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Sieben")),
@@ -231,19 +231,19 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
     for (const SExposureSeriesRange& range : kExposureSeriesRanges)
         rangeTexts << seriesText(range.text);
     const int rangeChoice = askSeriesChoice(
-        this, rangeTexts,
+        &m_window, rangeTexts,
         QT_TRANSLATE_NOOP("CExposureSeries", "Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"),
         160, 425);
     if (rangeChoice < 0)
         return;
     const int methodChoice =
-        askSeriesChoice(this,
+        askSeriesChoice(&m_window,
                         {seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtung (EV)")),
                          seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Gamma Korrektur"))},
                         QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren soll verwendet werden?"), 160, 255);
     if (methodChoice < 0)
         return;
-    FilePath = askSeriesFileName(this, FilePath, "Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)",
+    FilePath = askSeriesFileName(&m_window, FilePath, "Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)",
                                  {"jpg", "tif", "tiff"});
     if (FilePath.isEmpty())
         return;
@@ -254,7 +254,7 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
     QStringList written;
     bool outOfMemory = false;
     {
-        const SeriesFullSizeBracket bracket(m_pImagePreview);
+        const SeriesFullSizeBracket bracket(m_window.m_pImagePreview);
         HDRProgressThread progress(1, 0);
         ProgressAddCategory(kSeriesCreateCategory, 0);
         // The writer reports each file on its own category; its failures
@@ -266,10 +266,12 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
         int width = 0;
         int height = 0;
         const uint16_t* source = ::GetCurrentImage(&width, &height);
-        const int fullWidth =
-            m_pExposureSeries && m_pExposureSeries->m_iWidth > 0 ? m_pExposureSeries->m_iWidth : width;
-        const int fullHeight =
-            m_pExposureSeries && m_pExposureSeries->m_iHeight > 0 ? m_pExposureSeries->m_iHeight : height;
+        const int fullWidth = m_window.m_pExposureSeries && m_window.m_pExposureSeries->m_iWidth > 0
+                                  ? m_window.m_pExposureSeries->m_iWidth
+                                  : width;
+        const int fullHeight = m_window.m_pExposureSeries && m_window.m_pExposureSeries->m_iHeight > 0
+                                   ? m_window.m_pExposureSeries->m_iHeight
+                                   : height;
         const size_t values = size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 3;
         std::unique_ptr<uint16_t[]> work;
         std::vector<uint16_t> table;
@@ -296,52 +298,50 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
         ProgressSetValue(kSeriesCreateCategory, 1.0f);
     }
     if (outOfMemory) {
-        showSeriesWarning(this, tr("Nicht genug Arbeitsspeicher vorhanden."));
+        showSeriesWarning(&m_window, tr("Nicht genug Arbeitsspeicher vorhanden."));
         if (written.isEmpty())
             return;
     }
 
-    HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch öffnen"),
+    HDRMessageBox box(&m_window, QMessageBox::Question, tr("Automatisch öffnen"),
                       tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"), tr("Ja"),
                       tr("Nein"));
     box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eTWO_BUTTONS));
     box.exec();
     if (box.isYes())
-        openSeriesInEditor(this, written);
+        openSeriesInEditor(&m_window, written);
 }
 
-void HDRMainWindow::exportExposureSeries() { exportExposureSeries(QString()); }
-
-void HDRMainWindow::exportExposureSeries(QString FilePath)
+void CExportManager::exportExposureSeries(QString FilePath)
 {
-    if (RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+    if (m_window.RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
         return;
-    FilePath = askSeriesFileName(this, FilePath, "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)", {"tif", "tiff"});
+    FilePath = askSeriesFileName(&m_window, FilePath, "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)", {"tif", "tiff"});
     if (FilePath.isEmpty())
         return;
 
     QStringList written;
     {
-        const SeriesFullSizeBracket bracket(m_pImagePreview);
+        const SeriesFullSizeBracket bracket(m_window.m_pImagePreview);
         HDRProgressThread progress(1, 0);
         ProgressAddCategory(kSeriesWriteCategory, 0);
         ProgressSendMessage(kSeriesWriteCategory, tr("Belichtungsreihe wird exportiert."), 0);
         ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe exportieren"));
         ProgressSetValue(kSeriesWriteCategory, 0.0f);
         const QVector<CExposure*> exposures =
-            m_pExposureSeries ? m_pExposureSeries->GetExposures() : QVector<CExposure*>();
+            m_window.m_pExposureSeries ? m_window.m_pExposureSeries->GetExposures() : QVector<CExposure*>();
         const bool full = MP_UI_GetScalingFactor() < 1.0f;
         for (int i = 0; i < exposures.size(); ++i) {
             const CExposure* exposure = exposures[i];
             const QString name = ExposureSeriesFileName(FilePath, i);
             EExposureLayerWrite result = EExposureLayerWrite::eNoMemory;
             if (exposure) {
-                result =
-                    WriteExposureLayer(name, full ? exposure->m_pRGB : exposure->m_pPreviewRGB,
-                                       full ? exposure->m_pWeightMap : exposure->m_pWeightMapPreview,
-                                       full ? exposure->m_pPaintedWeightMap : exposure->m_pPaintedWeightMapPreview,
-                                       full ? m_pExposureSeries->m_iWidth : m_pExposureSeries->m_iPreviewWidth,
-                                       full ? m_pExposureSeries->m_iHeight : m_pExposureSeries->m_iPreviewHeight, i);
+                result = WriteExposureLayer(
+                    name, full ? exposure->m_pRGB : exposure->m_pPreviewRGB,
+                    full ? exposure->m_pWeightMap : exposure->m_pWeightMapPreview,
+                    full ? exposure->m_pPaintedWeightMap : exposure->m_pPaintedWeightMapPreview,
+                    full ? m_window.m_pExposureSeries->m_iWidth : m_window.m_pExposureSeries->m_iPreviewWidth,
+                    full ? m_window.m_pExposureSeries->m_iHeight : m_window.m_pExposureSeries->m_iPreviewHeight, i);
                 reportExposureLayer(result, name);
             }
             seriesPrint("Exportiere " + name + "\n");
@@ -351,16 +351,16 @@ void HDRMainWindow::exportExposureSeries(QString FilePath)
         }
         ProgressSetValue(kSeriesWriteCategory, 1.0f);
     }
-    openSeriesInEditor(this, written);
+    openSeriesInEditor(&m_window, written);
 }
 
-void HDRMainWindow::SaveExposureLayer(const QString& path, const uint16_t* rgb, const uint16_t* weight,
+void CExportManager::SaveExposureLayer(const QString& path, const uint16_t* rgb, const uint16_t* weight,
                                       const int16_t* ghost, int width, int height, int layer)
 {
     reportExposureLayer(WriteExposureLayer(path, rgb, weight, ghost, width, height, layer), path);
 }
 
-void HDRMainWindow::SaveJpegImage(const QString& path, const uint16_t* rgb, int quality, int width, int height)
+void CExportManager::SaveJpegImage(const QString& path, const uint16_t* rgb, int quality, int width, int height)
 {
     ::SaveJpegImage(path, rgb, quality, width, height);
 }

@@ -2,6 +2,8 @@
 // window (the options' file-format page, the document's source files and its
 // series merge) and hand it to result_writers.cpp.
 
+#include "gui/mainwindow/export/export_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/application_state.h"
@@ -80,16 +82,17 @@ static SResultWriterSettings writerSettings(HDRMainWindow* window)
     return settings;
 }
 
-void HDRMainWindow::SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
+void CExportManager::SaveImage(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                               const float* floatBuffer, int width, int height, const SCropData* crop)
 {
-    saveImageProtecting(this, path, image, quality, fromSeries, floatBuffer, width, height, crop, QString());
+    saveImageProtecting(&m_window, path, image, quality, fromSeries, floatBuffer, width, height, crop, QString());
 }
 
-bool HDRMainWindow::SaveImageChecked(const QString& path, const uint16_t* image, int quality, bool fromSeries,
+bool CExportManager::SaveImageChecked(const QString& path, const uint16_t* image, int quality, bool fromSeries,
                                      const float* floatBuffer, int width, int height, const SCropData* crop)
 {
-    return saveImageProtecting(this, path, image, quality, fromSeries, floatBuffer, width, height, crop, QString());
+    return saveImageProtecting(&m_window, path, image, quality, fromSeries, floatBuffer, width, height, crop,
+                               QString());
 }
 
 // SaveImage that also refuses to replace `sourcePath` (a batch item's file).
@@ -127,51 +130,51 @@ static bool seriesMergeFits(HDRMainWindow* window, int width, int height)
     return fits;
 }
 
-void HDRMainWindow::SaveEnlargedImage(const QString& path, uint16_t* image, bool fromSeries, int width, int height)
+void CExportManager::SaveEnlargedImage(const QString& path, uint16_t* image, bool fromSeries, int width, int height)
 {
     const SResultFormat* format = FindResultFormat(path);
     if (format && format->depth != EResultDepth::eFloat) {
-        WriteResultImageInPlace(path, image, width, height, 100, writerSettings(this));
+        WriteResultImageInPlace(path, image, width, height, 100, writerSettings(&m_window));
         return;
     }
     // The engine's final image widened in its own memory, when that is what
     // the file would be filled from.
     int finalWidth = 0, finalHeight = 0;
     if (format && image && image == MP_SR_getFinalImage(&finalWidth, &finalHeight) && finalWidth == width &&
-        finalHeight == height && !(fromSeries && seriesMergeFits(this, width, height))) {
+        finalHeight == height && !(fromSeries && seriesMergeFits(&m_window, width, height))) {
         if (float* pixels = MP_SR_widenFinalImageToFileFloat()) {
-            WriteResultFloatPixelsInPlace(path, pixels, width, height, 100, writerSettings(this));
+            WriteResultFloatPixelsInPlace(path, pixels, width, height, 100, writerSettings(&m_window));
             return;
         }
     }
     SaveImage(path, image, 100, fromSeries, nullptr, width, height, nullptr);
 }
 
-bool HDRMainWindow::SaveFloatBitmap(const QString& path, FIBITMAP* bitmap)
+bool CExportManager::SaveFloatBitmap(const QString& path, FIBITMAP* bitmap)
 {
-    return WriteResultFloatBitmap(path, bitmap, writerSettings(this));
+    return WriteResultFloatBitmap(path, bitmap, writerSettings(&m_window));
 }
 
-bool HDRMainWindow::FiSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
+bool CExportManager::FiSave(int format, FIBITMAP* bitmap, const QString& path, int flags)
 {
     return FiSaveReplacing(format, bitmap, path, flags);
 }
 
-void HDRMainWindow::GetCropSize(const SCropData& crop, int* width, int* height) const
+void CExportManager::GetCropSize(const SCropData& crop, int* width, int* height) const
 {
-    if (!m_pExposureSeries)
+    if (!m_window.m_pExposureSeries)
         return;
-    GetCropRect(crop, m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, nullptr, nullptr, nullptr, nullptr,
-                width, height);
+    GetCropRect(crop, m_window.m_pExposureSeries->m_iWidth, m_window.m_pExposureSeries->m_iHeight, nullptr, nullptr,
+                nullptr, nullptr, width, height);
 }
 
-bool HDRMainWindow::SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR,
+bool CExportManager::SaveBatchResultImage(const QString& path, const uint16_t* image, int quality, bool fromHDR,
                                          int width, int height, const QString& sourcePath, const SCropData* crop)
 {
-    if (!m_pPostProcessingDockWidget)
+    if (!m_window.m_pPostProcessingDockWidget)
         return false;
     // The panel's record is read on the GUI thread, whatever thread runs this.
-    SRCalcBatch(m_pPostProcessingDockWidget->GetSRValues(), {image, width, height});
+    SRCalcBatch(m_window.m_pPostProcessingDockWidget->GetSRValues(), {image, width, height});
     int enlargedWidth = 0;
     int enlargedHeight = 0;
     const uint16_t* enlarged = MP_SR_getFinalImage(&enlargedWidth, &enlargedHeight);
@@ -182,8 +185,8 @@ bool HDRMainWindow::SaveBatchResultImage(const QString& path, const uint16_t* im
         MainWindowLog("HDRMainWindow::SaveBatchResultImage() -> " + text);
         ProgressSendMessage(4, text, 1);
     } else {
-        written = saveImageProtecting(this, path, enlarged, quality, fromHDR, nullptr, enlargedWidth, enlargedHeight,
-                                      crop, sourcePath);
+        written = saveImageProtecting(&m_window, path, enlarged, quality, fromHDR, nullptr, enlargedWidth,
+                                      enlargedHeight, crop, sourcePath);
     }
     MP_SR_freeImageMemory();
     return written;

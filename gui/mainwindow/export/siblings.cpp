@@ -2,6 +2,8 @@
 // INI file in "KaltrinData" of the home folder; the installed ones fill the
 // family combo box, and the last choice is kept in "selectedexternal.ini".
 
+#include "gui/mainwindow/export/export_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "gui/mainwindow/addons/caseless_ini.h"
@@ -53,10 +55,10 @@ bool isListedSibling(const SSiblingRegistration& registration)
 
 }  // namespace
 
-void HDRMainWindow::LoadAllProductSeriesIniInformation()
+void CExportManager::LoadAllProductSeriesIniInformation()
 {
-    m_listSiblingNames.clear();
-    m_listSiblingPrograms.clear();
+    m_window.m_listSiblingNames.clear();
+    m_window.m_listSiblingPrograms.clear();
     const QString folder = QDir::homePath() + "/KaltrinData/";
     QStringList files = QDir(folder).entryList({"*.ini"}, QDir::Files);
     std::sort(files.begin(), files.end());
@@ -80,56 +82,55 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
                          return a.family != b.family ? a.family < b.family : a.version > b.version;
                      });
     for (const SSiblingRegistration& registration : registrations) {
-        m_listSiblingNames << registration.displayName;
-        m_listSiblingPrograms << registration.application;
+        m_window.m_listSiblingNames << registration.displayName;
+        m_window.m_listSiblingPrograms << registration.application;
     }
 
     const std::string rule(61, '_');
     std::cout << rule << std::endl << "Looking for other installed products" << std::endl;
-    for (const QString& name : m_listSiblingNames)
+    for (const QString& name : m_window.m_listSiblingNames)
         std::cout << name.toLatin1().constData() << std::endl;
     std::cout << rule << std::endl;
 }
 
-void HDRMainWindow::LoadSelectedSibling()
+void CExportManager::LoadSelectedSibling()
 {
-    if (!selectedKaltrinComboBox || !QFileInfo::exists(siblingSelectionFilePath()))
+    if (!m_window.selectedKaltrinComboBox || !QFileInfo::exists(siblingSelectionFilePath()))
         return;
     const QSettings settings(siblingSelectionFilePath(), QSettings::IniFormat);
     if (!settings.contains("Selected"))
         return;
     const QString selected = settings.value("Selected").toString();
     // Of several equal entries the last one wins.
-    for (int i = 0; i < selectedKaltrinComboBox->count(); ++i) {
-        if (selectedKaltrinComboBox->itemText(i) == selected)
-            selectedKaltrinComboBox->setCurrentIndex(i);
+    for (int i = 0; i < m_window.selectedKaltrinComboBox->count(); ++i) {
+        if (m_window.selectedKaltrinComboBox->itemText(i) == selected)
+            m_window.selectedKaltrinComboBox->setCurrentIndex(i);
     }
 }
 
-void HDRMainWindow::SelectedKaltrinComboBoxChanged(int) { SaveSelectedSibling(); }
-
-void HDRMainWindow::SaveSelectedSibling()
+void CExportManager::SaveSelectedSibling()
 {
-    if (!selectedKaltrinComboBox || m_listSiblingNames.isEmpty())
+    if (!m_window.selectedKaltrinComboBox || m_window.m_listSiblingNames.isEmpty())
         return;
-    const int index = selectedKaltrinComboBox->currentIndex();
-    if (index < 0 || index >= m_listSiblingNames.size())
+    const int index = m_window.selectedKaltrinComboBox->currentIndex();
+    if (index < 0 || index >= m_window.m_listSiblingNames.size())
         return;
-    QSettings(siblingSelectionFilePath(), QSettings::IniFormat).setValue("Selected", m_listSiblingNames[index]);
+    QSettings(siblingSelectionFilePath(), QSettings::IniFormat)
+        .setValue("Selected", m_window.m_listSiblingNames[index]);
 }
 
-void HDRMainWindow::sendResultImageToKaltrin()
+void CExportManager::sendResultImageToKaltrin()
 {
-    if (RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
+    if (m_window.RefuseInFilterPluginMode(eFPI_SEND_ONLY_TO_PLUGIN))
         return;
     if (RefuseExampleProjectExport())
         return;
-    if (!selectedKaltrinComboBox)
+    if (!m_window.selectedKaltrinComboBox)
         return;
-    const int index = selectedKaltrinComboBox->currentIndex();
-    if (index < 0 || index >= m_listSiblingPrograms.size()) {
+    const int index = m_window.selectedKaltrinComboBox->currentIndex();
+    if (index < 0 || index >= m_window.m_listSiblingPrograms.size()) {
         MainWindowLog("HDRMainWindow::sendResultImageToKaltrin() -> No sibling program installed.");
         return;
     }
-    SendResultToProgram(m_listSiblingPrograms[index]);
+    SendResultToProgram(m_window.m_listSiblingPrograms[index]);
 }
