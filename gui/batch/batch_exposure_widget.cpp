@@ -6,7 +6,7 @@
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/presets/preset_group_box.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_host.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/text_helpers.h"
 #include "model/exposure_series.h"
@@ -238,9 +238,9 @@ void HDRBatchExposureWidget::CalcFusion()
 {
     if (!m_pSeries)
         return;
-    if (g_pMainWindow && g_pMainWindow->m_pHDROperatorDock) {
-        m_pSeries->m_strOperator = g_pMainWindow->m_pHDROperatorDock->GetCurrentOperatorKernel();
-        g_pMainWindow->m_pHDROperatorDock->GetOperatorParameters(m_pSeries->m_fParameters);
+    if (HDROperatorDockWidget* dock = WindowHost() ? WindowHost()->GetOperatorDock() : nullptr) {
+        m_pSeries->m_strOperator = dock->GetCurrentOperatorKernel();
+        dock->GetOperatorParameters(m_pSeries->m_fParameters);
     }
     m_pSeries->CalcHDR(false, true);
 }

@@ -4,7 +4,7 @@
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/export/result_writers.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_host.h"
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"
 
@@ -156,7 +156,7 @@ bool HDRBatchProcessThread::saveFloatResult(CExposureSeries& series, const SBatc
     }
     const QString path = folder + name;
     ProgressSendMessage(kBatchRunCategory, batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Speichere")) + " " + name, 0);
-    const bool written = g_pMainWindow && g_pMainWindow->SaveFloatBitmap(path, bitmap);
+    const bool written = WindowHost() && WindowHost()->SaveFloatBitmap(path, bitmap);
     FreeImage_Unload(bitmap);
     m_setProtectedPaths.insert(landsOn(name));
     if (!written)
@@ -186,7 +186,7 @@ bool HDRBatchProcessThread::saveProcessedResult(CExposureSeries& series, const S
     ProgressSendMessage(kBatchRunCategory, batchRunTr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Speichere")) + " " + name, 0);
     const CExposure* master = series.GetMaster() ? series.GetMaster() : series.GetExposure(0);
     const bool written =
-        g_pMainWindow && g_pMainWindow->SaveBatchResultImage(folder + name, buffer, 100, false, series.m_iWidth,
+        WindowHost() && WindowHost()->SaveBatchResultImage(folder + name, buffer, 100, false, series.m_iWidth,
                                                              series.m_iHeight,
                                                              master ? master->GetFilePath() : QString(), nullptr);
     // The writer's own report goes to a category this session does not show.

@@ -16,7 +16,7 @@
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_host.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/options/options_window.h"
 #include "gui/raw/raw_development_window.h"
@@ -373,9 +373,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     connect(m_pStartButton, &QPushButton::clicked, this, &W::startClicked);
     connect(m_pQuitBrowserButton, &QPushButton::clicked, this, &W::cancelClicked);
 
-    if (auto* mainWindow = qobject_cast<HDRMainWindow*>(parent); mainWindow && mainWindow->m_pRAWDevelopmentWindow)
-        connect(mainWindow->m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, this,
-                &W::rawDevelopmentClosed);
+    if (auto* host = dynamic_cast<IWindowHost*>(parent); host && host->GetRawDevelopmentWindow())
+        connect(host->GetRawDevelopmentWindow(), &HDRRAWDevelopmentWindow::closed, this, &W::rawDevelopmentClosed);
     g_pBatchPreviewLabel =
         new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
     g_pBatchPreviewLabel->setObjectName("batch_preview_label");
@@ -541,8 +540,8 @@ void HDRBatchWindow::DoShowBatchWindowActions()
         std::fflush(stdout);
     }
     MP_UI_SetBatchMode(1);
-    if (g_pMainWindow)
-        g_pMainWindow->LoadAllTexturesIfNeeded();
+    if (WindowHost())
+        WindowHost()->LoadAllTexturesIfNeeded();
     CApplicationState::Instance()->m_bPreviewMode = true;
     if (g_pPostProcessingDockWidget) {
         m_iSavedStructureTyp = g_pPostProcessingDockWidget->GetStructureTyp();
@@ -672,7 +671,7 @@ void HDRBatchWindow::defaultClicked()
 
 void HDRBatchWindow::selectFolder(GUI::CLineEdit* edit, bool source)
 {
-    const HDROptionsWindow* options = g_pMainWindow ? g_pMainWindow->m_pOptionsWindow : nullptr;
+    const HDROptionsWindow* options = WindowHost() ? WindowHost()->GetOptionsWindow() : nullptr;
     const QString optionFolder =
         options ? (source ? options->GetPathSeries() : options->GetPathResults()) : QString();
     QString start = edit->text();
@@ -696,8 +695,8 @@ void HDRBatchWindow::prepare()
 {
     if (m_pInfoDock)
         m_strKeptHelpText = m_pInfoDock->m_strSavedHtml;
-    if (g_pMainWindow && g_pMainWindow->m_pRAWDevelopmentWindow)
-        g_pMainWindow->m_pRAWDevelopmentWindow->show();
+    if (HDRRAWDevelopmentWindow* raw = WindowHost() ? WindowHost()->GetRawDevelopmentWindow() : nullptr)
+        raw->show();
 }
 
 void HDRBatchWindow::rawDevelopmentClosed()
@@ -708,7 +707,7 @@ void HDRBatchWindow::rawDevelopmentClosed()
         m_pInfoDock->m_strSavedHtml = m_strKeptHelpText;
         m_pInfoDock->hide();
     }
-    const bool infoWanted = g_pMainWindow && g_pMainWindow->showInfoAct && g_pMainWindow->showInfoAct->isChecked();
+    const bool infoWanted = WindowHost() && WindowHost()->IsInfoHelpWanted();
     if (m_pInfoButton && m_pInfoButton->isChecked() != infoWanted) {
         m_pInfoButton->setChecked(infoWanted);
         m_pInfoBrowser->setVisible(infoWanted);
@@ -1345,8 +1344,8 @@ void HDRBatchWindow::StartProcessing()
         item.files = widget->GetFileList();
         snapshot.series.append(item);
     }
-    if (g_pMainWindow && g_pMainWindow->m_pOptionsWindow)
-        g_pMainWindow->m_pOptionsWindow->ApplyLuminanceWeights();
+    if (HDROptionsWindow* options = WindowHost() ? WindowHost()->GetOptionsWindow() : nullptr)
+        options->ApplyLuminanceWeights();
     if (IProgressView* view = m_pProgressThread->GetWindow())
         view->ShowStop(true, this, [this] { progressCancelRequested(); });
     // The run works at full size; the flag is program-wide, so it is switched

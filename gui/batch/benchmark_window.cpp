@@ -7,7 +7,7 @@
 #include "engine/pixel_math.h"
 #include "engine/result_codes.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_host.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/text_helpers.h"
@@ -508,8 +508,8 @@ void HDRBenchmarkWindow::updateResultPage()
             "</u>" + "<br/><br/>" + "</font>";
     page += benchmarkFont(s + 5) + QCoreApplication::translate("Benchmark", "Benchmark") + "<br/>" + "</font>";
 
-    const QString system = g_pMainWindow ? g_pMainWindow->GetSystemName() : QString();
-    const QString openCL = g_pMainWindow ? g_pMainWindow->GetOpenCLVersionText() : QString();
+    const QString system = WindowHost() ? WindowHost()->GetSystemName() : QString();
+    const QString openCL = WindowHost() ? WindowHost()->GetOpenCLVersionText() : QString();
     page += benchmarkFont(s + 3) + system;
     if (!openCL.isEmpty() && MP_UI_GetCalcMode() == MP_CALCMODE_OPENCL_GPU)
         page += " - " + openCL;

@@ -7,7 +7,7 @@
 #include "gui/colour/colour_panels.h"
 #include "gui/colour/colour_radar.h"
 #include "gui/colour/colour_view.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/painter_host.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -45,9 +45,9 @@ bool ModuleRecordsEqual(const MP_CMParams& a, const MP_CMParams& b)
 
 }  // namespace
 
-CColorModule::CColorModule(QWidget* parent, HDRMainWindow* mainWindow)
+CColorModule::CColorModule(QWidget* parent, IPainterHost* host)
     : GUI::CDialog(parent)
-    , m_pMainWindow(mainWindow)
+    , m_pHost(host)
 {
     setWindowTitle(tr("Farbmodul"));
     MP_CM_ClearParams(&m_Params);
@@ -134,13 +134,13 @@ uint16_t* CColorModule::GetSourceImage(int* width, int* height) const
 {
     *width = 0;
     *height = 0;
-    return m_pMainWindow ? m_pMainWindow->GetPostProcessingImage(width, height) : nullptr;
+    return m_pHost ? m_pHost->GetPostProcessingImage(width, height) : nullptr;
 }
 
 void CColorModule::SaveMaskImage(int width, int height, const quint16* mask)
 {
-    if (m_pMainWindow)
-        m_pMainWindow->SaveMaskImage(width, height, mask);
+    if (m_pHost)
+        m_pHost->SaveMaskImage(width, height, mask);
 }
 
 void CColorModule::reject() { GUI::CDialog::reject(); }

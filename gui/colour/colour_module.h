@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-class HDRMainWindow;
+class IPainterHost;
 class QShortcut;
 
 namespace ColorModule {
@@ -32,7 +32,7 @@ class CColorModule : public GUI::CDialog
     Q_OBJECT
 
 public:
-    explicit CColorModule(QWidget* parent, HDRMainWindow* mainWindow = nullptr);
+    explicit CColorModule(QWidget* parent, IPainterHost* host = nullptr);
     ~CColorModule() override;
 
     CColorControls* GetColorControls() const { return m_pColorControls; }
@@ -79,7 +79,7 @@ private:
     // Both buffers at the source's size; released without a source.
     void MatchBuffersToSource();
 
-    HDRMainWindow* m_pMainWindow = nullptr;
+    IPainterHost* m_pHost = nullptr;
     CImageControls* m_pImageControls = nullptr;
     CRadarControls* m_pRadarControls = nullptr;
     CHistogrammControls* m_pHistogrammControls = nullptr;

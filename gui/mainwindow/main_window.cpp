@@ -78,6 +78,7 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     const double initStart = MP_GetTimeStamp();
     g_pMainWindow = this;
     SetMainWindowInstance(this);
+    SetWindowHost(this);
     SetSeriesHost(this);
     InstallChainHost(true);
     InstallProgressWindow();
@@ -196,6 +197,7 @@ HDRMainWindow::~HDRMainWindow()
     if (g_pMainWindow == this) {
         SetPixmapServer(nullptr);
         SetMainWindowInstance(nullptr);
+        SetWindowHost(nullptr);
         InstallChainHost(false);
         g_pMainWindow = nullptr;
     }

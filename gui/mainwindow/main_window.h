@@ -22,7 +22,9 @@
 #include "gui/docks/dock_host.h"
 #include "model/image_load_entry.h"
 #include "model/series_host.h"
+#include "gui/mainwindow/painter_host.h"
 #include "gui/mainwindow/window_actions.h"
+#include "gui/mainwindow/window_host.h"
 #include "gui/mainwindow/window_parts.h"
 
 class CExposure;
@@ -74,6 +76,8 @@ enum EFilterPluginInfo {
 class HDRMainWindow : public QMainWindow,
                       public IDockHost,
                       public ISeriesHost,
+                      public IWindowHost,
+                      public IPainterHost,
                       public SWindowActions,
                       public SWindowParts
 {
@@ -863,6 +867,13 @@ private:
     // "versiondownload.ini" of the user folder, replaced by a non-empty reply.
     QString VersionFilePath() const;
     void StoreVersionFile(const QByteArray& reply);
+
+    // ==== What windows outside this folder ask (window_host.h, painter_host.h) ====
+public:
+    void NoteDocumentEditedInPreview() override;
+    bool IsInfoHelpWanted() const override;
+    HDROperatorDockWidget* GetOperatorDock() const override { return m_pHDROperatorDock; }
+    HDRRAWDevelopmentWindow* GetRawDevelopmentWindow() const override { return m_pRAWDevelopmentWindow; }
 
 private:
     // The rooms, made first in the constructor and gone last.

@@ -4,7 +4,7 @@
 #include "app/statistic.h"
 #include "engine/settings.h"
 #include "gui/docks/timeline/timeline_dock.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_host.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"
@@ -371,9 +371,9 @@ void HDRImagePreview::ClearPixmap()
 
 void HDRImagePreview::OnSwapImage(bool bSource)
 {
-    if (!g_pMainWindow)
+    if (!WindowHost())
         return;
-    SetPixmap(bSource ? g_pMainWindow->GetOriginalPixmap() : g_pMainWindow->GetResultPixmap());
+    SetPixmap(bSource ? WindowHost()->GetOriginalPixmap() : WindowHost()->GetResultPixmap());
 }
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)
@@ -398,33 +398,33 @@ void HDRImagePreview::updateShowLimits()
 {
     const bool checked = m_pShowLimitsButton->isChecked();
     MP_UI_SetShowLimits(checked ? 1 : 0);
-    if (checked && g_pMainWindow && g_pMainWindow->m_pHDRStatistic)
-        g_pMainWindow->m_pHDRStatistic->Add("m_iBorderPixelViewed", 1);
+    if (checked && WindowHost() && WindowHost()->GetStatistic())
+        WindowHost()->GetStatistic()->Add("m_iBorderPixelViewed", 1);
     emit showLimitsClicked();
 }
 
 void HDRImagePreview::updateMirror()
 {
-    if (g_pMainWindow)
-        g_pMainWindow->Mirror();
+    if (IWindowHost* host = WindowHost())
+        host->Mirror();
 }
 
 void HDRImagePreview::updateFlip()
 {
-    if (g_pMainWindow)
-        g_pMainWindow->Flip();
+    if (IWindowHost* host = WindowHost())
+        host->Flip();
 }
 
 void HDRImagePreview::updateRotateLeft()
 {
-    if (g_pMainWindow)
-        g_pMainWindow->RotateLeft();
+    if (IWindowHost* host = WindowHost())
+        host->RotateLeft();
 }
 
 void HDRImagePreview::updateRotateRight()
 {
-    if (g_pMainWindow)
-        g_pMainWindow->RotateRight();
+    if (IWindowHost* host = WindowHost())
+        host->RotateRight();
 }
 
 // ---------------------------------------------------------------------------
@@ -432,14 +432,8 @@ void HDRImagePreview::updateRotateRight()
 
 void HDRImagePreview::MarkProjectModified(bool changed)
 {
-    if (changed && g_pMainWindow) {
-        if (g_pMainWindow->saveProjectAct)
-            g_pMainWindow->saveProjectAct->setEnabled(true);
-        ++g_pMainWindow->m_iChangesSinceUndo;
-        if (g_pMainWindow->m_iChangesSinceUndo > 2 && g_pMainWindow->m_pTimelineDock)
-            g_pMainWindow->m_pTimelineDock->ClearLabelHighlights();
-        g_pMainWindow->UpdateWindowTitle();
-    }
+    if (changed && WindowHost())
+        WindowHost()->NoteDocumentEditedInPreview();
     m_bProcessed = false;
 }
 

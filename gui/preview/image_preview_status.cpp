@@ -6,7 +6,7 @@
 
 #include "app/application_state.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_host.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 
@@ -75,7 +75,7 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
     const int fullHeight = series->m_iHeight;
 
     QString name = exposure ? exposure->GetFilePath() : QString();
-    const QString videoPath = g_pMainWindow ? g_pMainWindow->GetVideoFilePath() : QString();
+    const QString videoPath = WindowHost() ? WindowHost()->GetVideoFilePath() : QString();
     if (!videoPath.isEmpty())
         name = videoPath;
     const float megapixels =

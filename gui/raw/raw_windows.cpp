@@ -2,7 +2,7 @@
 
 #include "app/shortcut_reader.h"
 #include "app/startup_log.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_host.h"
 #include "gui/raw/raw_exposure_strip.h"
 #include "gui/raw/raw_group_data.h"
 #include "gui/raw/raw_lower_controls.h"
@@ -201,7 +201,7 @@ void CRawModule::SetShortcuts(CShortcutReader* reader)
     m_pImage->SetShortcuts(reader);
 }
 
-bool CRawModule::IsVideoLoaded() const { return g_pMainWindow && g_pMainWindow->IsVideoLoaded(); }
+bool CRawModule::IsVideoLoaded() const { return WindowHost() && WindowHost()->IsVideoLoaded(); }
 
 bool CRawModule::GetDocumentImageSize(QSize& size) const
 {
@@ -311,10 +311,10 @@ bool CRawModule::Execute()
     bool accepted = false;
     if (result == eACCEPTED) {
         accepted = true;
-        if (!video && g_pMainWindow) {
+        if (!video && WindowHost()) {
             SRawModuleData values;
             values.CopyValues(m_CurrentData);
-            g_pMainWindow->ApplyRawModuleSettings(values);
+            WindowHost()->ApplyRawModuleSettings(values);
         }
     }
     m_pImage->ClearImages();

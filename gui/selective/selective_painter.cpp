@@ -1,7 +1,7 @@
 #include "gui/selective/selective_painter.h"
 
 #include "engine/helper/rect_f.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/painter_host.h"
 #include "gui/selective/sp_central_controls.h"
 #include "gui/selective/sp_color_wheel.h"
 #include "gui/selective/sp_image.h"
@@ -18,9 +18,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CSelectivePainter::CSelectivePainter(QWidget* parent, HDRMainWindow* pMainWindow)
+CSelectivePainter::CSelectivePainter(QWidget* parent, IPainterHost* host)
     : GUI::CDialog(parent)
-    , m_pMainWindow(pMainWindow)
+    , m_pHost(host)
 {
     qRegisterMetaType<Helper::CRectF>();
     qRegisterMetaType<CSePa_MaskDescription>();
@@ -113,8 +113,8 @@ const QList<int>& CSelectivePainter::GetSubTypeOrder(int iType) const
 
 uint16_t* CSelectivePainter::GetHDRImage(int* width, int* height) const
 {
-    if (m_pMainWindow)
-        return m_pMainWindow->GetHDRImage(width, height);
+    if (m_pHost)
+        return m_pHost->GetHDRImage(width, height);
     *width = 0;
     *height = 0;
     return nullptr;
@@ -122,8 +122,8 @@ uint16_t* CSelectivePainter::GetHDRImage(int* width, int* height) const
 
 uint16_t* CSelectivePainter::GetPostProcessingImage(int* width, int* height) const
 {
-    if (m_pMainWindow)
-        return m_pMainWindow->GetPostProcessingImage(width, height);
+    if (m_pHost)
+        return m_pHost->GetPostProcessingImage(width, height);
     *width = 0;
     *height = 0;
     return nullptr;

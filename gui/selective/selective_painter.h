@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-class HDRMainWindow;
+class IPainterHost;
 class CSePa_Painter;
 class CSePa_PaintControls;
 class CSePa_MaskDisplayControls;
@@ -37,10 +37,10 @@ public:
         eSPU_BRUSH_AREA = 32,
     };
 
-    CSelectivePainter(QWidget* parent, HDRMainWindow* pMainWindow);
+    CSelectivePainter(QWidget* parent, IPainterHost* host);
     ~CSelectivePainter() override;
 
-    HDRMainWindow* GetMainWindow() const { return m_pMainWindow; }
+    IPainterHost* GetPainterHost() const { return m_pHost; }
     CSePa_MaskContainer* GetMaskContainer() const { return m_pMaskContainer; }
     CSePa_ImageContainer* GetImageContainer() const { return m_pImageContainer; }
     CSePa_Painter* GetPainter() const { return m_pPainter; }
@@ -75,7 +75,7 @@ public slots:
     void OnUpdate(quint32 uiUpdateFlags);
 
 private:
-    HDRMainWindow* m_pMainWindow = nullptr;
+    IPainterHost* m_pHost = nullptr;
     CSePa_MaskContainer* m_pMaskContainer = nullptr;
     CSePa_ImageContainer* m_pImageContainer = nullptr;
     CSePa_Painter* m_pPainter = nullptr;

@@ -1,7 +1,7 @@
 #include "gui/selective/sp_mask_controls.h"
 
 #include "engine/helper/helper_numbers.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/painter_host.h"
 #include "gui/selective/selective_painter.h"
 #include "gui/selective/sp_central_controls.h"
 #include "gui/selective/sp_gradient_dialog.h"
@@ -615,8 +615,8 @@ bool CSePa_MaskControls::LoadImage()
 {
     if (!IsCompositeSelected())
         return false;
-    HDRMainWindow* mainWindow = m_pWindow->GetMainWindow();
-    const QString path = mainWindow ? mainWindow->GetOpenImageFileName() : QString();
+    IPainterHost* host = m_pWindow->GetPainterHost();
+    const QString path = host ? host->GetOpenImageFileName() : QString();
     if (path.isEmpty())
         return false;
     SSePa_MaskParam& param = SelectedParam();
@@ -627,7 +627,7 @@ bool CSePa_MaskControls::LoadImage()
     if (!picture.HasPicture())
         return false;
     const int result =
-        mainWindow->LoadImageToBuffer(path, picture.GetSize().width(), picture.GetSize().height(),
+        host->LoadImageToBuffer(path, picture.GetSize().width(), picture.GetSize().height(),
                                       picture.HandleClearPolicy(), &param.m_iImageWidth, &param.m_iImageHeight, true);
     if (result == 0) {
         if (picture.m_pState)

@@ -5,7 +5,7 @@
 #include "engine/latent/sp_brush.h"
 #include "engine/render/mask_overlay.h"
 #include "engine/result_codes.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/painter_host.h"
 #include "gui/selective/selective_painter.h"
 #include "gui/selective/sp_gradients.h"
 #include "gui/selective/sp_mask_display_controls.h"
@@ -555,10 +555,10 @@ bool CSePa_MaskContainer::AddGradientToSelectedMask(int iGradient)
     if (iGradient < 1 || iGradient > kSePaGradientCount)
         return false;
     TSePa_MaskBuffer& plane = GetMask(m_SelectedMask);
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (!plane.HasPlane() || !mainWindow)
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (!plane.HasPlane() || !host)
         return false;
-    mainWindow->AddGradientToMask(iGradient, plane.Data(), plane.Width(), plane.Height(), 1);
+    host->AddGradientToMask(iGradient, plane.Data(), plane.Width(), plane.Height(), 1);
     plane.m_pState->m_bHasContent = true;
     plane.m_pState->m_bActive = true;
     RefreshMaskPicture();
@@ -567,14 +567,14 @@ bool CSePa_MaskContainer::AddGradientToSelectedMask(int iGradient)
 
 bool CSePa_MaskContainer::LoadToSelectedMask()
 {
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (!mainWindow)
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (!host)
         return false;
-    const QString path = mainWindow->GetOpenImageFileName();
+    const QString path = host->GetOpenImageFileName();
     if (path.isEmpty())
         return false;
     TSePa_MaskBuffer& plane = GetMask(m_SelectedMask);
-    const int result = mainWindow->LoadImageToMask(path, plane.Width(), plane.Height(), plane.Data());
+    const int result = host->LoadImageToMask(path, plane.Width(), plane.Height(), plane.Data());
     std::cout << QString("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
                      .arg(plane.Width())
                      .arg(plane.Height())
@@ -597,9 +597,9 @@ void CSePa_MaskContainer::SaveSelectedMask()
                      .arg(plane.Height())
                      .toStdString()
               << std::endl;
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (mainWindow && plane.HasPlane())
-        mainWindow->SaveMaskImage(plane.Width(), plane.Height(), plane.Data());
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (host && plane.HasPlane())
+        host->SaveMaskImage(plane.Width(), plane.Height(), plane.Data());
 }
 
 // ---- History -------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "gui/selective/sp_selector.h"
 
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/painter_host.h"
 #include "gui/selective/selective_painter.h"
 #include "gui/selective/sp_thumbnail.h"
 #include "gui/widgets/hide_capsule.h"
@@ -100,8 +100,8 @@ CSePa_Selector::CSePa_Selector(CSelectivePainter* pWindow, QWidget* parent, int 
 
 bool CSePa_Selector::Exists(int iSlot) const
 {
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    return mainWindow && mainWindow->UserTextureExists(iSlot);
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    return host && host->UserTextureExists(iSlot);
 }
 
 void CSePa_Selector::UpdateThumbnails()
@@ -157,37 +157,37 @@ void CSePa_Selector::OnTextureSelect(int iIdx)
 void CSePa_Selector::OnTextureLoad(int iIdx)
 {
     std::cout << "CSePa_Selector::OnTextureLoad() -> " << iIdx << std::endl;
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (!IsValidIndex(iIdx) || !mainWindow)
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (!IsValidIndex(iIdx) || !host)
         return;
-    const QString path = mainWindow->GetOpenImageFileName();
+    const QString path = host->GetOpenImageFileName();
     if (path.isEmpty())
         return;
     std::cout << "CSePa_Selector::OnTextureLoad() -> Index: " << kFirstSlot + iIdx << " / " << path.toStdString()
               << std::endl;
-    if (mainWindow->CreateUserTexture(path, kFirstSlot + iIdx) == 0)
+    if (host->CreateUserTexture(path, kFirstSlot + iIdx) == 0)
         UpdateThumbnails();
 }
 
 void CSePa_Selector::OnTextureSave(int iIdx)
 {
     std::cout << "CSePa_Selector::OnTextureSave() -> " << iIdx << std::endl;
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (!IsValidIndex(iIdx) || !mainWindow)
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (!IsValidIndex(iIdx) || !host)
         return;
     std::cout << "CSePa_Selector::OnTextureSave() -> Index: " << kFirstSlot + iIdx << std::endl;
-    mainWindow->SaveTextureImage(QString(), kFirstSlot + iIdx);
+    host->SaveTextureImage(QString(), kFirstSlot + iIdx);
 }
 
 void CSePa_Selector::OnTextureDelete(int iIdx)
 {
     std::cout << "CSePa_Selector::OnTextureDelete() -> " << iIdx << std::endl;
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (!IsValidIndex(iIdx) || !mainWindow)
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (!IsValidIndex(iIdx) || !host)
         return;
     std::cout << "CSePa_Selector::OnTextureDelete() -> Index: " << kFirstSlot + iIdx << std::endl;
-    if (mainWindow->DeleteUserTexture(kFirstSlot + iIdx) == 0) {
-        mainWindow->ReloadUserTextures();
+    if (host->DeleteUserTexture(kFirstSlot + iIdx) == 0) {
+        host->ReloadUserTextures();
         UpdateThumbnails();
     }
 }
@@ -195,16 +195,16 @@ void CSePa_Selector::OnTextureDelete(int iIdx)
 void CSePa_Selector::OnLoadSet()
 {
     std::cout << "CSePa_Selector::OnLoadSet()" << std::endl;
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (!mainWindow)
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (!host)
         return;
     if (m_bUserTexture &&
         !GUI::SecurityQuery(this, tr("Texturdatenbank laden"),
                             tr("Soll die aktuelle Texturdatenbank wirklich ersetzt werden?"), tr("Ja"), tr("Nein"),
                             true, true))
         return;
-    const QString path = mainWindow->GetOpenTextureSetFileName();
-    if (!path.isEmpty() && mainWindow->LoadTextureSet(path) == 0) {
+    const QString path = host->GetOpenTextureSetFileName();
+    if (!path.isEmpty() && host->LoadTextureSet(path) == 0) {
         UpdateThumbnails();
         HideAllThumbnailButtons();
     }
@@ -213,25 +213,25 @@ void CSePa_Selector::OnLoadSet()
 void CSePa_Selector::OnSaveSet()
 {
     std::cout << "CSePa_Selector::OnSaveSet()" << std::endl;
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (!mainWindow)
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (!host)
         return;
-    const QString path = mainWindow->GetSaveTextureSetFileName();
+    const QString path = host->GetSaveTextureSetFileName();
     if (!path.isEmpty())
-        mainWindow->SaveTextureSet(path);
+        host->SaveTextureSet(path);
 }
 
 void CSePa_Selector::OnResetSet()
 {
     std::cout << "CSePa_Selector::OnResetSet()" << std::endl;
-    HDRMainWindow* mainWindow = m_pWindow ? m_pWindow->GetMainWindow() : nullptr;
-    if (!mainWindow ||
+    IPainterHost* host = m_pWindow ? m_pWindow->GetPainterHost() : nullptr;
+    if (!host ||
         !GUI::SecurityQuery(this, tr("Texturdatenbank zurücksetzen"),
                             tr("Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?"), tr("Ja"),
                             tr("Nein"), true, true))
         return;
-    mainWindow->DeleteAllUserTextures();
-    mainWindow->ReloadUserTextures();
+    host->DeleteAllUserTextures();
+    host->ReloadUserTextures();
     UpdateThumbnails();
     HideAllThumbnailButtons();
 }

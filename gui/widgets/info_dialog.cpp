@@ -1,7 +1,7 @@
 #include "gui/widgets/info_dialog.h"
 
 #include "gui/docks/info/info_dock.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/window_host.h"
 #include "gui/widgets/text_helpers.h"
 
 #include <QAction>
@@ -59,8 +59,8 @@ void HDRInfoDialog::createInfoArea()
     m_pInfoBrowser->setOpenExternalLinks(true);
     m_pInfoColumnLayout->addWidget(m_pInfoBrowser);
 
-    if (auto* mainWindow = qobject_cast<HDRMainWindow*>(parentWidget()))
-        connect(this, &HDRInfoDialog::showInfo, mainWindow, &HDRMainWindow::showInfoClickedExternal);
+    if (auto* host = dynamic_cast<IWindowHost*>(parentWidget()))
+        connect(this, &HDRInfoDialog::showInfo, parentWidget(), [host](bool show) { host->showInfoClickedExternal(show); });
 }
 
 void HDRInfoDialog::SetInfoDock(HDRInfoDockWidget* infoDock) { m_pInfoDock = infoDock; }
@@ -70,7 +70,7 @@ void HDRInfoDialog::showEvent(QShowEvent* event)
     // The window system's own show event follows the one of show(); the
     // hand-over happens once.
     if (m_pInfoBrowser && !event->spontaneous()) {
-        const bool infoWanted = g_pMainWindow && g_pMainWindow->showInfoAct && g_pMainWindow->showInfoAct->isChecked();
+        const bool infoWanted = WindowHost() && WindowHost()->IsInfoHelpWanted();
         m_pInfoButton->setChecked(infoWanted);
         if (m_pInfoDock)
             m_pInfoBrowser->setHtml(m_pInfoDock->getHtml());
@@ -84,8 +84,8 @@ void HDRInfoDialog::showEvent(QShowEvent* event)
 
 void HDRInfoDialog::done(int r)
 {
-    if (m_pInfoButton && g_pMainWindow)
-        g_pMainWindow->ApplyInfoDialogState(m_pInfoButton->isChecked());
+    if (m_pInfoButton && WindowHost())
+        WindowHost()->ApplyInfoDialogState(m_pInfoButton->isChecked());
     QDialog::done(r);
 }
 
@@ -108,9 +108,9 @@ void HDRInfoDialog::adjustAndCenter(bool center)
 
 void HDRInfoDialog::centerOnMainWindow()
 {
-    if (!g_pMainWindow)
+    if (!WindowHost())
         return;
-    const QRect main = g_pMainWindow->geometry();
+    const QRect main = WindowHost()->GetWindowGeometry();
     const QPoint center((main.left() + main.right()) / 2, (main.top() + main.bottom()) / 2);
     QRect frame = frameGeometry();
     frame.moveCenter(center);

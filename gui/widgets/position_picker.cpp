@@ -6,9 +6,9 @@
 #include "app/thread_safe_pixmap.h"
 #include "engine/render/color_wheel.h"
 #include "engine/render/position_picker.h"
+#include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/curve_file_dialogs.h"
-#include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/picker/curve_presets.h"
@@ -80,7 +80,7 @@ bool readCoordinate(const QSettings& file, const QString& key, float* value)
     return true;
 }
 
-QString clipboardPath() { return HDRMainWindow::GetUserFolder() + "spline.ini"; }
+QString clipboardPath() { return Helper::UserFolder() + "spline.ini"; }
 
 }  // namespace
 

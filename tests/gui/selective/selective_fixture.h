@@ -19,8 +19,8 @@
 class CTestSelectivePainter : public CSelectivePainter
 {
 public:
-    explicit CTestSelectivePainter(HDRMainWindow* pMainWindow = nullptr)
-        : CSelectivePainter(nullptr, pMainWindow)
+    explicit CTestSelectivePainter(IPainterHost* host = nullptr)
+        : CSelectivePainter(nullptr, host)
     {
     }
 
