@@ -758,41 +758,25 @@ private:
     QList<QAction*> DocumentActions() const;
 
     // ==== Window state, themes, title, toggles and online texts (windowstate/window_state_manager.h) ====
+    friend class COnlineTexts;
+
 public:
     // The end of the initialisation; replies later than 2,000 ms after it are
     // not used.
     void SetInitDoneStamp(double stamp) { m_dInitDoneStamp = stamp; }
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
-    // Applies the application style sheet of the active theme.
     void setStyleSheetFromCSS();
     bool IsPostProcessingModeActive() const override;
-    // The five readers of "stylecode.ini"; each logs the value it read.
-    int ReadStyleCode();
-    int ReadStyleColor();
-    bool ReadStyleBorder();
-    int ReadStyleFontSize();
-    QString ReadStyleFontFamily();
-    // Writes all five keys, then makes them the active theme.
-    void WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily);
     void UpdateStyleMenu();
     void UpdateFontSizeMenu();
     void UpdateFontMenuTitle();
     void BuildStartPageHtml();
-    // A third of the screen width and 3:4 of that; the timeline's hover
-    // picture and the undo picture use this size.
     static void GetThirdScreenSize(int& width, int& height);
-    // Takes the help-button state of a closing tool window.
     void ApplyInfoDialogState(bool show);
-    // Hides every dock, the preview and the image tool bar (start page).
     void HideAllSubWindows();
     void SaveRestoreWindowState(bool save);
     void UpdateWindowTitle();
-    // Online texts: starts the downloads of the version file and the
-    // statistics text from the server base; an empty base starts nothing.
     void StartDownloads(const QString& serverBase);
-    // The message about a newer version, when the version file names one;
-    // from the menu also the message that there is none.
-    void ShowUpdateInformation(bool bFromMenu);
     void SetProjectState(const QString& projectPath, bool videoLoaded, const QString& videoPath);
 
 public slots:
@@ -806,7 +790,6 @@ public slots:
     void OnTimelineWindowClosed();
     void showFullscreenClicked();
     void showInfoClickedExternal(bool show);
-    void highlightPostProcessingDockWidget();
     void OnTimelineWindowAct();
     void sequencePlayer();
     void panoramaView();
@@ -818,19 +801,13 @@ public slots:
     void updateCheckOnMenu();
     void about();
     void shortcut();
-    // The welcome window, once a run and only while nothing was loaded; a
-    // welcome text handed in shows it when its box asks for every start.
     void showWelcomeWindow();
-    void getDownloadedWelcomeText();
     void showInfoClicked();
     void showExifClicked();
     void showHistogramClicked();
     void frameColorClicked(bool ambient);
     void tandrelLogo();
-    // Every style, font-size and font-family action.
     void styleSheetActClicked();
-    void getDownloadedVersionText();
-    void getDownloadedStatText();
 
 private:
     double m_dInitDoneStamp = 0.0;
@@ -839,34 +816,10 @@ private:
     QString m_strStartPageHtml;
     QString m_strHomepageCode;
     QString m_strCaptionSuffix;
-    // What the interface-hidden mode saved on entering, for leaving.
-    struct SInterfaceHiddenState {
-        QRect geometry;
-        bool maximized = false;
-        QList<bool> visible;
-    } m_InterfaceHidden;
-    FileDownloader* m_pVersionDownloader = nullptr;
-    FileDownloader* m_pStatDownloader = nullptr;
-    QString m_strServerBase;
-    // What the version file of this start found: the update message (HTML)
-    // and the news of the current language; empty when there is none.
-    QString m_strUpdateInformation;
-    QString m_strNewsText;
     void ReadStyleSettings();
     void restoreDefaultWindowState();
-    // Floating state and area of every dock the dock table places, in its order.
-    void placeDocksByDefault();
-    // The docks and the tool bar that the interface-hidden mode hides.
-    QList<QWidget*> InterfaceWidgets() const;
-    QList<QAction*> InterfaceActions() const;
-    // Runs a tool window after the preset previews are done, and has them
-    // recalculated afterwards, while the post-processing mode is on.
     void RunWithPresetPreviewWait(const std::function<void()>& run);
-    // "serverbase" of the link settings; empty when none is set.
     static QString LinkServerBase();
-    // "versiondownload.ini" of the user folder, replaced by a non-empty reply.
-    QString VersionFilePath() const;
-    void StoreVersionFile(const QByteArray& reply);
 
     // ==== What windows outside this folder ask (window_host.h, painter_host.h) ====
 public:

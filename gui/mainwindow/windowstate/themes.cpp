@@ -4,6 +4,8 @@
 // one in the view menu. Also the start page, whose background follows the
 // theme.
 
+#include "gui/mainwindow/windowstate/window_state_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "gui/docks/compare/compare_dock.h"
@@ -39,7 +41,7 @@ QVariant readStyleKey(const char* key)
 
 }  // namespace
 
-void HDRMainWindow::ReadStyleSettings()
+void CWindowStateManager::ReadStyleSettings()
 {
     SStyleState& state = GetStyleState();
     state.m_iStyleCode = ReadStyleCode();
@@ -51,7 +53,7 @@ void HDRMainWindow::ReadStyleSettings()
 
 // A missing file gives the look of a fresh installation; a missing key in a
 // present file gives 0, false or an empty text.
-int HDRMainWindow::ReadStyleCode()
+int CWindowStateManager::ReadStyleCode()
 {
     const bool exists = QFileInfo::exists(styleFilePath());
     const int code = exists ? readStyleKey("stylecode").toInt() : kFreeStyleCode;
@@ -59,7 +61,7 @@ int HDRMainWindow::ReadStyleCode()
     return code;
 }
 
-int HDRMainWindow::ReadStyleColor()
+int CWindowStateManager::ReadStyleColor()
 {
     const bool exists = QFileInfo::exists(styleFilePath());
     const int color = exists ? readStyleKey("stylecolor").toInt() : 0x63635B;
@@ -67,14 +69,14 @@ int HDRMainWindow::ReadStyleColor()
     return color;
 }
 
-bool HDRMainWindow::ReadStyleBorder()
+bool CWindowStateManager::ReadStyleBorder()
 {
     const bool rounded = readStyleKey("styleborder").toBool();
     MainWindowLog(QString("StyleBorderFromFolderSettings: %1").arg(rounded ? 1 : 0));
     return rounded;
 }
 
-int HDRMainWindow::ReadStyleFontSize()
+int CWindowStateManager::ReadStyleFontSize()
 {
     const bool exists = QFileInfo::exists(styleFilePath());
     const int size = exists ? readStyleKey("stylefontsize").toInt() : 2;
@@ -82,14 +84,14 @@ int HDRMainWindow::ReadStyleFontSize()
     return size;
 }
 
-QString HDRMainWindow::ReadStyleFontFamily()
+QString CWindowStateManager::ReadStyleFontFamily()
 {
     const QString family = readStyleKey("stylefontfamily").toString();
     MainWindowLog("StyleFontFamilyFromFolderSettings: " + family);
     return family;
 }
 
-void HDRMainWindow::WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily)
+void CWindowStateManager::WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily)
 {
     {
         QSettings settings(styleFilePath(), QSettings::IniFormat);
@@ -107,11 +109,11 @@ void HDRMainWindow::WriteStyleSettings(int code, int color, bool rounded, int fo
     state.m_strStyleFontFamily = fontFamily;
 }
 
-void HDRMainWindow::setStyleSheetFromCSS() { ApplyStyleSheetFromCSS(this); }
+void CWindowStateManager::setStyleSheetFromCSS() { ApplyStyleSheetFromCSS(&m_window); }
 
-void HDRMainWindow::styleSheetActClicked()
+void CWindowStateManager::styleSheetActClicked()
 {
-    const QObject* source = sender();
+    const QObject* source = m_window.sender();
     SStyleState stored;
     stored.m_iStyleCode = ReadStyleCode();
     stored.m_iStyleColor = ReadStyleColor();
@@ -120,8 +122,9 @@ void HDRMainWindow::styleSheetActClicked()
     stored.m_strStyleFontFamily = ReadStyleFontFamily();
     SStyleState chosen = stored;
 
-    const QAction* presets[] = {styleSheet1Act, styleSheet2Act, styleSheet3Act, styleSheet4Act,
-                                styleSheet5Act, styleSheet6Act, styleSheet7Act};
+    const QAction* presets[] = {m_window.styleSheet1Act, m_window.styleSheet2Act, m_window.styleSheet3Act,
+                                m_window.styleSheet4Act, m_window.styleSheet5Act, m_window.styleSheet6Act,
+                                m_window.styleSheet7Act};
     for (int i = 0; i < 7; ++i) {
         if (source == presets[i]) {
             chosen.m_iStyleCode = kStylePresets[i].code;
@@ -129,23 +132,24 @@ void HDRMainWindow::styleSheetActClicked()
             chosen.m_bStyleBorder = false;
         }
     }
-    if (source == styleSheetFreeAct && m_pStyleSelectWindow) {
-        m_pStyleSelectWindow->SetStyle(stored.m_iStyleColor, stored.m_bStyleBorder);
-        m_pStyleSelectWindow->exec();
-        chosen.m_iStyleColor = m_pStyleSelectWindow->GetAppliedColor();
-        chosen.m_bStyleBorder = m_pStyleSelectWindow->GetAppliedBorder();
+    if (source == m_window.styleSheetFreeAct && m_window.m_pStyleSelectWindow) {
+        m_window.m_pStyleSelectWindow->SetStyle(stored.m_iStyleColor, stored.m_bStyleBorder);
+        m_window.m_pStyleSelectWindow->exec();
+        chosen.m_iStyleColor = m_window.m_pStyleSelectWindow->GetAppliedColor();
+        chosen.m_bStyleBorder = m_window.m_pStyleSelectWindow->GetAppliedBorder();
         // Cancelled or confirmed unchanged: a preset stays selected.
         if (chosen.m_iStyleColor != stored.m_iStyleColor || chosen.m_bStyleBorder != stored.m_bStyleBorder)
             chosen.m_iStyleCode = kFreeStyleCode;
     }
-    const QAction* sizes[] = {fontSize1Act, fontSize2Act, fontSize3Act, fontSize4Act, fontSize5Act};
+    const QAction* sizes[] = {m_window.fontSize1Act, m_window.fontSize2Act, m_window.fontSize3Act,
+                              m_window.fontSize4Act, m_window.fontSize5Act};
     for (int i = 0; i < kFontSizeCount; ++i) {
         if (source == sizes[i])
             chosen.m_iStyleFontSize = i;
     }
-    for (int i = 0; i < kFontFamilyPlaces; ++i) {
-        if (fontFamilyActs[i] && source == fontFamilyActs[i])
-            chosen.m_strStyleFontFamily = fontFamilyNames[i];
+    for (int i = 0; i < SWindowActions::kFontFamilyPlaces; ++i) {
+        if (m_window.fontFamilyActs[i] && source == m_window.fontFamilyActs[i])
+            chosen.m_strStyleFontFamily = m_window.fontFamilyNames[i];
     }
 
     WriteStyleSettings(chosen.m_iStyleCode, chosen.m_iStyleColor, chosen.m_bStyleBorder, chosen.m_iStyleFontSize,
@@ -164,81 +168,83 @@ void HDRMainWindow::styleSheetActClicked()
         return;
 
     setStyleSheetFromCSS();
-    if (m_pImagePreview)
-        m_pImagePreview->updateFrameColor(m_pImagePreview->IsAmbientFrame());
-    if (m_pHDROperatorDock) {
-        m_pHDROperatorDock->SetDynamicStyleSheets();
-        m_pHDROperatorDock->SetExportButtonStyles();
+    if (m_window.m_pImagePreview)
+        m_window.m_pImagePreview->updateFrameColor(m_window.m_pImagePreview->IsAmbientFrame());
+    if (m_window.m_pHDROperatorDock) {
+        m_window.m_pHDROperatorDock->SetDynamicStyleSheets();
+        m_window.m_pHDROperatorDock->SetExportButtonStyles();
     }
     // Hidden, the preview is redrawn in the new colours; shown, the
     // highlighted preset runs again so its preview takes them.
-    if (m_pPresetsDockWidget && !m_pPresetsDockWidget->isVisible()) {
-        updateExposureDisplay(false, true, false);
-    } else if (m_pPresetsDockWidget && m_pCurrentPostProcessing) {
-        if (HDRPresetGroupBox* highlighted = m_pPresetsDockWidget->highlightedPresetGroupBox()) {
+    if (m_window.m_pPresetsDockWidget && !m_window.m_pPresetsDockWidget->isVisible()) {
+        m_window.updateExposureDisplay(false, true, false);
+    } else if (m_window.m_pPresetsDockWidget && m_window.m_pCurrentPostProcessing) {
+        if (HDRPresetGroupBox* highlighted = m_window.m_pPresetsDockWidget->highlightedPresetGroupBox()) {
             highlighted->labelClicked();
             highlighted->setHighlighted(true);
             highlighted->repaint();
         }
     }
-    if (m_pPostProcessingDockWidget) {
-        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
-        if (m_pPostProcessingDockWidget->isVisible())
-            m_pPostProcessingDockWidget->update();
+    if (m_window.m_pPostProcessingDockWidget) {
+        m_window.m_pPostProcessingDockWidget->SetDynamicStyleSheets();
+        if (m_window.m_pPostProcessingDockWidget->isVisible())
+            m_window.m_pPostProcessingDockWidget->update();
     }
-    RefreshCompareDock();
+    m_window.RefreshCompareDock();
     BuildStartPageHtml();
     // Only the start dock; the other keeps its page until the next reset.
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
-    if (HasDocumentImage() && m_pImagePreview)
-        m_pImagePreview->OnSwapImage(false);
+    if (m_window.m_pInfoDockWidgetStart)
+        m_window.m_pInfoDockWidgetStart->setHtml(m_window.m_strStartPageHtml);
+    if (m_window.HasDocumentImage() && m_window.m_pImagePreview)
+        m_window.m_pImagePreview->OnSwapImage(false);
 }
 
-void HDRMainWindow::UpdateStyleMenu()
+void CWindowStateManager::UpdateStyleMenu()
 {
     const int code = GetStyleState().m_iStyleCode;
-    QAction* presets[] = {styleSheet1Act, styleSheet2Act, styleSheet3Act, styleSheet4Act,
-                          styleSheet5Act, styleSheet6Act, styleSheet7Act};
+    QAction* presets[] = {m_window.styleSheet1Act, m_window.styleSheet2Act, m_window.styleSheet3Act,
+                          m_window.styleSheet4Act, m_window.styleSheet5Act, m_window.styleSheet6Act,
+                          m_window.styleSheet7Act};
     const SStylePreset* active = code == kFreeStyleCode ? &kFreeStyle : nullptr;
     for (int i = 0; i < 7; ++i) {
         if (code == kStylePresets[i].code)
             active = &kStylePresets[i];
     }
     // An unknown code keeps the title and icon the menu has.
-    if (styleMenu && active) {
-        styleMenu->setTitle(tr("Styles...") + " (" + tr(active->caption) + ")");
-        styleMenu->setIcon(QIcon::fromTheme(active->icon, QIcon()));
+    if (m_window.styleMenu && active) {
+        m_window.styleMenu->setTitle(tr("Styles...") + " (" + tr(active->caption) + ")");
+        m_window.styleMenu->setIcon(QIcon::fromTheme(active->icon, QIcon()));
     }
     for (int i = 0; i < 7; ++i)
         presets[i]->setChecked(code == kStylePresets[i].code);
-    styleSheetFreeAct->setChecked(code == kFreeStyleCode);
+    m_window.styleSheetFreeAct->setChecked(code == kFreeStyleCode);
     UpdateFontMenuTitle();
 }
 
-void HDRMainWindow::UpdateFontSizeMenu()
+void CWindowStateManager::UpdateFontSizeMenu()
 {
     const int index = GetStyleState().m_iStyleFontSize;
-    QAction* sizes[] = {fontSize1Act, fontSize2Act, fontSize3Act, fontSize4Act, fontSize5Act};
-    if (fontSizeMenu && index >= 0 && index < kFontSizeCount)
-        fontSizeMenu->setIcon(QIcon::fromTheme(kFontSizeIcons[index], QIcon()));
+    QAction* sizes[] = {m_window.fontSize1Act, m_window.fontSize2Act, m_window.fontSize3Act, m_window.fontSize4Act,
+                        m_window.fontSize5Act};
+    if (m_window.fontSizeMenu && index >= 0 && index < kFontSizeCount)
+        m_window.fontSizeMenu->setIcon(QIcon::fromTheme(kFontSizeIcons[index], QIcon()));
     for (int i = 0; i < kFontSizeCount; ++i)
         sizes[i]->setChecked(i == index);
 }
 
-void HDRMainWindow::UpdateFontMenuTitle()
+void CWindowStateManager::UpdateFontMenuTitle()
 {
-    if (!fontFamilyMenu)
+    if (!m_window.fontFamilyMenu)
         return;
     const QString family = GetStyleState().m_strStyleFontFamily;
-    fontFamilyMenu->setTitle(family.isEmpty() ? tr("Font...") : tr("Font...") + " (" + family + ")");
+    m_window.fontFamilyMenu->setTitle(family.isEmpty() ? tr("Font...") : tr("Font...") + " (" + family + ")");
 }
 
 // Runs after the style sheet has been applied: the expansion sets the
 // engine's background colour.
-void HDRMainWindow::BuildStartPageHtml()
+void CWindowStateManager::BuildStartPageHtml()
 {
     const QString background = QString::asprintf("%06x", static_cast<unsigned>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
-    m_strStartPageHtml = "<html><body bgcolor=\"#" + background + "\"><center> <p><img src=\"images/" + "quorvel" +
-                         "back" + ".png\" ></p></center>";
+    m_window.m_strStartPageHtml = "<html><body bgcolor=\"#" + background + "\"><center> <p><img src=\"images/" +
+                                  "quorvel" + "back" + ".png\" ></p></center>";
 }

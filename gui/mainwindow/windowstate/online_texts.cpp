@@ -5,6 +5,8 @@
 // A reply later than 2,000 ms after the initialisation is not used; the
 // version file of an earlier start stands in for it.
 
+#include "gui/mainwindow/windowstate/online_texts.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/application_state.h"
@@ -93,12 +95,14 @@ bool isLate(double initDoneStamp)
 
 }  // namespace
 
-QString HDRMainWindow::LinkServerBase()
+COnlineTexts::COnlineTexts(HDRMainWindow& window) : m_window(window) {}
+
+QString COnlineTexts::LinkServerBase()
 {
-    return serverBase(LinkSettingsPath());
+    return serverBase(HDRMainWindow::LinkSettingsPath());
 }
 
-void HDRMainWindow::StartDownloads(const QString& base)
+void COnlineTexts::StartDownloads(const QString& base)
 {
     if (base.isEmpty()) {
         MainWindowLog("HDRMainWindow::StartDownloads() -> No server address set: nothing is downloaded.");
@@ -108,22 +112,24 @@ void HDRMainWindow::StartDownloads(const QString& base)
 
     QString versionAddress = base + "products/int/versions" + ".ini";
     versionAddress.remove('#');
-    m_pVersionDownloader = new FileDownloader(QUrl(versionAddress), this);
+    m_pVersionDownloader = new FileDownloader(QUrl(versionAddress), &m_window);
     std::cout << "Starting Download: " << versionAddress.toLatin1().constData() << std::endl;
-    connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedVersionText);
+    QObject::connect(m_pVersionDownloader, &FileDownloader::downloaded, &m_replyContext,
+                     [this] { getDownloadedVersionText(); });
 
     QString statAddress = base + "products/int/" + productAndEdition() + "_Windows" + " 64-Bit" + ".txt";
     statAddress.remove('#');
-    m_pStatDownloader = new FileDownloader(QUrl(statAddress), this);
-    connect(m_pStatDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
+    m_pStatDownloader = new FileDownloader(QUrl(statAddress), &m_window);
+    QObject::connect(m_pStatDownloader, &FileDownloader::downloaded, &m_replyContext,
+                     [this] { getDownloadedStatText(); });
 }
 
-QString HDRMainWindow::VersionFilePath() const
+QString COnlineTexts::VersionFilePath() const
 {
-    return m_strUserFolder + "versiondownload.ini";
+    return m_window.m_strUserFolder + "versiondownload.ini";
 }
 
-void HDRMainWindow::StoreVersionFile(const QByteArray& reply)
+void COnlineTexts::StoreVersionFile(const QByteArray& reply)
 {
     // An empty reply (failed request, server error) keeps the copy of an
     // earlier start; a new copy replaces the old one only once fully written.
@@ -147,10 +153,10 @@ void HDRMainWindow::StoreVersionFile(const QByteArray& reply)
         MainWindowLog("HDRMainWindow::getDownloadedVersionText() -> Cannot write " + path);
 }
 
-void HDRMainWindow::getDownloadedVersionText()
+void COnlineTexts::getDownloadedVersionText()
 {
     const QString prefix = productAndEdition();
-    if (isLate(m_dInitDoneStamp))
+    if (isLate(m_window.m_dInitDoneStamp))
         MainWindowLog("VersionText skipped (2000ms elapsed)");
     else
         StoreVersionFile(m_pVersionDownloader->getDownloadedData());
@@ -180,13 +186,14 @@ void HDRMainWindow::getDownloadedVersionText()
     }
     ShowUpdateInformation(false);
 
-    if (logoButton)
-        logoButton->setIcon(QIcon::fromTheme(m_strNewsText.isEmpty() ? "NeutralLogo" : "NeutralLogoNews", QIcon()));
+    if (m_window.logoButton)
+        m_window.logoButton->setIcon(
+            QIcon::fromTheme(m_strNewsText.isEmpty() ? "NeutralLogo" : "NeutralLogoNews", QIcon()));
 }
 
-void HDRMainWindow::getDownloadedStatText()
+void COnlineTexts::getDownloadedStatText()
 {
-    if (isLate(m_dInitDoneStamp)) {
+    if (isLate(m_window.m_dInitDoneStamp)) {
         MainWindowLog("StatText skipped (2000ms elapsed)");
         return;
     }
@@ -197,32 +204,33 @@ void HDRMainWindow::getDownloadedStatText()
     std::cout << "------ end downloaded stat/*.txt ------------" << std::endl;
 }
 
-void HDRMainWindow::ShowUpdateInformation(bool bFromMenu)
+void COnlineTexts::ShowUpdateInformation(bool bFromMenu)
 {
     if (!m_strUpdateInformation.isEmpty()) {
-        runInformationBox(this, tr("Update-Information"), m_strUpdateInformation, Qt::RichText, boxStyleSheet(50, 80));
+        runInformationBox(&m_window, tr("Update-Information"), m_strUpdateInformation, Qt::RichText,
+                          boxStyleSheet(50, 80));
     } else if (bFromMenu) {
         const QString text = "<center><p><font size=\"5\" color=\"#001f00\">" +
                              tr("Sie benutze die aktuelle Version") + "</font></center>";
-        runInformationBox(this, tr("Update-Information"), text, Qt::RichText, boxStyleSheet(80, 110));
+        runInformationBox(&m_window, tr("Update-Information"), text, Qt::RichText, boxStyleSheet(80, 110));
     }
 }
 
-void HDRMainWindow::updateCheckOnMenu()
+void COnlineTexts::updateCheckOnMenu()
 {
     ShowUpdateInformation(true);
 }
 
-void HDRMainWindow::tandrelLogo()
+void COnlineTexts::tandrelLogo()
 {
     if (!m_strNewsText.isEmpty()) {
         // The news is the server's text, shown as it is and never as markup.
-        runInformationBox(this, tr("Neuigkeiten"), m_strNewsText, Qt::PlainText, boxStyleSheet(50, 80));
+        runInformationBox(&m_window, tr("Neuigkeiten"), m_strNewsText, Qt::PlainText, boxStyleSheet(50, 80));
         return;
     }
     // The maker's page is the server's own address.
     if (m_strServerBase.isEmpty())
         return;
     const QUrl page(QString(m_strServerBase).remove('#'));
-    OpenDesktopUrl(page);
+    m_window.OpenDesktopUrl(page);
 }
