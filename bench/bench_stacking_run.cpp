@@ -5,7 +5,7 @@
 // output; the frames are written once, before the timing.
 #include "engine/engine_init.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/mainwindow/stacking_pipeline.h"
+#include "gui/mainwindow/toolwindows/stacking_pipeline.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

@@ -13,7 +13,7 @@
 #include "engine/statistics/exposure_significance.h"
 #include "engine/statistics/luminance_stats.h"
 #include "gui/docks/exposure/exposure_dock.h"
-#include "gui/mainwindow/series_analysis.h"
+#include "gui/mainwindow/toolwindows/series_analysis.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/button_styles.h"

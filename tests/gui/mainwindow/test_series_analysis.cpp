@@ -6,7 +6,7 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/modal_box_answerer.h"
 
-#include "gui/mainwindow/series_analysis.h"
+#include "gui/mainwindow/toolwindows/series_analysis.h"
 #include "model/exposure_series.h"
 
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/stacking_pipeline.h"
+#include "gui/mainwindow/toolwindows/stacking_pipeline.h"
 
 #include "engine/alignment/median_threshold_bitmap.h"
 #include "engine/compute/opencl_manager.h"

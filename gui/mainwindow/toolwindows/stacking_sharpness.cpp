@@ -1,11 +1,11 @@
-#include "gui/mainwindow/stacking_sharpness.h"
+#include "gui/mainwindow/toolwindows/stacking_sharpness.h"
 
 #include "engine/convert/image_measures.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window.h"
-#include "gui/mainwindow/stacking_settings.h"
+#include "gui/mainwindow/toolwindows/stacking_settings.h"
 #include "gui/mainwindow/themed_question_box.h"
 #include "engine/scratch_buffer.h"
 #include "model/alignment_thread.h"

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/stacking_settings.h"
+#include "gui/mainwindow/toolwindows/stacking_settings.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/series_analysis.h"
+#include "gui/mainwindow/toolwindows/series_analysis.h"
 
 #include "engine/scratch_buffer.h"
 #include "gui/mainwindow/main_window.h"
