@@ -587,71 +587,27 @@ public:
     void Flip();
     void RotateLeft();
     void RotateRight();
-    // The crop window on the source images, then the crop of the document.
     void OnImageCrop();
-    // Crops the document to the record's rectangle (widened to 32 x 32 after
-    // a warning) and renews the synthetic exposures.
     void CropExposureSeriesFromCropData(SCropData* data);
-    // The record's rectangle in full-size pixels, clamped to the image and
-    // widened to 32 pixels a side where the image allows: 0 when it met the
-    // minimum, -9 when widened, -2 (0, 32, 0, 32) without data or document.
     int CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom);
-    // Develops the document with an accepted RAW module record.
     void ApplyRawModuleSettings(const SRawModuleData& settings);
-    // The RAW command: the RAW adjustment window on the document; an applied
-    // development becomes an undo level.
     void rawModule();
-    // The image stacking run: questions, frames, mean, saving. resultPath
-    // gets the last file the writer reported written (a ".tif32" name as
-    // ".tif"), or stays empty.
     void StackImages(QString& resultPath);
-    // Finds too dark, too bright and unsharp images and offers to deactivate them.
     void AnalyseExposureSeries() override;
-    // Significance test: finds images that add nothing to the merge and
-    // offers to remove them (and to load the rest anew).
     void RemoveUnused() override;
     void InvertOrder() override;
-    // Activates every n-th image from the first (n = 1: all).
     void SkipImages(int n) override;
     void ResetAnalyseExposureSeries() override;
-    // Clears the ghost marks and detects them anew with the deghosting
-    // sharpness; recomputes when asked.
     void UpdateDeGhosting(bool bRecalc) override;
     void ClearDeGhosting(bool bRecalc) override;
-    void UpdateDeGhostBlend();
-    // Sharpness of an image over a rectangle (x1, y1 exclusive), weighted
-    // by its detail plane; 0 without the scratch buffer.
     static double CalcSharpness(const uint16_t* image, const uint16_t* detail, int width, int height, int x0, int x1,
                                 int y0, int y1);
-    // The mean of a 16-bit plane.
     static double AverageOfPlane(const uint16_t* plane, int width, int height);
-    // After the order or the activation changed: geometry, exposure display, exposure dock.
-    void refreshAfterSeriesOrder();
 
 public slots:
     void exposureSeriesBrowse();
-    // The batch button of the zoom panel.
     void batchProcessing();
-    // The batch window writing the 32-bit fusion result of every series.
-    void batchProcessingHDR32();
     void properties();
-
-private slots:
-    // Stacks frames into a master frame and offers it for loading.
-    void loadAndStackImages();
-
-private:
-    // The batch information box shows on the first batch run of a program run.
-    bool m_bBatchInfoPending = true;
-    // One geometry command: progress session, usage counter, the series
-    // operation when the document holds an image, forced recalculation.
-    void runSeriesGeometry(int category, const QString& title, const char* counter,
-                           int (CExposureSeries::*operation)());
-    // The batch window's result into the document: its prepared entries, else
-    // its files, else an empty project.
-    void LoadBatchResult();
-    // Runs the batch window in batch layout with or without 32-bit output.
-    void RunBatchProcessing(bool hdr32);
 
     // ==== What the window shows: exposures, histogram, post-processing, pixmaps (display/display_manager.h) ====
 public:

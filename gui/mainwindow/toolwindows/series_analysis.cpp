@@ -1,7 +1,7 @@
 #include "gui/mainwindow/toolwindows/series_analysis.h"
 
 #include "engine/scratch_buffer.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/toolwindows/tool_window_manager.h"
 #include "model/exposure.h"
 
 #include <QCoreApplication>
@@ -166,8 +166,8 @@ int DeactivateFlaggedExposures(const std::vector<SExposureAnalysis>& records, co
 
 float SignificanceThreshold(int activeCount) { return 655.35f / std::max(1.0f, std::sqrt(float(activeCount))); }
 
-double HDRMainWindow::CalcSharpness(const uint16_t* image, const uint16_t* detail, int width, int height, int x0,
-                                    int x1, int y0, int y1)
+double CToolWindowManager::CalcSharpness(const uint16_t* image, const uint16_t* detail, int width, int height,
+                                         int x0, int x1, int y0, int y1)
 {
     if (!image || !detail || width <= 0 || height <= 0)
         return 0.0;
@@ -206,7 +206,7 @@ double HDRMainWindow::CalcSharpness(const uint16_t* image, const uint16_t* detai
     return weighted / std::max(1.0, double(weights));
 }
 
-double HDRMainWindow::AverageOfPlane(const uint16_t* plane, int width, int height)
+double CToolWindowManager::AverageOfPlane(const uint16_t* plane, int width, int height)
 {
     if (!plane || width <= 0 || height <= 0)
         return 0.0;

@@ -50,5 +50,5 @@ int DeactivateFlaggedExposures(const std::vector<SExposureAnalysis>& records, co
 // Below this mean weight an image adds nothing to the merge.
 float SignificanceThreshold(int activeCount);
 
-// HDRMainWindow::CalcSharpness and HDRMainWindow::AverageOfPlane (static)
+// CToolWindowManager::CalcSharpness and CToolWindowManager::AverageOfPlane (static)
 // are defined beside these rules.

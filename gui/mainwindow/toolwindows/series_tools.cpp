@@ -1,6 +1,8 @@
 // The exposure dock's series tools (analysis, significance test, order,
 // activation) and the fusion dock's deghosting, run on the window's document.
 
+#include "gui/mainwindow/toolwindows/tool_window_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/application_state.h"
@@ -96,20 +98,21 @@ double seriesToolMeasure(const CExposure* exposure, bool content, bool preview, 
     *contentMeasure = 65535.0;
     if (content)
         return *contentMeasure = MP_MT_CalcExposureSignificance(rgb, weights, width, height);
-    return *weightMean = HDRMainWindow::AverageOfPlane(weights, width, height);
+    return *weightMean = CToolWindowManager::AverageOfPlane(weights, width, height);
 }
 
 }  // namespace
 
-void HDRMainWindow::AnalyseExposureSeries()
+void CToolWindowManager::AnalyseExposureSeries()
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = m_window.m_pExposureSeries;
     if (!series || series->GetExposureCount() == 0)
         return;
     SAnalysisThresholds thresholds;
-    if (m_pExposureDock)
-        m_pExposureDock->GetAnalyseExposureValues(&thresholds.fSharpness, &thresholds.fShadow, &thresholds.fLight);
-    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->GetPreviewModeButton() : nullptr;
+    if (m_window.m_pExposureDock)
+        m_window.m_pExposureDock->GetAnalyseExposureValues(&thresholds.fSharpness, &thresholds.fShadow,
+                                                           &thresholds.fLight);
+    QPushButton* previewButton = m_window.m_pImagePreview ? m_window.m_pImagePreview->GetPreviewModeButton() : nullptr;
     const bool previewWasOn = CApplicationState::Instance()->m_bPreviewMode;
     bool toggled = false;
     if (previewWasOn && previewButton && previewButton->isCheckable()) {
@@ -230,12 +233,12 @@ void HDRMainWindow::AnalyseExposureSeries()
         previewButton->toggle();
         return;
     }
-    RecalcExposureSeries(true, false);
+    m_window.RecalcExposureSeries(true, false);
 }
 
-void HDRMainWindow::RemoveUnused()
+void CToolWindowManager::RemoveUnused()
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = m_window.m_pExposureSeries;
     if (!series || series->GetExposureCount() == 0)
         return;
     const bool preview = CApplicationState::Instance()->m_bPreviewMode;
@@ -294,7 +297,7 @@ void HDRMainWindow::RemoveUnused()
     }
     const bool largeScreen = MP_UI_GetScreenWidth() >= 3840;
     if (unused == 0) {
-        HDRMessageBox box(this, QMessageBox::Information,
+        HDRMessageBox box(&m_window, QMessageBox::Information,
                           QCoreApplication::translate("HDRMainWindow", "Keine ungenutzten Bilder gefunden"),
                           QCoreApplication::translate("HDRMainWindow",
                                                       "Es konnten keine ungenutzten Bilder gefunden werden."),
@@ -353,7 +356,7 @@ void HDRMainWindow::RemoveUnused()
             }
         }
     }
-    RecalcExposureSeries(true, false);
+    m_window.RecalcExposureSeries(true, false);
 
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
@@ -370,14 +373,14 @@ void HDRMainWindow::RemoveUnused()
     if (box.clickedButton() == again) {
         const int saveQuery = MP_UI_GetSaveQuery();
         MP_UI_SetSaveQuery(0);
-        loadExposureLatitude(reload, true);
+        m_window.loadExposureLatitude(reload, true);
         MP_UI_SetSaveQuery(saveQuery);
     }
 }
 
-void HDRMainWindow::InvertOrder()
+void CToolWindowManager::InvertOrder()
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = m_window.m_pExposureSeries;
     if (!series)
         return;
     const int count = series->GetExposureCount();
@@ -386,9 +389,9 @@ void HDRMainWindow::InvertOrder()
     refreshAfterSeriesOrder();
 }
 
-void HDRMainWindow::SkipImages(int n)
+void CToolWindowManager::SkipImages(int n)
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = m_window.m_pExposureSeries;
     if (!series)
         return;
     const int every = std::max(1, n);
@@ -397,9 +400,9 @@ void HDRMainWindow::SkipImages(int n)
     refreshAfterSeriesOrder();
 }
 
-void HDRMainWindow::ResetAnalyseExposureSeries()
+void CToolWindowManager::ResetAnalyseExposureSeries()
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = m_window.m_pExposureSeries;
     if (!series)
         return;
     for (CExposure* exposure : series->GetExposures())
@@ -407,16 +410,16 @@ void HDRMainWindow::ResetAnalyseExposureSeries()
     refreshAfterSeriesOrder();
 }
 
-void HDRMainWindow::refreshAfterSeriesOrder()
+void CToolWindowManager::refreshAfterSeriesOrder()
 {
-    geometryClicked();
-    updateExposureDisplay(false, true, false);
-    SwitchDockMode(1);
+    m_window.geometryClicked();
+    m_window.updateExposureDisplay(false, true, false);
+    m_window.SwitchDockMode(1);
 }
 
-void HDRMainWindow::UpdateDeGhosting(bool bRecalc)
+void CToolWindowManager::UpdateDeGhosting(bool bRecalc)
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = m_window.m_pExposureSeries;
     if (!series)
         return;
     {
@@ -425,21 +428,21 @@ void HDRMainWindow::UpdateDeGhosting(bool bRecalc)
         series->AutoDeGhost(GetRawImportSettings().fDeGhostSharpness);
     }
     if (bRecalc)
-        operatorUpdatedForced();
+        m_window.operatorUpdatedForced();
 }
 
-void HDRMainWindow::ClearDeGhosting(bool bRecalc)
+void CToolWindowManager::ClearDeGhosting(bool bRecalc)
 {
-    CExposureSeries* series = m_pExposureSeries;
+    CExposureSeries* series = m_window.m_pExposureSeries;
     if (!series)
         return;
     series->ClearDeGhostMaps();
     if (bRecalc)
-        operatorUpdatedForced();
+        m_window.operatorUpdatedForced();
 }
 
-void HDRMainWindow::UpdateDeGhostBlend()
+void CToolWindowManager::UpdateDeGhostBlend()
 {
-    if (m_pExposureSeries)
-        operatorUpdatedForced();
+    if (m_window.m_pExposureSeries)
+        m_window.operatorUpdatedForced();
 }

@@ -2,6 +2,8 @@
 // mirror, flip, quarter turns and the source crop, each ending in a forced
 // recalculation; and the RAW module's development of the document.
 
+#include "gui/mainwindow/toolwindows/tool_window_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
@@ -40,64 +42,65 @@ void widenCropSpan(int& low, int& high, int limit)
 
 }  // namespace
 
-void HDRMainWindow::runSeriesGeometry(int category, const QString& title, const char* counter,
-                                      int (CExposureSeries::*operation)())
+void CToolWindowManager::runSeriesGeometry(int category, const QString& title, const char* counter,
+                                           int (CExposureSeries::*operation)())
 {
-    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
-        m_pPresetsDockWidget->waitForPreviewCreation();
+    if (m_window.postProcessingAct && m_window.postProcessingAct->isChecked() && m_window.m_pPresetsDockWidget)
+        m_window.m_pPresetsDockWidget->waitForPreviewCreation();
     {
         HDRProgressThread session(1, 0);
         ProgressAddCategory(category, 0);
         ProgressSetTitle(title);
         ProgressSetValue(uint32_t(category), 0.01f);
-        if (m_pHDRStatistic)
-            m_pHDRStatistic->Add(counter, 1);
-        if (m_pExposureSeries && m_pExposureSeries->GetExposureCount() > 0)
-            (m_pExposureSeries->*operation)();
+        if (m_window.m_pHDRStatistic)
+            m_window.m_pHDRStatistic->Add(counter, 1);
+        if (m_window.m_pExposureSeries && m_window.m_pExposureSeries->GetExposureCount() > 0)
+            (m_window.m_pExposureSeries->*operation)();
         ProgressSetValue(uint32_t(category), 1.0f);
     }
-    geometryClicked();
+    m_window.geometryClicked();
 }
 
-void HDRMainWindow::Mirror()
+void CToolWindowManager::Mirror()
 {
     runSeriesGeometry(26, tr("Bilddaten werden gespiegelt"), "m_iHMirrorClicked", &CExposureSeries::Mirror);
 }
 
-void HDRMainWindow::Flip()
+void CToolWindowManager::Flip()
 {
     runSeriesGeometry(26, tr("Bilddaten werden gespiegelt"), "m_iVMirrorClicked", &CExposureSeries::Flip);
 }
 
-void HDRMainWindow::RotateLeft()
+void CToolWindowManager::RotateLeft()
 {
-    if (RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
+    if (m_window.RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
         return;
     runSeriesGeometry(25, tr("Bilddaten werden gedreht"), "m_iRotateLeftClicked", &CExposureSeries::RotateLeft);
 }
 
-void HDRMainWindow::RotateRight()
+void CToolWindowManager::RotateRight()
 {
-    if (RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
+    if (m_window.RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
         return;
     runSeriesGeometry(25, tr("Bilddaten werden gedreht"), "m_iRotateRightClicked", &CExposureSeries::RotateRight);
 }
 
-void HDRMainWindow::OnImageCrop()
+void CToolWindowManager::OnImageCrop()
 {
-    if (RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
+    if (m_window.RefuseInFilterPluginMode(eFPI_SIZE_CHANGE))
         return;
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iOriginalImageCropOpened", 1);
-    const bool presetsShown = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iOriginalImageCropOpened", 1);
+    const bool presetsShown =
+        m_window.postProcessingAct && m_window.postProcessingAct->isChecked() && m_window.m_pPresetsDockWidget;
     if (presetsShown)
-        m_pPresetsDockWidget->waitForPreviewCreation();
-    if (!m_pCropWindow)
+        m_window.m_pPresetsDockWidget->waitForPreviewCreation();
+    if (!m_window.m_pCropWindow)
         return;
-    SCropResult result = m_pCropWindow->Show(CCropWindow::eCWM_EXPOSURE_SERIES);
+    SCropResult result = m_window.m_pCropWindow->Show(CCropWindow::eCWM_EXPOSURE_SERIES);
     if (result.bCancelled) {
         if (presetsShown)
-            m_pPresetsDockWidget->updateAllPreviews(true);
+            m_window.m_pPresetsDockWidget->updateAllPreviews(true);
         return;
     }
     {
@@ -109,14 +112,14 @@ void HDRMainWindow::OnImageCrop()
         CropExposureSeriesFromCropData(&result.sData);
         ProgressSetValue(24, 1.0f);
     }
-    geometryClicked();
+    m_window.geometryClicked();
 }
 
-int HDRMainWindow::CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom)
+int CToolWindowManager::CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom)
 {
     int l = 0, r = kMinimumCropSide, t = 0, b = kMinimumCropSide, result = -2;
-    if (data && m_pExposureSeries) {
-        const int width = m_pExposureSeries->m_iWidth, height = m_pExposureSeries->m_iHeight;
+    if (data && m_window.m_pExposureSeries) {
+        const int width = m_window.m_pExposureSeries->m_iWidth, height = m_window.m_pExposureSeries->m_iHeight;
         GetCropRect(*data, width, height, &l, &r, &t, &b, nullptr, nullptr);
         r = std::min(r, width);
         l = std::max(l, 0);
@@ -137,9 +140,9 @@ int HDRMainWindow::CalcCropRectCoordsFromCropData(SCropData* data, int* left, in
     return result;
 }
 
-void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* data)
+void CToolWindowManager::CropExposureSeriesFromCropData(SCropData* data)
 {
-    if (!data || !m_pExposureSeries)
+    if (!data || !m_window.m_pExposureSeries)
         return;
     int left = 0, right = 0, top = 0, bottom = 0;
     const int result = CalcCropRectCoordsFromCropData(data, &left, &right, &top, &bottom);
@@ -147,7 +150,7 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* data)
     if (result == -2)
         return;
     if (result == -9) {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+        HDRMessageBox box(&m_window, QMessageBox::Warning, tr("Warnung"),
                           tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"),
                           QString(), tr("Ok"));
         box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
@@ -157,20 +160,20 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* data)
     // then keeps that side whole.
     if (right <= left || bottom <= top)
         return;
-    if (m_pExposureSeries->Resize(left, top, right, bottom, true) != 0)
+    if (m_window.m_pExposureSeries->Resize(left, top, right, bottom, true) != 0)
         return;
-    m_pExposureSeries->UpdateSyntheticExposures();
-    if (m_pImagePreview) {
+    m_window.m_pExposureSeries->UpdateSyntheticExposures();
+    if (m_window.m_pImagePreview) {
         if (MP_UI_GetScalingFactor() < 1.0f)
-            m_pImagePreview->HidePreviewModeButton();
+            m_window.m_pImagePreview->HidePreviewModeButton();
         else
-            m_pImagePreview->ShowPreviewModeButton();
+            m_window.m_pImagePreview->ShowPreviewModeButton();
     }
 }
 
-void HDRMainWindow::ApplyRawModuleSettings(const SRawModuleData& settings)
+void CToolWindowManager::ApplyRawModuleSettings(const SRawModuleData& settings)
 {
-    if (!m_pExposureSeries)
+    if (!m_window.m_pExposureSeries)
         return;
     {
         HDRProgressThread session(1, 0);
@@ -178,20 +181,20 @@ void HDRMainWindow::ApplyRawModuleSettings(const SRawModuleData& settings)
         ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
         ProgressSetValue(22, 0.0f);
         const SRawModuleData copy = settings;
-        m_pExposureSeries->ApplyRawDevelopment(copy);
+        m_window.m_pExposureSeries->ApplyRawDevelopment(copy);
         ProgressSetValue(22, 1.0f);
     }
-    geometryClicked();
+    m_window.geometryClicked();
 }
 
-void HDRMainWindow::rawModule()
+void CToolWindowManager::rawModule()
 {
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iRawWindowOpened", 1);
-    if (!m_pRawModule || !m_pExposureSeries)
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iRawWindowOpened", 1);
+    if (!m_window.m_pRawModule || !m_window.m_pExposureSeries)
         return;
-    if (m_pRawModule->Execute() && !m_bVideoIsLoaded) {
-        SaveUndoLevel();
-        CheckUndoSpace(true);
+    if (m_window.m_pRawModule->Execute() && !m_window.m_bVideoIsLoaded) {
+        m_window.SaveUndoLevel();
+        m_window.CheckUndoSpace(true);
     }
 }

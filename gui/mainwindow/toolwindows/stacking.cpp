@@ -4,6 +4,8 @@
 // first, then the engine settings of the run are changed, and they are put
 // back at its end.
 
+#include "gui/mainwindow/toolwindows/tool_window_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/alignment/align_settings.h"
@@ -70,30 +72,31 @@ int AskStackingKind()
 
 }  // namespace
 
-void HDRMainWindow::loadAndStackImages()
+void CToolWindowManager::loadAndStackImages()
 {
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInfo(this, eFPI_NEW_IMAGE_DATA);
+    if (m_window.IsFilterPluginMode()) {
+        m_window.ShowFilterPluginModeInfo(&m_window, eFPI_NEW_IMAGE_DATA);
         return;
     }
-    if (m_pExposureSeries && !resetProjectWithCompareLocked())
+    if (m_window.m_pExposureSeries && !m_window.resetProjectWithCompareLocked())
         return;
     const int mtbSize = MP_UI_GetAlignMTBSize();
     QString resultPath;
     StackImages(resultPath);
     MP_UI_SetAlignMTBSize(mtbSize);
     if (!resultPath.isEmpty() &&
-        AskStackingYesNo(this, tr("Gestapeltes Bild einladen"), tr("Wollen Sie das gestapelte Ergebnisbild einladen?")))
-        loadImage(resultPath, true);
+        AskStackingYesNo(&m_window, tr("Gestapeltes Bild einladen"),
+                         tr("Wollen Sie das gestapelte Ergebnisbild einladen?")))
+        m_window.loadImage(resultPath, true);
 }
 
-void HDRMainWindow::StackImages(QString& resultPath)
+void CToolWindowManager::StackImages(QString& resultPath)
 {
     resultPath.clear();
     const QString workFolder = QDir::tempPath() + "/" + "KaltrinStacking/";
     QDir().mkpath(workFolder);
 
-    const QString optionsPath = GetUserFolder() + "laststackingoptions.ini";
+    const QString optionsPath = HDRMainWindow::GetUserFolder() + "laststackingoptions.ini";
     const SStackingStoredOptions stored = ReadStackingOptions(optionsPath);
     bool useLast = false;
     if (stored.keysPresent > 0) {
@@ -119,9 +122,9 @@ void HDRMainWindow::StackImages(QString& resultPath)
     WriteStackingOption(optionsPath, "darkflatlightmode", mode);
 
     // Files.
-    QString start = GetLastDialogPath("lastDialogPath");
-    if (m_pOptionsWindow && !m_pOptionsWindow->GetPathSingle().isEmpty())
-        start = m_pOptionsWindow->GetPathSingle();
+    QString start = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+    if (m_window.m_pOptionsWindow && !m_window.m_pOptionsWindow->GetPathSingle().isEmpty())
+        start = m_window.m_pOptionsWindow->GetPathSingle();
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     static const char* const kTitles[] = {QT_TR_NOOP("BIASframes auswählen"), QT_TR_NOOP("DARKframes auswählen"),
@@ -131,17 +134,18 @@ void HDRMainWindow::StackImages(QString& resultPath)
     if (mode >= 1 && mode <= 5) {
         const QString caption = tr(kTitles[mode - 1]);
         QString selected;
-        frames = m_openFilesDialog ? m_openFilesDialog(caption, start, m_strImageFileFilter, &selected, true)
-                                   : QFileDialog::getOpenFileNames(this, caption, start, m_strImageFileFilter);
+        const QString& filter = m_window.m_strImageFileFilter;
+        frames = m_window.m_openFilesDialog ? m_window.m_openFilesDialog(caption, start, filter, &selected, true)
+                                            : QFileDialog::getOpenFileNames(&m_window, caption, start, filter);
     }
-    if (!frames.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->GetPathSeries().isEmpty()))
-        SetLastDialogPath(frames.first(), "lastDialogPath", true);
+    if (!frames.isEmpty() && (!m_window.m_pOptionsWindow || m_window.m_pOptionsWindow->GetPathSeries().isEmpty()))
+        HDRMainWindow::SetLastDialogPath(frames.first(), "lastDialogPath", true);
     CleanStackingFileList(frames);
     if (frames.isEmpty())
         return;
 
     const bool light = mode == 4 || mode == 5;
-    if (light && !RunStackingSharpnessCheck(*this, frames, useLast, stored.sharpnessCheck, stored.sharpnessLimit,
+    if (light && !RunStackingSharpnessCheck(m_window, frames, useLast, stored.sharpnessCheck, stored.sharpnessLimit,
                                             optionsPath))
         return;
     frames.sort();
@@ -151,8 +155,8 @@ void HDRMainWindow::StackImages(QString& resultPath)
     float weightG = 0.0f;
     float weightB = 0.0f;
     MP_UI_GetLuminanceWeights(&weightR, &weightG, &weightB);
-    if (m_pOptionsWindow)
-        m_pOptionsWindow->SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    if (m_window.m_pOptionsWindow)
+        m_window.m_pOptionsWindow->SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
     // The light frames are aligned with the RAW import dialog's settings;
     // low slider values keep a working minimum of search.
     const SRawImportSettings rawSettings = GetRawImportSettings();
@@ -170,9 +174,9 @@ void HDRMainWindow::StackImages(QString& resultPath)
     input.precision = alignFactor(rawSettings.fAlignAccuracy);
     input.interpolation = rawSettings.iAlignReduceArtifacts;
     input.workFolder = workFolder;
-    input.threads = m_iStackingThreads;
-    input.availableMB = m_fStackingAvailableMB;
-    SStackingPipelineResult stack = RunStackingPipeline(*this, input);
+    input.threads = m_window.m_iStackingThreads;
+    input.availableMB = m_window.m_fStackingAvailableMB;
+    SStackingPipelineResult stack = RunStackingPipeline(m_window, input);
     std::printf("%10.3f sec - Full Stacking Time\n", MP_GetElapsedMs(runStart) / 1000.0);
     std::fflush(stdout);
 
@@ -186,30 +190,31 @@ void HDRMainWindow::StackImages(QString& resultPath)
                                                     QT_TR_NOOP("Masterflat"), QT_TR_NOOP("Masterlight")};
             const QString suffix = mode <= 4 ? "_" + tr(kSuffixes[mode - 1]) : QString();
             const QString defaultName = StackingDefaultName(stack.firstPath, stack.count, suffix);
-            QSettings formats(GetUserFolder() + "lastsaveformat.ini", QSettings::IniFormat);
+            QSettings formats(HDRMainWindow::GetUserFolder() + "lastsaveformat.ini", QSettings::IniFormat);
             do {
                 QString filter = StackFormatFilterText(formats.value("lastSavedStackFormat", 2).toInt());
-                QString folder = GetLastDialogPath("lastDialogPath");
-                const QString results = m_pOptionsWindow ? m_pOptionsWindow->GetPathResults() : QString();
+                QString folder = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+                const QString results = m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathResults() : QString();
                 if (!results.isEmpty()) {
                     folder = results;
                     std::printf("%s\n", folder.toLocal8Bit().constData());
                 }
                 const QString caption = tr("gestapeltes Bild speichern");
                 const QString proposal = folder + "/" + defaultName;
-                const QString name = m_saveFileDialog
-                                         ? m_saveFileDialog(caption, proposal, m_strSaveFileFilter)
-                                         : QFileDialog::getSaveFileName(this, caption, proposal, m_strSaveFileFilter, &filter);
+                const QString& saveFilter = m_window.m_strSaveFileFilter;
+                const QString name = m_window.m_saveFileDialog
+                                         ? m_window.m_saveFileDialog(caption, proposal, saveFilter)
+                                         : QFileDialog::getSaveFileName(&m_window, caption, proposal, saveFilter, &filter);
                 if (!name.isEmpty()) {
                     if (results.isEmpty())
-                        SetLastDialogPath(name, "lastDialogPath", true);
+                        HDRMainWindow::SetLastDialogPath(name, "lastDialogPath", true);
                     bool written = false;
                     {
                         HDRProgressThread session(1, 0);
                         ProgressAddCategory(kStackingSaveCategory, 0);
                         ProgressSetTitle(
                             QCoreApplication::translate("ProgressWindowTitle", "Gestapeltes Bild wird gespeichert..."));
-                        written = SaveImageChecked(name, mean16.get(), 100, true, meanFloat.get(), stack.width,
+                        written = m_window.SaveImageChecked(name, mean16.get(), 100, true, meanFloat.get(), stack.width,
                                                    stack.height, nullptr);
                     }
                     // Only a file the writer reports written is offered: a
@@ -222,14 +227,14 @@ void HDRMainWindow::StackImages(QString& resultPath)
                         formats.sync();
                     }
                 }
-            } while (AskStackingYesNo(this, tr("Erneut speichern?"),
+            } while (AskStackingYesNo(&m_window, tr("Erneut speichern?"),
                                       tr("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?")));
         }
     }
 
     MP_SetAlignQuality(rawSettings.iAlignQuality);
-    if (m_pOptionsWindow)
-        m_pOptionsWindow->SetLuminanceWeights(weightR, weightG, weightB);
+    if (m_window.m_pOptionsWindow)
+        m_window.m_pOptionsWindow->SetLuminanceWeights(weightR, weightG, weightB);
     MP_UI_SetDebugOutput(debugOutput);
     resultPath = saved.endsWith(".tif32") ? saved.left(saved.size() - 6) + ".tif" : saved;
 }
