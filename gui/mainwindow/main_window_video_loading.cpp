@@ -9,7 +9,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/docks/video/video_dock.h"
-#include "gui/mainwindow/last_file_filter.h"
+#include "gui/mainwindow/loading/last_file_filter.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
 #include "video/movie_descriptors.h"

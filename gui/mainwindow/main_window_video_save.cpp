@@ -19,7 +19,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/video/video_dock.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/dialog_options.h"
 #include "gui/options/options_window.h"

@@ -7,7 +7,7 @@
 
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
-#include "gui/mainwindow/last_file_filter.h"
+#include "gui/mainwindow/loading/last_file_filter.h"
 #include "gui/mainwindow/themed_question_box.h"
 #include "gui/mainwindow/video_sequence.h"
 #include "gui/options/options_window.h"
