@@ -29,7 +29,7 @@
 #include "gui/mainwindow/link_settings.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/main_window_log.h"
-#include "gui/mainwindow/movie_box_host.h"
+#include "gui/mainwindow/video/movie_box_host.h"
 #include "gui/progress/progress_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"

@@ -236,37 +236,16 @@ public:
     double m_dVideoRefreshTime = 0.0;
     int m_iVideoRefreshFrame = -99999999;
     static QString LoadLastVideoFileFilter();
-    static void SaveLastVideoFileFilter(QString filter);
-    // The movie job's frame step: does nothing unless both frames hold data.
     void ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination);
-    // The frame (may be null: not taken over) becomes the document's master,
-    // goes through the still-image treatment and, enlarged to the
-    // destination size, into `destination` (may be null: nothing written).
     void ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
                            int destinationWidth, int destinationHeight);
-    // Artefact reduction at level 1..4 (0: none), then the flips, in place.
     void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
-    // Re-exposes a 16-bit RGB image in place by the master's exposure value.
     void ApplyMasterExposure(int width, int height, ushort* image);
-    // The settings a run's frames take: the panel's values handed in, the
-    // video dock's artefact and flip choices, the document's modes.
-    SVideoFrameSettings VideoFrameSettings(const SSRValues& values) const;
-    // The run's frame step, made once at its start; null between runs.
-    void StartVideoFrameStep(const SSRValues& values);
-    void EndVideoFrameStep();
-    // One video run into `path` (its extension follows the codec).
     void ProcessVideo(QString path);
 
 public slots:
-    // Asks for the file when FilePath is empty.
     void loadVideo(QString FilePath = QString(), bool bForceNewProject = true);
-    void ResetVideoDock();
-    void ShowVideoDock(bool bState);
-    // A video into a folder of numbered stills beside it, loaded as an image
-    // sequence; asks for the video, the format and the step.
     void loadVideoExposureLatitudeFromAction(bool bForceNewProject = true);
-    // The target file from the save dialog, or `path` as given; either way
-    // its final name is never the source video.
     void saveVideo();
     void saveVideo(QString path);
 
@@ -276,8 +255,6 @@ private:
     // A quit came during a video run and stopped it: the program quits once
     // the run has ended.
     bool m_bQuitAfterVideoRun = false;
-    // The warning of the video-to-sequence command shows until it was accepted once.
-    bool m_bVideoSequenceWarningPending = true;
 
     // ==== The project: file, undo levels, recovery, history, series host (project/project_manager.h) ====
 public:
