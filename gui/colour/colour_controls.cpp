@@ -4,7 +4,7 @@
 #include "gui/colour/colour_layer.h"
 #include "gui/colour/colour_module.h"
 #include "gui/colour/colour_view.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/tools/default_dialog_path.h"
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"

@@ -185,34 +185,17 @@ public:
     QString GetImportPath() const { return m_strImportPath; }
     QString GetExportPath() const { return m_strExportPath; }
     QString GetImportApplication() const override { return m_strImportApplication; }
-    // The prepared entries into the series (made when missing), then shown.
     void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject = true);
-    // One file into a new bitmap the caller frees; null on failure. With a
-    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
-    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
-    // FreeImage by path, for the loader threads too (no state of their own).
     static FIBITMAP* FiLoad(int format, QString path, int flags);
     static int FiGetFileType(QString path, int size);
     static int FiGetFIFFromFilename(QString path);
-    // Takes the bitmap; gives it back or a turned copy, so that it ends upright.
     static FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
-    // `FileFilter` of "lastfilefilter.ini" / "lastvideofilefilter.ini"; empty
-    // when the file does not exist.
-    static QString LoadLastFileFilter();
-    static void SaveLastFileFilter(QString filter);
     void SetImportApplication(QString application, QString pluginType);
-    // An image file into a 16-bit RGB buffer of the target size, stretched
-    // (Catmull-Rom) when the file has another size; the file's own size goes
-    // to outWidth and outHeight (each may be null). 0; -1 the file could not
-    // be read or rescaled (the buffer is untouched); checked first, in this
-    // order: -2 no buffer, -7 a size below 1, -8 an empty path.
     int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
                           int* outHeight, bool progress);
 
 public slots:
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
-    void loadImageFromAction(QString FilePath = QString(), bool bForceNewProject = true);
-    void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void alignScrollClicked();
     void alignRotateClicked();
@@ -234,22 +217,8 @@ private:
     QString m_strExportPath;
     QString m_strImportApplication = QStringLiteral("none");
     void BuildFileFilters();
-    // The start argument (atStartUp) or a second start's message: a
-    // project, an interchange file, one image or several images.
     void LoadFromArgument(const QString& argument, bool atStartUp);
-    void LoadArgument(QString argument, bool atStartUp);
-    // A file named by a start, a message or the video dialog that cannot be
-    // opened: says so once the event loop runs.
     void ShowUnreadableArgument(const QString& path);
-    void ImportInterchangeFile(const QString& path, bool atStartUp);
-    // The options' "Bildvorbereitung bei Import anzeigen".
-    bool IsRawDevelopmentOnImport() const;
-    void BringToFront();
-    void ShowDropWarning(const QString& text);
-    // The open dialog of a load: starts in the options folder when set, else
-    // in "lastDialogPath", else in the system folder `fallback`. The chosen
-    // type filter is kept in `filterFile`; without an options folder the
-    // first choice becomes "lastDialogPath".
     QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
                             const char* filterFile, bool multiple, int fallback);
 
@@ -267,37 +236,16 @@ public:
     double m_dVideoRefreshTime = 0.0;
     int m_iVideoRefreshFrame = -99999999;
     static QString LoadLastVideoFileFilter();
-    static void SaveLastVideoFileFilter(QString filter);
-    // The movie job's frame step: does nothing unless both frames hold data.
     void ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination);
-    // The frame (may be null: not taken over) becomes the document's master,
-    // goes through the still-image treatment and, enlarged to the
-    // destination size, into `destination` (may be null: nothing written).
     void ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
                            int destinationWidth, int destinationHeight);
-    // Artefact reduction at level 1..4 (0: none), then the flips, in place.
     void ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level);
-    // Re-exposes a 16-bit RGB image in place by the master's exposure value.
     void ApplyMasterExposure(int width, int height, ushort* image);
-    // The settings a run's frames take: the panel's values handed in, the
-    // video dock's artefact and flip choices, the document's modes.
-    SVideoFrameSettings VideoFrameSettings(const SSRValues& values) const;
-    // The run's frame step, made once at its start; null between runs.
-    void StartVideoFrameStep(const SSRValues& values);
-    void EndVideoFrameStep();
-    // One video run into `path` (its extension follows the codec).
     void ProcessVideo(QString path);
 
 public slots:
-    // Asks for the file when FilePath is empty.
     void loadVideo(QString FilePath = QString(), bool bForceNewProject = true);
-    void ResetVideoDock();
-    void ShowVideoDock(bool bState);
-    // A video into a folder of numbered stills beside it, loaded as an image
-    // sequence; asks for the video, the format and the step.
     void loadVideoExposureLatitudeFromAction(bool bForceNewProject = true);
-    // The target file from the save dialog, or `path` as given; either way
-    // its final name is never the source video.
     void saveVideo();
     void saveVideo(QString path);
 
@@ -307,8 +255,6 @@ private:
     // A quit came during a video run and stopped it: the program quits once
     // the run has ended.
     bool m_bQuitAfterVideoRun = false;
-    // The warning of the video-to-sequence command shows until it was accepted once.
-    bool m_bVideoSequenceWarningPending = true;
 
     // ==== The project: file, undo levels, recovery, history, series host (project/project_manager.h) ====
 public:

@@ -25,7 +25,7 @@
 #include "gui/docks/timeline/timeline_dock.h"
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/engine_flag_scope.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"

@@ -1,6 +1,6 @@
 #include "gui/tools/default_dialog_path.h"
 
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/options/options_window.h"
 
 #include <QDir>

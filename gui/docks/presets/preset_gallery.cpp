@@ -9,7 +9,7 @@
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_gallery_page.h"
 #include "gui/docks/presets/preset_run_view.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/options/dialog_options.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"

@@ -162,7 +162,7 @@ QString CPresetImportReport::Text() const
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_folders.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"

@@ -11,7 +11,7 @@
 #include "engine/settings.h"
 #include "engine/superresolution/sr_patch_cache.h"
 #include "gui/docks/zoom/zoom_button_rows.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/clickable_label.h"
 #include "gui/widgets/combo_box.h"

@@ -18,7 +18,7 @@
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/export/exposure_series_files.h"
 #include "gui/mainwindow/export/result_writers.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/mainwindow/themed_question_box.h"
 #include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"

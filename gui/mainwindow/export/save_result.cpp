@@ -19,7 +19,7 @@
 #include "gui/docks/zoom/sr_engine_values.h"
 #include "gui/mainwindow/current_image.h"
 #include "gui/mainwindow/export/result_writers.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/mainwindow/export/sr_compare_title.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"

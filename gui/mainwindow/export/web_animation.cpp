@@ -17,7 +17,7 @@
 #include "gui/mainwindow/export/animation_movie_file.h"
 #include "gui/mainwindow/export/result_writers.h"
 #include "gui/mainwindow/export/web_animation_page.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/options/options_window.h"
 #include "gui/tools/crop/crop_data.h"
 #include "gui/widgets/file_names.h"

@@ -5,8 +5,17 @@
 // The window owns it and forwards its members here.
 
 #include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+#include "model/image_load_entry.h"
 
 class HDRMainWindow;
+class QDragEnterEvent;
+class QDropEvent;
+struct FIBITMAP;
 
 class CLoadingManager
 {
@@ -16,6 +25,69 @@ class CLoadingManager
 public:
     explicit CLoadingManager(HDRMainWindow& window);
 
+    // ---- Start arguments, second starts, the interchange file, drops ----
+    // The start argument (atStartUp) or a second start's message: a
+    // project, an interchange file, one image or several images.
+    void LoadFromArgument(const QString& argument, bool atStartUp);
+    // A file named by a start, a message or the video dialog that cannot be
+    // opened: says so once the event loop runs.
+    void ShowUnreadableArgument(const QString& path);
+    void SetImportApplication(QString application, QString pluginType);
+    void dragEnterEvent(QDragEnterEvent* event);
+    void dropEvent(QDropEvent* event);
+    // The preview's align commands: nothing to do yet.
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+
+    // ---- Images and image sequences into the document ----
+    void loadImage(QString FilePath, bool bForceNewProject);
+    void loadImageFromAction(QString FilePath, bool bForceNewProject);
+    void loadExposureLatitudeFromAction(QStringList FilePaths, bool bForceNewProject);
+    void loadExposureLatitude(QStringList FilePaths, bool bForceNewProject);
+    // The prepared entries into the series (made when missing), then shown.
+    void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject);
+
+    // ---- Open dialogs and their filters ----
+    // The five file filter texts of the file dialogs.
+    void BuildFileFilters();
+    // The open dialog of a load: starts in the options folder when set, else
+    // in "lastDialogPath", else in the system folder `fallback`. The chosen
+    // type filter is kept in `filterFile`; without an options folder the
+    // first choice becomes "lastDialogPath".
+    QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
+                            const char* filterFile, bool multiple, int fallback);
+    // `FileFilter` of "lastfilefilter.ini"; empty when the file does not exist.
+    static QString LoadLastFileFilter();
+    static void SaveLastFileFilter(QString filter);
+
+    // ---- Image files into bitmaps and buffers ----
+    // FreeImage by path, for the loader threads too (no state of their own).
+    static FIBITMAP* FiLoad(int format, QString path, int flags);
+    static int FiGetFileType(QString path, int size);
+    static int FiGetFIFFromFilename(QString path);
+    // Takes the bitmap; gives it back or a turned copy, so that it ends upright.
+    static FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
+    // An image file into a 16-bit RGB buffer of the target size, stretched
+    // (Catmull-Rom) when the file has another size; the file's own size goes
+    // to outWidth and outHeight (each may be null). 0; -1 the file could not
+    // be read or rescaled (the buffer is untouched); checked first, in this
+    // order: -2 no buffer, -7 a size below 1, -8 an empty path.
+    int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
+                          int* outHeight, bool progress);
+
 private:
+    void LoadArgument(QString argument, bool atStartUp);
+    void ImportInterchangeFile(const QString& path, bool atStartUp);
+    // The options' "Bildvorbereitung bei Import anzeigen".
+    bool IsRawDevelopmentOnImport() const;
+    void BringToFront();
+    void ShowDropWarning(const QString& text);
+    // One file into a new bitmap the caller frees; null on failure. With a
+    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
+    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
+
     HDRMainWindow& m_window;
 };

@@ -2,7 +2,7 @@
 // applies to images of any size.
 
 #include "engine/helper/helper_files.h"
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/tools/default_dialog_path.h"
 #include "gui/tools/stencil/stencil_painter.h"
 #include "gui/tools/stencil/stencil_records.h"

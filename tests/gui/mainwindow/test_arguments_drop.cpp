@@ -9,7 +9,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/docks/video/video_dock.h"
-#include "gui/mainwindow/argument_paths.h"
+#include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/options/options_window.h"
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"

@@ -1,7 +1,7 @@
 // The host's ".lif" file: which elements count, in which order, and what a
 // broken or oddly encoded file still yields.
 
-#include "gui/mainwindow/interchange_file.h"
+#include "gui/mainwindow/loading/interchange_file.h"
 
 #include "tests/support/hostile_files.h"
 #include "tests/support/test_support.h"

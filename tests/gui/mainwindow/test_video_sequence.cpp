@@ -4,7 +4,7 @@
 
 #include "tests/gui/mainwindow/video_window_fixture.h"
 
-#include "gui/mainwindow/video_sequence.h"
+#include "gui/mainwindow/video/video_sequence.h"
 #include "model/exposure.h"
 #include "model/exposure_series.h"
 #include "tests/support/continue_clicker.h"

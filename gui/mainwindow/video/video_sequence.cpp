@@ -1,4 +1,4 @@
-#include "gui/mainwindow/video_sequence.h"
+#include "gui/mainwindow/video/video_sequence.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 // Loading an image file into a 16-bit RGB buffer of a size the caller fixes.
 
+#include "gui/mainwindow/loading/loading_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/progress/progress_functions.h"
@@ -12,8 +14,8 @@
 
 #include <optional>
 
-int HDRMainWindow::LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
-                                     int* outHeight, bool progress)
+int CLoadingManager::LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
+                                       int* outHeight, bool progress)
 {
     if (!buffer)
         return -2;

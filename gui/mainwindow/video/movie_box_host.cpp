@@ -1,4 +1,4 @@
-#include "gui/mainwindow/movie_box_host.h"
+#include "gui/mainwindow/video/movie_box_host.h"
 
 #include "gui/widgets/message_box.h"
 #include "video/movie_handling.h"

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/interchange_file.h"
+#include "gui/mainwindow/loading/interchange_file.h"
 
 #include "engine/helper/helper_files.h"
 #include "gui/mainwindow/main_window_log.h"

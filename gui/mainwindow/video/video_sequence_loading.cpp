@@ -3,13 +3,15 @@
 // sequence. The video is never probed and the result is an ordinary image
 // document, not a loaded video.
 
+#include "gui/mainwindow/video/video_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
-#include "gui/mainwindow/last_file_filter.h"
+#include "gui/mainwindow/loading/last_file_filter.h"
 #include "gui/mainwindow/themed_question_box.h"
-#include "gui/mainwindow/video_sequence.h"
+#include "gui/mainwindow/video/video_sequence.h"
 #include "gui/options/options_window.h"
 #include "video/tool_bin.h"
 
@@ -29,7 +31,7 @@ class VideoSequenceText
 
 }  // namespace
 
-void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool bForceNewProject)
+void CVideoManager::loadVideoExposureLatitudeFromAction(bool bForceNewProject)
 {
     if (m_bVideoSequenceWarningPending) {
         CThemedQuestionBox warning(QMessageBox::Warning, VideoSequenceText::tr("Video in Bildsequenz umwandeln"),
@@ -42,9 +44,10 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool bForceNewProject)
             m_bVideoSequenceWarningPending = false;
     }
 
-    const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString();
-    const QString videoPath = AskForFiles(tr("Video in Bildsequenz umwandeln"), optionsFolder, m_strVideoFileFilter,
-                                          kLastVideoFileFilterFile, false, QStandardPaths::MoviesLocation)
+    const QString optionsFolder = m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString();
+    const QString videoPath = m_window.AskForFiles(tr("Video in Bildsequenz umwandeln"), optionsFolder,
+                                                   m_window.m_strVideoFileFilter, kLastVideoFileFilterFile, false,
+                                                   QStandardPaths::MoviesLocation)
                                   .value(0);
     if (videoPath.isEmpty())
         return;
@@ -104,5 +107,5 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool bForceNewProject)
     static const int kSteps[] = {1, 2, 5, 10};
     const QStringList frames = VideoSequenceFramesToLoad(folder, names, kSteps[stepAnswer < 0 ? 0 : stepAnswer]);
     if (!frames.isEmpty())
-        loadExposureLatitude(frames, bForceNewProject);
+        m_window.loadExposureLatitude(frames, bForceNewProject);
 }

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/argument_paths.h"
+#include "gui/mainwindow/loading/argument_paths.h"
 
 namespace {
 

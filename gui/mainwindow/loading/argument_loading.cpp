@@ -3,14 +3,16 @@
 // onto the window. The preview's mirror, flip and rotate commands are least
 // forms here until the document tools replace them.
 
+#include "gui/mainwindow/loading/loading_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/argument_paths.h"
+#include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/mainwindow/engine_flag_scope.h"
-#include "gui/mainwindow/interchange_file.h"
+#include "gui/mainwindow/loading/interchange_file.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
 #include "gui/raw/raw_development_window.h"
@@ -37,22 +39,22 @@ QString latin1(const QString& text) { return QString::fromLatin1(text.toLatin1()
 
 }  // namespace
 
-bool HDRMainWindow::IsRawDevelopmentOnImport() const
+bool CLoadingManager::IsRawDevelopmentOnImport() const
 {
-    return m_pOptionsWindow && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+    return m_window.m_pOptionsWindow && m_window.m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
 }
 
-void HDRMainWindow::BringToFront()
+void CLoadingManager::BringToFront()
 {
-    activateWindow();
-    raise();
+    m_window.activateWindow();
+    m_window.raise();
 }
 
-void HDRMainWindow::LoadFromArgument(const QString& argument, bool atStartUp)
+void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
 {
     const double stamp = MP_GetTimeStamp();
     if (HDRProgressThread::Current()) {
-        HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
+        HDRMessageBox box(&m_window, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
                           tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(),
                           tr("Ok"));
         box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
@@ -60,7 +62,7 @@ void HDRMainWindow::LoadFromArgument(const QString& argument, bool atStartUp)
         box.exec();
         return;
     }
-    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+    if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
 
     {
@@ -75,10 +77,10 @@ void HDRMainWindow::LoadFromArgument(const QString& argument, bool atStartUp)
     logLoad(QString("InterpretReceivedMessage: %1 ms").arg(MP_GetElapsedMs(stamp)));
 }
 
-void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
+void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
 {
     const bool rawOnImport = IsRawDevelopmentOnImport();
-    HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
+    HDRRAWDevelopmentWindow* raw = m_window.m_pRAWDevelopmentWindow;
     const auto restoreGroups = [&] {
         if (!rawOnImport && raw)
             raw->RestoreGroupStates();
@@ -104,8 +106,8 @@ void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
         argument.replace('\\', '/');
         logLoad("OpenProject: " + argument);
         BringToFront();
-        m_bWelcomeShown = true;
-        openProject(argument);
+        m_window.m_bWelcomeShown = true;
+        m_window.openProject(argument);
         argument.clear();
     }
 
@@ -120,21 +122,21 @@ void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
         const QStringList paths = SplitImagePaths(argument);
         if (paths.size() == 1 && paths.first() == argument) {
             BringToFront();
-            m_bWelcomeShown = true;
+            m_window.m_bWelcomeShown = true;
             loadImage(argument, true);
-            if (m_pHDRStatistic && (argument.endsWith(".ppm", Qt::CaseInsensitive) ||
-                                    argument.endsWith(".pfm", Qt::CaseInsensitive)))
-                m_pHDRStatistic->Add("m_iImagesFromPlugin", 1);
+            if (m_window.m_pHDRStatistic && (argument.endsWith(".ppm", Qt::CaseInsensitive) ||
+                                             argument.endsWith(".pfm", Qt::CaseInsensitive)))
+                m_window.m_pHDRStatistic->Add("m_iImagesFromPlugin", 1);
         } else if (paths.size() > 1) {
             restoreGroups();
             BringToFront();
-            m_bWelcomeShown = true;
+            m_window.m_bWelcomeShown = true;
             loadExposureLatitude(paths, true);
         } else if (HasVideoExtension(argument) && QFileInfo(argument).isFile()) {
             BringToFront();
-            m_bWelcomeShown = true;
+            m_window.m_bWelcomeShown = true;
             // It says itself when the file gives no video.
-            loadVideo(argument, true);
+            m_window.loadVideo(argument, true);
         } else {
             ShowUnreadableArgument(argument);
         }
@@ -144,19 +146,19 @@ void HDRMainWindow::LoadArgument(QString argument, bool atStartUp)
         restoreGroups();
 }
 
-void HDRMainWindow::ShowUnreadableArgument(const QString& path)
+void CLoadingManager::ShowUnreadableArgument(const QString& path)
 {
     logLoad("Cannot open: " + latin1(path));
     const QString text = tr("Die Datei kann nicht gelesen werden:") + " " + path;
     // The word waits for the event loop, so that it never holds up the load
     // that failed or the start whose file it was.
-    QTimer::singleShot(0, this, [this, text] {
+    QTimer::singleShot(0, &m_window, [this, text] {
         BringToFront();
         ShowDropWarning(text);
     });
 }
 
-void HDRMainWindow::ImportInterchangeFile(const QString& path, bool atStartUp)
+void CLoadingManager::ImportInterchangeFile(const QString& path, bool atStartUp)
 {
     const QString rule(63, '-');
     logLoad(rule);
@@ -164,7 +166,7 @@ void HDRMainWindow::ImportInterchangeFile(const QString& path, bool atStartUp)
     QString text;
     if (!ReadInterchangeText(path, &text)) {
         logLoad("Refused .lif File: " + path);
-        QMessageBox::warning(this, tr("Warnung"), tr("Die Datei kann nicht gelesen werden:") + " " + path);
+        QMessageBox::warning(&m_window, tr("Warnung"), tr("Die Datei kann nicht gelesen werden:") + " " + path);
         return;
     }
     const SInterchangeFile lif = ParseInterchangeText(text);
@@ -184,34 +186,34 @@ void HDRMainWindow::ImportInterchangeFile(const QString& path, bool atStartUp)
     // A filter plug-in hands its image to a program it started itself; a
     // running program keeps its own work.
     if (lif.pluginType == "FILTER" && !atStartUp) {
-        ShowFilterPluginModeInfo(this, eFPI_PLUGIN_DATA_STANDALONE);
+        m_window.ShowFilterPluginModeInfo(&m_window, eFPI_PLUGIN_DATA_STANDALONE);
         return;
     }
 
-    m_bWelcomeShown = true;
-    if (m_pHDRStatistic) {
-        m_pHDRStatistic->Add("m_iLIFImports", 1);
-        m_pHDRStatistic->Add("m_iLIFImagesLoaded", int(lif.images.size()));
+    m_window.m_bWelcomeShown = true;
+    if (m_window.m_pHDRStatistic) {
+        m_window.m_pHDRStatistic->Add("m_iLIFImports", 1);
+        m_window.m_pHDRStatistic->Add("m_iLIFImagesLoaded", int(lif.images.size()));
     }
-    m_strPluginType = lif.pluginType;
+    m_window.m_strPluginType = lif.pluginType;
     loadExposureLatitude(lif.images, true);
-    m_strSourcePath = lif.sourcePath;
-    m_strExportImage = lif.exportImage;
-    m_strImportPath = lif.importPath;
-    m_strExportPath = lif.exportPath;
+    m_window.m_strSourcePath = lif.sourcePath;
+    m_window.m_strExportImage = lif.exportImage;
+    m_window.m_strImportPath = lif.importPath;
+    m_window.m_strExportPath = lif.exportPath;
     SetImportApplication(lif.sourceApplication, lif.pluginType);
-    UpdateWindowTitle();
+    m_window.UpdateWindowTitle();
 }
 
-void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event)
+void CLoadingManager::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void HDRMainWindow::dropEvent(QDropEvent* event)
+void CLoadingManager::dropEvent(QDropEvent* event)
 {
-    if (RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+    if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
     if (!event->mimeData()->hasUrls())
         return;
@@ -229,31 +231,32 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     const QString path = urls.first().toLocalFile();
     MainWindowLog("HDRMainWindow::dropEvent() -> " + path);
     if (path.endsWith(kLoadingProjectExtension)) {
-        if (m_pHDRStatistic)
-            m_pHDRStatistic->Add("m_iDragDropLoadProject", 1);
-        openProject(path);
+        if (m_window.m_pHDRStatistic)
+            m_window.m_pHDRStatistic->Add("m_iDragDropLoadProject", 1);
+        m_window.openProject(path);
     } else if (path.endsWith(kInterchangeExtension)) {
         LoadFromArgument(path, false);
     } else if (HasVideoExtension(path)) {
-        if (m_pHDRStatistic)
-            m_pHDRStatistic->Add("m_iDragDropLoadVideo", 1);
-        loadVideo(path, true);
+        if (m_window.m_pHDRStatistic)
+            m_window.m_pHDRStatistic->Add("m_iDragDropLoadVideo", 1);
+        m_window.loadVideo(path, true);
     } else {
-        if (m_pHDRStatistic)
-            m_pHDRStatistic->Add(QFileInfo(path).isDir() ? "m_iDragDropLoadFolder" : "m_iDragDropLoadImage", 1);
+        if (m_window.m_pHDRStatistic)
+            m_window.m_pHDRStatistic->Add(
+                QFileInfo(path).isDir() ? "m_iDragDropLoadFolder" : "m_iDragDropLoadImage", 1);
         ShowDropWarning(tr("Bitte laden Sie nur Videodateien ein."));
     }
 }
 
-void HDRMainWindow::ShowDropWarning(const QString& text)
+void CLoadingManager::ShowDropWarning(const QString& text)
 {
-    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
+    HDRMessageBox box(&m_window, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
     box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
     box.exec();
 }
 
-void HDRMainWindow::alignScrollClicked() {}
-void HDRMainWindow::alignRotateClicked() {}
-void HDRMainWindow::alignZoomClicked() {}
-void HDRMainWindow::alignDetailClicked() {}
-void HDRMainWindow::alignMikroClicked() {}
+void CLoadingManager::alignScrollClicked() {}
+void CLoadingManager::alignRotateClicked() {}
+void CLoadingManager::alignZoomClicked() {}
+void CLoadingManager::alignDetailClicked() {}
+void CLoadingManager::alignMikroClicked() {}

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/last_file_filter.h"
+#include "gui/mainwindow/loading/last_file_filter.h"
 
 #include "gui/mainwindow/main_window.h"
 

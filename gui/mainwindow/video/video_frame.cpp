@@ -2,6 +2,8 @@
 // the enlargement layer does the work with the settings the run took at its
 // start; the window only shows, now and then, how the run looks.
 
+#include "gui/mainwindow/video/video_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/application_state.h"
@@ -60,12 +62,12 @@ private:
 
 }  // namespace
 
-SVideoFrameSettings HDRMainWindow::VideoFrameSettings(const SSRValues& values) const
+SVideoFrameSettings CVideoManager::VideoFrameSettings(const SSRValues& values) const
 {
     SVideoFrameSettings settings;
     settings.sr = values;
-    if (m_pVideoDock) {
-        const CMovieHandling::SDstDesc& run = m_pVideoDock->GetDstDesc();
+    if (m_window.m_pVideoDock) {
+        const CMovieHandling::SDstDesc& run = m_window.m_pVideoDock->GetDstDesc();
         settings.iArtefactLevel = run.m_PersistentSettings.eArtefact;
         settings.bFlipX = run.m_bFlipX;
         settings.bFlipY = run.m_bFlipY;
@@ -74,28 +76,29 @@ SVideoFrameSettings HDRMainWindow::VideoFrameSettings(const SSRValues& values) c
     settings.bPreviewMode = state->m_bPreviewMode;
     settings.bRealTime = state->m_bRealTimeMode;
     // The chain runs on the frames while the series view is hidden.
-    const bool exposureDockVisible = m_pExposureDock && m_pExposureDock->isVisible();
-    settings.bChain = !exposureDockVisible && m_pPostProcessingDockWidget &&
-                      m_pPostProcessingDockWidget->GetCurrentPostProcessing() && m_pCurrentPostProcessing &&
-                      m_pImagePreview;
-    settings.iFirstFrame = m_iVideoFirstFrame;
+    const bool exposureDockVisible = m_window.m_pExposureDock && m_window.m_pExposureDock->isVisible();
+    settings.bChain = !exposureDockVisible && m_window.m_pPostProcessingDockWidget &&
+                      m_window.m_pPostProcessingDockWidget->GetCurrentPostProcessing() &&
+                      m_window.m_pCurrentPostProcessing && m_window.m_pImagePreview;
+    settings.iFirstFrame = m_window.m_iVideoFirstFrame;
     return settings;
 }
 
-void HDRMainWindow::StartVideoFrameStep(const SSRValues& values)
+void CVideoManager::StartVideoFrameStep(const SSRValues& values)
 {
-    m_pVideoFrameView = std::make_shared<CVideoFrameView>(this);
-    m_pVideoFrameStep = std::make_shared<CVideoFrameStep>(m_pExposureSeries, m_pCurrentPostProcessing,
-                                                          VideoFrameSettings(values), m_pVideoFrameView.get());
+    m_window.m_pVideoFrameView = std::make_shared<CVideoFrameView>(&m_window);
+    m_window.m_pVideoFrameStep =
+        std::make_shared<CVideoFrameStep>(m_window.m_pExposureSeries, m_window.m_pCurrentPostProcessing,
+                                          VideoFrameSettings(values), m_window.m_pVideoFrameView.get());
 }
 
-void HDRMainWindow::EndVideoFrameStep()
+void CVideoManager::EndVideoFrameStep()
 {
-    m_pVideoFrameStep.reset();
-    m_pVideoFrameView.reset();
+    m_window.m_pVideoFrameStep.reset();
+    m_window.m_pVideoFrameView.reset();
 }
 
-void HDRMainWindow::ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination)
+void CVideoManager::ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination)
 {
     const QSize sourceSize = source.GetSize();
     const QSize destinationSize = destination.GetSize();
@@ -110,30 +113,31 @@ void HDRMainWindow::ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helpe
                       destinationSize.height());
 }
 
-void HDRMainWindow::ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
-                                      int destinationWidth, int destinationHeight)
+void CVideoManager::ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
+                                        int destinationWidth, int destinationHeight)
 {
     const CPresetPreviewPause pause;
     // Outside a run a single frame takes the settings as they are now.
-    const bool single = !m_pVideoFrameStep;
+    const bool single = !m_window.m_pVideoFrameStep;
     if (single)
-        StartVideoFrameStep(m_pPostProcessingDockWidget ? m_pPostProcessingDockWidget->GetSRValues() : SSRValues());
-    m_pVideoFrameStep->Process(m_iVideoFrameCounter, source, sourceWidth, sourceHeight, destination,
-                               destinationWidth, destinationHeight);
+        StartVideoFrameStep(m_window.m_pPostProcessingDockWidget ? m_window.m_pPostProcessingDockWidget->GetSRValues()
+                                                                 : SSRValues());
+    m_window.m_pVideoFrameStep->Process(m_window.m_iVideoFrameCounter, source, sourceWidth, sourceHeight, destination,
+                                        destinationWidth, destinationHeight);
     if (single)
         EndVideoFrameStep();
-    ++m_iVideoFrameCounter;
+    ++m_window.m_iVideoFrameCounter;
 }
 
-void HDRMainWindow::ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level)
+void CVideoManager::ReduceVideoArtefacts(ushort* image, int width, int height, bool flipX, bool flipY, int level)
 {
-    const int fullWidth = m_pExposureSeries ? m_pExposureSeries->m_iWidth : width;
-    const int fullHeight = m_pExposureSeries ? m_pExposureSeries->m_iHeight : height;
+    const int fullWidth = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->m_iWidth : width;
+    const int fullHeight = m_window.m_pExposureSeries ? m_window.m_pExposureSeries->m_iHeight : height;
     ::ReduceVideoArtefacts(image, width, height, fullWidth, fullHeight, flipX, flipY, level);
 }
 
-void HDRMainWindow::ApplyMasterExposure(int width, int height, ushort* image)
+void CVideoManager::ApplyMasterExposure(int width, int height, ushort* image)
 {
-    if (m_pExposureSeries && m_pExposureSeries->GetMaster())
-        ApplyExposureValue(image, width, height, m_pExposureSeries->GetMaster()->m_fExposureValue);
+    if (m_window.m_pExposureSeries && m_window.m_pExposureSeries->GetMaster())
+        ApplyExposureValue(image, width, height, m_window.m_pExposureSeries->GetMaster()->m_fExposureValue);
 }

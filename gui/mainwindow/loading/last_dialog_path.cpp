@@ -1,7 +1,7 @@
 // The folder file dialogs start in, kept across runs in "lastsaveformat.ini"
 // of the user folder.
 
-#include "gui/mainwindow/last_dialog_path.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 
 #include "engine/helper/helper_files.h"
 

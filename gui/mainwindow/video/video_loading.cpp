@@ -1,0 +1,123 @@
+// A video into the document: its first frame becomes the document's image,
+// the video dock is prepared for a run and shown, and the main window is in
+// video mode (m_bVideoIsLoaded, m_strVideoFilePath) until the next reset.
+
+#include "gui/mainwindow/video/video_manager.h"
+
+#include "gui/mainwindow/main_window.h"
+
+#include "app/statistic.h"
+#include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
+#include "gui/docks/video/video_dock.h"
+#include "gui/mainwindow/loading/last_file_filter.h"
+#include "gui/mainwindow/main_window_log.h"
+#include "gui/options/options_window.h"
+#include "video/movie_descriptors.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kProgressCategory = 1;
+constexpr int kLargestFrameTimeReductionMs = 1000;
+
+}  // namespace
+
+QString CVideoManager::LoadLastVideoFileFilter() { return ReadLastFileFilter(kLastVideoFileFilterFile); }
+
+void CVideoManager::SaveLastVideoFileFilter(QString filter) { WriteLastFileFilter(kLastVideoFileFilterFile, filter); }
+
+void CVideoManager::ResetVideoDock()
+{
+    m_window.m_pVideoDock->setFloating(false);
+    m_window.addDockWidget(Qt::BottomDockWidgetArea, m_window.m_pVideoDock);
+}
+
+void CVideoManager::ShowVideoDock(bool bState)
+{
+    m_window.m_pVideoDock->setVisible(bState);
+    if (bState)
+        m_window.m_pVideoDock->raise();
+}
+
+void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
+{
+    if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
+        return;
+    const bool asked = bForceNewProject && FilePath.isEmpty();
+    if (asked && !m_window.AskDiscardBeforeFileDialog())
+        return;
+    if (FilePath.isEmpty()) {
+        const QString optionsFolder =
+            m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString();
+        FilePath = m_window.AskForFiles(tr("Video laden"), optionsFolder, m_window.m_strVideoFileFilter,
+                                        kLastVideoFileFilterFile, false, QStandardPaths::MoviesLocation)
+                       .value(0);
+    }
+    if (FilePath.isEmpty())
+        return;
+
+    // The first frame comes out before anything is reset: a file that gives
+    // none (a picture, a broken video) leaves the work as it was.
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = FilePath;
+    QString framePath;
+    float fps = -1.0f;
+    float duration = -1.0f;
+    {
+        HDRProgressThread session(1, 0);
+        ProgressAddCategory(kProgressCategory, 0);
+        ProgressSetTitle(tr("Videodatei öffnen"));
+        ProgressSetValue(kProgressCategory, 0.0f);
+        const CMovieHandling::SJobDesc job = m_window.m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
+        fps = m_window.m_pMovieHandling->SrcFPS(job.m_SrcDesc, true);
+        framePath = m_window.m_pMovieHandling->ExtractSrcFrame(job, "bmp", 0, kLargestFrameTimeReductionMs, true,
+                                                               QSize(-1, -1));
+        duration = m_window.m_pMovieHandling->GetDuration(job.m_SrcDesc);
+        m_window.m_pMovieHandling->CloseJob(job);
+        ProgressSetValue(kProgressCategory, 1.0f);
+    }
+    if (framePath.isEmpty()) {
+        m_window.ShowUnreadableArgument(FilePath);
+        return;
+    }
+    if (bForceNewProject && !m_window.ResetProjectForChosenFile(asked)) {
+        QFile::remove(framePath);
+        return;
+    }
+
+    const bool resetWriteParams =
+        m_window.m_pOptionsWindow && m_window.m_pOptionsWindow->m_pVideoSettingsResetCheckBox->isChecked();
+    m_window.m_pVideoDock->Reset(resetWriteParams);
+    m_window.m_pVideoDock->SetSrcPath(FilePath);
+    m_window.m_pVideoDock->SetDstFPS(fps, true);
+    MP_UI_SetVideoDuration(duration);
+
+    m_window.setEnabled(false);
+    m_window.m_bVideoIsLoaded = true;
+    m_window.m_strVideoFilePath = QString(FilePath).replace('\\', '/');
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iVideosLoaded", 1);
+    m_window.loadExposureLatitude({framePath}, bForceNewProject);
+    QFile::remove(framePath);
+
+    m_window.setEnabled(true);
+    if (m_window.m_pExposureSeries) {
+        ShowVideoDock(m_window.m_bVideoIsLoaded);
+        if (MP_UI_GetDebugOutput())
+            MainWindowLog(QString("Video loaded: %1 - Path: %2")
+                              .arg(m_window.m_bVideoIsLoaded ? 1 : 0)
+                              .arg(m_window.m_strVideoFilePath));
+        return;
+    }
+    // No frame became a document: the reset below ends early without one,
+    // so video mode is left here, or a later still would count as this video.
+    m_window.m_bVideoIsLoaded = false;
+    m_window.m_strVideoFilePath.clear();
+    m_window.newProject();
+    m_window.ShowUnreadableArgument(FilePath);
+}
