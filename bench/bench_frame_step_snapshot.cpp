@@ -24,7 +24,7 @@
 #include "enlargement/sr_calc.h"
 #include "enlargement/video_frame_step.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "model/document_state.h"
 #include "model/exposure_series.h"
 

@@ -5,7 +5,7 @@
 // view size. Argument: engine (and OpenCV) thread count.
 #include "bench_gui_main.h"
 #include "engine/engine_init.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/tools/geometry/geometry_label.h"
 #include "gui/tools/geometry/geometry_painter.h"
 #include "gui/tools/geometry/geometry_panels.h"

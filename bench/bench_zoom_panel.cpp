@@ -5,7 +5,7 @@
 #include "bench/bench_gui_main.h"
 #include "engine/engine_init.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/hdr_slider.h"
 

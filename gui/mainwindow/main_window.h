@@ -556,49 +556,31 @@ public slots:
     void properties();
 
     // ==== What the window shows: exposures, histogram, post-processing, pixmaps (display/display_manager.h) ====
+    friend class CPostProcessingDisplay;
+
 public:
-    // The dock mode last asked for (1 exposures, 2 operators, 3 presets,
-    // 4 post-processing; 0 none).
-    int GetDockMode() const { return m_iDockMode; }
+    int GetDockMode() const;
     CExposure* GetDisplayedExposure() const { return m_pDisplayedExposure; }
     CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
-    // Worker threads hand their image here and get the pixmap back; the GUI
-    // thread's own requests are served at once.
     void CreatePixmapThreadSafe(CThreadSafePixmap* request);
-    // True while the document holds an image to show.
     bool HasDocumentImage() const;
-    // The merged image or a displayed exposure's map into the preview, the
-    // exposure dock filled, the document actions enabled by the document.
     void updateExposureDisplay(bool showDisplayedExposure, bool refreshPicture, bool dockPicturesOnly);
-    // Histogram of an image, else of the main display buffer when asked; into
-    // the histogram dock or the preview. -1 x -1: the image's own size.
     void RenderHistogram(IExposure* image, bool useDisplayBuffer, int width, int height, bool toHistogramDock);
-    // 1, 2: exposure and fusion docks; 3, 4: presets and post-processing
-    // docks; anything else hides all four.
     void SwitchDockMode(int mode);
     void RefreshCompareDock();
-    // Delay of a computation's progress window: 0 above the preview size.
     int GetProgressDelay() const;
-    // Creates the series when there is none; copies the fusion settings.
     bool EnsureExposureSeries();
     void RecalcExposureSeries(bool refreshDisplay, bool skipPreviewPassInVideo) override;
     void ResetExposureDockSelection();
-    // The pictures other windows read, at the current mode; null and 0 x 0
-    // without a document.
     uint16_t* GetHDRImage(int* width, int* height) const override;
     uint16_t* GetMasterImage(int* width, int* height) const override;
     uint16_t* GetCurrentImage(int* width, int* height) const override;
     uint16_t* GetPostProcessingImage(int* width, int* height) const override;
-    // Called by the chain at the start of a run over the main display buffer.
     void CentreViewOnFirstResult();
-    // What the preview's swap shows: the unprocessed and the processed picture.
     QPixmap GetOriginalPixmap() const;
     QPixmap GetResultPixmap() const;
-    // A pixmap of the buffer at its own size; nothing without a buffer.
     static void PixmapFromBuffer(QPixmap& pixmap, const uint16_t* buffer, int width, int height);
-    // Arranges the window for a freshly loaded series or project.
     void ShowLoadedSeries(bool fromProject, bool bPostProcessing);
-    // The video dock's frame as the document's picture.
     void LoadVideoFrameImage(QString path, bool flipX, bool flipY, int level) override;
 
 public slots:
@@ -634,30 +616,13 @@ signals:
     void CreatePixmapThreadSafeSignal();
 
 private:
-    // The exposure whose colour (true) or weight map the preview shows; null
-    // while the merged image is shown.
+    // The exposure whose colour or weight map the preview shows; null while
+    // the merged image is shown.
     CExposure* m_pDisplayedExposure = nullptr;
-    bool m_bDisplayColour = true;
     // The chain now applied; null while the exposures are edited.
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     bool m_bCentreViewPending = true;
-    int m_iDockMode = 0;
-    // Pixmap hand-off: one pending request at a time; workers queue on the
-    // request mutex so that no request overwrites another.
-    CThreadSafePixmap* m_pPendingPixmap = nullptr;
-    bool m_bPixmapDone = false;
-    QMutex m_PixmapMutex;
-    QMutex m_PixmapRequestMutex;
-    QWaitCondition m_PixmapCondition;
-    // Real-time mode recomputes the series at once and runs refresh when it
-    // computed; otherwise the project is only marked changed.
-    void RecalcInRealTime(bool force, const std::function<void()>& refresh);
-    // The forced chain update and preset thumbnails after the document changed.
-    void ForceChainUpdate();
-    // The chain's runs report to this window while it lives.
     static void InstallChainHost(bool install);
-    // The document actions that need a picture.
-    QList<QAction*> DocumentActions() const;
 
     // ==== Window state, themes, title, toggles and online texts (windowstate/window_state_manager.h) ====
     friend class COnlineTexts;

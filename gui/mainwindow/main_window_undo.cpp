@@ -12,7 +12,7 @@
 #include "engine/settings.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"

@@ -5,7 +5,7 @@
 #include "engine/render/panorama_view.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/widgets/button_styles.h"
 #include "gui/widgets/cursors.h"
 #include "gui/widgets/text_helpers.h"

@@ -12,7 +12,7 @@
 #include "engine/settings.h"
 #include "enlargement/destination_size.h"
 #include "gui/docks/dock_host.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/preview/image_preview.h"

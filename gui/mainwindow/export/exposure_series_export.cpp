@@ -15,7 +15,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/export/exposure_series_files.h"
 #include "gui/mainwindow/export/result_writers.h"
 #include "gui/mainwindow/loading/last_dialog_path.h"

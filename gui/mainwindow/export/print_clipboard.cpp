@@ -14,7 +14,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/scratch_buffer.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/export/result_print.h"
 #include "gui/mainwindow/export/result_writers.h"
 #include "gui/preview/image_preview.h"

@@ -17,7 +17,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/export/result_writers.h"
 #include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/mainwindow/export/sr_compare_title.h"

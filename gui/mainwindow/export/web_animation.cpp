@@ -13,7 +13,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
 #include "engine/scratch_buffer.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/export/animation_movie_file.h"
 #include "gui/mainwindow/export/result_writers.h"
 #include "gui/mainwindow/export/web_animation_page.h"

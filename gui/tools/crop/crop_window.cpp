@@ -3,7 +3,7 @@
 #include "app/thread_safe_pixmap.h"
 #include "engine/helper/helper_numbers.h"
 #include "engine/render/crop_view.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/tools/crop/crop_bottom_controls.h"

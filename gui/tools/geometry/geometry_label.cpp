@@ -3,7 +3,7 @@
 #include "app/thread_safe_pixmap.h"
 #include "engine/render/geometry_view.h"
 #include "engine/render/letterbox.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/tools/geometry/geometry_painter.h"
 #include "gui/tools/geometry/geometry_shape.h"
 #include "gui/widgets/pixmap_button_checks.h"

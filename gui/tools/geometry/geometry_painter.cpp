@@ -1,7 +1,7 @@
 #include "gui/tools/geometry/geometry_painter.h"
 
 #include "engine/settings.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/options/dialog_options.h"
 #include "gui/tools/geometry/geometry_label.h"
 #include "gui/tools/geometry/geometry_panels.h"

@@ -9,7 +9,7 @@
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/zoom/zoom_panel.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/tools/crop/crop_data.h"
 #include "gui/tools/crop/crop_window.h"
 #include "gui/widgets/message_box.h"

@@ -13,7 +13,7 @@
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"

@@ -9,7 +9,7 @@
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"

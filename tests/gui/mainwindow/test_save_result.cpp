@@ -12,7 +12,7 @@
 #include "gui/docks/exposure/exposure_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/export/sr_compare_title.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/file_names.h"

@@ -11,7 +11,7 @@
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/line_edit.h"

@@ -8,7 +8,7 @@
 
 #include "engine/settings.h"
 #include "gui/docks/timeline/timeline_dock.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/spin_boxes.h"

@@ -7,7 +7,7 @@
 #include "gui/docks/exposure/exposure_label.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/timeline/timeline_dock.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "gui/preview/preview_scroll_area.h"

@@ -4,7 +4,7 @@
 
 #include "engine/engine_init.h"
 #include "engine/helper/helper_files.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/windows/panorama_view.h"
 #include "tests/support/test_support.h"
 

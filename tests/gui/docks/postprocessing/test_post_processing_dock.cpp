@@ -7,7 +7,7 @@
 #include "enlargement/destination_size.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"

@@ -6,7 +6,7 @@
 #include "engine/superresolution/sr_patch_cache.h"
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/zoom/sr_engine_values.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"

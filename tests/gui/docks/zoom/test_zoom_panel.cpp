@@ -4,7 +4,7 @@
 
 #include "engine/engine_init.h"
 #include "gui/docks/zoom/zoom_panel.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/mainwindow/icon_theme.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/combo_box.h"

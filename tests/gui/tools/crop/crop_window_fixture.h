@@ -7,7 +7,7 @@
 // hands the shown window to the test's body.
 
 #include "engine/engine_init.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/tools/crop/crop_label.h"
 #include "gui/tools/crop/crop_selection.h"
 #include "gui/tools/crop/crop_window.h"

@@ -6,7 +6,7 @@
 // window to the test's body; mouse events go straight to the view.
 
 #include "engine/engine_init.h"
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 #include "gui/tools/geometry/geometry_label.h"
 #include "gui/tools/geometry/geometry_painter.h"
 #include "gui/tools/geometry/geometry_panels.h"

@@ -3,9 +3,10 @@
 // it. Workers queue one behind the other on the request mutex: the hand-off
 // holds one pending request, and no worker may overwrite another's.
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/display/display_manager.h"
 
 #include "app/thread_safe_pixmap.h"
+#include "gui/mainwindow/main_window.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -20,7 +21,7 @@ QPixmap pixmapOf(const CThreadSafePixmap& request)
 
 }  // namespace
 
-void HDRMainWindow::CreatePixmapThreadSafe(CThreadSafePixmap* request)
+void CDisplayManager::CreatePixmapThreadSafe(CThreadSafePixmap* request)
 {
     if (QCoreApplication::instance()->thread() == QThread::currentThread()) {
         // The GUI thread never touches the pending request.
@@ -32,14 +33,14 @@ void HDRMainWindow::CreatePixmapThreadSafe(CThreadSafePixmap* request)
     QMutexLocker lock(&m_PixmapMutex);
     m_pPendingPixmap = request;
     m_bPixmapDone = false;
-    emit CreatePixmapThreadSafeSignal();
+    emit m_window.CreatePixmapThreadSafeSignal();
     // The time limit keeps the worker responsive should a wake be missed.
     while (!m_bPixmapDone)
         m_PixmapCondition.wait(&m_PixmapMutex, 5);
     m_pPendingPixmap = nullptr;
 }
 
-void HDRMainWindow::CreatePixmapThreadSafeSlot()
+void CDisplayManager::CreatePixmapThreadSafeSlot()
 {
     QMutexLocker lock(&m_PixmapMutex);
     // A late queued call finds the request already served, or none.

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/current_image.h"
+#include "gui/mainwindow/display/current_image.h"
 
 #include "gui/mainwindow/export/crop_subtitle.h"
 #include "gui/mainwindow/main_window.h"
