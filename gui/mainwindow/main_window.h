@@ -498,22 +498,12 @@ public:
     // the latest last.
     QStringList m_listAddonActivate;
     QStringList m_listAddonDeactivate;
-    // The add-on table (gui/mainwindow/addon_table.h): accepted flag, presets
-    // prefix and effect catalogue name of record i; false or empty outside 0..127.
     static bool IsAddonAccepted(int i);
     static QString GetAddonPresets(int i);
     static QString GetAddonPPXml(int i);
-    // True while the document came from a host that started the program as
-    // its filter (plug-in type "FILTER", case counts).
     bool IsFilterPluginMode() const override;
-    // The refusal box of a command in filter plug-in mode; a kind outside the
-    // table shows nothing.
     void ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo kind);
-    // Shows the box and returns true in filter plug-in mode; every refusing
-    // command starts with it.
     bool RefuseInFilterPluginMode(EFilterPluginInfo kind);
-    // Imports the package at path (empty: nothing), counts it and shows the
-    // import's box; it takes effect at the next start.
     void ImportAddon(const QString& path);
 
 public slots:
@@ -524,8 +514,6 @@ public slots:
 private:
     void LoadAllLinkIniInformation();
     void AddonLoadAllInformation();
-    void RemoveUnusedAddonFiles();
-    void LoadAddons();
 
     // ==== Textures: the system library and the selective painter's user textures (textures/texture_manager.h) ====
 public:

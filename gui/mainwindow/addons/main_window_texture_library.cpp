@@ -7,7 +7,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "engine/texture_store.h"
-#include "gui/mainwindow/addon_table.h"
+#include "gui/mainwindow/addons/addon_table.h"
 #include "gui/mainwindow/addons/texture_plan.h"
 
 #include <QCoreApplication>
