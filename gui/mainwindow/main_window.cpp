@@ -26,7 +26,7 @@
 #include "gui/mainwindow/dock_table.h"
 #include "gui/mainwindow/folder_tree.h"
 #include "gui/mainwindow/loading/last_dialog_path.h"
-#include "gui/mainwindow/link_settings.h"
+#include "gui/mainwindow/addons/link_settings.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/mainwindow/video/movie_box_host.h"

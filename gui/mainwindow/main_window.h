@@ -444,22 +444,12 @@ public:
     // the latest last.
     QStringList m_listAddonActivate;
     QStringList m_listAddonDeactivate;
-    // The add-on table (gui/mainwindow/addon_table.h): accepted flag, presets
-    // prefix and effect catalogue name of record i; false or empty outside 0..127.
     static bool IsAddonAccepted(int i);
     static QString GetAddonPresets(int i);
     static QString GetAddonPPXml(int i);
-    // True while the document came from a host that started the program as
-    // its filter (plug-in type "FILTER", case counts).
     bool IsFilterPluginMode() const override;
-    // The refusal box of a command in filter plug-in mode; a kind outside the
-    // table shows nothing.
     void ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo kind);
-    // Shows the box and returns true in filter plug-in mode; every refusing
-    // command starts with it.
     bool RefuseInFilterPluginMode(EFilterPluginInfo kind);
-    // Imports the package at path (empty: nothing), counts it and shows the
-    // import's box; it takes effect at the next start.
     void ImportAddon(const QString& path);
 
 public slots:
@@ -470,17 +460,12 @@ public slots:
 private:
     void LoadAllLinkIniInformation();
     void AddonLoadAllInformation();
-    void RemoveUnusedAddonFiles();
-    void LoadAddons();
 
     // ==== Textures: the system library and the selective painter's user textures (textures/texture_manager.h) ====
 public:
     bool AreTexturesLoaded() const { return m_bTexturesLoaded; }
-    // One texture into its slot of the engine's texture store, when some
-    // effect requested the slot (gui/mainwindow/addons/texture_reader.cpp).
     void LoadTexture(const QString& fileName, int slot, int width, int height, int bytesPerPixel, int kind,
                      bool convertTo8Bit);
-    // The system texture library, once a run (m_bTexturesLoaded).
     void LoadAllTextures();
     void LoadAllTexturesIfNeeded();
     static constexpr int kUserTextureBadSlot = -10;  // a slot outside 800..863
@@ -489,39 +474,23 @@ public:
     bool UserTextureExists(int slot) const;
     int DeleteUserTexture(int slot);
     void DeleteAllUserTextures();
-    void LoadUserTexture(int slot);
     void ReloadUserTextures();
-    // A set file: a damaged or short one changes no slot file; a failed
-    // write keeps the previous file.
     int WriteTextureDatabase(const QString& path);
     int ReadTextureDatabase(const QString& path);
-    // Ask for the name when it is empty; the name ends in ".tdb".
     int SaveTextureSet(QString path);
     int LoadTextureSet(QString path);
     QString GetSaveTextureSetFileName();
     QString GetOpenTextureSetFileName();
     QString GetOpenImageFileName();
-    // The image's grey values, stretched to the mask; 0, -1, -2, -7 or -8.
     int LoadImageToMask(const QString& path, int width, int height, quint16* mask);
-    // Gradient picture 1..56 into the mask: mode 0 replaces, 1 keeps the
-    // larger, 2 the smaller value.
     void AddGradientToMask(int number, quint16* mask, int width, int height, int mode);
-    // Ask for a file and write the mask as a grey image.
     void SaveMaskImage(int width, int height, const quint16* mask);
-    // The slot's picture as an image file (asked for when path is empty).
     int SaveTextureImage(QString path, int slot);
-    // An image file made the slot's texture, scaled to 1024 x 1024 and made
-    // seamless by the method the user picks (gui/mainwindow/
-    // main_window_seamless_texture.cpp). 0, -1 the image cannot be read, -2
-    // no memory, -8 no file, -10, -11, and -12 when the file cannot be
-    // written (the old texture then stays).
     int CreateUserTexture(QString path, int slot);
 
 private:
+    // Set once the system library is in; the post-processing reads it too.
     bool m_bTexturesLoaded = false;
-    QString UserTextureSetStartFolder() const;
-    void RememberUserTextureDialogFolder(const QString& chosen, const QString& optionsFolder);
-    QString AskUserTextureImageName(const QString& caption, const QString& proposal, const QString& preselected);
 
     // ==== Tool windows, series tools, stacking and image geometry (toolwindows/tool_window_manager.h) ====
 public:

@@ -21,7 +21,7 @@
 
 #include "family_pictures.h"
 #include "micro_pictures.h"
-#include "gui/mainwindow/addons/texture_plan.h"
+#include "gui/mainwindow/textures/texture_plan.h"
 
 #include <FreeImage.h>
 

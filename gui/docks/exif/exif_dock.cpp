@@ -1,7 +1,7 @@
 #include "gui/docks/exif/exif_dock.h"
 
 #include "engine/settings.h"
-#include "gui/mainwindow/link_settings.h"
+#include "gui/mainwindow/addons/link_settings.h"
 #include "gui/widgets/collapsible.h"
 #include "gui/widgets/text_helpers.h"
 #include "model/exposure.h"

@@ -8,7 +8,7 @@
 #include "engine/texture_store.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/screen_step.h"
-#include "gui/mainwindow/addon_table.h"
+#include "gui/mainwindow/addons/addon_table.h"
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/position_picker.h"

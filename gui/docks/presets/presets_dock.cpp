@@ -5,7 +5,7 @@
 #include "gui/docks/exposure/exposure_label.h"
 #include "gui/docks/presets/preset_folders.h"
 #include "gui/docks/presets/preset_preview_pause.h"
-#include "gui/mainwindow/addon_table.h"
+#include "gui/mainwindow/addons/addon_table.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/widgets/screen_scaling.h"
 #include "postprocessing/post_processing.h"

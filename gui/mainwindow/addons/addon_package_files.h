@@ -10,7 +10,7 @@
 // or deleted lies inside "Addons/" of the user folder, links resolved too. A
 // package that breaks this is refused before anything is written.
 
-#include "gui/mainwindow/addon_table.h"
+#include "gui/mainwindow/addons/addon_table.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include "app/statistic.h"
-#include "gui/mainwindow/addon_table.h"
+#include "gui/mainwindow/addons/addon_table.h"
 #include "gui/mainwindow/addons/addon_package_files.h"
 #include "gui/widgets/message_box.h"
 #include "tests/support/hostile_files.h"

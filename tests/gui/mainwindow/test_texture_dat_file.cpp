@@ -2,7 +2,7 @@
 // holds, the rest black. Also built under AddressSanitizer, so a read or a
 // clear past either end fails the run.
 
-#include "gui/mainwindow/addons/texture_dat_file.h"
+#include "gui/mainwindow/textures/texture_dat_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 #include "engine/progress/progress_view.h"
 #include "engine/settings.h"
 #include "engine/texture_store.h"
-#include "gui/mainwindow/addon_table.h"
-#include "gui/mainwindow/addons/texture_plan.h"
+#include "gui/mainwindow/addons/addon_table.h"
+#include "gui/mainwindow/textures/texture_plan.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 #include <QFile>

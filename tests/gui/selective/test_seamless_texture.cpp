@@ -6,7 +6,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/progress/progress_view.h"
 #include "engine/texture_store.h"
-#include "gui/mainwindow/seamless_texture.h"
+#include "gui/mainwindow/textures/seamless_texture.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/modal_box_answerer.h"
 

@@ -7,7 +7,7 @@
 #include "engine/progress/progress_thread.h"
 #include "engine/progress/progress_view.h"
 #include "engine/texture_store.h"
-#include "gui/mainwindow/addon_table.h"
+#include "gui/mainwindow/addons/addon_table.h"
 #include "gui/widgets/file_names.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/hostile_files.h"

@@ -5,7 +5,7 @@
 // colour operators first; the presets dock is the window's own.
 
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/addon_table.h"
+#include "gui/mainwindow/addons/addon_table.h"
 #include "gui/options/dialog_options.h"
 #include "model/exposure_series.h"
 #include "postprocessing/post_processing.h"

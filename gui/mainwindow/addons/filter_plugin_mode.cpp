@@ -2,13 +2,14 @@
 // that would bring in other image data, change the image size, start a batch,
 // open an image browser or send the image elsewhere are refused with a box.
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/addons/addon_manager.h"
 
+#include "gui/mainwindow/main_window.h"
 #include "gui/widgets/message_box.h"
 
-bool HDRMainWindow::IsFilterPluginMode() const { return m_strPluginType == "FILTER"; }
+bool CAddonManager::IsFilterPluginMode() const { return m_window.m_strPluginType == "FILTER"; }
 
-void HDRMainWindow::ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo kind)
+void CAddonManager::ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo kind)
 {
     QString text;
     switch (kind) {
@@ -41,10 +42,10 @@ void HDRMainWindow::ShowFilterPluginModeInfo(QWidget* parent, EFilterPluginInfo 
     box.exec();
 }
 
-bool HDRMainWindow::RefuseInFilterPluginMode(EFilterPluginInfo kind)
+bool CAddonManager::RefuseInFilterPluginMode(EFilterPluginInfo kind)
 {
-    if (!IsFilterPluginMode())
+    if (!m_window.IsFilterPluginMode())
         return false;
-    ShowFilterPluginModeInfo(this, kind);
+    ShowFilterPluginModeInfo(&m_window, kind);
     return true;
 }

@@ -1,12 +1,13 @@
 // The texture reader: one texture file into one slot of the engine's
 // texture store, looked for in the add-on, user and program folders.
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/textures/texture_manager.h"
 
 #include "engine/convert/rgb8_conversion.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/texture_store.h"
-#include "gui/mainwindow/addons/texture_dat_file.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/textures/texture_dat_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,8 +44,8 @@ float loadedFraction()
 
 }  // namespace
 
-void HDRMainWindow::LoadTexture(const QString& fileName, int slot, int width, int height, int bytesPerPixel,
-                                int kind, bool convertTo8Bit)
+void CTextureManager::LoadTexture(const QString& fileName, int slot, int width, int height, int bytesPerPixel,
+                                  int kind, bool convertTo8Bit)
 {
     if (!MP_GetTextureRequested(slot))
         return;
@@ -76,7 +77,7 @@ void HDRMainWindow::LoadTexture(const QString& fileName, int slot, int width, in
             const int64_t bytes = int64_t(width) * height * bytesPerPixel;
             filled = ReadTextureDatFile(chosen, data, bytes) >= 0;
         } else {
-            filled = LoadImageToBuffer(chosen, width, height, data, nullptr, nullptr, false) == 0;
+            filled = m_window.LoadImageToBuffer(chosen, width, height, data, nullptr, nullptr, false) == 0;
         }
     }
     if (!filled)

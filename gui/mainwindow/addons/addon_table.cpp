@@ -1,8 +1,8 @@
-#include "gui/mainwindow/addon_table.h"
+#include "gui/mainwindow/addons/addon_table.h"
 
 #include "app/program_identity.h"
+#include "gui/mainwindow/addons/addon_manager.h"
 #include "gui/mainwindow/addons/caseless_ini.h"
-#include "gui/mainwindow/main_window.h"
 
 namespace {
 SAddonRecord g_AddonTable[kAddonRecordCount];
@@ -72,19 +72,19 @@ QString AddonRegistryFileName(const QString& packageFileName)
     return (dot < 0 ? packageFileName : packageFileName.left(dot)) + ".ini";
 }
 
-bool HDRMainWindow::IsAddonAccepted(int i)
+bool CAddonManager::IsAddonAccepted(int i)
 {
     const SAddonRecord* record = AddonRecord(i);
     return record && record->accepted;
 }
 
-QString HDRMainWindow::GetAddonPresets(int i)
+QString CAddonManager::GetAddonPresets(int i)
 {
     const SAddonRecord* record = AddonRecord(i);
     return record ? record->presets : QString();
 }
 
-QString HDRMainWindow::GetAddonPPXml(int i)
+QString CAddonManager::GetAddonPPXml(int i)
 {
     const SAddonRecord* record = AddonRecord(i);
     return record ? record->ppxml : QString();

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/addons/texture_dat_file.h"
+#include "gui/mainwindow/textures/texture_dat_file.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/addons/texture_plan.h"
+#include "gui/mainwindow/textures/texture_plan.h"
 
 #include <cstdio>
 

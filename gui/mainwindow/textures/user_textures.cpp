@@ -1,20 +1,17 @@
 // The selective painter's user textures: 64 slot files in the user folder,
-// moved as one ".tdb" set; images and gradient pictures put into masks; masks
-// and textures written as image files. Only the painter's windows call these.
+// moved as one ".tdb" set; textures written as image files. Only the
+// painter's windows call these.
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/textures/texture_manager.h"
 
-#include "engine/filters/box_blur.h"
 #include "engine/helper/helper_files.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
-#include "engine/resample/region_resample.h"
 #include "engine/result_codes.h"
 #include "engine/texture_store.h"
+#include "gui/mainwindow/main_window.h"
 #include "gui/options/options_window.h"
-#include "gui/selective/sp_gradients.h"
 #include "gui/widgets/file_names.h"
-#include "model/exposure_series.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,26 +87,26 @@ QStringList userTextureImageSuffixes()
 
 }  // namespace
 
-bool HDRMainWindow::UserTextureExists(int slot) const
+bool CTextureManager::UserTextureExists(int slot) const
 {
     return isUserTextureSlot(slot) && QFileInfo(userTexturePath(slot - kUserTextureFirst)).isFile();
 }
 
-int HDRMainWindow::DeleteUserTexture(int slot)
+int CTextureManager::DeleteUserTexture(int slot)
 {
     if (!isUserTextureSlot(slot))
-        return kUserTextureBadSlot;
+        return HDRMainWindow::kUserTextureBadSlot;
     QFile::remove(userTexturePath(slot - kUserTextureFirst));
     return MP_SUCCESS;
 }
 
-void HDRMainWindow::DeleteAllUserTextures()
+void CTextureManager::DeleteAllUserTextures()
 {
     for (int slot = kUserTextureFirst; slot < kUserTextureFirst + kUserTextureCount; ++slot)
         DeleteUserTexture(slot);
 }
 
-void HDRMainWindow::LoadUserTexture(int slot)
+void CTextureManager::LoadUserTexture(int slot)
 {
     if (!isUserTextureSlot(slot))
         return;
@@ -118,7 +115,7 @@ void HDRMainWindow::LoadUserTexture(int slot)
                 true);
 }
 
-void HDRMainWindow::ReloadUserTextures()
+void CTextureManager::ReloadUserTextures()
 {
     for (int slot = kUserTextureFirst; slot < kUserTextureFirst + kUserTextureCount; ++slot)
         MP_FreeTexture(slot);
@@ -126,7 +123,7 @@ void HDRMainWindow::ReloadUserTextures()
         LoadUserTexture(slot);
 }
 
-int HDRMainWindow::WriteTextureDatabase(const QString& path)
+int CTextureManager::WriteTextureDatabase(const QString& path)
 {
     if (path.isEmpty())
         return MP_NOPATH;
@@ -160,10 +157,10 @@ int HDRMainWindow::WriteTextureDatabase(const QString& path)
             file.cancelWriting();
     }
     ProgressSetValue(29, 1.0f);
-    return written ? MP_SUCCESS : kUserTextureFileError;
+    return written ? MP_SUCCESS : HDRMainWindow::kUserTextureFileError;
 }
 
-int HDRMainWindow::ReadTextureDatabase(const QString& path)
+int CTextureManager::ReadTextureDatabase(const QString& path)
 {
     if (path.isEmpty())
         return MP_NOPATH;
@@ -175,7 +172,7 @@ int HDRMainWindow::ReadTextureDatabase(const QString& path)
     // The set file is outside input: it is checked whole before a slot file
     // is touched, and the new slot files replace the old ones only once all
     // of them are written.
-    int result = kUserTextureFileError;
+    int result = HDRMainWindow::kUserTextureFileError;
     QFile file(path);
     qint32 count = -1;
     QByteArray presence;
@@ -226,7 +223,7 @@ int HDRMainWindow::ReadTextureDatabase(const QString& path)
                         QFile::remove(target);
                 }
             }
-            result = ok ? MP_SUCCESS : kUserTextureFileError;
+            result = ok ? MP_SUCCESS : HDRMainWindow::kUserTextureFileError;
         }
         removeUserTextureParts();
     }
@@ -235,7 +232,7 @@ int HDRMainWindow::ReadTextureDatabase(const QString& path)
     return result;
 }
 
-int HDRMainWindow::SaveTextureSet(QString path)
+int CTextureManager::SaveTextureSet(QString path)
 {
     if (path.isEmpty())
         path = GetSaveTextureSetFileName();
@@ -246,7 +243,7 @@ int HDRMainWindow::SaveTextureSet(QString path)
     return WriteTextureDatabase(path);
 }
 
-int HDRMainWindow::LoadTextureSet(QString path)
+int CTextureManager::LoadTextureSet(QString path)
 {
     if (path.isEmpty())
         path = GetOpenTextureSetFileName();
@@ -257,174 +254,76 @@ int HDRMainWindow::LoadTextureSet(QString path)
     return ReadTextureDatabase(path);
 }
 
-QString HDRMainWindow::UserTextureSetStartFolder() const
+QString CTextureManager::UserTextureSetStartFolder() const
 {
-    QString start = GetLastDialogPath("lastDialogPath");
-    if (m_pOptionsWindow && !m_pOptionsWindow->GetPathSingle().isEmpty())
-        start = m_pOptionsWindow->GetPathPresets();
+    QString start = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+    if (m_window.m_pOptionsWindow && !m_window.m_pOptionsWindow->GetPathSingle().isEmpty())
+        start = m_window.m_pOptionsWindow->GetPathPresets();
     return start;
 }
 
-void HDRMainWindow::RememberUserTextureDialogFolder(const QString& chosen, const QString& optionsFolder)
+void CTextureManager::RememberUserTextureDialogFolder(const QString& chosen, const QString& optionsFolder)
 {
     if (!chosen.isEmpty() && optionsFolder.isEmpty())
-        SetLastDialogPath(chosen, "lastDialogPath", true);
+        HDRMainWindow::SetLastDialogPath(chosen, "lastDialogPath", true);
 }
 
-QString HDRMainWindow::GetSaveTextureSetFileName()
+QString CTextureManager::GetSaveTextureSetFileName()
 {
     const QString chosen =
-        QFileDialog::getSaveFileName(this, tr("Texturdatenbank speichern"),
+        QFileDialog::getSaveFileName(&m_window, tr("Texturdatenbank speichern"),
                                      UserTextureSetStartFolder() + "/" + "My Texturdatabase",
                                      tr("Texture Database (*.tdb)"));
-    RememberUserTextureDialogFolder(chosen, m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString());
+    RememberUserTextureDialogFolder(chosen,
+                                    m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString());
     return chosen;
 }
 
-QString HDRMainWindow::GetOpenTextureSetFileName()
+QString CTextureManager::GetOpenTextureSetFileName()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Texturdatenbank einladen"),
+    const QString chosen = QFileDialog::getOpenFileName(&m_window, tr("Texturdatenbank einladen"),
                                                         UserTextureSetStartFolder(),
                                                         tr("Texture Database (*.tdb)"));
-    RememberUserTextureDialogFolder(chosen, m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString());
+    RememberUserTextureDialogFolder(chosen,
+                                    m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString());
     return chosen;
 }
 
-QString HDRMainWindow::GetOpenImageFileName()
+QString CTextureManager::GetOpenImageFileName()
 {
-    QString start = GetLastDialogPath("lastDialogPath");
-    const QString single = m_pOptionsWindow ? m_pOptionsWindow->GetPathSingle() : QString();
+    QString start = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+    const QString single = m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString();
     if (!single.isEmpty())
         start = single;
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!m_strSourcePath.isEmpty())
-        start = m_strSourcePath;
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Bild einladen"), start, m_strImageFileFilter);
+    if (!m_window.m_strSourcePath.isEmpty())
+        start = m_window.m_strSourcePath;
+    const QString chosen =
+        QFileDialog::getOpenFileName(&m_window, tr("Bild einladen"), start, m_window.m_strImageFileFilter);
     RememberUserTextureDialogFolder(chosen, single);
     return chosen;
 }
 
-int HDRMainWindow::LoadImageToMask(const QString& path, int width, int height, quint16* mask)
-{
-    if (!mask)
-        return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0)
-        return MP_NORESOLUTION;
-    if (path.isEmpty())
-        return MP_NOPATH;
-    std::vector<uint16_t> rgb;
-    try {
-        rgb.resize(size_t(width) * size_t(height) * 3);
-    } catch (const std::bad_alloc&) {
-        return MP_OUTOFMEMORY;
-    }
-    // The loader shows the progress window "Bild einladen" itself.
-    const int result = LoadImageToBuffer(path, width, height, rgb.data(), nullptr, nullptr, true);
-    if (result != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    const size_t pixels = size_t(width) * size_t(height);
-    for (size_t i = 0; i < pixels; ++i)
-        mask[i] = quint16((unsigned(rgb[3 * i]) + rgb[3 * i + 1] + rgb[3 * i + 2]) / 3);
-    return MP_SUCCESS;
-}
-
-void HDRMainWindow::AddGradientToMask(int number, quint16* mask, int width, int height, int mode)
-{
-    if (!mask || number < 1 || number > kSePaGradientCount || width <= 0 || height <= 0)
-        return;
-    const QImage picture = SePa_GradientPicture(number).convertToFormat(QImage::Format_ARGB32);
-    std::vector<uint16_t> small;
-    std::vector<uint16_t> large;
-    try {
-        small.resize(size_t(kSePaGradientSide) * kSePaGradientSide * 3);
-        large.resize(size_t(width) * size_t(height) * 3);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    for (int y = 0; y < kSePaGradientSide; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < kSePaGradientSide; ++x) {
-            uint16_t* p = &small[(size_t(y) * kSePaGradientSide + x) * 3];
-            p[0] = uint16_t(qRed(line[x]) << 8);
-            p[1] = uint16_t(qGreen(line[x]) << 8);
-            p[2] = uint16_t(qBlue(line[x]) << 8);
-        }
-    }
-    MP_MT_ResampleImage(float(width), float(height), float(width), float(kSePaGradientSide),
-                        float(kSePaGradientSide), 0.0f, 0.0f, float(kSePaGradientSide), float(kSePaGradientSide),
-                        small.data(), large.data());
-    const int radius = std::max(width, height) / 20 + 1;
-    MP_MT_BoxBlurRGB48(radius, 2, width, height, large.data(), large.data(), width * 6, width * 6);
-    const size_t pixels = size_t(width) * size_t(height);
-    for (size_t i = 0; i < pixels; ++i) {
-        const quint16 g = large[3 * i + 1];
-        if (mode == 0)
-            mask[i] = g;
-        else if (mode == 1)
-            mask[i] = std::max(mask[i], g);
-        else if (mode == 2)
-            mask[i] = std::min(mask[i], g);
-    }
-}
-
-QString HDRMainWindow::AskUserTextureImageName(const QString& caption, const QString& proposal,
-                                               const QString& preselected)
+QString CTextureManager::AskUserTextureImageName(const QString& caption, const QString& proposal,
+                                                 const QString& preselected)
 {
     QString filter = preselected;
-    const QString chosen = GUI::GetSaveFileNameForFilters(this, caption, proposal, kUserTextureImageFilters, &filter,
-                                                          userTextureImageSuffixes(), QStringList(), {});
-    const QString results = m_pOptionsWindow ? m_pOptionsWindow->GetPathResults() : QString();
+    const QString chosen = GUI::GetSaveFileNameForFilters(&m_window, caption, proposal, kUserTextureImageFilters,
+                                                          &filter, userTextureImageSuffixes(), QStringList(), {});
+    const QString results = m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathResults() : QString();
     RememberUserTextureDialogFolder(chosen, results);
     return chosen;
 }
 
-void HDRMainWindow::SaveMaskImage(int width, int height, const quint16* mask)
-{
-    if (!mask || width <= 0 || height <= 0)
-        return;
-    QString start = GetLastDialogPath("lastDialogPath");
-    if (m_pOptionsWindow && !m_pOptionsWindow->GetPathResults().isEmpty())
-        start = m_pOptionsWindow->GetPathResults();
-    if (!m_strSourcePath.isEmpty())
-        start = m_strSourcePath;
-    QString base = m_pExposureSeries ? m_pExposureSeries->GetDefaultFileName(30, false) : QString();
-    if (base.isEmpty())
-        base = tr("MyImage");
-    const QString path = AskUserTextureImageName(tr("Maske speichern"), start + "/" + base + "_mask",
-                                                 "TIFF 16-Bit (*.tiff)");
-    if (path.isEmpty())
-        return;
-
-    HDRProgressThread session(1, 0);
-    ProgressAddCategory(4, 0);
-    ProgressSendMessage(4, tr("Maske wird gespeichert"), 0);
-    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Maske speichern"));
-    ProgressSetValue(4, 0.0f);
-    std::vector<uint16_t> rgb;
-    try {
-        rgb.resize(size_t(width) * size_t(height) * 3);
-    } catch (const std::bad_alloc&) {
-        ProgressSendMessage(4, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
-    }
-    if (!rgb.empty()) {
-        const size_t pixels = size_t(width) * size_t(height);
-        for (size_t i = 0; i < pixels; ++i)
-            rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = mask[i];
-        // The writer reports its own failures in this window.
-        SaveImageChecked(path, rgb.data(), 100, false, nullptr, width, height, nullptr);
-    }
-    ProgressSetValue(4, 1.0f);
-}
-
-int HDRMainWindow::SaveTextureImage(QString path, int slot)
+int CTextureManager::SaveTextureImage(QString path, int slot)
 {
     if (!isUserTextureSlot(slot))
-        return kUserTextureBadSlot;
+        return HDRMainWindow::kUserTextureBadSlot;
     if (path.isEmpty()) {
-        QString start = GetLastDialogPath("lastDialogPath");
-        if (m_pOptionsWindow && !m_pOptionsWindow->GetPathResults().isEmpty())
-            start = m_pOptionsWindow->GetPathResults();
+        QString start = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+        if (m_window.m_pOptionsWindow && !m_window.m_pOptionsWindow->GetPathResults().isEmpty())
+            start = m_window.m_pOptionsWindow->GetPathResults();
         path = AskUserTextureImageName(tr("Textur als Bilddatei speichern"),
                                        start + "/" + QString::asprintf("Texture_%03d", slot - kUserTextureFirst),
                                        "Jpeg 8-Bit (*.jpg)");
@@ -433,7 +332,7 @@ int HDRMainWindow::SaveTextureImage(QString path, int slot)
         return MP_NOPATH;
     // A slot without its file holds no picture the user made.
     if (!UserTextureExists(slot))
-        return kUserTextureFileError;
+        return HDRMainWindow::kUserTextureFileError;
     const int width = MP_GetTextureWidth(slot);
     const int height = MP_GetTextureHeight(slot);
     const auto* data = static_cast<const unsigned char*>(MP_GetTextureData(slot));
@@ -447,6 +346,7 @@ int HDRMainWindow::SaveTextureImage(QString path, int slot)
     }
     for (size_t i = 0; i < rgb.size(); ++i)
         rgb[i] = uint16_t(data[i] << 8);
-    return SaveImageChecked(path, rgb.data(), 100, false, nullptr, width, height, nullptr) ? MP_SUCCESS
-                                                                                         : kUserTextureFileError;
+    return m_window.SaveImageChecked(path, rgb.data(), 100, false, nullptr, width, height, nullptr)
+               ? MP_SUCCESS
+               : HDRMainWindow::kUserTextureFileError;
 }

@@ -1,14 +1,15 @@
 // The system texture library: the slot plan loaded into the engine's texture
 // store once a run, when the first document shows or the batch window opens.
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/textures/texture_manager.h"
 
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "engine/texture_store.h"
-#include "gui/mainwindow/addon_table.h"
-#include "gui/mainwindow/addons/texture_plan.h"
+#include "gui/mainwindow/addons/addon_table.h"
+#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/textures/texture_plan.h"
 
 #include <QCoreApplication>
 
@@ -36,10 +37,10 @@ bool familyPresent(int family)
 
 }  // namespace
 
-void HDRMainWindow::LoadAllTextures()
+void CTextureManager::LoadAllTextures()
 {
     QCoreApplication::processEvents();
-    HDRProgressThread session(1, GetProgressDelay());
+    HDRProgressThread session(1, m_window.GetProgressDelay());
     ProgressAddCategory(1, 0);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Systemtexturen werden geladen..."));
     ProgressSetValue(1, 0.0f);
@@ -65,12 +66,12 @@ void HDRMainWindow::LoadAllTextures()
                     MP_GetTextureMemory() / 1048576.0);
         std::fflush(stdout);
     }
-    m_bTexturesLoaded = true;
+    m_window.m_bTexturesLoaded = true;
     ProgressSetValue(1, 1.0f);
 }
 
-void HDRMainWindow::LoadAllTexturesIfNeeded()
+void CTextureManager::LoadAllTexturesIfNeeded()
 {
-    if (!m_bTexturesLoaded)
+    if (!m_window.m_bTexturesLoaded)
         LoadAllTextures();
 }

@@ -3,13 +3,14 @@
 // import, remove and list them. The table is never changed afterwards, so
 // imports and removals take effect at the next start, and the boxes say so.
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/addons/addon_manager.h"
 
 #include "app/program_identity.h"
 #include "app/statistic.h"
-#include "gui/mainwindow/addon_table.h"
 #include "gui/mainwindow/addons/addon_package_files.h"
+#include "gui/mainwindow/addons/addon_table.h"
 #include "gui/mainwindow/addons/caseless_ini.h"
+#include "gui/mainwindow/main_window.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/message_box.h"
 
@@ -73,18 +74,18 @@ void appendAddonOnce(QStringList& list, const QString& name)
 
 }  // namespace
 
-void HDRMainWindow::AddonLoadAllInformation()
+void CAddonManager::AddonLoadAllInformation()
 {
     // The constructor's phase timer logs how long this took.
-    m_listAddonActivate.clear();
-    m_listAddonDeactivate.clear();
+    m_window.m_listAddonActivate.clear();
+    m_window.m_listAddonDeactivate.clear();
     RemoveUnusedAddonFiles();
     LoadAddons();
 }
 
-void HDRMainWindow::RemoveUnusedAddonFiles()
+void CAddonManager::RemoveUnusedAddonFiles()
 {
-    const QString addons = m_strUserFolder + "Addons/";
+    const QString addons = m_window.m_strUserFolder + "Addons/";
     const QString textures = addons + "textures/";
     const QString settings = addons + "settings/";
     const QString xml = addons + "xml/";
@@ -116,7 +117,7 @@ void HDRMainWindow::RemoveUnusedAddonFiles()
     for (const QString& candidate : candidates) {
         // A folder of Addons/ may be a link to another folder: what lies
         // there is not ours to delete.
-        if (!IsRemovableAddonFile(candidate, m_strUserFolder)) {
+        if (!IsRemovableAddonFile(candidate, m_window.m_strUserFolder)) {
             addonLog(" Kept (outside Addons): " + candidate);
             continue;
         }
@@ -134,11 +135,11 @@ void HDRMainWindow::RemoveUnusedAddonFiles()
     addonLog(QString(61, '_'));
 }
 
-void HDRMainWindow::LoadAddons()
+void CAddonManager::LoadAddons()
 {
     addonLog("Loading Addons...");
     ClearAddonTable();
-    const QString addons = m_strUserFolder + "Addons/";
+    const QString addons = m_window.m_strUserFolder + "Addons/";
     const QStringList packages = InstalledAddonPackages(addons);
     const int count = std::min<int>(int(packages.size()), kAddonRecordCount);
     for (int i = 0; i < count; ++i) {
@@ -173,78 +174,79 @@ void HDRMainWindow::LoadAddons()
     addonLog(QString(61, '_'));
 }
 
-void HDRMainWindow::importAddonClicked()
+void CAddonManager::importAddonClicked()
 {
-    QString start = GetLastDialogPath("lastDialogPath");
-    if (m_pOptionsWindow && !m_pOptionsWindow->GetPathResults().isEmpty())
-        start = m_pOptionsWindow->GetPathPresets();
+    QString start = HDRMainWindow::GetLastDialogPath("lastDialogPath");
+    if (m_window.m_pOptionsWindow && !m_window.m_pOptionsWindow->GetPathResults().isEmpty())
+        start = m_window.m_pOptionsWindow->GetPathPresets();
     const QString filter = addonFileFilter();
     QString selected = filter;
-    const QString path = m_openFileDialog
-                             ? m_openFileDialog(tr("Addon importieren"), start, filter)
-                             : QFileDialog::getOpenFileName(this, tr("Addon importieren"), start, filter, &selected);
+    const QString path =
+        m_window.m_openFileDialog
+            ? m_window.m_openFileDialog(tr("Addon importieren"), start, filter)
+            : QFileDialog::getOpenFileName(&m_window, tr("Addon importieren"), start, filter, &selected);
     ImportAddon(path);
 }
 
-void HDRMainWindow::ImportAddon(const QString& path)
+void CAddonManager::ImportAddon(const QString& path)
 {
     if (path.isEmpty())
         return;
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iAddonImported", 1);
-    const SAddonImport import = ImportAddonPackage(path, m_strUserFolder);
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iAddonImported", 1);
+    const SAddonImport import = ImportAddonPackage(path, m_window.m_strUserFolder);
     const SAddonRecord& record = import.record;
     switch (import.result) {
     case EAddonImport::eIncompatible:
-        showAddonBox(this, QMessageBox::Warning, tr("Warnung"),
+        showAddonBox(&m_window, QMessageBox::Warning, tr("Warnung"),
                      tr("Dieses Addon ist nicht kompatibel zu") + " " + addonProductAndEdition());
         return;
     case EAddonImport::eTooOld:
-        showAddonBox(this, QMessageBox::Warning, tr("Warnung"),
+        showAddonBox(&m_window, QMessageBox::Warning, tr("Warnung"),
                      tr("Dieses Addon benötigt mindestens die Programmversion") + " V" +
                          QString::asprintf("%d.%d.%d", record.majorversion, record.minorversion, record.buildversion) +
                          kAddonCrLf + kAddonCrLf + tr("Ihre Programmversion ist") + " " + ProgramVersionLabel());
         return;
     case EAddonImport::eUnsafePaths:
-        showAddonBox(this, QMessageBox::Warning, tr("Warnung"),
+        showAddonBox(&m_window, QMessageBox::Warning, tr("Warnung"),
                      tr("Dieses Addon nennt Dateien außerhalb seines eigenen Ordners und wurde nicht importiert."));
         return;
     case EAddonImport::eFileError:
-        showAddonBox(this, QMessageBox::Warning, tr("Warnung"),
+        showAddonBox(&m_window, QMessageBox::Warning, tr("Warnung"),
                      tr("Dateifehler:") + " " + import.failedPath + " " + tr("konnte nicht erstellt werden"));
         return;
     case EAddonImport::eImported:
         break;
     }
-    showAddonBox(this, QMessageBox::Information, tr("Addon importiert"),
+    showAddonBox(&m_window, QMessageBox::Information, tr("Addon importiert"),
                  tr("Das Addon wurde erfolgtreich importiert.") + kAddonCrLf + kAddonCrLf + kAddonCrLf +
                      tr("NEUSTART erforderlich:") + kAddonCrLf + kAddonCrLf +
                      tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
-    appendAddonOnce(m_listAddonActivate, import.fileName);
+    appendAddonOnce(m_window.m_listAddonActivate, import.fileName);
 }
 
-void HDRMainWindow::removeAddonClicked()
+void CAddonManager::removeAddonClicked()
 {
-    const QString addons = m_strUserFolder + "Addons/";
+    const QString addons = m_window.m_strUserFolder + "Addons/";
     if (loadedAddonCount() == 0 || InstalledAddonPackages(addons).isEmpty()) {
-        showAddonBox(this, QMessageBox::Warning, tr("Warnung"),
+        showAddonBox(&m_window, QMessageBox::Warning, tr("Warnung"),
                      tr("Es konnten keine importierten Addons gefunden werden."));
         return;
     }
     const QString filter = addonFileFilter();
     QString selected = filter;
-    QString path = m_openFileDialog
-                       ? m_openFileDialog(tr("Addon entfernen"), addons, filter)
-                       : QFileDialog::getOpenFileName(this, tr("Addon entfernen"), addons, filter, &selected);
+    QString path = m_window.m_openFileDialog
+                       ? m_window.m_openFileDialog(tr("Addon entfernen"), addons, filter)
+                       : QFileDialog::getOpenFileName(&m_window, tr("Addon entfernen"), addons, filter, &selected);
     if (path.isEmpty())
         return;
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iAddonDeleted", 1);
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iAddonDeleted", 1);
     path.replace('\\', '/');
     // The installed add-on of that name, whichever folder the file was chosen in.
     const QString fileName = path.mid(path.lastIndexOf('/') + 1);
 
-    HDRMessageBox question(this, QMessageBox::Question, tr("Addon entfernen"),
+    HDRMessageBox question(&m_window, QMessageBox::Question, tr("Addon entfernen"),
                            fileName + kAddonCrLf + kAddonCrLf + tr("Wollen Sie das Addon wirklich entfernen?"),
                            tr("Ja"), tr("Nein"));
     question.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eTWO_BUTTONS));
@@ -252,18 +254,19 @@ void HDRMainWindow::removeAddonClicked()
     if (!question.isYes())
         return;
 
-    RemoveAddonPackage(m_strUserFolder, fileName);
-    showAddonBox(this, QMessageBox::Information, tr("Addon entfernt"),
+    RemoveAddonPackage(m_window.m_strUserFolder, fileName);
+    showAddonBox(&m_window, QMessageBox::Information, tr("Addon entfernt"),
                  tr("Das Addon wurde erfolgtreich entfernt.") + kAddonCrLf + kAddonCrLf + kAddonCrLf +
                      tr("NEUSTART erforderlich:") + kAddonCrLf + kAddonCrLf +
                      tr("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."));
-    appendAddonOnce(m_listAddonDeactivate, fileName);
+    appendAddonOnce(m_window.m_listAddonDeactivate, fileName);
 }
 
-void HDRMainWindow::infoAddonClicked()
+void CAddonManager::infoAddonClicked()
 {
-    if (loadedAddonCount() == 0 && m_listAddonActivate.isEmpty() && m_listAddonDeactivate.isEmpty()) {
-        showAddonBox(this, QMessageBox::Information, tr("Addon Information"),
+    if (loadedAddonCount() == 0 && m_window.m_listAddonActivate.isEmpty() &&
+        m_window.m_listAddonDeactivate.isEmpty()) {
+        showAddonBox(&m_window, QMessageBox::Information, tr("Addon Information"),
                      tr("Es konnten keine importierten Addons gefunden werden."));
         return;
     }
@@ -287,12 +290,12 @@ void HDRMainWindow::infoAddonClicked()
             line += " " + tr("deaktiviert") + " - " + tr("veränderte Dateien wurden festgestellt.");
         html += font(active ? "#5fbf5f" : "#bf5f5f", line) + "<br/><br/>";
     }
-    if (!m_listAddonActivate.isEmpty() || !m_listAddonDeactivate.isEmpty()) {
+    if (!m_window.m_listAddonActivate.isEmpty() || !m_window.m_listAddonDeactivate.isEmpty()) {
         html += "<br/>" + font("#bfbf5f", tr("NEUSTART erforderlich")) + "<br/><br/>";
-        for (const QString& name : m_listAddonActivate)
+        for (const QString& name : m_window.m_listAddonActivate)
             html += font("#5fbf5f", name.toHtmlEscaped() + " - " + tr("Aktivierung")) + "<br/><br/>";
-        for (const QString& name : m_listAddonDeactivate)
+        for (const QString& name : m_window.m_listAddonDeactivate)
             html += font("#bf5f5f", name.toHtmlEscaped() + " - " + tr("Deaktivierung")) + "<br/><br/>";
     }
-    showAddonBox(this, QMessageBox::Information, tr("Addon Information"), html, true);
+    showAddonBox(&m_window, QMessageBox::Information, tr("Addon Information"), html, true);
 }
