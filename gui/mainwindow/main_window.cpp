@@ -24,7 +24,7 @@
 #include "gui/mainwindow/video/video_manager.h"
 #include "gui/mainwindow/windowstate/window_state_manager.h"
 #include "gui/mainwindow/dock_table.h"
-#include "gui/mainwindow/folder_tree.h"
+#include "gui/mainwindow/project/folder_tree.h"
 #include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/mainwindow/addons/link_settings.h"
 #include "gui/mainwindow/main_window_instance.h"

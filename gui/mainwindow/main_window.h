@@ -267,7 +267,7 @@ public:
     static bool removeDir(const QString& dirName);
     static bool removeAllFilesInDir(const QString& dirName);
     int GetUndoLevel() const override { return m_iUndoLevel; }
-    int GetSaveMode() const { return m_iSaveMode; }
+    int GetSaveMode() const;
     bool IsExampleProject() const { return m_bExampleProject; }
     // The file dialogs of the project and add-on commands (caption, start,
     // filter); tests put their own here.
@@ -282,49 +282,30 @@ public:
     int m_iUndoLevel = -1;
     int m_iChangesSinceUndo = 0;
     int GetChangesSinceUndo() const override { return m_iChangesSinceUndo; }
-    // What the document's series reads of the window and tells it
-    // (main_window_series_host.cpp); installed for the window's lifetime.
     HDRStatistic* GetStatistic() override { return m_pHDRStatistic; }
-    // The history of used images and projects: one INI entry file each in
-    // GetHistoryFolder() (user folder + "History/"); a missing key reads as
-    // the default named.
     static QString GetHistoryFolder();
-    static QString GetHistoryDateTime(const QString& entry);     // Date + ", " + Time
-    static int GetHistoryImageCount(const QString& entry);       // 1
-    static int GetHistoryDayNumber(const QString& entry);        // 134217727
-    static QString GetHistoryCameraData(const QString& entry);   // empty
-    static int GetHistoryWidth(const QString& entry);            // -1
-    static int GetHistoryHeight(const QString& entry);           // -1
-    static QString GetHistoryProjectPath(const QString& entry);  // empty
+    static QString GetHistoryDateTime(const QString& entry);
+    static int GetHistoryImageCount(const QString& entry);
+    static int GetHistoryDayNumber(const QString& entry);
+    static QString GetHistoryCameraData(const QString& entry);
+    static int GetHistoryWidth(const QString& entry);
+    static int GetHistoryHeight(const QString& entry);
+    static QString GetHistoryProjectPath(const QString& entry);
     static QStringList GetHistoryImagePaths(const QString& entry);
-    // Removes every file of the history folder, names without a dot too.
     static void ClearHistory();
-    // Writes the document as the recovery project at path; false when there
-    // is no document to save.
     bool SaveProjectForRecovery(const QString& path);
-    // The project file: written and read at m_strProjectPath. A failed
-    // write has shown its message and returns false.
     bool SaveProjectFiles();
     void LoadProjectFiles();
-    // The document reset; false when the user keeps changed work.
     bool resetProject();
-    // The reset with the compare dock's redraws held off around it.
     bool resetProjectWithCompareLocked();
     bool newProject();
     void openProject(QString FilePath = QString());
-    // 1 discard, -1 keep (also for a box closed without a button), 0 not asked.
     int AskDiscardCurrentWork();
-    // A load that asks for its file: the discard question comes before the
-    // file dialog, the reset only once a file was chosen, so that a
-    // cancelled dialog keeps the document. False when the user keeps it.
     bool AskDiscardBeforeFileDialog();
     bool ResetProjectForChosenFile(bool alreadyAsked);
-    // Removes the oldest undo levels while the options' count or disk
-    // reserve is exceeded; with ask, after the safety question.
     void CheckUndoSpace(bool ask);
     void SaveUndoLevel() override;
     void LoadUndoLevel(int level) override;
-    // Stores the newest index and sets the "Undopunkt holen" action by it.
     void SetUndoLevel(int level) override;
     int GetWeightPresetIndex() const override;
     void NoteSeriesCalculated() override;
@@ -332,7 +313,6 @@ public:
     bool GetVideoRawModuleRecord(SRawModuleData& record) const override;
 
 public slots:
-    // Commands of the action table; each slot lives in the file of its idea.
     void newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
@@ -345,20 +325,10 @@ private:
     uint32_t m_uiStartTime = 0;
     uint32_t m_uiClosingTime = 0;
     QString m_strProjectPath;
-    int m_iSaveMode = 8;
-    bool m_bIsActualProjectUndo = false;
     bool m_bExampleProject = false;
-    // Set while the recovery question was asked; the answer.
-    bool m_bRecoveryAsked = false;
-    bool m_bRecoveryAccepted = false;
     void RecordStartTime();
-    // Recovery of an auto-saved project: the question before loading, the
-    // clean-up after it.
     void AskForRecovery();
     void FinishRecovery();
-    // The undo levels a project's data folder holds, back into the user
-    // folder and the timeline.
-    void RestoreUndoLevels(const QString& dataFolder);
 
     // ==== Result export: writers, send-to, sibling programs, print and clipboard (export/export_manager.h) ====
 public:

@@ -6,7 +6,7 @@
 #include "engine/progress/progress_functions.h"
 #include "engine/settings.h"
 #include "gui/docks/exposure/exposure_label.h"
-#include "gui/mainwindow/folder_tree.h"
+#include "gui/mainwindow/project/folder_tree.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/widgets/text_helpers.h"

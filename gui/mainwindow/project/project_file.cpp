@@ -6,6 +6,8 @@
 // leaves the earlier project as it was. A project file comes from outside:
 // what it says about undo levels is bounded by the folders really there.
 
+#include "gui/mainwindow/project/project_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/program_identity.h"
@@ -150,10 +152,10 @@ void showIncompatible(QWidget* parent, const QString& text)
 
 }  // namespace
 
-bool HDRMainWindow::SaveProjectFiles()
+bool CProjectManager::SaveProjectFiles()
 {
     m_iSaveMode = 8;
-    const QString path = m_strProjectPath;
+    const QString path = m_window.m_strProjectPath;
     const SProjectNames names = projectNames(path);
 
     HDRProgressThread session(1, 0);
@@ -189,18 +191,18 @@ bool HDRMainWindow::SaveProjectFiles()
         settings.setValue("VersionMajor", kProgramVersionMajor);
         settings.setValue("VersionMinor", kProgramVersionMinor);
         settings.setValue("VersionBuild", kProgramVersionBuild);
-        settings.setValue("PostProcessing", !(m_pExposureDock && m_pExposureDock->isVisible()));
+        settings.setValue("PostProcessing", !(m_window.m_pExposureDock && m_window.m_pExposureDock->isVisible()));
         settings.setValue("SaveMode", m_iSaveMode);
         settings.setValue("IsActualProjectUndo", m_bIsActualProjectUndo);
-        settings.setValue("VideoIsLoaded", m_bVideoIsLoaded);
-        settings.setValue("VideoFilePath", m_strVideoFilePath);
+        settings.setValue("VideoIsLoaded", m_window.m_bVideoIsLoaded);
+        settings.setValue("VideoFilePath", m_window.m_strVideoFilePath);
         settings.setValue("VideoFrameNr", MP_UI_GetVideoFrameNumber());
         settings.setValue("VideoDuration", MP_UI_GetVideoDuration());
-        if (m_pExposureSeries)
-            m_pExposureSeries->SetProjectOptions(m_iSaveMode, parallelProjectWrite(m_pOptionsWindow));
+        if (m_window.m_pExposureSeries)
+            m_window.m_pExposureSeries->SetProjectOptions(m_iSaveMode, parallelProjectWrite(m_window.m_pOptionsWindow));
         SaveAllProjectParticipants(&settings, stagedData);
         // The series has said which file failed; the earlier project stays.
-        if (m_pExposureSeries && m_pExposureSeries->IsProjectSaveFailed())
+        if (m_window.m_pExposureSeries && m_window.m_pExposureSeries->IsProjectSaveFailed())
             return false;
         settings.sync();
         if (settings.status() != QSettings::NoError || !Helper::SettingsFileHolds(settings)) {
@@ -211,18 +213,18 @@ bool HDRMainWindow::SaveProjectFiles()
 
     const bool withUndo = MP_UI_GetUndoCopyFlag() != 0;
     if (withUndo) {
-        for (int i = 0; i <= m_iUndoLevel; ++i) {
+        for (int i = 0; i <= m_window.m_iUndoLevel; ++i) {
             const QString from = HDRTimelineDockWidget::UndoFolder(i);
             const QString to = stagedData + "/" + undoFolderName(i);
             printf("copyDir: %s -> %s\n", qPrintable(from), qPrintable(names.dataFolder + "/" + undoFolderName(i)));
-            if (!copyDir(from, to, true)) {
+            if (!HDRMainWindow::copyDir(from, to, true)) {
                 fail(names.dataFolder + "/" + undoFolderName(i));
                 return false;
             }
-            ProgressSetValue(kCategorySave, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
+            ProgressSetValue(kCategorySave, 0.75f + 0.25f * float(i + 1) / float(m_window.m_iUndoLevel + 1));
         }
         QSettings timeline(stagedData + "/timeline.ini", QSettings::IniFormat);
-        timeline.setValue("undolevel", m_iUndoLevel);
+        timeline.setValue("undolevel", m_window.m_iUndoLevel);
         timeline.sync();
         if (timeline.status() != QSettings::NoError || !Helper::SettingsFileHolds(timeline)) {
             fail(names.dataFolder + "/timeline.ini");
@@ -235,7 +237,7 @@ bool HDRMainWindow::SaveProjectFiles()
     QStringList kept;
     if (dataExists) {
         for (const QString& name : QDir(names.dataFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            if (withUndo && isReplacedUndoFolder(name, names.dataFolder, m_iUndoLevel)) {
+            if (withUndo && isReplacedUndoFolder(name, names.dataFolder, m_window.m_iUndoLevel)) {
                 printf("removeDir: %s\n", qPrintable(names.dataFolder + "/" + name));
                 continue;
             }
@@ -275,32 +277,32 @@ bool HDRMainWindow::SaveProjectFiles()
     }
 
     ProgressSetValue(kCategorySave, 1.0f);
-    saveProjectAct->setEnabled(false);
-    UpdateWindowTitle();
+    m_window.saveProjectAct->setEnabled(false);
+    m_window.UpdateWindowTitle();
     return true;
 }
 
-void HDRMainWindow::LoadProjectFiles()
+void CProjectManager::LoadProjectFiles()
 {
-    const SProjectNames names = projectNames(m_strProjectPath);
+    const SProjectNames names = projectNames(m_window.m_strProjectPath);
     const auto reject = [this] {
-        m_strProjectPath.clear();
-        UpdateWindowTitle();
+        m_window.m_strProjectPath.clear();
+        m_window.UpdateWindowTitle();
     };
     // A file the INI reader refuses is as good as a missing one.
-    if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
-        QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."));
+    if (!QFileInfo(m_window.m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
+        QMessageBox::warning(&m_window, tr("Warnung"), tr("Projektdateien unvollständig."));
         reject();
         return;
     }
-    if (!Helper::IsRegularFileWithin(m_strProjectPath, Helper::kMaxSettingsFileBytes)) {
-        showIncompatible(this, tr("Projektdateien sind nicht kompatibel."));
+    if (!Helper::IsRegularFileWithin(m_window.m_strProjectPath, Helper::kMaxSettingsFileBytes)) {
+        showIncompatible(&m_window, tr("Projektdateien sind nicht kompatibel."));
         reject();
         return;
     }
-    QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    QSettings settings(m_window.m_strProjectPath, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."));
+        QMessageBox::warning(&m_window, tr("Warnung"), tr("Projektdateien unvollständig."));
         reject();
         return;
     }
@@ -311,7 +313,7 @@ void HDRMainWindow::LoadProjectFiles()
     printf("Loading with Mode: %d\n", m_iSaveMode);
 
     if (settings.value("Version", 0).toInt() > kVersion) {
-        showIncompatible(this, tr("Projektdateien sind nicht kompatibel."));
+        showIncompatible(&m_window, tr("Projektdateien sind nicht kompatibel."));
         reject();
         return;
     }
@@ -319,18 +321,18 @@ void HDRMainWindow::LoadProjectFiles()
                            qint64(settings.value("VersionMinor", 0).toInt()) * 100000 +
                            settings.value("VersionBuild", 0).toInt();
     if (version > kVersionNumber) {
-        showIncompatible(this, tr("Projektversion ist nicht kompatibel."));
+        showIncompatible(&m_window, tr("Projektversion ist nicht kompatibel."));
         reject();
         return;
     }
 
-    m_bVideoIsLoaded = settings.value("VideoIsLoaded", false).toBool();
-    m_strVideoFilePath = settings.value("VideoFilePath", QString()).toString();
+    m_window.m_bVideoIsLoaded = settings.value("VideoIsLoaded", false).toBool();
+    m_window.m_strVideoFilePath = settings.value("VideoFilePath", QString()).toString();
     MP_SetFrameNumber(settings.value("VideoFrameNr", 0).toInt());
     MP_UI_SetVideoDuration(Helper::FiniteOr(settings.value("VideoDuration", 1.0f).toFloat(), 1.0f));
 
-    m_pExposureSeries = new CExposureSeries();
-    m_pExposureSeries->SetProjectOptions(m_iSaveMode, parallelProjectWrite(m_pOptionsWindow));
+    m_window.m_pExposureSeries = new CExposureSeries();
+    m_window.m_pExposureSeries->SetProjectOptions(m_iSaveMode, parallelProjectWrite(m_window.m_pOptionsWindow));
     {
         HDRProgressThread session(1, 0);
         ProgressAddCategory(kCategoryLoad, 0);
@@ -338,34 +340,34 @@ void HDRMainWindow::LoadProjectFiles()
         ProgressSetValue(kCategoryLoad, 0.001f);
         LoadAllProjectParticipants(&settings, names.dataFolder);
     }
-    if (m_pHDROperatorDock) {
-        m_pExposureSeries->m_strOperator = m_pHDROperatorDock->GetCurrentOperatorKernel();
-        m_pHDROperatorDock->GetOperatorParameters(m_pExposureSeries->m_fParameters);
+    if (m_window.m_pHDROperatorDock) {
+        m_window.m_pExposureSeries->m_strOperator = m_window.m_pHDROperatorDock->GetCurrentOperatorKernel();
+        m_window.m_pHDROperatorDock->GetOperatorParameters(m_window.m_pExposureSeries->m_fParameters);
     }
-    if (m_pExposureSeries->GetExposureCount() == 0) {
+    if (m_window.m_pExposureSeries->GetExposureCount() == 0) {
         newProject();
         return;
     }
     {
         HDRProgressThread session(1, 0);
-        m_pExposureSeries->IsCalcStateChanged(true);
-        m_pExposureSeries->CalcHDR(true, false);
+        m_window.m_pExposureSeries->IsCalcStateChanged(true);
+        m_window.m_pExposureSeries->CalcHDR(true, false);
     }
-    ShowLoadedSeries(true, settings.value("PostProcessing", false).toBool());
-    saveProjectAct->setEnabled(false);
+    m_window.ShowLoadedSeries(true, settings.value("PostProcessing", false).toBool());
+    m_window.saveProjectAct->setEnabled(false);
 
     if (isRealSettingsFile(names.dataFolder + "/timeline.ini"))
-        RunWithPresetPreviewWait([&] { RestoreUndoLevels(names.dataFolder); });
+        m_window.RunWithPresetPreviewWait([&] { RestoreUndoLevels(names.dataFolder); });
 
-    if (m_pVideoDock) {
-        m_pVideoDock->setVisible(m_bVideoIsLoaded);
-        if (m_bVideoIsLoaded)
-            m_pVideoDock->raise();
+    if (m_window.m_pVideoDock) {
+        m_window.m_pVideoDock->setVisible(m_window.m_bVideoIsLoaded);
+        if (m_window.m_bVideoIsLoaded)
+            m_window.m_pVideoDock->raise();
     }
-    UpdateWindowTitle();
+    m_window.UpdateWindowTitle();
 }
 
-void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
+void CProjectManager::RestoreUndoLevels(const QString& dataFolder)
 {
     const QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
     int present = 0;
@@ -389,10 +391,10 @@ void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
         const QString from = dataFolder + "/" + undoFolderName(i);
         const QString to = HDRTimelineDockWidget::UndoFolder(i);
         printf("copyDir: %s -> %s\n", qPrintable(from), qPrintable(to));
-        removeDir(to);
-        if (!copyDir(from, to, true)) {
+        HDRMainWindow::removeDir(to);
+        if (!HDRMainWindow::copyDir(from, to, true)) {
             // A level that did not come back gets no entry, nor do the later ones.
-            removeDir(to);
+            HDRMainWindow::removeDir(to);
             ProgressSendMessage(kCategoryUndoRecovery, tr("Undo-Stufe übersprungen: %1").arg(from), 1);
             level = i - 1;
             break;
@@ -401,8 +403,8 @@ void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
     }
     SetUndoLevel(level);
 
-    if (m_pTimelineDock)
-        m_pTimelineDock->RemoveAllEntries();
+    if (m_window.m_pTimelineDock)
+        m_window.m_pTimelineDock->RemoveAllEntries();
     QByteArray thumbnail(kThumbnailBytes, '\0');
     for (int i = 0; i <= level; ++i) {
         const QString folder = dataFolder + "/" + undoFolderName(i);
@@ -414,9 +416,9 @@ void HDRMainWindow::RestoreUndoLevels(const QString& dataFolder)
         QString dateTime;
         if (isRealSettingsFile(folder + "/datetime.ini"))
             dateTime = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
-        if (m_pTimelineDock)
-            m_pTimelineDock->AddEntry(reinterpret_cast<const uint16_t*>(thumbnail.constData()), i, dateTime,
-                                      i == level);
+        if (m_window.m_pTimelineDock)
+            m_window.m_pTimelineDock->AddEntry(reinterpret_cast<const uint16_t*>(thumbnail.constData()), i, dateTime,
+                                               i == level);
         ProgressSetValue(kCategoryUndoRecovery, 0.8f + 0.2f * float(i + 1) / float(level + 1));
     }
     ProgressSetValue(kCategoryUndoRecovery, 1.0f);

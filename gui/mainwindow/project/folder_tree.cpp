@@ -3,7 +3,7 @@
 // removal removes the link and never enters its target, copying skips it, and
 // only regular files are copied (a pipe would block the copy).
 
-#include "gui/mainwindow/folder_tree.h"
+#include "gui/mainwindow/project/folder_tree.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,47 +1,49 @@
+#include "gui/mainwindow/project/project_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include <QDir>
 #include <QSettings>
 
-QString HDRMainWindow::GetHistoryFolder() { return GetUserFolder() + "History/"; }
+QString CProjectManager::GetHistoryFolder() { return HDRMainWindow::GetUserFolder() + "History/"; }
 
-QString HDRMainWindow::GetHistoryDateTime(const QString& entry)
+QString CProjectManager::GetHistoryDateTime(const QString& entry)
 {
     QSettings settings(entry, QSettings::IniFormat);
     return settings.value("Date").toString() + ", " + settings.value("Time").toString();
 }
 
-int HDRMainWindow::GetHistoryImageCount(const QString& entry)
+int CProjectManager::GetHistoryImageCount(const QString& entry)
 {
     return QSettings(entry, QSettings::IniFormat).value("Images", 1).toInt();
 }
 
-int HDRMainWindow::GetHistoryDayNumber(const QString& entry)
+int CProjectManager::GetHistoryDayNumber(const QString& entry)
 {
     return QSettings(entry, QSettings::IniFormat).value("NumberOfDay", 134217727).toInt();
 }
 
-QString HDRMainWindow::GetHistoryCameraData(const QString& entry)
+QString CProjectManager::GetHistoryCameraData(const QString& entry)
 {
     return QSettings(entry, QSettings::IniFormat).value("CameraData").toString();
 }
 
-int HDRMainWindow::GetHistoryWidth(const QString& entry)
+int CProjectManager::GetHistoryWidth(const QString& entry)
 {
     return QSettings(entry, QSettings::IniFormat).value("Width", -1).toInt();
 }
 
-int HDRMainWindow::GetHistoryHeight(const QString& entry)
+int CProjectManager::GetHistoryHeight(const QString& entry)
 {
     return QSettings(entry, QSettings::IniFormat).value("Height", -1).toInt();
 }
 
-QString HDRMainWindow::GetHistoryProjectPath(const QString& entry)
+QString CProjectManager::GetHistoryProjectPath(const QString& entry)
 {
     return QSettings(entry, QSettings::IniFormat).value("ProjectPath").toString();
 }
 
-QStringList HDRMainWindow::GetHistoryImagePaths(const QString& entry)
+QStringList CProjectManager::GetHistoryImagePaths(const QString& entry)
 {
     QSettings settings(entry, QSettings::IniFormat);
     const int count = settings.value("Images", 0).toInt();
@@ -51,7 +53,7 @@ QStringList HDRMainWindow::GetHistoryImagePaths(const QString& entry)
     return paths;
 }
 
-void HDRMainWindow::ClearHistory()
+void CProjectManager::ClearHistory()
 {
     // Every file: a "*.*" filter would keep the names without a dot here.
     QDir folder(GetHistoryFolder());

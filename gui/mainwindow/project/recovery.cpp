@@ -1,6 +1,8 @@
 // Recovery of the project that the last-chance handler saved: offered when no
 // file was named at start, removed once it has been offered.
 
+#include "gui/mainwindow/project/project_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/settings.h"
@@ -17,13 +19,13 @@ QString recoveryDataPath(const QString& userFolder) { return userFolder + "Recov
 
 }  // namespace
 
-void HDRMainWindow::AskForRecovery()
+void CProjectManager::AskForRecovery()
 {
-    const QString project = recoveryProjectPath(m_strUserFolder);
-    if (!m_strArguments.isEmpty() || !QFileInfo::exists(project))
+    const QString project = recoveryProjectPath(m_window.m_strUserFolder);
+    if (!m_window.m_strArguments.isEmpty() || !QFileInfo::exists(project))
         return;
 
-    HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+    HDRMessageBox box(&m_window, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
                       tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
                       tr("Ja"), tr("Nein"));
     box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:80px; min-height: 20px}"
@@ -34,21 +36,21 @@ void HDRMainWindow::AskForRecovery()
     m_bRecoveryAsked = true;
     m_bRecoveryAccepted = box.isYes();
     if (m_bRecoveryAccepted)
-        m_strArguments = project;
+        m_window.m_strArguments = project;
 }
 
-void HDRMainWindow::FinishRecovery()
+void CProjectManager::FinishRecovery()
 {
-    const QString project = recoveryProjectPath(m_strUserFolder);
+    const QString project = recoveryProjectPath(m_window.m_strUserFolder);
     if (!m_bRecoveryAsked || !QFileInfo::exists(project))
         return;
     QFile::remove(project);
-    removeDir(recoveryDataPath(m_strUserFolder));
+    HDRMainWindow::removeDir(recoveryDataPath(m_window.m_strUserFolder));
     if (m_bRecoveryAccepted) {
         // The restored document has no file of its own and counts as changed,
         // so that saving asks for a new name.
-        m_strProjectPath.clear();
-        UpdateWindowTitle();
-        saveProjectAct->setEnabled(true);
+        m_window.m_strProjectPath.clear();
+        m_window.UpdateWindowTitle();
+        m_window.saveProjectAct->setEnabled(true);
     }
 }

@@ -1,6 +1,8 @@
 // The start record: "StartTime" in "starttime.ini", UTC seconds of the last
 // start, and the time since then on standard output.
 
+#include "gui/mainwindow/project/project_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/helper/helper_files.h"
@@ -11,9 +13,9 @@
 
 #include <iostream>
 
-void HDRMainWindow::RecordStartTime()
+void CProjectManager::RecordStartTime()
 {
-    const QString path = m_strUserFolder + "starttime.ini";
+    const QString path = m_window.m_strUserFolder + "starttime.ini";
     const uint32_t now = static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
     uint32_t last = now;
     if (Helper::IsRegularFile(path)) {

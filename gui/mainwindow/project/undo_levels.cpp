@@ -3,6 +3,8 @@
 // ("undo.dat") and time ("datetime.ini"). Levels are numbered 0 (oldest) to
 // the newest index without gaps; the timeline dock shows one entry each.
 
+#include "gui/mainwindow/project/project_manager.h"
+
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
@@ -89,26 +91,26 @@ std::vector<uint16_t> undoCanvas(int canvasWidth, int canvasHeight)
 
 }  // namespace
 
-void HDRMainWindow::SetUndoLevel(int level)
+void CProjectManager::SetUndoLevel(int level)
 {
-    m_iUndoLevel = level < 0 ? -1 : level;
-    if (getUndoAct) {
-        getUndoAct->setEnabled(m_iUndoLevel >= 0);
-        getUndoAct->setIcon(QIcon::fromTheme(undoIconName(m_iUndoLevel)));
+    m_window.m_iUndoLevel = level < 0 ? -1 : level;
+    if (m_window.getUndoAct) {
+        m_window.getUndoAct->setEnabled(m_window.m_iUndoLevel >= 0);
+        m_window.getUndoAct->setIcon(QIcon::fromTheme(undoIconName(m_window.m_iUndoLevel)));
     }
 }
 
-void HDRMainWindow::SaveUndoLevel()
+void CProjectManager::SaveUndoLevel()
 {
-    const QString projectPath = m_strProjectPath;
-    const bool saveEnabled = saveProjectAct->isEnabled();
+    const QString projectPath = m_window.m_strProjectPath;
+    const bool saveEnabled = m_window.saveProjectAct->isEnabled();
     // A level's project never carries copies of other levels.
     CEngineFlagScope noUndoCopies(MP_UI_GetUndoCopyFlag, MP_UI_SetUndoCopyFlag, 0);
 
-    const int level = m_iUndoLevel + 1;
+    const int level = m_window.m_iUndoLevel + 1;
     const QString folder = HDRTimelineDockWidget::UndoFolder(level) + "/";
     m_bIsActualProjectUndo = true;
-    m_strProjectPath = folder + "undo" + ".quorvelProject";
+    m_window.m_strProjectPath = folder + "undo" + ".quorvelProject";
     bool written = false;
     {
         CEngineFlagScope compressed(MP_UI_GetProjectCompression, MP_UI_SetProjectCompression, 1);
@@ -116,26 +118,26 @@ void HDRMainWindow::SaveUndoLevel()
         written = SaveProjectFiles();
     }
     m_bIsActualProjectUndo = false;
-    m_strProjectPath = projectPath;
-    saveProjectAct->setEnabled(saveEnabled);
+    m_window.m_strProjectPath = projectPath;
+    m_window.saveProjectAct->setEnabled(saveEnabled);
     if (!written) {
         // The writer has shown its message; a level that cannot be brought
         // back is not listed.
         MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Cannot store undo level " + folder);
-        UpdateWindowTitle();
+        m_window.UpdateWindowTitle();
         return;
     }
     SetUndoLevel(level);
-    m_iChangesSinceUndo = 2;
+    m_window.m_iChangesSinceUndo = 2;
 
     int canvasWidth = 0;
     int canvasHeight = 0;
-    GetThirdScreenSize(canvasWidth, canvasHeight);
+    HDRMainWindow::GetThirdScreenSize(canvasWidth, canvasHeight);
     try {
         const std::vector<uint16_t> canvas = undoCanvas(canvasWidth, canvasHeight);
         // The ".pn8" ending asks the writer for an 8-bit PNG; it is stored
         // as "undo.png".
-        SaveImage(folder + "undo.pn8", canvas.data(), 98, false, nullptr, canvasWidth, canvasHeight, nullptr);
+        m_window.SaveImage(folder + "undo.pn8", canvas.data(), 98, false, nullptr, canvasWidth, canvasHeight, nullptr);
 
         std::vector<uint16_t> thumbnail(kThumbnailWidth * kThumbnailHeight * 3);
         MP_MT_ResampleImage(kThumbnailWidth, kThumbnailHeight, kThumbnailWidth, static_cast<float>(canvasWidth),
@@ -145,81 +147,81 @@ void HDRMainWindow::SaveUndoLevel()
         if (data.open(QIODevice::WriteOnly | QIODevice::Truncate))
             data.write(reinterpret_cast<const char*>(thumbnail.data()),
                        static_cast<qint64>(thumbnail.size() * sizeof(uint16_t)));
-        if (m_pTimelineDock)
-            m_pTimelineDock->AddEntry(thumbnail.data(), level, undoTimeText(), true);
+        if (m_window.m_pTimelineDock)
+            m_window.m_pTimelineDock->AddEntry(thumbnail.data(), level, undoTimeText(), true);
         QSettings times(folder + "datetime.ini", QSettings::IniFormat);
         times.setValue("datetime", undoTimeText());
     } catch (const std::bad_alloc&) {
         MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Out of memory for the undo picture.");
     }
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iUndoSaved", 1);
-    UpdateWindowTitle();
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iUndoSaved", 1);
+    m_window.UpdateWindowTitle();
 }
 
-void HDRMainWindow::LoadUndoLevel(int level)
+void CProjectManager::LoadUndoLevel(int level)
 {
-    const bool saveEnabled = saveProjectAct->isEnabled();
-    const QString projectPath = m_strProjectPath;
+    const bool saveEnabled = m_window.saveProjectAct->isEnabled();
+    const QString projectPath = m_window.m_strProjectPath;
     const QString levelProject = HDRTimelineDockWidget::UndoFolder(level) + "/undo" + ".quorvelProject";
     {
         // The reset below asks nothing: the level replaces the document.
         CEngineFlagScope noQuestion(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 0);
         CEngineFlagScope compressed(MP_UI_GetProjectCompression, MP_UI_SetProjectCompression, 1);
-        const int newest = m_iUndoLevel;
-        const int timelineNewest = m_pTimelineDock ? m_pTimelineDock->GetNewestIndex() : -1;
-        const QString pluginType = m_strPluginType;
+        const int newest = m_window.m_iUndoLevel;
+        const int timelineNewest = m_window.m_pTimelineDock ? m_window.m_pTimelineDock->GetNewestIndex() : -1;
+        const QString pluginType = m_window.m_strPluginType;
 
         resetProjectWithCompareLocked();
-        m_strPluginType = pluginType;
+        m_window.m_strPluginType = pluginType;
         openProject(levelProject);
 
-        if (m_pTimelineDock) {
-            m_pTimelineDock->SetKeepEntries(false);
-            m_pTimelineDock->SetNewestIndex(timelineNewest);
+        if (m_window.m_pTimelineDock) {
+            m_window.m_pTimelineDock->SetKeepEntries(false);
+            m_window.m_pTimelineDock->SetNewestIndex(timelineNewest);
         }
         SetUndoLevel(newest);
     }
-    getUndoAct->setEnabled(true);
-    saveProjectAct->setEnabled(saveEnabled);
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Add("m_iUndoLoaded", 1);
+    m_window.getUndoAct->setEnabled(true);
+    m_window.saveProjectAct->setEnabled(saveEnabled);
+    if (m_window.m_pHDRStatistic)
+        m_window.m_pHDRStatistic->Add("m_iUndoLoaded", 1);
     // The restored document keeps the project path of the one it replaced.
-    m_strProjectPath = projectPath;
-    UpdateWindowTitle();
-    if (m_pTimelineDock)
-        m_pTimelineDock->UpdateTitle();
+    m_window.m_strProjectPath = projectPath;
+    m_window.UpdateWindowTitle();
+    if (m_window.m_pTimelineDock)
+        m_window.m_pTimelineDock->UpdateTitle();
 }
 
-void HDRMainWindow::setUndo()
+void CProjectManager::setUndo()
 {
     SaveUndoLevel();
     CheckUndoSpace(true);
 }
 
-void HDRMainWindow::getUndo()
+void CProjectManager::getUndo()
 {
-    if (m_iUndoLevel < 0)
+    if (m_window.m_iUndoLevel < 0)
         return;
-    if (m_pTimelineDock)
-        m_pTimelineDock->SetKeepEntries(true);
-    LoadUndoLevel(m_iUndoLevel);
-    if (m_pTimelineDock)
-        m_pTimelineDock->RemoveEntry(m_iUndoLevel);
+    if (m_window.m_pTimelineDock)
+        m_window.m_pTimelineDock->SetKeepEntries(true);
+    LoadUndoLevel(m_window.m_iUndoLevel);
+    if (m_window.m_pTimelineDock)
+        m_window.m_pTimelineDock->RemoveEntry(m_window.m_iUndoLevel);
 }
 
-void HDRMainWindow::CheckUndoSpace(bool ask)
+void CProjectManager::CheckUndoSpace(bool ask)
 {
-    if (!m_pTimelineDock || !m_pOptionsWindow)
+    if (!m_window.m_pTimelineDock || !m_window.m_pOptionsWindow)
         return;
-    const double reserveGB = m_pOptionsWindow->m_pUndoSafetyMemSpinBox->value();
-    const int maximum = m_pOptionsWindow->GetMaxUndoLevels();
-    const int count = m_pTimelineDock->CountEntriesToRemove(maximum, reserveGB);
+    const double reserveGB = m_window.m_pOptionsWindow->m_pUndoSafetyMemSpinBox->value();
+    const int maximum = m_window.m_pOptionsWindow->GetMaxUndoLevels();
+    const int count = m_window.m_pTimelineDock->CountEntriesToRemove(maximum, reserveGB);
     if (count <= 0)
         return;
 
-    if (ask && m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"),
+    if (ask && m_window.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
+        HDRMessageBox box(&m_window, QMessageBox::Question, tr("Undo-Speicherplatz"),
                           tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
                              "Undo-Punkte automatisch bereinigen lassen?"),
                           tr("Ja"), tr("Nein"));
@@ -234,5 +236,5 @@ void HDRMainWindow::CheckUndoSpace(bool ask)
     HDRProgressThread session(1, 0);
     ProgressAddCategory(kCleanUpCategory, 0);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
-    m_pTimelineDock->RemoveOldestEntries(maximum, reserveGB, count);
+    m_window.m_pTimelineDock->RemoveOldestEntries(maximum, reserveGB, count);
 }
