@@ -1,6 +1,6 @@
 #include "gui/batch/batch_load_thread.h"
 
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/loading/loading_manager.h"
 #include "model/image_loader.h"
 
 #include <QCoreApplication>
@@ -67,10 +67,10 @@ void HDRBatchLoadThread::FreeBitmap()
 void HDRBatchLoadThread::run()
 {
     const QString noPicture = QCoreApplication::translate("CLoadThread", "Datei ist kein Bild");
-    int format = HDRMainWindow::FiGetFileType(m_strFilePath, 0);
+    int format = CLoadingManager::FiGetFileType(m_strFilePath, 0);
     const bool knownByContent = format != FIF_UNKNOWN;
     if (!knownByContent)
-        format = HDRMainWindow::FiGetFIFFromFilename(m_strFilePath);
+        format = CLoadingManager::FiGetFIFFromFilename(m_strFilePath);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
         m_strSkipReason = noPicture;
         return;
@@ -83,9 +83,9 @@ void HDRBatchLoadThread::run()
     }
     // RAW: the embedded preview; JPEG: fast decoding.
     const int flags = (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0;
-    FIBITMAP* bitmap = HDRMainWindow::FiLoad(format, m_strFilePath, flags);
+    FIBITMAP* bitmap = CLoadingManager::FiLoad(format, m_strFilePath, flags);
     if (bitmap)
-        m_pBitmap = HDRMainWindow::RotateByExifOrientation(bitmap);
+        m_pBitmap = CLoadingManager::RotateByExifOrientation(bitmap);
     else if (!knownByContent)
         m_strSkipReason = noPicture;  // only its name said picture
     else

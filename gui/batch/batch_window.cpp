@@ -16,8 +16,9 @@
 #include "gui/docks/operator/operator_dock.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/presets_dock.h"
-#include "gui/mainwindow/window_host.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/window_host.h"
 #include "gui/options/options_window.h"
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/button_styles.h"
@@ -676,13 +677,13 @@ void HDRBatchWindow::selectFolder(GUI::CLineEdit* edit, bool source)
         options ? (source ? options->GetPathSeries() : options->GetPathResults()) : QString();
     QString start = edit->text();
     if (start.isEmpty())
-        start = optionFolder.isEmpty() ? HDRMainWindow::GetLastDialogPath("lastDialogPath") : optionFolder;
+        start = optionFolder.isEmpty() ? LastDialogPath("lastDialogPath") : optionFolder;
     const QString folder = QFileDialog::getExistingDirectory(
         this, source ? tr("Quellpfad auswählen") : tr("Zielpfad auswählen"), start, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     if (optionFolder.isEmpty())
-        HDRMainWindow::SetLastDialogPath(folder, "lastDialogPath", false);
+        StoreLastDialogPath(folder, "lastDialogPath", false);
     // Empty first, so choosing the same folder again rescans it.
     edit->setText(QString());
     edit->setText(folder);

@@ -16,17 +16,16 @@
 #include "gui/docks/info/info_dock.h"
 #include "gui/mainwindow/addons/addon_manager.h"
 #include "gui/mainwindow/display/display_manager.h"
+#include "gui/mainwindow/display/post_processing_display.h"
 #include "gui/mainwindow/export/export_manager.h"
 #include "gui/mainwindow/loading/loading_manager.h"
 #include "gui/mainwindow/project/project_manager.h"
 #include "gui/mainwindow/textures/texture_manager.h"
 #include "gui/mainwindow/toolwindows/tool_window_manager.h"
 #include "gui/mainwindow/video/video_manager.h"
+#include "gui/mainwindow/windowstate/online_texts.h"
 #include "gui/mainwindow/windowstate/window_state_manager.h"
 #include "gui/mainwindow/dock_table.h"
-#include "gui/mainwindow/project/folder_tree.h"
-#include "gui/mainwindow/loading/last_dialog_path.h"
-#include "gui/mainwindow/addons/link_settings.h"
 #include "gui/mainwindow/main_window_instance.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/mainwindow/video/movie_box_host.h"
@@ -80,7 +79,7 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     SetMainWindowInstance(this);
     SetWindowHost(this);
     SetSeriesHost(this);
-    InstallChainHost(true);
+    CPostProcessingDisplay::InstallChainHost(true);
     InstallProgressWindow();
     InstallCriticalMessageBox();
 
@@ -118,11 +117,11 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
         m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
         m_pHDRStatistic->Add("m_iProgramStarted", 1);
         SetUsageStatistic(m_pHDRStatistic);
-        RecordStartTime();
+        m_pProject->RecordStartTime();
     }
     {
         CPhaseTimer phase(" ms - setStyleSheetFromCSS");
-        ReadStyleSettings();
+        m_pWindowState->ReadStyleSettings();
         setStyleSheetFromCSS();
         QIcon::setThemeName("silk");
     }
@@ -156,11 +155,11 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
         createShortCuts();
     }
 
-    BuildFileFilters();
+    m_pLoading->BuildFileFilters();
     UpdateWindowTitle();
     setAcceptDrops(true);
 
-    restoreDefaultWindowState();
+    m_pWindowState->restoreDefaultWindowState();
     // The reset above counts itself; only the user's resets should count.
     if (m_pHDRStatistic)
         m_pHDRStatistic->Add("m_iWindowsResetted", -1);
@@ -174,7 +173,7 @@ HDRMainWindow::HDRMainWindow(int, QString arguments, QString systemName)
     std::cout << static_cast<int>(MP_GetElapsedMs(initStart)) << " ms - MainWindow Init" << std::endl;
     m_dInitDoneStamp = MP_GetTimeStamp();
 
-    StartDownloads(LinkServerBase());
+    StartDownloads(COnlineTexts::LinkServerBase());
 
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -198,30 +197,12 @@ HDRMainWindow::~HDRMainWindow()
         SetPixmapServer(nullptr);
         SetMainWindowInstance(nullptr);
         SetWindowHost(nullptr);
-        InstallChainHost(false);
+        CPostProcessingDisplay::InstallChainHost(false);
         g_pMainWindow = nullptr;
     }
 }
 
 QString HDRMainWindow::GetUserFolder() { return Helper::UserFolder(); }
-
-QString HDRMainWindow::LinkSettingsPath() { return LinkSettingsFilePath(); }
-
-bool HDRMainWindow::copyDir(const QString& source, const QString& destination, bool override)
-{
-    return CopyFolderTree(source, destination, override);
-}
-
-bool HDRMainWindow::removeDir(const QString& dirName) { return RemoveFolderTree(dirName); }
-
-bool HDRMainWindow::removeAllFilesInDir(const QString& dirName) { return RemoveFilesInFolder(dirName); }
-
-void HDRMainWindow::SetLastDialogPath(const QString& path, const QString& key, bool cut)
-{
-    StoreLastDialogPath(path, key, cut);
-}
-
-QString HDRMainWindow::GetLastDialogPath(const QString& key) { return LastDialogPath(key); }
 
 QString HDRMainWindow::GetVersionStamp() const { return QString::asprintf("%03d%02d%04d", 16, 1, 200); }
 
@@ -233,10 +214,10 @@ void HDRMainWindow::receiveMessage(QString message)
 
 void HDRMainWindow::LoadStartArgument()
 {
-    AskForRecovery();
+    m_pProject->AskForRecovery();
     LoadFromArgument(m_strArguments, true);
     UpdateWindowTitle();
-    FinishRecovery();
+    m_pProject->FinishRecovery();
 }
 
 void HDRMainWindow::SetMarkerSizeForScreen()

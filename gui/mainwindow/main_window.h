@@ -7,12 +7,10 @@
 // keeps every member callers name as a one-line forward to its room.
 
 #include <QMainWindow>
-#include <QMutex>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +22,7 @@
 #include "model/series_host.h"
 #include "gui/mainwindow/painter_host.h"
 #include "gui/mainwindow/window_actions.h"
+#include "gui/mainwindow/window_hooks.h"
 #include "gui/mainwindow/window_host.h"
 #include "gui/mainwindow/window_parts.h"
 
@@ -32,12 +31,9 @@ class CExposureSeries;
 class CPostProcessing;
 class CVideoFrameStep;
 class IVideoFrameObserver;
-struct SSRValues;
-struct SVideoFrameSettings;
 class HDRPresetGroupBox;
 class IExposure;
 class CThreadSafePixmap;
-class FileDownloader;
 class QDockWidget;
 class QCloseEvent;
 class QDragEnterEvent;
@@ -79,10 +75,12 @@ class HDRMainWindow : public QMainWindow,
                       public IWindowHost,
                       public IPainterHost,
                       public SWindowActions,
+                      public SWindowHooks,
                       public SWindowParts
 {
     Q_OBJECT
 
+    // The rooms (and their second classes) work on the window's state.
     friend class CLoadingManager;
     friend class CVideoManager;
     friend class CProjectManager;
@@ -91,11 +89,10 @@ class HDRMainWindow : public QMainWindow,
     friend class CTextureManager;
     friend class CToolWindowManager;
     friend class CDisplayManager;
+    friend class CPostProcessingDisplay;
     friend class CWindowStateManager;
-
 public:
-    // OpenCL failure flag (no effect), the file to load (may be empty), the
-    // system name.
+    // OpenCL failure flag (no effect), the file to load (may be empty), the system name.
     HDRMainWindow(int openCLError, QString arguments, QString systemName);
     ~HDRMainWindow() override;
     // Home folder + "/Quorvel 1/".
@@ -120,16 +117,13 @@ public:
     HDROptionsWindow* GetOptionsWindow() const override { return m_pOptionsWindow; }
     HDRPresetsDockWidget* GetPresetsDock() const override { return m_pPresetsDockWidget; }
     HDRExposureDockWidget* GetExposureDock() const override { return m_pExposureDock; }
-    // Refills the main tool bar: true for a loaded image or video, false for
-    // the start content.
+    // Refills the main tool bar: true for a loaded image or video, false for the start content.
     void SetToolBarByMode(bool loaded);
 
 public slots:
     // The command line of a second start.
     void receiveMessage(QString message);
-    // The start's own command line, or the recovery question without one:
-    // run once the window shows, so that whatever the load asks or reports
-    // appears in front of the window.
+    // The start's own command line (or the recovery question), once the window shows.
     void LoadStartArgument();
     void exit() override;
 
@@ -145,8 +139,7 @@ private:
     void createToolBars();
     void createStartScreen();
     void createToolWindows();
-    // The docks of one construction step, by the dock table
-    // (gui/mainwindow/dock_table.h).
+    // The docks of one construction step, by the dock table (dock_table.h).
     void createDocks(EDockStage stage);
     static std::span<const SDockRow> DockRows();
     void createImagePreview();
@@ -161,17 +154,10 @@ private:
     // The docks in the order of the dock table's rows.
     QList<QDockWidget*> m_Docks;
 
-    // ==== Loading images, sequences, start arguments and the interchange file (loading/loading_manager.h) ====
+    // ==== Loading: images, sequences, arguments, interchange file (loading/) ====
 public:
-    // The start folder of file dialogs in "lastsaveformat.ini"; cut keeps the
-    // part before the last "/".
     static void SetLastDialogPath(const QString& path, const QString& key, bool cut);
     static QString GetLastDialogPath(const QString& key);
-    // The open dialogs of image and video loading: caption, start folder,
-    // filter list, the selected filter (in: proposed, out: chosen) and
-    // whether several files may be chosen. An empty list is a cancel. Tests
-    // put their own here.
-    std::function<QStringList(const QString&, const QString&, const QString&, QString*, bool)> m_openFilesDialog;
     // The five file filter texts of the file dialogs.
     QString m_strVideoFileFilter;
     QString m_strImageFileFilter;
@@ -216,21 +202,18 @@ private:
     QString m_strImportPath;
     QString m_strExportPath;
     QString m_strImportApplication = QStringLiteral("none");
-    void BuildFileFilters();
     void LoadFromArgument(const QString& argument, bool atStartUp);
     void ShowUnreadableArgument(const QString& path);
     QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
                             const char* filterFile, bool multiple, int fallback);
 
-    // ==== The video road: load, frame step, save, sequence (video/video_manager.h) ====
+    // ==== The video road: load, frame step, save, sequence (video/) ====
 public:
     bool IsVideoLoaded() const { return m_bVideoIsLoaded; }
     QString GetVideoFilePath() const { return m_strVideoFilePath; }
     std::shared_ptr<IVideoFrameObserver> m_pVideoFrameView;
     std::shared_ptr<CVideoFrameStep> m_pVideoFrameStep;
-    // The run of the per-frame step: frames done, the source frame number of
-    // the first, and the last display refresh (time stamp and frame;
-    // -99,999,999 at the start, so the first frame refreshes).
+    // The frame step's run: frames done, the first source frame, the last display refresh.
     int m_iVideoFrameCounter = 0;
     int m_iVideoFirstFrame = 0;
     double m_dVideoRefreshTime = 0.0;
@@ -252,33 +235,20 @@ public slots:
 private:
     bool m_bVideoIsLoaded = false;
     QString m_strVideoFilePath;
-    // A quit came during a video run and stopped it: the program quits once
-    // the run has ended.
+    // A quit stopped a video run: the program quits once the run has ended.
     bool m_bQuitAfterVideoRun = false;
 
-    // ==== The project: file, undo levels, recovery, history, series host (project/project_manager.h) ====
+    // ==== The project: file, undo levels, recovery, history, series host (project/) ====
 public:
     QString GetProjectPath() const { return m_strProjectPath; }
-    // Folder trees: a link is removed or skipped as the link itself, never
-    // followed. copyDir makes a missing destination; true when everything was
-    // copied. removeDir: true when the folder is gone or never existed.
-    // removeAllFilesInDir keeps subfolders.
     static bool copyDir(const QString& source, const QString& destination, bool override);
     static bool removeDir(const QString& dirName);
     static bool removeAllFilesInDir(const QString& dirName);
     int GetUndoLevel() const override { return m_iUndoLevel; }
     int GetSaveMode() const;
     bool IsExampleProject() const { return m_bExampleProject; }
-    // The file dialogs of the project and add-on commands (caption, start,
-    // filter); tests put their own here.
-    std::function<QString(const QString&, const QString&, const QString&)> m_openFileDialog;
-    std::function<QString(const QString&, const QString&, const QString&)> m_saveFileDialog;
-    // The clock of the run-time lines (UTC seconds); tests set their own.
-    std::function<uint32_t()> m_utcSeconds;
     void SetStartTime(uint32_t utcSeconds) { m_uiStartTime = utcSeconds; }
-    // Undo levels ("temp<n>" of the user folder): the newest index (-1 for
-    // none) and the changes counted since the last level (2 right after one
-    // was stored).
+    // Undo levels: the newest index (-1 for none) and the changes counted since the last one.
     int m_iUndoLevel = -1;
     int m_iChangesSinceUndo = 0;
     int GetChangesSinceUndo() const override { return m_iChangesSinceUndo; }
@@ -326,22 +296,11 @@ private:
     uint32_t m_uiClosingTime = 0;
     QString m_strProjectPath;
     bool m_bExampleProject = false;
-    void RecordStartTime();
-    void AskForRecovery();
-    void FinishRecovery();
 
-    // ==== Result export: writers, send-to, sibling programs, print and clipboard (export/export_manager.h) ====
+    // ==== Result export: writers, send-to, siblings, print, clipboard (export/) ====
 public:
     // Names of the installed sibling programs, the selector's items.
     QStringList m_listSiblingNames;
-    // Opens a web address in the desktop's browser; tests put their own here.
-    std::function<bool(const QUrl&)> m_urlOpener;
-    // The print dialog on the printer: true when accepted. Tests put their
-    // own here (a PDF printer, nothing real printed).
-    std::function<bool(QPrinter*)> m_printDialog;
-    // The folder dialog of the web animation (caption, start folder); tests
-    // put their own here.
-    std::function<QString(const QString&, const QString&)> m_folderDialog;
     // The program of each entry of m_listSiblingNames, at the same index.
     QStringList m_listSiblingPrograms;
     bool OpenDesktopUrl(const QUrl& url);
@@ -406,12 +365,10 @@ public slots:
 
 private:
     void LoadAllProductSeriesIniInformation();
-    void LoadSelectedSibling();
 
-    // ==== Add-ons, filter plug-in mode and link settings (addons/addon_manager.h) ====
+    // ==== Add-ons, filter plug-in mode and link settings (addons/) ====
 public:
-    // The package file names imported and removed in this run, each once,
-    // the latest last.
+    // The package file names imported and removed in this run, the latest last.
     QStringList m_listAddonActivate;
     QStringList m_listAddonDeactivate;
     static bool IsAddonAccepted(int i);
@@ -431,7 +388,7 @@ private:
     void LoadAllLinkIniInformation();
     void AddonLoadAllInformation();
 
-    // ==== Textures: the system library and the selective painter's user textures (textures/texture_manager.h) ====
+    // ==== Textures: the system library and the user textures (textures/) ====
 public:
     bool AreTexturesLoaded() const { return m_bTexturesLoaded; }
     void LoadTexture(const QString& fileName, int slot, int width, int height, int bytesPerPixel, int kind,
@@ -462,10 +419,9 @@ private:
     // Set once the system library is in; the post-processing reads it too.
     bool m_bTexturesLoaded = false;
 
-    // ==== Tool windows, series tools, stacking and image geometry (toolwindows/tool_window_manager.h) ====
+    // ==== Tool windows, series tools, stacking, image geometry (toolwindows/) ====
 public:
-    // The stacking's worker count and available memory in MB; -1 asks the
-    // engine and the system (tests give their own).
+    // The stacking's workers and memory in MB; -1 asks the engine and the system.
     int m_iStackingThreads = -1;
     float m_fStackingAvailableMB = -1.0f;
     void Mirror();
@@ -494,9 +450,7 @@ public slots:
     void batchProcessing();
     void properties();
 
-    // ==== What the window shows: exposures, histogram, post-processing, pixmaps (display/display_manager.h) ====
-    friend class CPostProcessingDisplay;
-
+    // ==== What the window shows: exposures, histogram, chain, pixmaps (display/) ====
 public:
     int GetDockMode() const;
     CExposure* GetDisplayedExposure() const { return m_pDisplayedExposure; }
@@ -555,20 +509,17 @@ signals:
     void CreatePixmapThreadSafeSignal();
 
 private:
-    // The exposure whose colour or weight map the preview shows; null while
-    // the merged image is shown.
+    // The exposure the preview shows; null while the merged image is shown.
     CExposure* m_pDisplayedExposure = nullptr;
     // The chain now applied; null while the exposures are edited.
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     bool m_bCentreViewPending = true;
-    static void InstallChainHost(bool install);
 
-    // ==== Window state, themes, title, toggles and online texts (windowstate/window_state_manager.h) ====
+    // ==== Window state, themes, title, toggles, online texts (windowstate/) ====
     friend class COnlineTexts;
 
 public:
-    // The end of the initialisation; replies later than 2,000 ms after it are
-    // not used.
+    // The end of the initialisation; later replies than 2,000 ms after it are not used.
     void SetInitDoneStamp(double stamp) { m_dInitDoneStamp = stamp; }
     QString GetStartPageHtml() const { return m_strStartPageHtml; }
     void setStyleSheetFromCSS();
@@ -622,10 +573,7 @@ private:
     QString m_strStartPageHtml;
     QString m_strHomepageCode;
     QString m_strCaptionSuffix;
-    void ReadStyleSettings();
-    void restoreDefaultWindowState();
     void RunWithPresetPreviewWait(const std::function<void()>& run);
-    static QString LinkServerBase();
 
     // ==== What windows outside this folder ask (window_host.h, painter_host.h) ====
 public:

@@ -6,6 +6,7 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/settings.h"
+#include "gui/mainwindow/export/export_manager.h"
 #include "gui/mainwindow/style_presets.h"
 
 #include <QAction>
@@ -92,7 +93,7 @@ void HDRMainWindow::createActions()
     selectedKaltrinComboBox->setFixedHeight(veryLarge ? 32 : 24);
     selectedKaltrinComboBox->setMaxVisibleItems(30);
     // Restored before the connection, so the stored choice is not written back.
-    LoadSelectedSibling();
+    m_pExport->LoadSelectedSibling();
     connect(selectedKaltrinComboBox, &QComboBox::currentIndexChanged, this,
             &HDRMainWindow::SelectedKaltrinComboBoxChanged);
 

@@ -3,7 +3,7 @@
 #include "engine/engine_init.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
-#include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/project/project_manager.h"
 #include "gui/options/dialog_options.h"
 #include "gui/widgets/base_label.h"
 #include "gui/widgets/message_box.h"
@@ -142,7 +142,7 @@ HDRHistoryView::HDRHistoryView(QWidget* parent, int viewWidth, int viewHeight)
     m_pTimer->setInterval((int)m_fFrameInterval);
     connect(m_pTimer, &QTimer::timeout, this, &HDRHistoryView::calcView);
 
-    CollectEntries(HDRMainWindow::GetHistoryFolder(), m_lAllImageEntries, m_lAllProjectEntries);
+    CollectEntries(CProjectManager::GetHistoryFolder(), m_lAllImageEntries, m_lAllProjectEntries);
     filterEntryLists();
 }
 
@@ -156,7 +156,7 @@ void HDRHistoryView::CollectEntries(const QString& folder, QStringList& images, 
         if (!name.contains("hist") || !name.endsWith(".ini"))
             continue;
         const QString path = dir.filePath(name);
-        if (HDRMainWindow::GetHistoryProjectPath(path).isEmpty())
+        if (CProjectManager::GetHistoryProjectPath(path).isEmpty())
             images << path;
         else
             projects << path;
@@ -174,10 +174,10 @@ QString HDRHistoryView::ThumbnailPath(const QString& entry)
 
 QString HDRHistoryView::EntryName(const QString& entry, int viewWidth)
 {
-    QString name = HDRMainWindow::GetHistoryProjectPath(entry);
+    QString name = CProjectManager::GetHistoryProjectPath(entry);
     if (name.isEmpty()) {
-        name = HDRMainWindow::GetHistoryImagePaths(entry).value(0);
-        const int count = HDRMainWindow::GetHistoryImageCount(entry);
+        name = CProjectManager::GetHistoryImagePaths(entry).value(0);
+        const int count = CProjectManager::GetHistoryImageCount(entry);
         if (count > 1)
             name += QString::asprintf(" (+%d)", count - 1);
     }
@@ -209,9 +209,9 @@ void HDRHistoryView::filterEntryLists()
     QStringList* visible[2] = {&m_lImageEntries, &m_lProjectEntries};
     for (int k = 0; k < 2; ++k) {
         for (const QString& entry : *all[k]) {
-            if (limit < today - HDRMainWindow::GetHistoryDayNumber(entry))
+            if (limit < today - CProjectManager::GetHistoryDayNumber(entry))
                 continue;
-            const QStringList paths = HDRMainWindow::GetHistoryImagePaths(entry);
+            const QStringList paths = CProjectManager::GetHistoryImagePaths(entry);
             for (const QString& path : paths) {
                 if (path.contains(search, Qt::CaseInsensitive)) {
                     visible[k]->append(entry);
@@ -283,15 +283,15 @@ void HDRHistoryView::DrawInformation(QPainter& painter, const QString& entry, in
     };
     band(0.08f, name);
     band(0.03f, tr("Eintrag") + QString::asprintf(" %d / %d", index + 1, count));
-    const int width = HDRMainWindow::GetHistoryWidth(entry);
-    const int height = HDRMainWindow::GetHistoryHeight(entry);
+    const int width = CProjectManager::GetHistoryWidth(entry);
+    const int height = CProjectManager::GetHistoryHeight(entry);
     if (width >= 1 && height >= 1)
         band(0.13f, tr("Auflösung") + QString::asprintf(": %d x %d ", width, height)
                         + QString::asprintf(" - %.2f ", (double)width * height / 1000000.0) + tr("Megapixel"));
-    const QString camera = HDRMainWindow::GetHistoryCameraData(entry);
+    const QString camera = CProjectManager::GetHistoryCameraData(entry);
     if (!camera.isEmpty() && !camera.contains("unknown", Qt::CaseInsensitive))
         band(0.85f, tr("Kameradaten") + ": " + camera);
-    band(0.9f, tr("Hinzugefügt") + ": " + HDRMainWindow::GetHistoryDateTime(entry));
+    band(0.9f, tr("Hinzugefügt") + ": " + CProjectManager::GetHistoryDateTime(entry));
     painter.setOpacity(1.0);
 }
 
@@ -439,7 +439,7 @@ void HDRHistoryView::clearClicked()
         if (!box.isYes())
             return;
     }
-    HDRMainWindow::ClearHistory();
+    CProjectManager::ClearHistory();
     ClearThumbnailCache();
     close();
 }

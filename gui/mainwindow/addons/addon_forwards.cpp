@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/addons/addon_manager.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/addons/link_settings.h"
 
 bool HDRMainWindow::IsAddonAccepted(int i) { return CAddonManager::IsAddonAccepted(i); }
 QString HDRMainWindow::GetAddonPresets(int i) { return CAddonManager::GetAddonPresets(i); }
@@ -21,3 +22,5 @@ void HDRMainWindow::removeAddonClicked() { m_pAddons->removeAddonClicked(); }
 void HDRMainWindow::infoAddonClicked() { m_pAddons->infoAddonClicked(); }
 void HDRMainWindow::LoadAllLinkIniInformation() { m_pAddons->LoadAllLinkIniInformation(); }
 void HDRMainWindow::AddonLoadAllInformation() { m_pAddons->AddonLoadAllInformation(); }
+
+QString HDRMainWindow::LinkSettingsPath() { return LinkSettingsFilePath(); }

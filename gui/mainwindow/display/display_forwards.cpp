@@ -81,7 +81,6 @@ void HDRMainWindow::editWeightMaps() { m_pDisplay->editWeightMaps(); }
 void HDRMainWindow::showResultImage() { m_pDisplay->showResultImage(); }
 
 // The post-processing chain's side.
-void HDRMainWindow::InstallChainHost(bool install) { CPostProcessingDisplay::InstallChainHost(install); }
 void HDRMainWindow::CentreViewOnFirstResult() { m_pDisplay->Chain().CentreViewOnFirstResult(); }
 void HDRMainWindow::postProcessing() { m_pDisplay->Chain().postProcessing(); }
 void HDRMainWindow::updateCurrentPostProcessing() { m_pDisplay->Chain().updateCurrentPostProcessing(); }

@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/loading/loading_manager.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/mainwindow/loading/last_dialog_path.h"
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject)
 {
@@ -41,7 +42,6 @@ void HDRMainWindow::alignDetailClicked() { m_pLoading->alignDetailClicked(); }
 void HDRMainWindow::alignMikroClicked() { m_pLoading->alignMikroClicked(); }
 void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event) { m_pLoading->dragEnterEvent(event); }
 void HDRMainWindow::dropEvent(QDropEvent* event) { m_pLoading->dropEvent(event); }
-void HDRMainWindow::BuildFileFilters() { m_pLoading->BuildFileFilters(); }
 void HDRMainWindow::LoadFromArgument(const QString& argument, bool atStartUp)
 {
     m_pLoading->LoadFromArgument(argument, atStartUp);
@@ -52,3 +52,10 @@ QStringList HDRMainWindow::AskForFiles(const QString& caption, const QString& op
 {
     return m_pLoading->AskForFiles(caption, optionsFolder, filter, filterFile, multiple, fallback);
 }
+
+void HDRMainWindow::SetLastDialogPath(const QString& path, const QString& key, bool cut)
+{
+    StoreLastDialogPath(path, key, cut);
+}
+
+QString HDRMainWindow::GetLastDialogPath(const QString& key) { return LastDialogPath(key); }

@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/project/project_manager.h"
+#include "gui/mainwindow/project/folder_tree.h"
 
 int HDRMainWindow::GetSaveMode() const { return m_pProject->GetSaveMode(); }
 
@@ -60,6 +61,11 @@ void HDRMainWindow::saveProjectAs() { m_pProject->saveProjectAs(); }
 void HDRMainWindow::setUndo() { m_pProject->setUndo(); }
 void HDRMainWindow::getUndo() { m_pProject->getUndo(); }
 
-void HDRMainWindow::RecordStartTime() { m_pProject->RecordStartTime(); }
-void HDRMainWindow::AskForRecovery() { m_pProject->AskForRecovery(); }
-void HDRMainWindow::FinishRecovery() { m_pProject->FinishRecovery(); }
+bool HDRMainWindow::copyDir(const QString& source, const QString& destination, bool override)
+{
+    return CopyFolderTree(source, destination, override);
+}
+
+bool HDRMainWindow::removeDir(const QString& dirName) { return RemoveFolderTree(dirName); }
+
+bool HDRMainWindow::removeAllFilesInDir(const QString& dirName) { return RemoveFilesInFolder(dirName); }

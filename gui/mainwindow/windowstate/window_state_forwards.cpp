@@ -5,7 +5,6 @@
 #include "gui/mainwindow/windowstate/window_state_manager.h"
 
 // Window and dock arrangement
-void HDRMainWindow::restoreDefaultWindowState() { m_pWindowState->restoreDefaultWindowState(); }
 void HDRMainWindow::resetWindowState() { m_pWindowState->resetWindowState(); }
 void HDRMainWindow::SaveRestoreWindowState(bool save) { m_pWindowState->SaveRestoreWindowState(save); }
 void HDRMainWindow::HideAllSubWindows() { m_pWindowState->HideAllSubWindows(); }
@@ -16,7 +15,6 @@ void HDRMainWindow::GetThirdScreenSize(int& width, int& height)
 }
 
 // Themes and the start page
-void HDRMainWindow::ReadStyleSettings() { m_pWindowState->ReadStyleSettings(); }
 void HDRMainWindow::setStyleSheetFromCSS() { m_pWindowState->setStyleSheetFromCSS(); }
 void HDRMainWindow::styleSheetActClicked() { m_pWindowState->styleSheetActClicked(); }
 void HDRMainWindow::UpdateStyleMenu() { m_pWindowState->UpdateStyleMenu(); }
@@ -64,5 +62,4 @@ void HDRMainWindow::RunWithPresetPreviewWait(const std::function<void()>& run)
 void HDRMainWindow::StartDownloads(const QString& serverBase) { m_pWindowState->Online().StartDownloads(serverBase); }
 void HDRMainWindow::updateCheckOnMenu() { m_pWindowState->Online().updateCheckOnMenu(); }
 void HDRMainWindow::tandrelLogo() { m_pWindowState->Online().tandrelLogo(); }
-QString HDRMainWindow::LinkServerBase() { return COnlineTexts::LinkServerBase(); }
 void HDRMainWindow::showWelcomeWindow() { m_pWindowState->Online().showWelcomeWindow(); }
