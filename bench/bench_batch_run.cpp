@@ -6,8 +6,8 @@
 // opens each file in the main window, applies the same preset and saves it
 // through the same save as the user's, at full size throughout. The batch
 // run's overhead is the ratio of the two.
+#include "bench/bench_window_start.h"
 #include "app/application_state.h"
-#include "engine/engine_init.h"
 #include "gui/batch/batch_window.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/docks/presets/preset_group_box.h"
@@ -168,14 +168,7 @@ BENCHMARK(BM_MainWindowTwentyImages)->Iterations(1)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home(QDir::tempPath() + "/bench-batch-home-XXXXXX");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QDir().mkpath(home.path() + "/Quorvel 1");
-    QApplication app(argc, argv);
-    QDir::setCurrent(QUORVEL_PROGRAM_DIR);
-    MP_Init("", kBatchRunThreads, 1920, 1080);
+    CWindowBenchmarkStart start(argc, argv, "batch", kBatchRunThreads);
     auto window = std::make_unique<HDRMainWindow>(0, QString(), "bench");
     g_batchRunWindow = window.get();
     window->resize(1600, 1000);

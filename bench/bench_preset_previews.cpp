@@ -5,7 +5,7 @@
 // BM_PresetTilePreview/<file> is one tile's preview, the most a single timer
 // tick holds the window; BM_PresetClick/<file> is a click on a tile, which
 // runs the chain on the main view.
-#include "engine/engine_init.h"
+#include "bench/bench_window_start.h"
 #include "gui/docks/presets/preset_group_box.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/main_window.h"
@@ -95,20 +95,13 @@ void BM_PresetClick(benchmark::State& state, HDRPresetGroupBox* box)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home(QDir::tempPath() + "/bench-presets-home-XXXXXX");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QDir().mkpath(home.path() + "/Quorvel 1");
-    QApplication app(argc, argv);
-    QDir::setCurrent(QUORVEL_PROGRAM_DIR);
-    MP_Init("", 8, 1920, 1080);
+    CWindowBenchmarkStart start(argc, argv, "presets", 8);
     auto window = std::make_unique<HDRMainWindow>(0, QString(), "bench");
     g_presetWindow = window.get();
     window->resize(1600, 1000);
     window->show();
 
-    const QString photo = home.path() + "/photo.jpg";
+    const QString photo = start.HomePath() + "/photo.jpg";
     if (!writePresetPhoto(photo)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(photo));
         return 1;

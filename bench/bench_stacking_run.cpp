@@ -3,7 +3,7 @@
 // each) loaded, matched, checked for a half turn, aligned to the first and
 // summed on 8 engine threads. The run prints its timing summary to standard
 // output; the frames are written once, before the timing.
-#include "engine/engine_init.h"
+#include "bench/bench_window_start.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/toolwindows/stacking_pipeline.h"
 
@@ -75,14 +75,7 @@ BENCHMARK(BM_StackTwentyLightFrames)->Iterations(1)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home(QDir::tempPath() + "/bench-stacking-home-XXXXXX");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QDir().mkpath(home.path() + "/Quorvel 1");
-    QApplication app(argc, argv);
-    QDir::setCurrent(QUORVEL_PROGRAM_DIR);
-    MP_Init("", kRunThreads, 1920, 1080);
+    CWindowBenchmarkStart start(argc, argv, "stacking", kRunThreads);
     auto window = std::make_unique<HDRMainWindow>(0, QString(), "bench");
     g_runWindow = window.get();
 

@@ -26,10 +26,10 @@
 // of a 1080p clip of that length and prints the peak resident size, so that
 // runs of different lengths can be compared.
 
+#include "bench/bench_window_start.h"
 #include "app/application_state.h"
 #include "bench/bench_photographs.h"
 #include "enlargement/video_frame_step.h"
-#include "engine/engine_init.h"
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
@@ -285,15 +285,7 @@ void quietLog() { std::cout.setstate(std::ios::failbit); }
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home(QDir::tempPath() + "/bench-frame-step-home-XXXXXX");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QDir().mkpath(home.path() + "/Quorvel 1");
-    QApplication app(argc, argv);
-    // As the program itself: the program folder is the current folder.
-    QDir::setCurrent(QUORVEL_PROGRAM_DIR);
-    MP_Init("", kEngineThreads, 1920, 1080);
+    CWindowBenchmarkStart start(argc, argv, "frame-step", kEngineThreads);
     quietLog();
     auto window = std::make_unique<HDRMainWindow>(0, QString(), "bench");
     g_window = window.get();
