@@ -3,7 +3,6 @@
 #include "app/application_state.h"
 #include "app/statistic.h"
 #include "engine/settings.h"
-#include "gui/docks/timeline/timeline_dock.h"
 #include "gui/mainwindow/window_host.h"
 #include "gui/mainwindow/style_tokens.h"
 #include "gui/preview/preview_label.h"

@@ -60,7 +60,8 @@ void HDRInfoDialog::createInfoArea()
     m_pInfoColumnLayout->addWidget(m_pInfoBrowser);
 
     if (auto* host = dynamic_cast<IWindowHost*>(parentWidget()))
-        connect(this, &HDRInfoDialog::showInfo, parentWidget(), [host](bool show) { host->showInfoClickedExternal(show); });
+        connect(this, &HDRInfoDialog::showInfo, parentWidget(),
+                [host](bool show) { host->showInfoClickedExternal(show); });
 }
 
 void HDRInfoDialog::SetInfoDock(HDRInfoDockWidget* infoDock) { m_pInfoDock = infoDock; }

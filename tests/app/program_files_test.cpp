@@ -3,6 +3,7 @@
 
 #include "tests/app/program_process.h"
 #include "tests/support/hostile_files.h"
+#include "tests/support/plain_photo_file.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,15 +18,6 @@ namespace {
 // The first instance has shown its window and loaded its start argument.
 const QString kStartLoaded = "HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: ";
 
-void WritePhoto(const QString& path, FREE_IMAGE_FORMAT format)
-{
-    FIBITMAP* bitmap = FreeImage_Allocate(64, 48, 24);
-    const BYTE colour[4] = {40, 120, 200, 0};
-    FreeImage_FillBackground(bitmap, colour);
-    ASSERT_TRUE(FreeImage_Save(format, bitmap, QFile::encodeName(path).constData())) << path.toStdString();
-    FreeImage_Unload(bitmap);
-}
-
 class SecondStarts : public testing::TestWithParam<int> {};
 
 TEST_P(SecondStarts, WithPhotosLeaveTheFirstRunningWithThePhotosLoaded)
@@ -34,7 +26,7 @@ TEST_P(SecondStarts, WithPhotosLeaveTheFirstRunningWithThePhotosLoaded)
     QStringList photos;
     for (int i = 0; i < GetParam(); ++i) {
         photos << env.root() + QString("/photo %1.png").arg(i);
-        WritePhoto(photos.last(), FIF_PNG);
+        WritePlainPhoto(photos.last(), FIF_PNG);
     }
     RunningProgram first(kProgram, {}, env);
     ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
@@ -79,7 +71,7 @@ TEST_P(UnloadableStartFile, ShowsTheWindowFirstAndStillAnswersLaterStarts)
     text.write("This is a letter, not a picture.\n");
     text.close();
     ASSERT_TRUE(testsupport::MakeFifo(folder + "/fifo.jpg"));
-    WritePhoto(folder + "/later.png", FIF_PNG);
+    WritePlainPhoto(folder + "/later.png", FIF_PNG);
 
     QStringList arguments;
     for (const QString& name : GetParam().files)

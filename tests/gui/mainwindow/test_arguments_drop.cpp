@@ -18,6 +18,7 @@
 #include "model/user_messages.h"
 #include "tests/support/continue_clicker.h"
 #include "tests/support/modal_box_answerer.h"
+#include "tests/support/plain_photo_file.h"
 #include "tests/video/video_test_support.h"
 
 #include <QCheckBox>
@@ -66,15 +67,6 @@ private:
     IUserMessages* m_previous;
     QMutex m_mutex;
 };
-
-void writeImage(const QString& path, FREE_IMAGE_FORMAT format)
-{
-    FIBITMAP* bitmap = FreeImage_Allocate(64, 48, 24);
-    const BYTE colour[4] = {40, 120, 200, 0};
-    FreeImage_FillBackground(bitmap, colour);
-    ASSERT_TRUE(FreeImage_Save(format, bitmap, QFile::encodeName(path).constData())) << path.toStdString();
-    FreeImage_Unload(bitmap);
-}
 
 struct DropAccess : HDRMainWindow {
     using HDRMainWindow::dragEnterEvent;
@@ -154,8 +146,8 @@ protected:
     // An interchange file naming a.png and b.png of the test folder.
     QString WriteLif(const QString& name, const QString& pluginType, const QString& sourcePath)
     {
-        writeImage(File("a.png"), FIF_PNG);
-        writeImage(File("b.png"), FIF_PNG);
+        WritePlainPhoto(File("a.png"), FIF_PNG);
+        WritePlainPhoto(File("b.png"), FIF_PNG);
         const QString xml = "<Lif><SourceApplication>Lightroom</SourceApplication><ImageCount>2</ImageCount>"
                             "<ImportPath>" + m_folder->path() + "</ImportPath><ExportPath>/out</ExportPath>"
                             "<PluginType>" + pluginType + "</PluginType><ExportImage>/out/r.tif</ExportImage>"
@@ -174,7 +166,7 @@ protected:
 
 TEST_F(ArgumentsDrop, StartArgumentLoadsThePhotoInItsOwnCase)
 {
-    writeImage(File("Photo.JPG"), FIF_JPEG);
+    WritePlainPhoto(File("Photo.JPG"), FIF_JPEG);
     Start(File("Photo.JPG"));
     EXPECT_EQ(LoadedPaths(), QStringList{File("Photo.JPG")});
     EXPECT_EQ(m_dialogs, 0);
@@ -217,8 +209,8 @@ TEST_F(ArgumentsDrop, RawSwitchHoldsForOneLoadOnly)
 
 TEST_F(ArgumentsDrop, SeveralPathsBecomeOneSeries)
 {
-    writeImage(File("a.jpg"), FIF_JPEG);
-    writeImage(File("b.jpg"), FIF_JPEG);
+    WritePlainPhoto(File("a.jpg"), FIF_JPEG);
+    WritePlainPhoto(File("b.jpg"), FIF_JPEG);
     Start();
     LoadRecorder recorder(Window()->m_pRAWDevelopmentWindow);
     testsupport::ContinueClicker clicker;
@@ -302,7 +294,7 @@ TEST_F(ArgumentsDrop, ANameThatCannotBeOpenedSaysSo)
 
 TEST_F(ArgumentsDrop, MessageDuringACalculationIsRefused)
 {
-    writeImage(File("a.png"), FIF_PNG);
+    WritePlainPhoto(File("a.png"), FIF_PNG);
     Start();
     QStringList boxes;
     {
@@ -369,7 +361,7 @@ TEST_F(ArgumentsDrop, OtherInterchangeFileSetsThePluginStateUntilAReset)
 
 TEST_F(ArgumentsDrop, DropsOtherThanOneVideoAreAnsweredWithAWarning)
 {
-    writeImage(File("a.png"), FIF_PNG);
+    WritePlainPhoto(File("a.png"), FIF_PNG);
     const QString clip = videotest::MakeClip(File("clip.MP4"), {}, "25", "1");
     QDir().mkpath(File("folder"));
     Start();
@@ -419,7 +411,7 @@ TEST_F(ArgumentsDrop, DragIsAcceptedOnlyWithUrls)
 
 TEST_F(ArgumentsDrop, RelativePathsOnTheCommandLineBecomeAbsolute)
 {
-    writeImage(File("a.png"), FIF_PNG);
+    WritePlainPhoto(File("a.png"), FIF_PNG);
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_folder->path()));
     const QString joined = JoinedArguments({"-rawdevelopment", "a.png", "missing.png"});
