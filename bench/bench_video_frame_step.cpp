@@ -2,16 +2,20 @@
 // video save with real super-resolution at 2x (the zoom panel's start values
 // otherwise, 8 engine threads) on short clips of 640 x 360, 1280 x 720 and
 // 1920 x 1080, beside ffmpeg enlarging the same clip 2x with its lanczos
-// scaler and the same encoder settings, the sound copied. Two clips of each
-// size: a real-looking one, a slow pan and zoom over a mosaic of photographs
+// scaler and the same encoder settings, the sound copied. Two 2 s clips of
+// each size, and a 10 s real-looking 1080p clip, on which the run's fixed
+// cost (probes, the encoder's last frames, the sound) weighs as on a user's
+// clips rather than a fifth of the frames: a real-looking one, a slow pan and zoom over a mosaic of photographs
 // (content 0, label "photographs"; the photographs of QUORVEL_BENCH_PHOTOS
 // when it names a folder, else made ones), and ffmpeg's test pattern
 // (content 1, label "test pattern").
 //
-//   BM_Save/<height>/<content>          the whole save (decode, per-frame
+//   BM_Save/<height>/<content>/<seconds>
+//                                       the whole save (decode, per-frame
 //                                       step, encode, sound, metadata), the
 //                                       clip loaded untimed;
-//   BM_FFmpegLanczos/<height>/<content> ffmpeg alone,
+//   BM_FFmpegLanczos/<height>/<content>/<seconds>
+//                                       ffmpeg alone,
 //                                       scale=iw*2:ih*2:flags=lanczos.
 // Both report ms_per_frame. The save also splits its frames' time, per frame:
 // "first frame wait" (the decoder starting), "decode wait", "input" (into the
@@ -207,7 +211,8 @@ void BM_Save(benchmark::State& state)
 {
     const int height = int(state.range(0));
     const int width = frameSize(height).width();
-    const QString source = clip(height, int(state.range(1)));
+    const int seconds = int(state.range(2));
+    const QString source = clip(height, int(state.range(1)), seconds);
     double milliseconds = 0.0;
     CMovieHandling::SPassWaits waits;
     SVideoStepTimes steps;
@@ -234,7 +239,7 @@ void BM_Save(benchmark::State& state)
         waits.encodeMs += pass.encodeMs;
         waits.finishMs += pass.finishMs;
     }
-    reportPerFrame(state, milliseconds, kSeconds);
+    reportPerFrame(state, milliseconds, seconds);
     if (steps.frames > 0) {
         const double frames = steps.frames;
         state.counters["first frame wait"] = waits.firstFrameMs / frames;
@@ -253,7 +258,8 @@ void BM_Save(benchmark::State& state)
 
 void BM_FFmpegLanczos(benchmark::State& state)
 {
-    const QString source = clip(int(state.range(0)), int(state.range(1)));
+    const int seconds = int(state.range(2));
+    const QString source = clip(int(state.range(0)), int(state.range(1)), seconds);
     double milliseconds = 0.0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -264,13 +270,16 @@ void BM_FFmpegLanczos(benchmark::State& state)
             state.SkipWithError("ffmpeg failed");
         milliseconds += double(timer.nsecsElapsed()) * 1e-6;
     }
-    reportPerFrame(state, milliseconds, kSeconds);
+    reportPerFrame(state, milliseconds, seconds);
     state.SetLabel(contentName(int(state.range(1))));
 }
 
+constexpr int kLongSeconds = 10;
+
 #define SAVE_BENCHMARK(name)                                                \
     BENCHMARK(name)                                                         \
-        ->ArgsProduct({{360, 720, 1080}, {kPhotographs, kTestPattern}})     \
+        ->ArgsProduct({{360, 720, 1080}, {kPhotographs, kTestPattern}, {kSeconds}}) \
+        ->Args({1080, kPhotographs, kLongSeconds})                          \
         ->Unit(benchmark::kMillisecond)                                     \
         ->UseRealTime()                                                     \
         ->Iterations(1)
