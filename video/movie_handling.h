@@ -9,8 +9,11 @@
 // Video facts that cannot be found are fixed unknown values, never errors:
 // -1 for numbers, (-1, -1) for sizes, the empty text for texts, false for
 // questions. Each fact is read from an ffprobe result file in the private
-// temporary folder; a result file answers every later question, whatever
-// video it is asked about, until RemoveProbeFiles().
+// temporary folder and answers every later question about the same file; a
+// question about another file removes every result first. Results stay from
+// job to job while the source is unchanged (each ffprobe run costs a short
+// clip's save a noticeable part of its time); a job on a source rewritten
+// since probes it afresh.
 //
 // Step results: 0 done, 1 nothing to do, 2 failure, 3 aborted.
 //
@@ -130,6 +133,8 @@ public:
     static QString TempPath();
     void RemoveTmpFiles();
     void RemoveProbeFiles();
+    // True when the probe results were made from this very file as it is now.
+    bool ProbesDescribe(const QString& path) const;
 
     // Where the finished movie is written before it replaces the output
     // file, so that a failed run leaves an earlier output as it was.
@@ -336,6 +341,8 @@ private:
     bool RunFFmpeg(const QStringList& arguments);
 
     QString ProbeFile(const char* pattern, int n) const;
+    // Before every probe: the results of another file go.
+    void KeepProbesOnlyFor(const QString& path);
     // The per-stream run beside the format probe: started, then collected
     // into the per-stream result files that are still missing.
     void StartStreamProbe(const QString& path);
@@ -354,6 +361,20 @@ private:
     CFFmpegBin* m_pFFmpeg = nullptr;
     CFFprobeBin* m_pStreamProbe = nullptr;
     bool m_bStreamProbeRunning = false;
+    // The file the probe results were made from, as it was then.
+    struct SProbedFile
+    {
+        QString path;
+        qint64 size = -1;
+        qint64 modified = -1;
+        bool operator==(const SProbedFile&) const = default;
+    };
+    static SProbedFile ProbedFileOf(const QString& path);
+    SProbedFile m_ProbedFile;
+    // No result was made since RemoveProbeFiles(): results written by hand
+    // answer for the next file asked about. Leftovers of an earlier run of
+    // this program id never do.
+    bool m_bNoProbeResults = false;
     // The session of a running job; the steps report into it when set.
     HDRProgressThread* m_pProgressThread = nullptr;
     // Audio slot files being written, and how many audio streams their

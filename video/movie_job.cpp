@@ -71,20 +71,22 @@ CMovieHandling::SJobDesc CMovieHandling::OpenJob(const SSrcDesc& src, const SDst
     }
     job = SJobDesc(src, dst);
     SetWorkDir(job);
-    RemoveProbeFiles();
+    if (!ProbesDescribe(src.m_strPath))
+        RemoveProbeFiles();
     RemoveTmpFiles();
     m_bJobOpen = true;
     return job;
 }
 
-void CMovieHandling::CloseJob(const SJobDesc&)
+void CMovieHandling::CloseJob(const SJobDesc& job)
 {
     VideoLog("CMovieHandling::CloseJob()");
     if (!m_bJobOpen) {
         VideoLog("CMovieHandling::OpenJob() -> Job already closed.");
         return;
     }
-    RemoveProbeFiles();
+    if (!ProbesDescribe(job.m_SrcDesc.m_strPath))
+        RemoveProbeFiles();
     RemoveTmpFiles();
     m_bJobOpen = false;
 }
@@ -212,6 +214,8 @@ void CMovieHandling::RemoveTmpFiles()
 
 void CMovieHandling::RemoveProbeFiles()
 {
+    m_ProbedFile = SProbedFile();
+    m_bNoProbeResults = true;
     const QString folder = TempPath();
     if (folder.isEmpty())
         return;

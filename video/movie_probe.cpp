@@ -7,6 +7,7 @@
 #include "video/video_log.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
@@ -75,6 +76,32 @@ QString CMovieHandling::ProbeFile(const char* pattern, int n) const
     return folder + QLatin1Char('/') + name + ".ini";
 }
 
+CMovieHandling::SProbedFile CMovieHandling::ProbedFileOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return SProbedFile();
+    return SProbedFile{info.absoluteFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+bool CMovieHandling::ProbesDescribe(const QString& path) const
+{
+    return !m_ProbedFile.path.isEmpty() && m_ProbedFile == ProbedFileOf(path);
+}
+
+void CMovieHandling::KeepProbesOnlyFor(const QString& path)
+{
+    // Only the path counts here: within a job the facts stay those of the
+    // file the job read.
+    const SProbedFile asked = ProbedFileOf(path);
+    if (!m_bNoProbeResults && asked.path == m_ProbedFile.path)
+        return;
+    if (!m_bNoProbeResults)
+        RemoveProbeFiles();
+    m_ProbedFile = asked;
+    m_bNoProbeResults = false;
+}
+
 QString CMovieHandling::SrcFormatFile() const
 {
     return ProbeFile(kSrcFormat, -1);
@@ -106,6 +133,8 @@ int CMovieHandling::ProbeFormat(const QString& path)
 {
     if (!sourceExists(path))
         return 2;
+    // Every other probe asks this one first (stream counts).
+    KeepProbesOnlyFor(path);
     const QString result = SrcFormatFile();
     // Nearly every caller asks about the streams next: their run goes along.
     const bool fresh = !result.isEmpty() && !QFile::exists(result);
@@ -166,6 +195,7 @@ int CMovieHandling::ProbeStreams(const QString& path)
 {
     if (!sourceExists(path))
         return 2;
+    KeepProbesOnlyFor(path);
     StartStreamProbe(path);
     return FinishStreamProbe() ? 0 : 2;
 }

@@ -99,10 +99,11 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
 
     // An earlier output stays until the new one is finished.
     SetWorkDir(job);
-    RemoveProbeFiles();
+    const QString source = job.m_SrcDesc.m_strPath;
+    if (!ProbesDescribe(source))
+        RemoveProbeFiles();
     RemoveTmpFiles();
 
-    const QString source = job.m_SrcDesc.m_strPath;
     const int videoStreams = CountStreams(source, 0);
     const int mainStreams = CountStreams(source, 1);
     const int audioStreams = CountStreams(source, 2);
@@ -182,7 +183,9 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
         }
     }
 
-    RemoveProbeFiles();
+    // The results of a converted copy go with it; the source's stay.
+    if (!ProbesDescribe(source))
+        RemoveProbeFiles();
     RemoveTmpFiles();
     m_strWorkDir.clear();
     Helper::RestoreOSSleepState();

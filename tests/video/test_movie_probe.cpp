@@ -263,16 +263,37 @@ TEST_F(VideoTest, FrameTimingOfRealVideos)
     }
 }
 
-TEST_F(VideoTest, ProbeResultsAnswerUntilRemoved)
+TEST_F(VideoTest, ProbeResultsAnswerOnlyForTheFileTheyCameFrom)
 {
     const QString first = MakeClip(Work() + "/first.mkv", {}, "25", "0.2", "320x180");
     const QString second = MakeClip(Work() + "/second.mkv", {}, "25", "0.2", "160x90");
     CMovieHandling movie(nullptr);
+    // Leftovers of an earlier run of this program id answer for nothing.
+    writeFile(movie.SrcFormatFile(), "[format]\nnb_streams=0\n");
     EXPECT_EQ(movie.GetFrameSize(first), QSize(320, 180));
-    EXPECT_EQ(movie.GetFrameSize(second), QSize(320, 180));  // the cached results of the first
+    EXPECT_EQ(movie.GetFrameSize(second), QSize(160, 90));
+    EXPECT_EQ(movie.GetFrameSize(first), QSize(320, 180));
 
-    // Asking for the size of a source description probes it afresh.
+    // Results made from a job's source outlive the job and answer the next.
     CMovieHandling::SSrcDesc source;
+    source.m_strPath = first;
+    CMovieHandling::SDstDesc destination;
+    destination.SetPath(Work() + "/out.mp4");
+    movie.CloseJob(movie.OpenJob(source, destination));
+    EXPECT_TRUE(QFile::exists(movie.SrcFormatFile()));
+    const QStringList log = CaptureLog([&] {
+        const CMovieHandling::SJobDesc job = movie.OpenJob(source, destination);
+        EXPECT_EQ(movie.GetFrameSize(first), QSize(320, 180));
+        EXPECT_TRUE(movie.FramesEvenlyTimed(first));
+        movie.CloseJob(job);
+        EXPECT_EQ(movie.GetFrameSize(first), QSize(320, 180));
+    });
+    EXPECT_EQ(log.filter(" successfully gained.").size(), 1) << log.join('\n').toStdString();  // the frame times
+
+    // A job on the same file rewritten probes it afresh.
+    MakeClip(first, {}, "25", "0.2", "64x36");
+    movie.CloseJob(movie.OpenJob(source, destination));
+    EXPECT_EQ(movie.GetFrameSize(first), QSize(64, 36));
     source.m_strPath = second;
     EXPECT_EQ(movie.SrcFrameSize(source), QSize(160, 90));
 }

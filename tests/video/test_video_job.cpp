@@ -85,6 +85,36 @@ TEST_F(VideoJobTest, FramesGoThroughTheStepIntoTheDestinationSize)
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 
+TEST_F(VideoJobTest, ASecondRunOfAnUnchangedSourceProbesNothingAgain)
+{
+    // What a run learnt of its source answers the next run; a source
+    // rewritten since is probed afresh.
+    const QString source = MakeClip(Work() + "/clip.mkv");
+    const auto probeRuns = [] {
+        QStringList runs;
+        for (const QString& line : JobLog()) {
+            if (line.endsWith(" successfully gained.") || line.endsWith("Stream results gained."))
+                runs << line;
+        }
+        return runs;
+    };
+    ASSERT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
+    EXPECT_FALSE(probeRuns().isEmpty());
+    const QStringList frames = FrameHashes(Work() + "/out.mp4");
+
+    ASSERT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
+    EXPECT_EQ(probeRuns(), QStringList());
+    EXPECT_EQ(FrameHashes(Work() + "/out.mp4"), frames);
+
+    MakeClip(source, {}, "25", "1", "160x90");
+    ASSERT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
+    EXPECT_FALSE(probeRuns().isEmpty());
+    EXPECT_TRUE(JobLog().contains("CMovieHandling::ProcessVideo() -> Frames processed: 25"));
+    const QList<QJsonObject> video = StreamsOf(Probe(Work() + "/out.mp4"), "video");
+    ASSERT_EQ(video.size(), 1);
+    EXPECT_EQ(video[0].value("width").toInt(), 160);
+}
+
 TEST_F(VideoJobTest, AudioSubtitlesTitleAndLanguagesAreCarriedOver)
 {
     const QString source = makeRichClip(Work());
