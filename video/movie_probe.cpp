@@ -658,8 +658,9 @@ QSize CMovieHandling::SrcFrameSize(const SSrcDesc& src)
 {
     if (!src.IsValid())
         return QSize(0, 0);
-    // A newly chosen source is probed afresh.
-    RemoveProbeFiles();
+    // A newly chosen source, or one rewritten since, is probed afresh.
+    if (!ProbesDescribe(src.m_strPath))
+        RemoveProbeFiles();
     RemoveTmpFiles();
     return GetFrameSize(src.m_strPath);
 }

@@ -286,7 +286,7 @@ TEST_F(VideoTest, ProbeResultsAnswerOnlyForTheFileTheyCameFrom)
         EXPECT_EQ(movie.GetFrameSize(first), QSize(320, 180));
         EXPECT_TRUE(movie.FramesEvenlyTimed(first));
         movie.CloseJob(job);
-        EXPECT_EQ(movie.GetFrameSize(first), QSize(320, 180));
+        EXPECT_EQ(movie.SrcFrameSize(source), QSize(320, 180));
     });
     EXPECT_EQ(log.filter(" successfully gained.").size(), 1) << log.join('\n').toStdString();  // the frame times
 
