@@ -185,6 +185,11 @@ void MP_SetPatchVectorSearch(bool enabled)
     g_patchVectorSearch = enabled && MP_PatchVectorSearchAvailable();
 }
 
+bool MP_PatchVectorSearchOn()
+{
+    return g_patchVectorSearch;
+}
+
 MP_PatchSearch::MP_PatchSearch(const MP_PatchJob& job) : m_job(job)
 {
     for (int c = 0; c < 3; ++c)

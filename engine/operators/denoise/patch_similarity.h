@@ -115,33 +115,42 @@ private:
     void interiorBlock(int y0, int y1, int x0, int x1, float* m, int row0, int column0) const;
 };
 
-// Calls pixel(x, y, c, m) for every pixel of the rows [rowBegin, rowEnd),
-// block by block: c the pixel's own float colour, m its three means.
-template <class Pixel>
-void MP_ForPatchBlocks(const MP_PatchJob& job, int rowBegin, int rowEnd, const MP_PatchSearch& search, Pixel&& pixel)
+// Calls row(y, x0, x1, m) for every row piece of the rows [rowBegin, rowEnd),
+// block by block: channel c of the means of pixel x at
+// m[c x MP_PATCH_BLOCK_ROWS x MP_PATCH_RUN + x - x0].
+template <class Row>
+void MP_ForPatchBlockRows(const MP_PatchJob& job, int rowBegin, int rowEnd, const MP_PatchSearch& search, Row&& row)
 {
     float m[3 * MP_PATCH_BLOCK_ROWS * MP_PATCH_RUN];
-    const float* R = MP_PatchPlane(job, 0);
-    const float* G = MP_PatchPlane(job, 1);
-    const float* B = MP_PatchPlane(job, 2);
-    constexpr int plane = MP_PATCH_BLOCK_ROWS * MP_PATCH_RUN;
     for (int y0 = rowBegin; y0 < rowEnd; y0 += MP_PATCH_BLOCK_ROWS) {
         const int y1 = std::min(rowEnd, y0 + MP_PATCH_BLOCK_ROWS);
         for (int x0 = 0; x0 < job.width; x0 += MP_PATCH_RUN) {
             const int x1 = std::min(job.width, x0 + MP_PATCH_RUN);
             search.means(y0, y1, x0, x1, m);
-            for (int y = y0; y < y1; ++y) {
-                const int64_t row = (int64_t)y * job.width;
-                const float* mr = m + (y - y0) * MP_PATCH_RUN;
-                for (int x = x0; x < x1; ++x) {
-                    const int i = x - x0;
-                    const float c[3] = {R[row + x], G[row + x], B[row + x]};
-                    const float mean[3] = {mr[i], mr[plane + i], mr[2 * plane + i]};
-                    pixel(x, y, c, mean);
-                }
-            }
+            for (int y = y0; y < y1; ++y)
+                row(y, x0, x1, m + (y - y0) * MP_PATCH_RUN);
         }
     }
+}
+
+// Calls pixel(x, y, c, m) for every pixel of the rows [rowBegin, rowEnd),
+// block by block: c the pixel's own float colour, m its three means.
+template <class Pixel>
+void MP_ForPatchBlocks(const MP_PatchJob& job, int rowBegin, int rowEnd, const MP_PatchSearch& search, Pixel&& pixel)
+{
+    const float* R = MP_PatchPlane(job, 0);
+    const float* G = MP_PatchPlane(job, 1);
+    const float* B = MP_PatchPlane(job, 2);
+    constexpr int plane = MP_PATCH_BLOCK_ROWS * MP_PATCH_RUN;
+    MP_ForPatchBlockRows(job, rowBegin, rowEnd, search, [&](int y, int x0, int x1, const float* mr) {
+        const int64_t row = (int64_t)y * job.width;
+        for (int x = x0; x < x1; ++x) {
+            const int i = x - x0;
+            const float c[3] = {R[row + x], G[row + x], B[row + x]};
+            const float mean[3] = {mr[i], mr[plane + i], mr[2 * plane + i]};
+            pixel(x, y, c, mean);
+        }
+    });
 }
 
 // The masked worker's rows: the shared masked sequence with effect(x, y, c,
@@ -224,8 +233,9 @@ MP_PatchDriverSpec MP_PatchSpecHD(int height, const MP_Params* params);
 int MP_RunPatchDriver(int width, int height, const unsigned short* source, unsigned short* destination,
                       MP_Params* params, const MP_PatchDriverSpec& spec);
 
-// The vector search (AVX2) is on by default where the processor has it; it
-// computes exactly what the scalar search computes. Tests switch it off to
-// compare.
+// The vector forms (AVX2) of the search and of the overdrive's per-pixel
+// step are on by default where the processor has them; they compute exactly
+// what the scalar forms compute. Tests switch them off to compare.
 bool MP_PatchVectorSearchAvailable();
 void MP_SetPatchVectorSearch(bool enabled);
+bool MP_PatchVectorSearchOn();

@@ -6,7 +6,10 @@
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
+
+#include <immintrin.h>
 
 #include <algorithm>
 
@@ -49,6 +52,78 @@ inline uint16_t overdriven(float g, float s, float m, float c)
     return (uint16_t)(int)std::clamp(out, 0.0f, 65535.0f);
 }
 
+#define MP_AVX2 __attribute__((target("avx2")))
+
+// MP_TruncToInt(v) & mask lane by lane, for masks below 2^31: the vector
+// truncation gives 0x80000000 for NaN, which the mask turns into the scalar
+// form's 0, and for values beyond the int range, which saturate here.
+MP_AVX2 inline __m256i truncToIntMasked(__m256 v, int mask)
+{
+    const __m256 big = _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_GE_OQ);
+    const __m256i truncated = _mm256_blendv_epi8(_mm256_cvttps_epi32(v), _mm256_set1_epi32(0x7FFFFFFF),
+                                                 _mm256_castps_si256(big));
+    return _mm256_and_si256(truncated, _mm256_set1_epi32(mask));
+}
+
+MP_AVX2 inline __m256 addSquaredThird(__m256 sum, const float* neighbour, __m256 own)
+{
+    const __m256 d = _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(neighbour), own), _mm256_set1_ps(0.33333f));
+    return _mm256_add_ps(sum, _mm256_mul_ps(d, d));
+}
+
+// Pixels x .. x + 7 of row y, none on the frame's edge, their means at mr:
+// lane by lane the operations, and their order, of the scalar step.
+MP_AVX2 void overdriveEight(const MP_PatchJob& job, const MP_Params* params, int x, int y, const float* mr)
+{
+    constexpr int plane = MP_PATCH_BLOCK_ROWS * MP_PATCH_RUN;
+    const int64_t at = (int64_t)y * job.width + x;
+    __m256 c[3], m[3];
+    for (int k = 0; k < 3; ++k) {
+        c[k] = _mm256_loadu_ps(MP_PatchPlane(job, k) + at);
+        m[k] = _mm256_loadu_ps(mr + k * plane);
+    }
+    const __m256 Y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(params->lumr), c[0]),
+                                                 _mm256_mul_ps(_mm256_set1_ps(params->lumg), c[1])),
+                                   _mm256_mul_ps(_mm256_set1_ps(params->lumb), c[2]));
+    const __m256 f =
+        _mm256_i32gather_ps(MP_CurveLUT, truncToIntMasked(_mm256_mul_ps(Y, _mm256_set1_ps(65535.0f)), 0xFFFF), 4);
+
+    const float* p = MP_PatchPlane(job, 3) + at;
+    const float* above = p - job.width;
+    const float* below = p + job.width;
+    const __m256 own = _mm256_loadu_ps(p);
+    __m256 sum = _mm256_setzero_ps();
+    sum = addSquaredThird(sum, above - 1, own);
+    sum = addSquaredThird(sum, above, own);
+    sum = addSquaredThird(sum, above + 1, own);
+    sum = addSquaredThird(sum, p - 1, own);
+    sum = addSquaredThird(sum, p + 1, own);
+    sum = addSquaredThird(sum, below - 1, own);
+    sum = addSquaredThird(sum, below, own);
+    sum = addSquaredThird(sum, below + 1, own);
+    const __m256 D = _mm256_mul_ps(_mm256_set1_ps(0.125f), sum);
+    const __m256i index = truncToIntMasked(_mm256_mul_ps(D, _mm256_set1_ps(262143.0f)), MP_DETAIL_GAIN_TABLE_SIZE - 1);
+    const __m256 gain = _mm256_mul_ps(_mm256_i32gather_ps(job.detailGain, index, 4), f);
+
+    const __m256 s = _mm256_set1_ps(job.strength);
+    const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(65535.0f), gain);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    alignas(32) int32_t out[3][8];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 o = _mm256_add_ps(_mm256_mul_ps(gain, _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(c[k], m[k]), s), c[k])),
+                                       _mm256_mul_ps(rest, c[k]));
+        // std::clamp: below 0 gives 0, above the top the top, NaN stays.
+        __m256 v = _mm256_blendv_ps(o, top, _mm256_cmp_ps(top, o, _CMP_LT_OQ));
+        v = _mm256_blendv_ps(v, zero, _mm256_cmp_ps(o, zero, _CMP_LT_OQ));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), _mm256_cvttps_epi32(v));
+    }
+    uint16_t* d = job.destination + at * 3;
+    for (int i = 0; i < 8; ++i)
+        for (int k = 0; k < 3; ++k)
+            d[3 * i + k] = (uint16_t)out[k][i];
+}
+
 void overdrivePlainRows(const TaskFuncParams& task)
 {
     const MP_PatchJob& job = MP_JobOf<MP_PatchJob>(task);
@@ -56,12 +131,33 @@ void overdrivePlainRows(const TaskFuncParams& task)
     const MP_Params* params = task.params;
     const float* sums = MP_PatchPlane(job, 3);
     const float s = job.strength;
-    MP_ForPatchBlocks(job, task.rowBegin, task.rowEnd, search, [&](int x, int y, const float* c, const float* m) {
-        const float f = MP_PatchMixFactor(params, c[0], c[1], c[2]);
-        const float gain = job.detailGain[detailIndex(job, sums, x, y)] * f;
-        uint16_t* d = job.destination + ((int64_t)y * job.width + x) * 3;
-        for (int k = 0; k < 3; ++k)
-            d[k] = overdriven(gain, s, m[k], c[k]);
+    const float* R = MP_PatchPlane(job, 0);
+    const float* G = MP_PatchPlane(job, 1);
+    const float* B = MP_PatchPlane(job, 2);
+    constexpr int plane = MP_PATCH_BLOCK_ROWS * MP_PATCH_RUN;
+    const bool vector = MP_PatchVectorSearchOn();
+    MP_ForPatchBlockRows(job, task.rowBegin, task.rowEnd, search, [&](int y, int x0, int x1, const float* mr) {
+        const int64_t row = (int64_t)y * job.width;
+        auto pixel = [&](int x) {
+            const int i = x - x0;
+            const float c[3] = {R[row + x], G[row + x], B[row + x]};
+            const float m[3] = {mr[i], mr[plane + i], mr[2 * plane + i]};
+            const float f = MP_PatchMixFactor(params, c[0], c[1], c[2]);
+            const float gain = job.detailGain[detailIndex(job, sums, x, y)] * f;
+            uint16_t* d = job.destination + (row + x) * 3;
+            for (int k = 0; k < 3; ++k)
+                d[k] = overdriven(gain, s, m[k], c[k]);
+        };
+        int x = x0;
+        // Eight at a time where every neighbour lies inside the frame.
+        if (vector && y > 0 && y < job.height - 1) {
+            for (; x < 1; ++x)
+                pixel(x);
+            for (const int end = std::min(x1, job.width - 1); x + 8 <= end; x += 8)
+                overdriveEight(job, params, x, y, mr + (x - x0));
+        }
+        for (; x < x1; ++x)
+            pixel(x);
     });
 }
 

@@ -240,8 +240,13 @@ TEST(SharpenOverdrive, SameResultAtAnyThreadCountInPlaceAndWithoutVectors)
     EXPECT_NE(reference.data, src.data);
     EXPECT_EQ(runPatchSharpen(MP_SR_SharpenOverdrive, 3, *params, src).data, reference.data);
     EXPECT_EQ(runPatchSharpen(MP_SR_SharpenOverdrive, 8, *params, src, true).data, reference.data);
+    // Results clamped at both ends come out alike from both forms too.
+    const auto strong = sharpenParams(1.6f, 0.112f, kFullCurve);
+    const PatchImage ends = nearTheEnds(29);
+    const PatchImage endsReference = runPatchSharpen(MP_SR_SharpenOverdrive, 2, *strong, ends);
     MP_SetPatchVectorSearch(false);
     EXPECT_EQ(runPatchSharpen(MP_SR_SharpenOverdrive, 8, *params, src).data, reference.data);
+    EXPECT_EQ(runPatchSharpen(MP_SR_SharpenOverdrive, 2, *strong, ends).data, endsReference.data);
     MP_SetPatchVectorSearch(true);
 }
 
