@@ -1,8 +1,88 @@
 #include "engine/operators/deblur/psf_deconvolve.h"
 
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 
 #include <algorithm>
+
+namespace {
+
+void interiorSums8(const MP_PsfJob& job, int x0, int y, float B[8])
+{
+    const MP_PsfKernel& k = *job.kernel;
+    uint32_t exact[8] = {};
+    float sum[8] = {};
+    for (int ky = k.firstRow; ky <= k.lastRow; ++ky) {
+        const int c0 = k.firstColumn[ky + MP_PSF_MAX_RADIUS];
+        const int c1 = k.lastColumn[ky + MP_PSF_MAX_RADIUS];
+        if (c0 > c1)
+            continue;
+        const int32_t* taps = k.tapRow(ky);
+        const uint16_t* row = job.luminancePlane + ((int64_t)y + ky) * job.width + x0;
+        uint32_t rowSum[8] = {};
+        for (int kx = c0; kx <= c1; ++kx) {
+            const uint32_t t = (uint32_t)taps[kx];
+            for (int p = 0; p < 8; ++p)
+                rowSum[p] += t * row[kx + p];
+        }
+        for (int p = 0; p < 8; ++p) {
+            if (k.floatSums)
+                sum[p] += (float)rowSum[p];
+            else
+                exact[p] += rowSum[p];
+        }
+    }
+    for (int p = 0; p < 8; ++p)
+        B[p] = k.floatSums ? sum[p] : (float)exact[p];
+}
+
+// (float) of unsigned 32-bit lanes, rounded once: from 2^31 on, the value
+// halved with its lowest bit kept as a sticky bit converts to the same
+// float, halved.
+MP_AVX2 inline __m256 unsignedToFloat(__m256i v)
+{
+    const __m256 low = _mm256_cvtepi32_ps(v);
+    const __m256i halved = _mm256_or_si256(_mm256_srli_epi32(v, 1), _mm256_and_si256(v, _mm256_set1_epi32(1)));
+    const __m256 high = _mm256_add_ps(_mm256_cvtepi32_ps(halved), _mm256_cvtepi32_ps(halved));
+    return _mm256_blendv_ps(low, high, _mm256_castsi256_ps(v));
+}
+
+// The same sums eight lanes wide: integer products and sums are exact in
+// any width, the float rows are added in the same order.
+MP_AVX2 void interiorSums8Avx2(const MP_PsfJob& job, int x0, int y, float B[8])
+{
+    const MP_PsfKernel& k = *job.kernel;
+    __m256i exact = _mm256_setzero_si256();
+    __m256 sum = _mm256_setzero_ps();
+    for (int ky = k.firstRow; ky <= k.lastRow; ++ky) {
+        const int c0 = k.firstColumn[ky + MP_PSF_MAX_RADIUS];
+        const int c1 = k.lastColumn[ky + MP_PSF_MAX_RADIUS];
+        if (c0 > c1)
+            continue;
+        const int32_t* taps = k.tapRow(ky);
+        const uint16_t* row = job.luminancePlane + ((int64_t)y + ky) * job.width + x0;
+        __m256i rowSum = _mm256_setzero_si256();
+        for (int kx = c0; kx <= c1; ++kx) {
+            const __m256i pixels = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + kx)));
+            rowSum = _mm256_add_epi32(rowSum, _mm256_mullo_epi32(_mm256_set1_epi32(taps[kx]), pixels));
+        }
+        if (k.floatSums)
+            sum = _mm256_add_ps(sum, unsignedToFloat(rowSum));
+        else
+            exact = _mm256_add_epi32(exact, rowSum);
+    }
+    _mm256_storeu_ps(B, k.floatSums ? sum : unsignedToFloat(exact));
+}
+
+}  // namespace
+
+void MP_PsfInteriorSums8(const MP_PsfJob& job, int x0, int y, bool vector, float B[8])
+{
+    if (vector)
+        interiorSums8Avx2(job, x0, y, B);
+    else
+        interiorSums8(job, x0, y, B);
+}
 
 void MP_RunPsfDeconvolution(TaskFunc worker, MP_PsfJob* job, MP_Params* params, int waves, int tasks,
                             float progressBase, float progressSpan)

@@ -8,6 +8,7 @@
 
 #include "engine/filters/geometry_sets.h"
 #include "engine/operators/deblur/psf_family.h"
+#include "engine/operators/frame/fast_path.h"
 
 // Gain of pixel (x, y) from the estimate plane (job.luminancePlane), the
 // detail plane and the integer kernel. False when the window holds no tap
@@ -28,38 +29,22 @@ inline bool MP_PsfPixelGain(const MP_PsfJob& job, int x, int y, float* G)
     return true;
 }
 
-// Gains of the 8 interior pixels x0 .. x0 + 7 of row y, with one accumulator
-// per pixel (the same sums as the pixel-by-pixel path).
-inline void MP_PsfInteriorGains8(const MP_PsfJob& job, int x0, int y, float G[8])
+// Window sums B of the 8 interior pixels x0 .. x0 + 7 of row y, one
+// accumulator per pixel: the exact integer sums, or the rows' sums added in
+// float where the kernel asks for it (the same sums as the pixel-by-pixel
+// path). `vector`: the AVX2 form, where MP_OperatorVectorPath() says so.
+void MP_PsfInteriorSums8(const MP_PsfJob& job, int x0, int y, bool vector, float B[8]);
+
+// Gains of the 8 interior pixels x0 .. x0 + 7 of row y.
+inline void MP_PsfInteriorGains8(const MP_PsfJob& job, int x0, int y, bool vector, float G[8])
 {
-    const MP_PsfKernel& k = *job.kernel;
-    uint32_t exact[8] = {};
-    float sum[8] = {};
-    for (int ky = k.firstRow; ky <= k.lastRow; ++ky) {
-        const int c0 = k.firstColumn[ky + MP_PSF_MAX_RADIUS];
-        const int c1 = k.lastColumn[ky + MP_PSF_MAX_RADIUS];
-        if (c0 > c1)
-            continue;
-        const int32_t* taps = k.tapRow(ky);
-        const uint16_t* row = job.luminancePlane + ((int64_t)y + ky) * job.width + x0;
-        uint32_t rowSum[8] = {};
-        for (int kx = c0; kx <= c1; ++kx) {
-            const uint32_t t = (uint32_t)taps[kx];
-            for (int p = 0; p < 8; ++p)
-                rowSum[p] += t * row[kx + p];
-        }
-        for (int p = 0; p < 8; ++p) {
-            if (k.floatSums)
-                sum[p] += (float)rowSum[p];
-            else
-                exact[p] += rowSum[p];
-        }
-    }
+    float B[8];
+    MP_PsfInteriorSums8(job, x0, y, vector, B);
     const int64_t first = (int64_t)y * job.width + x0;
     for (int p = 0; p < 8; ++p) {
-        const float B = k.floatSums ? sum[p] : (float)exact[p];
         const float e = MP_psfNoiseWeightTable[job.detailPlane[first + p]];
-        G[p] = MP_PsfGain(B, k.tapTotal, (float)job.luminancePlane[first + p], e, job.strength, job.artefactWeight);
+        G[p] = MP_PsfGain(B[p], job.kernel->tapTotal, (float)job.luminancePlane[first + p], e, job.strength,
+                          job.artefactWeight);
     }
 }
 
@@ -74,13 +59,14 @@ inline void MP_PsfForTaskGains(const TaskFuncParams& task, const MP_PsfJob& job,
     const int step = task.taskCount > 0 ? task.taskCount : 1;
     if (job.kernel->tapTotal <= 0)
         return;
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y)
         for (int64_t b = (int64_t)task.taskIndex * BlockWidth; b < width; b += (int64_t)step * BlockWidth)
             for (int x0 = (int)b; x0 < b + BlockWidth && x0 < width; x0 += 8) {
                 float G[8];
                 if (x0 + 7 < width && MP_PsfInterior(x0, y, width, job.height) &&
                     MP_PsfInterior(x0 + 7, y, width, job.height)) {
-                    MP_PsfInteriorGains8(job, x0, y, G);
+                    MP_PsfInteriorGains8(job, x0, y, vector, G);
                     for (int p = 0; p < 8; ++p)
                         write(x0 + p, y, G[p]);
                     continue;

@@ -6,10 +6,9 @@
 #include "engine/operators/frame/float_convention.h"
 #include "engine/operators/frame/neighbour_addressing.h"
 #include "engine/operators/frame/operator_passes.h"
+#include "engine/operators/frame/rgb48_avx2.h"
 #include "engine/operators/shared/operator_tables.h"
 #include "engine/params.h"
-
-#include <immintrin.h>
 
 #include <algorithm>
 
@@ -52,17 +51,10 @@ inline uint16_t overdriven(float g, float s, float m, float c)
     return (uint16_t)(int)std::clamp(out, 0.0f, 65535.0f);
 }
 
-#define MP_AVX2 __attribute__((target("avx2")))
-
-// MP_TruncToInt(v) & mask lane by lane, for masks below 2^31: the vector
-// truncation gives 0x80000000 for NaN, which the mask turns into the scalar
-// form's 0, and for values beyond the int range, which saturate here.
+// MP_TruncToInt(v) & mask lane by lane.
 MP_AVX2 inline __m256i truncToIntMasked(__m256 v, int mask)
 {
-    const __m256 big = _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_GE_OQ);
-    const __m256i truncated = _mm256_blendv_epi8(_mm256_cvttps_epi32(v), _mm256_set1_epi32(0x7FFFFFFF),
-                                                 _mm256_castps_si256(big));
-    return _mm256_and_si256(truncated, _mm256_set1_epi32(mask));
+    return _mm256_and_si256(mp_avx2::truncToInt(v), _mm256_set1_epi32(mask));
 }
 
 MP_AVX2 inline __m256 addSquaredThird(__m256 sum, const float* neighbour, __m256 own)
@@ -109,19 +101,14 @@ MP_AVX2 void overdriveEight(const MP_PatchJob& job, const MP_Params* params, int
     const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(65535.0f), gain);
     const __m256 zero = _mm256_setzero_ps();
     const __m256 top = _mm256_set1_ps(65535.0f);
-    alignas(32) int32_t out[3][8];
+    __m256i out[3];
     for (int k = 0; k < 3; ++k) {
         const __m256 o = _mm256_add_ps(_mm256_mul_ps(gain, _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(c[k], m[k]), s), c[k])),
                                        _mm256_mul_ps(rest, c[k]));
-        // std::clamp: below 0 gives 0, above the top the top, NaN stays.
-        __m256 v = _mm256_blendv_ps(o, top, _mm256_cmp_ps(top, o, _CMP_LT_OQ));
-        v = _mm256_blendv_ps(v, zero, _mm256_cmp_ps(o, zero, _CMP_LT_OQ));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), _mm256_cvttps_epi32(v));
+        // std::clamp(o, 0, 65535) is std::min(std::max(o, 0), 65535), NaN included.
+        out[k] = _mm256_cvttps_epi32(mp_avx2::stdMin(mp_avx2::stdMax(o, zero), top));
     }
-    uint16_t* d = job.destination + at * 3;
-    for (int i = 0; i < 8; ++i)
-        for (int k = 0; k < 3; ++k)
-            d[3 * i + k] = (uint16_t)out[k][i];
+    mp_avx2::storePixels8(job.destination + at * 3, out[0], out[1], out[2]);
 }
 
 void overdrivePlainRows(const TaskFuncParams& task)

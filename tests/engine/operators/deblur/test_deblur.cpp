@@ -420,25 +420,48 @@ TEST(BlurKernelFamily, RegisteredByName)
 // and in the interior, with exact and with float row sums.
 TEST(BlurKernelFamily, EightWideSumsMatchPixelByPixel)
 {
+    // The eight-wide sums, in their AVX2 and their plain form, against the
+    // pixel-by-pixel ones: exact sums, float sums, and float sums of rows
+    // above 2^31 (bright pixels under rows of taps near their limit).
     const Size s{150, 130};
-    const Image source = blurredEdge(s);
-    std::vector<uint16_t> plane((size_t)s.width * s.height);
-    std::vector<uint16_t> detail(plane.size());
-    for (size_t i = 0; i < plane.size(); ++i) {
-        plane[i] = source[3 * i + 1];
-        detail[i] = (uint16_t)(i * 977 % 65536);
-    }
+    const Image edge = blurredEdge(s);
+    Image bright = edge;
+    for (uint16_t& v : bright)
+        v = (uint16_t)(60000 + v % 5000);
     // Full noise weight everywhere; the family's table is put back afterwards.
     const std::vector<float> table(std::begin(MP_psfNoiseWeightTable), std::end(MP_psfNoiseWeightTable));
     std::fill(std::begin(MP_psfNoiseWeightTable), std::end(MP_psfNoiseWeightTable), 1.0f);
-    for (int taps : {4, 40}) {  // 40 x 40 taps of 255 exceed 65535 in total
+    for (int taps : {4, 40, 0}) {  // 40 x 40 taps of 255 exceed 65535 in total
         auto kernel = std::make_unique<MP_PsfKernel>();
         std::fill(std::begin(kernel->weights), std::end(kernel->weights), 0.0f);
         for (int y = -taps / 2; y < taps / 2; ++y)
             for (int x = -taps / 2; x < taps / 2; ++x)
                 kernel->weight(y, x) = 1.0f - 0.001f * (float)(x * x + y * y);
-        MP_PsfShapeKernel(kernel.get(), taps / 2, 1.5f, taps == 4 ? 0.3f : 0.9f);
-        ASSERT_EQ(kernel->floatSums, taps == 40);
+        MP_PsfShapeKernel(kernel.get(), taps > 0 ? taps / 2 : 3, 1.5f, taps == 4 ? 0.3f : 0.9f);
+        if (taps == 0) {
+            // Three rows of eight taps of 8000 each.
+            std::fill(std::begin(kernel->taps), std::end(kernel->taps), 0);
+            std::fill(std::begin(kernel->firstColumn), std::end(kernel->firstColumn), 1);
+            std::fill(std::begin(kernel->lastColumn), std::end(kernel->lastColumn), 0);
+            kernel->firstRow = -1;
+            kernel->lastRow = 1;
+            for (int y = -1; y <= 1; ++y) {
+                kernel->firstColumn[y + MP_PSF_MAX_RADIUS] = -4;
+                kernel->lastColumn[y + MP_PSF_MAX_RADIUS] = 3;
+                for (int x = -4; x <= 3; ++x)
+                    kernel->taps[(y + MP_PSF_MAX_RADIUS) * MP_PSF_KERNEL_SIDE + MP_PSF_MAX_RADIUS + x] = 8000;
+            }
+            kernel->tapTotal = 3 * 8 * 8000;
+            kernel->floatSums = true;
+        }
+        ASSERT_EQ(kernel->floatSums, taps != 4);
+        const Image& source = taps == 0 ? bright : edge;
+        std::vector<uint16_t> plane((size_t)s.width * s.height);
+        std::vector<uint16_t> detail(plane.size());
+        for (size_t i = 0; i < plane.size(); ++i) {
+            plane[i] = source[3 * i + 1];
+            detail[i] = (uint16_t)(i * 977 % 65536);
+        }
         MP_PsfJob job;
         job.width = s.width;
         job.height = s.height;
@@ -453,13 +476,19 @@ TEST(BlurKernelFamily, EightWideSumsMatchPixelByPixel)
         task.taskCount = 1;
         task.job = &job;
         Image plain(source.size(), 0);
+        Image plainScalar(source.size(), 0);
         Image single(source.size(), 0);
         job.destination = plain.data();
         MP_PSFDeconvolveWorker(task);
+        MP_SetOperatorFastPath(false);
+        job.destination = plainScalar.data();
+        MP_PSFDeconvolveWorker(task);
+        MP_SetOperatorFastPath(true);
         job.destination = single.data();
         MP_PSFDeconvolveMaskedWorker(task);
-        EXPECT_EQ(plain, single);
-        EXPECT_NE(plain, source);
+        EXPECT_EQ(plain, single) << taps;
+        EXPECT_EQ(plainScalar, single) << taps;
+        EXPECT_NE(plain, source) << taps;
     }
     std::copy(table.begin(), table.end(), std::begin(MP_psfNoiseWeightTable));
 }
