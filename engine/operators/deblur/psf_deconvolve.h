@@ -17,7 +17,7 @@ inline bool MP_PsfPixelGain(const MP_PsfJob& job, int x, int y, float* G)
 {
     float B;
     int64_t Wt;
-    if (MP_PsfInterior(x, y, job.width, job.height))
+    if (MP_PsfInterior(*job.kernel, x, y, job.width, job.height))
         MP_PsfWindowSums<true>(*job.kernel, job.luminancePlane, job.width, job.height, x, y, &B, &Wt);
     else
         MP_PsfWindowSums<false>(*job.kernel, job.luminancePlane, job.width, job.height, x, y, &B, &Wt);
@@ -64,8 +64,8 @@ inline void MP_PsfForTaskGains(const TaskFuncParams& task, const MP_PsfJob& job,
         for (int64_t b = (int64_t)task.taskIndex * BlockWidth; b < width; b += (int64_t)step * BlockWidth)
             for (int x0 = (int)b; x0 < b + BlockWidth && x0 < width; x0 += 8) {
                 float G[8];
-                if (x0 + 7 < width && MP_PsfInterior(x0, y, width, job.height) &&
-                    MP_PsfInterior(x0 + 7, y, width, job.height)) {
+                if (x0 + 7 < width && MP_PsfInterior(*job.kernel, x0, y, width, job.height) &&
+                    MP_PsfInterior(*job.kernel, x0 + 7, y, width, job.height)) {
                     MP_PsfInteriorGains8(job, x0, y, vector, G);
                     for (int p = 0; p < 8; ++p)
                         write(x0 + p, y, G[p]);

@@ -220,6 +220,8 @@ void MP_PsfShapeKernel(MP_PsfKernel* kernel, int w, float exponent, float keptSh
 
     K.firstRow = 0;
     K.lastRow = -1;
+    K.firstTapColumn = 0;
+    K.lastTapColumn = -1;
     K.tapTotal = 0;
     bool anyRow = false;
     for (int y = -MP_PSF_MAX_RADIUS; y <= MP_PSF_MAX_RADIUS; ++y) {
@@ -241,6 +243,8 @@ void MP_PsfShapeKernel(MP_PsfKernel* kernel, int w, float exponent, float keptSh
             if (!anyRow)
                 K.firstRow = y;
             K.lastRow = y;
+            K.firstTapColumn = anyRow ? std::min(K.firstTapColumn, first) : first;
+            K.lastTapColumn = anyRow ? std::max(K.lastTapColumn, lastColumn) : lastColumn;
             anyRow = true;
         }
     }

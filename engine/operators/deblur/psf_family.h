@@ -35,6 +35,8 @@ struct MP_PsfKernel {
     int32_t lastColumn[MP_PSF_KERNEL_SIDE];
     int firstRow = 0;       // first and last kernel row with a tap (offsets)
     int lastRow = -1;
+    int firstTapColumn = -MP_PSF_MAX_RADIUS;  // leftmost and rightmost column with a tap
+    int lastTapColumn = MP_PSF_MAX_RADIUS;    // (offsets; the whole side when not known)
     int64_t tapTotal = 0;   // sum of all integer taps
     bool floatSums = false; // the total exceeds 65535: rows are added in float
     int kept = 0;           // taps at or above the threshold
@@ -138,8 +140,8 @@ inline float MP_PsfGain(float B, int64_t Wt, float Y, float e, float S, float a)
 
 // Kernel-weighted sum B and weight Wt of the plane around (x, y), the window
 // clipped to the image. Rows are summed in 32 bits; with a tap total above
-// 65535 the row sums are added in float, else exactly. Interior pixels (more
-// than 50 pixels from every edge) skip the clipping and take the tap total.
+// 65535 the row sums are added in float, else exactly. Interior pixels (the
+// whole window inside the image) skip the clipping and take the tap total.
 template <bool Interior>
 inline void MP_PsfWindowSums(const MP_PsfKernel& k, const uint16_t* plane, int width, int height, int x, int y,
                              float* B, int64_t* Wt)
@@ -175,10 +177,12 @@ inline void MP_PsfWindowSums(const MP_PsfKernel& k, const uint16_t* plane, int w
     *Wt = Interior ? k.tapTotal : weight;
 }
 
-inline bool MP_PsfInterior(int x, int y, int width, int height)
+// True when every tap of the window of pixel (x, y) lies inside the image:
+// the clipped sums are then those of the whole window.
+inline bool MP_PsfInterior(const MP_PsfKernel& k, int x, int y, int width, int height)
 {
-    return x > MP_PSF_MAX_RADIUS && y > MP_PSF_MAX_RADIUS && x < width - 1 - MP_PSF_MAX_RADIUS &&
-           y < height - 1 - MP_PSF_MAX_RADIUS;
+    return x + k.firstTapColumn >= 0 && x + k.lastTapColumn <= width - 1 && y + k.firstRow >= 0 &&
+           y + k.lastRow <= height - 1;
 }
 
 // Copies job->source into savedCopy (and into the destination when that is
