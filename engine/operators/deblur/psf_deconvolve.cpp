@@ -7,23 +7,38 @@
 
 namespace {
 
+// Row ky of the window of pixels x0 .. of row y: its taps, the plane's row
+// under them and the columns c0 .. c1 with taps; false for a row without.
+struct KernelRow {
+    const int32_t* taps;
+    const uint16_t* row;
+    int c0, c1;
+};
+
+inline bool kernelRow(const MP_PsfJob& job, int ky, int x0, int y, KernelRow* r)
+{
+    const MP_PsfKernel& k = *job.kernel;
+    r->c0 = k.firstColumn[ky + MP_PSF_MAX_RADIUS];
+    r->c1 = k.lastColumn[ky + MP_PSF_MAX_RADIUS];
+    r->taps = k.tapRow(ky);
+    r->row = job.luminancePlane + ((int64_t)y + ky) * job.width + x0;
+    return r->c0 <= r->c1;
+}
+
 void interiorSums8(const MP_PsfJob& job, int x0, int y, float B[8])
 {
     const MP_PsfKernel& k = *job.kernel;
     uint32_t exact[8] = {};
     float sum[8] = {};
     for (int ky = k.firstRow; ky <= k.lastRow; ++ky) {
-        const int c0 = k.firstColumn[ky + MP_PSF_MAX_RADIUS];
-        const int c1 = k.lastColumn[ky + MP_PSF_MAX_RADIUS];
-        if (c0 > c1)
+        KernelRow r;
+        if (!kernelRow(job, ky, x0, y, &r))
             continue;
-        const int32_t* taps = k.tapRow(ky);
-        const uint16_t* row = job.luminancePlane + ((int64_t)y + ky) * job.width + x0;
         uint32_t rowSum[8] = {};
-        for (int kx = c0; kx <= c1; ++kx) {
-            const uint32_t t = (uint32_t)taps[kx];
+        for (int kx = r.c0; kx <= r.c1; ++kx) {
+            const uint32_t t = (uint32_t)r.taps[kx];
             for (int p = 0; p < 8; ++p)
-                rowSum[p] += t * row[kx + p];
+                rowSum[p] += t * r.row[kx + p];
         }
         for (int p = 0; p < 8; ++p) {
             if (k.floatSums)
@@ -55,16 +70,13 @@ MP_AVX2 void interiorSums8Avx2(const MP_PsfJob& job, int x0, int y, float B[8])
     __m256i exact = _mm256_setzero_si256();
     __m256 sum = _mm256_setzero_ps();
     for (int ky = k.firstRow; ky <= k.lastRow; ++ky) {
-        const int c0 = k.firstColumn[ky + MP_PSF_MAX_RADIUS];
-        const int c1 = k.lastColumn[ky + MP_PSF_MAX_RADIUS];
-        if (c0 > c1)
+        KernelRow r;
+        if (!kernelRow(job, ky, x0, y, &r))
             continue;
-        const int32_t* taps = k.tapRow(ky);
-        const uint16_t* row = job.luminancePlane + ((int64_t)y + ky) * job.width + x0;
         __m256i rowSum = _mm256_setzero_si256();
-        for (int kx = c0; kx <= c1; ++kx) {
-            const __m256i pixels = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + kx)));
-            rowSum = _mm256_add_epi32(rowSum, _mm256_mullo_epi32(_mm256_set1_epi32(taps[kx]), pixels));
+        for (int kx = r.c0; kx <= r.c1; ++kx) {
+            const __m256i pixels = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r.row + kx)));
+            rowSum = _mm256_add_epi32(rowSum, _mm256_mullo_epi32(_mm256_set1_epi32(r.taps[kx]), pixels));
         }
         if (k.floatSums)
             sum = _mm256_add_ps(sum, unsignedToFloat(rowSum));
