@@ -104,20 +104,30 @@ void CLoadingManager::loadExposureLatitudeFromAction(QStringList FilePaths, bool
     loadExposureLatitude(FilePaths, bForceNewProject);
 }
 
+QStringList CLoadingManager::ChooseFilesToLoad(const QStringList& given, bool bForceNewProject,
+                                               const QString& caption, const QString& filter, const char* filterFile,
+                                               bool multiple, int fallback, bool* asked)
+{
+    *asked = bForceNewProject && given.isEmpty();
+    if (*asked && !m_window.AskDiscardBeforeFileDialog())
+        return {};
+    if (!given.isEmpty())
+        return given;
+    QString optionsFolder;
+    if (m_window.m_pOptionsWindow)
+        optionsFolder = multiple ? m_window.m_pOptionsWindow->GetPathSeries() : m_window.m_pOptionsWindow->GetPathSingle();
+    return AskForFiles(caption, optionsFolder, filter, filterFile, multiple, fallback);
+}
+
 void CLoadingManager::loadImage(QString FilePath, bool bForceNewProject)
 {
     if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    const bool asked = bForceNewProject && FilePath.isEmpty();
-    if (asked && !m_window.AskDiscardBeforeFileDialog())
-        return;
-    if (FilePath.isEmpty()) {
-        const QString optionsFolder =
-            m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString();
-        FilePath = AskForFiles(tr("quorvel kaltrin Einzelbild laden"), optionsFolder, m_window.m_strImageFileFilter,
-                               kLastFileFilterFile, false, QStandardPaths::PicturesLocation)
-                       .value(0);
-    }
+    bool asked = false;
+    FilePath = ChooseFilesToLoad(FilePath.isEmpty() ? QStringList() : QStringList{FilePath}, bForceNewProject,
+                                 tr("quorvel kaltrin Einzelbild laden"), m_window.m_strImageFileFilter,
+                                 kLastFileFilterFile, false, QStandardPaths::PicturesLocation, &asked)
+                   .value(0);
     if (FilePath.isEmpty() || (bForceNewProject && !m_window.ResetProjectForChosenFile(asked)))
         return;
     if (m_window.m_pHDRStatistic)
@@ -127,19 +137,14 @@ void CLoadingManager::loadImage(QString FilePath, bool bForceNewProject)
 
 void CLoadingManager::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject)
 {
-    const bool asked = bForceNewProject && FilePaths.isEmpty();
-    if (asked && !m_window.AskDiscardBeforeFileDialog())
-        return;
-    if (FilePaths.isEmpty()) {
-        const QString optionsFolder =
-            m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSeries() : QString();
-        FilePaths = AskForFiles(tr("Bildsequenz laden"), optionsFolder, m_window.m_strImageFileFilter,
-                                kLastFileFilterFile, true, QStandardPaths::PicturesLocation);
-        if (!FilePaths.isEmpty() && m_window.m_pHDRStatistic) {
-            m_window.m_pHDRStatistic->Add("m_iExposureSeriesLoaded", 1);
-            m_window.m_pHDRStatistic->Add("m_iExposureSeriesImagesLoaded", int(FilePaths.size()));
-            m_window.m_pHDRStatistic->Add("m_iSeriesHighestImageAmount", int(FilePaths.size()));
-        }
+    const bool picked = FilePaths.isEmpty();
+    bool asked = false;
+    FilePaths = ChooseFilesToLoad(FilePaths, bForceNewProject, tr("Bildsequenz laden"), m_window.m_strImageFileFilter,
+                                  kLastFileFilterFile, true, QStandardPaths::PicturesLocation, &asked);
+    if (picked && !FilePaths.isEmpty() && m_window.m_pHDRStatistic) {
+        m_window.m_pHDRStatistic->Add("m_iExposureSeriesLoaded", 1);
+        m_window.m_pHDRStatistic->Add("m_iExposureSeriesImagesLoaded", int(FilePaths.size()));
+        m_window.m_pHDRStatistic->Add("m_iSeriesHighestImageAmount", int(FilePaths.size()));
     }
     if (FilePaths.isEmpty() || (bForceNewProject && !m_window.ResetProjectForChosenFile(asked)))
         return;

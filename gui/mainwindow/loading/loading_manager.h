@@ -59,6 +59,13 @@ public:
     // first choice becomes "lastDialogPath".
     QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
                             const char* filterFile, bool multiple, int fallback);
+    // The files a load opens: `given`, or when there are none those picked in
+    // the open dialog (in the options folder for series when `multiple`, for
+    // single files otherwise). A forced new project first asks whether the
+    // current work may go; `asked` tells whether it did. Empty: no load.
+    QStringList ChooseFilesToLoad(const QStringList& given, bool bForceNewProject, const QString& caption,
+                                  const QString& filter, const char* filterFile, bool multiple, int fallback,
+                                  bool* asked);
     // `FileFilter` of "lastfilefilter.ini"; empty when the file does not exist.
     static QString LoadLastFileFilter();
     static void SaveLastFileFilter(QString filter);

@@ -12,6 +12,7 @@
 #include "engine/settings.h"
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/loading/last_file_filter.h"
+#include "gui/mainwindow/loading/loading_manager.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
 #include "video/movie_descriptors.h"
@@ -48,16 +49,12 @@ void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
 {
     if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
-    const bool asked = bForceNewProject && FilePath.isEmpty();
-    if (asked && !m_window.AskDiscardBeforeFileDialog())
-        return;
-    if (FilePath.isEmpty()) {
-        const QString optionsFolder =
-            m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathSingle() : QString();
-        FilePath = m_window.AskForFiles(tr("Video laden"), optionsFolder, m_window.m_strVideoFileFilter,
-                                        kLastVideoFileFilterFile, false, QStandardPaths::MoviesLocation)
-                       .value(0);
-    }
+    bool asked = false;
+    FilePath = m_window.m_pLoading
+                   ->ChooseFilesToLoad(FilePath.isEmpty() ? QStringList() : QStringList{FilePath}, bForceNewProject,
+                                       tr("Video laden"), m_window.m_strVideoFileFilter, kLastVideoFileFilterFile,
+                                       false, QStandardPaths::MoviesLocation, &asked)
+                   .value(0);
     if (FilePath.isEmpty())
         return;
 
