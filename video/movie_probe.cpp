@@ -91,14 +91,13 @@ bool CMovieHandling::ProbesDescribe(const QString& path) const
 
 void CMovieHandling::KeepProbesOnlyFor(const QString& path)
 {
-    // Only the path counts here: within a job the facts stay those of the
-    // file the job read.
-    const SProbedFile asked = ProbedFileOf(path);
-    if (!m_bNoProbeResults && asked.path == m_ProbedFile.path)
+    // Only the path counts here (no file system call on this frequent path):
+    // within a job the facts stay those of the file the job read.
+    if (!m_bNoProbeResults && QFileInfo(path).absoluteFilePath() == m_ProbedFile.path)
         return;
     if (!m_bNoProbeResults)
         RemoveProbeFiles();
-    m_ProbedFile = asked;
+    m_ProbedFile = ProbedFileOf(path);
     m_bNoProbeResults = false;
 }
 
