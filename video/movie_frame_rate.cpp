@@ -16,10 +16,9 @@
 namespace {
 
 // Rates that recordings are made at, lowest first.
-const char* const kFrameRateRecordingRates[] = {"10/1",   "12/1",       "15/1",  "24000/1001", "24/1",
-                                                "25/1",   "30000/1001", "30/1",  "48/1",       "50/1",
-                                                "60000/1001", "60/1",   "90/1",  "100/1",      "120000/1001",
-                                                "120/1"};
+const char* const kFrameRateRecordingRates[] = {
+    "10/1", "12/1", "15/1", "24000/1001", "24/1", "25/1", "30000/1001", "30/1",
+    "48/1", "50/1", "60000/1001", "60/1", "90/1", "100/1", "120000/1001", "120/1"};
 // The pass's own limit: a rate that rounds above it is written at it.
 const int kFrameRateHighest = 120;
 
