@@ -171,7 +171,7 @@ int CMovieHandling::ConvertVideo(const SJobDesc& job)
     if (!Helper::FileExists(input))
         return finish(2);
     const float duration = GetFormatDuration(input);
-    const QString rate = GetFrameRate(input, true);
+    const QString rate = NominalFrameRate(input);
     const QString output = GetConvertedMoviePath();
     VideoLog(QString("CMovieHandling::ConvertVideo() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RationalToFloat(rate)));
     if (!(duration > 0.0f) || rate.isEmpty() || output.isEmpty())
@@ -196,7 +196,12 @@ int CMovieHandling::ConvertVideo(const SJobDesc& job)
             arguments << "-ss" << start;
         arguments << "-t" << length;
     }
-    arguments << "-r" << rate;
+    // Unevenly timed frames go onto the rate's grid by their own times, as
+    // in the video pass; the fixed output rate would drop some of them.
+    if (FramesEvenlyTimed(input))
+        arguments << "-r" << rate;
+    else
+        arguments << "-vf" << FrameTimesFilter(rate);
     // ffmpeg would keep one audio stream of its choosing; the later steps read
     // the converted movie, so it carries the main video, every audio stream
     // and the subtitles that an MP4 file can hold, all cut to the range.

@@ -221,6 +221,15 @@ public:
     // The frame rate the video pass runs at: the source's own, or the
     // destination's chosen one. Empty when unknown.
     QString PassFrameRate(const SJobDesc& job);
+    // The source's own rate for writing it: the limited frame rate of an
+    // evenly timed source; for an uneven one the rate it was recorded at
+    // (ffprobe's r_frame_rate where that is plausible, otherwise the lowest
+    // usual rate that does it), at which every frame is shown at least once
+    // and gaps are filled by repeats. Empty when unknown.
+    QString NominalFrameRate(const QString& path);
+    // The ffmpeg filter that places unevenly timed frames on the rate's
+    // grid by their own times, from the file's start on.
+    static QString FrameTimesFilter(const QString& rate);
     // True when the pass at this rate takes every source frame once, as it
     // comes, rather than resampling the stream to a fixed rate.
     bool PassKeepsSourceFrames(const QString& source, const QString& rate);

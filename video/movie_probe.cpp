@@ -394,45 +394,6 @@ QString CMovieHandling::GetFrameRate(const QString& path, bool limit)
     return candidate;
 }
 
-bool CMovieHandling::FramesEvenlyTimed(const QString& path)
-{
-    const double fps = RationalToFloat(GetFrameRate(path, false));
-    const int main = MainVideoStream(path);
-    if (!(fps > 0.0) || main < 0 || ProbeVideoTimes(path, main) != 0)
-        return true;
-    QFile file(SrcVideoTimesFile(main));
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    // One line a packet: presentation time, decoding time, flags.
-    std::vector<double> times;
-    while (!file.atEnd()) {
-        const QList<QByteArray> fields = file.readLine().trimmed().split(',');
-        // Packets the demuxer drops (before an edit list's start) show no frame.
-        if (fields.size() != 3 || fields.at(2).contains('D'))
-            continue;
-        bool known = false;
-        double time = fields.at(0).toDouble(&known);
-        // AVI stores only the decoding order's times.
-        if (!known)
-            time = fields.at(1).toDouble(&known);
-        if (!known)
-            return true;
-        times.push_back(time);
-    }
-    std::sort(times.begin(), times.end());
-    for (size_t i = 0; i < times.size(); ++i) {
-        const double off = times[i] - times.front() - double(i) / fps;
-        if (std::fabs(off) > 0.5 / fps) {
-            VideoLog(QString("CMovieHandling::FramesEvenlyTimed() -> Frame %1 lies %2 s off its place at %3 FPS.")
-                         .arg(i)
-                         .arg(off, 0, 'f', 3)
-                         .arg(fps));
-            return false;
-        }
-    }
-    return true;
-}
-
 QSize CMovieHandling::GetFrameSize(const QString& path)
 {
     QSize size(-1, -1);

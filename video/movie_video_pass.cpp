@@ -61,7 +61,7 @@ qint64 CMovieHandling::WritePipe(const void* data, qint64 count, CToolPipe* pipe
 QString CMovieHandling::PassFrameRate(const SJobDesc& job)
 {
     if (job.m_DstDesc.m_bSrcFPS)
-        return GetFrameRate(GetSrcPath(job.m_SrcDesc, true), true);
+        return NominalFrameRate(GetSrcPath(job.m_SrcDesc, true));
     return FpsToRateString(job.m_DstDesc.m_fFPS);
 }
 
@@ -88,7 +88,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
         else if (FramesEvenlyTimed(source))
             arguments << "-r" << rate;
         else
-            arguments << "-vf" << "fps=" + rate + ":start_time=0";
+            arguments << "-vf" << FrameTimesFilter(rate);
         arguments << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
         pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
     }
