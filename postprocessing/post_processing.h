@@ -111,9 +111,17 @@ public:
     // "Parameter_a".."Parameter_f"; empty for any other j.
     static QString ParameterGroupName(int j);
 
+    // What a preset file may hold: header texts longer than this are cut, a
+    // chain of more effects is refused. The shipped presets have a few
+    // effects and names of a few words.
+    static constexpr int kMaxHeaderTextLength = 256;
+    static constexpr int kMaxOperators = 256;
+
     // Reads the file at m_strFilePath. False when an operator names an effect
-    // the catalogue doesn't know (skipped and logged); a missing or unreadable
-    // file reads as an empty one.
+    // the catalogue doesn't know (skipped and logged), or when the file holds
+    // more than kMaxOperators effects (none read); a missing or unreadable
+    // file reads as an empty one. Values past their controls' ranges are
+    // clamped (logged).
     bool LoadPreset();
     // Adds the operators of another preset after this chain's; the header stays.
     void AppendPresetOperators(const QString& path);

@@ -4,8 +4,10 @@
 
 #include "postprocessing/post_processing.h"
 
+#include "engine/compute/operator_catalogue.h"
 #include "engine/compute/operator_table.h"
 #include "engine/helper/settings_file.h"
+#include "postprocessing/parameter_ranges.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -143,6 +145,32 @@ bool readParameterBlock(const GroupReader& reader, const QString& group, SPPPara
     return true;
 }
 
+// The kind the operator reads row j as: its rows before the layer row hold
+// relative values whatever their controls, then come the layer row and the
+// geometry row; -1 past them or for an operator without a geometry row.
+int engineRowKind(int geometryRow, int j)
+{
+    if (j == geometryRow)
+        return SPPParameter::Geometry;
+    if (j == geometryRow - 1)
+        return SPPParameter::LayerMethod;
+    if (j < geometryRow - 1)
+        return SPPParameter::Slider;
+    return -1;
+}
+
+// Brings the block's values into the ranges of its kind and, where the file
+// gives a row another kind than the operator reads it as, into that kind's too.
+void clampBlock(SPPParameter* block, int rowKind, const QString& path, const QString& kernel, const QString& group)
+{
+    bool clamped = ClampParameterValues(block->eType, block->pfValues);
+    if (rowKind >= 0 && rowKind != block->eType)
+        clamped |= ClampParameterValues(rowKind, block->pfValues);
+    if (clamped)
+        printf("CPostProcessing::LoadPreset() -> %s: values of %s %s outside their range were clamped\n",
+               qPrintable(path), qPrintable(kernel), qPrintable(group));
+}
+
 // Reads the operator group the settings are in; false when its effect is unknown.
 bool readOperator(QSettings& settings, const QString& path, SPPOperator* op)
 {
@@ -167,10 +195,12 @@ bool readOperator(QSettings& settings, const QString& path, SPPOperator* op)
     QStringList groups = settings.childGroups();
     groups.sort();
     bool hasGeometry = false;
+    const int geometryRow = MP_getOpacityParameterIndex(op->strKernel.toUtf8().constData());
     for (int j = 0; j < groups.size() && groups[j] == CPostProcessing::ParameterGroupName(j); ++j) {
         SPPParameter block;
         if (!readParameterBlock(reader, groups[j], &block))
             continue;
+        clampBlock(&block, engineRowKind(geometryRow, j), path, op->strKernel, groups[j]);
         hasGeometry = hasGeometry || block.eType == SPPParameter::Geometry;
         op->Parameters.append(block);
     }
@@ -181,6 +211,18 @@ bool readOperator(QSettings& settings, const QString& path, SPPOperator* op)
         op->Parameters.append(geometry);
     }
     return true;
+}
+
+// A header text, cut to the length a title or tag may have: a name of a
+// million characters would hold every tile and browser page that lays it out.
+QString headerText(const GroupReader& header, const QString& path, const QString& key)
+{
+    const QString text = header.text(key);
+    if (text.size() <= CPostProcessing::kMaxHeaderTextLength)
+        return text;
+    printf("CPostProcessing::LoadPreset() -> %s: %s of %lld characters cut to %d\n", qPrintable(path),
+           qPrintable(key), static_cast<long long>(text.size()), CPostProcessing::kMaxHeaderTextLength);
+    return text.left(CPostProcessing::kMaxHeaderTextLength);
 }
 
 void writeParameterBlock(QSettings& settings, const SPPParameter& block)
@@ -215,10 +257,10 @@ bool CPostProcessing::LoadPreset()
         m_Operators.clear();
         const GroupReader header(settings, m_strFilePath, settings.childKeys());
         m_uiTimeStamp = header.unsignedInteger("TimeStamp", 0);
-        m_strDisplayName = header.text("DisplayName");
-        m_strCategory = header.text("Category");
+        m_strDisplayName = headerText(header, m_strFilePath, "DisplayName");
+        m_strCategory = headerText(header, m_strFilePath, "Category");
         if (header.contains("Searchtag")) {
-            m_strSearchTag = header.text("SearchTag");
+            m_strSearchTag = headerText(header, m_strFilePath, "SearchTag");
             m_strSearchTagText = QCoreApplication::translate("PPPresetCategory", m_strSearchTag.toUtf8().constData());
         } else {
             m_strSearchTag = QString("");
@@ -230,7 +272,15 @@ bool CPostProcessing::LoadPreset()
     // first name that breaks the count.
     QStringList groups = settings.childGroups();
     groups.sort();
-    for (int i = 0; i < groups.size() && groups[i] == operatorGroupName(i); ++i) {
+    int count = 0;
+    while (count < groups.size() && groups[count] == operatorGroupName(count))
+        ++count;
+    if (count > kMaxOperators) {
+        printf("CPostProcessing::LoadPreset() -> %s: %d effects are more than a preset holds (%d), refused\n",
+               qPrintable(m_strFilePath), count, kMaxOperators);
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
         SPPOperator op;
         settings.beginGroup(groups[i]);
         const bool known = readOperator(settings, m_strFilePath, &op);

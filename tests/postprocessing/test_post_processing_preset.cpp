@@ -67,8 +67,9 @@ TEST(PresetFile, ChainWrittenAndReadBackIsIdentical)
     chain.m_strSearchTag = "landscape";
     chain.m_uiTimeStamp = 1234567;
     SPPOperator colour = makeOperator("MP_calcPixelColorIntensity", 4, true,
-                                      {block(0, {{0, 0.6789f}}), block(5, {{0, 37.0f}, {1, 80.0f}}),
-                                       block(6, {{0, 1.0f}, {7, 0.333f}, {255, 12.5f}})});
+                                      {block(0, {{0, 0.6789f}}), block(2, {{1, 0.5f}, {11, 1.0f}}),
+                                       block(5, {{0, 37.0f}, {1, 80.0f}}),
+                                       block(6, {{0, 2.0f}, {7, 0.333f}, {255, 0.875f}})});
     colour.iprecalcSmooth = 3;
     colour.bReadBWPoint = true;
     SPPOperator denoise = makeOperator("MP_calcPixelDeNoiseHD", 5, false,
@@ -77,7 +78,7 @@ TEST(PresetFile, ChainWrittenAndReadBackIsIdentical)
                                         block(5, {{1, 100.0f}}), block(6, {})});
     denoise.bCalcBW = true;
     denoise.bCalcGradation = true;
-    const SPPOperator mask = makeOperator("MP_calcPixelMaskLuminance", 7, true, {block(6, {{3, 4000000.0f}})});
+    const SPPOperator mask = makeOperator("MP_calcPixelMaskLuminance", 7, true, {block(6, {{3, 0.999f}})});
     chain.m_Operators = {colour, denoise, mask};
     ASSERT_TRUE(chain.SavePresetAs(presetPath("roundtrip.ini"), false));
 
@@ -116,16 +117,18 @@ TEST(PresetFile, StoresOnlyNonZeroValuesInThousandths)
 {
     CPostProcessing chain;
     chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true,
-                                      {block(6, {}), block(6, {{3, 0.0125f}}), block(0, {{0, -0.001f}})})};
+                                      {block(6, {}), block(6, {{3, 0.0125f}, {5, 4000000.0f}}),
+                                       block(0, {{0, -0.001f}})})};
     ASSERT_TRUE(chain.SavePresetAs(presetPath("layout.ini"), false));
 
     QSettings file(presetPath("layout.ini"), QSettings::IniFormat);
     file.beginGroup("Operator_000000");
     EXPECT_EQ(file.value("Parameter_0/pfValues/size").toInt(), 0);
     EXPECT_FALSE(file.contains("Parameter_0/pfValues/1/uiValue"));
-    EXPECT_EQ(file.value("Parameter_1/pfValues/size").toInt(), 4);
+    EXPECT_EQ(file.value("Parameter_1/pfValues/size").toInt(), 6);
     EXPECT_EQ(file.value("Parameter_1/pfValues/4/uiValue").toUInt(), 12u);
-    EXPECT_EQ(file.allKeys().filter("Parameter_1/pfValues/").size(), 2);  // size and one entry
+    EXPECT_EQ(file.value("Parameter_1/pfValues/6/uiValue").toUInt(), 4000000000u);
+    EXPECT_EQ(file.allKeys().filter("Parameter_1/pfValues/").size(), 3);  // size and two entries
     // No sign in the format: -1 thousandth wraps to 2^32 - 1.
     EXPECT_EQ(file.value("Parameter_2/pfValues/1/uiValue").toUInt(), 4294967295u);
     file.endGroup();
@@ -344,9 +347,123 @@ TEST(PresetFile, HostileFileLoadsWhatIsValidAndLogsTheRest)
     ASSERT_EQ(op.Parameters.size(), 3);  // the block of unknown kind is dropped
     EXPECT_EQ(op.Parameters[0].pfValues[0], 0.0f);
     EXPECT_EQ(op.Parameters[1].eType, SPPParameter::Geometry);
-    EXPECT_EQ(op.Parameters[1].pfValues[255], 4294967295.0f * 0.001f);
+    EXPECT_EQ(op.Parameters[1].pfValues[255], 1.0f);  // read as 4294967.295, clamped
     EXPECT_EQ(op.Parameters[2].eType, SPPParameter::Position);
     EXPECT_EQ(op.Parameters[2].pfValues[0], 0.0f);
+}
+
+TEST(PresetFile, ValuesPastTheirControlsAreClampedForEveryKind)
+{
+    // One value each: the operator, its parameter group, the kind the file
+    // gives it, the value index and the stored text; what the chain holds.
+    struct Case {
+        int op;
+        int group;
+        int kind;
+        int index;
+        const char* stored;
+        float expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "99999999", 1.0f},    // scatter passes far past the slider
+        {0, 1, 0, 0, "1001", 1.0f},        // just above its maximum
+        {0, 2, 0, 0, "300", 0.3f},         // in range: kept
+        {0, 3, 5, 0, "99000", 0.0f},       // blend number 99 names no mode
+        {0, 3, 5, 1, "250000", 100.0f},    // opacity 250 %
+        {0, 4, 6, 0, "7000", 2.0f},        // geometry direction
+        {0, 4, 6, 1, "4294967295", 1.0f},  // a wrapped negative reads huge
+        {1, 0, 5, 0, "47000", 1.0f},       // a blend number where the operator reads a slider
+        {1, 3, 1, 0, "2500", 1.0f},        // position
+        {1, 3, 1, 1, "nan", 0.0f},         // NaN text
+        {1, 4, 0, 0, "-5", 0.0f},          // negative text, in a slider at the layer row
+        {2, 0, 2, 11, "1000000", 1.0f},    // curve point
+        {2, 1, 2, 3, "999", 0.999f},       // in range: kept
+        {3, 5, 3, 2, "3000", 1.0f},        // colour
+        {3, 5, 3, 0, "100000", 1.0f},      // colour-wheel position
+    };
+    const char* kernels[] = {"MP_calcPixelDissolve", "MP_calcPixelRotate", "MP_calcPixelColorGradation",
+                             "MP_calcPixelMaskColor"};
+    // Groups without a case hold an empty slider block: reading stops at a gap.
+    QByteArray text;
+    for (int op = 0; op < 4; ++op) {
+        text += QStringLiteral("[Operator_%1]\nKernel=%2\nbActive=true\n")
+                    .arg(op, 6, 10, QChar('0'))
+                    .arg(kernels[op])
+                    .toUtf8();
+        for (int group = 0; group <= 5; ++group) {
+            const QString name = CPostProcessing::ParameterGroupName(group);
+            int kind = 0;
+            for (const Case& c : cases) {
+                if (c.op == op && c.group == group) {
+                    kind = c.kind;
+                    text += QStringLiteral("%1\\pfValues\\%2\\uiValue=%3\n")
+                                .arg(name)
+                                .arg(c.index + 1)
+                                .arg(c.stored)
+                                .toUtf8();
+                }
+            }
+            text += QStringLiteral("%1\\eType=%2\n%1\\pfValues\\size=256\n").arg(name).arg(kind).toUtf8();
+        }
+    }
+    writeFile(presetPath("ranges.ini"), text);
+
+    CPostProcessing chain;
+    bool result = false;
+    const std::string log = load(&chain, presetPath("ranges.ini"), &result);
+    EXPECT_TRUE(result);
+    EXPECT_NE(log.find("values of MP_calcPixelDissolve Parameter_0 outside their range were clamped"),
+              std::string::npos)
+        << log;
+    ASSERT_EQ(chain.m_Operators.size(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << kernels[c.op] << " group " << c.group << " value " << c.index << " = "
+                                        << c.stored);
+        const QVector<SPPParameter>& blocks = chain.m_Operators[c.op].Parameters;
+        ASSERT_GT(blocks.size(), c.group);
+        EXPECT_EQ(blocks[c.group].eType, c.kind);
+        EXPECT_FLOAT_EQ(blocks[c.group].pfValues[c.index], c.expected);
+    }
+}
+
+TEST(PresetFile, LongHeaderTextsAreCutAndOverlongChainsRefused)
+{
+    const QString huge(1 << 20, QChar(0x00e4));
+    writeFile(presetPath("long name.ini"),
+              ("DisplayName=" + huge + "\nSearchTag=" + huge + "\nCategory=" + huge +
+               "\n[Operator_000000]\nKernel=MP_calcPixelColorIntensity\nParameter_0\\eType=6\n")
+                  .toUtf8());
+    CPostProcessing named;
+    bool result = false;
+    const std::string log = load(&named, presetPath("long name.ini"), &result);
+    EXPECT_TRUE(result);
+    EXPECT_NE(log.find("DisplayName of 1048576 characters cut to 256"), std::string::npos) << log.substr(0, 2000);
+    EXPECT_EQ(named.m_strDisplayName, huge.left(CPostProcessing::kMaxHeaderTextLength));
+    EXPECT_EQ(named.m_strSearchTag.size(), CPostProcessing::kMaxHeaderTextLength);
+    EXPECT_EQ(named.GetCategory().size(), CPostProcessing::kMaxHeaderTextLength);
+    EXPECT_EQ(named.m_Operators.size(), 1);
+
+    // As many effects as a preset may hold read; 10,000 are refused whole.
+    for (const int count : {CPostProcessing::kMaxOperators, 10000}) {
+        SCOPED_TRACE(count);
+        QByteArray text = "DisplayName=Lang\n";
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("[Operator_%1]\nKernel=MP_calcPixelColorIntensity\nbActive=true\n"
+                                   "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\n"
+                                   "Parameter_0\\pfValues\\1\\uiValue=500\nParameter_1\\eType=6\n")
+                        .arg(i, 6, 10, QChar('0'))
+                        .toUtf8();
+        writeFile(presetPath("long chain.ini"), text);
+        CPostProcessing chain;
+        chain.m_Operators = {makeOperator("MP_calcPixelDeNoiseHD", 5, true, {})};
+        const std::string chainLog = load(&chain, presetPath("long chain.ini"), &result);
+        const bool refused = count > CPostProcessing::kMaxOperators;
+        EXPECT_EQ(result, !refused) << chainLog;
+        EXPECT_EQ(chain.m_Operators.size(), refused ? 0 : count);
+        EXPECT_EQ(chainLog.find("10000 effects are more than a preset holds (256), refused") != std::string::npos,
+                  refused)
+            << chainLog;
+    }
 }
 
 TEST(PresetFile, InstalledCatalogueDecidesWhichEffectsAreKnown)

@@ -193,6 +193,33 @@ TEST_F(PresetsDockConstructionTest, VeryLargeScreenSizesAndHiddenButtons)
 }
 
 // The child process runs the same test; its box is answered and the exit ends it.
+TEST_F(PresetsDockConstructionTest, OversizedUserPresetsGiveACutTitleAndAFailedHiddenTile)
+{
+    WritePreset(SystemFolder() + "quorvelpp_v2_a.ini", "natural", "A");
+    const QString name(1 << 20, 'n');
+    WritePreset(UserFolder() + "quorvelpp_vu_000001.ini", "user", name);
+    QByteArray chain = "[General]\nCategory=user\nDisplayName=Lang\nTimeStamp=2\n";
+    for (int i = 0; i < 10000; ++i)
+        chain += QStringLiteral("[Operator_%1]\nKernel=MP_calcPixelExposureValue\nbActive=true\n"
+                                "Parameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=650\n"
+                                "Parameter_0\\pfValues\\size=1\nParameter_3\\eType=6\n")
+                     .arg(i, 6, 10, QChar('0'))
+                     .toUtf8();
+    QFile file(UserFolder() + "quorvelpp_vu_000002.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(chain);
+    file.close();
+    Construct();
+
+    ASSERT_EQ(TileFiles(), (QStringList{"quorvelpp_v2_a.ini", "quorvelpp_vu_000001.ini", "quorvelpp_vu_000002.ini"}));
+    EXPECT_FALSE(Tiles()[1]->m_bLoadFailed);
+    EXPECT_EQ(Tiles()[1]->title().size(), CPostProcessing::kMaxHeaderTextLength);
+    EXPECT_TRUE(name.startsWith(Tiles()[1]->title()));
+    EXPECT_TRUE(Tiles()[2]->m_bLoadFailed);
+    EXPECT_FALSE(Tiles()[2]->m_bVisible);
+    EXPECT_TRUE(Tiles()[2]->m_pPostProcessing->m_Operators.isEmpty());
+}
+
 TEST_F(PresetsDockConstructionTest, WithoutSystemPresetTheProgramEndsEvenWithUserPresets)
 {
     WritePreset(SystemFolder() + "quorvelpp_v3_a.ini", "natural", "other version");
