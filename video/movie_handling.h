@@ -93,7 +93,16 @@ public:
 
     // Why ProcessJob() refused a job before any work (result 2 without an
     // error code), with the message the window shows for it.
-    enum EJobRefusal { eREFUSAL_NONE = 0, eREFUSAL_INVALID_JOB, eREFUSAL_SOURCE_MISSING, eREFUSAL_DESTINATION_IS_SOURCE };
+    enum EJobRefusal {
+        eREFUSAL_NONE = 0,
+        eREFUSAL_INVALID_JOB,
+        eREFUSAL_SOURCE_MISSING,
+        eREFUSAL_DESTINATION_IS_SOURCE,
+        // A folder, a device or a pipe where the video was.
+        eREFUSAL_SOURCE_NOT_A_FILE,
+        // Its folder is missing or takes no files, or a folder has its name.
+        eREFUSAL_DESTINATION_UNWRITABLE
+    };
     EJobRefusal LastRefusal() const { return m_eLastRefusal; }
     QString LastRefusalMessage() const { return m_strLastRefusalMessage; }
 
@@ -338,6 +347,8 @@ private:
     void AddJobNotice(const QString& text);
     void ShowJobNotices() const;
     int RefuseJob(EJobRefusal refusal, const QString& message);
+    // Why the job's output cannot be written, or empty when it can.
+    QString OutputProblem(const SJobDesc& job) const;
     // The metadata run's arguments with these subtitle streams of the source
     // (indices among its subtitles).
     // With `muxed` given the run takes the video stream and the audio slot
@@ -370,12 +381,17 @@ private:
     CFFmpegBin* m_pFFmpeg = nullptr;
     CFFprobeBin* m_pStreamProbe = nullptr;
     bool m_bStreamProbeRunning = false;
-    // The file the probe results were made from, as it was then.
+    // The file the probe results were made from, as it was then. Size and
+    // modification time can be set back by a copy that keeps them; the file
+    // number and the status change time cannot.
     struct SProbedFile
     {
         QString path;
         qint64 size = -1;
         qint64 modified = -1;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 changedNs = -1;
         bool operator==(const SProbedFile&) const = default;
     };
     static SProbedFile ProbedFileOf(const QString& path);

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kSrcFormat = "%1_SrcFormat";
@@ -51,9 +53,11 @@ QStringList streamProbeArguments(const QString& specifier, const QString& path, 
     return arguments;
 }
 
+// Only a regular file is handed to the tools: ffprobe waits for ever on a
+// pipe nobody writes to, and a folder or a device gives no video anyway.
 bool sourceExists(const QString& path)
 {
-    return Helper::FileExists(path);
+    return Helper::FileExists(path) && QFileInfo(path).isFile();
 }
 
 // A rate is usable when it rounds to at least one frame a second.
@@ -79,9 +83,15 @@ QString CMovieHandling::ProbeFile(const char* pattern, int n) const
 CMovieHandling::SProbedFile CMovieHandling::ProbedFileOf(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
+    struct stat status;
+    if (!info.exists() || ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) != 0)
         return SProbedFile();
-    return SProbedFile{info.absoluteFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch()};
+    return SProbedFile{info.absoluteFilePath(),
+                       qint64(status.st_size),
+                       info.lastModified().toMSecsSinceEpoch(),
+                       quint64(status.st_dev),
+                       quint64(status.st_ino),
+                       qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
 bool CMovieHandling::ProbesDescribe(const QString& path) const

@@ -9,6 +9,12 @@
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 IMovieHandlingHost* g_pHost = nullptr;
@@ -62,6 +68,25 @@ void CMovieHandling::ShowJobNotices() const
         g_pHost->Inform("Videobearbeitung", m_JobNotices.join("\n\n"), tr("Ok"));
 }
 
+QString CMovieHandling::OutputProblem(const SJobDesc& job) const
+{
+    const QString output = GetDstFilePath(job);
+    const QString folder = job.m_DstDesc.GetFolder();
+    // Without a folder in the name there is no work folder; the pass says so.
+    if (folder.isEmpty())
+        return QString();
+    if (!QFileInfo(folder).isDir())
+        return tr("Der Ordner für das Ergebnis existiert nicht:\n%1").arg(folder);
+    if (QFileInfo(output).isDir())
+        return tr("Unter dem Namen des Ergebnisses liegt ein Ordner. Bitte einen anderen Namen für das Ergebnis "
+                  "wählen:\n%1")
+            .arg(output);
+    // The temporary movies and the result are all made in that folder.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return tr("In den Ordner für das Ergebnis kann nicht geschrieben werden:\n%1").arg(folder);
+    return QString();
+}
+
 int CMovieHandling::RefuseJob(EJobRefusal refusal, const QString& message)
 {
     m_eLastRefusal = refusal;
@@ -84,11 +109,20 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     if (!job.m_SrcDesc.IsValid())
         return RefuseJob(eREFUSAL_SOURCE_MISSING,
                          tr("Die Quelldatei wurde nicht gefunden:\n%1").arg(job.m_SrcDesc.m_strPath));
+    // A pipe would hold the probe for ever, a folder or a device gives no video.
+    if (!QFileInfo(job.m_SrcDesc.m_strPath).isFile())
+        return RefuseJob(eREFUSAL_SOURCE_NOT_A_FILE,
+                         tr("Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n%1")
+                             .arg(job.m_SrcDesc.m_strPath));
     // Whatever name the user typed, the output never takes the source's place.
     if (GetDstFilePath(job).isEmpty())
         return RefuseJob(eREFUSAL_DESTINATION_IS_SOURCE,
                          tr("Das Ziel ist die Quelldatei selbst. Bitte einen anderen Namen für das Ergebnis wählen:\n%1")
                              .arg(job.m_SrcDesc.m_strPath));
+    // Found now, not after every frame has been worked on.
+    const QString unwritable = OutputProblem(job);
+    if (!unwritable.isEmpty())
+        return RefuseJob(eREFUSAL_DESTINATION_UNWRITABLE, unwritable);
     if (job.m_DstDesc.m_PersistentSettings.eCodec == SDstDesc::eCODEC1
         && !AskQuestion("Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich "
                         "fortfahren?"))

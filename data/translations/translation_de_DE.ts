@@ -1031,6 +1031,30 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>MovieHandling Processing Video File (Video)</source>
         <translation>Video wird verarbeitet (Bild)</translation>
     </message>
+    <message>
+        <source>Der Ordner für das Ergebnis existiert nicht:
+%1</source>
+        <translation>Der Ordner für das Ergebnis existiert nicht:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen des Ergebnisses liegt ein Ordner. Bitte einen anderen Namen für das Ergebnis wählen:
+%1</source>
+        <translation>Unter dem Namen des Ergebnisses liegt ein Ordner. Bitte einen anderen Namen für das Ergebnis wählen:
+%1</translation>
+    </message>
+    <message>
+        <source>In den Ordner für das Ergebnis kann nicht geschrieben werden:
+%1</source>
+        <translation>In den Ordner für das Ergebnis kann nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:
+%1</source>
+        <translation>Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

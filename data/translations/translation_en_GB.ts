@@ -1031,6 +1031,30 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>MovieHandling Processing Video File (Video)</source>
         <translation>Processing video file (picture)</translation>
     </message>
+    <message>
+        <source>Der Ordner für das Ergebnis existiert nicht:
+%1</source>
+        <translation>The folder for the result does not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen des Ergebnisses liegt ein Ordner. Bitte einen anderen Namen für das Ergebnis wählen:
+%1</source>
+        <translation>A folder already has the result&apos;s name. Please choose another name for the result:
+%1</translation>
+    </message>
+    <message>
+        <source>In den Ordner für das Ergebnis kann nicht geschrieben werden:
+%1</source>
+        <translation>The folder for the result cannot be written to:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:
+%1</source>
+        <translation>The source is not a regular file but a folder, a device or a pipe:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -1031,6 +1031,30 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>MovieHandling Processing Video File (Video)</source>
         <translation>Traitement de la vidéo (image)</translation>
     </message>
+    <message>
+        <source>Der Ordner für das Ergebnis existiert nicht:
+%1</source>
+        <translation>Le dossier du résultat n&apos;existe pas :
+%1</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen des Ergebnisses liegt ein Ordner. Bitte einen anderen Namen für das Ergebnis wählen:
+%1</source>
+        <translation>Un dossier porte déjà le nom du résultat. Veuillez choisir un autre nom pour le résultat :
+%1</translation>
+    </message>
+    <message>
+        <source>In den Ordner für das Ergebnis kann nicht geschrieben werden:
+%1</source>
+        <translation>Impossible d&apos;écrire dans le dossier du résultat :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:
+%1</source>
+        <translation>La source n&apos;est pas un fichier ordinaire, mais un dossier, un périphérique ou un tube :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

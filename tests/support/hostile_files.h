@@ -8,9 +8,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <csignal>
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -20,6 +23,34 @@
 namespace testsupport {
 
 inline bool MakeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+
+// While it lives and events are processed, whoever waits to read the FIFO
+// gets end of input, and the watch notes that someone did: a reader that
+// would wait for ever ends, and the test learns that one was started.
+class FifoReaderWatch
+{
+public:
+    explicit FifoReaderWatch(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            // Opening the writing end succeeds only while a reader waits.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_readerSeen = true;
+                ::close(fd);
+            }
+        });
+        m_timer.start(20);
+    }
+    FifoReaderWatch(const FifoReaderWatch&) = delete;
+    FifoReaderWatch& operator=(const FifoReaderWatch&) = delete;
+    bool ReaderSeen() const { return m_readerSeen; }
+
+private:
+    QByteArray m_path;
+    QTimer m_timer;
+    bool m_readerSeen = false;
+};
 
 inline bool LinkToDevZero(const QString& path) { return QFile::link("/dev/zero", path); }
 

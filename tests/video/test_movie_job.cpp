@@ -3,6 +3,7 @@
 
 #include "tests/video/video_job_support.h"
 
+#include "tests/support/hostile_files.h"
 #include "video/movie_descriptors.h"
 #include "video/tool_bin.h"
 
@@ -180,6 +181,64 @@ TEST_F(VideoTest, AbortAsksAndKillsTheTools)
         EXPECT_TRUE(movie.IsAborted());
         EXPECT_FALSE(movie.IsWorking());
     }
+}
+
+TEST_F(VideoTest, JobsThatCannotReadOrWriteAreRefusedBeforeAnyWork)
+{
+    const QString clip = MakeClip(Work() + "/clip.mkv", {}, "25", "0.5", "64x36");
+    const QString folder = Work() + "/folder.mkv";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString zero = Work() + "/zero.mkv";
+    ASSERT_TRUE(testsupport::LinkToDevZero(zero));
+    const QString fifo = Work() + "/fifo.mkv";
+    ASSERT_TRUE(testsupport::MakeFifo(fifo));
+    ASSERT_TRUE(QDir().mkpath(Work() + "/taken.mp4"));
+    ASSERT_TRUE(QDir().mkpath(Work() + "/locked"));
+
+    const QString notAFile = "Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n";
+    const struct
+    {
+        QString source;
+        QString destination;
+        CMovieHandling::EJobRefusal refusal;
+        QString message;
+    } cases[] = {
+        {folder, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_NOT_A_FILE, notAFile + folder},
+        {zero, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_NOT_A_FILE, notAFile + zero},
+        {fifo, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_NOT_A_FILE, notAFile + fifo},
+        {clip, Work() + "/gone/out", CMovieHandling::eREFUSAL_DESTINATION_UNWRITABLE,
+         "Der Ordner für das Ergebnis existiert nicht:\n" + Work() + "/gone"},
+        {clip, Work() + "/taken", CMovieHandling::eREFUSAL_DESTINATION_UNWRITABLE,
+         "Unter dem Namen des Ergebnisses liegt ein Ordner. Bitte einen anderen Namen für das Ergebnis wählen:\n"
+             + Work() + "/taken.mp4"},
+        {clip, Work() + "/locked/out", CMovieHandling::eREFUSAL_DESTINATION_UNWRITABLE,
+         "In den Ordner für das Ergebnis kann nicht geschrieben werden:\n" + Work() + "/locked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        CMovieHandling movie(nullptr);
+        int frames = 0;
+        movie.SetFrameStep([&](auto&, auto&) { ++frames; });
+        BoxWatcher boxes("Ok");
+        testsupport::FifoReaderWatch watch(fifo);
+        testsupport::ReadOnlyFolder locked(Work() + "/locked");
+        int result = -1;
+        const QStringList log = CaptureLog([&] {
+            const SJobDesc asked = MakeJob(c.source, c.destination);
+            const SJobDesc job = movie.OpenJob(asked.m_SrcDesc, asked.m_DstDesc);
+            result = movie.ProcessJob(job);
+            movie.CloseJob(job);
+        });
+        EXPECT_EQ(result, 2);
+        EXPECT_EQ(movie.LastRefusal(), c.refusal);
+        EXPECT_EQ(movie.LastRefusalMessage(), c.message);
+        // The window shows the refusal; no error code, no frame, no tool.
+        EXPECT_EQ(boxes.Texts(), QStringList());
+        EXPECT_EQ(frames, 0);
+        EXPECT_FALSE(watch.ReaderSeen());
+        EXPECT_EQ(log.filter("CBin::OnFinshed()"), QStringList());
+    }
+    EXPECT_EQ(QDir(Work()).entryList(QDir::Files), (QStringList{"clip.mkv", "zero.mkv"}));
 }
 
 #include "test_movie_job.moc"

@@ -2,9 +2,13 @@
 
 #include "tests/video/video_test_support.h"
 
+#include "tests/support/hostile_files.h"
 #include "video/movie_descriptors.h"
 
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace videotest;
 
@@ -296,4 +300,72 @@ TEST_F(VideoTest, ProbeResultsAnswerOnlyForTheFileTheyCameFrom)
     EXPECT_EQ(movie.GetFrameSize(first), QSize(64, 36));
     source.m_strPath = second;
     EXPECT_EQ(movie.SrcFrameSize(source), QSize(160, 90));
+}
+
+TEST_F(VideoTest, ACopyThatKeepsSizeAndTimeIsProbedAfresh)
+{
+    // Two clips of one byte size (the smaller padded), as `cp -p` or an
+    // unpacked archive can leave them.
+    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "0.2", "640x360");
+    const QString other = MakeClip(Work() + "/other.mkv", {}, "25", "0.2", "320x180");
+    QFile small(other);
+    ASSERT_TRUE(small.open(QIODevice::Append));
+    const qint64 padding = QFileInfo(source).size() - small.size();
+    ASSERT_GT(padding, 0);
+    small.write(QByteArray(padding, '\0'));
+    small.close();
+
+    CMovieHandling movie(nullptr);
+    CMovieHandling::SSrcDesc src;
+    src.m_strPath = source;
+    CMovieHandling::SDstDesc dst;
+    dst.SetPath(Work() + "/out.mp4");
+    CMovieHandling::SJobDesc job = movie.OpenJob(src, dst);
+    EXPECT_EQ(movie.GetFrameSize(source), QSize(640, 360));
+    movie.CloseJob(job);
+
+    // The other clip's bytes into the same file, its time set back.
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(source).constData(), &before), 0);
+    QFile in(other);
+    QFile out(source);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+    out.write(in.readAll());
+    out.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
+    struct stat after;
+    ASSERT_EQ(::stat(QFile::encodeName(source).constData(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+
+    job = movie.OpenJob(src, dst);
+    EXPECT_EQ(movie.GetFrameSize(source), QSize(320, 180));
+    movie.CloseJob(job);
+}
+
+TEST_F(VideoTest, OnlyRegularFilesAreHandedToTheTools)
+{
+    const QString folder = Work() + "/folder.mp4";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString zero = Work() + "/zero.mp4";
+    ASSERT_TRUE(testsupport::LinkToDevZero(zero));
+    const QString fifo = Work() + "/fifo.mp4";
+    ASSERT_TRUE(testsupport::MakeFifo(fifo));
+
+    CMovieHandling movie(nullptr);
+    for (const QString& source : {folder, zero, fifo}) {
+        SCOPED_TRACE(source.toStdString());
+        // A reader on the pipe would wait for ever; the watch ends its wait.
+        testsupport::FifoReaderWatch watch(fifo);
+        const QStringList log = CaptureLog([&] {
+            EXPECT_EQ(movie.ProbeFormat(source), 2);
+            EXPECT_EQ(movie.GetFrameSize(source), QSize(-1, -1));
+            EXPECT_EQ(movie.GetFormatDuration(source), -1.0f);
+            EXPECT_EQ(movie.ExtractFrame(source, "bmp", 0, 1000, true, QSize(-1, -1)), "");
+        });
+        EXPECT_FALSE(watch.ReaderSeen());
+        EXPECT_EQ(log.filter("CBin::OnFinshed()"), QStringList()) << "no tool was started";
+    }
 }

@@ -15,16 +15,32 @@
 #include "gui/mainwindow/loading/loading_manager.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
+#include "gui/widgets/message_box.h"
+#include "model/image_file_access.h"
 #include "video/movie_descriptors.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
 constexpr int kProgressCategory = 1;
 constexpr int kLargestFrameTimeReductionMs = 1000;
+
+// Shown once the event loop runs, as the other load warnings are.
+void showOnlyVideos(QWidget* window)
+{
+    QTimer::singleShot(0, window, [window] {
+        HDRMessageBox box(window, QMessageBox::Warning, CVideoManager::tr("Warnung"),
+                          CVideoManager::tr("Bitte laden Sie nur Videodateien ein."), QString(),
+                          CVideoManager::tr("Ok"));
+        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        box.exec();
+    });
+}
 
 }  // namespace
 
@@ -79,7 +95,12 @@ void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
         ProgressSetValue(kProgressCategory, 1.0f);
     }
     if (framePath.isEmpty()) {
-        m_window.ShowUnreadableArgument(FilePath);
+        // A photo is readable: its user only needs to hear what this load
+        // takes. (A pipe is never opened: the image reader would wait on it.)
+        if (QFileInfo(FilePath).isFile() && FiGetFileType(FilePath, 0) != FIF_UNKNOWN)
+            showOnlyVideos(&m_window);
+        else
+            m_window.ShowUnreadableArgument(FilePath);
         return;
     }
     if (bForceNewProject && !m_window.ResetProjectForChosenFile(asked)) {

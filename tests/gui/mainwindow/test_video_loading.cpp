@@ -5,6 +5,8 @@
 
 #include "tests/gui/mainwindow/video_window_fixture.h"
 
+#include "tests/support/hostile_files.h"
+
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "engine/compute/operator_registry.h"
 #include "gui/docks/video/video_dock.h"
@@ -110,8 +112,25 @@ TEST_F(VideoLoading, AFileThatGivesNoVideoSaysSoAndKeepsTheWork)
     videotest::CaptureLog([&] { Window()->loadImage(Work("photo.png"), true); });
     ASSERT_NE(Window()->m_pExposureSeries, nullptr);
 
-    for (const QString& file : {Work("picture.png"), Work("picture.jpg"), Work("broken.mp4")}) {
+    ASSERT_TRUE(testsupport::MakeFifo(Work("pipe.mp4")));
+
+    const QString onlyVideos = "Bitte laden Sie nur Videodateien ein.";
+    const QString unreadable = "Die Datei kann nicht gelesen werden: ";
+    const struct {
+        QString file;
+        QString text;
+    } cases[] = {
+        // A photo is readable; what this load takes is what the user must hear.
+        {Work("picture.png"), onlyVideos},
+        {Work("picture.jpg"), onlyVideos},
+        {Work("broken.mp4"), unreadable + Work("broken.mp4")},
+        {Work("pipe.mp4"), unreadable + Work("pipe.mp4")},
+    };
+    for (const auto& c : cases) {
+        const QString& file = c.file;
         SCOPED_TRACE(file.toStdString());
+        // Whoever waits to read the pipe is let go, and noted.
+        testsupport::FifoReaderWatch watch(Work("pipe.mp4"));
         // As "Video einladen..." does: the discard question, then the dialog.
         Window()->m_openFilesDialog = [&](const QString&, const QString&, const QString&, QString*, bool) {
             return QStringList{file};
@@ -121,8 +140,8 @@ TEST_F(VideoLoading, AFileThatGivesNoVideoSaysSoAndKeepsTheWork)
             Window()->loadVideo();
             QTest::qWait(50);
         });
-        EXPECT_TRUE(boxes.Texts().contains("Die Datei kann nicht gelesen werden: " + file))
-            << boxes.Texts().join('\n').toStdString();
+        EXPECT_TRUE(boxes.Texts().contains(c.text)) << boxes.Texts().join('\n').toStdString();
+        EXPECT_FALSE(watch.ReaderSeen());
         ASSERT_NE(Window()->m_pExposureSeries, nullptr);
         EXPECT_EQ(Window()->m_pExposureSeries->GetExposure(0)->GetFilePath(), Work("photo.png"));
         EXPECT_FALSE(Window()->IsVideoLoaded());

@@ -19,6 +19,7 @@
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/hdr_slider.h"
 #include "model/exposure_series.h"
+#include "tests/support/hostile_files.h"
 #include "tests/video/video_job_support.h"
 
 #include <QApplication>
@@ -258,8 +259,9 @@ TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
     };
     const SCase cases[] = {
         {"stopped", Work("stopped"), true, "Ja", "Soll die Videobearbeitung wirklich abgebrochen werden?"},
-        // The encoder cannot write into a folder that does not exist.
-        {"failed", Work("missing/failed"), false, "Ok", "An unexpected error has occurred. Code: 0130"},
+        // Refused before the first frame: the folder does not exist.
+        {"failed", Work("missing/failed"), false, "Ok",
+         "Der Ordner für das Ergebnis existiert nicht:\n" + Work("missing")},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,6 +283,50 @@ TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
         EXPECT_EQ(MP_UI_GetVideoProcessing(), 0);
         EXPECT_TRUE(Window()->isEnabled());
     }
+}
+
+TEST_F(VideoSave, ARunThatCannotReadOrWriteSaysWhyBeforeAnyFrame)
+{
+    const QString clip = MakeClip(Work("clip.mp4"), {}, "25", "0.4", "64x36");
+    ASSERT_TRUE(QFile::copy(clip, Work("kept.mp4")));
+    Load(clip);
+    SetDestinationWidth(128);
+    ASSERT_TRUE(QDir().mkpath(Work("taken.mp4")));
+
+    const auto restoreSource = [&] {
+        QFile::remove(clip);
+        QDir().rmdir(clip);
+        return QFile::copy(Work("kept.mp4"), clip);
+    };
+    struct SCase {
+        const char* name;
+        std::function<bool()> prepare;
+        QString output;
+        QString box;
+    };
+    const SCase cases[] = {
+        {"folder vanished", [] { return true; }, Work("gone/out"),
+         "Der Ordner für das Ergebnis existiert nicht:\n" + Work("gone")},
+        {"output is a folder", [] { return true; }, Work("taken"),
+         "Unter dem Namen des Ergebnisses liegt ein Ordner. Bitte einen anderen Namen für das Ergebnis wählen:\n" +
+             Work("taken.mp4")},
+        {"source became a folder", [&] { return QFile::remove(clip) && QDir().mkpath(clip); }, Work("out"),
+         "Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n" + clip},
+        {"source became a device", [&] { return QFile::remove(clip) && testsupport::LinkToDevZero(clip); },
+         Work("out"), "Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n" + clip},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.prepare());
+        Window()->m_iVideoFrameCounter = 0;
+        const QStringList log = Logged([&] { Window()->saveVideo(c.output); });
+        EXPECT_EQ(m_boxTexts, QStringList{c.box});
+        EXPECT_EQ(Window()->m_iVideoFrameCounter, 0) << "no frame was worked on";
+        EXPECT_TRUE(log.contains("MP: Recover Original Frame"));
+        EXPECT_TRUE(Window()->isEnabled());
+        ASSERT_TRUE(restoreSource());
+    }
+    EXPECT_FALSE(QFile::exists(Work("out.mp4")));
 }
 
 TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
