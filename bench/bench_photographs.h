@@ -1,15 +1,19 @@
 #pragma once
 
 // Photographs for the enlargement benchmarks: the pictures of
-// QUORVEL_BENCH_PHOTOS when it names a folder, else natural-looking pictures
-// made here; frames of any size as a mosaic of them, and the synthetic frame
+// QUORVEL_BENCH_PHOTOS when it names a folder, else the four colour sample
+// photographs of the python3-skimage package when it is installed, else
+// natural-looking pictures made here (QUORVEL_BENCH_PHOTOS=made asks for
+// those); frames of any size as a mosaic of them, and the synthetic frame
 // (the first picture mirrored to fill), which leaves the search little to do.
+// photographSource() says which pictures a run took.
 
 #include <FreeImage.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -32,8 +36,24 @@ inline Picture loadPicture(const std::string& path)
     picture.name = std::filesystem::path(path).filename().string();
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
     FIBITMAP* loaded = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, path.c_str(), 0);
-    FIBITMAP* rgb = loaded ? FreeImage_ConvertToRGB16(loaded) : nullptr;
-    if (rgb) {
+    // 8-bit pictures are spread over the 16-bit range (times 257).
+    const bool eightBit = loaded && FreeImage_GetImageType(loaded) == FIT_BITMAP;
+    FIBITMAP* rgb = !loaded ? nullptr : (eightBit ? FreeImage_ConvertTo24Bits(loaded) : FreeImage_ConvertToRGB16(loaded));
+    if (rgb && eightBit) {
+        picture.width = (int)FreeImage_GetWidth(rgb);
+        picture.height = (int)FreeImage_GetHeight(rgb);
+        picture.pixels.resize((size_t)picture.width * picture.height * 3);
+        for (int y = 0; y < picture.height; ++y) {
+            const BYTE* row = FreeImage_GetScanLine(rgb, picture.height - 1 - y);
+            for (int x = 0; x < picture.width; ++x) {
+                uint16_t* p = &picture.pixels[((size_t)y * picture.width + x) * 3];
+                p[0] = (uint16_t)(row[x * 3 + FI_RGBA_RED] * 257);
+                p[1] = (uint16_t)(row[x * 3 + FI_RGBA_GREEN] * 257);
+                p[2] = (uint16_t)(row[x * 3 + FI_RGBA_BLUE] * 257);
+            }
+        }
+        FreeImage_Unload(rgb);
+    } else if (rgb) {
         picture.width = (int)FreeImage_GetWidth(rgb);
         picture.height = (int)FreeImage_GetHeight(rgb);
         picture.pixels.resize((size_t)picture.width * picture.height * 3);
@@ -137,33 +157,88 @@ inline Picture madePhotograph(int width, int height, unsigned seed)
     return picture;
 }
 
-inline std::vector<Picture> loadPhotographs()
-{
+// Where the sample photographs of python3-skimage lie, and the four colour
+// photographs among them.
+inline const char* kSkimagePhotos = "/usr/lib/python3/dist-packages/skimage/data";
+inline const char* const kSkimageNames[4] = {"astronaut.png", "chelsea.png", "coffee.png", "rocket.png"};
+
+struct PhotographSet {
     std::vector<Picture> pictures;
-    const char* folder = getenv("QUORVEL_BENCH_PHOTOS");
-    if (folder && std::filesystem::is_directory(folder)) {
-        std::vector<std::string> paths;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.is_regular_file())
-                paths.push_back(entry.path().string());
-        std::sort(paths.begin(), paths.end());
-        for (const std::string& path : paths) {
-            Picture p = loadPicture(path);
-            if (!p.pixels.empty())
-                pictures.push_back(std::move(p));
-        }
+    std::string source;  // what the run took, for the output
+};
+
+inline std::vector<Picture> loadFolder(const std::string& folder, const std::vector<std::string>& only)
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() &&
+            (only.empty() || std::find(only.begin(), only.end(), entry.path().filename().string()) != only.end()))
+            paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    std::vector<Picture> pictures;
+    for (const std::string& path : paths) {
+        Picture p = loadPicture(path);
+        if (!p.pixels.empty())
+            pictures.push_back(std::move(p));
     }
-    if (pictures.empty())
-        for (unsigned seed : {1u, 2u, 3u})
-            pictures.push_back(madePhotograph(768, 512, seed));
     return pictures;
 }
 
-// Made or loaded once a run.
+inline PhotographSet loadPhotographs()
+{
+    PhotographSet set;
+    std::string folder;
+    std::vector<std::string> only;
+    const char* chosen = getenv("QUORVEL_BENCH_PHOTOS");
+    if (chosen && *chosen) {
+        if (std::filesystem::is_directory(chosen))
+            folder = chosen;
+    } else if (std::filesystem::is_directory(kSkimagePhotos)) {
+        folder = kSkimagePhotos;
+        only.assign(std::begin(kSkimageNames), std::end(kSkimageNames));
+    }
+    if (!folder.empty())
+        set.pictures = loadFolder(folder, only);
+    if (!set.pictures.empty()) {
+        set.source = "real photographs from " + folder + ":";
+        for (const Picture& p : set.pictures)
+            set.source += " " + p.name;
+        return set;
+    }
+    for (unsigned seed : {1u, 2u, 3u})
+        set.pictures.push_back(madePhotograph(768, 512, seed));
+    set.source = "made photographs (no real ones at hand: QUORVEL_BENCH_PHOTOS names no folder of pictures and " +
+                 std::string(kSkimagePhotos) + " is missing)";
+    if (chosen && *chosen && !std::filesystem::is_directory(chosen))
+        set.source = "made photographs (QUORVEL_BENCH_PHOTOS=" + std::string(chosen) + " names no folder)";
+    return set;
+}
+
+// Made or loaded once a run; the first call says on stderr which they are.
+inline const PhotographSet& photographSet()
+{
+    static const PhotographSet set = [] {
+        PhotographSet loaded = loadPhotographs();
+        fprintf(stderr, "Photographs: %s\n", loaded.source.c_str());
+        return loaded;
+    }();
+    return set;
+}
+
 inline const std::vector<Picture>& photographs()
 {
-    static const std::vector<Picture> pictures = loadPhotographs();
-    return pictures;
+    return photographSet().pictures;
+}
+
+inline const std::string& photographSource()
+{
+    return photographSet().source;
+}
+
+// Whether the photographs are real ones rather than made here.
+inline bool realPhotographs()
+{
+    return photographSource().rfind("real", 0) == 0;
 }
 
 // A frame of the requested size as a mosaic of the photographs, three by
@@ -215,16 +290,38 @@ inline Image syntheticFrame(int width, int height)
     return frame;
 }
 
-// What a benchmark enlarges: 0 the photographs' mosaic, 1 the synthetic frame.
-enum Content { kPhotographs = 0, kSynthetic = 1 };
+// A width x height cut from the middle of the 1920 x 1080 mosaic, with its
+// detail as dense as in the full frame.
+inline Image mosaicCrop(int width, int height)
+{
+    constexpr int kFullWidth = 1920, kFullHeight = 1080;
+    width = std::min(width, kFullWidth);
+    height = std::min(height, kFullHeight);
+    const Image full = photoMosaic(kFullWidth, kFullHeight);
+    Image crop((size_t)width * height * 3);
+    const int x0 = (kFullWidth - width) / 2, y0 = (kFullHeight - height) / 2;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&full[((size_t)(y0 + y) * kFullWidth + x0) * 3], (size_t)width * 3, &crop[(size_t)y * width * 3]);
+    return crop;
+}
+
+// What a benchmark enlarges: 0 the photographs' mosaic, 1 the synthetic
+// frame, 2 a crop of the 1080p mosaic.
+enum Content { kPhotographs = 0, kSynthetic = 1, kMosaicCrop = 2 };
 
 inline const char* contentName(int content)
 {
-    return content == kSynthetic ? "synthetic frame" : "photographs";
+    if (content == kSynthetic)
+        return "synthetic frame";
+    if (content == kMosaicCrop)
+        return realPhotographs() ? "real photographs, crop of 1080p" : "made photographs, crop of 1080p";
+    return realPhotographs() ? "real photographs" : "made photographs";
 }
 
 inline Image frameOf(int content, int width, int height)
 {
+    if (content == kMosaicCrop)
+        return mosaicCrop(width, height);
     return content == kSynthetic ? syntheticFrame(width, height) : photoMosaic(width, height);
 }
 

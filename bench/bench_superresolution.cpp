@@ -10,12 +10,16 @@
 // overdrive" is also inside "ms Deblur-sharpen") and "x lanczos opencv" and
 // "x lanczos ffmpeg", the enlargement's time over each Lanczos time measured
 // in the same run ("ms lanczos ..."). The photographs are the pictures of
-// QUORVEL_BENCH_PHOTOS when it names a folder, else natural-looking pictures
-// made here;
+// QUORVEL_BENCH_PHOTOS when it names a folder, else the four colour sample
+// photographs of python3-skimage when it is installed, else natural-looking
+// pictures made here (QUORVEL_BENCH_PHOTOS=made asks for those); the first
+// line of the output and every label say which;
 // - the quality on those photographs halved by area averaging and enlarged
 //   again, as PSNR on luminance beside OpenCV's bilinear, bicubic and Lanczos.
 // Also the reconstruction time of each search type and a big-pattern pass.
-// A crop for callgrind: --benchmark_filter='BM_EnlargeVideoFrame/640/360/0'.
+// A crop for callgrind, 640 x 360 from the middle of the 1080p mosaic:
+// --benchmark_filter='BM_EnlargeVideoFrame/640/360/2' --benchmark_min_time=0.0001
+// (frame 0, which builds the tables, and one frame after it).
 
 #include "bench/bench_photographs.h"
 #include "engine/engine_init.h"
@@ -200,6 +204,7 @@ BENCHMARK(BM_EnlargeVideoFrame)
     ->ArgsProduct({{960}, {540}, {benchphoto::kPhotographs, benchphoto::kSynthetic}})
     ->ArgsProduct({{1920}, {1080}, {benchphoto::kPhotographs, benchphoto::kSynthetic}})
     ->Args({640, 360, benchphoto::kPhotographs})
+    ->Args({640, 360, benchphoto::kMosaicCrop})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

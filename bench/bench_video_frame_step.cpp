@@ -8,7 +8,13 @@
 // clips rather than a fifth of the frames: a real-looking one, a slow pan and zoom over a mosaic of photographs
 // (content 0, label "photographs"; the photographs of QUORVEL_BENCH_PHOTOS
 // when it names a folder, else made ones), and ffmpeg's test pattern
-// (content 1, label "test pattern").
+// (content 1, label "test pattern"), and the real-looking clip (content 2,
+// label "real clip", 10 s only): a 2880 x 1620 mosaic of the four real
+// colour photographs at their own scale, rows of 270 pixels with every second
+// copy mirrored, panned and zoomed between 0.83 and 1.17 of that scale, made
+// when the bench starts; skipped, saying so, where the real photographs
+// (astronaut, chelsea, coffee, rocket) are not at hand. The output's first
+// line names the photographs the run took.
 //
 //   BM_Save/<height>/<content>/<seconds>
 //                                       the whole save (decode, per-frame
@@ -22,7 +28,10 @@
 // document and the series), "chain", "enlargement", "resize and conversion",
 // "encode wait", "finish wait" (the encoder's last frames and its file), and
 // gives "x chain+enlargement", the save's time a frame over the chain's and
-// the enlargement's. Decoding and encoding run beside the step: while they
+// the enlargement's. "enlargement alone" is the enlargement of ten frames of
+// the same clip with the same values and patch memory after the save, with
+// no decoder or encoder beside it; "x enlargement in save" is "enlargement"
+// over it. Decoding and encoding run beside the step: while they
 // keep up, decode and encode wait stay near zero. Compare ratios within one
 // run: the machine may be shared.
 //
@@ -33,8 +42,12 @@
 #include "bench/bench_window_start.h"
 #include "app/application_state.h"
 #include "bench/bench_photographs.h"
+#include "enlargement/sr_calc.h"
 #include "enlargement/video_frame_step.h"
+#include "engine/convert/rgb8_conversion.h"
 #include "engine/settings.h"
+#include "engine/superresolution/sr_patch_memory.h"
+#include "engine/superresolution/sr_state.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
 #include "gui/mainwindow/main_window.h"
@@ -59,6 +72,7 @@
 #include <iostream>
 #include <memory>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -88,7 +102,7 @@ QSize frameSize(int height)
     return QSize(height * 16 / 9, height);
 }
 
-enum Content { kPhotographs = 0, kTestPattern = 1 };
+enum Content { kPhotographs = 0, kTestPattern = 1, kRealClip = 2 };
 
 // The photographs' mosaic at that size as a 16-bit PPM, made once.
 QString mosaicPicture(QSize size)
@@ -105,6 +119,67 @@ QString mosaicPicture(QSize size)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return path;
+}
+
+// One of the photographs by its file name's stem, or null.
+const benchphoto::Picture* photograph(const char* stem)
+{
+    for (const benchphoto::Picture& p : benchphoto::photographs())
+        if (p.name == std::string(stem) + ".png")
+            return &p;
+    return nullptr;
+}
+
+// The real-looking clip's picture: six rows of 270 pixels, each the
+// photographs side by side from a row offset (every second one mirrored),
+// cut at 2880 pixels. Empty where a real photograph is missing.
+QString realMosaicPicture()
+{
+    struct Part {
+        const char* stem;
+        int offset;
+    };
+    static const Part kRows[6][6] = {
+        {{"astronaut", 40}, {"coffee", 60}, {"rocket", 80}, {"chelsea", 15}, {"astronaut", 200}, {"coffee", 120}},
+        {{"rocket", 0}, {"chelsea", 0}, {"coffee", 0}, {"astronaut", 120}, {"rocket", 150}, {"chelsea", 30}},
+        {{"coffee", 130}, {"astronaut", 240}, {"chelsea", 20}, {"rocket", 60}, {"coffee", 10}, {"astronaut", 0}},
+        {{"chelsea", 10}, {"rocket", 156}, {"astronaut", 90}, {"coffee", 100}, {"chelsea", 25}, {"rocket", 20}},
+        {{"astronaut", 160}, {"rocket", 100}, {"coffee", 40}, {"chelsea", 5}, {"astronaut", 60}, {"rocket", 130}},
+        {{"coffee", 80}, {"chelsea", 28}, {"rocket", 40}, {"astronaut", 220}, {"coffee", 130}, {"chelsea", 12}},
+    };
+    constexpr int kWidth = 2880, kRow = 270;
+    const QString path = folder() + "/real_mosaic.ppm";
+    if (QFile::exists(path))
+        return path;
+    if (!benchphoto::realPhotographs())
+        return QString();
+    std::vector<uint16_t> mosaic(size_t(kWidth) * kRow * 6 * 3);
+    for (int r = 0; r < 6; ++r) {
+        int x0 = 0;
+        for (int i = 0; i < 6 && x0 < kWidth; ++i) {
+            const benchphoto::Picture* p = photograph(kRows[r][i].stem);
+            if (!p || kRows[r][i].offset + kRow > p->height)
+                return QString();
+            for (int y = 0; y < kRow; ++y)
+                for (int x = 0; x < p->width && x0 + x < kWidth; ++x) {
+                    const int sx = i % 2 ? p->width - 1 - x : x;
+                    const uint16_t* from = &p->pixels[(size_t(kRows[r][i].offset + y) * p->width + sx) * 3];
+                    std::copy_n(from, 3, &mosaic[(size_t(r * kRow + y) * kWidth + x0 + x) * 3]);
+                }
+            x0 += p->width;
+        }
+        if (x0 < kWidth)
+            return QString();
+    }
+    QByteArray bytes = QString("P6\n%1 %2\n65535\n").arg(kWidth).arg(6 * kRow).toLatin1();
+    for (uint16_t v : mosaic) {
+        bytes.append(char(v >> 8));
+        bytes.append(char(v & 0xFF));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
     return path;
 }
 
@@ -131,10 +206,32 @@ QStringList videoFilter(int content, QSize size, int seconds)
                        .arg(kFramesPerSecond)};
 }
 
+// The real-looking 1080p clip, made once; empty where the real photographs
+// are not at hand.
+QString realClip(int seconds)
+{
+    const QString path = folder() + QString("/real_%1s_1080p.mp4").arg(seconds);
+    if (QFile::exists(path))
+        return path;
+    const QString picture = realMosaicPicture();
+    if (picture.isEmpty())
+        return QString();
+    const QString motion = "zoompan=z='1.5+0.25*sin(on/125)':x='(iw-iw/zoom)*(0.5+0.5*sin(on/90))'"
+                           ":y='(ih-ih/zoom)*(0.5+0.5*cos(on/110))':d=1:s=1920x1080:fps=25,format=yuv420p";
+    if (!runFFmpeg({"-loop", "1", "-framerate", "25", "-i", picture, "-f", "lavfi", "-i",
+                    "sine=frequency=440:sample_rate=48000", "-filter_complex", "[0:v]" + motion + "[v]", "-map",
+                    "[v]", "-map", "1:a", "-t", QString::number(seconds), "-c:v", "libx264", "-crf", "18", "-preset",
+                    "medium", "-c:a", "aac", path}))
+        return QString();
+    return path;
+}
+
 // A 25 fps H.264 clip with AAC sound of that height, content and length,
-// made once.
+// made once; empty when it cannot be made.
 QString clip(int height, int content, int seconds = kSeconds)
 {
+    if (content == kRealClip)
+        return realClip(seconds);
     const QSize size = frameSize(height);
     const QString path = folder() + QString("/clip%1p%2s-%3.mp4").arg(height).arg(seconds).arg(content);
     if (!QFile::exists(path)
@@ -149,8 +246,13 @@ QString clip(int height, int content, int seconds = kSeconds)
 
 const char* contentName(int content)
 {
-    return content == kTestPattern ? "test pattern" : "photographs";
+    if (content == kRealClip)
+        return "real clip";
+    return content == kTestPattern ? "test pattern" : benchphoto::contentName(benchphoto::kPhotographs);
 }
+
+const char* kNoRealClip =
+    "real clip skipped: the real photographs astronaut, chelsea, coffee and rocket are not at hand";
 
 // The encoder arguments the save uses at the dock's start values.
 QStringList saveEncoder()
@@ -200,6 +302,46 @@ bool save(int width)
     return videoWidth(output) == 2 * width;
 }
 
+// Milliseconds of one frame's enlargement with nothing else running: ten
+// frames of the clip, one a second, decoded beforehand, enlarged one after
+// another as the save enlarges its frames (the panel's values taken once,
+// the patch memory kept, the tables built on the first frame, which is not
+// counted). -1 when the frames cannot be had.
+double enlargementAloneMs(const QString& source, int width, int height)
+{
+    constexpr int kFrames = 10;
+    const QString raw = folder() + "/alone.rgb24";
+    if (!runFFmpeg({"-i", source, "-vf", "fps=1", "-frames:v", QString::number(kFrames), "-f", "rawvideo",
+                    "-pix_fmt", "rgb24", raw}))
+        return -1.0;
+    QFile file(raw);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray frames = file.readAll();
+    const qint64 frameBytes = qint64(width) * height * 3;
+    const int count = int(frames.size() / frameBytes);
+    if (count < 2)
+        return -1.0;
+    std::vector<uint16_t> frame(static_cast<size_t>(frameBytes));
+    MP_UI_SetVideoProcessing(1);
+    MP_SR_allocThreadedPatchMemory();
+    MP_SR_AllocPatchMemory();
+    const SSRVideoJob job = StartSRVideoJob(g_window->m_pPostProcessingDockWidget->GetSRValues(), width);
+    double milliseconds = 0.0;
+    for (int i = 0; i < count; ++i) {
+        MP_MT_ConvertRGB24ToRGB48(width, height, frame.data(),
+                                  reinterpret_cast<const uint8_t*>(frames.constData() + i * frameBytes), 0, 0);
+        QElapsedTimer timer;
+        timer.start();
+        SRCalcVideoFrame(job.values, {frame.data(), width, height}, i);
+        if (i > 0)
+            milliseconds += double(timer.nsecsElapsed()) * 1e-6;
+    }
+    MP_UI_SetVideoProcessing(0);
+    MP_SR_freeImageMemory();
+    return milliseconds / double(count - 1);
+}
+
 // Milliseconds a frame of the clip, from the time of the timed parts.
 void reportPerFrame(benchmark::State& state, double milliseconds, int seconds)
 {
@@ -213,6 +355,10 @@ void BM_Save(benchmark::State& state)
     const int width = frameSize(height).width();
     const int seconds = int(state.range(2));
     const QString source = clip(height, int(state.range(1)), seconds);
+    if (source.isEmpty()) {
+        state.SkipWithError(int(state.range(1)) == kRealClip ? kNoRealClip : "the clip could not be made");
+        return;
+    }
     double milliseconds = 0.0;
     CMovieHandling::SPassWaits waits;
     SVideoStepTimes steps;
@@ -252,6 +398,11 @@ void BM_Save(benchmark::State& state)
         state.counters["finish wait"] = waits.finishMs / frames;
         if (steps.chainMs + steps.enlargementMs > 0.0)
             state.counters["x chain+enlargement"] = milliseconds / (steps.chainMs + steps.enlargementMs);
+        const double alone = enlargementAloneMs(source, width, height);
+        if (alone > 0.0) {
+            state.counters["enlargement alone"] = alone;
+            state.counters["x enlargement in save"] = steps.enlargementMs / frames / alone;
+        }
     }
     state.SetLabel(contentName(int(state.range(1))));
 }
@@ -260,6 +411,10 @@ void BM_FFmpegLanczos(benchmark::State& state)
 {
     const int seconds = int(state.range(2));
     const QString source = clip(int(state.range(0)), int(state.range(1)), seconds);
+    if (source.isEmpty()) {
+        state.SkipWithError(int(state.range(1)) == kRealClip ? kNoRealClip : "the clip could not be made");
+        return;
+    }
     double milliseconds = 0.0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -280,6 +435,7 @@ constexpr int kLongSeconds = 10;
     BENCHMARK(name)                                                         \
         ->ArgsProduct({{360, 720, 1080}, {kPhotographs, kTestPattern}, {kSeconds}}) \
         ->Args({1080, kPhotographs, kLongSeconds})                          \
+        ->Args({1080, kRealClip, kLongSeconds})                             \
         ->Unit(benchmark::kMillisecond)                                     \
         ->UseRealTime()                                                     \
         ->Iterations(1)
@@ -295,6 +451,7 @@ void quietLog() { std::cout.setstate(std::ios::failbit); }
 int main(int argc, char** argv)
 {
     CWindowBenchmarkStart start(argc, argv, "frame-step", kEngineThreads);
+    benchphoto::photographSource();  // names the photographs on stderr
     quietLog();
     auto window = std::make_unique<HDRMainWindow>(0, QString(), "bench");
     g_window = window.get();

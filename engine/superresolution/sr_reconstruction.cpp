@@ -103,8 +103,8 @@ std::unique_ptr<uint32_t[]> packKeys()
     for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)
         if (MP_SR_classCount[k] > 0)
             members = std::max<int64_t>(members, (int64_t)MP_SR_classStart[k] + MP_SR_classCount[k]);
-    // Eight spare entries: the walk reads whole groups of eight.
-    std::unique_ptr<uint32_t[]> packed(new (std::nothrow) uint32_t[members + 8]());
+    // Sixteen spare entries: the walk reads whole pairs of groups of eight.
+    std::unique_ptr<uint32_t[]> packed(new (std::nothrow) uint32_t[members + 16]());
     if (!packed)
         return nullptr;
     const uint16_t* keys = MP_SR_patchList.keys;

@@ -8,6 +8,7 @@
 #include "engine/superresolution/sr_search_frame.h"
 
 #include <algorithm>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -175,6 +176,110 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
     return best;
 }
 
+// The walk of walkRun under the table of squares, its costs kept as 16-bit
+// lanes: two groups of eight packed with signed saturation, so a cost of
+// 32767 or more reads 32767. The good-enough bound (at most 4 x 255^2 / 256
+// units) and every lowest cost below 32767 compare exactly; a run whose
+// lowest cost saturates goes to walkRun.
+__attribute__((target("avx2"))) int32_t walkSquares(const BlockQuery& q, const SquareGroups& groups,
+                                                    int32_t& bestCost)
+{
+    const Context& cx = *q.cx;
+    if (q.probes < 2 || bestCost <= q.good)
+        return -1;
+    const int centre = q.centre;
+    const int low = std::max(0, centre - (q.probes - 1) / 2);
+    const int high = std::min(MP_SR_PATCH_CLASSES - 1, centre + (q.probes - 2) / 2);
+    if (low > high)
+        return -1;
+    const int32_t* starts = cx.classStart;
+    const int32_t first = starts[low], last = starts[high] + cx.classCount[high];
+    if (first >= last)
+        return -1;
+
+    // Lane j of a pair of groups holds patch kPairLane[j] of the sixteen.
+    static constexpr uint8_t kPairLane[16] = {0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15};
+    constexpr int16_t kSaturated = 32767;
+    thread_local std::vector<int16_t> kept;
+    const size_t keptSize = (size_t)(last - first + 15) & ~(size_t)15;
+    if (kept.size() < keptSize)
+        kept.resize(keptSize);
+    int16_t* lanes = kept.data();
+    __m256i lowest = _mm256_set1_epi16(kSaturated);
+    int32_t i = first;
+    for (; last - i >= 32; i += 32) {
+        const __m256i cost0 = _mm256_packs_epi32(groups.costs(i), groups.costs(i + 8));
+        const __m256i cost1 = _mm256_packs_epi32(groups.costs(i + 16), groups.costs(i + 24));
+        _mm256_storeu_si256((__m256i*)(lanes + (i - first)), cost0);
+        _mm256_storeu_si256((__m256i*)(lanes + (i - first) + 16), cost1);
+        lowest = _mm256_min_epi16(lowest, _mm256_min_epi16(cost0, cost1));
+    }
+    if (last - i >= 16) {
+        const __m256i cost = _mm256_packs_epi32(groups.costs(i), groups.costs(i + 8));
+        _mm256_storeu_si256((__m256i*)(lanes + (i - first)), cost);
+        lowest = _mm256_min_epi16(lowest, cost);
+        i += 16;
+    }
+    if (i < last) {
+        // Lanes past the run read the next patches or the padding and take no part.
+        const __m256i patchOfLane = _mm256_setr_epi16(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+        const __m256i inside = _mm256_cmpgt_epi16(_mm256_set1_epi16((int16_t)(last - i)), patchOfLane);
+        const __m256i cost = _mm256_blendv_epi8(_mm256_set1_epi16(kSaturated),
+                                                _mm256_packs_epi32(groups.costs(i), groups.costs(i + 8)), inside);
+        _mm256_storeu_si256((__m256i*)(lanes + (i - first)), cost);
+        lowest = _mm256_min_epi16(lowest, cost);
+    }
+    const __m128i halves = _mm_min_epu16(_mm256_castsi256_si128(lowest), _mm256_extracti128_si256(lowest, 1));
+    const int32_t lowestUnits = _mm_cvtsi128_si32(_mm_minpos_epu16(halves)) & 0xFFFF;
+    const int32_t goodUnits = SquareGroups::units(q.good);
+    const bool anyGood = lowestUnits <= goodUnits;
+    if (!anyGood && lowestUnits >= kSaturated)
+        return walkRun(q, groups, bestCost);
+    if (!anyGood && (lowestUnits << 8) >= bestCost)
+        return -1;
+
+    // The patches at the bound, the first in the walk's order taken: the
+    // lowest visit number l of its class, then the lowest index.
+    const int32_t boundUnits = anyGood ? goodUnits : lowestUnits;
+    const __m256i bound = _mm256_set1_epi16((int16_t)boundUnits);
+    int64_t bestKey = INT64_MAX;
+    int32_t best = -1;
+    int32_t cost = 0;
+    // Two pairs of groups at a time while both hold patches of the run.
+    for (int32_t at = 0; at < last - first; at += 16) {
+        if ((at & 31) == 0 && last - first - at > 16) {
+            const __m256i above0 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
+            const __m256i above1 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at + 16)), bound);
+            if (_mm256_movemask_epi8(_mm256_and_si256(above0, above1)) == -1) {
+                at += 16;
+                continue;
+            }
+        }
+        const unsigned above = (unsigned)_mm256_movemask_epi8(
+            _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound));
+        if (above == 0xFFFFFFFFu)
+            continue;
+        unsigned mask = ~above;
+        while (mask) {
+            const int lane = __builtin_ctz(mask) >> 1;
+            mask &= ~(3u << (2 * lane));
+            const int32_t patch = first + at + kPairLane[lane];
+            // Its class: the last whose start is not past it (empty classes
+            // share the start of the next).
+            const int k = (int)(std::upper_bound(starts + low, starts + high + 1, patch) - starts) - 1;
+            const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
+            const int64_t key = (int64_t)l << 32 | (uint32_t)patch;
+            if (key < bestKey) {
+                bestKey = key;
+                best = patch;
+                cost = (int32_t)lanes[at + lane] << 8;
+            }
+        }
+    }
+    bestCost = cost;
+    return best;
+}
+
 __attribute__((target("avx2"))) int32_t singleBestPacked(const BlockQuery& q, const int32_t* table,
                                                          int32_t& bestCost)
 {
@@ -183,7 +288,7 @@ __attribute__((target("avx2"))) int32_t singleBestPacked(const BlockQuery& q, co
         const SquareGroups groups{cx.packedKeys,
                                   _mm256_set1_epi64x((int64_t)q.k[0] | (int64_t)q.k[1] << 16 |
                                                      (int64_t)q.k[2] << 32 | (int64_t)q.k[3] << 48)};
-        return walkRun(q, groups, bestCost);
+        return walkSquares(q, groups, bestCost);
     }
     const GatheredGroups groups{cx.packedKeys, table + 256 - q.k[0], table + 256 - q.k[1], table + 256 - q.k[2],
                                 table + 256 - q.k[3]};

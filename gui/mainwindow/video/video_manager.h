@@ -52,7 +52,8 @@ public:
     // video dock's artefact and flip choices, the document's modes.
     SVideoFrameSettings VideoFrameSettings(const SSRValues& values) const;
     // The run's frame step, made once at its start; null between runs.
-    void StartVideoFrameStep(const SSRValues& values);
+    // `run`: a save's run, with a decoder and an encoder beside the step.
+    void StartVideoFrameStep(const SSRValues& values, bool run = true);
     void EndVideoFrameStep();
 
     // ---- Saving the enlarged video ----

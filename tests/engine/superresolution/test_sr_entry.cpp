@@ -8,6 +8,7 @@
 #include "engine/superresolution/sr_patch_memory.h"
 #include "engine/superresolution/sr_reconstruction.h"
 #include "engine/superresolution/sr_state.h"
+#include "tests/support/photo_scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,19 @@ Image texturedPhoto(int width, int height)
                 uint16_t& v = image[((size_t)y * width + x) * 3 + c];
                 v = (uint16_t)std::clamp<int64_t>(v + (sum / 9 - 32768) / 6, 0, 65535);
             }
+    return image;
+}
+
+// A photograph's density of detail: the photo-like scene, whose blocks
+// reach many classes and find long runs of patches, with a patch of hard
+// single-pixel checks that no patch matches well.
+Image detailedScene(int width, int height)
+{
+    Image image = photoscene::PhotoScene(width, height);
+    for (int y = height / 8; y < height / 8 + 12 && y < height; ++y)
+        for (int x = width / 2; x < width / 2 + 12 && x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[((size_t)y * width + x) * 3 + c] = (uint16_t)(((x + y + c) & 1) ? 61000 : 3000);
     return image;
 }
 
@@ -178,7 +192,7 @@ Image enlargedAt(int threads, const Image& source, int width, int height, int se
 
 TEST_F(SrEntry, SameFrameGivesTheSameBytesAtAnyThreadCount)
 {
-    for (const Image& source : {syntheticPhoto(96, 64), texturedPhoto(96, 64)})
+    for (const Image& source : {syntheticPhoto(96, 64), texturedPhoto(96, 64), detailedScene(96, 64)})
         for (int type = 0; type < 3; ++type) {
             const Image one = enlargedAt(1, source, 96, 64, type);
             ASSERT_EQ(one.size(), (size_t)192 * 128 * 3);
@@ -192,27 +206,36 @@ TEST_F(SrEntry, SameFrameGivesTheSameBytesAtAnyThreadCount)
 // the vector walk and without.
 TEST_F(SrEntry, PhotographLikeFramesGiveTheRecordedBytes)
 {
-    constexpr uint64_t kStill = 17488399896710247778ull, kVideo = 7424079022097322120ull;
-    const Image source = texturedPhoto(128, 96);
+    struct Case {
+        const char* name;
+        Image source;
+        int width, height;
+        uint64_t still, video;
+    };
+    const Case cases[] = {
+        {"textured photo", texturedPhoto(128, 96), 128, 96, 17488399896710247778ull, 7424079022097322120ull},
+        {"detailed scene", detailedScene(160, 120), 160, 120, 15098087065622545831ull, 8028911263930491064ull},
+    };
     initEngine(3);
-    for (int vector : {1, 0}) {
-        MP_SR_setVectorSearch(vector);
-        enlarge(ZoomSettings(), source.data(), 128, 96);
-        int w = 0, h = 0;
-        EXPECT_EQ(fingerprint(result(w, h)), kStill) << "vector walk " << vector;
+    for (const Case& c : cases)
+        for (int vector : {1, 0}) {
+            MP_SR_setVectorSearch(vector);
+            enlarge(ZoomSettings(), c.source.data(), c.width, c.height);
+            int w = 0, h = 0;
+            EXPECT_EQ(fingerprint(result(w, h)), c.still) << c.name << ", vector walk " << vector;
 
-        MP_UI_SetVideoProcessing(1);
-        ASSERT_EQ(MP_SR_allocThreadedPatchMemory(), 1);
-        ASSERT_EQ(MP_SR_AllocPatchMemory(), 1);
-        ZoomSettings video;
-        video.sequenceMem = 1;
-        enlarge(video, source.data(), 128, 96);
-        video.recalcTable = 0;
-        enlarge(video, source.data(), 128, 96);
-        MP_UI_SetVideoProcessing(0);
-        EXPECT_EQ(fingerprint(result(w, h)), kVideo) << "vector walk " << vector;
-        MP_SR_freePatchCache();
-    }
+            MP_UI_SetVideoProcessing(1);
+            ASSERT_EQ(MP_SR_allocThreadedPatchMemory(), 1);
+            ASSERT_EQ(MP_SR_AllocPatchMemory(), 1);
+            ZoomSettings video;
+            video.sequenceMem = 1;
+            enlarge(video, c.source.data(), c.width, c.height);
+            video.recalcTable = 0;
+            enlarge(video, c.source.data(), c.width, c.height);
+            MP_UI_SetVideoProcessing(0);
+            EXPECT_EQ(fingerprint(result(w, h)), c.video) << c.name << ", vector walk " << vector;
+            MP_SR_freePatchCache();
+        }
     MP_SR_setVectorSearch(1);
 }
 
@@ -245,7 +268,7 @@ TEST_F(SrEntry, VectorWalkFindsWhatTheScalarWalkFinds)
     struct Case {
         int gammaaliasps, multiexp;
     };
-    for (const Image& source : {syntheticPhoto(96, 64), texturedPhoto(96, 64)})
+    for (const Image& source : {syntheticPhoto(96, 64), texturedPhoto(96, 64), detailedScene(96, 64)})
         for (const Case& c : {Case{99, 0}, Case{1, 0}, Case{99, 1}}) {
             ZoomSettings settings;
             settings.gammaaliasps = c.gammaaliasps;
