@@ -77,6 +77,9 @@ public:
     // without one). A host without a document does nothing.
     virtual void UpdateDeGhosting(bool bRecalc) { (void)bRecalc; }
     virtual void ClearDeGhosting(bool bRecalc) { (void)bRecalc; }
+    // The blend slider's recalculation; false from a host that leaves it to
+    // the dock's own operatorUpdatedForced() signal.
+    virtual bool RecalcForDeGhostBlend() { return false; }
     virtual void SaveDepthMap() {}
     // Whether the "Tonemapping/Post-Processing" action is checked.
     virtual bool IsPostProcessingModeActive() const { return false; }
@@ -104,6 +107,9 @@ public:
         (void)refreshDisplay, (void)skipPreviewPassInVideo;
     }
     virtual void setUndo() {}
+    // A click on the post-processing dock's category or stack buttons or in
+    // its lists: makes it the active dock.
+    virtual void highlightPostProcessingDockWidget() {}
     virtual CStencilPainter* GetStencilPainter() const { return nullptr; }
     virtual CTextureSelector* GetTextureSelector() const { return nullptr; }
     // The export area's buttons: hand the picture back to the plug-in host

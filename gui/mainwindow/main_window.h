@@ -179,10 +179,19 @@ public:
     void SetImportApplication(QString application, QString pluginType);
     int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
                           int* outHeight, bool progress);
+    // One file into a new bitmap the caller frees; null on failure. With a
+    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
+    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
+    // `FileFilter` of "lastfilefilter.ini"; empty when the file does not exist.
+    static QString LoadLastFileFilter();
+    static void SaveLastFileFilter(QString filter);
 
 public slots:
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    // The two loads with the filter plug-in mode refusal in front.
+    void loadImageFromAction(QString FilePath = QString(), bool bForceNewProject = true);
+    void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     void alignScrollClicked();
     void alignRotateClicked();
     void alignZoomClicked();
@@ -219,6 +228,7 @@ public:
     double m_dVideoRefreshTime = 0.0;
     int m_iVideoRefreshFrame = -99999999;
     static QString LoadLastVideoFileFilter();
+    static void SaveLastVideoFileFilter(QString filter);
     void ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination);
     void ProcessVideoFrame(const uchar* source, int sourceWidth, int sourceHeight, uchar* destination,
                            int destinationWidth, int destinationHeight);
@@ -231,6 +241,10 @@ public slots:
     void loadVideoExposureLatitudeFromAction(bool bForceNewProject = true);
     void saveVideo();
     void saveVideo(QString path);
+    // The video dock back to the bottom area, not floating.
+    void ResetVideoDock();
+    // Shows (and raises) or hides the video dock.
+    void ShowVideoDock(bool bState);
 
 private:
     bool m_bVideoIsLoaded = false;
@@ -365,6 +379,8 @@ public slots:
 
 private:
     void LoadAllProductSeriesIniInformation();
+    // The sibling selector's entry stored last.
+    void LoadSelectedSibling();
 
     // ==== Add-ons, filter plug-in mode and link settings (addons/) ====
 public:
@@ -387,6 +403,8 @@ public slots:
 private:
     void LoadAllLinkIniInformation();
     void AddonLoadAllInformation();
+    void RemoveUnusedAddonFiles();
+    void LoadAddons();
 
     // ==== Textures: the system library and the user textures (textures/) ====
 public:
@@ -401,6 +419,7 @@ public:
     bool UserTextureExists(int slot) const;
     int DeleteUserTexture(int slot);
     void DeleteAllUserTextures();
+    void LoadUserTexture(int slot);
     void ReloadUserTextures();
     int WriteTextureDatabase(const QString& path);
     int ReadTextureDatabase(const QString& path);
@@ -441,6 +460,9 @@ public:
     void ResetAnalyseExposureSeries() override;
     void UpdateDeGhosting(bool bRecalc) override;
     void ClearDeGhosting(bool bRecalc) override;
+    // The fusion dock's blend slider: a forced recalculation with a document.
+    void UpdateDeGhostBlend();
+    bool RecalcForDeGhostBlend() override;
     static double CalcSharpness(const uint16_t* image, const uint16_t* detail, int width, int height, int x0, int x1,
                                 int y0, int y1);
     static double AverageOfPlane(const uint16_t* plane, int width, int height);
@@ -448,7 +470,14 @@ public:
 public slots:
     void exposureSeriesBrowse();
     void batchProcessing();
+    // The batch window writing the 32-bit fusion result of every series.
+    void batchProcessingHDR32();
     void properties();
+
+private slots:
+    // Stacks frames into a master frame and offers it for loading; no menu
+    // entry leads here, it is reached by its slot name.
+    void loadAndStackImages();
 
     // ==== What the window shows: exposures, histogram, chain, pixmaps (display/) ====
 public:
@@ -534,6 +563,17 @@ public:
     void SaveRestoreWindowState(bool save);
     void UpdateWindowTitle();
     void StartDownloads(const QString& serverBase);
+    // The message about a newer version, when the version file names one;
+    // from the menu also the message that there is none.
+    void ShowUpdateInformation(bool bFromMenu);
+    // The five readers of "stylecode.ini"; each logs the value it read.
+    int ReadStyleCode();
+    int ReadStyleColor();
+    bool ReadStyleBorder();
+    int ReadStyleFontSize();
+    QString ReadStyleFontFamily();
+    // Writes all five keys, then makes them the active theme.
+    void WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily);
     void SetProjectState(const QString& projectPath, bool videoLoaded, const QString& videoPath);
 
 public slots:
@@ -565,6 +605,14 @@ public slots:
     void frameColorClicked(bool ambient);
     void tandrelLogo();
     void styleSheetActClicked();
+    // Dock mode 4 for a click in the visible post-processing dock; nothing
+    // while a project loads.
+    void highlightPostProcessingDockWidget() override;
+    // The welcome window for a welcome text handed in, when its box asks for every start.
+    void getDownloadedWelcomeText();
+    // The downloaders' replies: the version file and the statistics text.
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
 
 private:
     double m_dInitDoneStamp = 0.0;
@@ -574,6 +622,7 @@ private:
     QString m_strHomepageCode;
     QString m_strCaptionSuffix;
     void RunWithPresetPreviewWait(const std::function<void()>& run);
+    void restoreDefaultWindowState();
 
     // ==== What windows outside this folder ask (window_host.h, painter_host.h) ====
 public:

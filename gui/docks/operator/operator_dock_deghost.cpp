@@ -186,7 +186,9 @@ void HDROperatorDockWidget::deGhostSliderValueChanged() { deGhostLocalComboBoxIn
 void HDROperatorDockWidget::deGhostBlendSliderValueChanged()
 {
     copyDeGhostValuesToRAWDevelopment();
-    emit operatorUpdatedForced();
+    IDockHost* host = GetDockHost();
+    if (!host || !host->RecalcForDeGhostBlend())
+        emit operatorUpdatedForced();
 }
 
 void HDROperatorDockWidget::deghostOptimizeButtonClicked() {}

@@ -224,6 +224,7 @@ QPushButton* HDRPostProcessingDockWidget::CreateCategoryButton(const QString& to
         button->setIcon(QIcon::fromTheme(icon));
     }
     connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
+    connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::HighlightInWindow);
     m_pFilterButtonLayout->addWidget(button);
     return button;
 }
@@ -303,6 +304,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
         button->setIcon(QIcon::fromTheme(icon));
         button->setToolTip(tooltip(key));
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::HighlightInWindow);
         stackRow->addWidget(button);
         return button;
     };
@@ -351,6 +353,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
             &QPushButton::click);
     for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingList),
                               static_cast<QListWidget*>(m_pPostProcessList), static_cast<QListWidget*>(m_pStackList)}) {
+        connect(list, &QListWidget::itemClicked, this, &D::HighlightInWindow);
         connect(list, &QListWidget::itemEntered, this, &D::listItemEntered);
         list->setMouseTracking(true);
     }
@@ -381,6 +384,12 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
 
     m_pEffectPages = new QStackedWidget(this);
     m_pContentLayout->addWidget(m_pEffectPages);
+}
+
+void HDRPostProcessingDockWidget::HighlightInWindow()
+{
+    if (IDockHost* host = GetDockHost())
+        host->highlightPostProcessingDockWidget();
 }
 
 void HDRPostProcessingDockWidget::filterButtonClicked()

@@ -490,6 +490,9 @@ private:
     void InitializeWebAnimArea();
     void InitializeTonemappingPostprocessList();
     void InitializeFilterStack();
+    // A click on a category or stack button or in a list makes this the
+    // window's active dock.
+    void HighlightInWindow();
     // Stack operations: the page and control table of a stack row's effect
     // (-1 when the catalogue has none), the recorded check states, one control
     // change, and the request to the main window.

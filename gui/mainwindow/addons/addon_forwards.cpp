@@ -22,5 +22,7 @@ void HDRMainWindow::removeAddonClicked() { m_pAddons->removeAddonClicked(); }
 void HDRMainWindow::infoAddonClicked() { m_pAddons->infoAddonClicked(); }
 void HDRMainWindow::LoadAllLinkIniInformation() { m_pAddons->LoadAllLinkIniInformation(); }
 void HDRMainWindow::AddonLoadAllInformation() { m_pAddons->AddonLoadAllInformation(); }
+void HDRMainWindow::RemoveUnusedAddonFiles() { m_pAddons->RemoveUnusedAddonFiles(); }
+void HDRMainWindow::LoadAddons() { m_pAddons->LoadAddons(); }
 
 QString HDRMainWindow::LinkSettingsPath() { return LinkSettingsFilePath(); }

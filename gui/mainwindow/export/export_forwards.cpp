@@ -101,3 +101,4 @@ void HDRMainWindow::sendResultImageToNo11Action() { m_pExport->SendToEditorSlot(
 void HDRMainWindow::sendResultImageToNo12Action() { m_pExport->SendToEditorSlot(11, true); }
 
 void HDRMainWindow::LoadAllProductSeriesIniInformation() { m_pExport->LoadAllProductSeriesIniInformation(); }
+void HDRMainWindow::LoadSelectedSibling() { m_pExport->LoadSelectedSibling(); }

@@ -59,3 +59,18 @@ void HDRMainWindow::SetLastDialogPath(const QString& path, const QString& key, b
 }
 
 QString HDRMainWindow::GetLastDialogPath(const QString& key) { return LastDialogPath(key); }
+
+FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum)
+{
+    return m_pLoading->LoadImageToFiBitmap(FilePath, RAWPrvLum);
+}
+QString HDRMainWindow::LoadLastFileFilter() { return CLoadingManager::LoadLastFileFilter(); }
+void HDRMainWindow::SaveLastFileFilter(QString filter) { CLoadingManager::SaveLastFileFilter(filter); }
+void HDRMainWindow::loadImageFromAction(QString FilePath, bool bForceNewProject)
+{
+    m_pLoading->loadImageFromAction(FilePath, bForceNewProject);
+}
+void HDRMainWindow::loadExposureLatitudeFromAction(QStringList FilePaths, bool bForceNewProject)
+{
+    m_pLoading->loadExposureLatitudeFromAction(FilePaths, bForceNewProject);
+}

@@ -84,6 +84,9 @@ public:
     // order: -2 no buffer, -7 a size below 1, -8 an empty path.
     int LoadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* outWidth,
                           int* outHeight, bool progress);
+    // One file into a new bitmap the caller frees; null on failure. With a
+    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
+    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
 
 private:
     void LoadArgument(QString argument, bool atStartUp);
@@ -92,9 +95,6 @@ private:
     bool IsRawDevelopmentOnImport() const;
     void BringToFront();
     void ShowDropWarning(const QString& text);
-    // One file into a new bitmap the caller frees; null on failure. With a
-    // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
-    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
 
     HDRMainWindow& m_window;
 };

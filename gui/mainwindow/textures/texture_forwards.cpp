@@ -13,6 +13,7 @@ void HDRMainWindow::LoadAllTexturesIfNeeded() { m_pTextures->LoadAllTexturesIfNe
 bool HDRMainWindow::UserTextureExists(int slot) const { return m_pTextures->UserTextureExists(slot); }
 int HDRMainWindow::DeleteUserTexture(int slot) { return m_pTextures->DeleteUserTexture(slot); }
 void HDRMainWindow::DeleteAllUserTextures() { m_pTextures->DeleteAllUserTextures(); }
+void HDRMainWindow::LoadUserTexture(int slot) { m_pTextures->LoadUserTexture(slot); }
 void HDRMainWindow::ReloadUserTextures() { m_pTextures->ReloadUserTextures(); }
 int HDRMainWindow::WriteTextureDatabase(const QString& path) { return m_pTextures->WriteTextureDatabase(path); }
 int HDRMainWindow::ReadTextureDatabase(const QString& path) { return m_pTextures->ReadTextureDatabase(path); }

@@ -30,6 +30,12 @@ void HDRMainWindow::SkipImages(int n) { m_pToolWindows->SkipImages(n); }
 void HDRMainWindow::ResetAnalyseExposureSeries() { m_pToolWindows->ResetAnalyseExposureSeries(); }
 void HDRMainWindow::UpdateDeGhosting(bool bRecalc) { m_pToolWindows->UpdateDeGhosting(bRecalc); }
 void HDRMainWindow::ClearDeGhosting(bool bRecalc) { m_pToolWindows->ClearDeGhosting(bRecalc); }
+void HDRMainWindow::UpdateDeGhostBlend() { m_pToolWindows->UpdateDeGhostBlend(); }
+bool HDRMainWindow::RecalcForDeGhostBlend()
+{
+    UpdateDeGhostBlend();
+    return true;
+}
 double HDRMainWindow::CalcSharpness(const uint16_t* image, const uint16_t* detail, int width, int height, int x0,
                                     int x1, int y0, int y1)
 {
@@ -41,7 +47,9 @@ double HDRMainWindow::AverageOfPlane(const uint16_t* plane, int width, int heigh
 }
 
 void HDRMainWindow::StackImages(QString& resultPath) { m_pToolWindows->StackImages(resultPath); }
+void HDRMainWindow::loadAndStackImages() { m_pToolWindows->loadAndStackImages(); }
 
 void HDRMainWindow::exposureSeriesBrowse() { m_pToolWindows->exposureSeriesBrowse(); }
 void HDRMainWindow::batchProcessing() { m_pToolWindows->batchProcessing(); }
+void HDRMainWindow::batchProcessingHDR32() { m_pToolWindows->batchProcessingHDR32(); }
 void HDRMainWindow::properties() { m_pToolWindows->properties(); }

@@ -4,6 +4,7 @@
 #include "gui/mainwindow/video/video_manager.h"
 
 QString HDRMainWindow::LoadLastVideoFileFilter() { return CVideoManager::LoadLastVideoFileFilter(); }
+void HDRMainWindow::SaveLastVideoFileFilter(QString filter) { CVideoManager::SaveLastVideoFileFilter(filter); }
 void HDRMainWindow::ProcessVideoFrameBuffers(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination)
 {
     m_pVideo->ProcessVideoFrameBuffers(source, destination);
@@ -32,3 +33,5 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool bForceNewProject)
 }
 void HDRMainWindow::saveVideo() { m_pVideo->saveVideo(); }
 void HDRMainWindow::saveVideo(QString path) { m_pVideo->saveVideo(path); }
+void HDRMainWindow::ResetVideoDock() { m_pVideo->ResetVideoDock(); }
+void HDRMainWindow::ShowVideoDock(bool bState) { m_pVideo->ShowVideoDock(bState); }

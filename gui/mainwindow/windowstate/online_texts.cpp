@@ -115,13 +115,13 @@ void COnlineTexts::StartDownloads(const QString& base)
     m_pVersionDownloader = new FileDownloader(QUrl(versionAddress), &m_window);
     std::cout << "Starting Download: " << versionAddress.toLatin1().constData() << std::endl;
     QObject::connect(m_pVersionDownloader, &FileDownloader::downloaded, &m_replyContext,
-                     [this] { getDownloadedVersionText(); });
+                     [this] { m_window.getDownloadedVersionText(); });
 
     QString statAddress = base + "products/int/" + productAndEdition() + "_Windows" + " 64-Bit" + ".txt";
     statAddress.remove('#');
     m_pStatDownloader = new FileDownloader(QUrl(statAddress), &m_window);
     QObject::connect(m_pStatDownloader, &FileDownloader::downloaded, &m_replyContext,
-                     [this] { getDownloadedStatText(); });
+                     [this] { m_window.getDownloadedStatText(); });
 }
 
 QString COnlineTexts::VersionFilePath() const

@@ -37,10 +37,11 @@ public:
     // welcome text handed in shows it when its box asks for every start.
     void showWelcomeWindow();
     void getDownloadedWelcomeText();
-
-private:
+    // The downloaders' replies, through the window's slots of these names.
     void getDownloadedVersionText();
     void getDownloadedStatText();
+
+private:
     // "versiondownload.ini" of the user folder, replaced by a non-empty reply.
     QString VersionFilePath() const;
     void StoreVersionFile(const QByteArray& reply);

@@ -7,7 +7,6 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
-#include "engine/settings.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"
 #include "gui/docks/exposure/exposure_dock.h"
@@ -22,6 +21,7 @@
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/windows/welcome_window.h"
+#include "model/project_participant.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -186,7 +186,8 @@ void CWindowStateManager::dockVisibilityChanged(bool visible)
 
 void CWindowStateManager::highlightPostProcessingDockWidget()
 {
-    if (MP_UI_GetLoadingFlag())
+    // A project restoring the dock's buttons is no click of the user's.
+    if (IsProjectLoading())
         return;
     if (m_window.m_pPostProcessingDockWidget && m_window.m_pPostProcessingDockWidget->isVisible())
         m_window.SwitchDockMode(4);

@@ -5,10 +5,12 @@
 #include "gui/mainwindow/windowstate/window_state_manager.h"
 
 // Window and dock arrangement
+void HDRMainWindow::restoreDefaultWindowState() { m_pWindowState->restoreDefaultWindowState(); }
 void HDRMainWindow::resetWindowState() { m_pWindowState->resetWindowState(); }
 void HDRMainWindow::SaveRestoreWindowState(bool save) { m_pWindowState->SaveRestoreWindowState(save); }
 void HDRMainWindow::HideAllSubWindows() { m_pWindowState->HideAllSubWindows(); }
 void HDRMainWindow::dockVisibilityChanged(bool visible) { m_pWindowState->dockVisibilityChanged(visible); }
+void HDRMainWindow::highlightPostProcessingDockWidget() { m_pWindowState->highlightPostProcessingDockWidget(); }
 void HDRMainWindow::GetThirdScreenSize(int& width, int& height)
 {
     CWindowStateManager::GetThirdScreenSize(width, height);
@@ -20,6 +22,15 @@ void HDRMainWindow::styleSheetActClicked() { m_pWindowState->styleSheetActClicke
 void HDRMainWindow::UpdateStyleMenu() { m_pWindowState->UpdateStyleMenu(); }
 void HDRMainWindow::UpdateFontSizeMenu() { m_pWindowState->UpdateFontSizeMenu(); }
 void HDRMainWindow::UpdateFontMenuTitle() { m_pWindowState->UpdateFontMenuTitle(); }
+int HDRMainWindow::ReadStyleCode() { return m_pWindowState->ReadStyleCode(); }
+int HDRMainWindow::ReadStyleColor() { return m_pWindowState->ReadStyleColor(); }
+bool HDRMainWindow::ReadStyleBorder() { return m_pWindowState->ReadStyleBorder(); }
+int HDRMainWindow::ReadStyleFontSize() { return m_pWindowState->ReadStyleFontSize(); }
+QString HDRMainWindow::ReadStyleFontFamily() { return m_pWindowState->ReadStyleFontFamily(); }
+void HDRMainWindow::WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily)
+{
+    m_pWindowState->WriteStyleSettings(code, color, rounded, fontSize, fontFamily);
+}
 void HDRMainWindow::BuildStartPageHtml() { m_pWindowState->BuildStartPageHtml(); }
 
 // The window title
@@ -63,3 +74,7 @@ void HDRMainWindow::StartDownloads(const QString& serverBase) { m_pWindowState->
 void HDRMainWindow::updateCheckOnMenu() { m_pWindowState->Online().updateCheckOnMenu(); }
 void HDRMainWindow::tandrelLogo() { m_pWindowState->Online().tandrelLogo(); }
 void HDRMainWindow::showWelcomeWindow() { m_pWindowState->Online().showWelcomeWindow(); }
+void HDRMainWindow::getDownloadedWelcomeText() { m_pWindowState->Online().getDownloadedWelcomeText(); }
+void HDRMainWindow::getDownloadedVersionText() { m_pWindowState->Online().getDownloadedVersionText(); }
+void HDRMainWindow::getDownloadedStatText() { m_pWindowState->Online().getDownloadedStatText(); }
+void HDRMainWindow::ShowUpdateInformation(bool bFromMenu) { m_pWindowState->Online().ShowUpdateInformation(bFromMenu); }
