@@ -93,6 +93,8 @@ void HDRApplication::forwardMessage(const QString& message)
 {
     m_heldMessages.append(message);
     deliverHeldMessages();
+    if (m_heldMessages.contains(message))
+        emit messageWaiting(message);
 }
 
 void HDRApplication::connectNotify(const QMetaMethod& signal)

@@ -47,6 +47,9 @@ signals:
     // once the first receiver connects; one arriving while another is being
     // handled waits until that one is done.
     void messageAvailable(QString message);
+    // A message that arrived and is held for now (the window is not ready, or
+    // another message is still being handled); it is delivered later.
+    void messageWaiting(QString message);
 
 protected:
     void connectNotify(const QMetaMethod& signal) override;

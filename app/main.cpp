@@ -13,8 +13,10 @@
 #include "engine/engine_init.h"
 #include "engine/helper/helper_files.h"
 #include "engine/helper/settings_file.h"
+#include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window.h"
+#include "gui/progress/progress_window.h"
 #include "gui/widgets/message_box.h"
 #include "model/image_file_access.h"
 
@@ -167,6 +169,13 @@ int main(int argc, char** argv)
         QCoreApplication::translate("WindowsRegistryHelper", "Quorvel Kaltrin Projektdatei"),
         QStringLiteral(".quorvelProject"), 1);
 
+    // A later start that has to wait is named in the open progress window,
+    // so that its file does not seem lost.
+    QObject::connect(&app, &HDRApplication::messageWaiting, &app, [](const QString& message) {
+        if (HDRProgressWindow* progress = HDRProgressWindow::Of(HDRProgressThread::Current()))
+            progress->NoteWaitingStart(message);
+    });
+
     HDRMainWindow window(openCLError, arguments, systemName);
     HDRApplication::SetRecoverySaver(SaveRecoveryProjectOfMainWindow);
     QTimer::singleShot(kSplashDelayMs, &splash, &QSplashScreen::close);
@@ -176,6 +185,9 @@ int main(int argc, char** argv)
         window.show();
         QTimer::singleShot(0, &window, [&app, &window] {
             window.LoadStartArgument();
+            // A quit during the start's load leaves the waiting starts unloaded.
+            if (!window.isVisible())
+                return;
             QObject::connect(&app, SIGNAL(messageAvailable(QString)), &window, SLOT(receiveMessage(QString)));
         });
     });

@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ constexpr char kMessageMark = '1';
 constexpr char kMessageEnd = '\0';
 constexpr char kAnswer = '1';
 constexpr int kWaitMs = 3000;
+// How often the first instance makes sure it still listens.
+constexpr int kListenCheckMs = 1000;
 
 }  // namespace
 
@@ -28,9 +31,9 @@ QString SingleInstanceChannel::socketPath(const QString& programId)
 }
 
 SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* parent, int answerWaitMs)
-    : QObject(parent), m_iAnswerWaitMs(answerWaitMs)
+    : QObject(parent), m_iAnswerWaitMs(answerWaitMs), m_strPath(socketPath(programId))
 {
-    const QString path = socketPath(programId);
+    const QString& path = m_strPath;
 
     // Two starts at the same moment must not both become the first instance.
     QLockFile startLock(path + QStringLiteral(".lock"));
@@ -56,6 +59,30 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
     }
     m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnections);
+    m_listenCheck = new QTimer(this);
+    m_listenCheck->setInterval(kListenCheckMs);
+    connect(m_listenCheck, &QTimer::timeout, this, &SingleInstanceChannel::keepListening);
+    m_listenCheck->start();
+}
+
+void SingleInstanceChannel::keepListening()
+{
+    if (m_server->isListening())
+        return;
+    // A start that found nobody meanwhile is the first instance now: its
+    // socket is left alone.
+    QLocalSocket probe;
+    probe.connectToServer(m_strPath);
+    if (probe.waitForConnected(kWaitMs)) {
+        probe.abort();
+        m_listenCheck->stop();
+        qDebug("Single instance channel taken over by another start.");
+        return;
+    }
+    QLocalServer::removeServer(m_strPath);
+    // Still short of descriptors: the next check tries again.
+    if (m_server->listen(m_strPath))
+        qDebug("Single instance channel listens again.");
 }
 
 SingleInstanceChannel::~SingleInstanceChannel()
@@ -94,7 +121,12 @@ bool SingleInstanceChannel::sendMessage(const QString& message)
 void SingleInstanceChannel::acceptConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        // Each open connection holds a descriptor: a start sends at once, so
+        // the oldest is the one that has waited longest for nothing.
+        if (m_arrival.size() >= kMaxOpenConnections)
+            m_arrival.first()->abort();
         m_pending.insert(socket, QByteArray());
+        m_arrival.append(socket);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receiveFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { finish(socket); });
         // A start may have sent before this connection was taken.
@@ -139,5 +171,6 @@ void SingleInstanceChannel::finish(QLocalSocket* socket)
     // A connection that closed without a whole message carried none: the
     // start that made it was only looking, or gave up waiting.
     m_pending.remove(socket);
-    socket->deleteLater();
+    if (m_arrival.removeOne(socket))
+        socket->deleteLater();
 }

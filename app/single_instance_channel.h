@@ -13,14 +13,21 @@
 // still takes connections) loses nothing silently. A socket file left by a
 // killed instance accepts no connection: the next start removes it and
 // becomes the first instance.
+//
+// Connections cost the first instance a descriptor each until they close, so
+// it keeps only so many open and drops the oldest beyond that; and when the
+// listening socket is closed anyway (an accept failed for want of
+// descriptors), it listens again, so a later start still finds it.
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 class SingleInstanceChannel : public QObject
 {
@@ -32,6 +39,9 @@ public:
     // How long a later start waits for the first instance to take its message;
     // a starting first instance answers only once its event loop runs.
     static constexpr int kAnswerWaitMs = 20000;
+
+    // Connections the first instance keeps open at once.
+    static constexpr int kMaxOpenConnections = 64;
 
     explicit SingleInstanceChannel(const QString& programId, QObject* parent = nullptr,
                                    int answerWaitMs = kAnswerWaitMs);
@@ -58,10 +68,16 @@ private:
     void receiveFrom(QLocalSocket* socket);
     // The connection has closed: forgets it.
     void finish(QLocalSocket* socket);
+    // Listens again when the listening socket has been closed under us.
+    void keepListening();
 
     int m_iAnswerWaitMs;
+    QString m_strPath;
     QLocalServer* m_server = nullptr;
+    QTimer* m_listenCheck = nullptr;
     QLocalSocket* m_peer = nullptr;
     // What each open connection has sent so far.
     QHash<QLocalSocket*, QByteArray> m_pending;
+    // The open connections, oldest first.
+    QList<QLocalSocket*> m_arrival;
 };

@@ -8944,6 +8944,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>wird ermittelt</source>
         <translation>wird ermittelt</translation>
     </message>
+    <message>
+        <source>Ein weiterer Programmstart wartet, bis diese Arbeit beendet ist:</source>
+        <translation>Ein weiterer Programmstart wartet, bis diese Arbeit beendet ist:</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

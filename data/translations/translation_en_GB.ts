@@ -8944,6 +8944,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>wird ermittelt</source>
         <translation>being determined</translation>
     </message>
+    <message>
+        <source>Ein weiterer Programmstart wartet, bis diese Arbeit beendet ist:</source>
+        <translation>Another start of the program is waiting until this work has finished:</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

@@ -8944,6 +8944,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>wird ermittelt</source>
         <translation>en cours d’estimation</translation>
     </message>
+    <message>
+        <source>Ein weiterer Programmstart wartet, bis diese Arbeit beendet ist:</source>
+        <translation>Un autre lancement du programme attend la fin de ce travail :</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

@@ -3,7 +3,10 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/progress/progress_thread.h"
+#include "engine/settings.h"
 #include "gui/mainwindow/main_window_log.h"
+#include "gui/progress/progress_window.h"
 #include "gui/options/options_window.h"
 #include "video/movie_handling.h"
 
@@ -11,6 +14,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+bool quitFromWaitingProgress(HDRMainWindow* window)
+{
+    // A progress window that waits for its continue after an error is modal
+    // and holds this window's shortcuts; the quit key still quits. The quit
+    // follows once that session has ended and its window is gone.
+    HDRProgressWindow* progress = HDRProgressWindow::Of(HDRProgressThread::Current());
+    if (!progress || progress->ContinueButton()->isHidden() || MP_UI_GetVideoProcessing())
+        return false;
+    MainWindowLog("HDRMainWindow::eventFilter() -> Quit while an error notice waits");
+    QObject::connect(progress, &QObject::destroyed, window,
+                     [window] { QTimer::singleShot(0, window, [window] { window->exit(); }); });
+    progress->ContinueButton()->click();
+    return true;
+}
+
+}  // namespace
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -35,6 +59,9 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
             exit();
             return true;
         }
+        if (exitAct && exitAct->shortcuts().contains(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())) &&
+            quitFromWaitingProgress(this))
+            return true;
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && showFullscreenAct &&
             showFullscreenAct->isChecked()) {
             showFullscreenAct->setChecked(false);

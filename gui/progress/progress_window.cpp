@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include <QStyleOption>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <iostream>
 
 namespace {
 
@@ -173,7 +176,17 @@ HDRProgressWindow::HDRProgressWindow()
     m_bSizeFixed = true;
 }
 
-HDRProgressWindow::~HDRProgressWindow() = default;
+HDRProgressWindow::~HDRProgressWindow()
+{
+    // A notice raised above the run is the user's to close: it outlives the
+    // run instead of vanishing unread with this window.
+    for (QMessageBox* notice : findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly)) {
+        if (!notice->isVisible() || !notice->testAttribute(Qt::WA_DeleteOnClose))
+            continue;
+        notice->setParent(MainWindowInstance(), notice->windowFlags());
+        notice->show();
+    }
+}
 
 void HDRProgressWindow::SetTitle(const QString& title)
 {
@@ -228,6 +241,18 @@ void HDRProgressWindow::SetHidden(bool hidden)
         hide();
     else if (!hidden && isHidden())
         show();
+}
+
+void HDRProgressWindow::NoteWaitingStart(const QString& arguments)
+{
+    std::cout << "HDRProgressWindow::NoteWaitingStart() -> " << arguments.toLocal8Bit().constData() << std::endl;
+    SMessage note;
+    note.text = tr("Ein weiterer Programmstart wartet, bis diese Arbeit beendet ist:") + " " + arguments;
+    receiveMessage(note, m_fOverallProgress);
+    if (m_pMessageLog->isHidden()) {
+        m_pMessageLog->show();
+        PlaceProgressWindow();
+    }
 }
 
 void HDRProgressWindow::showContinueButton()

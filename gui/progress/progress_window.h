@@ -38,6 +38,10 @@ public:
     // its state.
     void showContinueButton() override;
 
+    // A line in the message log, shown now: a later start of the program
+    // waits, with these arguments, until this session is over.
+    void NoteWaitingStart(const QString& arguments);
+
     void SetHidden(bool hidden) override;
     void ShowStop(bool showLog, QObject* receiver, std::function<void()> onStop) override;
 

@@ -7,12 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -87,4 +94,51 @@ TEST(HostileStart, TheWindowComesWhateverTheUserFolderHolds)
         QThread::msleep(3000);
         EXPECT_EQ(::kill(pid_t(program.processId()), 0), 0);
     }
+}
+
+TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArriving)
+{
+    ProgramEnvironment env;
+    std::unique_ptr<RunningProgram> first;
+    {
+        // The common limit; this test itself needs more than it.
+        testsupport::DescriptorLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        first = std::make_unique<RunningProgram>(kHostileStartProgram, QStringList{}, env);
+    }
+    ASSERT_TRUE(first->waitForStarted()) << first->output().toStdString();
+    const QStringList sockets = QDir(env.root() + "/run")
+                                    .entryList({"QUORVEL_1_2_*"}, QDir::System)
+                                    .filter(QRegularExpression("^[^.]*$"));
+    ASSERT_EQ(sockets.size(), 1);
+    const QByteArray path = QFile::encodeName(env.root() + "/run/" + sockets.first());
+
+    // 1,100 connections that never send anything and stay open.
+    std::vector<int> held;
+    for (int i = 0; i < 1100; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        const timeval wait{2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            held.push_back(fd);
+        else
+            ::close(fd);
+    }
+    QThread::msleep(2000);
+
+    // The later start hands its file over and ends, instead of becoming a
+    // second instance on the same user folder.
+    RunningProgram second(kHostileStartProgram, {"photo.jpg"}, env);
+    const bool ended = second.endsWithin(30000);
+    EXPECT_TRUE(ended) << second.output().toStdString();
+    if (ended) {
+        EXPECT_TRUE(first->waitForOutput("\nMessage received: photo.jpg\n")) << first->output().toStdString();
+    }
+    EXPECT_EQ(::kill(pid_t(first->processId()), 0), 0);
+    for (int fd : held)
+        ::close(fd);
 }

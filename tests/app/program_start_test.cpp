@@ -169,6 +169,26 @@ TEST(SecondStart, AfterTheFirstWasKilledIsAFirstInstance)
     EXPECT_TRUE(log.contains("Argc: 2 Argv: a\n")) << log.toStdString();
 }
 
+TEST(SecondStart, WhileTheStartsFailureNoticeWaitsIsNamedInTheProgressWindow)
+{
+    ProgramEnvironment env;
+    const QString bad = env.root() + "/bad.png";
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    RunningProgram first(kProgram, {bad}, env);
+    ASSERT_TRUE(first.waitForOutput("Command Line Load:" + bad)) << first.output().toStdString();
+    // The load's notice of the bad file now waits for the user's continue.
+    QThread::msleep(1500);
+
+    const QString photo = env.root() + "/photo.png";
+    EXPECT_EQ(RunToEnd(kProgram, {photo}, env).exitCode, 0);
+    EXPECT_TRUE(first.waitForOutput("HDRProgressWindow::NoteWaitingStart() -> " + photo))
+        << first.output().toStdString();
+    EXPECT_FALSE(first.output().contains("Message received: " + photo));
+}
+
 struct ProbeCase {
     QString probeScript;  // empty: no probe beside the program
     QString logged;

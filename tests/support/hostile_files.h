@@ -3,8 +3,8 @@
 // Files that are not what a reader expects: a FIFO nobody writes to, a link to
 // a device that never ends, a sparse file far larger than its disk use, a
 // catalogue that grows with the square of its depth, a file-size limit for the
-// process that fails writes as a full disk does, and a folder nobody may write
-// into.
+// process that fails writes as a full disk does, a descriptor limit, and a
+// folder nobody may write into.
 
 #include <QByteArray>
 #include <QFile>
@@ -101,6 +101,28 @@ public:
 private:
     rlimit m_previous {};
     void (*m_previousHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+// While it lives, this process opens at most that many descriptors, and so
+// does every process it starts meanwhile, which keeps the limit.
+class DescriptorLimit
+{
+public:
+    explicit DescriptorLimit(rlim_t count)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = count;
+        m_active = ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_previous); }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_previous {};
     bool m_active = false;
 };
 

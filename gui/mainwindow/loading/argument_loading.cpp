@@ -15,10 +15,12 @@
 #include "gui/mainwindow/loading/interchange_file.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/options/options_window.h"
+#include "gui/progress/progress_window.h"
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMessageBox>
@@ -54,27 +56,61 @@ void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
 {
     const double stamp = MP_GetTimeStamp();
     if (HDRProgressThread::Current()) {
-        HDRMessageBox box(&m_window, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
-                          tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(),
-                          tr("Ok"));
-        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
-        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-        box.exec();
+        ShowRefusedDuringCalculation();
         return;
     }
     if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
 
     {
-        // A reset during this load asks nothing; the RAW flag holds for this
-        // load only.
-        CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 0);
+        // A reset during this load asks nothing, unless the user has changed
+        // the document since it was loaded: that work is not dropped unasked.
+        // The RAW flag holds for this load only.
+        CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery,
+                                   IsDocumentChangedSinceLoad() ? MP_UI_GetSaveQuery() : 0);
         CEngineFlagScope rawFlag(MP_UI_GetRawDevelopmentMode, MP_UI_SetRawDevelopmentMode,
                                  MP_UI_GetRawDevelopmentMode());
         if (!argument.isEmpty())
             LoadArgument(argument, atStartUp);
     }
     logLoad(QString("InterpretReceivedMessage: %1 ms").arg(MP_GetElapsedMs(stamp)));
+}
+
+void CLoadingManager::NoteDocumentLoaded()
+{
+    m_loadedState = {m_window.m_pExposureSeries, m_window.m_iChangesSinceUndo, m_window.m_iUndoLevel,
+                     m_window.m_pCurrentPostProcessing};
+}
+
+bool CLoadingManager::IsDocumentChangedSinceLoad() const
+{
+    // A saved document has no unsaved changes; one this room did not load
+    // may have any.
+    if (!m_window.m_pExposureSeries || !m_window.saveProjectAct->isEnabled())
+        return false;
+    const SLoadedState now{m_window.m_pExposureSeries, m_window.m_iChangesSinceUndo, m_window.m_iUndoLevel,
+                           m_window.m_pCurrentPostProcessing};
+    return now.series != m_loadedState.series || now.changes != m_loadedState.changes ||
+        now.undoLevel != m_loadedState.undoLevel || now.chain != m_loadedState.chain;
+}
+
+void CLoadingManager::ShowRefusedDuringCalculation()
+{
+    // The calculation runs in this thread and takes its events from here: a
+    // box waiting in a loop of its own would hold it until answered. So the
+    // notice only shows, above the progress window, which would hide it
+    // otherwise.
+    QWidget* progress = HDRProgressWindow::Of(HDRProgressThread::Current());
+    auto* box = new HDRMessageBox(progress ? progress : &m_window, QMessageBox::Information,
+                                  tr("Ladevorgang abgelehnt"),
+                                  tr("Während einer Berechnung können keine neue Bilddaten geladen werden."),
+                                  QString(), tr("Ok"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    box->show();
+    box->raise();
 }
 
 void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
@@ -120,7 +156,9 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
     } else if (!argument.isEmpty()) {
         argument.replace('\\', '/');
         const QStringList paths = SplitImagePaths(argument);
-        if (paths.size() == 1 && paths.first() == argument) {
+        if (paths.size() == 1 && paths.first() == argument && !QFileInfo::exists(argument)) {
+            ShowUnreadableArgument(argument);
+        } else if (paths.size() == 1 && paths.first() == argument) {
             BringToFront();
             m_window.m_bWelcomeShown = true;
             loadImage(argument, true);
@@ -137,6 +175,8 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
             m_window.m_bWelcomeShown = true;
             // It says itself when the file gives no video.
             m_window.loadVideo(argument, true);
+            if (m_window.IsVideoLoaded() && m_window.GetVideoFilePath() == argument)
+                NoteDocumentLoaded();
         } else {
             ShowUnreadableArgument(argument);
         }
@@ -149,7 +189,10 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
 void CLoadingManager::ShowUnreadableArgument(const QString& path)
 {
     logLoad("Cannot open: " + latin1(path));
-    const QString text = tr("Die Datei kann nicht gelesen werden:") + " " + path;
+    // A name that leads nowhere is said to be missing, not to be unreadable.
+    const QString text = QFileInfo::exists(path)
+        ? tr("Die Datei kann nicht gelesen werden:") + " " + path
+        : QCoreApplication::translate("CMovieHandling", "Die Quelldatei wurde nicht gefunden:\n%1").arg(path);
     // The word waits for the event loop, so that it never holds up the load
     // that failed or the start whose file it was.
     QTimer::singleShot(0, &m_window, [this, text] {

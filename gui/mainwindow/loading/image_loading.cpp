@@ -192,6 +192,7 @@ void CLoadingManager::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool)
     if (m_window.m_pHDRStatistic)
         m_window.m_pHDRStatistic->Add(QString("m_iRawDevMotiv%1").arg(GetRawImportSettings().iImageType), 1);
     m_window.ShowLoadedSeries(false, false);
+    NoteDocumentLoaded();
 }
 
 FIBITMAP* CLoadingManager::LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum)

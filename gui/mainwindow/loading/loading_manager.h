@@ -32,6 +32,9 @@ public:
     // A file named by a start, a message or the video dialog that cannot be
     // opened: says so once the event loop runs.
     void ShowUnreadableArgument(const QString& path);
+    // The notice for a load refused while a calculation runs; it holds
+    // nothing up.
+    void ShowRefusedDuringCalculation();
     void SetImportApplication(QString application, QString pluginType);
     void dragEnterEvent(QDragEnterEvent* event);
     void dropEvent(QDropEvent* event);
@@ -89,6 +92,18 @@ public:
     FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
 
 private:
+    // The document as a load left it. A change after that makes it the
+    // user's work, which a second start's file replaces only when the user
+    // agrees; a document merely loaded goes unasked.
+    struct SLoadedState {
+        const void* series = nullptr;
+        int changes = 0;
+        int undoLevel = -1;
+        const void* chain = nullptr;
+    };
+    void NoteDocumentLoaded();
+    bool IsDocumentChangedSinceLoad() const;
+
     void LoadArgument(QString argument, bool atStartUp);
     void ImportInterchangeFile(const QString& path, bool atStartUp);
     // The options' "Bildvorbereitung bei Import anzeigen".
@@ -97,4 +112,5 @@ private:
     void ShowDropWarning(const QString& text);
 
     HDRMainWindow& m_window;
+    SLoadedState m_loadedState;
 };

@@ -10,7 +10,11 @@
 #include "engine/settings.h"
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/loading/argument_paths.h"
+#include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/zoom/zoom_panel.h"
 #include "gui/options/options_window.h"
+#include "gui/preview/image_preview.h"
+#include "gui/progress/progress_window.h"
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
 #include "model/exposure.h"
@@ -19,7 +23,13 @@
 #include "tests/support/continue_clicker.h"
 #include "tests/support/modal_box_answerer.h"
 #include "tests/support/plain_photo_file.h"
+#include "tests/video/video_job_support.h"
 #include "tests/video/video_test_support.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSpinBox>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -39,6 +49,18 @@ const QString kPluginDataStandalone = "Bilddaten aus dem Filter-Plugin können n
                                       "werden. Bitte schließen Sie den Stand-Alone-Modus.";
 const QString kOnlyVideos = "Bitte laden Sie nur Videodateien ein.";
 const QString kOnlyOneVideo = "Bitte nur eine Video-Datei einladen.";
+const QString kRefused = "Während einer Berechnung können keine neue Bilddaten geladen werden.";
+
+// The open notice of a load refused during a calculation, if any.
+QMessageBox* refusalNotice()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible() && box->windowTitle() == "Ladevorgang abgelehnt")
+            return box;
+    }
+    return nullptr;
+}
 
 // What the loader reported while it checked each file, with the engine flags
 // and the RAW dialog's colour-space group as they were at that moment.
@@ -181,12 +203,18 @@ TEST_F(ArgumentsDrop, RawSwitchHoldsForOneLoadOnly)
         int rawFlag;
         bool groupsKept;
     };
+    // The file is no picture: only its check is seen.
+    QFile file(File("a.cr2"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
     const Case cases[] = {
-        {"switch", "-rawdevelopment /img/a.cr2", false, 1, true},
-        {"no switch, option off: groups unchecked", "/img/a.cr2", false, 0, false},
-        {"no switch, option on", "/img/a.cr2", true, 1, true},
+        {"switch", "-rawdevelopment " + File("a.cr2"), false, 1, true},
+        {"no switch, option off: groups unchecked", File("a.cr2"), false, 0, false},
+        {"no switch, option on", File("a.cr2"), true, 1, true},
     };
     Start();
+    testsupport::ContinueClicker clicker;
     HDRRAWDevelopmentWindow* raw = Window()->m_pRAWDevelopmentWindow;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +233,40 @@ TEST_F(ArgumentsDrop, RawSwitchHoldsForOneLoadOnly)
         EXPECT_EQ(MP_UI_GetSaveQuery(), 1);
         EXPECT_TRUE(raw->m_pColorspaceGroupBox->isChecked());
     }
+}
+
+TEST_F(ArgumentsDrop, ASecondStartAsksBeforeItsPictureReplacesChangedWork)
+{
+    WritePlainPhoto(File("a.png"), FIF_PNG);
+    WritePlainPhoto(File("b.png"), FIF_PNG);
+    Start(File("a.png"));
+    ASSERT_EQ(LoadedPaths(), QStringList{File("a.png")});
+    MP_UI_SetSaveQuery(1);
+    Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+
+    // Only loaded, not changed: replaced without a question.
+    const QStringList boxes = boxesDuring([&] { Window()->receiveMessage(File("b.png")); });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    ASSERT_EQ(LoadedPaths(), QStringList{File("b.png")});
+
+    // An effect applied: "Nein" keeps the picture and its change.
+    Window()->m_pImagePreview->MarkProjectModified(true);
+    QString question;
+    testsupport::AnswerNextModalBox("Nein", [&question](QWidget* box) {
+        question = static_cast<QMessageBox*>(box)->informativeText();
+    });
+    Window()->receiveMessage(File("a.png"));
+    testsupport::CancelModalBoxAnswers();
+    EXPECT_EQ(question, "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
+    EXPECT_EQ(LoadedPaths(), QStringList{File("b.png")});
+    EXPECT_TRUE(Window()->saveProjectAct->isEnabled());
+    EXPECT_EQ(MP_UI_GetSaveQuery(), 1);
+
+    testsupport::AnswerNextModalBox("Ja");
+    Window()->receiveMessage(File("a.png"));
+    testsupport::CancelModalBoxAnswers();
+    EXPECT_EQ(LoadedPaths(), QStringList{File("a.png")});
+    MP_UI_SetSaveQuery(0);
 }
 
 TEST_F(ArgumentsDrop, SeveralPathsBecomeOneSeries)
@@ -267,8 +329,13 @@ TEST_F(ArgumentsDrop, ANameThatCannotBeOpenedSaysSo)
     broken.close();
     QDir().mkpath(File("folder.jpg.d"));
     Start();
-    for (const QString& argument :
-         {File("missing.mp4"), File("broken.mp4"), File("p.QUORVELPROJECT"), File("folder.jpg.d"), File("a.txt")}) {
+    const QString unreadable = "Warnung|Die Datei kann nicht gelesen werden: ";
+    const QString missing = "Warnung|Die Quelldatei wurde nicht gefunden:\n";
+    const std::pair<QString, QString> cases[] = {
+        {File("missing.mp4"), missing},    {File("missing.png"), missing},         {File("broken.mp4"), unreadable},
+        {File("p.QUORVELPROJECT"), missing}, {File("folder.jpg.d"), unreadable}, {File("a.txt"), missing},
+    };
+    for (const auto& [argument, says] : cases) {
         SCOPED_TRACE(argument.toStdString());
         QStringList boxes;
         const QStringList log =
@@ -278,7 +345,7 @@ TEST_F(ArgumentsDrop, ANameThatCannotBeOpenedSaysSo)
                     QTest::qWait(50);
                 });
             });
-        EXPECT_EQ(boxes, QStringList{"Warnung|Die Datei kann nicht gelesen werden: " + argument});
+        EXPECT_EQ(boxes, QStringList{says + argument});
         EXPECT_TRUE(log.contains("HDRMainWindow::LoadFromArgument() -> Command Line Load:" + argument));
         EXPECT_EQ(Series(), nullptr);
         EXPECT_FALSE(Window()->IsVideoLoaded());
@@ -288,23 +355,127 @@ TEST_F(ArgumentsDrop, ANameThatCannotBeOpenedSaysSo)
     // The word waits for the event loop instead of holding up the start.
     Start(File("missing.mp4"));
     const QStringList boxes = boxesDuring([] { QTest::qWait(50); });
-    EXPECT_EQ(boxes, QStringList{"Warnung|Die Datei kann nicht gelesen werden: " + File("missing.mp4")});
+    EXPECT_EQ(boxes, QStringList{missing + File("missing.mp4")});
     EXPECT_EQ(Series(), nullptr);
 }
 
-TEST_F(ArgumentsDrop, MessageDuringACalculationIsRefused)
+TEST_F(ArgumentsDrop, MessageDuringACalculationIsRefusedWithANoticeThatHoldsNothingUp)
 {
     WritePlainPhoto(File("a.png"), FIF_PNG);
     Start();
-    QStringList boxes;
     {
         HDRProgressThread session(1, 3600000);
         ASSERT_TRUE(HDRProgressThread::Current());
-        boxes = boxesDuring([&] { Window()->receiveMessage(File("a.png")); });
+        // Returns at once: nothing waits for the notice's button.
+        Window()->receiveMessage(File("a.png"));
+        QMessageBox* notice = refusalNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), kRefused);
+        EXPECT_EQ(notice->parentWidget(), HDRProgressWindow::Of(&session));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
-    EXPECT_EQ(boxes, QStringList{"Ladevorgang abgelehnt|Während einer Berechnung können keine neue Bilddaten "
-                                 "geladen werden."});
+    // The notice outlives the calculation until the user closes it.
+    QMessageBox* notice = refusalNotice();
+    ASSERT_NE(notice, nullptr);
+    notice->close();
     EXPECT_EQ(Series(), nullptr);
+}
+
+TEST_F(ArgumentsDrop, ASecondStartDuringAVideoSaveLeavesTheRunGoing)
+{
+    WritePlainPhoto(File("photo.png"), FIF_PNG);
+    const QString clip = videotest::MakeClip(File("clip.mp4"), {}, "25", "2", "160x90");
+    Start(clip);
+    ASSERT_TRUE(Window()->IsVideoLoaded());
+    Window()->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox->setValue(320);
+
+    // At the third frame a second start hands its photo over; while the
+    // notice is open the frames must go on. Whatever notice stays open
+    // longer than that is answered, so a stalled run ends too.
+    QTimer sender;
+    sender.setInterval(10);
+    QObject::connect(&sender, &QTimer::timeout, [&] {
+        if (Window()->m_iVideoFrameCounter < 3)
+            return;
+        sender.stop();
+        Window()->receiveMessage(File("photo.png"));
+    });
+    int framesAtNotice = -1;
+    int framesWhileOpen = -1;
+    QWidget* noticeParent = nullptr;
+    QElapsedTimer open;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QMessageBox* notice = refusalNotice();
+        if (!notice)
+            return;
+        if (framesAtNotice < 0) {
+            framesAtNotice = Window()->m_iVideoFrameCounter;
+            noticeParent = notice->parentWidget();
+            open.start();
+        } else if (open.elapsed() > 1500) {
+            framesWhileOpen = Window()->m_iVideoFrameCounter;
+            watcher.stop();
+            notice->close();
+        }
+    });
+    sender.start();
+    watcher.start();
+    videotest::CaptureLog([&] { Window()->saveVideo(File("enlarged")); });
+    if (QMessageBox* notice = refusalNotice())
+        notice->close();
+    sender.stop();
+    watcher.stop();
+
+    ASSERT_GE(framesAtNotice, 3);
+    EXPECT_NE(noticeParent, nullptr);
+    EXPECT_NE(noticeParent, Window());
+    // Either frames went on while it was open, or the run was over by then.
+    EXPECT_TRUE(framesWhileOpen < 0 || framesWhileOpen > framesAtNotice)
+        << framesAtNotice << " -> " << framesWhileOpen;
+    const QList<QJsonObject> video = videotest::StreamsOf(videotest::Probe(File("enlarged.mp4")), "video");
+    ASSERT_EQ(video.size(), 1);
+    EXPECT_EQ(video[0].value("nb_frames").toString(), "50");
+    EXPECT_EQ(Window()->GetVideoFilePath(), clip);
+}
+
+TEST_F(ArgumentsDrop, TheQuitKeyQuitsWhileALoadsErrorNoticeWaits)
+{
+    QFile bad(File("bad.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    Start();
+    Window()->exitAct->setShortcut(QKeySequence("Ctrl+Q"));  // as the shipped shortcuts have it
+    Window()->show();
+
+    // Ctrl+Q on the waiting notice; should it do nothing, "Fortfahren"
+    // after a while, so that the load ends either way.
+    bool pressed = false;
+    QElapsedTimer waiting;
+    QTimer presser;
+    presser.setInterval(10);
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        HDRProgressWindow* progress = HDRProgressWindow::Of(HDRProgressThread::Current());
+        if (!progress || progress->ContinueButton()->isHidden())
+            return;
+        if (!pressed) {
+            pressed = true;
+            waiting.start();
+            QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier);
+        } else if (waiting.elapsed() > 2000) {
+            progress->ContinueButton()->click();
+        }
+    });
+    presser.start();
+    videotest::CaptureLog([&] {
+        Window()->receiveMessage(File("bad.png"));
+        QTest::qWait(100);
+    });
+    presser.stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(Window()->isVisible());
 }
 
 TEST_F(ArgumentsDrop, FilterInterchangeFileAtStartEntersFilterMode)
