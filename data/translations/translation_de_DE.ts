@@ -1539,6 +1539,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Mein Profil</source>
         <translation>Mein Profil</translation>
     </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleRotatePicker</name>
@@ -12478,6 +12482,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Fischauge</source>
         <translation>Fischauge</translation>
     </message>
+    <message>
+        <source>Dezent</source>
+        <translation>Dezent</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -12688,6 +12696,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Fischauge gewölbt Linse</source>
         <translation>Fischauge gewölbt Linse</translation>
+    </message>
+    <message>
+        <source>dezent mild</source>
+        <translation>dezent mild</translation>
     </message>
 </context>
 <context>
