@@ -3943,7 +3943,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Post Processing</source>
-        <translation>Post Processing</translation>
+        <translation>Nachbearbeitung</translation>
     </message>
 </context>
 <context>
@@ -4966,7 +4966,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
@@ -5210,7 +5210,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation>Berechne Post-Processing</translation>
+        <translation>Berechne Nachbearbeitung</translation>
     </message>
     <message>
         <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
@@ -7095,7 +7095,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
@@ -7783,7 +7783,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>HDRPostProcessingDockWidget quorvel VERSION_NORMAL</source>
-        <translation>Die Effekte des Post-Processings: Tonemapping und Filter, in der gewählten Reihenfolge angewandt.</translation>
+        <translation>Die Effekte der Nachbearbeitung: Tonemapping und Filter, in der gewählten Reihenfolge angewandt.</translation>
     </message>
     <message>
         <source>Tonemapping</source>
@@ -7791,7 +7791,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Post-Processing-Filter</translation>
+        <translation>Nachbearbeitungsfilter</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -7815,7 +7815,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation>Post-Processing-Filter: ein Klick fügt den Filter der Effektliste hinzu.</translation>
+        <translation>Nachbearbeitungsfilter: ein Klick fügt den Filter der Effektliste hinzu.</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
@@ -8804,7 +8804,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation>Keine Post-Processing-Voreinstellungen gefunden! Bitte installieren Sie das Programm neu.</translation>
+        <translation>Keine Voreinstellungen für die Nachbearbeitung gefunden! Bitte installieren Sie das Programm neu.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
@@ -9659,7 +9659,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -12915,7 +12915,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation>Post-Processing &amp; Voreinstellungen</translation>
+        <translation>Nachbearbeitung &amp; Voreinstellungen</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
