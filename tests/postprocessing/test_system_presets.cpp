@@ -199,6 +199,7 @@ TEST_F(SystemLook, LooksKeepWhatTheirNamesPromise)
         {"Goldene Stunde", EPromise::Warmer},         {"Warmes Licht", EPromise::Warmer},
         {"Farbnegativ", EPromise::Negative},          {"Pop-Farben", EPromise::NoNoiseRise},
         {"Farbsäume entfernen", EPromise::NoNoiseRise}, {"Video entrauschen", EPromise::NoNoiseRise},
+        {"Video schärfen", EPromise::NoNoiseRise},
     };
     for (const SLookPromise& look : promises) {
         SCOPED_TRACE(look.name);
