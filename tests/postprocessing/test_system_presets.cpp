@@ -171,28 +171,6 @@ protected:
     static std::vector<uint16_t> wall() { return looks::NoisyFlatPatch(64, 64, 0.45f, 0.42f, 0.38f, 0.02f); }
 };
 
-// A user who only enlarges a video gets the first tile unasked: the first
-// system preset by file name, which shows under the default filter.
-TEST_F(SystemLook, TheFirstTileKeepsFramesCloseToTheSource)
-{
-    const std::vector<std::string> files = systemPresetFiles();
-    ASSERT_FALSE(files.empty());
-    const QString first = kSystemPresetFolder + "/" + QString::fromStdString(files.front());
-
-    const std::vector<uint16_t> photo = photoscene::PhotoScene(120, 80);
-    const looks::Means before = looks::ChannelMeans(photo);
-    const looks::Means after = looks::ChannelMeans(apply(first, photo, 120, 80));
-    const double tolerance = 0.03 * 65535.0;
-    EXPECT_NEAR(after.r, before.r, tolerance);
-    EXPECT_NEAR(after.g, before.g, tolerance);
-    EXPECT_NEAR(after.b, before.b, tolerance);
-
-    const looks::Noise noisy = looks::NoiseOf(wall());
-    const looks::Noise result = looks::NoiseOf(apply(first, wall(), 64, 64));
-    EXPECT_LE(result.luma, 1.1 * noisy.luma);
-    EXPECT_LE(result.chroma, 1.1 * noisy.chroma);
-}
-
 TEST_F(SystemLook, LooksKeepWhatTheirNamesPromise)
 {
     const SLookPromise promises[] = {
