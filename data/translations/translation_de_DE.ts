@@ -1563,6 +1563,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Mein Profil</source>
         <translation>Mein Profil</translation>
     </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleRotatePicker</name>
@@ -3963,7 +3967,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Post Processing</source>
-        <translation>Post Processing</translation>
+        <translation>Nachbearbeitung</translation>
     </message>
 </context>
 <context>
@@ -4986,7 +4990,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
@@ -5230,7 +5234,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation>Berechne Post-Processing</translation>
+        <translation>Berechne Nachbearbeitung</translation>
     </message>
     <message>
         <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
@@ -7115,7 +7119,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
@@ -7803,7 +7807,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>HDRPostProcessingDockWidget quorvel VERSION_NORMAL</source>
-        <translation>Die Effekte des Post-Processings: Tonemapping und Filter, in der gewählten Reihenfolge angewandt.</translation>
+        <translation>Die Effekte der Nachbearbeitung: Tonemapping und Filter, in der gewählten Reihenfolge angewandt.</translation>
     </message>
     <message>
         <source>Tonemapping</source>
@@ -7811,7 +7815,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Post-Processing-Filter</translation>
+        <translation>Nachbearbeitungsfilter</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -7835,7 +7839,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation>Post-Processing-Filter: ein Klick fügt den Filter der Effektliste hinzu.</translation>
+        <translation>Nachbearbeitungsfilter: ein Klick fügt den Filter der Effektliste hinzu.</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
@@ -8824,7 +8828,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation>Keine Post-Processing-Voreinstellungen gefunden! Bitte installieren Sie das Programm neu.</translation>
+        <translation>Keine Voreinstellungen für die Nachbearbeitung gefunden! Bitte installieren Sie das Programm neu.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
@@ -9683,7 +9687,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -12506,6 +12510,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Fischauge</source>
         <translation>Fischauge</translation>
     </message>
+    <message>
+        <source>Dezent</source>
+        <translation>Dezent</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -12716,6 +12724,10 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     <message>
         <source>Fischauge gewölbt Linse</source>
         <translation>Fischauge gewölbt Linse</translation>
+    </message>
+    <message>
+        <source>dezent mild</source>
+        <translation>dezent mild</translation>
     </message>
 </context>
 <context>
@@ -12931,7 +12943,7 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation>Post-Processing &amp; Voreinstellungen</translation>
+        <translation>Nachbearbeitung &amp; Voreinstellungen</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>

@@ -1563,6 +1563,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Mein Profil</source>
         <translation>My profile</translation>
     </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleRotatePicker</name>
@@ -12506,6 +12510,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Fischauge</source>
         <translation>Fisheye</translation>
     </message>
+    <message>
+        <source>Dezent</source>
+        <translation>Subtle</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -12716,6 +12724,10 @@ Evening out the brightness removes slow changes of light across the picture, suc
     <message>
         <source>Fischauge gewölbt Linse</source>
         <translation>fisheye bulging lens</translation>
+    </message>
+    <message>
+        <source>dezent mild</source>
+        <translation>subtle mild</translation>
     </message>
 </context>
 <context>

@@ -1563,6 +1563,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Mein Profil</source>
         <translation>Mon profil</translation>
     </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleRotatePicker</name>
@@ -12506,6 +12510,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Fischauge</source>
         <translation>Fisheye</translation>
     </message>
+    <message>
+        <source>Dezent</source>
+        <translation>Discret</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -12716,6 +12724,10 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <message>
         <source>Fischauge gewölbt Linse</source>
         <translation>fisheye bombé objectif</translation>
+    </message>
+    <message>
+        <source>dezent mild</source>
+        <translation>discret doux</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,16 @@ struct SRawProfileItem {
     CRawModuleProfile::SDesc Desc;
 };
 
+// A camera without a description has the name "Unknown" in its file and key;
+// the window shows that name in the user's language.
+QString rawShownProfileName(const CRawModuleProfile& profile)
+{
+    const QString name = profile.GetDisplayName();
+    if (profile.Data.iType != 1 && name == QLatin1String("Unknown"))
+        return CRawModuleProfileControls::tr("Unbekannt");
+    return name;
+}
+
 void sortRawProfileItems(QVector<SRawProfileItem>& items)
 {
     std::stable_sort(items.begin(), items.end(), [](const SRawProfileItem& a, const SRawProfileItem& b) {
@@ -195,7 +205,7 @@ void CRawModuleProfileControls::FillProfileBox()
     QVector<SRawProfileItem> users;
     QVector<SRawProfileItem> cameras;
     for (const CRawModuleProfile& profile : m_Profiles)
-        (profile.Data.iType == 1 ? users : cameras).append({profile.GetDisplayName(), profile.GetDesc()});
+        (profile.Data.iType == 1 ? users : cameras).append({rawShownProfileName(profile), profile.GetDesc()});
     sortRawProfileItems(users);
     sortRawProfileItems(cameras);
     m_strNewUserProfile = CRawModuleProfile::FreeUserProfileFileName(m_Profiles);
@@ -353,7 +363,7 @@ void CRawModuleProfileControls::RenameProfile(int iCBIdx)
         return;
     CRawModuleProfile profile = m_Profiles[i];
     const QString text = GUI::TextInput(this, tr("Profil umbennen"), tr("Vergeben sie einen Namen:"),
-                                        profile.GetDisplayName(), tr("OK"), tr("Abbrechen"));
+                                        rawShownProfileName(profile), tr("OK"), tr("Abbrechen"));
     if (text.isEmpty())
         return;
     const int current = m_pProfileBox->currentIndex();

@@ -1,18 +1,18 @@
 // Every system preset the program ships, run as the presets dock runs it: it
 // loads against the effect catalogue, its chain changes a photograph-like
 // picture with no failing pass, and the result does not depend on the
-// thread count.
+// thread count. The looks whose names promise something measurable keep it.
 
 #include "postprocessing/post_processing.h"
 
 #include "engine/settings.h"
+#include "gui/docks/postprocessing/effect_acceptance.h"
+#include "tests/support/look_measures.h"
 #include "tests/support/model_test_support.h"
 #include "tests/support/photo_scene.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSet>
-#include <QXmlStreamReader>
+#include <QSettings>
 
 #include <cstdlib>
 #include <string>
@@ -31,23 +31,16 @@ std::vector<std::string> systemPresetFiles()
 }
 
 // The kernel names the post-processing dock accepts from the built-in effect
-// catalogue (shown, of a version up to 2): a preset naming any other effect
-// is marked failed in the presets dock.
-QSet<QString> catalogueKernels()
+// catalogue, by the dock's own rule: a preset naming any other effect is
+// marked failed in the presets dock.
+QStringList catalogueKernels()
 {
-    QSet<QString> kernels;
-    QFile file(QUORVEL_SOURCE_DIR "/resources/operators/PPOperators.xml");
-    if (!file.open(QIODevice::ReadOnly))
-        return kernels;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement() || xml.name() != QLatin1String("operator"))
-            continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (attributes.value("visible") == QLatin1String("1") && attributes.value("version").toInt() <= 2)
-            kernels.insert(attributes.value("kernel").toString());
-    }
+    bool opened = false;
+    QStringList kernels;
+    const SCatalogueDocument catalogue =
+        ReadCatalogueFile(QUORVEL_SOURCE_DIR "/resources/operators/PPOperators.xml", "PPOperators.xml", &opened);
+    for (const SCatalogueOperator& effect : catalogue.operators)
+        AcceptCatalogueEffect(kernels, effect);
     return kernels;
 }
 
@@ -84,8 +77,9 @@ protected:
         MP_UI_SetDebugOutput(0);
         MP_Init("", threads, 1920, 1080);
         MP_UI_SetDebugOutput(1);
-        const QSet<QString> kernels = catalogueKernels();
-        CPostProcessing::SetEffectKernelCheck([kernels](const QString& kernel) { return kernels.contains(kernel); });
+        const QStringList kernels = catalogueKernels();
+        CPostProcessing::SetEffectKernelCheck(
+            [kernels](const QString& kernel) { return EffectKernelAccepted(kernels, kernel); });
         SPresetRun run;
         CPostProcessing chain;
         chain.SetFilePath(kSystemPresetFolder + "/" + QString::fromStdString(GetParam()));
@@ -124,5 +118,109 @@ std::string presetTestName(const testing::TestParamInfo<std::string>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SystemPreset, testing::ValuesIn(systemPresetFiles()), presetTestName);
+
+// What a look's name promises, measured on the photograph-like scene, on a
+// plain wall with video noise and on six saturated colour swatches.
+enum class EPromise { Warmer, Negative, NoNoiseRise };
+
+struct SLookPromise {
+    const char* name;
+    EPromise promise;
+};
+
+class SystemLook : public modeltest::ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        modeltest::ModelTest::SetUp();
+        MP_UI_SetDebugOutput(0);
+        const QStringList kernels = catalogueKernels();
+        CPostProcessing::SetEffectKernelCheck(
+            [kernels](const QString& kernel) { return EffectKernelAccepted(kernels, kernel); });
+    }
+
+    void TearDown() override
+    {
+        CPostProcessing::FreeDisplayBuffers();
+        CPostProcessing::SetEffectKernelCheck(nullptr);
+    }
+
+    static QString fileOf(const QString& displayName)
+    {
+        for (const std::string& file : systemPresetFiles()) {
+            const QString path = kSystemPresetFolder + "/" + QString::fromStdString(file);
+            if (QSettings(path, QSettings::IniFormat).value("DisplayName").toString() == displayName)
+                return path;
+        }
+        return {};
+    }
+
+    static std::vector<uint16_t> apply(const QString& path, const std::vector<uint16_t>& picture, int width,
+                                       int height)
+    {
+        CPostProcessing chain;
+        chain.SetFilePath(path);
+        EXPECT_TRUE(chain.LoadPreset()) << path.toStdString();
+        EXPECT_TRUE(CPostProcessing::PrepareDisplayBuffer(picture.data(), width, height, 0, 0, false));
+        chain.Process(width, height, false);
+        const uint16_t* buffer = CPostProcessing::GetDisplayBuffer();
+        return buffer ? std::vector<uint16_t>(buffer, buffer + size_t(width) * height * 3) : picture;
+    }
+
+    static std::vector<uint16_t> wall() { return looks::NoisyFlatPatch(64, 64, 0.45f, 0.42f, 0.38f, 0.02f); }
+};
+
+TEST_F(SystemLook, LooksKeepWhatTheirNamesPromise)
+{
+    const SLookPromise promises[] = {
+        {"Goldene Stunde", EPromise::Warmer},         {"Warmes Licht", EPromise::Warmer},
+        {"Farbnegativ", EPromise::Negative},          {"Pop-Farben", EPromise::NoNoiseRise},
+        {"Farbsäume entfernen", EPromise::NoNoiseRise}, {"Video entrauschen", EPromise::NoNoiseRise},
+        {"Video schärfen", EPromise::NoNoiseRise},
+    };
+    for (const SLookPromise& look : promises) {
+        SCOPED_TRACE(look.name);
+        const QString path = fileOf(QString::fromUtf8(look.name));
+        ASSERT_FALSE(path.isEmpty());
+        switch (look.promise) {
+        case EPromise::Warmer: {
+            // Red gains on blue on the scene and on a dusk-blue picture alike.
+            for (const std::vector<uint16_t>& picture :
+                 {photoscene::PhotoScene(120, 80), looks::NoisyFlatPatch(32, 32, 0.2f, 0.24f, 0.32f, 0.01f)}) {
+                const int width = picture.size() == size_t(120) * 80 * 3 ? 120 : 32;
+                const int height = width == 120 ? 80 : 32;
+                const looks::Means before = looks::ChannelMeans(picture);
+                const looks::Means after = looks::ChannelMeans(apply(path, picture, width, height));
+                EXPECT_GT(after.r - after.b, before.r - before.b + 0.01 * 65535.0);
+            }
+            break;
+        }
+        case EPromise::Negative: {
+            const float swatches[][3] = {{0.8f, 0.2f, 0.2f}, {0.2f, 0.7f, 0.2f}, {0.2f, 0.3f, 0.8f},
+                                         {0.8f, 0.7f, 0.2f}, {0.2f, 0.7f, 0.7f}, {0.7f, 0.2f, 0.7f}};
+            for (const auto& colour : swatches) {
+                const std::vector<uint16_t> swatch = looks::NoisyFlatPatch(16, 16, colour[0], colour[1], colour[2], 0.0f);
+                const looks::Means after = looks::ChannelMeans(apply(path, swatch, 16, 16));
+                EXPECT_GT(looks::HueDistance(looks::Hue(colour[0], colour[1], colour[2]),
+                                             looks::Hue(after.r, after.g, after.b)),
+                          150.0);
+            }
+            // Dark turns light.
+            const std::vector<uint16_t> dark = looks::NoisyFlatPatch(16, 16, 0.1f, 0.1f, 0.1f, 0.0f);
+            const looks::Means after = looks::ChannelMeans(apply(path, dark, 16, 16));
+            EXPECT_GT(after.g, 0.7 * 65535.0);
+            break;
+        }
+        case EPromise::NoNoiseRise: {
+            const looks::Noise before = looks::NoiseOf(wall());
+            const looks::Noise after = looks::NoiseOf(apply(path, wall(), 64, 64));
+            EXPECT_LE(after.luma, before.luma);
+            EXPECT_LE(after.chroma, before.chroma);
+            break;
+        }
+        }
+    }
+}
 
 }  // namespace

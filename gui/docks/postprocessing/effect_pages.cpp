@@ -6,6 +6,7 @@
 #include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "engine/texture_store.h"
+#include "gui/docks/postprocessing/effect_acceptance.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/screen_step.h"
 #include "gui/mainwindow/addons/addon_table.h"
@@ -330,11 +331,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SCatalogueDocu
     const int topMargin = step == 50 ? 0 : (step == 100 ? 4 : 8);
 
     for (const SCatalogueOperator& element : document.operators) {
-        double stamp = MP_GetTimeStamp();
         ++init.iCount;
-        const bool accepted =
-            CatalogueFlag(element.text("visible")) && CatalogueInt(element.text("version")) <= 2;
-        init.dMs += MP_GetElapsedMs(stamp);
         const QString kernel = element.text("kernel");
         if (!element.bComplete) {
             std::printf("HDRPostProcessingDockWidget::AddEffectsToStackedWidget() -> operator %s at line %lld "
@@ -343,9 +340,11 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SCatalogueDocu
             std::fflush(stdout);
             continue;
         }
-        if (!accepted || m_slKernelNames.contains(kernel, Qt::CaseInsensitive))
+        double stamp = MP_GetTimeStamp();
+        const bool accepted = AcceptCatalogueEffect(m_slKernelNames, element);
+        init.dMs += MP_GetElapsedMs(stamp);
+        if (!accepted)
             continue;
-        m_slKernelNames << kernel;
         const QString name = catalogueText(element.text("name"));
 
         stamp = MP_GetTimeStamp();

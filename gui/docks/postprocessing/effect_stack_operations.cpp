@@ -11,6 +11,7 @@
 
 #include "engine/float_to_int.h"
 #include "engine/settings.h"
+#include "gui/docks/postprocessing/effect_acceptance.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/options/dialog_options.h"
 #include "gui/widgets/hdr_slider.h"
@@ -348,7 +349,7 @@ void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem*) {}
 
 bool HDRPostProcessingDockWidget::HasEffectKernel(const QString& name) const
 {
-    return m_slKernelNames.contains(name, Qt::CaseSensitive);
+    return EffectKernelAccepted(m_slKernelNames, name);
 }
 
 // ---------------------------------------------------------------------------

@@ -254,6 +254,21 @@ TEST_F(RawWindowTest, TheFirstOpeningMakesTheCameraProfileAndSelectsIt)
     (void)module;
 }
 
+TEST_F(RawWindowTest, ACameraWithoutDescriptionIsShownInTheUsersLanguageAndKeepsItsFileName)
+{
+    MakeSeries();
+    m_series->m_pMaster->m_strMake.clear();
+    m_series->m_pMaster->m_strModel.clear();
+    MakeModule();
+    Bar()->LoadProfiles();
+    EXPECT_TRUE(QFile::exists(CRawModuleProfile::GetCameraProfileFolder() + "/Unknown.prf"));
+    EXPECT_EQ(ItemTexts(Bar()->GetProfileBox()), QStringList({"Unbekannt"}));
+    EXPECT_EQ(Bar()->GetAutoProfileIndex(), 0);
+    // Read back from its file at the next opening, it is shown the same way.
+    Bar()->LoadProfiles();
+    EXPECT_EQ(ItemTexts(Bar()->GetProfileBox()), QStringList({"Unbekannt"}));
+}
+
 TEST_F(RawWindowTest, TheProfileListSortsNamesAndFindsTheFreeUserName)
 {
     MakeSeries();
