@@ -72,7 +72,9 @@ QString ChosenLocale()
 {
     QString candidate;
     if (QFileInfo::exists(LanguageIniPath()))
-        candidate = QSettings(LanguageIniPath(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+        candidate = QSettings(Helper::SettingsFileToRead(LanguageIniPath()), QSettings::IniFormat)
+                        .value(QStringLiteral("locale"))
+                        .toString();
     else
         candidate = SystemLocaleCandidate();
     if (!IsKnownLocale(candidate))

@@ -1,6 +1,7 @@
 #include "app/family_registration.h"
 
 #include "app/program_identity.h"
+#include "engine/helper/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,20 +10,21 @@
 
 void WriteFamilyRegistration()
 {
-    QSettings settings(QDir::homePath() + QStringLiteral("/KaltrinData/Quorvel 1.ini"), QSettings::IniFormat);
-
     // The executable registers itself: on Linux there is no ".exe" to list
     // the program folder by, and the probe beside it must never be taken.
     const QString application = QCoreApplication::applicationFilePath();
     QString displayName = QFileInfo(application).fileName();
     displayName.remove(QStringLiteral(".exe"), Qt::CaseInsensitive);
 
-    settings.setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
-    settings.setValue(QStringLiteral("Display_Name"), displayName);
-    settings.setValue(QStringLiteral("Application"), application);
-    settings.setValue(QStringLiteral("Version_Family"), 16);
-    settings.setValue(QStringLiteral("Version_Version"), 2);
-    settings.setValue(QStringLiteral("Version_Major"), kProgramVersionMajor);
-    settings.setValue(QStringLiteral("Version_Minor"), kProgramVersionMinor);
-    settings.setValue(QStringLiteral("Version_Build"), kProgramVersionBuild);
+    const QString path = QDir::homePath() + QStringLiteral("/KaltrinData/Quorvel 1.ini");
+    Helper::WriteSettingsFile(path, [&](QSettings& settings) {
+        settings.setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
+        settings.setValue(QStringLiteral("Display_Name"), displayName);
+        settings.setValue(QStringLiteral("Application"), application);
+        settings.setValue(QStringLiteral("Version_Family"), 16);
+        settings.setValue(QStringLiteral("Version_Version"), 2);
+        settings.setValue(QStringLiteral("Version_Major"), kProgramVersionMajor);
+        settings.setValue(QStringLiteral("Version_Minor"), kProgramVersionMinor);
+        settings.setValue(QStringLiteral("Version_Build"), kProgramVersionBuild);
+    });
 }

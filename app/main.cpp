@@ -75,9 +75,13 @@ void OpenFirstStartPage()
 
     const QString oemFile = Helper::UserFolder() + QStringLiteral("oem.ini");
     const bool known = QFileInfo::exists(oemFile);
-    QSettings oem(oemFile, QSettings::IniFormat);
-    const quint32 loaded = known ? oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1u : 1u;
-    oem.setValue(QStringLiteral("loaded"), loaded);
+    const quint32 loaded =
+        known ? QSettings(Helper::SettingsFileToRead(oemFile), QSettings::IniFormat)
+                        .value(QStringLiteral("loaded"), 0u)
+                        .toUInt() +
+                    1u
+              : 1u;
+    Helper::WriteSettingsFile(oemFile, [loaded](QSettings& oem) { oem.setValue(QStringLiteral("loaded"), loaded); });
     if (loaded <= 2u)
         QDesktopServices::openUrl(QUrl(page));
 }

@@ -43,7 +43,7 @@ void HDRStatistic::Load()
     const QString path = filePath();
     if (!QFileInfo::exists(path))
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(path), QSettings::IniFormat);
     for (const SCounter& counter : kCounters) {
         if (settings.contains(counter.key))
             this->*counter.member = settings.value(counter.key).toInt();

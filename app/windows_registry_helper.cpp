@@ -1,6 +1,7 @@
 #include "app/windows_registry_helper.h"
 
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,10 +47,8 @@ QString WindowsRegistryHelper::StorePath()
 bool WindowsRegistryHelper::SetRegistryValue(QString key, const QString& value, const QString& valueName)
 {
     key.prepend(kClassesRoot);
-    QSettings store(StorePath(), QSettings::IniFormat);
-    store.setValue(settingsKey(key, valueName), value);
-    store.sync();
-    if (store.status() == QSettings::NoError)
+    const QString name = settingsKey(key, valueName);
+    if (Helper::WriteSettingsFile(StorePath(), [&](QSettings& store) { store.setValue(name, value); }))
         return true;
     warn(QString("registration database update failed for key '%1'.").arg(key));
     return false;
@@ -57,7 +56,7 @@ bool WindowsRegistryHelper::SetRegistryValue(QString key, const QString& value, 
 
 bool WindowsRegistryHelper::ReadDefaultValue(const QString& key, QString& value) const
 {
-    const QSettings store(StorePath(), QSettings::IniFormat);
+    const QSettings store(Helper::SettingsFileToRead(StorePath()), QSettings::IniFormat);
     const QString name = settingsKey(kClassesRoot + key, QString());
     if (store.status() != QSettings::NoError || !store.contains(name))
         return false;

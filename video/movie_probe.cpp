@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -192,9 +191,7 @@ bool CMovieHandling::FinishStreamProbe()
         // A result already there (or written by hand) stays.
         if (file.isEmpty() || QFile::exists(file))
             continue;
-        QSaveFile save(file);
-        if (save.open(QIODevice::WriteOnly) && save.write(block) == block.size())
-            save.commit();
+        Helper::WriteFileReplacing(file, block);
     }
     VideoLog("CMovieHandling::FinishStreamProbe() -> Stream results gained.");
     return true;

@@ -1,11 +1,11 @@
 #include "video/tool_bin.h"
 
 #include "engine/helper/helper_events.h"
+#include "engine/helper/helper_files.h"
 #include "video/video_log.h"
 #include "video/video_tools.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 CBin::CBin(QObject* parent)
     : QObject(parent)
@@ -162,8 +162,7 @@ bool CFFprobeBin::Execute(const QStringList& arguments, const QString& outputFil
             Helper::SleepAndProcessEvents(100, true);
             continue;
         }
-        QSaveFile file(outputFile);
-        if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+        if (Helper::WriteFileReplacing(outputFile, data) == Helper::EReplaceResult::eWritten)
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 
 #include "engine/compute/opencl_manager.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 
 #include "engine/compute/speed_flags.h"
 #include "engine/params.h"
@@ -76,7 +77,7 @@ bool OpenCLManager::readKernelIni()
 {
     if (!QFile::exists(kernelIniPath()))
         return false;
-    QSettings ini(kernelIniPath(), QSettings::IniFormat);
+    const QSettings ini(Helper::SettingsFileToRead(kernelIniPath()), QSettings::IniFormat);
     bool ok = false;
     unsigned int counter = ini.value(QStringLiteral("forceCPU_MP_loaded")).toUInt(&ok);
     if (!ok)
@@ -84,12 +85,13 @@ bool OpenCLManager::readKernelIni()
     counter += 1;
     if (counter < (unsigned)kMeasureEvery) {
         g_startCounter = counter;
-        ini.setValue(QStringLiteral("forceCPU_MP_loaded"), counter);
         for (int i = 0; i < kFlagsRead; ++i) {
             const int value = ini.value(flagKey(i)).toInt(&ok);
             MP_SetSpeedFlag(i, ok && value != 0 ? 1 : 0);
         }
-        ini.sync();
+        Helper::WriteSettingsFile(kernelIniPath(), [counter](QSettings& settings) {
+            settings.setValue(QStringLiteral("forceCPU_MP_loaded"), counter);
+        });
         return true;
     }
     g_startCounter = 0;
@@ -99,11 +101,11 @@ bool OpenCLManager::readKernelIni()
 void OpenCLManager::writeKernelIni()
 {
     QDir().mkpath(QFileInfo(kernelIniPath()).absolutePath());
-    QSettings ini(kernelIniPath(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("forceCPU_MP_loaded"), g_startCounter);
-    for (int i = 0; i < MP_SPEED_FLAG_COUNT; ++i)
-        ini.setValue(flagKey(i), MP_GetSpeedFlag(i));
-    ini.sync();
+    Helper::WriteSettingsFile(kernelIniPath(), [](QSettings& ini) {
+        ini.setValue(QStringLiteral("forceCPU_MP_loaded"), g_startCounter);
+        for (int i = 0; i < MP_SPEED_FLAG_COUNT; ++i)
+            ini.setValue(flagKey(i), MP_GetSpeedFlag(i));
+    });
 }
 
 double OpenCLManager::speedTestRun(const char* name, int width, int height, unsigned short* source,

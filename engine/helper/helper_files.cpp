@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -200,23 +200,73 @@ qint64 RegularFileSize(const QString& path)
     return size;
 }
 
+namespace {
+
+// The mode the finished file gets: an older regular file at the path keeps
+// its own (a private photo stays private), anything else is a new file.
+bool olderFileMode(const QByteArray& path, mode_t* mode)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    *mode = status.st_mode & 0777;
+    return true;
+}
+
+// A fresh name beside the target, created exclusively: never an existing file
+// or a link someone placed there. Its mode is the finished file's (or the
+// umask's for a new one, as open() applies it), so it is never wider.
+int createTemporary(const QString& folder, const QString& fileName, mode_t mode, QByteArray* name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = folder + "/." + fileName + "." +
+                                  QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFull, 36);
+        *name = QFile::encodeName(candidate);
+        int fd;
+        do
+            fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
 EReplaceResult ReplaceFileThroughTemporary(const QString& path,
                                            const std::function<bool(const QByteArray& temporaryName)>& write)
 {
+    // The name's own folder, not a link's target: the rename replaces a link
+    // at the path and touches nothing it points to.
     const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-    if (!temp.open())
+    const QByteArray encodedPath = QFile::encodeName(target.absoluteFilePath());
+    mode_t older = 0;
+    const bool replacing = olderFileMode(encodedPath, &older);
+    QByteArray tempName;
+    const int fd = createTemporary(target.absolutePath(), target.fileName(), replacing ? older : 0666, &tempName);
+    if (fd < 0)
         return EReplaceResult::eNoTemporary;
-    temp.close();
-    const QByteArray tempName = QFile::encodeName(temp.fileName());
-    if (!write(tempName))
+    // The writer opens the temporary by name: the owner may always write it,
+    // even when the older file was read-only.
+    struct stat created {};
+    const bool known = ::fstat(fd, &created) == 0 && ::fchmod(fd, (created.st_mode & 0777) | 0600) == 0;
+    ::close(fd);
+    if (!known) {
+        ::unlink(tempName.constData());
+        return EReplaceResult::eNoTemporary;
+    }
+    if (!write(tempName)) {
+        ::unlink(tempName.constData());
         return EReplaceResult::eWriteFailed;
-    // A temporary file is private; the finished file is an ordinary one.
-    QFile::setPermissions(temp.fileName(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
+    }
+    // A writer that made the file anew may have left another mode.
+    const mode_t finished = replacing ? older : (created.st_mode & 0777);
+    if (::chmod(tempName.constData(), finished) != 0 ||
+        std::rename(tempName.constData(), encodedPath.constData()) != 0) {
+        ::unlink(tempName.constData());
         return EReplaceResult::eRenameFailed;
-    temp.setAutoRemove(false);
+    }
     return EReplaceResult::eWritten;
 }
 

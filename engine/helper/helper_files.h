@@ -90,8 +90,9 @@ inline bool IsRegularFileWithin(const QString& path, qint64 maxBytes)
 // Writes a file under a temporary name in the target's folder and renames it
 // over the target only after `write` succeeded, so a failed save leaves no
 // partial file and keeps an older one. `write` gets the temporary name in the
-// file system's encoding; the finished file gets ordinary permissions
-// (owner read/write, others read).
+// file system's encoding. A link at the path is replaced by the file, never
+// written through. The finished file keeps the mode of the regular file it
+// replaces; a new one gets the mode the umask gives (0666 less the umask).
 enum class EReplaceResult {
     eWritten,
     eNoTemporary,   // the folder is missing or cannot be written

@@ -41,20 +41,27 @@ bool SettingsFileHolds(const QSettings& written)
     return holds;
 }
 
+QString SettingsFileToRead(const QString& path)
+{
+    if (IsRegularFileWithin(path, kMaxSettingsFileBytes) || !QFileInfo::exists(path))
+        return path;
+    return QString();
+}
+
 bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, bool fresh)
 {
     // A folder or device of that name is nothing a settings file replaces.
     const QFileInfo target(path);
     if (target.exists() && !IsRegularFile(path))
         return false;
-    const bool keepEarlier = !fresh && target.exists();
+    const QString earlierName = fresh || !target.exists() ? QString() : SettingsFileToRead(path);
     // As QSettings does: the folder is made when it is missing.
     QDir().mkpath(target.absolutePath());
     const EReplaceResult result = ReplaceFileThroughTemporary(path, [&](const QByteArray& temporaryName) {
         const QString temporary = QFile::decodeName(temporaryName);
         QSettings settings(temporary, QSettings::IniFormat);
-        if (keepEarlier) {
-            const QSettings earlier(path, QSettings::IniFormat);
+        if (!earlierName.isEmpty()) {
+            const QSettings earlier(earlierName, QSettings::IniFormat);
             for (const QString& key : earlier.allKeys())
                 settings.setValue(key, earlier.value(key));
         }

@@ -13,8 +13,16 @@
 
 namespace Helper {
 
+// The name to read a settings file of the user's by: the file itself while it
+// is missing or a regular file of at most kMaxSettingsFileBytes, else an empty
+// name, which QSettings reads as a file without keys and never writes. A file
+// of gigabytes would hold up or end the start, a FIFO would block it; such a
+// file is left where it is until WriteSettingsFile replaces it.
+QString SettingsFileToRead(const QString& path);
+
 // `fill` sets the values on a QSettings of the temporary file; it starts with
-// the earlier file's values (a regular file only) unless `fresh` is set.
+// the earlier file's values (read as SettingsFileToRead allows) unless
+// `fresh` is set.
 // True when the file was replaced.
 bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, bool fresh = false);
 

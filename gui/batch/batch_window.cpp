@@ -468,7 +468,7 @@ int HDRBatchWindow::LoadSaveFormatIndex() const
     int index = IsHDR32Mode() ? 0 : 1;
     const QString path = batchSaveFormatFile();
     if (QFile::exists(path)) {
-        const QSettings settings(path, QSettings::IniFormat);
+        const QSettings settings(Helper::SettingsFileToRead(path), QSettings::IniFormat);
         const QString key = IsHDR32Mode() ? "saveformat_fusion" : "saveformat_pp";
         if (settings.contains(key))
             index = settings.value(key).toInt();

@@ -1,5 +1,7 @@
 #include "gui/colour/colour_controls.h"
 
+#include "engine/helper/settings_file.h"
+
 #include "gui/colour/colour_image.h"
 #include "gui/colour/colour_layer.h"
 #include "gui/colour/colour_module.h"
@@ -279,7 +281,7 @@ void CColorControls::tLoad(QSettings& settings)
 
 bool CColorControls::LoadLayerFile(const QString& path)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(Helper::SettingsFileToRead(path), QSettings::IniFormat);
     const int major = settings.value("VersionMajor", -1).toInt();
     settings.value("VersionMinor", -1).toInt();
     if (major != 1)
@@ -308,10 +310,11 @@ void CColorControls::OnSaveLayerSettings()
         if (name.isEmpty())
             return;
         StoreLastDialogPath(name, "lastDialogPath", true);
-        QSettings settings(name, QSettings::IniFormat);
-        settings.setValue("VersionMajor", 1);
-        settings.setValue("VersionMinor", 0);
-        tSave(settings);
+        Helper::WriteSettingsFile(name, [this](QSettings& settings) {
+            settings.setValue("VersionMajor", 1);
+            settings.setValue("VersionMinor", 0);
+            tSave(settings);
+        });
     } catch (const std::exception& e) {
         GUI::SystemError(e);
     }

@@ -2,6 +2,7 @@
 
 #include "app/thread_safe_pixmap.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "engine/render/option_icons.h"
 #include "engine/settings.h"
 #include "engine/statistics/white_value.h"
@@ -804,54 +805,55 @@ void HDRRAWDevelopmentWindow::pushMTBSize() const
 
 void HDRRAWDevelopmentWindow::SaveSettings()
 {
-    QSettings ini(rawDevelopmentSettingsPath(), QSettings::IniFormat);
-    for (int i = 0; i < 9; ++i)
-        ini.setValue(QString("Typ%1Button").arg(i + 1), m_pTypeButtons[i]->isChecked());
-    ini.setValue("m_pColorspaceGroupBox", m_pColorspaceGroupBox->isChecked());
-    ini.setValue("m_pColorspaceComboBox", m_pColorspaceComboBox->currentIndex());
-    ini.setValue("m_pOrientationCheckBox", m_pOrientationCheckBox->isChecked());
-    ini.setValue("m_pRAWjpgprvlumCheckBox", m_pRAWjpgprvlumCheckBox->isChecked());
-    ini.setValue("m_pRAWOptimizeCheckBox", m_pRAWOptimizeCheckBox->isChecked());
-    ini.setValue("m_pRAWNormalizeCheckBox", m_pRAWNormalizeCheckBox->isChecked());
-    ini.setValue("m_pScaleSpinBox", m_pScaleSpinBox->value());
-    ini.setValue("m_pScaleComboBox", m_pScaleComboBox->currentIndex());
-    ini.setValue("m_pWhiteBalanceGroupBox", m_pWhiteBalanceGroupBox->isChecked());
-    ini.setValue("m_pDenoiseGroupBox", m_pDenoiseGroupBox->isChecked());
-    ini.setValue("m_pDenoiseQualityButton1", m_pDenoiseQualityButton1->isChecked());
-    ini.setValue("m_pDenoiseQualityButton2", m_pDenoiseQualityButton2->isChecked());
-    ini.setValue("m_pDenoiseQualityButton3", m_pDenoiseQualityButton3->isChecked());
-    ini.setValue("m_pDenoiseSlider", m_pDenoiseSlider->getRelativeValue());
-    ini.setValue("m_pDenoiseDarkCheckBox", m_pDenoiseDarkCheckBox->isChecked());
-    ini.setValue("m_pDenoiseHotPixelCheckBox", m_pDenoiseHotPixelCheckBox->isChecked());
-    ini.setValue("m_pOptimizeGroupBox", m_pOptimizeGroupBox->isChecked());
-    ini.setValue("m_pOptimizeExposureCheckBox", m_pOptimizeExposureCheckBox->isChecked());
-    ini.setValue("m_pOptimizeDarkGreyCheckBox", m_pOptimizeDarkGreyCheckBox->isChecked());
-    ini.setValue("m_pOptimizeLightsCheckBox", m_pOptimizeLightsCheckBox->isChecked());
-    ini.setValue("m_pOptimizeUseSensorDataCheckBox", m_pOptimizeUseSensorDataCheckBox->isChecked());
-    ini.setValue("m_pAlignmentGroupBox", m_pAlignmentGroupBox->isChecked());
-    ini.setValue("m_pAlignmentQualityButton1", m_pAlignmentQualityButton1->isChecked());
-    ini.setValue("m_pAlignmentQualityButton2", m_pAlignmentQualityButton2->isChecked());
-    ini.setValue("m_pAlignmentQualityButton3", m_pAlignmentQualityButton3->isChecked());
-    ini.setValue("m_pAlignmentQualityButton4", m_pAlignmentQualityButton4->isChecked());
-    ini.setValue("m_pAlignmentQualityButton5", m_pAlignmentQualityButton5->isChecked());
-    ini.setValue("m_pAlignmentMTBsizeComboBox", m_pAlignmentMTBsizeComboBox->currentIndex());
-    pushMTBSize();
-    ini.setValue("m_pAlignmentAutoCropCheckBox", m_pAlignmentAutoCropCheckBox->isChecked());
-    ini.setValue("m_pAlignmentReduceArtifactsComboBox", m_pAlignmentReduceArtifactsComboBox->currentIndex());
-    ini.setValue("m_pAlignmentDisplacementCheckBox", m_pAlignmentDisplacementCheckBox->isChecked());
-    ini.setValue("m_pAlignmentRotateCheckBox", m_pAlignmentRotateCheckBox->isChecked());
-    ini.setValue("m_pAlignmentZoomCheckBox", m_pAlignmentZoomCheckBox->isChecked());
-    ini.setValue("m_pAlignmentDetailCheckBox", m_pAlignmentDetailCheckBox->isChecked());
-    ini.setValue("m_pAlignmentMicroDetailsCheckBox", m_pAlignmentMicroDetailsCheckBox->isChecked());
-    ini.setValue("m_pAlignmentAlignGeneticCheckBox", m_pAlignmentAlignGeneticCheckBox->isChecked());
-    ini.setValue("m_pDeGhostGroupBox", m_pDeGhostGroupBox->isChecked());
-    ini.setValue("m_pDeGhostLocalCheckBox", m_pDeGhostLocalCheckBox->isChecked());
-    ini.setValue("m_pDeGhostLocalComboBox", m_pDeGhostLocalComboBox->currentIndex());
-    ini.setValue("m_pDeGhostBlendSlider", m_pDeGhostBlendSlider->getRelativeValue());
-    ini.setValue("m_pDeGhostSlider", m_pDeGhostSlider->getRelativeValue());
-    ini.setValue("m_pDeGhostPanoramaCheckBox", m_pDeGhostPanoramaCheckBox->isChecked());
-    ini.setValue("m_pShowAgainCheckBox", m_pShowAgainCheckBox->isChecked());
-    ini.sync();
+    // The earlier file stays whole when the new one cannot be written.
+    Helper::WriteSettingsFile(rawDevelopmentSettingsPath(), [this](QSettings& ini) {
+        for (int i = 0; i < 9; ++i)
+            ini.setValue(QString("Typ%1Button").arg(i + 1), m_pTypeButtons[i]->isChecked());
+        ini.setValue("m_pColorspaceGroupBox", m_pColorspaceGroupBox->isChecked());
+        ini.setValue("m_pColorspaceComboBox", m_pColorspaceComboBox->currentIndex());
+        ini.setValue("m_pOrientationCheckBox", m_pOrientationCheckBox->isChecked());
+        ini.setValue("m_pRAWjpgprvlumCheckBox", m_pRAWjpgprvlumCheckBox->isChecked());
+        ini.setValue("m_pRAWOptimizeCheckBox", m_pRAWOptimizeCheckBox->isChecked());
+        ini.setValue("m_pRAWNormalizeCheckBox", m_pRAWNormalizeCheckBox->isChecked());
+        ini.setValue("m_pScaleSpinBox", m_pScaleSpinBox->value());
+        ini.setValue("m_pScaleComboBox", m_pScaleComboBox->currentIndex());
+        ini.setValue("m_pWhiteBalanceGroupBox", m_pWhiteBalanceGroupBox->isChecked());
+        ini.setValue("m_pDenoiseGroupBox", m_pDenoiseGroupBox->isChecked());
+        ini.setValue("m_pDenoiseQualityButton1", m_pDenoiseQualityButton1->isChecked());
+        ini.setValue("m_pDenoiseQualityButton2", m_pDenoiseQualityButton2->isChecked());
+        ini.setValue("m_pDenoiseQualityButton3", m_pDenoiseQualityButton3->isChecked());
+        ini.setValue("m_pDenoiseSlider", m_pDenoiseSlider->getRelativeValue());
+        ini.setValue("m_pDenoiseDarkCheckBox", m_pDenoiseDarkCheckBox->isChecked());
+        ini.setValue("m_pDenoiseHotPixelCheckBox", m_pDenoiseHotPixelCheckBox->isChecked());
+        ini.setValue("m_pOptimizeGroupBox", m_pOptimizeGroupBox->isChecked());
+        ini.setValue("m_pOptimizeExposureCheckBox", m_pOptimizeExposureCheckBox->isChecked());
+        ini.setValue("m_pOptimizeDarkGreyCheckBox", m_pOptimizeDarkGreyCheckBox->isChecked());
+        ini.setValue("m_pOptimizeLightsCheckBox", m_pOptimizeLightsCheckBox->isChecked());
+        ini.setValue("m_pOptimizeUseSensorDataCheckBox", m_pOptimizeUseSensorDataCheckBox->isChecked());
+        ini.setValue("m_pAlignmentGroupBox", m_pAlignmentGroupBox->isChecked());
+        ini.setValue("m_pAlignmentQualityButton1", m_pAlignmentQualityButton1->isChecked());
+        ini.setValue("m_pAlignmentQualityButton2", m_pAlignmentQualityButton2->isChecked());
+        ini.setValue("m_pAlignmentQualityButton3", m_pAlignmentQualityButton3->isChecked());
+        ini.setValue("m_pAlignmentQualityButton4", m_pAlignmentQualityButton4->isChecked());
+        ini.setValue("m_pAlignmentQualityButton5", m_pAlignmentQualityButton5->isChecked());
+        ini.setValue("m_pAlignmentMTBsizeComboBox", m_pAlignmentMTBsizeComboBox->currentIndex());
+        pushMTBSize();
+        ini.setValue("m_pAlignmentAutoCropCheckBox", m_pAlignmentAutoCropCheckBox->isChecked());
+        ini.setValue("m_pAlignmentReduceArtifactsComboBox", m_pAlignmentReduceArtifactsComboBox->currentIndex());
+        ini.setValue("m_pAlignmentDisplacementCheckBox", m_pAlignmentDisplacementCheckBox->isChecked());
+        ini.setValue("m_pAlignmentRotateCheckBox", m_pAlignmentRotateCheckBox->isChecked());
+        ini.setValue("m_pAlignmentZoomCheckBox", m_pAlignmentZoomCheckBox->isChecked());
+        ini.setValue("m_pAlignmentDetailCheckBox", m_pAlignmentDetailCheckBox->isChecked());
+        ini.setValue("m_pAlignmentMicroDetailsCheckBox", m_pAlignmentMicroDetailsCheckBox->isChecked());
+        ini.setValue("m_pAlignmentAlignGeneticCheckBox", m_pAlignmentAlignGeneticCheckBox->isChecked());
+        ini.setValue("m_pDeGhostGroupBox", m_pDeGhostGroupBox->isChecked());
+        ini.setValue("m_pDeGhostLocalCheckBox", m_pDeGhostLocalCheckBox->isChecked());
+        ini.setValue("m_pDeGhostLocalComboBox", m_pDeGhostLocalComboBox->currentIndex());
+        ini.setValue("m_pDeGhostBlendSlider", m_pDeGhostBlendSlider->getRelativeValue());
+        ini.setValue("m_pDeGhostSlider", m_pDeGhostSlider->getRelativeValue());
+        ini.setValue("m_pDeGhostPanoramaCheckBox", m_pDeGhostPanoramaCheckBox->isChecked());
+        ini.setValue("m_pShowAgainCheckBox", m_pShowAgainCheckBox->isChecked());
+    });
     GetRawImportSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/startup_log.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "gui/raw/raw_profile_controls.h"
 
 #include <QDir>
@@ -16,8 +17,7 @@ constexpr int kRawUserProfileNames = 250;
 
 void writeRawProfile(const SRawModuleData& data, const QString& path)
 {
-    QSettings ini(path, QSettings::IniFormat);
-    data.Store(ini);
+    Helper::WriteSettingsFile(path, [&data](QSettings& ini) { data.Store(ini); });
 }
 
 }  // namespace

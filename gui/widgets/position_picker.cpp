@@ -7,6 +7,7 @@
 #include "engine/render/color_wheel.h"
 #include "engine/render/position_picker.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/curve_file_dialogs.h"
 #include "gui/mainwindow/style_tokens.h"
@@ -529,23 +530,23 @@ void HDRPositionPicker::verMirrorButtonClicked()
 
 void HDRPositionPicker::saveCurveFile(const QString& path) const
 {
-    QSettings file(path, QSettings::IniFormat);
-    for (int n = 1; n <= kCurvePointCount; ++n) {
-        const QString x = floatText(m_afValues[2 * (n - 1)]);
-        const QString y = floatText(m_afValues[2 * (n - 1) + 1]);
-        file.setValue(QString("x%1").arg(n), x);
-        file.setValue(QString("y%1").arg(n), y);
-        std::printf("x%d: %s - y%d: %s\n", n, qPrintable(x), n, qPrintable(y));
-    }
-    file.sync();
-    if (file.status() != QSettings::NoError)
+    const bool written = Helper::WriteSettingsFile(path, [this](QSettings& file) {
+        for (int n = 1; n <= kCurvePointCount; ++n) {
+            const QString x = floatText(m_afValues[2 * (n - 1)]);
+            const QString y = floatText(m_afValues[2 * (n - 1) + 1]);
+            file.setValue(QString("x%1").arg(n), x);
+            file.setValue(QString("y%1").arg(n), y);
+            std::printf("x%d: %s - y%d: %s\n", n, qPrintable(x), n, qPrintable(y));
+        }
+    });
+    if (!written)
         std::printf("HDRPositionPicker::saveCurveFile() -> cannot write %s\n", qPrintable(path));
     std::fflush(stdout);
 }
 
 void HDRPositionPicker::loadCurveFile(const QString& path)
 {
-    const QSettings file(path, QSettings::IniFormat);
+    const QSettings file(Helper::SettingsFileToRead(path), QSettings::IniFormat);
     for (int n = 1; n <= kCurvePointCount; ++n) {
         float x = 0.0f;
         float y = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "app/thread_safe_pixmap.h"
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "engine/render/panorama_view.h"
 #include "engine/scratch_buffer.h"
 #include "engine/settings.h"
@@ -173,16 +174,17 @@ QString HDRPanoramaView::SettingsPath() const
 
 void HDRPanoramaView::SaveSettings()
 {
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue("mousevertikalinvert", m_bInvertVertical);
-    settings.setValue("mousehorizontalinvert", m_bInvertHorizontal);
+    Helper::WriteSettingsFile(SettingsPath(), [this](QSettings& settings) {
+        settings.setValue("mousevertikalinvert", m_bInvertVertical);
+        settings.setValue("mousehorizontalinvert", m_bInvertHorizontal);
+    });
 }
 
 void HDRPanoramaView::LoadSettings()
 {
     if (!QFileInfo::exists(SettingsPath()))
         return;
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(SettingsPath()), QSettings::IniFormat);
     m_bInvertVertical = settings.value("mousevertikalinvert", false).toBool();
     m_bInvertHorizontal = settings.value("mousehorizontalinvert", false).toBool();
     m_pInvertVerticalButton->setChecked(m_bInvertVertical);

@@ -1,5 +1,6 @@
 #include "gui/windows/welcome_window.h"
 
+#include "engine/helper/settings_file.h"
 #include "gui/widgets/text_helpers.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ HDRWelcomeWindow::~HDRWelcomeWindow() = default;
 
 void HDRWelcomeWindow::LoadSettings()
 {
-    QSettings settings(m_strSettingsFolder + "welcome.ini", QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(m_strSettingsFolder + "welcome.ini"), QSettings::IniFormat);
     if (!settings.contains("ShowAlways")) {
         m_pShowAlwaysCheckBox->setChecked(true);
         return;
@@ -64,8 +65,10 @@ void HDRWelcomeWindow::LoadSettings()
 
 void HDRWelcomeWindow::SaveSettings()
 {
-    QSettings settings(m_strSettingsFolder + "welcome.ini", QSettings::IniFormat);
-    settings.setValue("ShowAlways", m_pShowAlwaysCheckBox->isChecked());
+    const bool showAlways = m_pShowAlwaysCheckBox->isChecked();
+    if (!Helper::WriteSettingsFile(m_strSettingsFolder + "welcome.ini",
+                                   [showAlways](QSettings& settings) { settings.setValue("ShowAlways", showAlways); }))
+        std::cout << "HDRWelcomeWindow::SaveSettings() -> welcome.ini could not be written" << std::endl;
 }
 
 void HDRWelcomeWindow::ResetShowAlways()

@@ -142,3 +142,25 @@ TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArrivi
     for (int fd : held)
         ::close(fd);
 }
+
+// Each settings file of the user folder as a sparse file of 3 GiB: read as
+// empty, the window comes and the program lives on.
+TEST(HostileStart, SettingsFilesOfGigabytesReadAsEmpty)
+{
+    // Logged once the shown window has taken its start argument.
+    const QString windowShown = "HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: ";
+    const char* const files[] = {"starttime.ini",      "options.ini",     "window.ini",  "language.ini",
+                                 "stylecode.ini",      "lastsaveformat.ini", "welcome.ini", "statistic.ini",
+                                 "batchsaveformat.ini", "selectedexternal.ini"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        ProgramEnvironment env;
+        QDir().mkpath(env.userFile(""));
+        ASSERT_TRUE(testsupport::MakeSparseFile(env.userFile(name), 3LL << 30));
+        RunningProgram program(kHostileStartProgram, {}, env);
+        ASSERT_TRUE(program.waitForOutput(windowShown)) << program.output().toStdString();
+        EXPECT_FALSE(program.endsWithin(1000)) << program.output().toStdString();
+        // Left in place unless the start wrote the file anew.
+        EXPECT_TRUE(QFileInfo(env.userFile(name)).isFile());
+    }
+}

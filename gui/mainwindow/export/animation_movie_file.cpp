@@ -1,7 +1,8 @@
 #include "gui/mainwindow/export/animation_movie_file.h"
 
+#include "engine/helper/helper_files.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <string>
@@ -184,24 +185,31 @@ bool WriteAnimationMovie(const QString& moviePath, const QStringList& frameFiles
         sizes << size;
         total += size;
     }
-    QSaveFile movie(moviePath);
-    if (!movie.open(QIODevice::WriteOnly))
-        return false;
     MovieAtomBytes head;
     head.u32(20).text("ftyp", 4).text("qt  ", 4).u32(0x00000200).text("qt  ", 4);
     head.u32(8).text("wide", 4);
     head.u32(static_cast<uint32_t>(8 + total)).text("mdat", 4);
-    movie.write(head.data());
-    for (int i = 0; i < frameFiles.size(); ++i) {
-        QFile frame(frameFiles[i]);
-        if (!frame.open(QIODevice::ReadOnly))
-            continue;
-        // The table already holds the size read above; a file that changed
-        // in between is cut or padded to it so the offsets stay right.
-        QByteArray bytes = frame.read(sizes[i]);
-        bytes.append(QByteArray(qsizetype(sizes[i]) - bytes.size(), '\0'));
-        movie.write(bytes);
-    }
-    movie.write(AnimationMovieHeader(sizes));
-    return movie.commit();
+    // Through a temporary beside it: a link at the name is replaced, never
+    // written through, and a failed write keeps an older movie.
+    const auto result = Helper::ReplaceFileThroughTemporary(moviePath, [&](const QByteArray& temporaryName) {
+        QFile movie(QFile::decodeName(temporaryName));
+        if (!movie.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        bool written = movie.write(head.data()) == head.data().size();
+        for (int i = 0; written && i < frameFiles.size(); ++i) {
+            QFile frame(frameFiles[i]);
+            if (!frame.open(QIODevice::ReadOnly))
+                continue;
+            // The table already holds the size read above; a file that changed
+            // in between is cut or padded to it so the offsets stay right.
+            QByteArray bytes = frame.read(sizes[i]);
+            bytes.append(QByteArray(qsizetype(sizes[i]) - bytes.size(), '\0'));
+            written = movie.write(bytes) == bytes.size();
+        }
+        const QByteArray moov = AnimationMovieHeader(sizes);
+        written = written && movie.write(moov) == moov.size() && movie.flush();
+        movie.close();
+        return written && movie.error() == QFileDevice::NoError;
+    });
+    return result == Helper::EReplaceResult::eWritten;
 }

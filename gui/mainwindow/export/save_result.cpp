@@ -9,6 +9,7 @@
 
 #include "app/application_state.h"
 #include "app/statistic.h"
+#include "engine/helper/settings_file.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
@@ -183,8 +184,9 @@ void CExportManager::saveResultImage(QString FilePath, bool bSendTo)
             MP_UI_SetCancelRequest(1);
     }
 
-    QSettings saveFormat(lastSaveFormatPath(), QSettings::IniFormat);
-    const uint lastFormat = saveFormat.value("lastSavedFormat", 1).toUInt();
+    const uint lastFormat = QSettings(Helper::SettingsFileToRead(lastSaveFormatPath()), QSettings::IniFormat)
+                                .value("lastSavedFormat", 1)
+                                .toUInt();
 
     QStringList sources;
     if (m_window.m_pExposureSeries)
@@ -219,8 +221,12 @@ void CExportManager::saveResultImage(QString FilePath, bool bSendTo)
         return;
     }
 
-    if (!bSendTo && savedFormatIndex(FilePath) >= 0)
-        saveFormat.setValue("lastSavedFormat", savedFormatIndex(FilePath));
+    if (!bSendTo && savedFormatIndex(FilePath) >= 0) {
+        const int index = savedFormatIndex(FilePath);
+        if (!Helper::WriteSettingsFile(lastSaveFormatPath(),
+                                       [index](QSettings& settings) { settings.setValue("lastSavedFormat", index); }))
+            MainWindowLog("HDRMainWindow::saveResultImage() -> " + lastSaveFormatPath() + " could not be written");
+    }
 
     bool previewLeft = false;
     QPushButton* previewButton = m_window.m_pImagePreview ? m_window.m_pImagePreview->GetPreviewModeButton() : nullptr;

@@ -6,6 +6,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/helper/settings_file.h"
 #include "gui/mainwindow/addons/caseless_ini.h"
 #include "gui/mainwindow/main_window_log.h"
 
@@ -15,6 +16,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -97,7 +99,7 @@ void CExportManager::LoadSelectedSibling()
 {
     if (!m_window.selectedKaltrinComboBox || !QFileInfo::exists(siblingSelectionFilePath()))
         return;
-    const QSettings settings(siblingSelectionFilePath(), QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(siblingSelectionFilePath()), QSettings::IniFormat);
     if (!settings.contains("Selected"))
         return;
     const QString selected = settings.value("Selected").toString();
@@ -115,8 +117,11 @@ void CExportManager::SaveSelectedSibling()
     const int index = m_window.selectedKaltrinComboBox->currentIndex();
     if (index < 0 || index >= m_window.m_listSiblingNames.size())
         return;
-    QSettings(siblingSelectionFilePath(), QSettings::IniFormat)
-        .setValue("Selected", m_window.m_listSiblingNames[index]);
+    const QString selected = m_window.m_listSiblingNames[index];
+    if (!Helper::WriteSettingsFile(siblingSelectionFilePath(),
+                                   [&](QSettings& settings) { settings.setValue("Selected", selected); }))
+        std::printf("CExportManager::SaveSelectedSibling() -> %s could not be written\n",
+                    qPrintable(siblingSelectionFilePath()));
 }
 
 void CExportManager::sendResultImageToKaltrin()

@@ -4,10 +4,13 @@
 #include "gui/mainwindow/loading/last_dialog_path.h"
 
 #include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace {
 
@@ -24,15 +27,16 @@ void StoreLastDialogPath(const QString& path, const QString& key, bool cut)
         if (slash >= 0)
             folder.truncate(slash);
     }
-    QSettings settings(lastFolderSettingsPath(), QSettings::IniFormat);
-    settings.setValue(key, folder);
+    if (!Helper::WriteSettingsFile(lastFolderSettingsPath(),
+                                   [&](QSettings& settings) { settings.setValue(key, folder); }))
+        std::printf("StoreLastDialogPath() -> %s could not be written\n", qPrintable(lastFolderSettingsPath()));
 }
 
 QString LastDialogPath(const QString& key)
 {
     if (!QFileInfo::exists(lastFolderSettingsPath()))
         return QString();
-    const QSettings settings(lastFolderSettingsPath(), QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(lastFolderSettingsPath()), QSettings::IniFormat);
     return settings.value(key).toString();
 }
 

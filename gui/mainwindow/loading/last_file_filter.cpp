@@ -2,6 +2,8 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/helper/settings_file.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -14,12 +16,12 @@ QString ReadLastFileFilter(const QString& fileName)
     const QString path = HDRMainWindow::GetUserFolder() + fileName;
     if (!QFileInfo::exists(path))
         return QString();
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(path), QSettings::IniFormat);
     return settings.value(kFileFilterKey).toString();
 }
 
 void WriteLastFileFilter(const QString& fileName, const QString& filter)
 {
-    QSettings settings(HDRMainWindow::GetUserFolder() + fileName, QSettings::IniFormat);
-    settings.setValue(kFileFilterKey, filter);
+    Helper::WriteSettingsFile(HDRMainWindow::GetUserFolder() + fileName,
+                              [&](QSettings& settings) { settings.setValue(kFileFilterKey, filter); });
 }

@@ -2,6 +2,8 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/helper/settings_file.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -9,43 +11,43 @@ QString CProjectManager::GetHistoryFolder() { return HDRMainWindow::GetUserFolde
 
 QString CProjectManager::GetHistoryDateTime(const QString& entry)
 {
-    QSettings settings(entry, QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(entry), QSettings::IniFormat);
     return settings.value("Date").toString() + ", " + settings.value("Time").toString();
 }
 
 int CProjectManager::GetHistoryImageCount(const QString& entry)
 {
-    return QSettings(entry, QSettings::IniFormat).value("Images", 1).toInt();
+    return QSettings(Helper::SettingsFileToRead(entry), QSettings::IniFormat).value("Images", 1).toInt();
 }
 
 int CProjectManager::GetHistoryDayNumber(const QString& entry)
 {
-    return QSettings(entry, QSettings::IniFormat).value("NumberOfDay", 134217727).toInt();
+    return QSettings(Helper::SettingsFileToRead(entry), QSettings::IniFormat).value("NumberOfDay", 134217727).toInt();
 }
 
 QString CProjectManager::GetHistoryCameraData(const QString& entry)
 {
-    return QSettings(entry, QSettings::IniFormat).value("CameraData").toString();
+    return QSettings(Helper::SettingsFileToRead(entry), QSettings::IniFormat).value("CameraData").toString();
 }
 
 int CProjectManager::GetHistoryWidth(const QString& entry)
 {
-    return QSettings(entry, QSettings::IniFormat).value("Width", -1).toInt();
+    return QSettings(Helper::SettingsFileToRead(entry), QSettings::IniFormat).value("Width", -1).toInt();
 }
 
 int CProjectManager::GetHistoryHeight(const QString& entry)
 {
-    return QSettings(entry, QSettings::IniFormat).value("Height", -1).toInt();
+    return QSettings(Helper::SettingsFileToRead(entry), QSettings::IniFormat).value("Height", -1).toInt();
 }
 
 QString CProjectManager::GetHistoryProjectPath(const QString& entry)
 {
-    return QSettings(entry, QSettings::IniFormat).value("ProjectPath").toString();
+    return QSettings(Helper::SettingsFileToRead(entry), QSettings::IniFormat).value("ProjectPath").toString();
 }
 
 QStringList CProjectManager::GetHistoryImagePaths(const QString& entry)
 {
-    QSettings settings(entry, QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(entry), QSettings::IniFormat);
     const int count = settings.value("Images", 0).toInt();
     QStringList paths;
     for (int i = 0; i < count; ++i)

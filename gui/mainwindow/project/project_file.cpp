@@ -369,7 +369,7 @@ void CProjectManager::LoadProjectFiles()
 
 void CProjectManager::RestoreUndoLevels(const QString& dataFolder)
 {
-    const QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
+    const QSettings timeline(Helper::SettingsFileToRead(dataFolder + "/timeline.ini"), QSettings::IniFormat);
     int present = 0;
     while (present < kMaxUndoFolders && isRealFolder(dataFolder + "/" + undoFolderName(present)))
         ++present;

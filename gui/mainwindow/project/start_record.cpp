@@ -18,8 +18,8 @@ void CProjectManager::RecordStartTime()
     const QString path = m_window.m_strUserFolder + "starttime.ini";
     const uint32_t now = static_cast<uint32_t>(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
     uint32_t last = now;
-    if (Helper::IsRegularFile(path)) {
-        const QSettings settings(path, QSettings::IniFormat);
+    {
+        const QSettings settings(Helper::SettingsFileToRead(path), QSettings::IniFormat);
         if (settings.contains("StartTime"))
             last = settings.value("StartTime").toUInt();
     }

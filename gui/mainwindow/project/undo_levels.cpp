@@ -8,6 +8,7 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
+#include "engine/helper/settings_file.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
 #include "engine/resample/region_resample.h"
@@ -149,8 +150,9 @@ void CProjectManager::SaveUndoLevel()
                        static_cast<qint64>(thumbnail.size() * sizeof(uint16_t)));
         if (m_window.m_pTimelineDock)
             m_window.m_pTimelineDock->AddEntry(thumbnail.data(), level, undoTimeText(), true);
-        QSettings times(folder + "datetime.ini", QSettings::IniFormat);
-        times.setValue("datetime", undoTimeText());
+        const QString timeText = undoTimeText();
+        Helper::WriteSettingsFile(folder + "datetime.ini",
+                                  [&timeText](QSettings& times) { times.setValue("datetime", timeText); });
     } catch (const std::bad_alloc&) {
         MainWindowLog("HDRMainWindow::SaveUndoLevel() -> Out of memory for the undo picture.");
     }

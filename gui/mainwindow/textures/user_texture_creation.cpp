@@ -5,6 +5,7 @@
 #include "gui/mainwindow/textures/texture_manager.h"
 
 #include "engine/compute/opencl_manager.h"
+#include "engine/helper/helper_files.h"
 #include "engine/params.h"
 #include "engine/pixel_math.h"
 #include "engine/progress/progress_functions.h"
@@ -18,7 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -150,10 +151,17 @@ int CTextureManager::CreateUserTexture(QString path, int slot)
             // The old texture stays until the new file is complete.
             const QString folder = HDRMainWindow::GetUserFolder() + "textures/";
             QDir().mkpath(folder);
-            QSaveFile file(folder + QString::asprintf("sp_%03d.dat", slot - 800));
             const qint64 bytes = qint64(kSeamlessValues * sizeof(uint16_t));
-            const bool written = file.open(QIODevice::WriteOnly) &&
-                                 file.write(reinterpret_cast<const char*>(a.get()), bytes) == bytes && file.commit();
+            const bool written =
+                Helper::ReplaceFileThroughTemporary(
+                    folder + QString::asprintf("sp_%03d.dat", slot - 800), [&](const QByteArray& temporaryName) {
+                        QFile file(QFile::decodeName(temporaryName));
+                        const bool done = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                                          file.write(reinterpret_cast<const char*>(a.get()), bytes) == bytes &&
+                                          file.flush();
+                        file.close();
+                        return done && file.error() == QFileDevice::NoError;
+                    }) == Helper::EReplaceResult::eWritten;
             report(0.8f);
             if (!written) {
                 result = HDRMainWindow::kUserTextureFileError;

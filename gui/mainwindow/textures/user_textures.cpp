@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -132,12 +131,14 @@ int CTextureManager::WriteTextureDatabase(const QString& path)
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Texturdatenbank speichern"));
     ProgressSetValue(29, 0.0f);
 
-    // The previous set stays until the new one is complete.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
+    // The previous set stays until the new one is complete; a link at the
+    // name is replaced, never written through.
+    const auto result = Helper::ReplaceFileThroughTemporary(path, [&](const QByteArray& temporaryName) {
+        QFile file(QFile::decodeName(temporaryName));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
         const qint32 count = qToLittleEndian<qint32>(kUserTextureCount);
-        written = file.write(reinterpret_cast<const char*>(&count), 4) == 4;
+        bool written = file.write(reinterpret_cast<const char*>(&count), 4) == 4;
         QByteArray presence(kUserTextureCount, '\0');
         for (int i = 0; i < kUserTextureCount; ++i) {
             const int slot = kUserTextureFirst + i;
@@ -151,11 +152,11 @@ int CTextureManager::WriteTextureDatabase(const QString& path)
             }
             ProgressSetValue(29, float(i + 1) / float(kUserTextureCount));
         }
-        if (written)
-            written = file.commit();
-        else
-            file.cancelWriting();
-    }
+        written = written && file.flush();
+        file.close();
+        return written && file.error() == QFileDevice::NoError;
+    });
+    const bool written = result == Helper::EReplaceResult::eWritten;
     ProgressSetValue(29, 1.0f);
     return written ? MP_SUCCESS : HDRMainWindow::kUserTextureFileError;
 }

@@ -9,6 +9,7 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "engine/alignment/align_settings.h"
+#include "engine/helper/settings_file.h"
 #include "engine/pixel_math.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
@@ -190,8 +191,9 @@ void CToolWindowManager::StackImages(QString& resultPath)
                                                     QT_TR_NOOP("Masterflat"), QT_TR_NOOP("Masterlight")};
             const QString suffix = mode <= 4 ? "_" + tr(kSuffixes[mode - 1]) : QString();
             const QString defaultName = StackingDefaultName(stack.firstPath, stack.count, suffix);
-            QSettings formats(HDRMainWindow::GetUserFolder() + "lastsaveformat.ini", QSettings::IniFormat);
+            const QString formatsPath = HDRMainWindow::GetUserFolder() + "lastsaveformat.ini";
             do {
+                const QSettings formats(Helper::SettingsFileToRead(formatsPath), QSettings::IniFormat);
                 QString filter = StackFormatFilterText(formats.value("lastSavedStackFormat", 2).toInt());
                 QString folder = HDRMainWindow::GetLastDialogPath("lastDialogPath");
                 const QString results = m_window.m_pOptionsWindow ? m_window.m_pOptionsWindow->GetPathResults() : QString();
@@ -222,10 +224,11 @@ void CToolWindowManager::StackImages(QString& resultPath)
                     if (written)
                         saved = name;
                     const int format = StackFormatOfName(name);
-                    if (format >= 0) {
-                        formats.setValue("lastSavedStackFormat", format);
-                        formats.sync();
-                    }
+                    if (format >= 0 &&
+                        !Helper::WriteSettingsFile(formatsPath, [format](QSettings& settings) {
+                            settings.setValue("lastSavedStackFormat", format);
+                        }))
+                        std::printf("%s could not be written\n", qPrintable(formatsPath));
                 }
             } while (AskStackingYesNo(&m_window, tr("Erneut speichern?"),
                                       tr("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?")));

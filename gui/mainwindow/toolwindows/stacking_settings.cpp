@@ -1,5 +1,7 @@
 #include "gui/mainwindow/toolwindows/stacking_settings.h"
 
+#include "engine/helper/settings_file.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -34,7 +36,7 @@ const SStackFormatEnding kStackFormatEndings[] = {
 
 SStackingStoredOptions ReadStackingOptions(const QString& path)
 {
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsFileToRead(path), QSettings::IniFormat);
     SStackingStoredOptions options;
     for (const char* key : kStackingOptionKeys) {
         if (!settings.contains(key))
@@ -53,14 +55,12 @@ SStackingStoredOptions ReadStackingOptions(const QString& path)
 
 void ClearStackingOptions(const QString& path)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.clear();
+    Helper::WriteSettingsFile(path, [](QSettings&) {}, true);
 }
 
 void WriteStackingOption(const QString& path, const char* key, int value)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(key, value);
+    Helper::WriteSettingsFile(path, [&](QSettings& settings) { settings.setValue(key, value); });
 }
 
 void CleanStackingFileList(QStringList& files)

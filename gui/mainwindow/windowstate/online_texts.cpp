@@ -12,6 +12,8 @@
 #include "app/application_state.h"
 #include "app/file_downloader.h"
 #include "app/program_identity.h"
+#include "engine/helper/helper_files.h"
+#include "engine/helper/settings_file.h"
 #include "engine/settings.h"
 #include "gui/mainwindow/main_window_log.h"
 #include "gui/widgets/message_box.h"
@@ -20,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -139,17 +140,10 @@ void COnlineTexts::StoreVersionFile(const QByteArray& reply)
     const bool debug = MP_UI_GetDebugOutput() != 0;
     if (debug && QFileInfo::exists(path))
         MainWindowLog("Removing File: " + path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        MainWindowLog("HDRMainWindow::getDownloadedVersionText() -> Cannot write " + path);
-        return;
-    }
     if (debug)
         MainWindowLog("Writing File: " + path);
     // Stored unchanged: the settings reader takes the file as the server wrote it.
-    file.write(reply);
-    file.write("\n");
-    if (!file.commit())
+    if (Helper::WriteFileReplacing(path, reply + "\n") != Helper::EReplaceResult::eWritten)
         MainWindowLog("HDRMainWindow::getDownloadedVersionText() -> Cannot write " + path);
 }
 
@@ -164,7 +158,7 @@ void COnlineTexts::getDownloadedVersionText()
     m_strUpdateInformation.clear();
     m_strNewsText.clear();
 
-    const QSettings version(VersionFilePath(), QSettings::IniFormat);
+    const QSettings version(Helper::SettingsFileToRead(VersionFilePath()), QSettings::IniFormat);
     const int major = version.value(prefix + "_major", 0).toInt();
     const int minor = version.value(prefix + "_minor", 0).toInt();
     const int build = version.value(prefix + "_build", 0).toInt();

@@ -8,6 +8,7 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "engine/helper/settings_file.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/info/info_dock.h"
 #include "gui/docks/operator/operator_dock.h"
@@ -36,7 +37,7 @@ QVariant readStyleKey(const char* key)
     const QString path = styleFilePath();
     if (!QFileInfo::exists(path))
         return QVariant();
-    return QSettings(path, QSettings::IniFormat).value(key);
+    return QSettings(Helper::SettingsFileToRead(path), QSettings::IniFormat).value(key);
 }
 
 }  // namespace
@@ -93,14 +94,14 @@ QString CWindowStateManager::ReadStyleFontFamily()
 
 void CWindowStateManager::WriteStyleSettings(int code, int color, bool rounded, int fontSize, const QString& fontFamily)
 {
-    {
-        QSettings settings(styleFilePath(), QSettings::IniFormat);
-        settings.setValue("stylecode", code);
-        settings.setValue("stylecolor", color);
-        settings.setValue("styleborder", rounded);
-        settings.setValue("stylefontsize", fontSize);
-        settings.setValue("stylefontfamily", fontFamily);
-    }
+    if (!Helper::WriteSettingsFile(styleFilePath(), [&](QSettings& settings) {
+            settings.setValue("stylecode", code);
+            settings.setValue("stylecolor", color);
+            settings.setValue("styleborder", rounded);
+            settings.setValue("stylefontsize", fontSize);
+            settings.setValue("stylefontfamily", fontFamily);
+        }))
+        MainWindowLog("CWindowStateManager::WriteStyleSettings() -> " + styleFilePath() + " could not be written");
     SStyleState& state = GetStyleState();
     state.m_iStyleCode = code;
     state.m_iStyleColor = color;

@@ -7,6 +7,7 @@
 #include "gui/mainwindow/main_window.h"
 
 #include "app/statistic.h"
+#include "engine/helper/settings_file.h"
 #include "gui/docks/compare/compare_dock.h"
 #include "gui/docks/exif/exif_dock.h"
 #include "gui/docks/exposure/exposure_dock.h"
@@ -18,6 +19,7 @@
 #include "gui/docks/timeline/timeline_dock.h"
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/dock_table.h"
+#include "gui/mainwindow/main_window_log.h"
 #include "gui/preview/image_preview.h"
 #include "gui/widgets/screen_scaling.h"
 #include "gui/windows/welcome_window.h"
@@ -43,7 +45,7 @@ QRect defaultScreenGeometry(bool available)
 }
 
 // Resizes a dock to a stored size; both keys must be present.
-void restoreDockSize(QSettings& settings, const QString& group, QWidget* dock)
+void restoreDockSize(const QSettings& settings, const QString& group, QWidget* dock)
 {
     if (settings.contains(group + "/width") && settings.contains(group + "/height"))
         dock->resize(static_cast<int>(settings.value(group + "/width").toUInt()),
@@ -113,23 +115,28 @@ void CWindowStateManager::resetWindowState()
 
 void CWindowStateManager::SaveRestoreWindowState(bool save)
 {
-    QSettings settings(windowStatePath(), QSettings::IniFormat);
     if (save) {
-        settings.setValue("window/geometry", m_window.saveGeometry());
-        settings.setValue("window/state", m_window.saveState(0));
-        settings.setValue("presetsdock/width", m_window.m_pPresetsDockWidget->width());
-        settings.setValue("presetsdock/height", m_window.m_pPresetsDockWidget->height());
-        settings.setValue("infoact/checked", m_window.showInfoAct->isChecked());
-        settings.setValue("infodock/width", m_window.m_pInfoDockWidget->width());
-        settings.setValue("infodock/height", m_window.m_pInfoDockWidget->height());
-        settings.setValue("exifact/checked", m_window.showExifAct->isChecked());
-        settings.setValue("histogramact/checked", m_window.showHistogramAct->isChecked());
-        settings.setValue("framecoloract/checked", m_window.frameColorAct->isChecked());
-        settings.setValue("comparewindowact/checked", m_window.compareWindowAct->isChecked());
-        settings.setValue("timelinewindowact/checked", m_window.timelineWindowAct->isChecked());
+        const bool written = Helper::WriteSettingsFile(windowStatePath(), [this](QSettings& settings) {
+            settings.setValue("window/geometry", m_window.saveGeometry());
+            settings.setValue("window/state", m_window.saveState(0));
+            settings.setValue("presetsdock/width", m_window.m_pPresetsDockWidget->width());
+            settings.setValue("presetsdock/height", m_window.m_pPresetsDockWidget->height());
+            settings.setValue("infoact/checked", m_window.showInfoAct->isChecked());
+            settings.setValue("infodock/width", m_window.m_pInfoDockWidget->width());
+            settings.setValue("infodock/height", m_window.m_pInfoDockWidget->height());
+            settings.setValue("exifact/checked", m_window.showExifAct->isChecked());
+            settings.setValue("histogramact/checked", m_window.showHistogramAct->isChecked());
+            settings.setValue("framecoloract/checked", m_window.frameColorAct->isChecked());
+            settings.setValue("comparewindowact/checked", m_window.compareWindowAct->isChecked());
+            settings.setValue("timelinewindowact/checked", m_window.timelineWindowAct->isChecked());
+        });
+        if (!written)
+            MainWindowLog("CWindowStateManager::SaveRestoreWindowState() -> " + windowStatePath() +
+                          " could not be written");
         return;
     }
 
+    const QSettings settings(Helper::SettingsFileToRead(windowStatePath()), QSettings::IniFormat);
     // Geometry or state that the toolkit rejects is simply not applied.
     if (settings.contains("window/geometry"))
         m_window.restoreGeometry(settings.value("window/geometry").toByteArray());

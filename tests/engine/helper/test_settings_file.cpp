@@ -1,6 +1,7 @@
 // Settings files written whole or not at all: a full disk or a size limit, a
 // folder in the file's place, and values that equal nothing (NaN).
 
+#include "engine/helper/helper_files.h"
 #include "engine/helper/settings_file.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/test_support.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -91,4 +93,66 @@ TEST(SettingsFile, EarlierValuesStayUnlessFreshAndNaNReadsBack)
     const QSettings read(path, QSettings::IniFormat);
     EXPECT_EQ(read.allKeys(), QStringList{"c/only"});
     EXPECT_EQ(QFileInfo(path).permissions() & QFile::ReadOther, QFile::ReadOther);
+}
+
+TEST(SettingsFile, AnEarlierFileAboveTheBoundIsNotReadButReplaced)
+{
+    QTemporaryDir dir(testsupport::tempDir() + "/settings-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    // An INI file of exactly `bytes` bytes whose first key is "earlier".
+    const auto writeEarlier = [](const QString& path, qint64 bytes) {
+        const QByteArray head = "[General]\nearlier=1\npad=";
+        QByteArray text = head + QByteArray(bytes - head.size() - 1, 'x') + "\n";
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == bytes;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        bool earlierKept;
+    };
+    const qint64 bound = Helper::kMaxSettingsFileBytes;
+    const Case cases[] = {
+        {"a file at the bound", [&](const QString& p) { return writeEarlier(p, bound); }, true},
+        {"one byte past the bound", [&](const QString& p) { return writeEarlier(p, bound + 1); }, false},
+        {"a sparse file of 3 GiB", [](const QString& p) { return testsupport::MakeSparseFile(p, 3LL << 30); },
+         false},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString("starttime%1.ini").arg(index++));
+        ASSERT_TRUE(c.make(path));
+        ASSERT_TRUE(Helper::WriteSettingsFile(path, [](QSettings& s) { s.setValue("StartTime", 1800000000u); }));
+        const QSettings read(path, QSettings::IniFormat);
+        EXPECT_EQ(read.value("StartTime").toUInt(), 1800000000u);
+        EXPECT_EQ(read.contains("earlier"), c.earlierKept);
+        if (!c.earlierKept)
+            EXPECT_LT(QFileInfo(path).size(), 100);
+    }
+}
+
+TEST(SettingsFile, OnlyFilesWithinTheBoundAreHandedToTheReader)
+{
+    QTemporaryDir dir(testsupport::tempDir() + "/settings-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString small = dir.filePath("small.ini");
+    {
+        QFile file(small);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nkey=1\n");
+    }
+    ASSERT_TRUE(testsupport::MakeSparseFile(dir.filePath("huge.ini"), 3LL << 30));
+    ASSERT_TRUE(testsupport::MakeFifo(dir.filePath("fifo.ini")));
+    ASSERT_TRUE(testsupport::LinkToDevZero(dir.filePath("zero.ini")));
+    EXPECT_EQ(Helper::SettingsFileToRead(small), small);
+    EXPECT_EQ(Helper::SettingsFileToRead(dir.filePath("missing.ini")), dir.filePath("missing.ini"));
+    for (const char* name : {"huge.ini", "fifo.ini", "zero.ini"}) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(Helper::SettingsFileToRead(path).isEmpty()) << name;
+        // What the readers then see: no keys, and the file left in place.
+        const QSettings read(Helper::SettingsFileToRead(path), QSettings::IniFormat);
+        EXPECT_TRUE(read.allKeys().isEmpty()) << name;
+        EXPECT_TRUE(QFileInfo(path).exists() || QFileInfo(path).isSymLink()) << name;
+    }
 }

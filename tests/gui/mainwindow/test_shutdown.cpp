@@ -3,6 +3,7 @@
 // (a box closed without a button keeps the work), filter plug-in mode.
 
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include "engine/settings.h"
@@ -123,3 +124,24 @@ TEST_F(ShutdownTest, FilterPluginModeAndNothingChangedCloseUnasked)
 }
 
 }  // namespace
+
+// Settings files of gigabytes in the user folder: the window is built and
+// closes, and what it stores on the way out replaces the file it could not read.
+using HugeSettingsShutdown = MainWindowTest;
+
+TEST_F(HugeSettingsShutdown, TheWindowClosesAndStoresItsStateAnew)
+{
+    const char* const files[] = {"starttime.ini",   "options.ini",        "window.ini",
+                                 "stylecode.ini",   "lastsaveformat.ini", "welcome.ini",
+                                 "statistic.ini",   "batchsaveformat.ini", "selectedexternal.ini"};
+    for (const char* name : files)
+        ASSERT_TRUE(testsupport::MakeSparseFile(UserFolder() + name, 3LL << 30)) << name;
+    Construct();
+    Window()->show();
+    EXPECT_TRUE(Window()->close());
+    Destroy();
+    const QFileInfo state(UserFolder() + "window.ini");
+    EXPECT_TRUE(state.isFile());
+    EXPECT_LT(state.size(), 1 << 20);
+    EXPECT_TRUE(QSettings(state.filePath(), QSettings::IniFormat).contains("window/geometry"));
+}

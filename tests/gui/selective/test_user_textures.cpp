@@ -8,16 +8,19 @@
 #include "engine/progress/progress_view.h"
 #include "engine/texture_store.h"
 #include "gui/mainwindow/addons/addon_table.h"
+#include "gui/mainwindow/export/animation_movie_file.h"
 #include "gui/widgets/file_names.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/hostile_files.h"
 
 #include <QCryptographicHash>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QtEndian>
 
 #include <FreeImage.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -315,4 +318,57 @@ TEST_F(UserTexturesTest, AMaskNamedWithoutEndingIsWrittenInTheChosenFilter)
             return QString();
         });
     EXPECT_EQ(Window()->SaveTextureImage(QString(), 803), -8);
+}
+
+// A link at the chosen name, to a file elsewhere or to nothing: the link is
+// replaced by the written file and nothing outside is touched.
+TEST_F(UserTexturesTest, ALinkAtTheChosenNameIsReplacedNotWrittenThrough)
+{
+    QTemporaryDir elsewhere(testsupport::tempDir() + "/elsewhere-XXXXXX");
+    ASSERT_TRUE(elsewhere.isValid());
+    QStringList frames;
+    for (int k = 0; k < 14; ++k) {
+        frames << UserFolder() + QString::asprintf("frame%02d.jpg", k);
+        QFile frame(frames.last());
+        ASSERT_TRUE(frame.open(QIODevice::WriteOnly));
+        frame.write("\xFF\xD8" "frame" "\xFF\xD9");
+    }
+    struct Writer {
+        const char* name;
+        const char* ending;
+        std::function<bool(const QString&)> write;
+        qint64 size;
+    };
+    const Writer writers[] = {
+        {"texture database", ".tdb", [this](const QString& p) { return Window()->WriteTextureDatabase(p) == 0; }, 68},
+        {"animation movie", ".mov", [&frames](const QString& p) { return WriteAnimationMovie(p, frames); },
+         36 + 14 * 9 + 736},
+    };
+    const QByteArray outside = "a file of someone else";
+    int index = 0;
+    for (const Writer& w : writers) {
+        for (const bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (dangling ? ", dangling link" : ", link to a file elsewhere"));
+            const QString target = elsewhere.filePath(QString("target%1%2").arg(index).arg(w.ending));
+            const QString chosen = UserFolder() + QString("chosen%1%2").arg(index++).arg(w.ending);
+            if (!dangling) {
+                QFile file(target);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(outside);
+            }
+            ASSERT_TRUE(QFile::link(target, chosen));
+            ASSERT_TRUE(w.write(chosen));
+            const QFileInfo written(chosen);
+            EXPECT_FALSE(written.isSymLink());
+            EXPECT_TRUE(written.isFile());
+            EXPECT_EQ(written.size(), w.size);
+            if (dangling) {
+                EXPECT_FALSE(QFileInfo::exists(target));
+            } else {
+                QFile file(target);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), outside);
+            }
+        }
+    }
 }
