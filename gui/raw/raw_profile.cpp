@@ -6,6 +6,7 @@
 #include "gui/raw/raw_profile_controls.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -17,7 +18,12 @@ constexpr int kRawUserProfileNames = 250;
 
 void writeRawProfile(const SRawModuleData& data, const QString& path)
 {
-    Helper::WriteSettingsFile(path, [&data](QSettings& ini) { data.Store(ini); });
+    // The profile is written in place, so its log names the profile file; a
+    // file past the settings bound is replaced, never read in.
+    if (Helper::SettingsFileToRead(path).isEmpty())
+        QFile::remove(path);
+    QSettings ini(path, QSettings::IniFormat);
+    data.Store(ini);
 }
 
 }  // namespace

@@ -98,14 +98,7 @@ QString makeUnevenClip(const QString& folder, const QString& name, const QString
 class UnevenFramesTest : public VideoTest
 {
 protected:
-    int Run(const SJobDesc& job)
-    {
-        m_movie.SetFrameStep(IdentityStep);
-        const SJobDesc opened = m_movie.OpenJob(job.m_SrcDesc, job.m_DstDesc);
-        const int result = m_movie.ProcessJob(opened);
-        m_movie.CloseJob(opened);
-        return result;
-    }
+    int Run(const SJobDesc& job) { return RunWholeJob(m_movie, job, IdentityStep); }
 
     CMovieHandling m_movie{nullptr};
 };

@@ -40,14 +40,7 @@ QString makeRichClip(const QString& folder, const QString& seconds = "2")
 class VideoJobTest : public VideoTest
 {
 protected:
-    int Run(const SJobDesc& job, CMovieHandling::FrameStep step)
-    {
-        m_movie.SetFrameStep(std::move(step));
-        const SJobDesc opened = m_movie.OpenJob(job.m_SrcDesc, job.m_DstDesc);
-        const int result = m_movie.ProcessJob(opened);
-        m_movie.CloseJob(opened);
-        return result;
-    }
+    int Run(const SJobDesc& job, CMovieHandling::FrameStep step) { return RunWholeJob(m_movie, job, std::move(step)); }
 
     CMovieHandling m_movie{nullptr};
 };

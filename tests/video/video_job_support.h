@@ -287,6 +287,16 @@ inline QString AudioPacketHash(const QString& path, int n)
     return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
 }
 
+// A whole job with the step: opened, processed and closed; the job's result.
+inline int RunWholeJob(CMovieHandling& movie, const SJobDesc& job, CMovieHandling::FrameStep step)
+{
+    movie.SetFrameStep(std::move(step));
+    const SJobDesc opened = movie.OpenJob(job.m_SrcDesc, job.m_DstDesc);
+    const int result = movie.ProcessJob(opened);
+    movie.CloseJob(opened);
+    return result;
+}
+
 // The video pass the plain way, for comparison: through the pass's own pipes
 // into the job's temporary video stream, each frame read, stepped and written
 // in turn. True when every frame went through and the encoder ended well.

@@ -5,16 +5,21 @@
 
 #include "engine/engine_init.h"
 #include "gui/mainwindow/main_window.h"
+#include "tests/support/modal_box_answerer.h"
 #include "tests/support/test_support.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 class MainWindowTest : public testing::Test
@@ -83,4 +88,42 @@ private:
     QByteArray m_oldHome;
     QString m_oldCurrent;
     std::unique_ptr<HDRMainWindow> m_window;
+};
+
+// A window built before each test, for commands that open tool windows.
+class ConstructedWindowTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Construct();
+    }
+    void TearDown() override
+    {
+        testsupport::CancelModalBoxAnswers();
+        MainWindowTest::TearDown();
+    }
+
+    // Closes the next modal window of the class once it is up; counts it.
+    void CloseNext(const char* className, const std::function<void(QDialog*)>& before = {})
+    {
+        // Owned by the window, so a watch never outlives its test.
+        auto* timer = new QTimer(Window());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, className, before] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->inherits(className))
+                return;
+            timer->stop();
+            timer->deleteLater();
+            ++m_closed;
+            if (before)
+                before(dialog);
+            dialog->reject();
+        });
+        timer->start();
+    }
+
+    int m_closed = 0;
 };

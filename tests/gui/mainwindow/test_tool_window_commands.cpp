@@ -17,43 +17,10 @@
 
 namespace {
 
-class ToolWindowCommandTest : public MainWindowTest
+class ToolWindowCommandTest : public ConstructedWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        Construct();
-    }
-    void TearDown() override
-    {
-        testsupport::CancelModalBoxAnswers();
-        MainWindowTest::TearDown();
-    }
-
-    // Closes the next modal window of the class once it is up; counts it.
-    void CloseNext(const char* className, const std::function<void(QDialog*)>& before = {})
-    {
-        // Owned by the window, so a watch never outlives its test.
-        auto* timer = new QTimer(Window());
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, className, before] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->inherits(className))
-                return;
-            timer->stop();
-            timer->deleteLater();
-            ++m_closed;
-            if (before)
-                before(dialog);
-            dialog->reject();
-        });
-        timer->start();
-    }
-
     int Counter(const char* name) const { return Window()->m_pHDRStatistic->Value(name); }
-
-    int m_closed = 0;
 };
 
 TEST_F(ToolWindowCommandTest, BatchInfoBoxShowsOnceARunAfterARefusal)

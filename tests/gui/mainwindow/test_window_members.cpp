@@ -16,35 +16,15 @@
 
 namespace {
 
-class WindowMembersTest : public MainWindowTest
+class WindowMembersTest : public ConstructedWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        Construct();
-    }
-    void TearDown() override
-    {
-        testsupport::CancelModalBoxAnswers();
-        MainWindowTest::TearDown();
-    }
-
     // Rejects the next batch window once it is up and notes its 32-bit mode.
     void RejectNextBatchWindow()
     {
-        auto* timer = new QTimer(Window());
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
-            auto* dialog = qobject_cast<HDRBatchWindow*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            m_batchHDR32 = dialog->IsHDR32Mode() ? 1 : 0;
-            dialog->reject();
+        CloseNext("HDRBatchWindow", [this](QDialog* dialog) {
+            m_batchHDR32 = static_cast<HDRBatchWindow*>(dialog)->IsHDR32Mode() ? 1 : 0;
         });
-        timer->start();
     }
 
     int m_batchHDR32 = -1;
