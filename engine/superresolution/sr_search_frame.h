@@ -40,6 +40,7 @@ struct Context {
     const int32_t* costTables[MP_SR_COST_TABLES];
     const uint16_t* keys;
     const uint32_t* packedKeys;  // one byte a key level; null: the scalar walk
+    const uint16_t* patchClass;  // the class of each packed patch
     const int32_t* squareCostTable;  // the cost table that holds 256 d^2, if one does
     const uint16_t* details;
     const int32_t* classStart;

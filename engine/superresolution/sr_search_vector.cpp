@@ -136,7 +136,6 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
     // first in the walk's order taken: the lowest visit number l of its
     // class, then the lowest index.
     const __m256i bound = _mm256_set1_epi32(anyGood ? Groups::units(q.good) : lowestUnits);
-    const int32_t* starts = cx.classStart;
     int64_t bestKey = INT64_MAX;
     int32_t best = -1;
     int32_t cost = 0;
@@ -160,9 +159,7 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
         while (mask) {
             const int j = __builtin_ctz(mask);
             mask &= mask - 1;
-            // Its class: the last whose start is not past it (empty classes
-            // share the start of the next).
-            const int k = (int)(std::upper_bound(starts + low, starts + high + 1, i + j) - starts) - 1;
+            const int k = cx.patchClass[i + j];
             const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
             const int64_t key = (int64_t)l << 32 | (uint32_t)(i + j);
             if (key < bestKey) {
@@ -264,9 +261,7 @@ __attribute__((target("avx2"))) int32_t walkSquares(const BlockQuery& q, const S
             const int lane = __builtin_ctz(mask) >> 1;
             mask &= ~(3u << (2 * lane));
             const int32_t patch = first + at + kPairLane[lane];
-            // Its class: the last whose start is not past it (empty classes
-            // share the start of the next).
-            const int k = (int)(std::upper_bound(starts + low, starts + high + 1, patch) - starts) - 1;
+            const int k = cx.patchClass[patch];
             const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
             const int64_t key = (int64_t)l << 32 | (uint32_t)patch;
             if (key < bestKey) {
