@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <emmintrin.h>
 
 namespace MP_SR_search {
 
@@ -298,21 +299,27 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
 
 // Channel c (1 or 2) copied from channel k: by mean offset when every value
 // lies within SRpfcd, or by the mean ratio when all ratios agree within
-// SRpfcf. The first test that holds sets the channel.
+// SRpfcf. The first test that holds sets the channel. The four values of a
+// channel sit in the lanes of one register; the ratios are the same single
+// precision quotients either way.
 inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int c, uint16_t* const out[4])
 {
     const int tries = c == 2 ? 2 : 1;
+    const __m128i valuesC = _mm_setr_epi32(src[0][c], src[1][c], src[2][c], src[3][c]);
     if (cx.offsetLimit > 0) {
+        // Every |difference| below the limit: none left over after taking
+        // limit - 1 off with unsigned saturation.
+        const __m128i within = _mm_set1_epi16((int16_t)(uint16_t)std::min(cx.offsetLimit - 1, 65535));
         for (int k = 0; k < tries; ++k) {
-            int largest = 0;
+            const __m128i valuesK = _mm_setr_epi32(src[0][k], src[1][k], src[2][k], src[3][k]);
+            const __m128i difference = _mm_or_si128(_mm_subs_epu16(valuesC, valuesK), _mm_subs_epu16(valuesK, valuesC));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(difference, within), _mm_setzero_si128())) != 0xFFFF)
+                continue;
             int sumC = 0, sumK = 0;
             for (int i = 0; i < 4; ++i) {
-                largest = std::max(largest, std::abs(src[i][c] - src[i][k]));
                 sumC += src[i][c];
                 sumK += src[i][k];
             }
-            if (largest >= cx.offsetLimit)
-                continue;
             const int offset = (sumC - sumK) >> 2;
             for (int i = 0; i < 4; ++i)
                 out[i][c] = clampU16((int64_t)out[i][k] + offset);
@@ -320,18 +327,23 @@ inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int
         }
     }
     if (cx.ratioLimit > 0.0f) {
+        const __m128i bias = _mm_set1_epi32(128);
+        const __m128 numerators = _mm_cvtepi32_ps(_mm_add_epi32(valuesC, bias));
         for (int k = 0; k < tries; ++k) {
             if (std::min(std::min(src[0][k], src[1][k]), std::min(src[2][k], src[3][k])) < 1024)
                 continue;
-            float r[4];
-            for (int i = 0; i < 4; ++i)
-                r[i] = (float)(src[i][c] + 128) / (float)(src[i][k] + 128);
+            const __m128i valuesK = _mm_setr_epi32(src[0][k], src[1][k], src[2][k], src[3][k]);
+            const __m128 ratios = _mm_div_ps(numerators, _mm_cvtepi32_ps(_mm_add_epi32(valuesK, bias)));
             // Rounding keeps the order of differences, so every pair agrees
             // exactly when the widest one does.
-            const float lowest = std::min(std::min(r[0], r[1]), std::min(r[2], r[3]));
-            const float highest = std::max(std::max(r[0], r[1]), std::max(r[2], r[3]));
-            if (!(highest - lowest < cx.ratioLimit))
+            __m128 lowest = _mm_min_ps(ratios, _mm_shuffle_ps(ratios, ratios, 0x4E));
+            __m128 highest = _mm_max_ps(ratios, _mm_shuffle_ps(ratios, ratios, 0x4E));
+            lowest = _mm_min_ps(lowest, _mm_shuffle_ps(lowest, lowest, 0xB1));
+            highest = _mm_max_ps(highest, _mm_shuffle_ps(highest, highest, 0xB1));
+            if (!(_mm_cvtss_f32(highest) - _mm_cvtss_f32(lowest) < cx.ratioLimit))
                 continue;
+            alignas(16) float r[4];
+            _mm_store_ps(r, ratios);
             const float gain = std::max(0.0f, (r[0] + r[1] + r[2] + r[3]) * 0.25f);
             for (int i = 0; i < 4; ++i)
                 out[i][c] = clampU16((int64_t)((float)out[i][k] * gain));
