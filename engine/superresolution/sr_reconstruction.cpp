@@ -197,6 +197,17 @@ void fillContext(bool gammaSet, Context& cx)
     cx.firstGamma = gammaSet ? std::clamp(job.tableIndex, 0, MP_SR_GAMMA_TABLES - 1) : 0;
     cx.lastGamma = gammaSet ? std::clamp(job.lastGammaIndex, cx.firstGamma, MP_SR_GAMMA_TABLES - 1) : 0;
     cx.gammaAdaptive = MP_SR_values.gammaadaptive;
+    // The bounds of the adaptive reduction, fixed by the set and SReq.
+    cx.reductionSteps = 0;
+    const int span = cx.lastGamma - cx.firstGamma;
+    if (gammaSet && cx.gammaAdaptive > 0 && span >= 3) {
+        for (int r = 1; r <= 7; ++r) {
+            if (r > 1 && span < (1 << r))
+                break;
+            cx.reductionBound[r] = ((((int64_t)cx.gammaAdaptive >> (r - 1)) + 256) * (int64_t)cx.flatLimit) >> 8;
+            cx.reductionSteps = r;
+        }
+    }
     const bool cacheBits = (set.SRpcbit == 6 || set.SRpcbit == 7) &&
                            MP_SR_getPatchCacheKeyCount() == (int64_t)1 << (4 * set.SRpcbit);
     cx.cacheLife = set.SRpclen;

@@ -51,6 +51,10 @@ struct Context {
     int firstGamma;
     int lastGamma;
     int gammaAdaptive;
+    // Reduction r (1..reductionSteps) applies while the first gamma image's
+    // deviation is at most reductionBound[r]; 0 steps: no reduction.
+    int reductionSteps;
+    int64_t reductionBound[8];
     int cacheLife;
     int cacheBits;
     int32_t* stamps;  // null: cache off
@@ -260,18 +264,13 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
     int last = cx.lastGamma;
     int reduction = 0;
     const int g0 = cx.firstGamma;
-    if (cx.gammaAdaptive > 0 && last - g0 >= 3) {
+    if (cx.reductionSteps > 0) {
         const uint16_t* t = MP_SR_gammaTables[g0];
         int m0, s0;
         measure(t[a], t[b], t[d], t[e], m0, s0);
-        const int64_t f = cx.flatLimit;
-        const int span = last - g0;
-        for (int r = 1; r <= 7; ++r) {
-            if (r > 1 && span < (1 << r))
-                break;
-            if (s0 <= ((((int64_t)cx.gammaAdaptive >> (r - 1)) + 256) * f) >> 8)
+        for (int r = 1; r <= cx.reductionSteps; ++r)
+            if (s0 <= cx.reductionBound[r])
                 reduction = r;
-        }
     }
     const int shift = cx.shift - reduction;
     const int flatShift = cx.flatShift - reduction;
@@ -407,7 +406,10 @@ void runWorker(const Context& cx, TaskFuncParams task)
                         continue;
                     }
                 }
-                const uint16_t before[4] = {*out[0], *out[1], *out[2], *out[3]};
+                uint16_t before[4] = {0, 0, 0, 0};
+                if (cx.stamps)
+                    for (int i = 0; i < 4; ++i)
+                        before[i] = *out[i];
                 const bool worth = GammaSet ? reconstructGammaSet<Search, Average>(cx, a, b, d, e, out)
                                             : reconstructOne<Search, Average>(cx, a, b, d, e, out);
                 if (cx.stamps && worth && __atomic_load_n(cx.stamps + key, __ATOMIC_RELAXED) != cx.generation) {
