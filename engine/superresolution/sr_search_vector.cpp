@@ -178,8 +178,10 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
 // 32767 or more reads 32767. The good-enough bound (at most 4 x 255^2 / 256
 // units) and every lowest cost below 32767 compare exactly; a run whose
 // lowest cost saturates goes to walkRun.
-__attribute__((target("avx2"))) int32_t walkSquares(const BlockQuery& q, const SquareGroups& groups,
-                                                    int32_t& bestCost)
+// Inlined into its one caller: a search is short enough for the call to count.
+static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares(const BlockQuery& q,
+                                                                                 const SquareGroups& groups,
+                                                                                 int32_t& bestCost)
 {
     const Context& cx = *q.cx;
     if (q.probes < 2 || bestCost <= q.good)
