@@ -104,11 +104,14 @@ inline uint16_t clampU16(int64_t v)
 }
 
 // Mean and deviation of a block; the root in single precision, truncated.
+// The sum of squares of 16-bit values about their floored mean stays below
+// 2^32 (at most 65535^2 + 1), so 32-bit unsigned arithmetic holds it exactly.
 inline void measure(int a, int b, int d, int e, int& mean, int& deviation)
 {
     mean = (a + b + d + e) >> 2;
-    const int64_t da = a - mean, db = b - mean, dd = d - mean, de = e - mean;
-    const int64_t squares = da * da + db * db + dd * dd + de * de;
+    const uint32_t da = (uint32_t)(a - mean), db = (uint32_t)(b - mean), dd = (uint32_t)(d - mean),
+                   de = (uint32_t)(e - mean);
+    const uint32_t squares = da * da + db * db + dd * dd + de * de;
     deviation = (int)sqrtf((float)squares * 0.25f);
 }
 
