@@ -60,13 +60,18 @@ void MP_SR_taskColorNormalization(TaskFuncParams band)
             const int32_t* left = blended.data() + columns[(size_t)x * 3];
             const int32_t* right = blended.data() + columns[(size_t)x * 3 + 1];
             const int64_t wx = columns[(size_t)x * 3 + 2];
-            int64_t r[3];
-            for (int c = 0; c < 3; ++c)
-                r[c] = ((16384 - wx) * left[c] + wx * right[c]) >> 14;
+            const int64_t r0 = ((16384 - wx) * left[0] + wx * right[0]) >> 14;
+            const int64_t r1 = ((16384 - wx) * left[1] + wx * right[1]) >> 14;
+            const int64_t r2 = ((16384 - wx) * left[2] + wx * right[2]) >> 14;
             const int64_t sumImage = (int64_t)pixel[0] + pixel[1] + pixel[2];
-            const int64_t sumReference = r[0] + r[1] + r[2];
-            for (int c = 0; c < 3; ++c)
-                pixel[c] = sumReference == 0 ? 0 : (uint16_t)std::min<int64_t>(65535, r[c] * sumImage / sumReference);
+            const int64_t sumReference = r0 + r1 + r2;
+            if (sumReference == 0) {
+                pixel[0] = pixel[1] = pixel[2] = 0;
+                continue;
+            }
+            pixel[0] = (uint16_t)std::min<int64_t>(65535, r0 * sumImage / sumReference);
+            pixel[1] = (uint16_t)std::min<int64_t>(65535, r1 * sumImage / sumReference);
+            pixel[2] = (uint16_t)std::min<int64_t>(65535, r2 * sumImage / sumReference);
         }
     }
 }
