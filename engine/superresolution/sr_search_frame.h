@@ -210,7 +210,7 @@ inline int32_t arrangedBest(int32_t index, int row)
 // Search and apply of one non-flat block (values already mapped) over all
 // metric variants; `shift` and `boost` are J' and r of the gamma-set form.
 template <class Search, bool Average>
-void searchBlock(const Context& cx, int a, int b, int d, int e, int mean, int deviation, uint16_t* const out[4],
+inline __attribute__((always_inline)) void searchBlock(const Context& cx, int a, int b, int d, int e, int mean, int deviation, uint16_t* const out[4],
                  int shift, int boost)
 {
     BlockQuery q;
