@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,19 @@ void MP_SR_taskColorNormalization(TaskFuncParams band)
     const int w = job.referenceWidth;
     const int h = job.referenceHeight;
     const float stepX = (1.0f / (float)job.width) * (float)w;
+    // The columns and weights of every output column, the same for each row;
+    // the vertical blend of a reference row pair is made once for all the
+    // output pixels that read it.
+    std::vector<int32_t> columns((size_t)job.width * 3);
+    float centred = 0.5f * stepX - 0.5f;
+    for (int x = 0; x < job.width; ++x, centred += stepX) {
+        const float fx = referencePosition(centred);
+        const int x0 = std::min((int)fx, w - 1);
+        columns[(size_t)x * 3] = x0 * 3;
+        columns[(size_t)x * 3 + 1] = std::min(x0 + 1, w - 1) * 3;
+        columns[(size_t)x * 3 + 2] = (int32_t)((fx - (float)(int)fx) * 16384.0f);
+    }
+    std::vector<int32_t> blended((size_t)w * 3);
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         const float fy = referencePosition(((float)y + 0.5f) * (1.0f / (float)job.height) * (float)h - 0.5f);
         const int y0 = std::min((int)fy, h - 1);
@@ -39,23 +53,25 @@ void MP_SR_taskColorNormalization(TaskFuncParams band)
         const int wy = (int)((fy - (float)(int)fy) * 16384.0f);
         const uint16_t* top = job.reference + (int64_t)y0 * w * 3;
         const uint16_t* bottom = job.reference + (int64_t)y1 * w * 3;
+        for (int i = 0; i < w * 3; ++i)
+            blended[(size_t)i] = (int32_t)(((int64_t)top[i] * (16384 - wy) + (int64_t)bottom[i] * wy) >> 14);
         uint16_t* pixel = job.image + (int64_t)y * job.width * 3;
-        float centred = 0.5f * stepX - 0.5f;
-        for (int x = 0; x < job.width; ++x, pixel += 3, centred += stepX) {
-            const float fx = referencePosition(centred);
-            const int x0 = std::min((int)fx, w - 1);
-            const int x1 = std::min(x0 + 1, w - 1);
-            const int64_t wx = (int64_t)((fx - (float)(int)fx) * 16384.0f);
-            int64_t r[3];
-            for (int c = 0; c < 3; ++c) {
-                const int64_t left = ((int64_t)top[x0 * 3 + c] * (16384 - wy) + (int64_t)bottom[x0 * 3 + c] * wy) >> 14;
-                const int64_t right = ((int64_t)top[x1 * 3 + c] * (16384 - wy) + (int64_t)bottom[x1 * 3 + c] * wy) >> 14;
-                r[c] = ((16384 - wx) * left + wx * right) >> 14;
-            }
+        for (int x = 0; x < job.width; ++x, pixel += 3) {
+            const int32_t* left = blended.data() + columns[(size_t)x * 3];
+            const int32_t* right = blended.data() + columns[(size_t)x * 3 + 1];
+            const int64_t wx = columns[(size_t)x * 3 + 2];
+            const int64_t r0 = ((16384 - wx) * left[0] + wx * right[0]) >> 14;
+            const int64_t r1 = ((16384 - wx) * left[1] + wx * right[1]) >> 14;
+            const int64_t r2 = ((16384 - wx) * left[2] + wx * right[2]) >> 14;
             const int64_t sumImage = (int64_t)pixel[0] + pixel[1] + pixel[2];
-            const int64_t sumReference = r[0] + r[1] + r[2];
-            for (int c = 0; c < 3; ++c)
-                pixel[c] = sumReference == 0 ? 0 : (uint16_t)std::min<int64_t>(65535, r[c] * sumImage / sumReference);
+            const int64_t sumReference = r0 + r1 + r2;
+            if (sumReference == 0) {
+                pixel[0] = pixel[1] = pixel[2] = 0;
+                continue;
+            }
+            pixel[0] = (uint16_t)std::min<int64_t>(65535, r0 * sumImage / sumReference);
+            pixel[1] = (uint16_t)std::min<int64_t>(65535, r1 * sumImage / sumReference);
+            pixel[2] = (uint16_t)std::min<int64_t>(65535, r2 * sumImage / sumReference);
         }
     }
 }

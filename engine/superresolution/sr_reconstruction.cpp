@@ -92,27 +92,37 @@ bool classesFollowEachOther()
     return true;
 }
 
-// Key levels of the class members packed one byte a level, in table order.
-// Null when the vector walk is off, the classes do not follow each other or
-// memory is short (the scalar walk runs).
-std::unique_ptr<uint32_t[]> packKeys()
+// Key levels of the class members packed one byte a level, in table order,
+// and the class of each. Empty when the vector walk is off, the classes do
+// not follow each other or memory is short (the scalar walk runs).
+struct PackedKeys {
+    std::unique_ptr<uint32_t[]> keys;
+    std::unique_ptr<uint16_t[]> classes;
+};
+
+PackedKeys packKeys()
 {
     if (!g_srVectorSearch || !vectorWalkAvailable() || !classesFollowEachOther())
-        return nullptr;
+        return {};
     int64_t members = 0;
     for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)
         if (MP_SR_classCount[k] > 0)
             members = std::max<int64_t>(members, (int64_t)MP_SR_classStart[k] + MP_SR_classCount[k]);
     // Sixteen spare entries: the walk reads whole pairs of groups of eight.
-    std::unique_ptr<uint32_t[]> packed(new (std::nothrow) uint32_t[members + 16]());
-    if (!packed)
-        return nullptr;
+    PackedKeys packed;
+    packed.keys.reset(new (std::nothrow) uint32_t[members + 16]());
+    packed.classes.reset(new (std::nothrow) uint16_t[members + 16]());
+    if (!packed.keys || !packed.classes)
+        return {};
     const uint16_t* keys = MP_SR_patchList.keys;
     for (int64_t i = 0; i < members; ++i) {
         const uint16_t* key = keys + i * 4;
-        packed[i] = (uint32_t)(key[0] & 0xFF) | (uint32_t)(key[1] & 0xFF) << 8 | (uint32_t)(key[2] & 0xFF) << 16 |
-                    (uint32_t)(key[3] & 0xFF) << 24;
+        packed.keys[i] = (uint32_t)(key[0] & 0xFF) | (uint32_t)(key[1] & 0xFF) << 8 |
+                         (uint32_t)(key[2] & 0xFF) << 16 | (uint32_t)(key[3] & 0xFF) << 24;
     }
+    for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)
+        for (int32_t i = 0; i < MP_SR_classCount[k]; ++i)
+            packed.classes[MP_SR_classStart[k] + i] = (uint16_t)k;
     return packed;
 }
 
@@ -174,6 +184,7 @@ void fillContext(bool gammaSet, Context& cx)
         cx.costTables[v] = MP_SR_costTables[v];
     cx.keys = MP_SR_patchList.keys;
     cx.packedKeys = nullptr;
+    cx.patchClass = nullptr;
     cx.squareCostTable = nullptr;
     for (int v = 0; v < cx.variants && !cx.squareCostTable; ++v)
         if (holdsSquares(cx.costTables[v]))
@@ -186,6 +197,17 @@ void fillContext(bool gammaSet, Context& cx)
     cx.firstGamma = gammaSet ? std::clamp(job.tableIndex, 0, MP_SR_GAMMA_TABLES - 1) : 0;
     cx.lastGamma = gammaSet ? std::clamp(job.lastGammaIndex, cx.firstGamma, MP_SR_GAMMA_TABLES - 1) : 0;
     cx.gammaAdaptive = MP_SR_values.gammaadaptive;
+    // The bounds of the adaptive reduction, fixed by the set and SReq.
+    cx.reductionSteps = 0;
+    const int span = cx.lastGamma - cx.firstGamma;
+    if (gammaSet && cx.gammaAdaptive > 0 && span >= 3) {
+        for (int r = 1; r <= 7; ++r) {
+            if (r > 1 && span < (1 << r))
+                break;
+            cx.reductionBound[r] = ((((int64_t)cx.gammaAdaptive >> (r - 1)) + 256) * (int64_t)cx.flatLimit) >> 8;
+            cx.reductionSteps = r;
+        }
+    }
     const bool cacheBits = (set.SRpcbit == 6 || set.SRpcbit == 7) &&
                            MP_SR_getPatchCacheKeyCount() == (int64_t)1 << (4 * set.SRpcbit);
     cx.cacheLife = set.SRpclen;
@@ -283,9 +305,9 @@ void runReconstructionDriver(bool gammaSet, int trainSelect, int variantCount, i
     prepareDeviationTables();
     Context context;
     fillContext(gammaSet, context);
-    const std::unique_ptr<uint32_t[]> packed =
-        searchType == 0 && MP_SR_values.SRpds == 0 ? packKeys() : nullptr;
-    context.packedKeys = packed.get();
+    const PackedKeys packed = searchType == 0 && MP_SR_values.SRpds == 0 ? packKeys() : PackedKeys{};
+    context.packedKeys = packed.keys.get();
+    context.patchClass = packed.classes.get();
 
     const int packs = std::max(1, (int)((float)outHeight / (float)(threads * 64)));
     const int pixels = (int)((uint32_t)sourceWidth * (uint32_t)sourceHeight);

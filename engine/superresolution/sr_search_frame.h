@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <emmintrin.h>
 
 namespace MP_SR_search {
 
@@ -40,6 +41,7 @@ struct Context {
     const int32_t* costTables[MP_SR_COST_TABLES];
     const uint16_t* keys;
     const uint32_t* packedKeys;  // one byte a key level; null: the scalar walk
+    const uint16_t* patchClass;  // the class of each packed patch
     const int32_t* squareCostTable;  // the cost table that holds 256 d^2, if one does
     const uint16_t* details;
     const int32_t* classStart;
@@ -49,6 +51,10 @@ struct Context {
     int firstGamma;
     int lastGamma;
     int gammaAdaptive;
+    // Reduction r (1..reductionSteps) applies while the first gamma image's
+    // deviation is at most reductionBound[r]; 0 steps: no reduction.
+    int reductionSteps;
+    int64_t reductionBound[8];
     int cacheLife;
     int cacheBits;
     int32_t* stamps;  // null: cache off
@@ -98,11 +104,14 @@ inline uint16_t clampU16(int64_t v)
 }
 
 // Mean and deviation of a block; the root in single precision, truncated.
+// The sum of squares of 16-bit values about their floored mean stays below
+// 2^32 (at most 65535^2 + 1), so 32-bit unsigned arithmetic holds it exactly.
 inline void measure(int a, int b, int d, int e, int& mean, int& deviation)
 {
     mean = (a + b + d + e) >> 2;
-    const int64_t da = a - mean, db = b - mean, dd = d - mean, de = e - mean;
-    const int64_t squares = da * da + db * db + dd * dd + de * de;
+    const uint32_t da = (uint32_t)(a - mean), db = (uint32_t)(b - mean), dd = (uint32_t)(d - mean),
+                   de = (uint32_t)(e - mean);
+    const uint32_t squares = da * da + db * db + dd * dd + de * de;
     deviation = (int)sqrtf((float)squares * 0.25f);
 }
 
@@ -201,7 +210,7 @@ inline int32_t arrangedBest(int32_t index, int row)
 // Search and apply of one non-flat block (values already mapped) over all
 // metric variants; `shift` and `boost` are J' and r of the gamma-set form.
 template <class Search, bool Average>
-void searchBlock(const Context& cx, int a, int b, int d, int e, int mean, int deviation, uint16_t* const out[4],
+inline __attribute__((always_inline)) void searchBlock(const Context& cx, int a, int b, int d, int e, int mean, int deviation, uint16_t* const out[4],
                  int shift, int boost)
 {
     BlockQuery q;
@@ -258,18 +267,13 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
     int last = cx.lastGamma;
     int reduction = 0;
     const int g0 = cx.firstGamma;
-    if (cx.gammaAdaptive > 0 && last - g0 >= 3) {
+    if (cx.reductionSteps > 0) {
         const uint16_t* t = MP_SR_gammaTables[g0];
         int m0, s0;
         measure(t[a], t[b], t[d], t[e], m0, s0);
-        const int64_t f = cx.flatLimit;
-        const int span = last - g0;
-        for (int r = 1; r <= 7; ++r) {
-            if (r > 1 && span < (1 << r))
-                break;
-            if (s0 <= ((((int64_t)cx.gammaAdaptive >> (r - 1)) + 256) * f) >> 8)
+        for (int r = 1; r <= cx.reductionSteps; ++r)
+            if (s0 <= cx.reductionBound[r])
                 reduction = r;
-        }
     }
     const int shift = cx.shift - reduction;
     const int flatShift = cx.flatShift - reduction;
@@ -297,21 +301,27 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
 
 // Channel c (1 or 2) copied from channel k: by mean offset when every value
 // lies within SRpfcd, or by the mean ratio when all ratios agree within
-// SRpfcf. The first test that holds sets the channel.
+// SRpfcf. The first test that holds sets the channel. The four values of a
+// channel sit in the lanes of one register; the ratios are the same single
+// precision quotients either way.
 inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int c, uint16_t* const out[4])
 {
     const int tries = c == 2 ? 2 : 1;
+    const __m128i valuesC = _mm_setr_epi32(src[0][c], src[1][c], src[2][c], src[3][c]);
     if (cx.offsetLimit > 0) {
+        // Every |difference| below the limit: none left over after taking
+        // limit - 1 off with unsigned saturation.
+        const __m128i within = _mm_set1_epi16((int16_t)(uint16_t)std::min(cx.offsetLimit - 1, 65535));
         for (int k = 0; k < tries; ++k) {
-            int largest = 0;
+            const __m128i valuesK = _mm_setr_epi32(src[0][k], src[1][k], src[2][k], src[3][k]);
+            const __m128i difference = _mm_or_si128(_mm_subs_epu16(valuesC, valuesK), _mm_subs_epu16(valuesK, valuesC));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(difference, within), _mm_setzero_si128())) != 0xFFFF)
+                continue;
             int sumC = 0, sumK = 0;
             for (int i = 0; i < 4; ++i) {
-                largest = std::max(largest, std::abs(src[i][c] - src[i][k]));
                 sumC += src[i][c];
                 sumK += src[i][k];
             }
-            if (largest >= cx.offsetLimit)
-                continue;
             const int offset = (sumC - sumK) >> 2;
             for (int i = 0; i < 4; ++i)
                 out[i][c] = clampU16((int64_t)out[i][k] + offset);
@@ -319,18 +329,23 @@ inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int
         }
     }
     if (cx.ratioLimit > 0.0f) {
+        const __m128i bias = _mm_set1_epi32(128);
+        const __m128 numerators = _mm_cvtepi32_ps(_mm_add_epi32(valuesC, bias));
         for (int k = 0; k < tries; ++k) {
             if (std::min(std::min(src[0][k], src[1][k]), std::min(src[2][k], src[3][k])) < 1024)
                 continue;
-            float r[4];
-            for (int i = 0; i < 4; ++i)
-                r[i] = (float)(src[i][c] + 128) / (float)(src[i][k] + 128);
+            const __m128i valuesK = _mm_setr_epi32(src[0][k], src[1][k], src[2][k], src[3][k]);
+            const __m128 ratios = _mm_div_ps(numerators, _mm_cvtepi32_ps(_mm_add_epi32(valuesK, bias)));
             // Rounding keeps the order of differences, so every pair agrees
             // exactly when the widest one does.
-            const float lowest = std::min(std::min(r[0], r[1]), std::min(r[2], r[3]));
-            const float highest = std::max(std::max(r[0], r[1]), std::max(r[2], r[3]));
-            if (!(highest - lowest < cx.ratioLimit))
+            __m128 lowest = _mm_min_ps(ratios, _mm_shuffle_ps(ratios, ratios, 0x4E));
+            __m128 highest = _mm_max_ps(ratios, _mm_shuffle_ps(ratios, ratios, 0x4E));
+            lowest = _mm_min_ps(lowest, _mm_shuffle_ps(lowest, lowest, 0xB1));
+            highest = _mm_max_ps(highest, _mm_shuffle_ps(highest, highest, 0xB1));
+            if (!(_mm_cvtss_f32(highest) - _mm_cvtss_f32(lowest) < cx.ratioLimit))
                 continue;
+            alignas(16) float r[4];
+            _mm_store_ps(r, ratios);
             const float gain = std::max(0.0f, (r[0] + r[1] + r[2] + r[3]) * 0.25f);
             for (int i = 0; i < 4; ++i)
                 out[i][c] = clampU16((int64_t)((float)out[i][k] * gain));
@@ -394,7 +409,10 @@ void runWorker(const Context& cx, TaskFuncParams task)
                         continue;
                     }
                 }
-                const uint16_t before[4] = {*out[0], *out[1], *out[2], *out[3]};
+                uint16_t before[4] = {0, 0, 0, 0};
+                if (cx.stamps)
+                    for (int i = 0; i < 4; ++i)
+                        before[i] = *out[i];
                 const bool worth = GammaSet ? reconstructGammaSet<Search, Average>(cx, a, b, d, e, out)
                                             : reconstructOne<Search, Average>(cx, a, b, d, e, out);
                 if (cx.stamps && worth && __atomic_load_n(cx.stamps + key, __ATOMIC_RELAXED) != cx.generation) {

@@ -136,7 +136,6 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
     // first in the walk's order taken: the lowest visit number l of its
     // class, then the lowest index.
     const __m256i bound = _mm256_set1_epi32(anyGood ? Groups::units(q.good) : lowestUnits);
-    const int32_t* starts = cx.classStart;
     int64_t bestKey = INT64_MAX;
     int32_t best = -1;
     int32_t cost = 0;
@@ -160,9 +159,7 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
         while (mask) {
             const int j = __builtin_ctz(mask);
             mask &= mask - 1;
-            // Its class: the last whose start is not past it (empty classes
-            // share the start of the next).
-            const int k = (int)(std::upper_bound(starts + low, starts + high + 1, i + j) - starts) - 1;
+            const int k = cx.patchClass[i + j];
             const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
             const int64_t key = (int64_t)l << 32 | (uint32_t)(i + j);
             if (key < bestKey) {
@@ -181,8 +178,10 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
 // 32767 or more reads 32767. The good-enough bound (at most 4 x 255^2 / 256
 // units) and every lowest cost below 32767 compare exactly; a run whose
 // lowest cost saturates goes to walkRun.
-__attribute__((target("avx2"))) int32_t walkSquares(const BlockQuery& q, const SquareGroups& groups,
-                                                    int32_t& bestCost)
+// Inlined into its one caller: a search is short enough for the call to count.
+static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares(const BlockQuery& q,
+                                                                                 const SquareGroups& groups,
+                                                                                 int32_t& bestCost)
 {
     const Context& cx = *q.cx;
     if (q.probes < 2 || bestCost <= q.good)
@@ -200,11 +199,17 @@ __attribute__((target("avx2"))) int32_t walkSquares(const BlockQuery& q, const S
     // Lane j of a pair of groups holds patch kPairLane[j] of the sixteen.
     static constexpr uint8_t kPairLane[16] = {0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15};
     constexpr int16_t kSaturated = 32767;
+    // Runs up to the stack buffer keep their costs there, longer ones in the thread's own.
+    constexpr size_t kStackLanes = 2048;
+    alignas(32) int16_t stackLanes[kStackLanes];
     thread_local std::vector<int16_t> kept;
     const size_t keptSize = (size_t)(last - first + 15) & ~(size_t)15;
-    if (kept.size() < keptSize)
-        kept.resize(keptSize);
-    int16_t* lanes = kept.data();
+    int16_t* lanes = stackLanes;
+    if (keptSize > kStackLanes) {
+        if (kept.size() < keptSize)
+            kept.resize(keptSize);
+        lanes = kept.data();
+    }
     __m256i lowest = _mm256_set1_epi16(kSaturated);
     int32_t i = first;
     for (; last - i >= 32; i += 32) {
@@ -245,28 +250,14 @@ __attribute__((target("avx2"))) int32_t walkSquares(const BlockQuery& q, const S
     int64_t bestKey = INT64_MAX;
     int32_t best = -1;
     int32_t cost = 0;
-    // Two pairs of groups at a time while both hold patches of the run.
-    for (int32_t at = 0; at < last - first; at += 16) {
-        if ((at & 31) == 0 && last - first - at > 16) {
-            const __m256i above0 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
-            const __m256i above1 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at + 16)), bound);
-            if (_mm256_movemask_epi8(_mm256_and_si256(above0, above1)) == -1) {
-                at += 16;
-                continue;
-            }
-        }
-        const unsigned above = (unsigned)_mm256_movemask_epi8(
-            _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound));
-        if (above == 0xFFFFFFFFu)
-            continue;
+    // The patches of a pair of groups (16 lanes) not above the bound.
+    const auto takeAtBound = [&](int32_t at, unsigned above) {
         unsigned mask = ~above;
         while (mask) {
             const int lane = __builtin_ctz(mask) >> 1;
             mask &= ~(3u << (2 * lane));
             const int32_t patch = first + at + kPairLane[lane];
-            // Its class: the last whose start is not past it (empty classes
-            // share the start of the next).
-            const int k = (int)(std::upper_bound(starts + low, starts + high + 1, patch) - starts) - 1;
+            const int k = cx.patchClass[patch];
             const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
             const int64_t key = (int64_t)l << 32 | (uint32_t)patch;
             if (key < bestKey) {
@@ -275,6 +266,27 @@ __attribute__((target("avx2"))) int32_t walkSquares(const BlockQuery& q, const S
                 cost = (int32_t)lanes[at + lane] << 8;
             }
         }
+    };
+    // Two pairs of groups at a time while both hold patches of the run.
+    const int32_t run = last - first;
+    int32_t at = 0;
+    for (; run - at > 16; at += 32) {
+        const __m256i above0 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
+        const __m256i above1 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at + 16)), bound);
+        if (_mm256_movemask_epi8(_mm256_and_si256(above0, above1)) == -1)
+            continue;
+        const unsigned mask0 = (unsigned)_mm256_movemask_epi8(above0);
+        if (mask0 != 0xFFFFFFFFu)
+            takeAtBound(at, mask0);
+        const unsigned mask1 = (unsigned)_mm256_movemask_epi8(above1);
+        if (mask1 != 0xFFFFFFFFu)
+            takeAtBound(at + 16, mask1);
+    }
+    if (at < run) {
+        const unsigned mask = (unsigned)_mm256_movemask_epi8(
+            _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound));
+        if (mask != 0xFFFFFFFFu)
+            takeAtBound(at, mask);
     }
     bestCost = cost;
     return best;
