@@ -75,6 +75,24 @@ struct GatheredGroups {
     static int32_t costOf(const int32_t* lanes, int j) { return lanes[j]; }
 };
 
+// The run of patches the walk probes: the classes from centre - (probes - 1) / 2
+// to centre + (probes - 2) / 2, which lie one after another in the list. False
+// when there is nothing to walk or the best so far is already good enough.
+static inline __attribute__((always_inline)) bool probedRun(const BlockQuery& q, int32_t bestCost, int32_t& first,
+                                                             int32_t& last)
+{
+    if (q.probes < 2 || bestCost <= q.good)
+        return false;
+    const Context& cx = *q.cx;
+    const int low = std::max(0, q.centre - (q.probes - 1) / 2);
+    const int high = std::min(MP_SR_PATCH_CLASSES - 1, q.centre + (q.probes - 2) / 2);
+    if (low > high)
+        return false;
+    first = cx.classStart[low];
+    last = cx.classStart[high] + cx.classCount[high];
+    return first < last;
+}
+
 // The walk visits class h, then h - 1, h + 1, h - 2, ... while the visit
 // number l stays below the probes, each class in table order, takes every
 // patch cheaper than the best so far and stops at the first one good enough.
@@ -87,16 +105,10 @@ template <class Groups>
 __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Groups& groups, int32_t& bestCost)
 {
     const Context& cx = *q.cx;
-    if (q.probes < 2 || bestCost <= q.good)
+    int32_t first, last;
+    if (!probedRun(q, bestCost, first, last))
         return -1;
     const int centre = q.centre;
-    const int low = std::max(0, centre - (q.probes - 1) / 2);
-    const int high = std::min(MP_SR_PATCH_CLASSES - 1, centre + (q.probes - 2) / 2);
-    if (low > high)
-        return -1;
-    const int32_t first = cx.classStart[low], last = cx.classStart[high] + cx.classCount[high];
-    if (first >= last)
-        return -1;
 
     // The lowest cost, and whether any cost is good enough. Lanes past the
     // run read the next patches or the padding and take no part. The costs
@@ -184,17 +196,10 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
                                                                                  int32_t& bestCost)
 {
     const Context& cx = *q.cx;
-    if (q.probes < 2 || bestCost <= q.good)
+    int32_t first, last;
+    if (!probedRun(q, bestCost, first, last))
         return -1;
     const int centre = q.centre;
-    const int low = std::max(0, centre - (q.probes - 1) / 2);
-    const int high = std::min(MP_SR_PATCH_CLASSES - 1, centre + (q.probes - 2) / 2);
-    if (low > high)
-        return -1;
-    const int32_t* starts = cx.classStart;
-    const int32_t first = starts[low], last = starts[high] + cx.classCount[high];
-    if (first >= last)
-        return -1;
 
     // Lane j of a pair of groups holds patch kPairLane[j] of the sixteen.
     static constexpr uint8_t kPairLane[16] = {0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15};
