@@ -7,7 +7,6 @@
 #include "video/video_log.h"
 
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QThread>
 
@@ -81,13 +80,14 @@ QString CMovieHandling::ProbeFile(const char* pattern, int n) const
 
 CMovieHandling::SProbedFile CMovieHandling::ProbedFileOf(const QString& path)
 {
-    const QFileInfo info(path);
+    // One status read gives every part of the identity.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
     struct stat status;
-    if (!info.exists() || ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) != 0)
+    if (path.isEmpty() || ::stat(QFile::encodeName(absolute).constData(), &status) != 0)
         return SProbedFile();
-    return SProbedFile{info.absoluteFilePath(),
+    return SProbedFile{absolute,
                        qint64(status.st_size),
-                       info.lastModified().toMSecsSinceEpoch(),
+                       qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000,
                        quint64(status.st_dev),
                        quint64(status.st_ino),
                        qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
