@@ -277,7 +277,6 @@ void MP_UI_SetMaxMemAllocSize(int mode, double bytes)
 double MP_UI_GetMaxPictureSize(int mode) { return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0; }
 
 int MP_UI_GetIdealThreadCount() { return g_idealThreadCount; }
-void MP_UI_SetIdealThreadCount(int threadCount) { g_idealThreadCount = MP_ClampInt(threadCount, 1, 64); }
 int MP_UI_GetJobsPerThread() { return g_jobsPerThread; }
 int MP_UI_GetLoopstep() { return g_loopstep; }
 float MP_UI_GetLoopstepMultiplier() { return g_loopstepMultiplier; }

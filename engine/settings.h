@@ -21,8 +21,6 @@ void MP_UI_SetMaxMemAllocSize(int mode, double bytes);
 // Largest picture of a mode in megapixels at 12 bytes a pixel.
 double MP_UI_GetMaxPictureSize(int mode);
 int MP_UI_GetIdealThreadCount();
-// Between runs only: the tasks of a stage read it when they are cut.
-void MP_UI_SetIdealThreadCount(int threadCount);
 int MP_UI_GetJobsPerThread();
 int MP_UI_GetLoopstep();
 float MP_UI_GetLoopstepMultiplier();

@@ -80,25 +80,10 @@ void writeResult(uint8_t* destination, int destinationWidth, int destinationHeig
 
 }  // namespace
 
-int EngineThreadsBesideCoders(int threads)
-{
-    return threads >= 4 ? threads - std::max(1, threads / 4) : std::max(1, threads);
-}
-
 CVideoFrameStep::CVideoFrameStep(CExposureSeries* series, CPostProcessing* chain, const SVideoFrameSettings& settings,
                                  IVideoFrameObserver* observer)
     : m_pSeries(series), m_pChain(chain), m_settings(settings), m_pObserver(observer)
 {
-    if (m_settings.bBesideCoders) {
-        m_iEngineThreadsBefore = MP_UI_GetIdealThreadCount();
-        MP_UI_SetIdealThreadCount(EngineThreadsBesideCoders(m_iEngineThreadsBefore));
-    }
-}
-
-CVideoFrameStep::~CVideoFrameStep()
-{
-    if (m_iEngineThreadsBefore > 0)
-        MP_UI_SetIdealThreadCount(m_iEngineThreadsBefore);
 }
 
 void CVideoFrameStep::Process(int frameIndex, const uint8_t* source, int sourceWidth, int sourceHeight,

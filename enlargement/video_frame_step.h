@@ -28,16 +28,7 @@ struct SVideoFrameSettings {
     bool bRealTime = true;
     // Source frame number of the run's first frame.
     int iFirstFrame = 0;
-    // A decoder and an encoder run beside the step (a save): while the
-    // step lives the engine leaves them cores of their own.
-    bool bBesideCoders = false;
 };
-
-// Engine threads for a step beside a decoder and an encoder, of `threads`:
-// a quarter of them, at least one, stay free from four on. The encoder of a
-// 2x frame needs about a core of its own; sharing every core makes each
-// engine stage wait for its threads that the encoder's took away.
-int EngineThreadsBesideCoders(int threads);
 
 // What the window shows of a run while it goes on; called on the thread that
 // runs the step, after the named work of a frame.
@@ -62,11 +53,6 @@ public:
     void Process(int frameIndex, const uint8_t* source, int sourceWidth, int sourceHeight, uint8_t* destination,
                  int destinationWidth, int destinationHeight);
 
-    // Gives the engine back its threads when the step took some.
-    ~CVideoFrameStep();
-    CVideoFrameStep(const CVideoFrameStep&) = delete;
-    CVideoFrameStep& operator=(const CVideoFrameStep&) = delete;
-
     const SVideoFrameSettings& Settings() const { return m_settings; }
 
 private:
@@ -74,7 +60,6 @@ private:
     CPostProcessing* m_pChain;
     SVideoFrameSettings m_settings;
     IVideoFrameObserver* m_pObserver;
-    int m_iEngineThreadsBefore = 0;  // 0: the step took none
 };
 
 // Where the steps' time went, summed over the frames since the last reset

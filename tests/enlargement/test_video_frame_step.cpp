@@ -128,17 +128,13 @@ struct SClipCase {
     const char* pName;
     int iArtefactLevel;
     bool bFlipY;
-    bool bBesideCoders;
     uint64_t uReference;
 };
 
 // Reference bytes of the per-frame step: all 50 frames enlarged to 320 x 180.
-// A step beside a decoder and an encoder works on fewer engine threads and
-// gives the same bytes.
 const SClipCase kClipCases[] = {
-    {"plain", 0, false, false, 0xec898a8eed2854a4ull},
-    {"plain beside the coders", 0, false, true, 0xec898a8eed2854a4ull},
-    {"artefacts and flip", 2, true, false, 0xfbd458e1f2f7d31dull},
+    {"plain", 0, false, 0xec898a8eed2854a4ull},
+    {"artefacts and flip", 2, true, 0xfbd458e1f2f7d31dull},
 };
 
 }  // namespace
@@ -167,7 +163,6 @@ TEST_P(EngineThreads, FrameStepGivesTheReferenceBytesOfAClip)
         settings.sr = job.values;
         settings.iArtefactLevel = test.iArtefactLevel;
         settings.bFlipY = test.bFlipY;
-        settings.bBesideCoders = test.bBesideCoders;
         CVideoFrameStep step(document.get(), nullptr, settings);
 
         uint64_t hash = 1469598103934665603ull;
@@ -180,24 +175,6 @@ TEST_P(EngineThreads, FrameStepGivesTheReferenceBytesOfAClip)
         }
         MP_UI_SetVideoProcessing(0);
         EXPECT_EQ(hash, test.uReference) << std::hex << hash;
-    }
-}
-
-// A save's step leaves the decoder and the encoder a quarter of the cores
-// (from four on) while it lives, and gives them back; a single frame's step
-// keeps them all.
-TEST_P(EngineThreads, StepBesideTheCodersLeavesThemCoresWhileItLives)
-{
-    const int threads = GetParam();
-    const int expected = threads == 8 ? 6 : threads;
-    for (bool beside : {true, false}) {
-        SVideoFrameSettings settings;
-        settings.bBesideCoders = beside;
-        {
-            CVideoFrameStep step(nullptr, nullptr, settings);
-            EXPECT_EQ(MP_UI_GetIdealThreadCount(), beside ? expected : threads) << "beside the coders " << beside;
-        }
-        EXPECT_EQ(MP_UI_GetIdealThreadCount(), threads);
     }
 }
 

@@ -84,14 +84,12 @@ SVideoFrameSettings CVideoManager::VideoFrameSettings(const SSRValues& values) c
     return settings;
 }
 
-void CVideoManager::StartVideoFrameStep(const SSRValues& values, bool run)
+void CVideoManager::StartVideoFrameStep(const SSRValues& values)
 {
-    SVideoFrameSettings settings = VideoFrameSettings(values);
-    settings.bBesideCoders = run;
     m_window.m_pVideoFrameView = std::make_shared<CVideoFrameView>(&m_window);
     m_window.m_pVideoFrameStep =
-        std::make_shared<CVideoFrameStep>(m_window.m_pExposureSeries, m_window.m_pCurrentPostProcessing, settings,
-                                          m_window.m_pVideoFrameView.get());
+        std::make_shared<CVideoFrameStep>(m_window.m_pExposureSeries, m_window.m_pCurrentPostProcessing,
+                                          VideoFrameSettings(values), m_window.m_pVideoFrameView.get());
 }
 
 void CVideoManager::EndVideoFrameStep()
@@ -123,8 +121,7 @@ void CVideoManager::ProcessVideoFrame(const uchar* source, int sourceWidth, int 
     const bool single = !m_window.m_pVideoFrameStep;
     if (single)
         StartVideoFrameStep(m_window.m_pPostProcessingDockWidget ? m_window.m_pPostProcessingDockWidget->GetSRValues()
-                                                                 : SSRValues(),
-                            false);
+                                                                 : SSRValues());
     m_window.m_pVideoFrameStep->Process(m_window.m_iVideoFrameCounter, source, sourceWidth, sourceHeight, destination,
                                         destinationWidth, destinationHeight);
     if (single)

@@ -52,8 +52,7 @@ public:
     // video dock's artefact and flip choices, the document's modes.
     SVideoFrameSettings VideoFrameSettings(const SSRValues& values) const;
     // The run's frame step, made once at its start; null between runs.
-    // `run`: a save's run, with a decoder and an encoder beside the step.
-    void StartVideoFrameStep(const SSRValues& values, bool run = true);
+    void StartVideoFrameStep(const SSRValues& values);
     void EndVideoFrameStep();
 
     // ---- Saving the enlarged video ----
