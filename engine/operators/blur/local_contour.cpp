@@ -29,22 +29,34 @@ inline float contourGain(const MP_LocalContrastJob& job, int G, float mean)
     return 20.0f * job.strength * std::fabs((float)G * MP_FLOAT_PIXEL_UNIT - mean * MP_FLOAT_PIXEL_UNIT);
 }
 
+inline void contourPixel(const MP_LocalContrastJob& job, int64_t i, float mean)
+{
+    const uint16_t* s = job.source + i * 3;
+    uint16_t* d = job.destination + i * 3;
+    const int G = job.window.luminance[i];
+    const float k = contourGain(job, G, mean);
+    const float A = MP_CurveLUT[G];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float c = MP_ChannelToFloat(s[ch]);
+        d[ch] = (uint16_t)MP_TruncToU16((A * contourChannel(c, k) + (1.0f - A) * c) * 65535.0f);
+    }
+}
+
 template <bool interior>
 void contourPlainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1)
 {
     const int64_t row = (int64_t)y * job.width;
-    for (int x = x0; x < x1; ++x) {
-        const int64_t i = row + x;
-        const uint16_t* s = job.source + i * 3;
-        uint16_t* d = job.destination + i * 3;
-        const int G = job.window.luminance[i];
-        const float k = contourGain(job, G, job.window.mean<interior>(x, y, G));
-        const float A = MP_CurveLUT[G];
-        for (int ch = 0; ch < 3; ++ch) {
-            const float c = MP_ChannelToFloat(s[ch]);
-            d[ch] = (uint16_t)MP_TruncToU16((A * contourChannel(c, k) + (1.0f - A) * c) * 65535.0f);
+    int x = x0;
+    if constexpr (interior) {
+        for (; x + 8 <= x1; x += 8) {
+            float means[8];
+            MP_BilateralInteriorMeans8(job.window, x, y, means);
+            for (int j = 0; j < 8; ++j)
+                contourPixel(job, row + x + j, means[j]);
         }
     }
+    for (; x < x1; ++x)
+        contourPixel(job, row + x, job.window.mean<interior>(x, y, job.window.luminance[row + x]));
 }
 
 }  // namespace

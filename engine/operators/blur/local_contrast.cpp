@@ -130,26 +130,52 @@ inline float plainGain(const MP_LocalContrastJob& job, int G, int U, float mean)
     return std::max(0.0f, (1.0f - Y) + Y * v);
 }
 
+// One pixel of the plain path: left as it is where the mask is at most 255.
+inline void contrastPixel(const MP_LocalContrastJob& job, int64_t i, float mean)
+{
+    const uint16_t* s = job.source + i * 3;
+    uint16_t* d = job.destination + i * 3;
+    const int U = job.mask[i];
+    if (U <= 255) {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+        return;
+    }
+    const float f = plainGain(job, job.window.luminance[i], U, mean);
+    d[0] = (uint16_t)MP_TruncToU16((float)s[0] * f);
+    d[1] = (uint16_t)MP_TruncToU16((float)s[1] * f);
+    d[2] = (uint16_t)MP_TruncToU16((float)s[2] * f);
+}
+
+inline bool contrastLeavesPixel(const MP_LocalContrastJob& job, int64_t i)
+{
+    return job.mask[i] <= 255;
+}
+
 template <bool interior>
 void contrastPlainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1)
 {
     const int64_t row = (int64_t)y * job.width;
-    for (int x = x0; x < x1; ++x) {
-        const int64_t i = row + x;
-        const uint16_t* s = job.source + i * 3;
-        uint16_t* d = job.destination + i * 3;
-        const int U = job.mask[i];
-        if (U <= 255) {
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
-            continue;
+    int x = x0;
+    if constexpr (interior) {
+        // Eight means at a time where any of the eight pixels needs one.
+        for (; x + 8 <= x1; x += 8) {
+            float means[8] = {};
+            bool needed = false;
+            for (int j = 0; j < 8; ++j)
+                needed |= !contrastLeavesPixel(job, row + x + j);
+            if (needed)
+                MP_BilateralInteriorMeans8(job.window, x, y, means);
+            for (int j = 0; j < 8; ++j)
+                contrastPixel(job, row + x + j, means[j]);
         }
-        const int G = job.window.luminance[i];
-        const float f = plainGain(job, G, U, job.window.mean<interior>(x, y, G));
-        d[0] = (uint16_t)MP_TruncToU16((float)s[0] * f);
-        d[1] = (uint16_t)MP_TruncToU16((float)s[1] * f);
-        d[2] = (uint16_t)MP_TruncToU16((float)s[2] * f);
+    }
+    for (; x < x1; ++x) {
+        const int64_t i = row + x;
+        contrastPixel(job, i,
+                      contrastLeavesPixel(job, i) ? 0.0f
+                                                  : job.window.mean<interior>(x, y, job.window.luminance[i]));
     }
 }
 

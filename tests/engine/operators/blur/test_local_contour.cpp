@@ -3,8 +3,10 @@
 
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/engine_init.h"
+#include "engine/operators/blur/bilateral_window.h"
 #include "engine/operators/blur/color_contrast.h"
 #include "engine/operators/blur/local_contour.h"
+#include "engine/operators/blur/local_contrast.h"
 #include "engine/result_codes.h"
 #include "engine/scratch_buffer.h"
 #include "local_contrast_fixture.h"
@@ -215,6 +217,31 @@ TEST(LocalContour, SameBytesAtAnyThreadCountInPlaceAndMasked)
                 EXPECT_EQ(runContour(op, W, H, in, *p, 8, false, panorama), one);
                 EXPECT_EQ(runContour(op, W, H, in, *p, 3, true, panorama), one);
             }
+}
+
+// The window operators take their interior means eight pixels at a time; each
+// lane must end on the bits of the pixel-by-pixel mean, at every radius and
+// sampling step, with and without the panorama wrap.
+TEST(LocalContour, EightLaneMeansGiveThePixelByPixelBytes)
+{
+    constexpr int W = 150, H = 64;
+    const Pixels in = texturedImage(W, H, 4000);
+    const ContourOperator localContrast{"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, 0.25f};
+    for (const ContourOperator& op : {kContour, kContrast, localContrast})
+        for (float pixels : {3.0f, 11.0f, 30.0f})
+            for (int loopstep : {1, 3})
+                for (int panorama : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << op.name << " radius " << pixels << " loopstep " << loopstep
+                                                    << " panorama " << panorama);
+                    auto p = contourBlock(pixels, 0.9f);
+                    p->loopstep = loopstep;
+                    MP_SetBilateralVectorMeans(false);
+                    const Pixels scalar = runContour(op, W, H, in, *p, 3, false, panorama);
+                    MP_SetBilateralVectorMeans(true);
+                    const Pixels vector = runContour(op, W, H, in, *p, 3, false, panorama);
+                    EXPECT_NE(scalar, in);
+                    EXPECT_EQ(vector, scalar);
+                }
 }
 
 TEST(LocalContour, MaskedHalfOpacityIsHalfTheEffect)
