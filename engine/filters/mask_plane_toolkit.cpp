@@ -9,6 +9,11 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define MP_HAVE_AVX2_DETAIL 1
+#endif
+
 int32_t MP_maskNormalizeTable[65536];
 
 namespace {
@@ -169,6 +174,46 @@ inline float edgeDeviation(const ToolkitJob& job, int x, int y)
     return dev / weightSum / kSquare65535;
 }
 
+// The detail table index of a deviation d.
+inline int detailIndex(float d, float q)
+{
+    return (int)((d * (1.0f - q) + q) * (float)kDetailEntries) & (kDetailEntries - 1);
+}
+
+#if defined(MP_HAVE_AVX2_DETAIL)
+bool g_vectorDetail = __builtin_cpu_supports("avx2");
+
+__attribute__((target("avx2"))) inline __m256 load8(const uint16_t* p)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i*)p)));
+}
+
+// The table indices of the eight interior columns x .. x + 7, lane by lane
+// the operations of interiorDeviation and detailIndex in their order.
+__attribute__((target("avx2"))) void interiorIndices8(const uint16_t* above, const uint16_t* row,
+                                                       const uint16_t* below, int x, float q, int32_t* indices)
+{
+    const __m256 v[9] = {load8(above + x - 1), load8(above + x), load8(above + x + 1),
+                         load8(row + x - 1),   load8(row + x),   load8(row + x + 1),
+                         load8(below + x - 1), load8(below + x), load8(below + x + 1)};
+    static constexpr float w[9] = {1.0f, 2.0f, 1.0f, 2.0f, 4.0f, 2.0f, 1.0f, 2.0f, 1.0f};
+    __m256 sum = _mm256_setzero_ps();
+    for (int k = 0; k < 9; ++k)
+        sum = _mm256_add_ps(sum, v[k]);
+    const __m256 mean = _mm256_mul_ps(sum, _mm256_set1_ps(0.11111111f));
+    __m256 dev = _mm256_setzero_ps();
+    for (int k = 0; k < 9; ++k) {
+        const __m256 d = _mm256_sub_ps(v[k], mean);
+        dev = _mm256_add_ps(dev, _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(w[k]), d), d));
+    }
+    const __m256 d = _mm256_div_ps(_mm256_div_ps(dev, _mm256_set1_ps(16.0f)), _mm256_set1_ps(kSquare65535));
+    const __m256 scaled = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(d, _mm256_set1_ps(1.0f - q)), _mm256_set1_ps(q)),
+                                        _mm256_set1_ps((float)kDetailEntries));
+    _mm256_storeu_si256((__m256i*)indices,
+                        _mm256_and_si256(_mm256_cvttps_epi32(scaled), _mm256_set1_epi32(kDetailEntries - 1)));
+}
+#endif
+
 void detailWorker(TaskFuncParams t)
 {
     ToolkitJob& job = *static_cast<ToolkitJob*>(t.job);
@@ -183,16 +228,29 @@ void detailWorker(TaskFuncParams t)
         const uint16_t* above = y > 0 ? row - w : row;
         const uint16_t* below = y < h - 1 ? row + w : row;
         uint16_t* out = job.output + (size_t)y * w;
-        for (int x = 0; x < w; ++x) {
-            const float d = (x > 0 && x < w - 1) ? interiorDeviation(above, row, below, x) : edgeDeviation(job, x, y);
-            const int index = (int)((d * (1.0f - q) + q) * (float)kDetailEntries) & (kDetailEntries - 1);
+        const auto put = [&](int x, int index) {
             uint32_t v = (uint32_t)g_detailTable[index];
             if (!plain)
                 v = coupled(v, row[x], job.coupling, job.sign);
             out[x] = (uint16_t)v;
             lo = (int)v < lo ? (int)v : lo;
             hi = (int)v > hi ? (int)v : hi;
+        };
+        int x = 0;
+#if defined(MP_HAVE_AVX2_DETAIL)
+        if (g_vectorDetail && w > 9) {
+            put(0, detailIndex(edgeDeviation(job, 0, y), q));
+            // Eight interior columns at a time, up to the last one.
+            for (x = 1; x + 8 <= w - 1; x += 8) {
+                alignas(32) int32_t indices[8];
+                interiorIndices8(above, row, below, x, q, indices);
+                for (int j = 0; j < 8; ++j)
+                    put(x + j, indices[j]);
+            }
         }
+#endif
+        for (; x < w; ++x)
+            put(x, detailIndex((x > 0 && x < w - 1) ? interiorDeviation(above, row, below, x) : edgeDeviation(job, x, y), q));
     }
     if (t.taskIndex >= 0 && t.taskIndex < 64) {
         job.bandMin[t.taskIndex] = lo;
@@ -509,4 +567,15 @@ void MP_MT_BlendByMaskPlane(int width, int height, const unsigned short* saved, 
     job.output = current;
     job.other = mask;
     runBands(job, blendWorker, height, engineTasks());
+}
+
+bool MP_SetDetailPlaneVectorForm(bool enabled)
+{
+#if defined(MP_HAVE_AVX2_DETAIL)
+    const bool before = g_vectorDetail;
+    g_vectorDetail = enabled && __builtin_cpu_supports("avx2");
+    return before;
+#else
+    return false;
+#endif
 }

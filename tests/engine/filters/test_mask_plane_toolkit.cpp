@@ -195,6 +195,29 @@ TEST_F(MaskPlaneToolkit, DetailOfAFlatPlaneIsTheTableAtTheOffset)
     EXPECT_EQ(out[5], 65535 - coupled);
 }
 
+// Eight interior columns at a time give the bits of one at a time, on widths
+// around the eight-column groups, with and without coupling and wrap.
+TEST_F(MaskPlaneToolkit, DetailOfEightColumnsAtATimeIsThatOfOneAtATime)
+{
+    std::mt19937 rng(7);
+    for (const int w : {9, 10, 17, 41}) {
+        Plane lum((size_t)w * 6);
+        for (uint16_t& v : lum)
+            v = (uint16_t)(rng() & 0xFFFF);
+        for (const float coupling : {0.0f, 0.3f})
+            for (const int panorama : {0, 1}) {
+                MP_UI_SetPanoramaMode(panorama);
+                Plane one(lum.size()), eight(lum.size());
+                MP_SetDetailPlaneVectorForm(false);
+                MP_MT_CalcDetailPlane(0.6f, coupling, 1.0f, 1, 3, w, 6, lum.data(), one.data(), &params);
+                MP_SetDetailPlaneVectorForm(true);
+                MP_MT_CalcDetailPlane(0.6f, coupling, 1.0f, 1, 3, w, 6, lum.data(), eight.data(), &params);
+                EXPECT_EQ(eight, one) << "width " << w << " coupling " << coupling << " panorama " << panorama;
+            }
+    }
+    MP_UI_SetPanoramaMode(0);
+}
+
 TEST_F(MaskPlaneToolkit, DetailFollowsStructureAndKeepsItsTableUntilAskedToRebuild)
 {
     // Left half noise, right half flat.
