@@ -2,6 +2,7 @@
 #include "engine/float_to_int.h"
 
 #include "engine/filters/box_blur.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/params.h"
 #include "engine/settings.h"
 #include "engine/task_runner.h"
@@ -181,7 +182,6 @@ inline int detailIndex(float d, float q)
 }
 
 #if defined(MP_HAVE_AVX2_DETAIL)
-bool g_vectorDetail = __builtin_cpu_supports("avx2");
 
 __attribute__((target("avx2"))) inline __m256 load8(const uint16_t* p)
 {
@@ -221,6 +221,7 @@ void detailWorker(TaskFuncParams t)
     const int h = job.height;
     const float q = job.offset;
     const bool plain = job.coupling == 0.0f && job.sign >= 0.0f;
+    const bool vector = MP_OperatorVectorPath();
     int lo = 65535;
     int hi = 0;
     for (int y = t.rowBegin; y < t.rowEnd; ++y) {
@@ -238,7 +239,7 @@ void detailWorker(TaskFuncParams t)
         };
         int x = 0;
 #if defined(MP_HAVE_AVX2_DETAIL)
-        if (g_vectorDetail && w > 9) {
+        if (vector && w > 9) {
             put(0, detailIndex(edgeDeviation(job, 0, y), q));
             // Eight interior columns at a time, up to the last one.
             for (x = 1; x + 8 <= w - 1; x += 8) {
@@ -569,13 +570,3 @@ void MP_MT_BlendByMaskPlane(int width, int height, const unsigned short* saved, 
     runBands(job, blendWorker, height, engineTasks());
 }
 
-bool MP_SetDetailPlaneVectorForm(bool enabled)
-{
-#if defined(MP_HAVE_AVX2_DETAIL)
-    const bool before = g_vectorDetail;
-    g_vectorDetail = enabled && __builtin_cpu_supports("avx2");
-    return before;
-#else
-    return false;
-#endif
-}

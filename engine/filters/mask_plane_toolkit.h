@@ -39,10 +39,6 @@ void MP_MT_CalcLuminancePlane(const unsigned short* image, const unsigned short*
 // and last columns take their left/right neighbours from the other side.
 void MP_MT_CalcDetailPlane(float strength, float coupling, float sign, int rebuild, int tasks, int width,
                            int height, const unsigned short* luminance, unsigned short* output, MP_Params* params);
-// The detail plane takes eight interior columns at a time where the processor
-// has AVX2, on the same bits; this switches that form on or off (tests compare
-// both) and returns the setting before.
-bool MP_SetDetailPlaneVectorForm(bool enabled);
 // The same in at most 64 bands, and builds MP_maskNormalizeTable from the
 // plane's smallest and largest value without applying it.
 void MP_MT_CalcDetailPlaneLocal(float strength, float coupling, float sign, int rebuild, int tasks, int width,

@@ -5,15 +5,12 @@
 #define MP_HAVE_AVX2_MEANS 1
 #endif
 
-namespace {
-
 #if defined(MP_HAVE_AVX2_MEANS)
-bool g_vectorMeans = __builtin_cpu_supports("avx2");
-
 // Eight pixels side by side, each lane summing its own samples in the
 // scalar order with the same single-precision products and sums, so every
 // lane ends on the bits mean<true> gives.
-__attribute__((target("avx2"))) void interiorMeansVector(const MP_BilateralWindow& w, int x, int y, float* means)
+__attribute__((target("avx2"))) void MP_BilateralInteriorMeans8(const MP_BilateralWindow& w, int x, int y,
+                                                                 float means[8])
 {
     const __m256i own = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i*)(w.luminance + (int64_t)y * w.width + x)));
     __m256 sum = _mm256_setzero_ps();
@@ -35,31 +32,10 @@ __attribute__((target("avx2"))) void interiorMeansVector(const MP_BilateralWindo
     _mm256_storeu_ps(means, _mm256_blendv_ps(_mm256_cvtepi32_ps(own), _mm256_div_ps(sum, total), any));
 }
 #else
-bool g_vectorMeans = false;
-#endif
-
-}  // namespace
-
-void MP_BilateralInteriorMeans8(const MP_BilateralWindow& window, int x, int y, float means[8])
+void MP_BilateralInteriorMeans8(const MP_BilateralWindow& w, int x, int y, float means[8])
 {
-#if defined(MP_HAVE_AVX2_MEANS)
-    if (g_vectorMeans) {
-        interiorMeansVector(window, x, y, means);
-        return;
-    }
-#endif
-    const int64_t row = (int64_t)y * window.width;
+    const int64_t row = (int64_t)y * w.width;
     for (int j = 0; j < 8; ++j)
-        means[j] = window.mean<true>(x + j, y, window.luminance[row + x + j]);
+        means[j] = w.mean<true>(x + j, y, w.luminance[row + x + j]);
 }
-
-bool MP_SetBilateralVectorMeans(bool enabled)
-{
-#if defined(MP_HAVE_AVX2_MEANS)
-    const bool before = g_vectorMeans;
-    g_vectorMeans = enabled && __builtin_cpu_supports("avx2");
-    return before;
-#else
-    return false;
 #endif
-}

@@ -145,9 +145,6 @@ struct MP_BilateralWindow {
 };
 
 // The interior means (mean<true>) of the eight pixels x .. x + 7 of row y,
-// each around its own luminance: the same bits, eight lanes at a time where
-// the processor has AVX2. Every one of the eight must be interior.
+// each around its own luminance, on the same bits as eight lanes: called
+// only where MP_OperatorVectorPath(). Every one of the eight must be interior.
 void MP_BilateralInteriorMeans8(const MP_BilateralWindow& window, int x, int y, float means[8]);
-// Switches the eight-lane form on or off (tests compare both); returns the
-// setting before.
-bool MP_SetBilateralVectorMeans(bool enabled);

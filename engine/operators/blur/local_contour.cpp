@@ -4,6 +4,7 @@
 #include "engine/float_to_int.h"
 #include "engine/operators/blur/local_contrast_job.h"
 #include "engine/operators/blur/window_smoothing.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
@@ -43,11 +44,11 @@ inline void contourPixel(const MP_LocalContrastJob& job, int64_t i, float mean)
 }
 
 template <bool interior>
-void contourPlainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1)
+void contourPlainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1, bool vector = false)
 {
     const int64_t row = (int64_t)y * job.width;
     int x = x0;
-    if constexpr (interior) {
+    if (interior && vector) {
         for (; x + 8 <= x1; x += 8) {
             float means[8];
             MP_BilateralInteriorMeans8(job.window, x, y, means);
@@ -73,9 +74,10 @@ void MP_LocalContourWorker(TaskFuncParams task)
     // Columns whose window never leaves the row skip the edge tests.
     const int a = std::min(job.reach, job.width);
     const int b = std::max(a, job.width - 1 - job.reach);
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         contourPlainStretch<false>(job, y, 0, a);
-        contourPlainStretch<true>(job, y, a, b);
+        contourPlainStretch<true>(job, y, a, b, vector);
         contourPlainStretch<false>(job, y, b, job.width);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/float_to_int.h"
 #include "engine/operators/blur/local_contrast_job.h"
 #include "engine/operators/denoise/minmax_denoise.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/frame/operator_passes.h"
 #include "engine/operators/frame/operator_planes.h"
 #include "engine/operators/frame/round_cadences.h"
@@ -154,11 +155,11 @@ inline bool contrastLeavesPixel(const MP_LocalContrastJob& job, int64_t i)
 }
 
 template <bool interior>
-void contrastPlainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1)
+void contrastPlainStretch(const MP_LocalContrastJob& job, int y, int x0, int x1, bool vector = false)
 {
     const int64_t row = (int64_t)y * job.width;
     int x = x0;
-    if constexpr (interior) {
+    if (interior && vector) {
         // Eight means at a time where any of the eight pixels needs one.
         for (; x + 8 <= x1; x += 8) {
             float means[8] = {};
@@ -211,9 +212,10 @@ void MP_LocalContrastWorker(TaskFuncParams task)
     // Columns whose window never leaves the row skip the edge tests.
     const int a = std::min(job.reach, job.width);
     const int b = std::max(a, job.width - 1 - job.reach);
+    const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         contrastPlainStretch<false>(job, y, 0, a);
-        contrastPlainStretch<true>(job, y, a, b);
+        contrastPlainStretch<true>(job, y, a, b, vector);
         contrastPlainStretch<false>(job, y, b, job.width);
     }
 }

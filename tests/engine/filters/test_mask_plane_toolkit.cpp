@@ -1,6 +1,7 @@
 #include "engine/engine_init.h"
 #include "engine/filters/box_blur.h"
 #include "engine/filters/mask_plane_toolkit.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/params.h"
 #include "engine/settings.h"
 
@@ -208,9 +209,9 @@ TEST_F(MaskPlaneToolkit, DetailOfEightColumnsAtATimeIsThatOfOneAtATime)
             for (const int panorama : {0, 1}) {
                 MP_UI_SetPanoramaMode(panorama);
                 Plane one(lum.size()), eight(lum.size());
-                MP_SetDetailPlaneVectorForm(false);
+                MP_SetOperatorFastPath(false);
                 MP_MT_CalcDetailPlane(0.6f, coupling, 1.0f, 1, 3, w, 6, lum.data(), one.data(), &params);
-                MP_SetDetailPlaneVectorForm(true);
+                MP_SetOperatorFastPath(true);
                 MP_MT_CalcDetailPlane(0.6f, coupling, 1.0f, 1, 3, w, 6, lum.data(), eight.data(), &params);
                 EXPECT_EQ(eight, one) << "width " << w << " coupling " << coupling << " panorama " << panorama;
             }

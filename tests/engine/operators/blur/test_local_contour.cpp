@@ -3,7 +3,7 @@
 
 #include "engine/compute/cpu_dispatcher.h"
 #include "engine/engine_init.h"
-#include "engine/operators/blur/bilateral_window.h"
+#include "engine/operators/frame/fast_path.h"
 #include "engine/operators/blur/color_contrast.h"
 #include "engine/operators/blur/local_contour.h"
 #include "engine/operators/blur/local_contrast.h"
@@ -235,9 +235,9 @@ TEST(LocalContour, EightLaneMeansGiveThePixelByPixelBytes)
                                                     << " panorama " << panorama);
                     auto p = contourBlock(pixels, 0.9f);
                     p->loopstep = loopstep;
-                    MP_SetBilateralVectorMeans(false);
+                    MP_SetOperatorFastPath(false);
                     const Pixels scalar = runContour(op, W, H, in, *p, 3, false, panorama);
-                    MP_SetBilateralVectorMeans(true);
+                    MP_SetOperatorFastPath(true);
                     const Pixels vector = runContour(op, W, H, in, *p, 3, false, panorama);
                     EXPECT_NE(scalar, in);
                     EXPECT_EQ(vector, scalar);
