@@ -82,14 +82,10 @@ bool frameRateKeepsEveryFrame(const std::vector<double>& times, double fps)
     return true;
 }
 
-}  // namespace
-
-bool CMovieHandling::FramesEvenlyTimed(const QString& path)
+// True when every frame lies within half a frame of its place at `fps`,
+// counted from the first.
+bool frameRateEven(const std::vector<double>& times, double fps)
 {
-    const double fps = RationalToFloat(GetFrameRate(path, false));
-    std::vector<double> times;
-    if (!(fps > 0.0) || !frameRateMainVideoTimes(*this, path, times))
-        return true;
     for (size_t i = 0; i < times.size(); ++i) {
         const double off = times[i] - times.front() - double(i) / fps;
         if (std::fabs(off) > 0.5 / fps) {
@@ -103,11 +99,22 @@ bool CMovieHandling::FramesEvenlyTimed(const QString& path)
     return true;
 }
 
+}  // namespace
+
+bool CMovieHandling::FramesEvenlyTimed(const QString& path)
+{
+    const double fps = RationalToFloat(GetFrameRate(path, false));
+    std::vector<double> times;
+    return !(fps > 0.0) || !frameRateMainVideoTimes(*this, path, times) || frameRateEven(times, fps);
+}
+
 QString CMovieHandling::NominalFrameRate(const QString& path)
 {
     const QString average = GetFrameRate(path, true);
+    const double listedFps = RationalToFloat(GetFrameRate(path, false));
     std::vector<double> times;
-    if (average.isEmpty() || FramesEvenlyTimed(path) || !frameRateMainVideoTimes(*this, path, times))
+    if (average.isEmpty() || !(listedFps > 0.0) || !frameRateMainVideoTimes(*this, path, times) ||
+        frameRateEven(times, listedFps))
         return average;
 
     // The resampler counts from the file's start, where the sound begins too.
