@@ -7,6 +7,7 @@
 // folder nobody may write into.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -53,6 +54,19 @@ private:
 };
 
 inline bool LinkToDevZero(const QString& path) { return QFile::link("/dev/zero", path); }
+
+// Three names in `folder` ending in `suffix` that are no regular file: a
+// folder, a link to /dev/zero and a FIFO nobody writes to.
+struct SNotAFile {
+    QString folder, zero, fifo;
+    bool made = false;
+};
+inline SNotAFile MakeNotAFile(const QString& folder, const QString& suffix)
+{
+    SNotAFile names{folder + "/folder" + suffix, folder + "/zero" + suffix, folder + "/fifo" + suffix};
+    names.made = QDir().mkpath(names.folder) && LinkToDevZero(names.zero) && MakeFifo(names.fifo);
+    return names;
+}
 
 inline bool MakeSparseFile(const QString& path, qint64 bytes)
 {

@@ -186,12 +186,9 @@ TEST_F(VideoTest, AbortAsksAndKillsTheTools)
 TEST_F(VideoTest, JobsThatCannotReadOrWriteAreRefusedBeforeAnyWork)
 {
     const QString clip = MakeClip(Work() + "/clip.mkv", {}, "25", "0.5", "64x36");
-    const QString folder = Work() + "/folder.mkv";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString zero = Work() + "/zero.mkv";
-    ASSERT_TRUE(testsupport::LinkToDevZero(zero));
-    const QString fifo = Work() + "/fifo.mkv";
-    ASSERT_TRUE(testsupport::MakeFifo(fifo));
+    const testsupport::SNotAFile notFiles = testsupport::MakeNotAFile(Work(), ".mkv");
+    ASSERT_TRUE(notFiles.made);
+    const QString &folder = notFiles.folder, &zero = notFiles.zero, &fifo = notFiles.fifo;
     ASSERT_TRUE(QDir().mkpath(Work() + "/taken.mp4"));
     ASSERT_TRUE(QDir().mkpath(Work() + "/locked"));
 

@@ -347,12 +347,9 @@ TEST_F(VideoTest, ACopyThatKeepsSizeAndTimeIsProbedAfresh)
 
 TEST_F(VideoTest, OnlyRegularFilesAreHandedToTheTools)
 {
-    const QString folder = Work() + "/folder.mp4";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString zero = Work() + "/zero.mp4";
-    ASSERT_TRUE(testsupport::LinkToDevZero(zero));
-    const QString fifo = Work() + "/fifo.mp4";
-    ASSERT_TRUE(testsupport::MakeFifo(fifo));
+    const testsupport::SNotAFile notFiles = testsupport::MakeNotAFile(Work(), ".mp4");
+    ASSERT_TRUE(notFiles.made);
+    const QString &folder = notFiles.folder, &zero = notFiles.zero, &fifo = notFiles.fifo;
 
     CMovieHandling movie(nullptr);
     for (const QString& source : {folder, zero, fifo}) {
