@@ -251,6 +251,10 @@ int oneImageTasks(int threads, int pixels)
     return 64 * threads;
 }
 
+// Four times the tasks of the size table: with the table's count each thread
+// held about two tasks a pack, so one thread that started late or was
+// descheduled held the whole pack back by up to a task. Tasks take
+// interleaved column runs, so the count changes no value.
 int gammaSetTasks(int threads, int pixels, int packs)
 {
     int factor = 8;
@@ -262,7 +266,7 @@ int gammaSetTasks(int threads, int pixels, int packs)
         factor = 4;
     else if (pixels <= 2000000)
         factor = 6;
-    return std::max(threads, factor * threads / packs);
+    return std::max(threads, 4 * factor * threads / packs);
 }
 
 bool inputsPresent(const uint16_t* source)

@@ -199,6 +199,12 @@ TEST_F(SrEntry, SameFrameGivesTheSameBytesAtAnyThreadCount)
             EXPECT_EQ(enlargedAt(3, source, 96, 64, type), one) << "search type " << type;
             EXPECT_EQ(enlargedAt(8, source, 96, 64, type), one) << "search type " << type;
         }
+    // Above 250,000 pixels a pack is cut into more tasks than threads, at 8
+    // threads more than the frame has runs of columns.
+    const Image large = detailedScene(640, 400);
+    const Image one = enlargedAt(1, large, 640, 400);
+    EXPECT_EQ(enlargedAt(3, large, 640, 400), one);
+    EXPECT_EQ(enlargedAt(8, large, 640, 400), one);
 }
 
 // The bytes of a still and of a video frame at the start values, recorded
