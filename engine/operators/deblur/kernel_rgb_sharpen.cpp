@@ -28,24 +28,54 @@ inline void deconvolveChannel(const MP_PsfJob& job, int x, int y)
         job.destination[i] = (uint16_t)MP_TruncToU16((float)s * G);
 }
 
+// Asks for the lines of block x0 of row y that the block's pass will read:
+// the source channel, the detail value and the window's lowest plane row.
+// A task's blocks lie a stride of several blocks apart, too far for the
+// hardware to fetch ahead on its own. Always inlined: out of line, the
+// compiler takes a function of nothing but prefetches for one without effect
+// and drops its calls.
+template <int BlockWidth>
+inline __attribute__((always_inline)) void prefetchBlock(const MP_PsfJob& job, int64_t x0, int y)
+{
+    const int64_t pixel = (int64_t)y * job.width + x0;
+    const char* source = reinterpret_cast<const char*>(job.source + pixel * 3);
+    for (int line = 0; line < BlockWidth * 6; line += 64)
+        __builtin_prefetch(source + line);
+    __builtin_prefetch(source + BlockWidth * 6 - 1);
+    const int lowest = std::min(job.height - 1, y + job.kernel->lastRow);
+    __builtin_prefetch(job.luminancePlane + (int64_t)lowest * job.width + x0);
+    __builtin_prefetch(job.detailPlane + pixel);
+}
+
 // The plain workers: a zero source value stays 0, whatever the window holds.
 template <int BlockWidth>
 void deconvolveChannelBlocks(const TaskFuncParams& task)
 {
     const MP_PsfJob& job = MP_JobOf<MP_PsfJob>(task);
-    const int64_t step = task.taskCount > 0 ? task.taskCount : 1;
+    const int64_t stride = (int64_t)(task.taskCount > 0 ? task.taskCount : 1) * BlockWidth;
+    const bool gains = job.kernel->tapTotal > 0;
+    const bool vector = MP_OperatorVectorPath();
+    const auto write = [&](int x, int y, float G) {
+        const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
+        if (job.source[i] != 0)
+            job.destination[i] = (uint16_t)MP_TruncToU16((float)job.source[i] * G);
+    };
+    const int64_t first = (int64_t)task.taskIndex * BlockWidth;
     for (int y = task.rowBegin; y < task.rowEnd; ++y)
-        for (int64_t x0 = (int64_t)task.taskIndex * BlockWidth; x0 < job.width; x0 += step * BlockWidth)
-            for (int64_t x = x0; x < x0 + BlockWidth && x < job.width; ++x) {
+        for (int64_t x0 = first; x0 < job.width; x0 += stride) {
+            if (x0 + stride < job.width)
+                prefetchBlock<BlockWidth>(job, x0 + stride, y);
+            else if (y + 1 < task.rowEnd && first < job.width)
+                prefetchBlock<BlockWidth>(job, first, y + 1);
+            const int64_t end = std::min<int64_t>(x0 + BlockWidth, job.width);
+            for (int64_t x = x0; x < end; ++x) {
                 const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
                 if (job.source[i] == 0)
                     job.destination[i] = 0;
             }
-    MP_PsfForTaskGains<BlockWidth>(task, job, [&](int x, int y, float G) {
-        const int64_t i = ((int64_t)y * job.width + x) * 3 + job.channel;
-        if (job.source[i] != 0)
-            job.destination[i] = (uint16_t)MP_TruncToU16((float)job.source[i] * G);
-    });
+            if (gains)
+                MP_PsfBlockGains(job, (int)x0, BlockWidth, y, vector, write);
+        }
 }
 
 // Deconvolution tasks per wave: more on large images.

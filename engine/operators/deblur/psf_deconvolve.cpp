@@ -64,7 +64,7 @@ MP_AVX2 inline __m256 unsignedToFloat(__m256i v)
 
 // The same sums eight lanes wide: integer products and sums are exact in
 // any width, the float rows are added in the same order.
-MP_AVX2 void interiorSums8Avx2(const MP_PsfJob& job, int x0, int y, float B[8])
+MP_AVX2 __m256 interiorSums8Avx2(const MP_PsfJob& job, int x0, int y)
 {
     const MP_PsfKernel& k = *job.kernel;
     __m256i exact = _mm256_setzero_si256();
@@ -83,17 +83,54 @@ MP_AVX2 void interiorSums8Avx2(const MP_PsfJob& job, int x0, int y, float B[8])
         else
             exact = _mm256_add_epi32(exact, rowSum);
     }
-    _mm256_storeu_ps(B, k.floatSums ? sum : unsignedToFloat(exact));
+    return k.floatSums ? sum : unsignedToFloat(exact);
+}
+
+// MP_PsfGain eight lanes wide: the same single-precision operations in the
+// same order, so every lane rounds as the scalar form does.
+MP_AVX2 void interiorGains8Avx2(const MP_PsfJob& job, int x0, int y, float G[8])
+{
+    const __m256 B = interiorSums8Avx2(job, x0, y);
+    const int64_t first = (int64_t)y * job.width + x0;
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 Y = _mm256_cvtepi32_ps(
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(job.luminancePlane + first))));
+    const __m256i detail =
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(job.detailPlane + first)));
+    const __m256 e = _mm256_i32gather_ps(MP_psfNoiseWeightTable, detail, 4);
+    const __m256 ratio = _mm256_div_ps(B, _mm256_mul_ps(_mm256_add_ps(Y, one), _mm256_set1_ps((float)job.kernel->tapTotal)));
+    const __m256 G1 = _mm256_add_ps(
+        _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(ratio, one), _mm256_set1_ps(job.strength))), e),
+        _mm256_sub_ps(one, e));
+    const __m256 t = _mm256_mul_ps(_mm256_mul_ps(Y, _mm256_set1_ps(MP_FLOAT_PIXEL_UNIT)), _mm256_sub_ps(G1, one));
+    __m256 z = _mm256_sub_ps(one, _mm256_andnot_ps(_mm256_set1_ps(-0.0f), t));
+    z = _mm256_mul_ps(z, z);
+    z = _mm256_mul_ps(z, z);
+    z = _mm256_mul_ps(z, z);
+    z = _mm256_mul_ps(z, z);
+    const float a = job.artefactWeight;
+    z = _mm256_add_ps(_mm256_mul_ps(z, _mm256_set1_ps(a)), _mm256_set1_ps(1.0f - a));
+    const __m256 gain = _mm256_add_ps(_mm256_mul_ps(G1, z), _mm256_sub_ps(one, z));
+    const __m256 negative = _mm256_cmp_ps(gain, _mm256_setzero_ps(), _CMP_LT_OQ);
+    _mm256_storeu_ps(G, _mm256_blendv_ps(gain, _mm256_setzero_ps(), negative));
 }
 
 }  // namespace
 
-void MP_PsfInteriorSums8(const MP_PsfJob& job, int x0, int y, bool vector, float B[8])
+void MP_PsfInteriorGains8(const MP_PsfJob& job, int x0, int y, bool vector, float G[8])
 {
-    if (vector)
-        interiorSums8Avx2(job, x0, y, B);
-    else
-        interiorSums8(job, x0, y, B);
+    if (vector) {
+        interiorGains8Avx2(job, x0, y, G);
+        return;
+    }
+    float B[8];
+    interiorSums8(job, x0, y, B);
+    const int64_t first = (int64_t)y * job.width + x0;
+    for (int p = 0; p < 8; ++p) {
+        const float e = MP_psfNoiseWeightTable[job.detailPlane[first + p]];
+        G[p] = MP_PsfGain(B[p], job.kernel->tapTotal, (float)job.luminancePlane[first + p], e, job.strength,
+                          job.artefactWeight);
+    }
 }
 
 void MP_RunPsfDeconvolution(TaskFunc worker, MP_PsfJob* job, MP_Params* params, int waves, int tasks,

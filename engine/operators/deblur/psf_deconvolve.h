@@ -10,6 +10,8 @@
 #include "engine/operators/deblur/psf_family.h"
 #include "engine/operators/frame/fast_path.h"
 
+#include <algorithm>
+
 // Gain of pixel (x, y) from the estimate plane (job.luminancePlane), the
 // detail plane and the integer kernel. False when the window holds no tap
 // (a kernel without taps): the pixel is then left as it is.
@@ -29,52 +31,47 @@ inline bool MP_PsfPixelGain(const MP_PsfJob& job, int x, int y, float* G)
     return true;
 }
 
-// Window sums B of the 8 interior pixels x0 .. x0 + 7 of row y, one
-// accumulator per pixel: the exact integer sums, or the rows' sums added in
-// float where the kernel asks for it (the same sums as the pixel-by-pixel
-// path). `vector`: the AVX2 form, where MP_OperatorVectorPath() says so.
-void MP_PsfInteriorSums8(const MP_PsfJob& job, int x0, int y, bool vector, float B[8]);
+// Gains of the 8 interior pixels x0 .. x0 + 7 of row y, the same as
+// MP_PsfPixelGain gives each of them. The window sums are the exact integer
+// sums, or the rows' sums added in float where the kernel asks for it.
+// `vector`: the AVX2 form, where MP_OperatorVectorPath() says so.
+void MP_PsfInteriorGains8(const MP_PsfJob& job, int x0, int y, bool vector, float G[8]);
 
-// Gains of the 8 interior pixels x0 .. x0 + 7 of row y.
-inline void MP_PsfInteriorGains8(const MP_PsfJob& job, int x0, int y, bool vector, float G[8])
+// Runs write(x, y, G) over the pixels x0 .. x0 + width - 1 of row y whose
+// window holds a tap; interior runs of 8 pixels take the 8-wide sums.
+template <class Write>
+inline void MP_PsfBlockGains(const MP_PsfJob& job, int x0, int width, int y, bool vector, Write&& write)
 {
-    float B[8];
-    MP_PsfInteriorSums8(job, x0, y, vector, B);
-    const int64_t first = (int64_t)y * job.width + x0;
-    for (int p = 0; p < 8; ++p) {
-        const float e = MP_psfNoiseWeightTable[job.detailPlane[first + p]];
-        G[p] = MP_PsfGain(B[p], job.kernel->tapTotal, (float)job.luminancePlane[first + p], e, job.strength,
-                          job.artefactWeight);
+    const int end = std::min(x0 + width, job.width);
+    for (int x8 = x0; x8 < end; x8 += 8) {
+        float G[8];
+        if (x8 + 7 < job.width && MP_PsfInterior(*job.kernel, x8, y, job.width, job.height) &&
+            MP_PsfInterior(*job.kernel, x8 + 7, y, job.width, job.height)) {
+            MP_PsfInteriorGains8(job, x8, y, vector, G);
+            for (int p = 0; p < 8; ++p)
+                write(x8 + p, y, G[p]);
+            continue;
+        }
+        for (int x = x8; x < x8 + 8 && x < end; ++x)
+            if (MP_PsfPixelGain(job, x, y, &G[0]))
+                write(x, y, G[0]);
     }
 }
 
 // Runs write(x, y, G) over the task's rows and its blocks of BlockWidth
 // columns (block taskIndex, stepping by taskCount) for every pixel whose
-// window holds a tap; interior runs of 8 pixels take the 8-wide sums.
+// window holds a tap.
 template <int BlockWidth, class Write>
 inline void MP_PsfForTaskGains(const TaskFuncParams& task, const MP_PsfJob& job, Write&& write)
 {
     static_assert(BlockWidth % 8 == 0, "blocks are whole runs of 8");
-    const int width = job.width;
     const int step = task.taskCount > 0 ? task.taskCount : 1;
     if (job.kernel->tapTotal <= 0)
         return;
     const bool vector = MP_OperatorVectorPath();
     for (int y = task.rowBegin; y < task.rowEnd; ++y)
-        for (int64_t b = (int64_t)task.taskIndex * BlockWidth; b < width; b += (int64_t)step * BlockWidth)
-            for (int x0 = (int)b; x0 < b + BlockWidth && x0 < width; x0 += 8) {
-                float G[8];
-                if (x0 + 7 < width && MP_PsfInterior(*job.kernel, x0, y, width, job.height) &&
-                    MP_PsfInterior(*job.kernel, x0 + 7, y, width, job.height)) {
-                    MP_PsfInteriorGains8(job, x0, y, vector, G);
-                    for (int p = 0; p < 8; ++p)
-                        write(x0 + p, y, G[p]);
-                    continue;
-                }
-                for (int x = x0; x < x0 + 8 && x < width; ++x)
-                    if (MP_PsfPixelGain(job, x, y, &G[0]))
-                        write(x, y, G[0]);
-            }
+        for (int64_t b = (int64_t)task.taskIndex * BlockWidth; b < job.width; b += (int64_t)step * BlockWidth)
+            MP_PsfBlockGains(job, (int)b, BlockWidth, y, vector, write);
 }
 
 // Runs pixel(x, y) over the task's rows and its share of the columns: blocks

@@ -428,9 +428,11 @@ TEST(BlurKernelFamily, EightWideSumsMatchPixelByPixel)
     Image bright = edge;
     for (uint16_t& v : bright)
         v = (uint16_t)(60000 + v % 5000);
-    // Full noise weight everywhere; the family's table is put back afterwards.
+    // A noise weight from 0.25 to 1 over the detail values, so the lanes of
+    // an eight-pixel run weigh apart; the family's table is put back afterwards.
     const std::vector<float> table(std::begin(MP_psfNoiseWeightTable), std::end(MP_psfNoiseWeightTable));
-    std::fill(std::begin(MP_psfNoiseWeightTable), std::end(MP_psfNoiseWeightTable), 1.0f);
+    for (int d = 0; d < 65536; ++d)
+        MP_psfNoiseWeightTable[d] = 0.25f + 0.75f * (float)d / 65535.0f;
     for (int taps : {4, 40, 0}) {  // 40 x 40 taps of 255 exceed 65535 in total
         auto kernel = std::make_unique<MP_PsfKernel>();
         std::fill(std::begin(kernel->weights), std::end(kernel->weights), 0.0f);
