@@ -67,6 +67,8 @@ struct SearchType0 {
         const int32_t detail[4] = {h[0], h[1], h[2], h[3]};
         applyDetails(detail, q.mean, out, shift, boost);
     }
+
+    static int32_t patchOf(int32_t best) { return best; }
 };
 
 // Family 0 with the vector walk; averaging and applying as the scalar form.

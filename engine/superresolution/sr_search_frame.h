@@ -6,7 +6,8 @@
 // of a found patch. A family supplies only its search, as a policy with
 //   single(query, costTable, bestCost&) -> best (-1: none),
 //   average(query, costTable, AverageState&),
-//   applyBest(query, best, out, shift, boost).
+//   applyBest(query, best, out, shift, boost),
+//   patchOf(best) -> the patch whose details applyBest reads.
 // Private to the reconstruction sources.
 
 #include "engine/superresolution/sr_patch_memory.h"
@@ -207,11 +208,43 @@ inline int32_t arrangedBest(int32_t index, int row)
     return index * 32 + row;
 }
 
+// A found patch whose details are not added yet. They are asked for from
+// memory when the patch is found and added after the next search, whose
+// work hides the wait, or before anything else reads or writes the output:
+// every output value still takes its terms in the same order.
+template <class Search>
+struct PendingBest {
+    BlockQuery q;
+    int32_t best = -1;
+    uint16_t* out[4];
+    int shift = 0;
+    int boost = 0;
+
+    void hold(const BlockQuery& query, int32_t found, uint16_t* const target[4], int s, int r)
+    {
+        __builtin_prefetch(query.cx->details + (int64_t)Search::patchOf(found) * 4);
+        q = query;
+        best = found;
+        for (int i = 0; i < 4; ++i)
+            out[i] = target[i];
+        shift = s;
+        boost = r;
+    }
+    void flush()
+    {
+        if (best < 0)
+            return;
+        Search::applyBest(q, best, out, shift, boost);
+        best = -1;
+    }
+};
+
 // Search and apply of one non-flat block (values already mapped) over all
 // metric variants; `shift` and `boost` are J' and r of the gamma-set form.
 template <class Search, bool Average>
-inline __attribute__((always_inline)) void searchBlock(const Context& cx, int a, int b, int d, int e, int mean, int deviation, uint16_t* const out[4],
-                 int shift, int boost)
+inline __attribute__((always_inline)) void searchBlock(const Context& cx, int a, int b, int d, int e, int mean,
+                                                       int deviation, uint16_t* const out[4], int shift, int boost,
+                                                       PendingBest<Search>& pending)
 {
     BlockQuery q;
     q.cx = &cx;
@@ -226,6 +259,7 @@ inline __attribute__((always_inline)) void searchBlock(const Context& cx, int a,
     q.probes = cx.probes[deviation];
     q.good = cx.good[deviation];
     if constexpr (Average) {
+        pending.flush();
         AverageState st;
         for (int v = 0; v < cx.variants; ++v) {
             Search::average(q, cx.costTables[v], st);
@@ -238,31 +272,36 @@ inline __attribute__((always_inline)) void searchBlock(const Context& cx, int a,
         for (int v = 0; v < cx.variants; ++v) {
             int32_t bestCost = 2147483647;
             const int32_t best = Search::single(q, cx.costTables[v], bestCost);
+            pending.flush();
             if (best < 0)
                 addFill(out, a, b, d, e, shift);
             else
-                Search::applyBest(q, best, out, shift, boost);
+                pending.hold(q, best, out, shift, boost);
         }
     }
 }
 
 // One source image. Returns whether the block is worth caching.
 template <class Search, bool Average>
-bool reconstructOne(const Context& cx, int a, int b, int d, int e, uint16_t* const out[4])
+bool reconstructOne(const Context& cx, int a, int b, int d, int e, uint16_t* const out[4],
+                    PendingBest<Search>& pending)
 {
     int mean, deviation;
     measure(a, b, d, e, mean, deviation);
-    if (deviation < cx.flatLimit)
+    if (deviation < cx.flatLimit) {
+        pending.flush();
         addFill(out, a, b, d, e, cx.flatShift);
-    else
-        searchBlock<Search, Average>(cx, a, b, d, e, mean, deviation, out, cx.shift, 0);
+    } else {
+        searchBlock<Search, Average>(cx, a, b, d, e, mean, deviation, out, cx.shift, 0, pending);
+    }
     return deviation >= cx.storeLimit;
 }
 
 // Every gamma image of the set; blocks that stay flat under low gamma
 // images visit 2^r times fewer images, each worth 2^r times more.
 template <class Search, bool Average>
-bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t* const out[4])
+bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t* const out[4],
+                         PendingBest<Search>& pending)
 {
     int last = cx.lastGamma;
     int reduction = 0;
@@ -287,6 +326,7 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
         if (deviation >= cx.storeLimit)
             vote = true;
         if (deviation < cx.flatLimit) {
+            pending.flush();
             if ((g & 1) == 0) {
                 addFill(out, a, b, d, e, flatShift, last - g + 1);
                 break;
@@ -294,7 +334,7 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
             addFill(out, ag, bg, dg, eg, flatShift);
             continue;
         }
-        searchBlock<Search, Average>(cx, ag, bg, dg, eg, mean, deviation, out, shift, reduction);
+        searchBlock<Search, Average>(cx, ag, bg, dg, eg, mean, deviation, out, shift, reduction, pending);
     }
     return vote;
 }
@@ -304,7 +344,10 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
 // SRpfcf. The first test that holds sets the channel. The four values of a
 // channel sit in the lanes of one register; the ratios are the same single
 // precision quotients either way.
-inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int c, uint16_t* const out[4])
+// `beforeOutput()` runs before the shortcut reads or writes the output.
+template <class BeforeOutput>
+inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int c, uint16_t* const out[4],
+                            BeforeOutput&& beforeOutput)
 {
     const int tries = c == 2 ? 2 : 1;
     const __m128i valuesC = _mm_setr_epi32(src[0][c], src[1][c], src[2][c], src[3][c]);
@@ -323,6 +366,7 @@ inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int
                 sumK += src[i][k];
             }
             const int offset = (sumC - sumK) >> 2;
+            beforeOutput();
             for (int i = 0; i < 4; ++i)
                 out[i][c] = clampU16((int64_t)out[i][k] + offset);
             return true;
@@ -347,6 +391,7 @@ inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int
             alignas(16) float r[4];
             _mm_store_ps(r, ratios);
             const float gain = std::max(0.0f, (r[0] + r[1] + r[2] + r[3]) * 0.25f);
+            beforeOutput();
             for (int i = 0; i < 4; ++i)
                 out[i][c] = clampU16((int64_t)((float)out[i][k] * gain));
             return true;
@@ -374,11 +419,37 @@ union CacheEntry {
 // out of the cache lines of the others.
 constexpr int kColumnRun = 16;
 
+// Asks for the source and output lines of the run from column x of source
+// row y. A task's runs lie a stride of several runs apart, too far for the
+// hardware to fetch ahead on its own. Always inlined: out of line, the
+// compiler takes a function of nothing but prefetches for one without effect
+// and drops its calls.
+inline __attribute__((always_inline)) void prefetchRun(const Context& cx, int x, int y)
+{
+    const int64_t sourceRow = (int64_t)cx.sourceWidth * 3;
+    const int64_t outRow = (int64_t)cx.outWidth * 3;
+    const int columns = std::min(kColumnRun + 1, cx.sourceWidth - x);
+    for (int r = 0; r < 2; ++r) {
+        const char* first = reinterpret_cast<const char*>(cx.source + (y + r) * sourceRow + (int64_t)x * 3);
+        for (int at = 0; at < columns * 6; at += 64)
+            __builtin_prefetch(first + at);
+        __builtin_prefetch(first + columns * 6 - 1);
+    }
+    for (int r = 1; r <= 2; ++r) {
+        const char* first = reinterpret_cast<const char*>(cx.out + (2 * y + r) * outRow + (int64_t)(2 * x + 1) * 3);
+        for (int at = 0; at < 2 * (columns - 1) * 6; at += 64)
+            __builtin_prefetch(first + at, 1);
+        __builtin_prefetch(first + 2 * (columns - 1) * 6 - 1, 1);
+    }
+}
+
 template <class Search, bool Average, bool GammaSet>
 void runWorker(const Context& cx, TaskFuncParams task)
 {
     const int width = cx.sourceWidth;
     const int64_t outRow = (int64_t)cx.outWidth * 3;
+    PendingBest<Search> pending;
+    const auto flush = [&pending] { pending.flush(); };
     for (int y = task.rowBegin; y < task.rowEnd; ++y) {
         const uint16_t* row0 = cx.source + (int64_t)y * width * 3;
         const uint16_t* row1 = row0 + (int64_t)width * 3;
@@ -388,17 +459,25 @@ void runWorker(const Context& cx, TaskFuncParams task)
                 x += (task.taskCount - 1) * kColumnRun - 1;  // past the runs of the other tasks
                 continue;
             }
+            if (x % kColumnRun == 0) {
+                const int next = x + task.taskCount * kColumnRun;
+                if (next < width - 1)
+                    prefetchRun(cx, next, y);
+                else if (y + 1 < task.rowEnd && task.taskIndex * kColumnRun < width - 1)
+                    prefetchRun(cx, task.taskIndex * kColumnRun, y + 1);
+            }
             const uint16_t* const src[4] = {row0 + x * 3, row0 + x * 3 + 3, row1 + x * 3, row1 + x * 3 + 3};
             uint16_t* const pix[4] = {outTop + (int64_t)(2 * x + 1) * 3, outTop + (int64_t)(2 * x + 2) * 3,
                                       outTop + outRow + (int64_t)(2 * x + 1) * 3,
                                       outTop + outRow + (int64_t)(2 * x + 2) * 3};
             for (int c = 0; c < 3; ++c) {
                 const int a = src[0][c], b = src[1][c], d = src[2][c], e = src[3][c];
-                if (c > 0 && std::min(std::min(a, b), std::min(d, e)) >= 1024 && channelShortcut(cx, src, c, pix))
+                if (c > 0 && std::min(std::min(a, b), std::min(d, e)) >= 1024 && channelShortcut(cx, src, c, pix, flush))
                     continue;
                 uint16_t* const out[4] = {pix[0] + c, pix[1] + c, pix[2] + c, pix[3] + c};
                 int64_t key = 0;
                 if (cx.stamps) {
+                    pending.flush();
                     key = cacheKey(cx.cacheBits, a, b, d, e);
                     const int32_t stamp = __atomic_load_n(cx.stamps + key, __ATOMIC_ACQUIRE);
                     if ((int64_t)stamp + cx.cacheLife >= cx.generation) {
@@ -413,8 +492,10 @@ void runWorker(const Context& cx, TaskFuncParams task)
                 if (cx.stamps)
                     for (int i = 0; i < 4; ++i)
                         before[i] = *out[i];
-                const bool worth = GammaSet ? reconstructGammaSet<Search, Average>(cx, a, b, d, e, out)
-                                            : reconstructOne<Search, Average>(cx, a, b, d, e, out);
+                const bool worth = GammaSet ? reconstructGammaSet<Search, Average>(cx, a, b, d, e, out, pending)
+                                            : reconstructOne<Search, Average>(cx, a, b, d, e, out, pending);
+                if (cx.stamps)
+                    pending.flush();
                 if (cx.stamps && worth && __atomic_load_n(cx.stamps + key, __ATOMIC_RELAXED) != cx.generation) {
                     CacheEntry entry;
                     for (int i = 0; i < 4; ++i)
@@ -425,6 +506,7 @@ void runWorker(const Context& cx, TaskFuncParams task)
             }
         }
     }
+    pending.flush();
 }
 
 }  // namespace MP_SR_search

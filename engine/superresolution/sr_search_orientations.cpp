@@ -38,6 +38,7 @@ struct ArrangedApply {
         arrangedDetails(*q.cx, best / 32, Rows[best % 32], detail);
         applyDetails(detail, q.mean, out, shift, boost);
     }
+    static int32_t patchOf(int32_t best) { return best / 32; }
 };
 
 // The best at the acceptance limit counts once more, through its arrangement.
@@ -67,7 +68,7 @@ void averageRow(const Context& cx, int32_t index, int row, int32_t cost, int32_t
 }
 
 // Family 1: six orientations, the top-row pair summed first.
-struct SearchType1 {
+struct SearchType1 : ArrangedApply {
     static int32_t single(const BlockQuery& q, const int32_t* table, int32_t& bestCost)
     {
         const Corners t(q, table);
@@ -119,7 +120,7 @@ struct SearchType1 {
 
 // Family 2: 24 arrangements from sixteen table reads a patch; the top-left
 // term bounds its group of six rows (equality included) and is the only cut.
-struct SearchType2 {
+struct SearchType2 : ArrangedApply {
     // cost[q][j]: corner q against key level j.
     static void patchCosts(const Corners& t, const uint16_t* key, int32_t cost[4][4])
     {
