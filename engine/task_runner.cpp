@@ -5,8 +5,13 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <exception>
@@ -39,6 +44,9 @@ public:
 // The waiter counts only helpers that have actually joined the launch: a pool
 // thread that could not be created (no address space or threads left) never
 // runs its helper, and waiting for it would hang.
+// A helper whose launch is done lingers a moment for the group's next one:
+// passes follow each other closely, and joining at once spares the wake-up
+// of a sleeping pool thread, which costs a sizeable part of a short pass.
 class TaskGroup {
 public:
     TaskGroup()
@@ -81,14 +89,15 @@ public:
             runBand(i, slot);
     }
 
-    // Hands the bands to up to thread count - 1 helpers; the caller then
-    // works as slot 0 and ends the launch with finish().
+    // Hands the bands to up to thread count - 1 helpers, lingering ones
+    // first; the caller then works as slot 0 and ends the launch with finish().
     void start()
     {
         next.store(0, std::memory_order_relaxed);
         failedBand = INT_MAX;
         error = nullptr;
         startedHelpers = std::min((int)bands.size(), MP_TaskSlots()) - 1;
+        queuedHelpers = 0;
         if (startedHelpers <= 0)
             return;
         {
@@ -96,9 +105,11 @@ public:
             launchOpen = true;
             slotsGiven = 0;
             slotLimit = startedHelpers;
+            queuedHelpers = std::max(0, startedHelpers - lingering);
         }
+        launches.fetch_add(1, std::memory_order_release);
         QThreadPool* pool = QThreadPool::globalInstance();
-        for (int h = 0; h < startedHelpers; ++h)
+        for (int h = 0; h < queuedHelpers; ++h)
             pool->start(&helpers[h]);
     }
 
@@ -109,12 +120,64 @@ public:
         if (startedHelpers <= 0)
             return;
         QThreadPool* pool = QThreadPool::globalInstance();
-        for (int h = 0; h < startedHelpers; ++h)
+        for (int h = 0; h < queuedHelpers; ++h)
             (void)pool->tryTake(&helpers[h]);
         std::unique_lock<std::mutex> lock(launchMutex);
         launchOpen = false;
         helpersDone.wait(lock, [&] { return helpersJoined == 0; });
     }
+
+    // A slot of the open launch, or 0 when it has none left. Under launchMutex.
+    int takeSlot()
+    {
+        if (!launchOpen || slotsGiven >= slotLimit)
+            return 0;
+        ++helpersJoined;
+        return ++slotsGiven;
+    }
+
+    // Leaves the launch as a lingering helper; returns the launch count seen.
+    unsigned leave()
+    {
+        const unsigned seen = launches.load(std::memory_order_acquire);
+        std::lock_guard<std::mutex> lock(launchMutex);
+        ++lingering;
+        if (--helpersJoined == 0)
+            helpersDone.notify_one();
+        return seen;
+    }
+
+    // Waits up to kLinger for a launch after `seen`; its slot, or 0 when the
+    // helper gives its pool thread back. A launch that counted this helper
+    // as lingering is always looked at before leaving.
+    int linger(unsigned seen)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kLinger;
+        for (;;) {
+            const bool late = std::chrono::steady_clock::now() >= deadline;
+            if (late || launches.load(std::memory_order_acquire) != seen) {
+                std::lock_guard<std::mutex> lock(launchMutex);
+                seen = launches.load(std::memory_order_relaxed);
+                if (const int slot = takeSlot()) {
+                    --lingering;
+                    return slot;
+                }
+                if (late) {
+                    --lingering;
+                    return 0;
+                }
+            }
+            for (int i = 0; i < 16; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+                _mm_pause();
+#endif
+            }
+        }
+    }
+
+    // A few wake-ups of a pool thread, which take tens of microseconds on
+    // a virtual machine.
+    static constexpr std::chrono::microseconds kLinger{300};
 
     // Empties the group and rethrows the earliest failure.
     void finish()
@@ -130,6 +193,9 @@ public:
     std::atomic<int> next{0};
     Helper helpers[MP_TASK_GROUPS];
     int startedHelpers = 0;
+    int queuedHelpers = 0;
+    std::atomic<unsigned> launches{0};
+    int lingering = 0;
     std::mutex launchMutex;
     std::condition_variable helpersDone;
     bool launchOpen = false;
@@ -151,18 +217,17 @@ void Helper::run()
     int slot;
     {
         std::lock_guard<std::mutex> lock(group->launchMutex);
-        if (!group->launchOpen || group->slotsGiven >= group->slotLimit)
-            return;
-        slot = ++group->slotsGiven;
-        ++group->helpersJoined;
+        slot = group->takeSlot();
     }
-    group->work(slot);
-    std::lock_guard<std::mutex> lock(group->launchMutex);
-    if (--group->helpersJoined == 0)
-        group->helpersDone.notify_one();
+    while (slot != 0) {
+        group->work(slot);
+        slot = group->linger(group->leave());
+    }
 }
 
-TaskGroup g_groups[MP_TASK_GROUPS];
+// Never destroyed: a lingering helper may still look at its group while the
+// program ends.
+TaskGroup* const g_groups = new TaskGroup[MP_TASK_GROUPS];
 
 }  // namespace
 
