@@ -60,40 +60,60 @@ inline void foldVariant(const Fold& f, const Variant& v, const uint16_t low[4], 
         --job.slotQuota[key];
 }
 
-template <bool add, size_t n>
-inline void foldGroup(const Fold& f, const Variant (&group)[n], const uint16_t low[4], const uint16_t high[4])
+template <size_t n, class Visit>
+inline void visitGroup(const Variant (&group)[n], Visit&& visit)
 {
     for (const Variant& v : group)
-        foldVariant<add>(f, v, low, high);
+        visit(v);
+}
+
+// The variants a record folds into, in folding order.
+template <class Visit>
+inline void forEachVariant(int symmetry, int SRpr, const uint16_t low[4], Visit&& visit)
+{
+    if (symmetry < 3) {
+        visit(kGroup1[0]);
+        return;
+    }
+    if (symmetry < 6) {
+        for (int i = 0; i < 3; ++i)
+            visit(kGroup1[i]);
+        return;
+    }
+    visitGroup(kGroup1, visit);
+    if (symmetry < 24)
+        return;
+    const int ma = low[0] & SRpr, mb = low[1] & SRpr, mc = low[2] & SRpr, md = low[3] & SRpr;
+    if (ma != mb)
+        visitGroup(kGroup2, visit);
+    if (ma != mb && ma != mc)
+        visitGroup(kGroup3, visit);
+    if (ma != mb && mb != mc)
+        visitGroup(kGroup4, visit);
+    if (ma != mc)
+        visitGroup(kGroup5, visit);
+    if (ma != mc && mb != md)
+        visitGroup(kGroup6, visit);
 }
 
 template <bool add>
 void foldRecord(const Fold& f, int symmetry, const uint16_t low[4], const uint16_t high[4])
 {
-    if (symmetry < 3) {
-        foldVariant<add>(f, kGroup1[0], low, high);
-        return;
-    }
-    if (symmetry < 6) {
-        for (int i = 0; i < 3; ++i)
-            foldVariant<add>(f, kGroup1[i], low, high);
-        return;
-    }
-    foldGroup<add>(f, kGroup1, low, high);
-    if (symmetry < 24)
-        return;
-    const int mask = f.SRpr;
-    const int ma = low[0] & mask, mb = low[1] & mask, mc = low[2] & mask, md = low[3] & mask;
-    if (ma != mb)
-        foldGroup<add>(f, kGroup2, low, high);
-    if (ma != mb && ma != mc)
-        foldGroup<add>(f, kGroup3, low, high);
-    if (ma != mb && mb != mc)
-        foldGroup<add>(f, kGroup4, low, high);
-    if (ma != mc)
-        foldGroup<add>(f, kGroup5, low, high);
-    if (ma != mc && mb != md)
-        foldGroup<add>(f, kGroup6, low, high);
+    forEachVariant(symmetry, f.SRpr, low, [&](const Variant& v) { foldVariant<add>(f, v, low, high); });
+}
+
+// Asks for the slots a record will fold into: they lie all over the slot
+// tables, and fetching them together lets the misses overlap.
+inline void prefetchSlots(const MP_SR_Job& job, int symmetry, int SRpr, const uint16_t low[4])
+{
+    forEachVariant(symmetry, SRpr, low, [&](const Variant& v) {
+        const uint16_t L[4] = {low[v.p[0]], low[v.p[1]], low[v.p[2]], low[v.p[3]]};
+        const int64_t key = MP_SR_ShapeKey(L, SRpr);
+        __builtin_prefetch(job.slotCount + key, 1);
+        __builtin_prefetch(job.slotDetails + key * 4, 1);
+        __builtin_prefetch(job.slotKeys + key * 4, 1);
+        __builtin_prefetch(job.slotTag + key, 1);
+    });
 }
 
 template <bool add>
@@ -112,6 +132,13 @@ void patchRecordRows(TaskFuncParams band)
     const Fold fold0{&job, s.SRpr, s.SRavg, 0};
     MP_SR_Quad lowRecords[MP_SR_RECORD_CAPACITY];
     MP_SR_Quad highRecords[MP_SR_RECORD_CAPACITY];
+    // The records of one position and curve that are folded: mapped levels
+    // and details, and their bucket.
+    struct Mapped {
+        uint16_t L[4], h[4];
+        int32_t bucket;
+    };
+    Mapped mapped[MP_SR_RECORD_CAPACITY];
     for (int y = band.rowBegin; y < band.rowEnd; ++y) {
         for (int e = 0; e < job.steppingLength; ++e) {
             const int x = job.steppingTable[e];
@@ -121,12 +148,14 @@ void patchRecordRows(TaskFuncParams band)
                                       job.sourceWidth, lowRecords, highRecords, &count, job.blendSteps);
             for (int k = 0; k < curves; ++k) {
                 const uint16_t* curve = MP_SR_toneCurves[k];
+                int kept = 0;
                 for (int r = 0; r < count; ++r) {
-                    uint16_t L[4], h[4];
+                    Mapped& m = mapped[kept];
                     for (int i = 0; i < 4; ++i) {
-                        L[i] = curve[lowRecords[r][i]];
-                        h[i] = (uint16_t)(curve[highRecords[r][i]] >> 8);
+                        m.L[i] = curve[lowRecords[r][i]];
+                        m.h[i] = (uint16_t)(curve[highRecords[r][i]] >> 8);
                     }
+                    const uint16_t* L = m.L;
                     const int mean = (L[0] + L[1] + L[2] + L[3]) >> 2;
                     const int deviation =
                         (std::abs(L[0] - mean) + std::abs(L[1] - mean) + std::abs(L[2] - mean) + std::abs(L[3] - mean)) >> 2;
@@ -136,9 +165,14 @@ void patchRecordRows(TaskFuncParams band)
                     if (MP_SR_values.SRpmthd != 0)
                         level = (std::max(std::max(L[0], L[1]), std::max(L[2], L[3])) +
                                  std::min(std::min(L[0], L[1]), std::min(L[2], L[3]))) / 2;
+                    m.bucket = bucketMap[level];
+                    prefetchSlots(job, job.divisor, s.SRpr, L);
+                    ++kept;
+                }
+                for (int r = 0; r < kept; ++r) {
                     Fold fold = fold0;
-                    fold.bucket = bucketMap[level];
-                    foldRecord<add>(fold, job.divisor, L, h);
+                    fold.bucket = mapped[r].bucket;
+                    foldRecord<add>(fold, job.divisor, mapped[r].L, mapped[r].h);
                 }
             }
         }
