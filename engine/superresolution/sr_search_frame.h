@@ -306,23 +306,30 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
     int last = cx.lastGamma;
     int reduction = 0;
     const int g0 = cx.firstGamma;
-    if (cx.reductionSteps > 0) {
-        const uint16_t* t = MP_SR_gammaTables[g0];
-        int m0, s0;
-        measure(t[a], t[b], t[d], t[e], m0, s0);
-        for (int r = 1; r <= cx.reductionSteps; ++r)
-            if (s0 <= cx.reductionBound[r])
-                reduction = r;
-    }
+    // The first image's values and measures serve the reduction and the
+    // first visit alike.
+    const uint16_t* t0 = MP_SR_gammaTables[g0];
+    const int a0 = t0[a], b0 = t0[b], d0 = t0[d], e0 = t0[e];
+    int mean0, deviation0;
+    measure(a0, b0, d0, e0, mean0, deviation0);
+    for (int r = 1; r <= cx.reductionSteps; ++r)
+        if (deviation0 <= cx.reductionBound[r])
+            reduction = r;
     const int shift = cx.shift - reduction;
     const int flatShift = cx.flatShift - reduction;
     last >>= reduction;
     bool vote = false;
     for (int g = g0; g <= last; ++g) {
-        const uint16_t* t = MP_SR_gammaTables[g];
-        const int ag = t[a], bg = t[b], dg = t[d], eg = t[e];
-        int mean, deviation;
-        measure(ag, bg, dg, eg, mean, deviation);
+        int ag = a0, bg = b0, dg = d0, eg = e0;
+        int mean = mean0, deviation = deviation0;
+        if (g != g0) {
+            const uint16_t* t = MP_SR_gammaTables[g];
+            ag = t[a];
+            bg = t[b];
+            dg = t[d];
+            eg = t[e];
+            measure(ag, bg, dg, eg, mean, deviation);
+        }
         if (deviation >= cx.storeLimit)
             vote = true;
         if (deviation < cx.flatLimit) {
