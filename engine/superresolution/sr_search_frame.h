@@ -320,6 +320,14 @@ bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t
     last >>= reduction;
     bool vote = false;
     for (int g = g0; g <= last; ++g) {
+        if (g < last) {
+            // The next image's table entries, read after this image's search.
+            const uint16_t* next = MP_SR_gammaTables[g + 1];
+            __builtin_prefetch(next + a);
+            __builtin_prefetch(next + b);
+            __builtin_prefetch(next + d);
+            __builtin_prefetch(next + e);
+        }
         int ag = a0, bg = b0, dg = d0, eg = e0;
         int mean = mean0, deviation = deviation0;
         if (g != g0) {
