@@ -208,6 +208,14 @@ inline int32_t arrangedBest(int32_t index, int row)
     return index * 32 + row;
 }
 
+// The level whose bucket centres a block's search: its mean, or the middle
+// of its range.
+inline int bucketLevel(const Context& cx, int a, int b, int d, int e, int mean)
+{
+    return cx.midRange ? (std::max(std::max(a, b), std::max(d, e)) + std::min(std::min(a, b), std::min(d, e))) / 2
+                       : mean;
+}
+
 // A found patch whose details are not added yet. They are asked for from
 // memory when the patch is found and added after the next search, whose
 // work hides the wait, or before anything else reads or writes the output:
@@ -253,9 +261,7 @@ inline __attribute__((always_inline)) void searchBlock(const Context& cx, int a,
     q.k[2] = d >> 8;
     q.k[3] = e >> 8;
     q.mean = mean;
-    const int level = cx.midRange ? (std::max(std::max(a, b), std::max(d, e)) + std::min(std::min(a, b), std::min(d, e))) / 2
-                                  : mean;
-    q.centre = cx.bucketMap[level] >> 2;
+    q.centre = cx.bucketMap[bucketLevel(cx, a, b, d, e, mean)] >> 2;
     q.probes = cx.probes[deviation];
     q.good = cx.good[deviation];
     if constexpr (Average) {
@@ -303,41 +309,40 @@ template <class Search, bool Average>
 bool reconstructGammaSet(const Context& cx, int a, int b, int d, int e, uint16_t* const out[4],
                          PendingBest<Search>& pending)
 {
+    // An image's values of the block and their measures.
+    struct Mapped {
+        int a, b, d, e, mean, deviation;
+    };
+    const auto mapped = [&](int g) {
+        const uint16_t* t = MP_SR_gammaTables[g];
+        Mapped m{t[a], t[b], t[d], t[e], 0, 0};
+        measure(m.a, m.b, m.d, m.e, m.mean, m.deviation);
+        return m;
+    };
     int last = cx.lastGamma;
     int reduction = 0;
     const int g0 = cx.firstGamma;
-    // The first image's values and measures serve the reduction and the
-    // first visit alike.
-    const uint16_t* t0 = MP_SR_gammaTables[g0];
-    const int a0 = t0[a], b0 = t0[b], d0 = t0[d], e0 = t0[e];
-    int mean0, deviation0;
-    measure(a0, b0, d0, e0, mean0, deviation0);
+    // The first image's measures serve the reduction and its visit alike.
+    Mapped next = mapped(g0);
     for (int r = 1; r <= cx.reductionSteps; ++r)
-        if (deviation0 <= cx.reductionBound[r])
+        if (next.deviation <= cx.reductionBound[r])
             reduction = r;
     const int shift = cx.shift - reduction;
     const int flatShift = cx.flatShift - reduction;
     last >>= reduction;
     bool vote = false;
     for (int g = g0; g <= last; ++g) {
+        const Mapped image = next;
         if (g < last) {
-            // The next image's table entries, read after this image's search.
-            const uint16_t* next = MP_SR_gammaTables[g + 1];
-            __builtin_prefetch(next + a);
-            __builtin_prefetch(next + b);
-            __builtin_prefetch(next + d);
-            __builtin_prefetch(next + e);
+            // The next image is measured and its search bounds are asked for
+            // now: its table reads and root then overlap this image's search.
+            next = mapped(g + 1);
+            __builtin_prefetch(cx.bucketMap + bucketLevel(cx, next.a, next.b, next.d, next.e, next.mean));
+            __builtin_prefetch(cx.probes + next.deviation);
+            __builtin_prefetch(cx.good + next.deviation);
         }
-        int ag = a0, bg = b0, dg = d0, eg = e0;
-        int mean = mean0, deviation = deviation0;
-        if (g != g0) {
-            const uint16_t* t = MP_SR_gammaTables[g];
-            ag = t[a];
-            bg = t[b];
-            dg = t[d];
-            eg = t[e];
-            measure(ag, bg, dg, eg, mean, deviation);
-        }
+        const int ag = image.a, bg = image.b, dg = image.d, eg = image.e;
+        const int mean = image.mean, deviation = image.deviation;
         if (deviation >= cx.storeLimit)
             vote = true;
         if (deviation < cx.flatLimit) {
