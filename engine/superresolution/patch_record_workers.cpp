@@ -30,11 +30,19 @@ struct Fold {
     int32_t bucket;
 };
 
+// The key levels of variant v of a record (into L) and their slot.
+inline int32_t variantKey(const Variant& v, const uint16_t low[4], int SRpr, uint16_t L[4])
+{
+    for (int j = 0; j < 4; ++j)
+        L[j] = low[v.p[j]];
+    return MP_SR_ShapeKey(L, SRpr);
+}
+
 template <bool add>
 inline void foldVariant(const Fold& f, const Variant& v, const uint16_t low[4], const uint16_t high[4])
 {
-    const uint16_t L[4] = {low[v.p[0]], low[v.p[1]], low[v.p[2]], low[v.p[3]]};
-    const int32_t key = MP_SR_ShapeKey(L, f.SRpr);
+    uint16_t L[4];
+    const int32_t key = variantKey(v, low, f.SRpr, L);
     const MP_SR_Job& job = *f.job;
     int32_t& count = job.slotCount[key];
     if (add) {
@@ -107,8 +115,8 @@ void foldRecord(const Fold& f, int symmetry, const uint16_t low[4], const uint16
 inline void prefetchSlots(const MP_SR_Job& job, int symmetry, int SRpr, const uint16_t low[4])
 {
     forEachVariant(symmetry, SRpr, low, [&](const Variant& v) {
-        const uint16_t L[4] = {low[v.p[0]], low[v.p[1]], low[v.p[2]], low[v.p[3]]};
-        const int64_t key = MP_SR_ShapeKey(L, SRpr);
+        uint16_t L[4];
+        const int64_t key = variantKey(v, low, SRpr, L);
         __builtin_prefetch(job.slotCount + key, 1);
         __builtin_prefetch(job.slotDetails + key * 4, 1);
         __builtin_prefetch(job.slotKeys + key * 4, 1);
