@@ -75,6 +75,16 @@ struct GatheredGroups {
     static int32_t costOf(const int32_t* lanes, int j) { return lanes[j]; }
 };
 
+// The visit number l of class k in a walk from `centre`: 1 for the centre,
+// then 2, 3, 4, ... for centre - 1, centre + 1, centre - 2, ... Without a
+// branch: which side of the centre a found patch lies on is a coin toss.
+static inline int visitNumber(int k, int centre)
+{
+    const int d = k - centre;
+    const int below = d >> 31;  // -1 below the centre, else 0
+    return 2 * ((d ^ below) - below) + 1 + below;
+}
+
 // The run of patches the walk probes: the classes from centre - (probes - 1) / 2
 // to centre + (probes - 2) / 2, which lie one after another in the list. False
 // when there is nothing to walk or the best so far is already good enough.
@@ -172,7 +182,7 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
             const int j = __builtin_ctz(mask);
             mask &= mask - 1;
             const int k = cx.patchClass[i + j];
-            const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
+            const int l = visitNumber(k, centre);
             const int64_t key = (int64_t)l << 32 | (uint32_t)(i + j);
             if (key < bestKey) {
                 bestKey = key;
@@ -263,7 +273,7 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
             mask &= ~(3u << (2 * lane));
             const int32_t patch = first + at + kPairLane[lane];
             const int k = cx.patchClass[patch];
-            const int l = k >= centre ? 2 * (k - centre) + 1 : 2 * (centre - k);
+            const int l = visitNumber(k, centre);
             const int64_t key = (int64_t)l << 32 | (uint32_t)patch;
             if (key < bestKey) {
                 bestKey = key;
