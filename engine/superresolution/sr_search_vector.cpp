@@ -225,6 +225,17 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
             kept.resize(keptSize);
         lanes = kept.data();
     }
+    // Pair p of groups (lanes 16 p .. 16 p + 15) sets bit p of `goodPairs`
+    // when it holds a good-enough cost; runs of more pairs than the bits
+    // leave it to the second look.
+    const int32_t goodUnits = SquareGroups::units(q.good);
+    const __m256i good = _mm256_set1_epi16((int16_t)goodUnits);
+    const bool pairBits = keptSize <= 64 * 16;
+    uint64_t goodPairs = 0;
+    const auto notePair = [&](int32_t at, __m256i cost) __attribute__((target("avx2"), always_inline)) {
+        const unsigned above = (unsigned)_mm256_movemask_epi8(_mm256_cmpgt_epi16(cost, good));
+        goodPairs |= (uint64_t)(above != 0xFFFFFFFFu) << ((at >> 4) & 63);
+    };
     __m256i lowest = _mm256_set1_epi16(kSaturated);
     int32_t i = first;
     for (; last - i >= 32; i += 32) {
@@ -233,11 +244,14 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
         _mm256_storeu_si256((__m256i*)(lanes + (i - first)), cost0);
         _mm256_storeu_si256((__m256i*)(lanes + (i - first) + 16), cost1);
         lowest = _mm256_min_epi16(lowest, _mm256_min_epi16(cost0, cost1));
+        notePair(i - first, cost0);
+        notePair(i - first + 16, cost1);
     }
     if (last - i >= 16) {
         const __m256i cost = _mm256_packs_epi32(groups.costs(i), groups.costs(i + 8));
         _mm256_storeu_si256((__m256i*)(lanes + (i - first)), cost);
         lowest = _mm256_min_epi16(lowest, cost);
+        notePair(i - first, cost);
         i += 16;
     }
     if (i < last) {
@@ -248,10 +262,10 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
                                                 _mm256_packs_epi32(groups.costs(i), groups.costs(i + 8)), inside);
         _mm256_storeu_si256((__m256i*)(lanes + (i - first)), cost);
         lowest = _mm256_min_epi16(lowest, cost);
+        notePair(i - first, cost);
     }
     const __m128i halves = _mm_min_epu16(_mm256_castsi256_si128(lowest), _mm256_extracti128_si256(lowest, 1));
     const int32_t lowestUnits = _mm_cvtsi128_si32(_mm_minpos_epu16(halves)) & 0xFFFF;
-    const int32_t goodUnits = SquareGroups::units(q.good);
     const bool anyGood = lowestUnits <= goodUnits;
     if (!anyGood && lowestUnits >= kSaturated)
         return walkRun(q, groups, bestCost);
@@ -282,26 +296,32 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
             }
         }
     };
-    // Two pairs of groups at a time while both hold patches of the run.
-    const int32_t run = last - first;
-    int32_t at = 0;
-    for (; run - at > 16; at += 32) {
-        const __m256i above0 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
-        const __m256i above1 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at + 16)), bound);
-        if (_mm256_movemask_epi8(_mm256_and_si256(above0, above1)) == -1)
-            continue;
-        const unsigned mask0 = (unsigned)_mm256_movemask_epi8(above0);
-        if (mask0 != 0xFFFFFFFFu)
-            takeAtBound(at, mask0);
-        const unsigned mask1 = (unsigned)_mm256_movemask_epi8(above1);
-        if (mask1 != 0xFFFFFFFFu)
-            takeAtBound(at + 16, mask1);
-    }
-    if (at < run) {
-        const unsigned mask = (unsigned)_mm256_movemask_epi8(
-            _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound));
-        if (mask != 0xFFFFFFFFu)
-            takeAtBound(at, mask);
+    const auto lookAt = [&](int32_t at) __attribute__((target("avx2"), always_inline)) {
+        takeAtBound(at, (unsigned)_mm256_movemask_epi8(
+                            _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound)));
+    };
+    if (anyGood && pairBits) {
+        // Only the pairs already known to hold a good-enough cost.
+        for (; goodPairs; goodPairs &= goodPairs - 1)
+            lookAt(16 * __builtin_ctzll(goodPairs));
+    } else {
+        // Two pairs of groups at a time while both hold patches of the run.
+        const int32_t run = last - first;
+        int32_t at = 0;
+        for (; run - at > 16; at += 32) {
+            const __m256i above0 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
+            const __m256i above1 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at + 16)), bound);
+            if (_mm256_movemask_epi8(_mm256_and_si256(above0, above1)) == -1)
+                continue;
+            const unsigned mask0 = (unsigned)_mm256_movemask_epi8(above0);
+            if (mask0 != 0xFFFFFFFFu)
+                takeAtBound(at, mask0);
+            const unsigned mask1 = (unsigned)_mm256_movemask_epi8(above1);
+            if (mask1 != 0xFFFFFFFFu)
+                takeAtBound(at + 16, mask1);
+        }
+        if (at < run)
+            lookAt(at);
     }
     bestCost = cost;
     return best;
