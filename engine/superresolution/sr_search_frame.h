@@ -116,6 +116,21 @@ inline void measure(int a, int b, int d, int e, int& mean, int& deviation)
     deviation = (int)sqrtf((float)squares * 0.25f);
 }
 
+// The lowest and highest of a block's four values, taken by value: the
+// reference forms of std::min and std::max compile to branches here, and
+// which value is lowest is a coin toss.
+inline int lowestOf(int a, int b, int d, int e)
+{
+    const int ab = a < b ? a : b, de = d < e ? d : e;
+    return ab < de ? ab : de;
+}
+
+inline int highestOf(int a, int b, int d, int e)
+{
+    const int ab = a > b ? a : b, de = d > e ? d : e;
+    return ab > de ? ab : de;
+}
+
 // The bilinear fill of a block, each term times `weight` (16-bit). Its four
 // values sit where the patch output puts them, a quarter source pixel in from
 // the block's corners, so flat areas line up with the reconstructed ones.
@@ -212,7 +227,7 @@ inline int32_t arrangedBest(int32_t index, int row)
 // of its range.
 inline int bucketLevel(const Context& cx, int a, int b, int d, int e, int mean)
 {
-    return cx.midRange ? (std::max(std::max(a, b), std::max(d, e)) + std::min(std::min(a, b), std::min(d, e))) / 2
+    return cx.midRange ? (highestOf(a, b, d, e) + lowestOf(a, b, d, e)) / 2
                        : mean;
 }
 
@@ -396,7 +411,7 @@ inline bool channelShortcut(const Context& cx, const uint16_t* const src[4], int
         const __m128i bias = _mm_set1_epi32(128);
         const __m128 numerators = _mm_cvtepi32_ps(_mm_add_epi32(valuesC, bias));
         for (int k = 0; k < tries; ++k) {
-            if (std::min(std::min(src[0][k], src[1][k]), std::min(src[2][k], src[3][k])) < 1024)
+            if (lowestOf(src[0][k], src[1][k], src[2][k], src[3][k]) < 1024)
                 continue;
             const __m128i valuesK = _mm_setr_epi32(src[0][k], src[1][k], src[2][k], src[3][k]);
             const __m128 ratios = _mm_div_ps(numerators, _mm_cvtepi32_ps(_mm_add_epi32(valuesK, bias)));
@@ -492,7 +507,7 @@ void runWorker(const Context& cx, TaskFuncParams task)
                                       outTop + outRow + (int64_t)(2 * x + 2) * 3};
             for (int c = 0; c < 3; ++c) {
                 const int a = src[0][c], b = src[1][c], d = src[2][c], e = src[3][c];
-                if (c > 0 && std::min(std::min(a, b), std::min(d, e)) >= 1024 && channelShortcut(cx, src, c, pix, flush))
+                if (c > 0 && lowestOf(a, b, d, e) >= 1024 && channelShortcut(cx, src, c, pix, flush))
                     continue;
                 uint16_t* const out[4] = {pix[0] + c, pix[1] + c, pix[2] + c, pix[3] + c};
                 int64_t key = 0;

@@ -217,10 +217,10 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
     // Runs up to the stack buffer keep their costs there, longer ones in the thread's own.
     constexpr size_t kStackLanes = 2048;
     alignas(32) int16_t stackLanes[kStackLanes];
-    thread_local std::vector<int16_t> kept;
     const size_t keptSize = (size_t)(last - first + 15) & ~(size_t)15;
     int16_t* lanes = stackLanes;
     if (keptSize > kStackLanes) {
+        thread_local std::vector<int16_t> kept;
         if (kept.size() < keptSize)
             kept.resize(keptSize);
         lanes = kept.data();
