@@ -110,10 +110,10 @@ PackedKeys packKeys()
     for (int k = 0; k < MP_SR_PATCH_CLASSES; ++k)
         if (MP_SR_classCount[k] > 0)
             members = std::max<int64_t>(members, (int64_t)MP_SR_classStart[k] + MP_SR_classCount[k]);
-    // Sixteen spare entries: the walk reads whole pairs of groups of eight.
+    // 32 spare entries: the walk reads two whole pairs of groups of eight past its last full ones.
     PackedKeys packed;
-    packed.keys.reset(new (std::nothrow) uint32_t[members + 16]());
-    packed.classes.reset(new (std::nothrow) uint16_t[members + 16]());
+    packed.keys.reset(new (std::nothrow) uint32_t[members + 32]());
+    packed.classes.reset(new (std::nothrow) uint16_t[members + 32]());
     if (!packed.keys || !packed.classes)
         return {};
     const uint16_t* keys = MP_SR_patchList.keys;

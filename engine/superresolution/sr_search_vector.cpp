@@ -215,14 +215,15 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
     static constexpr uint8_t kPairLane[16] = {0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15};
     constexpr int16_t kSaturated = 32767;
     // Runs up to the stack buffer keep their costs there, longer ones in the thread's own.
+    // Both hold two pairs more than the run: its end is written as two whole pairs.
     constexpr size_t kStackLanes = 2048;
-    alignas(32) int16_t stackLanes[kStackLanes];
+    alignas(32) int16_t stackLanes[kStackLanes + 32];
     const size_t keptSize = (size_t)(last - first + 15) & ~(size_t)15;
     int16_t* lanes = stackLanes;
     if (keptSize > kStackLanes) {
         thread_local std::vector<int16_t> kept;
-        if (kept.size() < keptSize)
-            kept.resize(keptSize);
+        if (kept.size() < keptSize + 32)
+            kept.resize(keptSize + 32);
         lanes = kept.data();
     }
     // Pair p of groups (lanes 16 p .. 16 p + 15) sets bit p of `goodPairs`
@@ -247,16 +248,11 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
         notePair(i - first, cost0);
         notePair(i - first + 16, cost1);
     }
-    if (last - i >= 16) {
-        const __m256i cost = _mm256_packs_epi32(groups.costs(i), groups.costs(i + 8));
-        _mm256_storeu_si256((__m256i*)(lanes + (i - first)), cost);
-        lowest = _mm256_min_epi16(lowest, cost);
-        notePair(i - first, cost);
-        i += 16;
-    }
-    if (i < last) {
-        // Lanes past the run read the next patches or the padding and take no part.
-        const __m256i patchOfLane = _mm256_setr_epi16(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+    // The last 0 to 31 patches as two pairs, always both: which of the
+    // shorter forms a run ends in is a coin toss. Lanes past the run read the
+    // next patches or the padding and take no part.
+    const __m256i patchOfLane = _mm256_setr_epi16(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+    for (int pair = 0; pair < 2; ++pair, i += 16) {
         const __m256i inside = _mm256_cmpgt_epi16(_mm256_set1_epi16((int16_t)(last - i)), patchOfLane);
         const __m256i cost = _mm256_blendv_epi8(_mm256_set1_epi16(kSaturated),
                                                 _mm256_packs_epi32(groups.costs(i), groups.costs(i + 8)), inside);
