@@ -296,10 +296,19 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
         takeAtBound(at, (unsigned)_mm256_movemask_epi8(
                             _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound)));
     };
-    if (anyGood && pairBits) {
-        // Only the pairs already known to hold a good-enough cost.
-        for (; goodPairs; goodPairs &= goodPairs - 1)
-            lookAt(16 * __builtin_ctzll(goodPairs));
+    if (pairBits) {
+        // The pairs that hold a patch at the bound: known already when it is
+        // the good-enough cost, else marked in one pass without a branch.
+        uint64_t pairs = goodPairs;
+        if (!anyGood) {
+            pairs = 0;
+            for (int32_t at = 0; at < last - first; at += 16) {
+                const __m256i above = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
+                pairs |= (uint64_t)((unsigned)_mm256_movemask_epi8(above) != 0xFFFFFFFFu) << (at >> 4);
+            }
+        }
+        for (; pairs; pairs &= pairs - 1)
+            lookAt(16 * __builtin_ctzll(pairs));
     } else {
         // Two pairs of groups at a time while both hold patches of the run.
         const int32_t run = last - first;
