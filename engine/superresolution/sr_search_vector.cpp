@@ -228,7 +228,7 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
     }
     // Pair p of groups (lanes 16 p .. 16 p + 15) sets bit p of `goodPairs`
     // when it holds a good-enough cost; runs of more pairs than the bits
-    // leave it to the second look.
+    // are marked again below.
     const int32_t goodUnits = SquareGroups::units(q.good);
     const __m256i good = _mm256_set1_epi16((int16_t)goodUnits);
     const bool pairBits = keptSize <= 64 * 16;
@@ -296,37 +296,24 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
         takeAtBound(at, (unsigned)_mm256_movemask_epi8(
                             _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound)));
     };
-    if (pairBits) {
-        // The pairs that hold a patch at the bound: known already when it is
-        // the good-enough cost, else marked in one pass without a branch.
-        uint64_t pairs = goodPairs;
-        if (!anyGood) {
-            pairs = 0;
-            for (int32_t at = 0; at < last - first; at += 16) {
-                const __m256i above = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
-                pairs |= (uint64_t)((unsigned)_mm256_movemask_epi8(above) != 0xFFFFFFFFu) << (at >> 4);
-            }
-        }
+    // The pairs that hold a patch at the bound: known already when it is the
+    // good-enough cost, else marked without a branch, 64 pairs at a time.
+    const auto lookAtPairs = [&](uint64_t pairs, int32_t base) __attribute__((target("avx2"), always_inline)) {
         for (; pairs; pairs &= pairs - 1)
-            lookAt(16 * __builtin_ctzll(pairs));
+            lookAt(base + 16 * __builtin_ctzll(pairs));
+    };
+    if (anyGood && pairBits) {
+        lookAtPairs(goodPairs, 0);
     } else {
-        // Two pairs of groups at a time while both hold patches of the run.
         const int32_t run = last - first;
-        int32_t at = 0;
-        for (; run - at > 16; at += 32) {
-            const __m256i above0 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
-            const __m256i above1 = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at + 16)), bound);
-            if (_mm256_movemask_epi8(_mm256_and_si256(above0, above1)) == -1)
-                continue;
-            const unsigned mask0 = (unsigned)_mm256_movemask_epi8(above0);
-            if (mask0 != 0xFFFFFFFFu)
-                takeAtBound(at, mask0);
-            const unsigned mask1 = (unsigned)_mm256_movemask_epi8(above1);
-            if (mask1 != 0xFFFFFFFFu)
-                takeAtBound(at + 16, mask1);
+        for (int32_t base = 0; base < run; base += 64 * 16) {
+            uint64_t pairs = 0;
+            for (int32_t at = base; at < std::min(run, base + 64 * 16); at += 16) {
+                const __m256i above = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
+                pairs |= (uint64_t)((unsigned)_mm256_movemask_epi8(above) != 0xFFFFFFFFu) << ((at - base) >> 4);
+            }
+            lookAtPairs(pairs, base);
         }
-        if (at < run)
-            lookAt(at);
     }
     bestCost = cost;
     return best;

@@ -269,23 +269,26 @@ TEST_F(SrEntry, VideoFramesKeepThePatchMemoryAndMatchTheStillResult)
 TEST_F(SrEntry, VectorWalkFindsWhatTheScalarWalkFinds)
 {
     initEngine(3);
-    // The gamma-set driver (the start values), the one-image driver, and
-    // two metric variants, the second's costs gathered from its table.
+    // The gamma-set driver (the start values), the one-image driver, two
+    // metric variants, the second's costs gathered from its table, and many
+    // probes: runs of more than a thousand patches.
     struct Case {
-        int gammaaliasps, multiexp;
+        int gammaaliasps, multiexp, SRbc;
     };
     for (const Image& source : {syntheticPhoto(96, 64), texturedPhoto(96, 64), detailedScene(96, 64)})
-        for (const Case& c : {Case{99, 0}, Case{1, 0}, Case{99, 1}}) {
+        for (const Case& c : {Case{99, 0, 20}, Case{1, 0, 20}, Case{99, 1, 20}, Case{99, 0, 2000}}) {
             ZoomSettings settings;
             settings.gammaaliasps = c.gammaaliasps;
             settings.multiexp = c.multiexp;
+            settings.SRbc = c.SRbc;
             MP_SR_setVectorSearch(0);
             enlarge(settings, source.data(), 96, 64);
             int w = 0, h = 0;
             const Image scalar = result(w, h);
             MP_SR_setVectorSearch(1);
             enlarge(settings, source.data(), 96, 64);
-            EXPECT_EQ(result(w, h), scalar) << "gammaaliasps " << c.gammaaliasps << ", multiexp " << c.multiexp;
+            EXPECT_EQ(result(w, h), scalar) << "gammaaliasps " << c.gammaaliasps << ", multiexp " << c.multiexp
+                                            << ", SRbc " << c.SRbc;
         }
 }
 
