@@ -227,8 +227,7 @@ inline int32_t arrangedBest(int32_t index, int row)
 // of its range.
 inline int bucketLevel(const Context& cx, int a, int b, int d, int e, int mean)
 {
-    return cx.midRange ? (highestOf(a, b, d, e) + lowestOf(a, b, d, e)) / 2
-                       : mean;
+    return cx.midRange ? (highestOf(a, b, d, e) + lowestOf(a, b, d, e)) / 2 : mean;
 }
 
 // A found patch whose details are not added yet. They are asked for from

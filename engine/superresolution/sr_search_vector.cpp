@@ -195,6 +195,13 @@ __attribute__((target("avx2"))) int32_t walkRun(const BlockQuery& q, const Group
     return best;
 }
 
+// The 16-bit lanes of `costs` above `limit`, two mask bits a lane; all set
+// (0xFFFFFFFF) when none is at or below it.
+static inline __attribute__((target("avx2"), always_inline)) unsigned lanesAbove(__m256i costs, __m256i limit)
+{
+    return (unsigned)_mm256_movemask_epi8(_mm256_cmpgt_epi16(costs, limit));
+}
+
 // The walk of walkRun under the table of squares, its costs kept as 16-bit
 // lanes: two groups of eight packed with signed saturation, so a cost of
 // 32767 or more reads 32767. The good-enough bound (at most 4 x 255^2 / 256
@@ -234,8 +241,7 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
     const bool pairBits = keptSize <= 64 * 16;
     uint64_t goodPairs = 0;
     const auto notePair = [&](int32_t at, __m256i cost) __attribute__((target("avx2"), always_inline)) {
-        const unsigned above = (unsigned)_mm256_movemask_epi8(_mm256_cmpgt_epi16(cost, good));
-        goodPairs |= (uint64_t)(above != 0xFFFFFFFFu) << ((at >> 4) & 63);
+        goodPairs |= (uint64_t)(lanesAbove(cost, good) != 0xFFFFFFFFu) << ((at >> 4) & 63);
     };
     __m256i lowest = _mm256_set1_epi16(kSaturated);
     int32_t i = first;
@@ -292,9 +298,11 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
             }
         }
     };
+    const auto pairAt = [&](int32_t at) __attribute__((target("avx2"), always_inline)) {
+        return _mm256_loadu_si256((const __m256i*)(lanes + at));
+    };
     const auto lookAt = [&](int32_t at) __attribute__((target("avx2"), always_inline)) {
-        takeAtBound(at, (unsigned)_mm256_movemask_epi8(
-                            _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound)));
+        takeAtBound(at, lanesAbove(pairAt(at), bound));
     };
     // The pairs that hold a patch at the bound: known already when it is the
     // good-enough cost, else marked without a branch, 64 pairs at a time.
@@ -308,10 +316,8 @@ static inline __attribute__((target("avx2"), always_inline)) int32_t walkSquares
         const int32_t run = last - first;
         for (int32_t base = 0; base < run; base += 64 * 16) {
             uint64_t pairs = 0;
-            for (int32_t at = base; at < std::min(run, base + 64 * 16); at += 16) {
-                const __m256i above = _mm256_cmpgt_epi16(_mm256_loadu_si256((const __m256i*)(lanes + at)), bound);
-                pairs |= (uint64_t)((unsigned)_mm256_movemask_epi8(above) != 0xFFFFFFFFu) << ((at - base) >> 4);
-            }
+            for (int32_t at = base; at < std::min(run, base + 64 * 16); at += 16)
+                pairs |= (uint64_t)(lanesAbove(pairAt(at), bound) != 0xFFFFFFFFu) << ((at - base) >> 4);
             lookAtPairs(pairs, base);
         }
     }
