@@ -35,16 +35,24 @@ inline bool RunFFmpeg(const QStringList& arguments)
     return true;
 }
 
+// Encoder arguments under which x264 writes the same bytes on every
+// processor and core count: left alone, it picks some algorithms by the
+// instruction sets it finds and its frame threads change the stream.
+inline QStringList MachineIndependentX264()
+{
+    return {"-c:v", "libx264", "-x264-params", "cpu-independent=1:threads=1"};
+}
+
 // The test pattern clip: 320x180 at 25 fps for 3 s unless told otherwise,
 // H.264 in the container of the path's extension, plus the extra output
-// arguments (codecs, metadata) before the path.
+// arguments (codecs, metadata) before the path. Its bytes do not depend on
+// the machine that makes it.
 inline QString MakeClip(const QString& path, const QStringList& extra = {}, const QString& rate = "25",
                         const QString& seconds = "3", const QString& size = "320x180")
 {
     const QStringList arguments = QStringList{"-f", "lavfi", "-i",
-                                              QString("testsrc2=size=%1:rate=%2").arg(size, rate), "-t", seconds,
-                                              "-c:v", "libx264", "-pix_fmt", "yuv420p"}
-        + extra + QStringList{path};
+                                              QString("testsrc2=size=%1:rate=%2").arg(size, rate), "-t", seconds}
+        + MachineIndependentX264() + QStringList{"-pix_fmt", "yuv420p"} + extra + QStringList{path};
     EXPECT_TRUE(RunFFmpeg(arguments)) << path.toStdString();
     return path;
 }
