@@ -13,6 +13,7 @@
 #include "engine/superresolution/sr_state.h"
 #include "model/document_state.h"
 #include "model/exposure_series.h"
+#include "tests/support/lane_forms.h"
 #include "tests/video/video_test_support.h"
 
 #include <FreeImage.h>
@@ -117,7 +118,10 @@ QByteArray decodedClip()
     if (!QFile::exists(raw)) {
         const QString clip = videotest::MakeClip(folder + "/clip.mp4", {}, "25", "2",
                                                  QString("%1x%2").arg(kClipWidth).arg(kClipHeight));
-        if (!videotest::RunFFmpeg({"-i", clip, "-f", "rawvideo", "-pix_fmt", "rgb24", raw}))
+        // H.264 decodes to the same pixels everywhere; the colour conversion
+        // is asked for its exact form.
+        if (!videotest::RunFFmpeg({"-i", clip, "-sws_flags", "accurate_rnd+bitexact+full_chroma_int", "-f",
+                                   "rawvideo", "-pix_fmt", "rgb24", raw}))
             return {};
     }
     QFile file(raw);
@@ -133,8 +137,8 @@ struct SClipCase {
 
 // Reference bytes of the per-frame step: all 50 frames enlarged to 320 x 180.
 const SClipCase kClipCases[] = {
-    {"plain", 0, false, 0xec898a8eed2854a4ull},
-    {"artefacts and flip", 2, true, 0xfbd458e1f2f7d31dull},
+    {"plain", 0, false, 0x11cdf894870e1af1ull},
+    {"artefacts and flip", 2, true, 0x6c2c72465416a408ull},
 };
 
 }  // namespace
@@ -147,35 +151,40 @@ TEST_P(EngineThreads, FrameStepGivesTheReferenceBytesOfAClip)
     constexpr int dw = 2 * kClipWidth;
     constexpr int dh = 2 * kClipHeight;
 
-    for (const SClipCase& test : kClipCases) {
-        SCOPED_TRACE(test.pName);
-        auto document = blankDocument(kClipWidth, kClipHeight);
-        CDocumentState::Instance().m_bPreviewMode = false;
-        MP_SetFrameNumber(0);
-        MP_ClearBufferForced();
-        MP_UI_SetVideoProcessing(1);
-        MP_SR_allocThreadedPatchMemory();
-        MP_SR_AllocPatchMemory();
-        MP_UI_SetVideoFPS(25.0f);
-        const SSRVideoJob job = StartSRVideoJob(panelValues(dw), kClipWidth);
-        EXPECT_FLOAT_EQ(job.fZoom, 2.0f);
-        SVideoFrameSettings settings;
-        settings.sr = job.values;
-        settings.iArtefactLevel = test.iArtefactLevel;
-        settings.bFlipY = test.bFlipY;
-        CVideoFrameStep step(document.get(), nullptr, settings);
+    for (const bool wide : testsupport::WideLaneSettings()) {
+        for (const SClipCase& test : kClipCases) {
+            SCOPED_TRACE(test.pName);
+            MP_SetOperatorWideLanes(wide);
+            SCOPED_TRACE(MP_OperatorWideLanes() ? "sixteen lanes" : "eight lanes");
+            auto document = blankDocument(kClipWidth, kClipHeight);
+            CDocumentState::Instance().m_bPreviewMode = false;
+            MP_SetFrameNumber(0);
+            MP_ClearBufferForced();
+            MP_UI_SetVideoProcessing(1);
+            MP_SR_allocThreadedPatchMemory();
+            MP_SR_AllocPatchMemory();
+            MP_UI_SetVideoFPS(25.0f);
+            const SSRVideoJob job = StartSRVideoJob(panelValues(dw), kClipWidth);
+            EXPECT_FLOAT_EQ(job.fZoom, 2.0f);
+            SVideoFrameSettings settings;
+            settings.sr = job.values;
+            settings.iArtefactLevel = test.iArtefactLevel;
+            settings.bFlipY = test.bFlipY;
+            CVideoFrameStep step(document.get(), nullptr, settings);
 
-        uint64_t hash = 1469598103934665603ull;
-        std::vector<uint8_t> destination(size_t(dw) * dh * 3);
-        for (int frame = 0; frame < 50; ++frame) {
-            std::fill(destination.begin(), destination.end(), 0);
-            step.Process(frame, reinterpret_cast<const uint8_t*>(frames.constData()) + frame * kFrameBytes,
-                         kClipWidth, kClipHeight, destination.data(), dw, dh);
-            hash = fnv1a(destination.data(), destination.size(), hash);
+            uint64_t hash = 1469598103934665603ull;
+            std::vector<uint8_t> destination(size_t(dw) * dh * 3);
+            for (int frame = 0; frame < 50; ++frame) {
+                std::fill(destination.begin(), destination.end(), 0);
+                step.Process(frame, reinterpret_cast<const uint8_t*>(frames.constData()) + frame * kFrameBytes,
+                             kClipWidth, kClipHeight, destination.data(), dw, dh);
+                hash = fnv1a(destination.data(), destination.size(), hash);
+            }
+            MP_UI_SetVideoProcessing(0);
+            EXPECT_EQ(hash, test.uReference) << std::hex << hash;
         }
-        MP_UI_SetVideoProcessing(0);
-        EXPECT_EQ(hash, test.uReference) << std::hex << hash;
     }
+    MP_SetOperatorWideLanes(true);
 }
 
 TEST_P(EngineThreads, StillRunGivesTheReferenceBytesOfAPhoto)
@@ -208,14 +217,20 @@ TEST_P(EngineThreads, StillRunGivesTheReferenceBytesOfAPhoto)
     document.CalcHDR(true, false);
     ASSERT_EQ(document.m_iWidth, pw);
 
-    SRCalcStill(panelValues(2 * pw), {document.m_pRGB, pw, ph});
-    int rw = 0;
-    int rh = 0;
-    const uint16_t* result = MP_SR_getFinalImage(&rw, &rh);
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(rw, 2 * pw);
-    EXPECT_EQ(rh, 2 * ph);
-    EXPECT_EQ(fnv1a(result, size_t(rw) * rh * 6), 0x66706d5d9d9edb27ull) << std::hex << fnv1a(result, size_t(rw) * rh * 6);
+    for (const bool wide : testsupport::WideLaneSettings()) {
+        MP_SetOperatorWideLanes(wide);
+        SCOPED_TRACE(MP_OperatorWideLanes() ? "sixteen lanes" : "eight lanes");
+        SRCalcStill(panelValues(2 * pw), {document.m_pRGB, pw, ph});
+        int rw = 0;
+        int rh = 0;
+        const uint16_t* result = MP_SR_getFinalImage(&rw, &rh);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(rw, 2 * pw);
+        EXPECT_EQ(rh, 2 * ph);
+        const uint64_t hash = fnv1a(result, size_t(rw) * rh * 6);
+        EXPECT_EQ(hash, 0x66706d5d9d9edb27ull) << std::hex << hash;
+    }
+    MP_SetOperatorWideLanes(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, EngineThreads, testing::Values(1, 3, 8));

@@ -408,8 +408,6 @@ BOKEH_AVX512 void bokehGatherTaps32(const BokehJob& job, int x0, int y, float su
 constexpr int kColumnBlock = 16;
 constexpr int kBokehWideBlock = 32;
 
-bool g_bokehWideGather = true;
-const bool g_bokehHasAvx512 = __builtin_cpu_supports("avx512f") != 0;
 
 // The fast gather of the task's column blocks of `Block` pixels over rows
 // [rowBegin, rowEnd): a block walks down the rows, so the window rows it
@@ -763,7 +761,7 @@ int runBokeh(bool light, int width, int height, unsigned short* source, unsigned
         job.planes = 8;
         job.pad = (S / 2 + 15) & ~15;
         // Rows of an odd number of cache lines spread over the cache sets.
-        job.wide = g_bokehWideGather && g_bokehHasAvx512;
+        job.wide = MP_OperatorWideLanes();
         const int block = job.wide ? kBokehWideBlock : kColumnBlock;
         // The AVX-512 full runs read up to 16 floats beyond their last lanes.
         pitch = ((int64_t)job.pad + sw + S - S / 2 + block + (job.wide ? 16 : 0) + 15) & ~(int64_t)15;
@@ -832,11 +830,6 @@ void MP_BuildBokehShapeMask(const uint16_t* rotatedShape, uint8_t* shapeMask, in
         first[row] = (uint8_t)a;
         last[row] = (uint8_t)(b < 0 ? 0 : b);
     }
-}
-
-void MP_SetBokehWideGather(bool enabled)
-{
-    g_bokehWideGather = enabled;
 }
 
 int MP_calcPixelBokehBlur(int width, int height, unsigned short* source, unsigned short* destination, int, int,

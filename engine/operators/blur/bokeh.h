@@ -30,7 +30,3 @@ int MP_calcPixelBokehLight(int width, int height, unsigned short* source, unsign
 // more (tw when none), row th + 1 its last (0 when none).
 void MP_BuildBokehShapeMask(const uint16_t* rotatedShape, uint8_t* shapeMask, int tw, int th);
 
-// Test seam: the fast gather takes AVX-512 blocks of 32 pixels where the
-// processor has AVX-512 (on, the default) or AVX2 blocks of 16 (off). Both
-// give the reference bits.
-void MP_SetBokehWideGather(bool enabled);

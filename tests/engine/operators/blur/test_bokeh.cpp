@@ -220,11 +220,11 @@ TEST(Bokeh, VectorGatherGivesTheReferenceBytes)
             MP_SetOperatorFastPath(true);
             // The AVX-512 blocks where the processor has them, and the AVX2 blocks.
             for (const bool wide : {true, false}) {
-                MP_SetBokehWideGather(wide);
+                MP_SetOperatorWideLanes(wide);
                 EXPECT_TRUE(sameImage(reference, bokeh(driver, p, *c.image).out))
                     << c.size << " " << c.emphasis << " " << wide;
             }
-            MP_SetBokehWideGather(true);
+            MP_SetOperatorWideLanes(true);
         }
 }
 
