@@ -238,8 +238,9 @@ TEST_F(SystemLook, LooksKeepWhatTheirNamesPromise)
             break;
         }
         case EPromise::NoNoiseRise:
-            // Mild video noise, and heavy grain (8.8 steps of 255) of a noisy frame.
-            for (const float deviation : {0.02f, 8.8f / 255.0f}) {
+            // Mild video noise, and the heavy grain of a noisy frame: 8.8 steps
+            // of 255 in each channel, and in the luminance.
+            for (const float deviation : {0.02f, 8.8f / 255.0f, 13.0f / 255.0f}) {
                 SCOPED_TRACE(deviation);
                 const SPicture noisy = wall(deviation);
                 const looks::Noise before = looks::NoiseOf(noisy.rgb);
