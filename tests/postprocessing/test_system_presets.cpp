@@ -120,12 +120,20 @@ std::string presetTestName(const testing::TestParamInfo<std::string>& info)
 INSTANTIATE_TEST_SUITE_P(Shipped, SystemPreset, testing::ValuesIn(systemPresetFiles()), presetTestName);
 
 // What a look's name promises, measured on the photograph-like scene, on a
-// plain wall with video noise and on six saturated colour swatches.
-enum class EPromise { Warmer, Negative, NoNoiseRise };
+// dusk-blue picture, on plain walls with video noise (mild, and the heavy
+// grain of a noisy video frame), on six saturated colour swatches and on
+// brightly lit fur.
+enum class EPromise { Warmer, GoldenNotHazy, Negative, NoNoiseRise, NoNewClipping };
 
 struct SLookPromise {
     const char* name;
     EPromise promise;
+};
+
+struct SPicture {
+    std::vector<uint16_t> rgb;
+    int width;
+    int height;
 };
 
 class SystemLook : public modeltest::ModelTest
@@ -156,69 +164,99 @@ protected:
         return {};
     }
 
-    static std::vector<uint16_t> apply(const QString& path, const std::vector<uint16_t>& picture, int width,
-                                       int height)
+    static std::vector<uint16_t> apply(const QString& path, const SPicture& picture)
     {
         CPostProcessing chain;
         chain.SetFilePath(path);
         EXPECT_TRUE(chain.LoadPreset()) << path.toStdString();
-        EXPECT_TRUE(CPostProcessing::PrepareDisplayBuffer(picture.data(), width, height, 0, 0, false));
-        chain.Process(width, height, false);
+        EXPECT_TRUE(CPostProcessing::PrepareDisplayBuffer(picture.rgb.data(), picture.width, picture.height, 0, 0,
+                                                          false));
+        chain.Process(picture.width, picture.height, false);
         const uint16_t* buffer = CPostProcessing::GetDisplayBuffer();
-        return buffer ? std::vector<uint16_t>(buffer, buffer + size_t(width) * height * 3) : picture;
+        return buffer ? std::vector<uint16_t>(buffer, buffer + size_t(picture.width) * picture.height * 3)
+                      : picture.rgb;
     }
 
-    static std::vector<uint16_t> wall() { return looks::NoisyFlatPatch(64, 64, 0.45f, 0.42f, 0.38f, 0.02f); }
+    static SPicture scene() { return {photoscene::PhotoScene(120, 80), 120, 80}; }
+    static SPicture duskBlue() { return {looks::NoisyFlatPatch(32, 32, 0.2f, 0.24f, 0.32f, 0.01f), 32, 32}; }
+    static SPicture wall(float deviation)
+    {
+        return {looks::NoisyFlatPatch(64, 64, 0.45f, 0.42f, 0.38f, deviation), 64, 64};
+    }
+    // A cat's fur in the sun: light, warm and textured, close to white but not at it.
+    static SPicture litFur() { return {looks::NoisyFlatPatch(48, 48, 0.86f, 0.66f, 0.46f, 0.03f), 48, 48}; }
 };
 
 TEST_F(SystemLook, LooksKeepWhatTheirNamesPromise)
 {
     const SLookPromise promises[] = {
-        {"Goldene Stunde", EPromise::Warmer},         {"Warmes Licht", EPromise::Warmer},
-        {"Farbnegativ", EPromise::Negative},          {"Pop-Farben", EPromise::NoNoiseRise},
-        {"Farbsäume entfernen", EPromise::NoNoiseRise}, {"Video entrauschen", EPromise::NoNoiseRise},
-        {"Video schärfen", EPromise::NoNoiseRise},
+        {"Goldene Stunde", EPromise::Warmer},          {"Goldene Stunde", EPromise::GoldenNotHazy},
+        {"Warmes Licht", EPromise::Warmer},            {"Farbnegativ", EPromise::Negative},
+        {"Pop-Farben", EPromise::NoNoiseRise},         {"Farbsäume entfernen", EPromise::NoNoiseRise},
+        {"Video entrauschen", EPromise::NoNoiseRise},  {"Video schärfen", EPromise::NoNoiseRise},
+        {"Natürlich", EPromise::NoNewClipping},
     };
     for (const SLookPromise& look : promises) {
         SCOPED_TRACE(look.name);
         const QString path = fileOf(QString::fromUtf8(look.name));
         ASSERT_FALSE(path.isEmpty());
         switch (look.promise) {
-        case EPromise::Warmer: {
+        case EPromise::Warmer:
             // Red gains on blue on the scene and on a dusk-blue picture alike.
-            for (const std::vector<uint16_t>& picture :
-                 {photoscene::PhotoScene(120, 80), looks::NoisyFlatPatch(32, 32, 0.2f, 0.24f, 0.32f, 0.01f)}) {
-                const int width = picture.size() == size_t(120) * 80 * 3 ? 120 : 32;
-                const int height = width == 120 ? 80 : 32;
-                const looks::Means before = looks::ChannelMeans(picture);
-                const looks::Means after = looks::ChannelMeans(apply(path, picture, width, height));
+            for (const SPicture& picture : {scene(), duskBlue()}) {
+                const looks::Means before = looks::ChannelMeans(picture.rgb);
+                const looks::Means after = looks::ChannelMeans(apply(path, picture));
                 EXPECT_GT(after.r - after.b, before.r - before.b + 0.01 * 65535.0);
             }
+            break;
+        case EPromise::GoldenNotHazy: {
+            // Golden light, not a veil: the picture does not turn much lighter
+            // and the scene keeps the strength of its colours (a plain
+            // blue-grey that turns warmer must lose some).
+            const SPicture photo = scene();
+            const std::vector<uint16_t> after = apply(path, photo);
+            EXPECT_GE(looks::MeanSaturation(after), looks::MeanSaturation(photo.rgb));
+            EXPECT_LE(looks::MeanLuma(after), 1.1 * looks::MeanLuma(photo.rgb));
+            const SPicture dusk = duskBlue();
+            EXPECT_LE(looks::MeanLuma(apply(path, dusk)), 1.1 * looks::MeanLuma(dusk.rgb));
             break;
         }
         case EPromise::Negative: {
             const float swatches[][3] = {{0.8f, 0.2f, 0.2f}, {0.2f, 0.7f, 0.2f}, {0.2f, 0.3f, 0.8f},
                                          {0.8f, 0.7f, 0.2f}, {0.2f, 0.7f, 0.7f}, {0.7f, 0.2f, 0.7f}};
             for (const auto& colour : swatches) {
-                const std::vector<uint16_t> swatch = looks::NoisyFlatPatch(16, 16, colour[0], colour[1], colour[2], 0.0f);
-                const looks::Means after = looks::ChannelMeans(apply(path, swatch, 16, 16));
+                const SPicture swatch{looks::NoisyFlatPatch(16, 16, colour[0], colour[1], colour[2], 0.0f), 16, 16};
+                const looks::Means after = looks::ChannelMeans(apply(path, swatch));
                 EXPECT_GT(looks::HueDistance(looks::Hue(colour[0], colour[1], colour[2]),
                                              looks::Hue(after.r, after.g, after.b)),
                           150.0);
             }
             // Dark turns light.
-            const std::vector<uint16_t> dark = looks::NoisyFlatPatch(16, 16, 0.1f, 0.1f, 0.1f, 0.0f);
-            const looks::Means after = looks::ChannelMeans(apply(path, dark, 16, 16));
+            const looks::Means after =
+                looks::ChannelMeans(apply(path, {looks::NoisyFlatPatch(16, 16, 0.1f, 0.1f, 0.1f, 0.0f), 16, 16}));
             EXPECT_GT(after.g, 0.7 * 65535.0);
             break;
         }
-        case EPromise::NoNoiseRise: {
-            const looks::Noise before = looks::NoiseOf(wall());
-            const looks::Noise after = looks::NoiseOf(apply(path, wall(), 64, 64));
-            EXPECT_LE(after.luma, before.luma);
-            EXPECT_LE(after.chroma, before.chroma);
+        case EPromise::NoNoiseRise:
+            // Mild video noise, and the heavy grain of a noisy frame: 8.8 steps
+            // of 255 in each channel, and in the luminance.
+            for (const float deviation : {0.02f, 8.8f / 255.0f, 13.0f / 255.0f}) {
+                SCOPED_TRACE(deviation);
+                const SPicture noisy = wall(deviation);
+                const looks::Noise before = looks::NoiseOf(noisy.rgb);
+                const looks::Noise after = looks::NoiseOf(apply(path, noisy));
+                EXPECT_LE(after.luma, before.luma);
+                EXPECT_LE(after.chroma, before.chroma);
+            }
             break;
-        }
+        case EPromise::NoNewClipping:
+            for (const SPicture& picture : {scene(), litFur()}) {
+                const std::vector<uint16_t> after = apply(path, picture);
+                EXPECT_EQ(looks::NewlyClipped(picture.rgb, after), 0u);
+                // Still a look: the colours move.
+                EXPECT_GT(looks::MeanSaturation(after), looks::MeanSaturation(picture.rgb));
+            }
+            break;
         }
     }
 }

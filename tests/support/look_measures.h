@@ -30,6 +30,36 @@ inline Means ChannelMeans(const std::vector<uint16_t>& rgb)
     return {sum.r / double(pixels), sum.g / double(pixels), sum.b / double(pixels)};
 }
 
+// Mean luminance and mean HSV saturation (0..1) of a picture.
+inline double MeanLuma(const std::vector<uint16_t>& rgb)
+{
+    const Means m = ChannelMeans(rgb);
+    return 0.299 * m.r + 0.587 * m.g + 0.114 * m.b;
+}
+
+inline double MeanSaturation(const std::vector<uint16_t>& rgb)
+{
+    const size_t pixels = rgb.size() / 3;
+    double sum = 0.0;
+    for (size_t i = 0; i < pixels; ++i) {
+        const double hi = std::fmax(rgb[3 * i], std::fmax(rgb[3 * i + 1], rgb[3 * i + 2]));
+        const double lo = std::fmin(rgb[3 * i], std::fmin(rgb[3 * i + 1], rgb[3 * i + 2]));
+        sum += hi > 0.0 ? (hi - lo) / hi : 0.0;
+    }
+    return pixels == 0 ? 0.0 : sum / double(pixels);
+}
+
+// Samples that sit at black or full white in the result but did not in the source.
+inline size_t NewlyClipped(const std::vector<uint16_t>& source, const std::vector<uint16_t>& result)
+{
+    size_t clipped = 0;
+    for (size_t i = 0; i < source.size() && i < result.size(); ++i) {
+        const bool atEdge = result[i] == 0 || result[i] == 65535;
+        clipped += atEdge && result[i] != source[i];
+    }
+    return clipped;
+}
+
 // One colour (channels 0..1) with Gaussian noise of the given deviation in
 // every channel, from a fixed seed.
 inline std::vector<uint16_t> NoisyFlatPatch(int width, int height, float r, float g, float b, float deviation)
