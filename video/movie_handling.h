@@ -92,7 +92,9 @@ public:
 
     // --- Job run ---------------------------------------------------------
     // Conversion, video pass, audio and metadata under one progress window
-    // with a stop button: 0 done, 2 error (its code shown), 3 aborted.
+    // with a stop button: 0 done, 2 error, 3 aborted. An error whose reason
+    // is known is left as a refusal for the window to show (LastRefusal);
+    // any other shows its code.
     int ProcessJob(const SJobDesc& job);
     static void ShowErrorCode(const QString& code);
 
@@ -100,8 +102,9 @@ public:
     static void SetHost(IMovieHandlingHost* host);
     static IMovieHandlingHost* Host();
 
-    // Why ProcessJob() refused a job before any work (result 2 without an
-    // error code), with the message the window shows for it.
+    // Why ProcessJob() refused a job, before any work or when a step found
+    // the source gone or unreadable (result 2 without an error code), with
+    // the message, naming the file, that the window shows for it.
     enum EJobRefusal {
         eREFUSAL_NONE = 0,
         eREFUSAL_INVALID_JOB,
@@ -384,6 +387,9 @@ private:
     // regular file of the same device, number, size and modification time.
     // Refuses the job with its text and kills every tool when not.
     bool SourceStillTheSame(const SJobDesc& job);
+    // What became of the source since the job began, as the refusal's text;
+    // empty while it is the same file.
+    QString SourceChange(const QString& source, EJobRefusal& refusal) const;
     // Why a step that failed did, from what the pass and the source say;
     // refuses the job with it when known.
     enum EJobStep { eSTEP_CONVERSION, eSTEP_VIDEO, eSTEP_OUTPUT };

@@ -150,30 +150,34 @@ QString CMovieHandling::PassRefusal(const SJobDesc& job, EJobRefusal& refusal)
     return QString();
 }
 
+QString CMovieHandling::SourceChange(const QString& source, EJobRefusal& refusal) const
+{
+    const QFileInfo info(source);
+    if (!info.exists()) {
+        refusal = eREFUSAL_SOURCE_MISSING;
+        return tr("Die Quelldatei wurde nicht gefunden:\n%1").arg(source);
+    }
+    if (!info.isFile()) {
+        refusal = eREFUSAL_SOURCE_NOT_A_FILE;
+        return tr("Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n%1")
+            .arg(source);
+    }
+    const SProbedFile now = ProbedFileOf(source);
+    if (now.device != m_JobSource.device || now.inode != m_JobSource.inode || now.size != m_JobSource.size
+        || now.modified != m_JobSource.modified) {
+        refusal = eREFUSAL_SOURCE_CHANGED;
+        return tr("Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:\n%1").arg(source);
+    }
+    return QString();
+}
+
 bool CMovieHandling::SourceStillTheSame(const SJobDesc& job)
 {
     if (m_eLastRefusal != eREFUSAL_NONE)
         return false;
-    const QString source = job.m_SrcDesc.m_strPath;
-    const QFileInfo info(source);
     EJobRefusal refusal = eREFUSAL_NONE;
-    QString text;
-    if (!info.exists()) {
-        refusal = eREFUSAL_SOURCE_MISSING;
-        text = tr("Die Quelldatei wurde nicht gefunden:\n%1").arg(source);
-    } else if (!info.isFile()) {
-        refusal = eREFUSAL_SOURCE_NOT_A_FILE;
-        text = tr("Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n%1")
-                   .arg(source);
-    } else {
-        const SProbedFile now = ProbedFileOf(source);
-        if (now.device != m_JobSource.device || now.inode != m_JobSource.inode || now.size != m_JobSource.size
-            || now.modified != m_JobSource.modified) {
-            refusal = eREFUSAL_SOURCE_CHANGED;
-            text = tr("Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:\n%1").arg(source);
-        }
-    }
-    if (refusal == eREFUSAL_NONE)
+    const QString text = SourceChange(job.m_SrcDesc.m_strPath, refusal);
+    if (text.isEmpty())
         return true;
     // Nothing may go on reading whatever lies there now.
     m_AudioExtraction.Clear();
@@ -245,7 +249,10 @@ void CMovieHandling::NoteWhatTheOutputLoses(const SJobDesc& job)
         }
     }
     // Chapters never go over; with the metadata unwanted nothing is missed.
-    if (!job.m_DstDesc.m_PersistentSettings.bCopyMetadata || !m_pFFprobe->BinExists() || !SourceStillTheSame(job))
+    // The output is finished: a source changed by now only goes unasked.
+    EJobRefusal changed = eREFUSAL_NONE;
+    if (!job.m_DstDesc.m_PersistentSettings.bCopyMetadata || !m_pFFprobe->BinExists()
+        || !SourceChange(source, changed).isEmpty())
         return;
     m_pFFprobe->Start({"-v", "quiet", "-show_chapters", "-of", "csv=p=0", ToolPath(source)}, true, false);
     if (m_pFFprobe->FinishedOk() && !m_pFFprobe->Process()->readAll().trimmed().isEmpty())
