@@ -770,6 +770,18 @@ private:
     std::thread m_thread;
 };
 
+// Processes of this machine whose command line names the path.
+int processesNaming(const QString& path)
+{
+    int found = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(path.toUtf8()))
+            ++found;
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST_F(VideoJobTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPassReadsIt)
@@ -816,6 +828,7 @@ TEST_F(VideoJobTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPassReadsIt
         // Nobody opened the pipe, and no tool is left waiting on anything.
         EXPECT_EQ(releaser.released, 0);
         EXPECT_FALSE(m_movie.IsWorking());
+        EXPECT_EQ(processesNaming(source), 0);
         EXPECT_EQ(boxes.Texts(), QStringList());
         EXPECT_FALSE(QFile::exists(Work() + "/out.mp4"));
         EXPECT_EQ(TmpFilesIn(Work()), QStringList());
