@@ -64,6 +64,7 @@ int CMovieHandling::ProcessAudio(const SJobDesc& job, bool muxLater)
 
     // Without sound the processed video itself goes on.
     if (!m_bMuxPending && !Helper::FileExists(rawMovie)) {
+        NoteSoundLost(job);
         QFile::rename(videoStream, rawMovie);
         VideoLog("CMovieHandling::ProcessAudio() -> Audio has been skipped.");
         result = 0;
@@ -170,6 +171,7 @@ void CMovieHandling::MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts
     const QString rawMovie = GetTmpRawMoviePath(job);
     if (MuxMovie(job, parts) || Helper::FileExists(rawMovie))
         return;
+    NoteSoundLost(job);
     QFile::rename(GetTmpVideoStreamPath(job), rawMovie);
     VideoLog("CMovieHandling::ProcessAudio() -> Audio has been skipped.");
 }

@@ -80,10 +80,21 @@ public:
         double finishMs = 0.0;
     };
     const SPassWaits& LastPassWaits() const { return m_PassWaits; }
+    // What the last video pass expected, wrote and whether its encoder
+    // ended well; a failed job tells the user from it why.
+    struct SPassCounts {
+        int expected = 0;
+        int written = 0;
+        bool encoded = false;
+        QString rate;
+    };
+    const SPassCounts& LastPassCounts() const { return m_PassCounts; }
 
     // --- Job run ---------------------------------------------------------
     // Conversion, video pass, audio and metadata under one progress window
-    // with a stop button: 0 done, 2 error (its code shown), 3 aborted.
+    // with a stop button: 0 done, 2 error, 3 aborted. An error whose reason
+    // is known is left as a refusal for the window to show (LastRefusal);
+    // any other shows its code.
     int ProcessJob(const SJobDesc& job);
     static void ShowErrorCode(const QString& code);
 
@@ -91,8 +102,9 @@ public:
     static void SetHost(IMovieHandlingHost* host);
     static IMovieHandlingHost* Host();
 
-    // Why ProcessJob() refused a job before any work (result 2 without an
-    // error code), with the message the window shows for it.
+    // Why ProcessJob() refused a job, before any work or when a step found
+    // the source gone or unreadable (result 2 without an error code), with
+    // the message, naming the file, that the window shows for it.
     enum EJobRefusal {
         eREFUSAL_NONE = 0,
         eREFUSAL_INVALID_JOB,
@@ -101,15 +113,35 @@ public:
         // A folder, a device or a pipe where the video was.
         eREFUSAL_SOURCE_NOT_A_FILE,
         // Its folder is missing or takes no files, or a folder has its name.
-        eREFUSAL_DESTINATION_UNWRITABLE
+        eREFUSAL_DESTINATION_UNWRITABLE,
+        // The destination names no folder.
+        eREFUSAL_DESTINATION_NO_FOLDER,
+        // Empty, not a video the tools can read, or without a picture.
+        eREFUSAL_SOURCE_UNREADABLE,
+        eREFUSAL_SOURCE_NO_VIDEO,
+        // Neither the source nor the destination gives a usable frame rate.
+        eREFUSAL_NO_FRAME_RATE,
+        // The output's codec cannot take the frame size.
+        eREFUSAL_FRAME_SIZE,
+        // Moved, replaced or rewritten while the job ran.
+        eREFUSAL_SOURCE_CHANGED,
+        // The pass read less than it needs (a damaged or cut-off file).
+        eREFUSAL_SOURCE_READ_SHORT,
+        // The encoder or a later step could not write the output.
+        eREFUSAL_OUTPUT_FAILED
     };
     EJobRefusal LastRefusal() const { return m_eLastRefusal; }
     QString LastRefusalMessage() const { return m_strLastRefusalMessage; }
 
     // What a finished job could not do as asked (a source read only in part,
-    // subtitles or tags the container cannot hold). The job shows them to the
-    // user when it ends.
+    // subtitles or tags the container cannot hold, sound, chapters, cover
+    // art or HDR the output lost). The job shows them to the user when it
+    // ends.
     QStringList JobNotices() const { return m_JobNotices; }
+
+    // The rate the job's output is written at, as frames a second: what the
+    // engine's clock and the dock's frame steps follow. -1 when unknown.
+    float WrittenFPS(const SJobDesc& job);
 
     // --- Jobs ------------------------------------------------------------
     // Opens a job; a second open while one is open gives a default record,
@@ -347,6 +379,26 @@ private:
     void AddJobNotice(const QString& text);
     void ShowJobNotices() const;
     int RefuseJob(EJobRefusal refusal, const QString& message);
+    // Why the source cannot be read at all, or empty when it has a picture.
+    QString SourceRefusal(const SJobDesc& job, EJobRefusal& refusal);
+    // Why the pass cannot run (frame rate, frame size), or empty.
+    QString PassRefusal(const SJobDesc& job, EJobRefusal& refusal);
+    // Whether the source is still the very file the job began with: a
+    // regular file of the same device, number, size and modification time.
+    // Refuses the job with its text and kills every tool when not.
+    bool SourceStillTheSame(const SJobDesc& job);
+    // What became of the source since the job began, as the refusal's text;
+    // empty while it is the same file.
+    QString SourceChange(const QString& source, EJobRefusal& refusal) const;
+    // Why a step that failed did, from what the pass and the source say;
+    // refuses the job with it when known.
+    enum EJobStep { eSTEP_CONVERSION, eSTEP_VIDEO, eSTEP_OUTPUT };
+    void ExplainFailedStep(const SJobDesc& job, EJobStep step);
+    // Notices for what the output cannot hold of the source: HDR, cover art,
+    // chapters.
+    void NoteWhatTheOutputLoses(const SJobDesc& job);
+    // The sound of a source that has some could not be kept.
+    void NoteSoundLost(const SJobDesc& job);
     // Why the job's output cannot be written, or empty when it can.
     QString OutputProblem(const SJobDesc& job) const;
     // The metadata run's arguments with these subtitle streams of the source
@@ -410,5 +462,9 @@ private:
     bool m_bMuxPending = false;
     FrameStep m_FrameStep;
     SPassWaits m_PassWaits;
+    SPassCounts m_PassCounts;
+    // The source as the job found it when it began.
+    SProbedFile m_JobSource;
+    bool m_bSoundLostNoted = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/helper/helper_keep_awake.h"
 #include "engine/helper/helper_log.h"
+#include "engine/helper/helper_numbers.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
 #include "engine/progress/progress_thread.h"
@@ -11,6 +12,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,9 +75,9 @@ QString CMovieHandling::OutputProblem(const SJobDesc& job) const
 {
     const QString output = GetDstFilePath(job);
     const QString folder = job.m_DstDesc.GetFolder();
-    // Without a folder in the name there is no work folder; the pass says so.
+    // Without a folder in the name there is no work folder for the passes.
     if (folder.isEmpty())
-        return QString();
+        return tr("Das Ziel nennt keinen Ordner. Bitte das Ergebnis in einem Ordner speichern:\n%1").arg(output);
     if (!QFileInfo(folder).isDir())
         return tr("Der Ordner für das Ergebnis existiert nicht:\n%1").arg(folder);
     if (QFileInfo(output).isDir())
@@ -93,6 +96,167 @@ int CMovieHandling::RefuseJob(EJobRefusal refusal, const QString& message)
     m_strLastRefusalMessage = message;
     VideoLog("CMovieHandling::ProcessJob() -> " + message);
     return 2;
+}
+
+float CMovieHandling::WrittenFPS(const SJobDesc& job)
+{
+    if (!job.m_SrcDesc.IsValid())
+        return -1.0f;
+    const float fps = RationalToFloat(PassFrameRate(job));
+    return fps > 0.0f ? fps : -1.0f;
+}
+
+QString CMovieHandling::SourceRefusal(const SJobDesc& job, EJobRefusal& refusal)
+{
+    const QString source = job.m_SrcDesc.m_strPath;
+    // A text file with a video's name, or an MP4 cut off before its index.
+    if (ProbeFormat(source) != 0) {
+        refusal = eREFUSAL_SOURCE_UNREADABLE;
+        return tr("Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder hat ein "
+                  "unbekanntes Format:\n%1")
+            .arg(source);
+    }
+    if (CountStreams(source, 0) == 0) {
+        refusal = eREFUSAL_SOURCE_NO_VIDEO;
+        return tr("Die Quelldatei enthält kein Bild, nur Ton oder andere Spuren:\n%1").arg(source);
+    }
+    return QString();
+}
+
+QString CMovieHandling::PassRefusal(const SJobDesc& job, EJobRefusal& refusal)
+{
+    const QString source = job.m_SrcDesc.m_strPath;
+    if (PassFrameRate(job).isEmpty()) {
+        refusal = eREFUSAL_NO_FRAME_RATE;
+        if (job.m_DstDesc.m_bSrcFPS)
+            return tr("Die Bildrate der Quelldatei ist unbekannt oder unbrauchbar. Bitte im Video-Fenster eine "
+                      "Bildrate für das Ergebnis wählen:\n%1")
+                .arg(source);
+        return tr("Die gewählte Bildrate %1 ist ungültig.").arg(job.m_DstDesc.m_fFPS);
+    }
+    // 4:2:0 frames take only even sides; the encoder would fail after every
+    // frame had been worked on.
+    const QSize size = DstFrameSize(job);
+    const bool native = !(job.m_DstDesc.m_iResolution.width() >= 1 && job.m_DstDesc.m_iResolution.height() >= 1);
+    if (UsesQualityParameter(job) && size.width() > 0 && size.height() > 0
+        && (size.width() % 2 != 0 || size.height() % 2 != 0)) {
+        refusal = eREFUSAL_FRAME_SIZE;
+        return tr("Das gewählte Videoformat nimmt nur gerade Breiten und Höhen auf; das Ergebnis hätte %1 x %2 "
+                  "Pixel:\n%3")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(native ? source : GetDstFilePath(job));
+    }
+    return QString();
+}
+
+QString CMovieHandling::SourceChange(const QString& source, EJobRefusal& refusal) const
+{
+    const QFileInfo info(source);
+    if (!info.exists()) {
+        refusal = eREFUSAL_SOURCE_MISSING;
+        return tr("Die Quelldatei wurde nicht gefunden:\n%1").arg(source);
+    }
+    if (!info.isFile()) {
+        refusal = eREFUSAL_SOURCE_NOT_A_FILE;
+        return tr("Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n%1")
+            .arg(source);
+    }
+    const SProbedFile now = ProbedFileOf(source);
+    if (now.device != m_JobSource.device || now.inode != m_JobSource.inode || now.size != m_JobSource.size
+        || now.modified != m_JobSource.modified) {
+        refusal = eREFUSAL_SOURCE_CHANGED;
+        return tr("Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:\n%1").arg(source);
+    }
+    return QString();
+}
+
+bool CMovieHandling::SourceStillTheSame(const SJobDesc& job)
+{
+    if (m_eLastRefusal != eREFUSAL_NONE)
+        return false;
+    EJobRefusal refusal = eREFUSAL_NONE;
+    const QString text = SourceChange(job.m_SrcDesc.m_strPath, refusal);
+    if (text.isEmpty())
+        return true;
+    // Nothing may go on reading whatever lies there now.
+    m_AudioExtraction.Clear();
+    m_pFFprobe->Kill();
+    m_pFFmpeg->Kill();
+    RefuseJob(refusal, text);
+    return false;
+}
+
+void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
+{
+    if (!SourceStillTheSame(job))
+        return;
+    const QString source = job.m_SrcDesc.m_strPath;
+    if (step == eSTEP_CONVERSION) {
+        RefuseJob(eREFUSAL_SOURCE_UNREADABLE,
+                  tr("Die Quelldatei konnte nicht gelesen werden. Sie ist beschädigt oder unvollständig:\n%1")
+                      .arg(source));
+        return;
+    }
+    const SPassCounts& pass = m_PassCounts;
+    const double fps = RationalToFloat(pass.rate);
+    // The pass's own rule: at least half of what it expected.
+    const int needed = std::max(1, Helper::Round(float(pass.expected) * 0.5f));
+    if (step == eSTEP_VIDEO && pass.expected > 0 && fps > 0.0 && pass.written < needed) {
+        const double read = pass.written / fps;
+        const double total = pass.expected / fps;
+        RefuseJob(eREFUSAL_SOURCE_READ_SHORT,
+                  tr("Die Quelldatei ist beschädigt oder unvollständig: nur %1 von %2 Sekunden (%3 %) konnten "
+                     "gelesen werden, zu wenig für ein Ergebnis:\n%4")
+                      .arg(read, 0, 'f', 2)
+                      .arg(total, 0, 'f', 2)
+                      .arg(qRound(100.0 * read / total))
+                      .arg(source));
+        return;
+    }
+    if (step == eSTEP_OUTPUT || !pass.encoded)
+        RefuseJob(eREFUSAL_OUTPUT_FAILED,
+                  tr("Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?\n%1")
+                      .arg(GetDstFilePath(job)));
+}
+
+void CMovieHandling::NoteSoundLost(const SJobDesc& job)
+{
+    if (m_bSoundLostNoted || !job.m_DstDesc.m_PersistentSettings.bCopyAudio)
+        return;
+    if (CountStreams(GetSrcPath(job.m_SrcDesc, true), 2) < 1)
+        return;
+    m_bSoundLostNoted = true;
+    AddJobNotice(tr("Der Ton der Quelle konnte nicht übernommen werden; das Ergebnis hat keinen Ton."));
+}
+
+void CMovieHandling::NoteWhatTheOutputLoses(const SJobDesc& job)
+{
+    const QString source = job.m_SrcDesc.m_strPath;
+    const int main = MainVideoStream(source);
+    // The frames pass as 8-bit RGB, so the output is plain SDR video.
+    const QString transfer = GetStreamValue(source, "video", main, "color_transfer");
+    const QString primaries = GetStreamValue(source, "video", main, "color_primaries");
+    if (transfer == QLatin1String("smpte2084") || transfer == QLatin1String("arib-std-b67")
+        || primaries == QLatin1String("bt2020"))
+        AddJobNotice(tr("Die Quelle ist ein HDR-Video (BT.2020, PQ oder HLG). Das Ergebnis ist ein 8-Bit-Video "
+                        "ohne HDR-Angaben; Farben und Helligkeiten weichen von der Quelle ab."));
+    // Only the worked-on picture becomes the output's video.
+    for (int i = 0; i < CountStreams(source, 0); ++i) {
+        if (GetStreamValue(source, "video", i, "attached_pic", "disposition") == QLatin1String("1")) {
+            AddJobNotice(tr("Das Titelbild der Quelle wurde nicht übernommen."));
+            break;
+        }
+    }
+    // Chapters never go over; with the metadata unwanted nothing is missed.
+    // The output is finished: a source changed by now only goes unasked.
+    EJobRefusal changed = eREFUSAL_NONE;
+    if (!job.m_DstDesc.m_PersistentSettings.bCopyMetadata || !m_pFFprobe->BinExists()
+        || !SourceChange(source, changed).isEmpty())
+        return;
+    m_pFFprobe->Start({"-v", "quiet", "-show_chapters", "-of", "csv=p=0", ToolPath(source)}, true, false);
+    if (m_pFFprobe->FinishedOk() && !m_pFFprobe->Process()->readAll().trimmed().isEmpty())
+        AddJobNotice(tr("Die Kapitel der Quelle wurden nicht übernommen."));
 }
 
 int CMovieHandling::ProcessJob(const SJobDesc& job)
@@ -122,7 +286,13 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     // Found now, not after every frame has been worked on.
     const QString unwritable = OutputProblem(job);
     if (!unwritable.isEmpty())
-        return RefuseJob(eREFUSAL_DESTINATION_UNWRITABLE, unwritable);
+        return RefuseJob(job.m_DstDesc.GetFolder().isEmpty() ? eREFUSAL_DESTINATION_NO_FOLDER
+                                                              : eREFUSAL_DESTINATION_UNWRITABLE,
+                         unwritable);
+    // An empty file is no video; the tools would only say so less clearly.
+    if (QFileInfo(job.m_SrcDesc.m_strPath).size() == 0)
+        return RefuseJob(eREFUSAL_SOURCE_UNREADABLE,
+                         tr("Die Quelldatei ist leer:\n%1").arg(job.m_SrcDesc.m_strPath));
     if (job.m_DstDesc.m_PersistentSettings.eCodec == SDstDesc::eCODEC1
         && !AskQuestion("Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich "
                         "fortfahren?"))
@@ -134,6 +304,10 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     // An earlier output stays until the new one is finished.
     SetWorkDir(job);
     const QString source = job.m_SrcDesc.m_strPath;
+    // Every later pass reads this very file or none.
+    m_JobSource = ProbedFileOf(source);
+    m_PassCounts = SPassCounts();
+    m_bSoundLostNoted = false;
     if (!ProbesDescribe(source))
         RemoveProbeFiles();
     RemoveTmpFiles();
@@ -148,8 +322,14 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     VideoLog(QString("CMovieHandling::ProcessJob() -> subtitle-stream(s): %1").arg(subtitleStreams));
 
     int result = 2;
-    if (mainStreams != 1) {
+    EJobRefusal refusal = eREFUSAL_NONE;
+    QString refusalText;
+    if (mainStreams != 1 && !(refusalText = SourceRefusal(job, refusal)).isEmpty()) {
+        RefuseJob(refusal, refusalText);
+    } else if (mainStreams != 1) {
         ShowErrorCode("0101");
+    } else if (!(refusalText = PassRefusal(job, refusal)).isEmpty()) {
+        RefuseJob(refusal, refusalText);
     } else if (audioStreams < 0 || audioStreams > 8) {
         VideoLog(QString("CMovieHandling::ProcessJob() -> Only %1 - %2 audio streams are supported.").arg(0).arg(8));
         ShowErrorCode("0201");
@@ -179,19 +359,28 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
         int video = 2;
         int sound = 2;
         int metadata = 2;
-        const int conversion = ConvertVideo(job);
+        // Each pass opens the source anew: one that finds a pipe there would
+        // wait for ever, one that finds another file would mix two videos.
+        const int conversion = SourceStillTheSame(job) ? ConvertVideo(job) : 2;
         if (conversion == 0)
             RemoveProbeFiles();  // the later steps probe the converted movie
-        if (succeeded(conversion)) {
+        if (succeeded(conversion) && SourceStillTheSame(job)) {
             // The sound is copied out while the frames are worked on.
             if (job.m_DstDesc.m_PersistentSettings.bCopyAudio)
                 StartAudioExtraction(job);
             video = ProcessVideo(job);
-            if (succeeded(video)) {
+            if (succeeded(video) && SourceStillTheSame(job)) {
                 sound = ProcessAudio(job, true);
-                metadata = succeeded(sound) ? ProcessMetadata(job) : 2;
+                metadata = succeeded(sound) && SourceStillTheSame(job) ? ProcessMetadata(job) : 2;
             }
         }
+        const bool failed = !succeeded(conversion) || !succeeded(video) || !succeeded(sound) || !succeeded(metadata);
+        if (failed && !m_bAbort && m_eLastRefusal == eREFUSAL_NONE)
+            ExplainFailedStep(job, !succeeded(conversion) ? eSTEP_CONVERSION
+                                   : !succeeded(video)    ? eSTEP_VIDEO
+                                                          : eSTEP_OUTPUT);
+        else if (!failed && !m_bAbort)
+            NoteWhatTheOutputLoses(job);
 
         m_AudioExtraction.Clear();  // left running only by an abort or a failed pass
         m_bMuxPending = false;
@@ -203,6 +392,8 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
         if (m_bAbort) {
             VideoLog("CMovieHandling::ProcessJob() -> Aborted.");
             result = 3;
+        } else if (m_eLastRefusal != eREFUSAL_NONE) {
+            // The window shows the reason, as for a refusal before any work.
         } else if (!succeeded(conversion)) {
             ShowErrorCode("0030");
         } else if (!succeeded(video)) {

@@ -164,6 +164,7 @@ void CMovieHandling::ReportShortSource(const QString& source, const QString& rat
 int CMovieHandling::ProcessVideo(const SJobDesc& job)
 {
     VideoLog("CMovieHandling::ProcessVideo()");
+    m_PassCounts = SPassCounts();
     if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
         return 2;
 
@@ -305,6 +306,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
     if (m_bAbort) {
         VideoLog("CMovieHandling::ProcessVideo() -> Aborted.");
     } else {
+        m_PassCounts = SPassCounts{expected, written, encoderExit == 0, rate};
         const int needed = std::max(1, Helper::Round(float(expected) * 0.5f));
         if (encoderExit != 0 && encoder)
             VideoLog(QString("CMovieHandling::ProcessVideo() -> Encoder ended with %1.").arg(encoderExit));

@@ -1055,6 +1055,86 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:
 %1</translation>
     </message>
+    <message>
+        <source>Das Ziel nennt keinen Ordner. Bitte das Ergebnis in einem Ordner speichern:
+%1</source>
+        <translation>Das Ziel nennt keinen Ordner. Bitte das Ergebnis in einem Ordner speichern:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder hat ein unbekanntes Format:
+%1</source>
+        <translation>Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder hat ein unbekanntes Format:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei enthält kein Bild, nur Ton oder andere Spuren:
+%1</source>
+        <translation>Die Quelldatei enthält kein Bild, nur Ton oder andere Spuren:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Bildrate der Quelldatei ist unbekannt oder unbrauchbar. Bitte im Video-Fenster eine Bildrate für das Ergebnis wählen:
+%1</source>
+        <translation>Die Bildrate der Quelldatei ist unbekannt oder unbrauchbar. Bitte im Video-Fenster eine Bildrate für das Ergebnis wählen:
+%1</translation>
+    </message>
+    <message>
+        <source>Die gewählte Bildrate %1 ist ungültig.</source>
+        <translation>Die gewählte Bildrate %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Das gewählte Videoformat nimmt nur gerade Breiten und Höhen auf; das Ergebnis hätte %1 x %2 Pixel:
+%3</source>
+        <translation>Das gewählte Videoformat nimmt nur gerade Breiten und Höhen auf; das Ergebnis hätte %1 x %2 Pixel:
+%3</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:
+%1</source>
+        <translation>Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei konnte nicht gelesen werden. Sie ist beschädigt oder unvollständig:
+%1</source>
+        <translation>Die Quelldatei konnte nicht gelesen werden. Sie ist beschädigt oder unvollständig:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist beschädigt oder unvollständig: nur %1 von %2 Sekunden (%3 %) konnten gelesen werden, zu wenig für ein Ergebnis:
+%4</source>
+        <translation>Die Quelldatei ist beschädigt oder unvollständig: nur %1 von %2 Sekunden (%3 %) konnten gelesen werden, zu wenig für ein Ergebnis:
+%4</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?
+%1</source>
+        <translation>Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?
+%1</translation>
+    </message>
+    <message>
+        <source>Der Ton der Quelle konnte nicht übernommen werden; das Ergebnis hat keinen Ton.</source>
+        <translation>Der Ton der Quelle konnte nicht übernommen werden; das Ergebnis hat keinen Ton.</translation>
+    </message>
+    <message>
+        <source>Die Quelle ist ein HDR-Video (BT.2020, PQ oder HLG). Das Ergebnis ist ein 8-Bit-Video ohne HDR-Angaben; Farben und Helligkeiten weichen von der Quelle ab.</source>
+        <translation>Die Quelle ist ein HDR-Video (BT.2020, PQ oder HLG). Das Ergebnis ist ein 8-Bit-Video ohne HDR-Angaben; Farben und Helligkeiten weichen von der Quelle ab.</translation>
+    </message>
+    <message>
+        <source>Das Titelbild der Quelle wurde nicht übernommen.</source>
+        <translation>Das Titelbild der Quelle wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Die Kapitel der Quelle wurden nicht übernommen.</source>
+        <translation>Die Kapitel der Quelle wurden nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist leer:
+%1</source>
+        <translation>Die Quelldatei ist leer:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

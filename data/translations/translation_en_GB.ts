@@ -1055,6 +1055,86 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>The source is not a regular file but a folder, a device or a pipe:
 %1</translation>
     </message>
+    <message>
+        <source>Das Ziel nennt keinen Ordner. Bitte das Ergebnis in einem Ordner speichern:
+%1</source>
+        <translation>The destination names no folder. Please save the result in a folder:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder hat ein unbekanntes Format:
+%1</source>
+        <translation>The source file is not a readable video. It is damaged, incomplete or in an unknown format:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei enthält kein Bild, nur Ton oder andere Spuren:
+%1</source>
+        <translation>The source file holds no picture, only sound or other tracks:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Bildrate der Quelldatei ist unbekannt oder unbrauchbar. Bitte im Video-Fenster eine Bildrate für das Ergebnis wählen:
+%1</source>
+        <translation>The frame rate of the source file is unknown or unusable. Please choose a frame rate for the result in the video window:
+%1</translation>
+    </message>
+    <message>
+        <source>Die gewählte Bildrate %1 ist ungültig.</source>
+        <translation>The chosen frame rate %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>Das gewählte Videoformat nimmt nur gerade Breiten und Höhen auf; das Ergebnis hätte %1 x %2 Pixel:
+%3</source>
+        <translation>The chosen video format takes only even widths and heights; the result would have %1 x %2 pixels:
+%3</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:
+%1</source>
+        <translation>The source file was changed or replaced while it was being processed:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei konnte nicht gelesen werden. Sie ist beschädigt oder unvollständig:
+%1</source>
+        <translation>The source file could not be read. It is damaged or incomplete:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist beschädigt oder unvollständig: nur %1 von %2 Sekunden (%3 %) konnten gelesen werden, zu wenig für ein Ergebnis:
+%4</source>
+        <translation>The source file is damaged or incomplete: only %1 of %2 seconds (%3 %) could be read, too little for a result:
+%4</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?
+%1</source>
+        <translation>The result could not be written. Is there still space on the drive?
+%1</translation>
+    </message>
+    <message>
+        <source>Der Ton der Quelle konnte nicht übernommen werden; das Ergebnis hat keinen Ton.</source>
+        <translation>The sound of the source could not be kept; the result has no sound.</translation>
+    </message>
+    <message>
+        <source>Die Quelle ist ein HDR-Video (BT.2020, PQ oder HLG). Das Ergebnis ist ein 8-Bit-Video ohne HDR-Angaben; Farben und Helligkeiten weichen von der Quelle ab.</source>
+        <translation>The source is an HDR video (BT.2020, PQ or HLG). The result is an 8-bit video without HDR information; its colours and brightness differ from the source.</translation>
+    </message>
+    <message>
+        <source>Das Titelbild der Quelle wurde nicht übernommen.</source>
+        <translation>The cover picture of the source was not kept.</translation>
+    </message>
+    <message>
+        <source>Die Kapitel der Quelle wurden nicht übernommen.</source>
+        <translation>The chapters of the source were not kept.</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist leer:
+%1</source>
+        <translation>The source file is empty:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -1055,6 +1055,86 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>La source n&apos;est pas un fichier ordinaire, mais un dossier, un périphérique ou un tube :
 %1</translation>
     </message>
+    <message>
+        <source>Das Ziel nennt keinen Ordner. Bitte das Ergebnis in einem Ordner speichern:
+%1</source>
+        <translation>La destination n’indique aucun dossier. Veuillez enregistrer le résultat dans un dossier :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder hat ein unbekanntes Format:
+%1</source>
+        <translation>Le fichier source n’est pas une vidéo lisible. Il est endommagé, incomplet ou dans un format inconnu :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei enthält kein Bild, nur Ton oder andere Spuren:
+%1</source>
+        <translation>Le fichier source ne contient aucune image, seulement du son ou d’autres pistes :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Bildrate der Quelldatei ist unbekannt oder unbrauchbar. Bitte im Video-Fenster eine Bildrate für das Ergebnis wählen:
+%1</source>
+        <translation>La fréquence d’images du fichier source est inconnue ou inutilisable. Veuillez choisir une fréquence d’images pour le résultat dans la fenêtre vidéo :
+%1</translation>
+    </message>
+    <message>
+        <source>Die gewählte Bildrate %1 ist ungültig.</source>
+        <translation>La fréquence d’images choisie %1 n’est pas valable.</translation>
+    </message>
+    <message>
+        <source>Das gewählte Videoformat nimmt nur gerade Breiten und Höhen auf; das Ergebnis hätte %1 x %2 Pixel:
+%3</source>
+        <translation>Le format vidéo choisi n’accepte que des largeurs et hauteurs paires ; le résultat aurait %1 x %2 pixels :
+%3</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:
+%1</source>
+        <translation>Le fichier source a été modifié ou remplacé pendant le traitement :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei konnte nicht gelesen werden. Sie ist beschädigt oder unvollständig:
+%1</source>
+        <translation>Le fichier source n’a pas pu être lu. Il est endommagé ou incomplet :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist beschädigt oder unvollständig: nur %1 von %2 Sekunden (%3 %) konnten gelesen werden, zu wenig für ein Ergebnis:
+%4</source>
+        <translation>Le fichier source est endommagé ou incomplet : seulement %1 sur %2 secondes (%3 %) ont pu être lues, trop peu pour un résultat :
+%4</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis konnte nicht geschrieben werden. Ist auf dem Datenträger noch Platz?
+%1</source>
+        <translation>Le résultat n’a pas pu être écrit. Reste-t-il de la place sur le support ?
+%1</translation>
+    </message>
+    <message>
+        <source>Der Ton der Quelle konnte nicht übernommen werden; das Ergebnis hat keinen Ton.</source>
+        <translation>Le son de la source n’a pas pu être repris ; le résultat n’a pas de son.</translation>
+    </message>
+    <message>
+        <source>Die Quelle ist ein HDR-Video (BT.2020, PQ oder HLG). Das Ergebnis ist ein 8-Bit-Video ohne HDR-Angaben; Farben und Helligkeiten weichen von der Quelle ab.</source>
+        <translation>La source est une vidéo HDR (BT.2020, PQ ou HLG). Le résultat est une vidéo 8 bits sans informations HDR ; ses couleurs et sa luminosité diffèrent de la source.</translation>
+    </message>
+    <message>
+        <source>Das Titelbild der Quelle wurde nicht übernommen.</source>
+        <translation>L’image de couverture de la source n’a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>Die Kapitel der Quelle wurden nicht übernommen.</source>
+        <translation>Les chapitres de la source n’ont pas été repris.</translation>
+    </message>
+    <message>
+        <source>Die Quelldatei ist leer:
+%1</source>
+        <translation>Le fichier source est vide :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

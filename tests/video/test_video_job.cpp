@@ -14,6 +14,15 @@
 #include <QSettings>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace videotest;
 
 namespace {
@@ -267,17 +276,13 @@ TEST_F(VideoJobTest, StreamLayoutsTheJobCannotTakeShowTheirCodes)
         arguments << "-map" << "1:a";
     ASSERT_TRUE(RunFFmpeg(arguments << "-c:v" << "libx264" << "-c:a" << "aac" << nineAudios));
 
-    const QString plain = MakeClip(Work() + "/plain.mkv", {}, "25", "1");
-
     const struct
     {
         QString source;
         QString destination;
         QString code;
     } cases[] = {{twoVideos, Work() + "/out", "0101"},
-                 {nineAudios, Work() + "/out", "0201"},
-                 // No folder in the destination: no work folder, the pass has nowhere to write.
-                 {plain, "out", "0130"}};
+                 {nineAudios, Work() + "/out", "0201"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
         int calls = 0;
@@ -660,4 +665,266 @@ TEST_F(VideoJobTest, RelativeSourceNamedLikeAnOption)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(calls, 25);
     EXPECT_EQ(StreamsOf(Probe(Work() + "/out.mp4"), "video").size(), 1);
+}
+
+TEST_F(VideoJobTest, SourcesAndDestinationsTheJobCannotUseAreNamedWithTheReason)
+{
+    const QString plain = MakeClip(Work() + "/plain.mp4", {}, "25", "1");
+    // Less than half of a Matroska file, and an MP4 cut off before its index.
+    const QString cutMkv = MakeClip(Work() + "/cut.mkv");
+    QFile(cutMkv).resize(QFile(cutMkv).size() / 4);
+    const QString cutMp4 = MakeClip(Work() + "/cut.mp4");
+    QFile(cutMp4).resize(QFile(cutMp4).size() * 7 / 10);
+    const QString empty = Work() + "/empty.mp4";
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString text = Work() + "/text.mp4";
+    QFile textFile(text);
+    ASSERT_TRUE(textFile.open(QIODevice::WriteOnly));
+    textFile.write("Dies ist kein Video, nur ein Text mit dem Namen eines Videos.\n");
+    textFile.close();
+    const QString sound = Work() + "/sound.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "sine", "-t", "1", "-c:a", "aac", sound}));
+    const QString odd = Work() + "/odd.mp4";
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1", "-vf",
+                                      "scale=161:91"}
+                          + MachineIndependentX264() + QStringList{"-pix_fmt", "yuv444p", odd}));
+    // Three frames 1001 s apart: ffprobe's rate is 1/1001, the average none.
+    const QString slow = Work() + "/slow.mp4";
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "3", "-vf",
+                                      "setpts=N*1001/TB", "-fps_mode", "passthrough"}
+                          + MachineIndependentX264() + QStringList{"-pix_fmt", "yuv420p", slow}));
+
+    using R = CMovieHandling::EJobRefusal;
+    const struct
+    {
+        QString source;
+        QString destination;
+        R refusal;
+        QString named;   // the file the text names
+        QString reason;  // how the text begins
+    } cases[] = {
+        {cutMkv, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_READ_SHORT, cutMkv,
+         "Die Quelldatei ist beschädigt oder unvollständig: nur "},
+        {cutMp4, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_UNREADABLE, cutMp4,
+         "Die Quelldatei ist kein lesbares Video."},
+        {empty, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_UNREADABLE, empty, "Die Quelldatei ist leer:"},
+        {text, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_UNREADABLE, text,
+         "Die Quelldatei ist kein lesbares Video."},
+        {sound, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_NO_VIDEO, sound,
+         "Die Quelldatei enthält kein Bild"},
+        {odd, Work() + "/out", CMovieHandling::eREFUSAL_FRAME_SIZE, odd,
+         "Das gewählte Videoformat nimmt nur gerade Breiten und Höhen auf; das Ergebnis hätte 161 x 91 Pixel"},
+        {slow, Work() + "/out", CMovieHandling::eREFUSAL_NO_FRAME_RATE, slow,
+         "Die Bildrate der Quelldatei ist unbekannt oder unbrauchbar."},
+        {plain, "out", CMovieHandling::eREFUSAL_DESTINATION_NO_FOLDER, "out.mp4", "Das Ziel nennt keinen Ordner."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString() + " -> " + c.destination.toStdString());
+        BoxWatcher boxes("Ok");
+        const int result = Run(MakeJob(c.source, c.destination), IdentityStep);
+        EXPECT_EQ(result, 2);
+        // No "unexpected error" with a code: the window shows this text.
+        EXPECT_EQ(boxes.Texts(), QStringList());
+        EXPECT_EQ(m_movie.LastRefusal(), c.refusal);
+        const QString message = m_movie.LastRefusalMessage();
+        EXPECT_TRUE(message.startsWith(c.reason)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith("\n" + c.named)) << message.toStdString();
+        EXPECT_FALSE(QFile::exists(Work() + "/out.mp4"));
+        EXPECT_FALSE(QFile::exists("out.mp4"));
+        EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+    }
+}
+
+namespace {
+
+// Opens the pipe for writing and closes it again whenever someone reads it,
+// so that a tool blocked on it gets to its end instead of waiting for ever.
+class PipeReleaser
+{
+public:
+    explicit PipeReleaser(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                struct stat status;
+                const bool pipe = ::stat(m_path.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+                const int fd = pipe ? ::open(m_path.constData(), O_WRONLY | O_NONBLOCK) : -1;
+                if (fd >= 0) {
+                    ++released;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~PipeReleaser()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    std::atomic<int> released{0};
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Processes of this machine whose command line names the path.
+int processesNaming(const QString& path)
+{
+    int found = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(path.toUtf8()))
+            ++found;
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST_F(VideoJobTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPassReadsIt)
+{
+    const QString other = MakeClip(Work() + "/other.mkv", {}, "25", "2");
+    const QString fifo = Work() + "/fifo";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    using R = CMovieHandling::EJobRefusal;
+    const struct
+    {
+        const char* what;
+        std::function<void(const QString&)> replace;
+        R refusal;
+        const char* reason;
+    } cases[] = {
+        {"a pipe", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+         CMovieHandling::eREFUSAL_SOURCE_NOT_A_FILE, "Die Quelle ist keine gewöhnliche Datei"},
+        {"a link to a pipe", [&](const QString& path) { QFile::link(fifo, path); },
+         CMovieHandling::eREFUSAL_SOURCE_NOT_A_FILE, "Die Quelle ist keine gewöhnliche Datei"},
+        {"a link to /dev/zero", [](const QString& path) { QFile::link("/dev/zero", path); },
+         CMovieHandling::eREFUSAL_SOURCE_NOT_A_FILE, "Die Quelle ist keine gewöhnliche Datei"},
+        {"nothing", [](const QString&) {}, CMovieHandling::eREFUSAL_SOURCE_MISSING,
+         "Die Quelldatei wurde nicht gefunden:"},
+        {"another video", [&](const QString& path) { QFile::copy(other, path); },
+         CMovieHandling::eREFUSAL_SOURCE_CHANGED, "Die Quelldatei wurde während der Bearbeitung verändert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString source = makeRichClip(Work());
+        PipeReleaser releaser(source);
+        BoxWatcher boxes("Ok");
+        int calls = 0;
+        const int result = Run(MakeJob(source, Work() + "/out"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+            IdentityStep(src, dst);
+            if (++calls == 5) {
+                QFile::remove(source);
+                c.replace(source);
+            }
+        });
+        EXPECT_EQ(result, 2);
+        EXPECT_EQ(m_movie.LastRefusal(), c.refusal);
+        EXPECT_TRUE(m_movie.LastRefusalMessage().startsWith(c.reason)) << m_movie.LastRefusalMessage().toStdString();
+        EXPECT_TRUE(m_movie.LastRefusalMessage().endsWith("\n" + source));
+        // Nobody opened the pipe, and no tool is left waiting on anything.
+        EXPECT_EQ(releaser.released, 0);
+        EXPECT_FALSE(m_movie.IsWorking());
+        EXPECT_EQ(processesNaming(source), 0);
+        EXPECT_EQ(boxes.Texts(), QStringList());
+        EXPECT_FALSE(QFile::exists(Work() + "/out.mp4"));
+        EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+        QFile::remove(source);
+    }
+}
+
+TEST_F(VideoJobTest, SoundThatCannotBeKeptIsNamedInTheClosingNotice)
+{
+    const QString source = Work() + "/sound.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+                           "1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
+    m_movie.SetFrameStep(IdentityStep);
+    const SJobDesc draft = MakeJob(source, Work() + "/out");
+    const SJobDesc job = m_movie.OpenJob(draft.m_SrcDesc, draft.m_DstDesc);
+    m_movie.SetWorkDir(job);
+    ASSERT_EQ(m_movie.ProcessVideo(job), 0);
+    // The file no longer reads as a movie: its sound cannot be copied out.
+    QFile broken(source);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("no movie");
+    broken.close();
+    EXPECT_EQ(m_movie.ProcessAudio(job), 0);
+    EXPECT_EQ(m_movie.JobNotices(),
+              QStringList{"Der Ton der Quelle konnte nicht übernommen werden; das Ergebnis hat keinen Ton."});
+    m_movie.CloseJob(job);
+}
+
+TEST_F(VideoJobTest, ClosingNoticeSaysWhatTheOutputLostOfTheSource)
+{
+    // HDR tags, a cover picture and chapters; a plain clip loses nothing.
+    const QString chapters = Work() + "/chapters.txt";
+    QFile meta(chapters);
+    ASSERT_TRUE(meta.open(QIODevice::WriteOnly));
+    meta.write(";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=Eins\n"
+               "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Zwei\n");
+    meta.close();
+    const QString hdr = Work() + "/hdr.mkv";
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1"}
+                          + MachineIndependentX264()
+                          + QStringList{"-pix_fmt", "yuv420p10le", "-color_primaries", "bt2020", "-color_trc",
+                                        "smpte2084", "-colorspace", "bt2020nc", hdr}));
+    const QString cover = Work() + "/cover.png";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "color=c=red:s=64x64", "-frames:v", "1", cover}));
+    const QString covered = Work() + "/covered.mp4";
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-i", cover, "-i",
+                                      chapters, "-t", "2", "-map", "0:v", "-map", "1:v", "-map_chapters", "2"}
+                          + MachineIndependentX264()
+                          + QStringList{"-pix_fmt", "yuv420p", "-c:v:1", "png", "-disposition:v:1", "attached_pic",
+                                        covered}));
+    const QString plain = MakeClip(Work() + "/plain.mp4", {}, "25", "1");
+
+    const struct
+    {
+        QString source;
+        QStringList notices;
+    } cases[] = {
+        {hdr,
+         {"Die Quelle ist ein HDR-Video (BT.2020, PQ oder HLG). Das Ergebnis ist ein 8-Bit-Video ohne HDR-Angaben; "
+          "Farben und Helligkeiten weichen von der Quelle ab."}},
+        {covered, {"Das Titelbild der Quelle wurde nicht übernommen.", "Die Kapitel der Quelle wurden nicht übernommen."}},
+        {plain, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        BoxWatcher notices("Ok");
+        EXPECT_EQ(Run(MakeJob(c.source, Work() + "/out"), IdentityStep), 0);
+        EXPECT_EQ(m_movie.JobNotices(), c.notices);
+        EXPECT_EQ(notices.Texts(), c.notices.isEmpty() ? QStringList() : QStringList{c.notices.join("\n\n")});
+    }
+}
+
+TEST_F(VideoJobTest, TheEngineClockTakesTheRateTheOutputIsWrittenAt)
+{
+    // A 50 fps recording that lost the frames of 0.40 to 0.99 s: its average
+    // is about 30 fps, but its frames sit on the 50 fps grid.
+    const QString gap = Work() + "/gap.mp4";
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=50", "-t", "1.5", "-vf",
+                                      "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough"}
+                          + MachineIndependentX264() + QStringList{"-pix_fmt", "yuv420p", gap}));
+    const QString ntsc = MakeClip(Work() + "/ntsc.mp4", {}, "30000/1001", "1");
+    const struct
+    {
+        QString source;
+        bool srcFps;
+        float chosen;
+        float written;
+    } cases[] = {{gap, true, 0.0f, 50.0f}, {ntsc, true, 0.0f, 30000.0f / 1001.0f}, {gap, false, 12.5f, 12.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString() + " " + std::to_string(c.chosen));
+        SJobDesc job = MakeJob(c.source, Work() + "/out");
+        job.m_DstDesc.m_bSrcFPS = c.srcFps;
+        job.m_DstDesc.m_fFPS = c.chosen;
+        const SJobDesc opened = m_movie.OpenJob(job.m_SrcDesc, job.m_DstDesc);
+        EXPECT_NEAR(m_movie.WrittenFPS(opened), c.written, 1e-3f);
+        EXPECT_NEAR(m_movie.RationalToFloat(m_movie.PassFrameRate(opened)), c.written, 1e-3f);
+        m_movie.CloseJob(opened);
+    }
 }

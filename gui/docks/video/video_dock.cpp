@@ -394,6 +394,7 @@ void CVideoDockWidget::Reset(bool bResetWriteParams)
     Log("CVideoDockWidget::Reset()");
     m_iLengthMs = 0;
     m_iFPS = 0;
+    m_fStepFPS = -1.0f;
     m_SrcResolution = QSize(-2, -2);
     m_SrcDesc.Reset();
     m_DstDesc.Reset(bResetWriteParams);
@@ -457,6 +458,11 @@ void CVideoDockWidget::Update()
     };
     setChecked(m_pFlipXButton, m_DstDesc.m_bFlipX);
     setChecked(m_pFlipYButton, m_DstDesc.m_bFlipY);
+    // The box, the frame steps and the engine's clock all follow the rate the
+    // output is written at; the source's average can be one it never shows.
+    m_fStepFPS = sourceValid ? m_pMovieHandling->WrittenFPS(CMovieHandling::SJobDesc(m_SrcDesc, m_DstDesc)) : -1.0f;
+    if (m_DstDesc.m_bSrcFPS && m_fStepFPS > 0.0f)
+        m_DstDesc.m_fFPS = m_fStepFPS;
     GUI::SetDoubleSpinBoxValue(m_pFPSSpinBox, m_DstDesc.m_fFPS, true);
     setChecked(m_pCopyMetadataButton, write.bCopyMetadata);
     setChecked(m_pCopyAudioButton, write.bCopyAudio);
@@ -514,7 +520,7 @@ void CVideoDockWidget::UpdateRangeLabels()
 int CVideoDockWidget::GetFrameNr(CMovieHandling::SJobDesc job)
 {
     const float duration = m_pMovieHandling->GetDuration(job.m_SrcDesc);
-    const float rate = m_pMovieHandling->SrcFPS(job.m_SrcDesc);
+    const float rate = m_pMovieHandling->WrittenFPS(job);
     if (duration < 0.0f || rate < 0.0f)
         return -1;
     const int frame = Helper::Round((rate * duration) * clampRel(m_pTimeline->m_fXPosRel));
@@ -715,8 +721,9 @@ float CVideoDockWidget::SecondStep() const
 
 float CVideoDockWidget::FrameStep() const
 {
-    // Rates the probe could not give, or gave as implausible, step at 29.97.
-    const float rate = m_iFPS > 0 ? float(m_iFPS) : 29.97f;
+    // A step is one frame of the output; rates the probe could not give, or
+    // gave as implausible, step at 29.97.
+    const float rate = m_fStepFPS > 0.0f ? m_fStepFPS : m_iFPS > 0 ? float(m_iFPS) : 29.97f;
     return SecondStep() * (1.0f / rate);
 }
 

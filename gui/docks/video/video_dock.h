@@ -64,6 +64,9 @@ public:
     QSize GetSrcResolution() const { return m_SrcResolution; }
     int GetLengthMs() const { return m_iLengthMs; }
     int GetFPS() const { return m_iFPS; }
+    // The rate the output is written at, by which the frame buttons step;
+    // -1 when unknown.
+    float GetStepFPS() const { return m_fStepFPS; }
     CMovieHandling* MovieHandling() const { return m_pMovieHandling; }
     CTimelineLabel* Timeline() const { return m_pTimeline; }
 
@@ -163,6 +166,7 @@ private:
     CMovieHandling* m_pMovieHandling;
     int m_iLengthMs = 0;
     int m_iFPS = 0;
+    float m_fStepFPS = -1.0f;
     FrameImageViewer m_FrameImageViewer;
 
     GUI::CPushButton* m_pSrcPlayButton = nullptr;

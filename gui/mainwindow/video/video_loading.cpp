@@ -87,7 +87,7 @@ void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
         ProgressSetTitle(tr("Videodatei öffnen"));
         ProgressSetValue(kProgressCategory, 0.0f);
         const CMovieHandling::SJobDesc job = m_window.m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
-        fps = m_window.m_pMovieHandling->SrcFPS(job.m_SrcDesc, true);
+        fps = m_window.m_pMovieHandling->WrittenFPS(job);
         framePath = m_window.m_pMovieHandling->ExtractSrcFrame(job, "bmp", 0, kLargestFrameTimeReductionMs, true,
                                                                QSize(-1, -1));
         duration = m_window.m_pMovieHandling->GetDuration(job.m_SrcDesc);

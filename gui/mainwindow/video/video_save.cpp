@@ -183,7 +183,7 @@ void CVideoManager::ProcessVideo(QString path)
         m_window.m_pMovieHandling->OpenJob(m_window.m_pVideoDock->GetSrcDesc(), m_window.m_pVideoDock->GetDstDesc());
     m_window.m_iVideoFirstFrame = 0;
     const float duration = m_window.m_pMovieHandling->GetDuration(job.m_SrcDesc);
-    const float fps = m_window.m_pMovieHandling->SrcFPS(job.m_SrcDesc, true);
+    const float fps = m_window.m_pMovieHandling->WrittenFPS(job);
     if (duration > 0.0f && fps > 0.0f) {
         const float start = std::clamp(m_window.m_pVideoDock->GetSrcDesc().m_fPosRangeMinRel, 0.0f, 1.0f);
         m_window.m_iVideoFirstFrame = std::max(0, int(fps * duration * start));

@@ -336,19 +336,26 @@ TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
         float rangeStart;
         bool liveAfterLoading;
         int firstFrame;
+        const char* rate;
+        QStringList extra;
+        float engineFps;
     };
     const SCase cases[] = {
         // 30 fps for 4 s: a range from a quarter on starts at frame 30.
-        {"thirty.mkv", 0.25f, false, 30},
+        {"thirty.mkv", 0.25f, false, 30, "30", {}, 30.0f},
         // Replaced after loading by a live stream, which states no duration:
         // the run starts at frame 0.
-        {"live.mkv", 0.0f, true, 0},
+        {"live.mkv", 0.0f, true, 0, "30", {}, 30.0f},
+        // 50 fps for 4 s without the frames of 0.40 to 0.99 s: the average is
+        // 42.5 fps, but the output is written at 50, and so is the clock.
+        {"gap.mp4", 0.5f, false, 100, "50", {"-vf", "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough"},
+         50.0f},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         Construct();
         const QString clip = Work(c.name);
-        MakeClip(clip, {}, "30", "4", "64x36");
+        MakeClip(clip, c.extra, c.rate, "4", "64x36");
         Load(clip);
         if (c.liveAfterLoading) {
             ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=30", "-t", "4", "-c:v",
@@ -363,7 +370,9 @@ TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
         const QString output = Work(QString(c.name).replace('.', '_'));
         Logged([&] { Window()->saveVideo(output); });
         EXPECT_EQ(Window()->m_iVideoFirstFrame, c.firstFrame);
-        EXPECT_FLOAT_EQ(MP_UI_GetVideoFPS(), 30.0f);
+        EXPECT_FLOAT_EQ(MP_UI_GetVideoFPS(), c.engineFps);
+        // The dock's rate box shows the same rate.
+        EXPECT_FLOAT_EQ(Window()->m_pVideoDock->GetDstDesc().m_fFPS, c.engineFps);
         EXPECT_EQ(StreamsOf(Probe(output + ".mp4"), "video").size(), 1);
     }
 }

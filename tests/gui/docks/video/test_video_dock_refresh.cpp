@@ -2,6 +2,7 @@
 #include "tests/support/modal_box_answerer.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 
 namespace {
@@ -71,31 +72,62 @@ TEST_F(VideoTimelineTest, ButtonsFollowPositionRangeAndCodec)
     EXPECT_TRUE(quality->isEnabled());
 }
 
-TEST_F(VideoTimelineTest, FrameStepsUseTheRoundedRateOrNtscWhenImplausible)
+TEST_F(VideoTimelineTest, FpsBoxFrameStepsAndFrameNumbersFollowTheWrittenRate)
 {
+    // A 50 fps recording that lost the frames of 0.40 to 0.99 s: its average
+    // is about 40 fps, but it is written at 50, one place a frame.
+    const QString gap = testsupport::tempDir() + "/gap.mp4";
+    if (!QFileInfo::exists(gap))
+        ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=50", "-t", "3", "-vf",
+                                          "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough", "-c:v",
+                                          "libx264", "-x264-params", "cpu-independent=1:threads=1", "-pix_fmt",
+                                          "yuv420p", gap}));
     const struct
     {
-        const char* name;
-        const char* rate;
-        int fps;
-        float stepRate;
-    } cases[] = {{"ntsc", "30000/1001", 30, 30.0f}, {"fast", "400", 0, 29.97f}};
+        QString clip;
+        int fps;         // the rounded average, as the timeline reads it
+        float written;   // the box, the steps and the frame numbers
+    } cases[] = {{Clip("ntsc", "2", "30000/1001"), 30, 30000.0f / 1001.0f},
+                 {Clip("fast", "2", "400"), 0, 120.0f},
+                 {gap, 0, 50.0f}};
     for (const auto& c : cases) {
-        Open(Clip(c.name, "2", c.rate));
-        EXPECT_EQ(m_dock->GetFPS(), c.fps) << c.name;
+        SCOPED_TRACE(c.clip.toStdString());
+        m_dock->Reset(true);
+        Open(c.clip);
+        if (c.fps > 0)
+            EXPECT_EQ(m_dock->GetFPS(), c.fps);
+        EXPECT_NEAR(m_dock->GetStepFPS(), c.written, 1e-3f);
+        const auto* box = m_dock->findChild<QDoubleSpinBox*>("FPS");
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->value(), c.written, 0.005);
+        EXPECT_TRUE(m_dock->GetDstDesc().m_bSrcFPS);
+
         const float length = m_dock->GetLengthMs() / 1000.0f;
         ASSERT_GT(length, 0.0f);
         Timeline()->m_fXPosRel = 0.5f;
         Invoke("OnPosStepRight");
-        EXPECT_NEAR(Timeline()->m_fXPosRel, 0.5f + (1.0f / c.stepRate) / length, 1e-6f) << c.name;
+        EXPECT_NEAR(Timeline()->m_fXPosRel, 0.5f + (1.0f / c.written) / length, 1e-6f);
         Invoke("OnPosLeft");
-        EXPECT_NEAR(Timeline()->m_fXPosRel, 0.5f + (1.0f / c.stepRate) / length - 1.0f / length, 1e-6f) << c.name;
+        EXPECT_NEAR(Timeline()->m_fXPosRel, 0.5f + (1.0f / c.written) / length - 1.0f / length, 1e-6f);
 
         EditSrc([&](CMovieHandling::SSrcDesc& src) { src.m_fPosRangeMinRel = 0.2f; });
         Invoke("OnRangeMinStepRight");
-        EXPECT_NEAR(m_dock->GetSrcDesc().m_fPosRangeMinRel, 0.2f + (1.0f / c.stepRate) / length, 1e-6f) << c.name;
-        EXPECT_TRUE(m_shownFrames.size() >= 2);
+        EXPECT_NEAR(m_dock->GetSrcDesc().m_fPosRangeMinRel, 0.2f + (1.0f / c.written) / length, 1e-6f);
+
+        // Ten frames in, the frame number the engine gets is 10.
+        Timeline()->m_fXPosRel = 10.0f / c.written / m_movie.GetDuration(m_dock->GetSrcDesc());
+        const CMovieHandling::SJobDesc job(m_dock->GetSrcDesc(), m_dock->GetDstDesc());
+        EXPECT_EQ(m_dock->GetFrameNr(job), 10);
     }
+
+    // A rate the user types is the written one from then on.
+    Open(Clip("ntsc", "2", "30000/1001"));
+    auto* box = m_dock->findChild<QDoubleSpinBox*>("FPS");
+    box->setValue(12.5);
+    m_dock->Update();
+    EXPECT_FALSE(m_dock->GetDstDesc().m_bSrcFPS);
+    EXPECT_EQ(box->value(), 12.5);
+    EXPECT_NEAR(m_dock->GetStepFPS(), 12.5f, 1e-6f);
 }
 
 TEST_F(VideoTimelineTest, WithoutALengthTheSecondAndFrameSlotsMoveNothing)
