@@ -173,6 +173,28 @@ TEST_F(LongPresetCombineTest, ACombinationLongerThanAPresetHoldsIsRefusedWithATe
     Combine()->m_pCancelButton->click();
 }
 
+// For a person to look at, under a real display: the refused combination and
+// its notice.
+TEST_F(LongPresetCombineTest, DISABLED_Screenshot)
+{
+    const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");
+    ASSERT_FALSE(folder.isEmpty());
+    Open();
+    Choose(Combine()->m_pComboBoxA, "Lang A");
+    Choose(Combine()->m_pComboBoxB, "Lang B");
+    QTest::qWait(300);
+    Combine()->grab().save(folder + "/combine_refused.png");
+    answer = [&folder](QDialog& dialog) {
+        dialog.show();
+        QTest::qWait(300);
+        dialog.grab().save(folder + "/combine_refused_notice.png");
+        return Click(dialog, false);
+    };
+    Combine()->m_pCombineButton->click();
+    answer = nullptr;
+    Combine()->m_pCancelButton->click();
+}
+
 TEST_F(LongPresetCombineTest, SaveCombinedPresetNeverWritesAChainThatCannotBeReadBack)
 {
     const QString a = SystemFolder() + "quorvelpp_v2_langA.ini";
