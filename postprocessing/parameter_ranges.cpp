@@ -2,6 +2,8 @@
 
 #include "postprocessing/post_processing.h"
 
+#include <cmath>
+
 namespace {
 
 // value clamped to low..high; NaN becomes 0. Thousandths read back in single
@@ -21,6 +23,28 @@ bool clampRangeValue(float* value, float low, float high)
     return changed;
 }
 
+// A curve point may lie anywhere (a curve file sets points as they are); the
+// curve tables bound what comes out of it. Only a point that is no number is
+// changed, to 0.
+bool finiteCurveValue(float* value)
+{
+    if (std::isfinite(*value))
+        return false;
+    *value = 0.0f;
+    return true;
+}
+
+// A geometry set's direction names no set (0), an additive (1) or a
+// subtractive one (2); any other number is an empty slot, as the geometry
+// painter reads it.
+bool knownDirection(float* value)
+{
+    if (*value == 0.0f || *value == 1.0f || *value == 2.0f)
+        return false;
+    *value = 0.0f;
+    return true;
+}
+
 }  // namespace
 
 bool ClampParameterValues(int kind, float* values)
@@ -29,11 +53,14 @@ bool ClampParameterValues(int kind, float* values)
     switch (kind) {
     case SPPParameter::Slider:
     case SPPParameter::Position:
-    case SPPParameter::Curve:
     case SPPParameter::Colour:
     case SPPParameter::Line:
         for (int k = 0; k < SPPParameter::kValueCount; ++k)
             changed |= clampRangeValue(&values[k], 0.0f, 1.0f);
+        break;
+    case SPPParameter::Curve:
+        for (int k = 0; k < SPPParameter::kValueCount; ++k)
+            changed |= finiteCurveValue(&values[k]);
         break;
     case SPPParameter::LayerMethod:
         if (!(values[0] >= 0.0f && values[0] < float(kBlendModeCount))) {
@@ -44,7 +71,7 @@ bool ClampParameterValues(int kind, float* values)
         break;
     case SPPParameter::Geometry:
         for (int k = 0; k < SPPParameter::kValueCount; ++k)
-            changed |= clampRangeValue(&values[k], 0.0f, k % 8 == 0 ? 2.0f : 1.0f);
+            changed |= k % 8 == 0 ? knownDirection(&values[k]) : clampRangeValue(&values[k], 0.0f, 1.0f);
         break;
     default:
         break;

@@ -120,15 +120,17 @@ public:
     // Reads the file at m_strFilePath. False when an operator names an effect
     // the catalogue doesn't know (skipped and logged), or when the file holds
     // more than kMaxOperators effects (none read); a missing or unreadable
-    // file reads as an empty one. Values past their controls' ranges are
-    // clamped (logged).
+    // file reads as an empty one; a file that is no regular file or larger
+    // than the INI bound is refused (logged, nothing read). Values past their
+    // controls' ranges are clamped (logged).
     bool LoadPreset();
     // Adds the operators of another preset after this chain's; the header stays.
     void AppendPresetOperators(const QString& path);
     // Writes the whole chain to m_strFilePath; asUserPreset writes category
     // "user" (and a fresh time stamp unless the chain already is one). The
     // object itself keeps its time stamp and category. False when the file
-    // could not be written; the previous file is then left as it was.
+    // could not be written or the chain holds more than kMaxOperators effects
+    // (nothing written); the previous file is then left as it was.
     bool SavePreset(bool asUserPreset);
     bool SavePresetAs(const QString& path, bool asUserPreset);
 
@@ -161,6 +163,12 @@ public:
     // name must at least name an operator of the engine.
     using EffectKernelCheck = std::function<bool(const QString& kernel)>;
     static void SetEffectKernelCheck(EffectKernelCheck check);
+    // Where LoadPreset learns which parameter rows of an effect are tone
+    // curves, whose points keep values past 1: the post-processing dock
+    // installs its catalogue's answer while it exists. Without one, the
+    // operator's curve row in the engine.
+    using EffectCurveRowCheck = std::function<bool(const QString& kernel, int row)>;
+    static void SetEffectCurveRowCheck(EffectCurveRowCheck check);
 
     // The module's two display buffers (16-bit RGB, rows without padding).
     // Fits the source into the box keeping its aspect (never enlarging; a box

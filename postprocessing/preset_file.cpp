@@ -6,11 +6,14 @@
 
 #include "engine/compute/operator_catalogue.h"
 #include "engine/compute/operator_table.h"
+#include "engine/helper/helper_files.h"
+#include "engine/helper/helper_text.h"
 #include "engine/helper/settings_file.h"
 #include "postprocessing/parameter_ranges.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 
@@ -29,6 +32,19 @@ bool isKnownEffect(const QString& kernel)
     if (const auto& check = effectKernelCheck())
         return check(kernel);
     return MP_FindOperator(kernel.toUtf8().constData()) >= 0;
+}
+
+CPostProcessing::EffectCurveRowCheck& effectCurveRowCheck()
+{
+    static CPostProcessing::EffectCurveRowCheck check;
+    return check;
+}
+
+bool isCurveRow(const QString& kernel, int row)
+{
+    if (const auto& check = effectCurveRowCheck())
+        return check(kernel, row);
+    return row == MP_getSplineParameterIndex(kernel.toUtf8().constData());
 }
 
 QString operatorGroupName(int i) { return QStringLiteral("Operator_%1").arg(i, 6, 10, QLatin1Char('0')); }
@@ -146,16 +162,17 @@ bool readParameterBlock(const GroupReader& reader, const QString& group, SPPPara
 }
 
 // The kind the operator reads row j as: its rows before the layer row hold
-// relative values whatever their controls, then come the layer row and the
-// geometry row; -1 past them or for an operator without a geometry row.
-int engineRowKind(int geometryRow, int j)
+// relative values whatever their controls, its tone curves excepted, then
+// come the layer row and the geometry row; -1 past them or for an operator
+// without a geometry row.
+int engineRowKind(const QString& kernel, int geometryRow, int j)
 {
     if (j == geometryRow)
         return SPPParameter::Geometry;
     if (j == geometryRow - 1)
         return SPPParameter::LayerMethod;
     if (j < geometryRow - 1)
-        return SPPParameter::Slider;
+        return isCurveRow(kernel, j) ? SPPParameter::Curve : SPPParameter::Slider;
     return -1;
 }
 
@@ -200,7 +217,7 @@ bool readOperator(QSettings& settings, const QString& path, SPPOperator* op)
         SPPParameter block;
         if (!readParameterBlock(reader, groups[j], &block))
             continue;
-        clampBlock(&block, engineRowKind(geometryRow, j), path, op->strKernel, groups[j]);
+        clampBlock(&block, engineRowKind(op->strKernel, geometryRow, j), path, op->strKernel, groups[j]);
         hasGeometry = hasGeometry || block.eType == SPPParameter::Geometry;
         op->Parameters.append(block);
     }
@@ -222,7 +239,7 @@ QString headerText(const GroupReader& header, const QString& path, const QString
         return text;
     printf("CPostProcessing::LoadPreset() -> %s: %s of %lld characters cut to %d\n", qPrintable(path),
            qPrintable(key), static_cast<long long>(text.size()), CPostProcessing::kMaxHeaderTextLength);
-    return text.left(CPostProcessing::kMaxHeaderTextLength);
+    return Helper::LeftWhole(text, CPostProcessing::kMaxHeaderTextLength);
 }
 
 void writeParameterBlock(QSettings& settings, const SPPParameter& block)
@@ -245,8 +262,26 @@ void writeParameterBlock(QSettings& settings, const SPPParameter& block)
 
 void CPostProcessing::SetEffectKernelCheck(EffectKernelCheck check) { effectKernelCheck() = std::move(check); }
 
+void CPostProcessing::SetEffectCurveRowCheck(EffectCurveRowCheck check)
+{
+    effectCurveRowCheck() = std::move(check);
+}
+
 bool CPostProcessing::LoadPreset()
 {
+    // The INI reader takes a file whole: one of gigabytes would exhaust the
+    // memory, a FIFO would block for ever. Such a file is a failed preset.
+    if (QFileInfo::exists(m_strFilePath) &&
+        !Helper::IsRegularFileWithin(m_strFilePath, Helper::kMaxSettingsFileBytes)) {
+        printf("CPostProcessing::LoadPreset() -> %s: no regular file of at most %lld bytes, refused\n",
+               qPrintable(m_strFilePath), static_cast<long long>(Helper::kMaxSettingsFileBytes));
+        if (!m_bAppendMode) {
+            m_Operators.clear();
+            m_uiTimeStamp = 0;
+            m_strDisplayName = m_strCategory = m_strSearchTag = m_strSearchTagText = QString("");
+        }
+        return false;
+    }
     QSettings settings(m_strFilePath, QSettings::IniFormat);
     if (settings.status() == QSettings::FormatError)
         printf("CPostProcessing::LoadPreset() -> %s: lines that are not INI were skipped\n",
@@ -305,6 +340,12 @@ void CPostProcessing::AppendPresetOperators(const QString& path)
 
 bool CPostProcessing::SavePreset(bool asUserPreset)
 {
+    // A file the reader would refuse is not written.
+    if (m_Operators.size() > kMaxOperators) {
+        printf("CPostProcessing::SavePreset() -> %s: %lld effects are more than a preset holds (%d), not written\n",
+               qPrintable(m_strFilePath), static_cast<long long>(m_Operators.size()), kMaxOperators);
+        return false;
+    }
     // Written whole or not at all: a full disk keeps the earlier preset.
     const bool saved = Helper::WriteSettingsFile(m_strFilePath, [&](QSettings& settings) {
         const bool newUserPreset = asUserPreset && m_strCategory != QLatin1String("user");

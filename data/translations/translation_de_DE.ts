@@ -8668,6 +8668,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>tooltip Preset Groupbox Result</source>
         <translation>Vorschau der kombinierten Voreinstellung.</translation>
     </message>
+    <message>
+        <source>Zu viele Effekte: %1 (ein Preset fasst höchstens %2)</source>
+        <translation>Zu viele Effekte: %1 (ein Preset fasst höchstens %2)</translation>
+    </message>
+    <message>
+        <source>Die Kombination hätte %1 Effekte, ein Preset fasst aber höchstens %2. Es wurde nichts gespeichert.</source>
+        <translation>Die Kombination hätte %1 Effekte, ein Preset fasst aber höchstens %2. Es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

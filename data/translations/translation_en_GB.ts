@@ -8668,6 +8668,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>tooltip Preset Groupbox Result</source>
         <translation>Preview of the combined preset.</translation>
     </message>
+    <message>
+        <source>Zu viele Effekte: %1 (ein Preset fasst höchstens %2)</source>
+        <translation>Too many effects: %1 (a preset holds at most %2)</translation>
+    </message>
+    <message>
+        <source>Die Kombination hätte %1 Effekte, ein Preset fasst aber höchstens %2. Es wurde nichts gespeichert.</source>
+        <translation>The combination would have %1 effects, but a preset holds at most %2. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

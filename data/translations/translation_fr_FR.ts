@@ -8668,6 +8668,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>tooltip Preset Groupbox Result</source>
         <translation>Aperçu du préréglage combiné.</translation>
     </message>
+    <message>
+        <source>Zu viele Effekte: %1 (ein Preset fasst höchstens %2)</source>
+        <translation>Trop d&apos;effets : %1 (un préréglage en contient au plus %2)</translation>
+    </message>
+    <message>
+        <source>Die Kombination hätte %1 Effekte, ein Preset fasst aber höchstens %2. Es wurde nichts gespeichert.</source>
+        <translation>La combinaison aurait %1 effets, mais un préréglage en contient au plus %2. Rien n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -1,5 +1,7 @@
 #include "engine/helper/helper_files.h"
 
+#include "engine/helper/helper_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -218,8 +220,12 @@ bool olderFileMode(const QByteArray& path, mode_t* mode)
 // umask's for a new one, as open() applies it), so it is never wider.
 int createTemporary(const QString& folder, const QString& fileName, mode_t mode, QByteArray* name)
 {
+    // A name holds 255 bytes: the target's own name is cut for the dot and
+    // the random tail (nine letters at most), so that a target of a long
+    // name still gets its temporary.
+    const QString stem = LeftWithinUtf8Bytes(fileName, 255 - 11);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = folder + "/." + fileName + "." +
+        const QString candidate = folder + "/." + stem + "." +
                                   QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFull, 36);
         *name = QFile::encodeName(candidate);
         int fd;

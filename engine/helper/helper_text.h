@@ -16,4 +16,12 @@ QString PadRight(const QString& text, int width, QChar c);
 // It does not escape: programs are started with argument lists instead.
 QString QuoteString(const QString& text);
 
+// At most `units` UTF-16 units of the text, never half a surrogate pair: a
+// lone half is no character and cannot be written to a UTF-8 file.
+QString LeftWhole(const QString& text, qsizetype units);
+
+// The longest start of the text, cut between characters, whose UTF-8 form
+// takes at most `bytes` bytes (a file name's limit counts bytes).
+QString LeftWithinUtf8Bytes(const QString& text, qsizetype bytes);
+
 }  // namespace Helper

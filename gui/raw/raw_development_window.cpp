@@ -837,7 +837,6 @@ void HDRRAWDevelopmentWindow::SaveSettings()
         ini.setValue("m_pAlignmentQualityButton4", m_pAlignmentQualityButton4->isChecked());
         ini.setValue("m_pAlignmentQualityButton5", m_pAlignmentQualityButton5->isChecked());
         ini.setValue("m_pAlignmentMTBsizeComboBox", m_pAlignmentMTBsizeComboBox->currentIndex());
-        pushMTBSize();
         ini.setValue("m_pAlignmentAutoCropCheckBox", m_pAlignmentAutoCropCheckBox->isChecked());
         ini.setValue("m_pAlignmentReduceArtifactsComboBox", m_pAlignmentReduceArtifactsComboBox->currentIndex());
         ini.setValue("m_pAlignmentDisplacementCheckBox", m_pAlignmentDisplacementCheckBox->isChecked());
@@ -854,6 +853,9 @@ void HDRRAWDevelopmentWindow::SaveSettings()
         ini.setValue("m_pDeGhostPanoramaCheckBox", m_pDeGhostPanoramaCheckBox->isChecked());
         ini.setValue("m_pShowAgainCheckBox", m_pShowAgainCheckBox->isChecked());
     });
+    // The engine takes the size even when the file cannot be written: the
+    // writer may give up before it asks for any value.
+    pushMTBSize();
     GetRawImportSettings();
 }
 

@@ -24,15 +24,20 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-bool SaveCombinedPreset(const QString& pathA, const QString& pathB, const QString& displayName,
-                        const QString& resultPath)
+ECombineResult SaveCombinedPreset(const QString& pathA, const QString& pathB, const QString& displayName,
+                                  const QString& resultPath, int* effects)
 {
     CPostProcessing combined;
     combined.AppendPresetOperators(pathA);
     combined.AppendPresetOperators(pathB);
+    if (effects)
+        *effects = int(combined.m_Operators.size());
+    // The reader would refuse the file: nothing is written.
+    if (combined.m_Operators.size() > CPostProcessing::kMaxOperators)
+        return ECombineResult::eTooManyEffects;
     combined.SetDisplayName(displayName);
     combined.SetCategory("user");
-    return combined.SavePresetAs(resultPath, false);
+    return combined.SavePresetAs(resultPath, false) ? ECombineResult::eWritten : ECombineResult::eWriteFailed;
 }
 
 #include "gui/docks/presets/preset_group_box.h"
@@ -200,11 +205,27 @@ void HDRPresetCombineWindow::presetSelected(int)
     loadTile(m_pPresetB, TempPathB());
 
     QFile::remove(m_strResultFilePath);
-    if (!SaveCombinedPreset(TempPathA(), TempPathB(), chainA->GetDisplayName() + " + " + chainB->GetDisplayName(),
-                            m_strResultFilePath))
+    int effects = 0;
+    const ECombineResult saved =
+        SaveCombinedPreset(TempPathA(), TempPathB(), chainA->GetDisplayName() + " + " + chainB->GetDisplayName(),
+                           m_strResultFilePath, &effects);
+    m_iRefusedEffects = saved == ECombineResult::eTooManyEffects ? effects : 0;
+    if (saved == ECombineResult::eWriteFailed)
         printf("HDRPresetCombineWindow::presetSelected() -> %s could not be written\n",
                qPrintable(m_strResultFilePath));
-    loadTile(m_pPresetResult, m_strResultFilePath);
+    if (m_iRefusedEffects == 0) {
+        loadTile(m_pPresetResult, m_strResultFilePath);
+        return;
+    }
+    printf("HDRPresetCombineWindow::presetSelected() -> %d effects are more than a preset holds (%d), refused\n",
+           m_iRefusedEffects, CPostProcessing::kMaxOperators);
+    // The tile shows no picture and says why there is none.
+    m_pPresetResult->setPresetFile(m_strResultFilePath);
+    m_pPresetResult->hideButtons();
+    m_pPresetResult->clearPreview();
+    m_pPresetResult->setTitle(tr("Zu viele Effekte: %1 (ein Preset fasst höchstens %2)")
+                                  .arg(m_iRefusedEffects)
+                                  .arg(CPostProcessing::kMaxOperators));
 }
 
 void HDRPresetCombineWindow::tabChanged(int index)
@@ -221,6 +242,17 @@ void HDRPresetCombineWindow::tabChanged(int index)
 
 void HDRPresetCombineWindow::confirmClicked()
 {
+    if (m_iRefusedEffects > 0) {
+        HDRMessageBox refusal(this, QMessageBox::Warning, tr("Voreinstellungen kombinieren"),
+                              tr("Die Kombination hätte %1 Effekte, ein Preset fasst aber höchstens %2. "
+                                 "Es wurde nichts gespeichert.")
+                                  .arg(m_iRefusedEffects)
+                                  .arg(CPostProcessing::kMaxOperators),
+                              QString(), tr("Ok"));
+        refusal.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        PresetRunModal(refusal);
+        return;
+    }
     CPostProcessing* result = m_pPresetResult->m_pPostProcessing;
     HDRInputDialog dialog(this, tr("Voreinstellungen kombinieren"), tr("Vergeben sie einen Namen:"),
                           result->GetDisplayName(), tr("OK"), tr("Abbrechen"));

@@ -15,10 +15,13 @@ class QComboBox;
 class QTabWidget;
 
 // Writes a preset of A's operators followed by B's (read from their files),
-// with the given display name and category "user", to resultPath; false when
-// it could not be written.
-bool SaveCombinedPreset(const QString& pathA, const QString& pathB, const QString& displayName,
-                        const QString& resultPath);
+// with the given display name and category "user", to resultPath. A
+// combination of more effects than a preset holds is not written, as the
+// reader would refuse it. `effects`, when given, receives the combination's
+// number of effects.
+enum class ECombineResult { eWritten, eTooManyEffects, eWriteFailed };
+ECombineResult SaveCombinedPreset(const QString& pathA, const QString& pathB, const QString& displayName,
+                                  const QString& resultPath, int* effects = nullptr);
 
 class HDRPresetCombineWindow : public HDRInfoDialog
 {
@@ -31,6 +34,8 @@ public:
     static QString TempPathA();
     static QString TempPathB();
     QString ResultFilePath() const { return m_strResultFilePath; }
+    // The effects of a combination refused as too long; 0 when it was made.
+    int RefusedEffects() const { return m_iRefusedEffects; }
 
     QComboBox* m_pComboBoxA = nullptr;
     QComboBox* m_pComboBoxB = nullptr;
@@ -58,4 +63,5 @@ private:
     QString m_strResultFilePath;
     QString m_strSavedInfoHtml;
     bool m_bConfirmed = false;
+    int m_iRefusedEffects = 0;
 };

@@ -74,6 +74,19 @@ TEST(HostileStart, TheWindowComesWhateverTheUserFolderHolds)
              ASSERT_TRUE(testsupport::MakeSparseFile(env.userFile("Addons/Bad.praddon"), 3LL << 30));
          },
          " Addon '' rejected"},
+        {"a user preset of 3 GiB",
+         [](const ProgramEnvironment& env) {
+             QDir().mkpath(env.userFile(""));
+             ASSERT_TRUE(testsupport::MakeSparseFile(env.userFile("quorvelpp_vu_000000.ini"), 3LL << 30));
+         },
+         "quorvelpp_vu_000000.ini: no regular file of at most 16777216 bytes, refused"},
+        {"a user preset linked to a FIFO",
+         [](const ProgramEnvironment& env) {
+             QDir().mkpath(env.userFile(""));
+             ASSERT_TRUE(testsupport::MakeFifo(env.userFile("pipe")));
+             ASSERT_TRUE(QFile::link(env.userFile("pipe"), env.userFile("quorvelpp_vu_000000.ini")));
+         },
+         nullptr},
         {"rawdev.ini as a FIFO",
          [](const ProgramEnvironment& env) {
              QDir().mkpath(env.userFile(""));

@@ -4,6 +4,7 @@
 #include "postprocessing/post_processing.h"
 
 #include "engine/compute/operator_catalogue.h"
+#include "engine/helper/helper_files.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/test_support.h"
 
@@ -15,6 +16,8 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -209,6 +212,92 @@ TEST(PresetFile, ASaveOverAPresetOnAFullDiskKeepsTheEarlierOne)
     EXPECT_EQ(file.readAll(), earlier);
 }
 
+TEST(PresetFile, AChainLongerThanAPresetHoldsIsNotWritten)
+{
+    const QString path = presetPath("too long.ini");
+    writeFile(path, "DisplayName=Earlier\n");
+    CPostProcessing chain;
+    for (int i = 0; i <= CPostProcessing::kMaxOperators; ++i)
+        chain.m_Operators << makeOperator("MP_calcPixelColorIntensity", 4, true, {block(6, {})});
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(chain.SavePresetAs(path, true));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("257 effects are more than a preset holds (256)"),
+              std::string::npos);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "DisplayName=Earlier\n");
+}
+
+// The INI reader takes a file whole: past the bound of every settings file,
+// or when it is no regular file, the preset is refused before it is read.
+TEST(PresetFile, FilesPastTheBoundOrNoRegularFileAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"one byte past the bound",
+         [](const QString& path) { return testsupport::MakeSparseFile(path, Helper::kMaxSettingsFileBytes + 1); }},
+        {"3 GiB", [](const QString& path) { return testsupport::MakeSparseFile(path, 3LL << 30); }},
+        {"a link to /dev/zero", [](const QString& path) { return testsupport::LinkToDevZero(path); }},
+        {"a link to a FIFO",
+         [](const QString& path) {
+             return testsupport::MakeFifo(path + ".fifo") && QFile::link(path + ".fifo", path);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = presetPath("refused") + QString::number(n++) + ".ini";
+        ASSERT_TRUE(c.make(path));
+        CPostProcessing chain;
+        chain.m_strDisplayName = "Stale";
+        chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true, {})};
+        bool result = true;
+        const std::string log = load(&chain, path, &result);
+        EXPECT_FALSE(result);
+        EXPECT_NE(log.find("no regular file of at most 16777216 bytes, refused"), std::string::npos) << log;
+        EXPECT_TRUE(chain.m_Operators.isEmpty());
+        EXPECT_EQ(chain.m_strDisplayName, "");
+    }
+    // At the bound the file is read.
+    const QString atBound = presetPath("at the bound.ini");
+    const QByteArray line = "DisplayName=Voll\n";
+    writeFile(atBound, line + QByteArray(Helper::kMaxSettingsFileBytes - line.size(), '\n'));
+    CPostProcessing chain;
+    bool result = false;
+    load(&chain, atBound, &result);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(chain.m_strDisplayName, "Voll");
+}
+
+// A name of 257 UTF-16 units whose last letter takes two: cut before that
+// letter, never through it, so that the preset saves again.
+TEST(PresetFile, NamesAreCutBetweenLettersAndSaveAgain)
+{
+    QString smiles;
+    for (int i = 0; i < 128; ++i)
+        smiles += QString::fromUcs4(U"\U0001F600");
+    const QString name = "a" + smiles;
+    ASSERT_EQ(name.size(), 257);
+    writeFile(presetPath("smiles.ini"),
+              ("DisplayName=" + name + "\nCategory=user\n[Operator_000000]\nKernel=MP_calcPixelColorIntensity\n"
+                                       "Parameter_0\\eType=6\n")
+                  .toUtf8());
+    CPostProcessing chain;
+    load(&chain, presetPath("smiles.ini"));
+    EXPECT_EQ(chain.m_strDisplayName, "a" + smiles.left(254));
+    EXPECT_FALSE(chain.m_strDisplayName.back().isHighSurrogate());
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(chain.SavePresetAs(presetPath("smiles again.ini"), false));
+    testing::internal::GetCapturedStdout();
+    CPostProcessing again;
+    load(&again, presetPath("smiles again.ini"));
+    EXPECT_EQ(again.m_strDisplayName, chain.m_strDisplayName);
+}
+
 TEST(PresetFile, AppendKeepsTheHeaderAndAddsTheOperatorsAfter)
 {
     CPostProcessing first;
@@ -370,13 +459,17 @@ TEST(PresetFile, ValuesPastTheirControlsAreClampedForEveryKind)
         {0, 2, 0, 0, "300", 0.3f},         // in range: kept
         {0, 3, 5, 0, "99000", 0.0f},       // blend number 99 names no mode
         {0, 3, 5, 1, "250000", 100.0f},    // opacity 250 %
-        {0, 4, 6, 0, "7000", 2.0f},        // geometry direction
+        {0, 4, 6, 0, "7000", 0.0f},        // geometry direction 7 names no set: an empty slot
+        {0, 4, 6, 8, "2000", 2.0f},        // a subtractive set is kept
+        {0, 4, 6, 16, "1500", 0.0f},       // between two directions: empty
         {0, 4, 6, 1, "4294967295", 1.0f},  // a wrapped negative reads huge
         {1, 0, 5, 0, "47000", 1.0f},       // a blend number where the operator reads a slider
         {1, 3, 1, 0, "2500", 1.0f},        // position
         {1, 3, 1, 1, "nan", 0.0f},         // NaN text
         {1, 4, 0, 0, "-5", 0.0f},          // negative text, in a slider at the layer row
-        {2, 0, 2, 11, "1000000", 1.0f},    // curve point
+        {2, 0, 2, 11, "1000000", 1000.0f}, // curve point: kept, the curve tables bound what it does
+        {2, 0, 2, 1, "1500", 1.5f},        // a point above 1, as a curve file sets it
+        {1, 1, 2, 0, "4000", 1.0f},        // a curve block where the operator reads a slider
         {2, 1, 2, 3, "999", 0.999f},       // in range: kept
         {3, 5, 3, 2, "3000", 1.0f},        // colour
         {3, 5, 3, 0, "100000", 1.0f},      // colour-wheel position

@@ -15,3 +15,23 @@ bool EffectKernelAccepted(const QStringList& kernels, const QString& name)
 {
     return kernels.contains(name, Qt::CaseSensitive);
 }
+
+SCurveRows CatalogueCurveRows(const SCatalogueOperator& effect)
+{
+    SCurveRows rows;
+    for (const SCatalogueElement& parameter : effect.parameters) {
+        switch (parameter.eKind) {
+        case ECatalogueKind::Slider:
+        case ECatalogueKind::Position:
+        case ECatalogueKind::Line:
+            ++rows.iFirst;
+            break;
+        case ECatalogueKind::Spline:
+            ++rows.iCount;
+            break;
+        default:
+            break;
+        }
+    }
+    return rows;
+}

@@ -17,3 +17,13 @@ bool AcceptCatalogueEffect(QStringList& kernels, const SCatalogueOperator& effec
 
 // A preset names an accepted effect only with the kernel's exact case.
 bool EffectKernelAccepted(const QStringList& kernels, const QString& name);
+
+// The parameter rows of an effect that hold its tone curves, as the first and
+// the count: a preset's rows follow the controls as sliders, positions,
+// lines, curves, colours, then the layer and geometry rows.
+struct SCurveRows {
+    int iFirst = 0;
+    int iCount = 0;
+    bool contains(int row) const { return row >= iFirst && row < iFirst + iCount; }
+};
+SCurveRows CatalogueCurveRows(const SCatalogueOperator& effect);

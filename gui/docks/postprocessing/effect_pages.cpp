@@ -345,6 +345,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SCatalogueDocu
         init.dMs += MP_GetElapsedMs(stamp);
         if (!accepted)
             continue;
+        m_mapCurveRows.insert(kernel, CatalogueCurveRows(element));
         const QString name = catalogueText(element.text("name"));
 
         stamp = MP_GetTimeStamp();

@@ -352,6 +352,11 @@ bool HDRPostProcessingDockWidget::HasEffectKernel(const QString& name) const
     return EffectKernelAccepted(m_slKernelNames, name);
 }
 
+bool HDRPostProcessingDockWidget::IsEffectCurveRow(const QString& kernel, int row) const
+{
+    return HasEffectKernel(kernel) && m_mapCurveRows.value(kernel).contains(row);
+}
+
 // ---------------------------------------------------------------------------
 // Rows and pages
 

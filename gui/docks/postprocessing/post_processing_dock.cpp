@@ -80,6 +80,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
         g_pPostProcessingDockWidget = this;
         // Presets read from now on are checked against this catalogue.
         CPostProcessing::SetEffectKernelCheck([this](const QString& kernel) { return HasEffectKernel(kernel); });
+        CPostProcessing::SetEffectCurveRowCheck(
+            [this](const QString& kernel, int row) { return IsEffectCurveRow(kernel, row); });
         for (SOptimizerTrend& trend : m_aOptimizerTrends)
             trend.fBase = 0.5f;
     }
@@ -168,6 +170,7 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     if (g_pPostProcessingDockWidget == this) {
         g_pPostProcessingDockWidget = nullptr;
         CPostProcessing::SetEffectKernelCheck(nullptr);
+        CPostProcessing::SetEffectCurveRowCheck(nullptr);
     }
 }
 

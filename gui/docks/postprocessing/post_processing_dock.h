@@ -12,6 +12,7 @@
 // in step and saved with the project; neither edit mode shows them.
 
 #include "gui/docks/dock_host.h"
+#include "gui/docks/postprocessing/effect_acceptance.h"
 #include "gui/docks/postprocessing/effect_catalogue.h"
 #include "gui/docks/postprocessing/effect_desc.h"
 #include "gui/docks/zoom/zoom_panel.h"
@@ -21,6 +22,7 @@
 #include "postprocessing/post_processing.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -118,6 +120,8 @@ public:
     // Whether the catalogue has an effect of exactly this kernel name; the
     // preset reader asks it, so a name that differs only in case is refused.
     bool HasEffectKernel(const QString& name) const;
+    // Whether parameter row `row` of the catalogue effect is a tone curve.
+    bool IsEffectCurveRow(const QString& kernel, int row) const;
 
     // The catalogue's entry points: read a catalogue document into effects
     // (default operator, list entry, control page, control table each), then
@@ -274,6 +278,7 @@ public:
     bool m_bDeferPageControls = false;
     std::vector<SPendingEffectPage> m_aPendingPages;
     QStringList m_slKernelNames;
+    QHash<QString, SCurveRows> m_mapCurveRows;
     QStringList m_slCategories;
     QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
 

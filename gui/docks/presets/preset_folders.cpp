@@ -3,6 +3,7 @@
 #include "engine/helper/helper_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -16,7 +17,14 @@ QString SystemPresetPattern() { return QString("quorvelpp_v%1_*.ini").arg(2); }
 
 QStringList PresetFileNames(const QString& folder, const QString& pattern)
 {
-    QStringList names = QDir(folder).entryList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::NoSort);
+    // The listing keeps links whatever they point to: a link to a FIFO or a
+    // device is dropped here like the FIFO itself, before any reader waits on it.
+    QStringList names;
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::NoSort)) {
+        if (entry.isFile())
+            names << entry.fileName();
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

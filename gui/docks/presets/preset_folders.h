@@ -1,7 +1,8 @@
 #pragma once
 
 // Where preset files of each origin lie and how they are listed: plain files
-// only, names matched case-sensitively, sorted by name.
+// only (a link counts when it leads to one), names matched case-sensitively,
+// sorted by name.
 
 #include <QString>
 #include <QStringList>

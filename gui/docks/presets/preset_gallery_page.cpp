@@ -1,11 +1,16 @@
 #include "gui/docks/presets/preset_gallery_page.h"
 
+#include "engine/helper/helper_text.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 #include <QUrl>
 
 namespace {
+
+// The longest file name this platform's file systems take, in bytes.
+constexpr qsizetype kMaxFileNameBytes = 255;
 
 // Gives the free functions below the HDRPresetsDockWidget translation context.
 class GalleryPageText
@@ -53,7 +58,12 @@ QString PresetGalleryFileNamePart(const QString& text)
 
 QString PresetGalleryFileName(int index, const QString& title)
 {
-    return QString::asprintf("%03d_", index) + PresetGalleryFileNamePart(title) + ".jpg";
+    // A file name holds 255 bytes: a long title in a script of several bytes
+    // a letter is cut between two letters, so that its picture is written.
+    const QString prefix = QString::asprintf("%03d_", index);
+    const QString suffix = ".jpg";
+    const qsizetype room = kMaxFileNameBytes - prefix.toUtf8().size() - suffix.size();
+    return prefix + Helper::LeftWithinUtf8Bytes(PresetGalleryFileNamePart(title), room) + suffix;
 }
 
 QString BuildPresetGalleryPage(const SPresetGalleryPage& page)

@@ -21,7 +21,8 @@ struct SPresetGalleryPage {
 // The text with "/" and "\" replaced by "_", so that it names a file inside
 // its folder.
 QString PresetGalleryFileNamePart(const QString& text);
-// "%03d_" + title + ".jpg", the title made a file-name part.
+// "%03d_" + title + ".jpg", the title made a file-name part and cut between
+// characters so that the name takes at most 255 bytes.
 QString PresetGalleryFileName(int index, const QString& title);
 
 // The page's lines, each ended by "\n".

@@ -1,6 +1,8 @@
 #include "gui/docks/presets/preset_import_export.h"
 
 #include "engine/helper/helper_files.h"
+#include "gui/docks/presets/preset_folders.h"
+#include "postprocessing/post_processing.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -52,7 +54,11 @@ bool isIncompatible(const PresetHeader& header)
 bool existsIn(const QString& folder, const QString& pattern, const PresetHeader& candidate)
 {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name)) {
+    for (const QString& name : PresetFileNames(folder, pattern)) {
+        // A preset the INI reader would have to take whole past the bound
+        // holds nothing to compare.
+        if (!Helper::IsRegularFileWithin(dir.filePath(name), Helper::kMaxSettingsFileBytes))
+            continue;
         const PresetHeader other(dir.filePath(name));
         if (other.text("TimeStamp") == candidate.text("TimeStamp") &&
             other.text("DisplayName") == candidate.text("DisplayName") &&
@@ -80,9 +86,9 @@ int64_t PresetVersionNumber(int64_t major, int64_t minor, int64_t build)
 
 EImportPresetCode CheckImportPresetFile(const QString& path, const QString& systemFolder, const QString& userFolder)
 {
-    // A FIFO or device would block or never end the header's reader; it is
-    // refused as a missing file is.
-    if (!Helper::IsRegularFile(path))
+    // A FIFO or device would block or never end the header's reader, a file
+    // of gigabytes exhaust the memory; it is refused as a missing file is.
+    if (!Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes))
         return eIMPORT_NO_CATEGORY;
     const PresetHeader header(path);
     EImportPresetCode code = eIMPORT_OK;
@@ -100,6 +106,12 @@ EImportPresetCode CheckImportPresetFile(const QString& path, const QString& syst
         return eIMPORT_ADDON;
     if (existsIn(systemFolder, "quorvelpp_v2_*.ini", header) || existsIn(userFolder, "quorvelpp_vu_*.ini", header))
         return eIMPORT_EXISTS;
+    // What the preset reader refuses (more effects than a preset holds, an
+    // effect the catalogue doesn't know) would only become a failed tile.
+    CPostProcessing candidate;
+    candidate.SetFilePath(path);
+    if (!candidate.LoadPreset())
+        return eIMPORT_UNREADABLE;
     return eIMPORT_OK;
 }
 
@@ -160,13 +172,11 @@ QString CPresetImportReport::Text() const
 
 #include "app/usage_count.h"
 #include "gui/docks/presets/preset_dialogs.h"
-#include "gui/docks/presets/preset_folders.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/mainwindow/loading/last_dialog_path.h"
 #include "gui/options/options_window.h"
 #include "gui/widgets/file_names.h"
 #include "gui/widgets/message_box.h"
-#include "postprocessing/post_processing.h"
 
 QString HDRPresetsDockWidget::presetDialogStartFolder() const
 {

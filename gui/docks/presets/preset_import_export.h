@@ -18,6 +18,8 @@ enum EImportPresetCode : int32_t {
     eIMPORT_INCOMPATIBLE = 4,
     eIMPORT_EXISTS = 5,
     eIMPORT_ADDON = 6,
+    // The preset reader refuses the file; reported as faulty.
+    eIMPORT_UNREADABLE = 7,
 };
 
 // Major x 10,000,000 + minor x 100,000 + build. In 64 bits: a file may name
@@ -30,8 +32,9 @@ constexpr int kPresetVersionFamily = 16;
 // Tests the preset file at path against the system presets
 // ("quorvelpp_v2_*.ini" in systemFolder) and the user presets
 // ("quorvelpp_vu_*.ini" in userFolder). A missing or unreadable file reads as
-// one without keys. Keys match regardless of letter case, as in every preset
-// file of this program.
+// one without keys, as does anything but a regular file within the INI bound.
+// A file the preset reader refuses is eIMPORT_UNREADABLE. Keys match
+// regardless of letter case, as in every preset file of this program.
 EImportPresetCode CheckImportPresetFile(const QString& path, const QString& systemFolder,
                                         const QString& userFolder);
 

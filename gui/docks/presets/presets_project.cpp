@@ -4,6 +4,7 @@
 // (its number may differ on another machine), a system or add-on preset by
 // file name.
 
+#include "engine/helper/helper_files.h"
 #include "engine/progress/progress_functions.h"
 #include "gui/docks/exposure/exposure_label.h"
 #include "gui/docks/presets/preset_folders.h"
@@ -74,6 +75,10 @@ void HDRPresetsDockWidget::LoadProject(QSettings* settings, QString dataFolder)
     names.removeDuplicates();
     for (const QString& name : names) {
         const QString path = dataFolder + "/" + name;
+        // The project's folder is outside input: a FIFO behind a link or a
+        // file past the INI bound would hold or end the load.
+        if (!Helper::IsRegularFileWithin(path, Helper::kMaxSettingsFileBytes))
+            continue;
         HDRPresetGroupBox* match = nullptr;
         for (HDRPresetGroupBox* box : std::as_const(m_PresetGroupBoxes)) {
             const CPostProcessing* chain = box->m_pPostProcessing;

@@ -44,6 +44,39 @@ TEST(HelperText, PaddingQuotingAndWhitespace)
     EXPECT_EQ(RemoveWhitespace(""), "");
 }
 
+// Cuts never fall inside a letter of two UTF-16 units or of several bytes.
+TEST(HelperText, CutsBetweenLetters)
+{
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QString text = "a" + smile + QChar(0x5149) + "b";  // UTF-8: 1, 4, 3 and 1 bytes
+    EXPECT_EQ(Helper::LeftWhole(text, 2), "a");
+    EXPECT_EQ(Helper::LeftWhole(text, 3), "a" + smile);
+    EXPECT_EQ(Helper::LeftWhole(text, 99), text);
+    EXPECT_EQ(Helper::LeftWhole(text, 0), "");
+    const QString cuts[] = {"", "a", "a", "a", "a", "a" + smile, "a" + smile, "a" + smile, "a" + smile + QChar(0x5149)};
+    for (int bytes = 0; bytes <= 8; ++bytes)
+        EXPECT_EQ(Helper::LeftWithinUtf8Bytes(text, bytes), cuts[bytes]) << bytes;
+    EXPECT_EQ(Helper::LeftWithinUtf8Bytes(text, 9), text);
+}
+
+// A name of the full 255 bytes is written through its temporary too.
+TEST(HelperFiles, ATargetOfTheLongestNameIsReplaced)
+{
+    const QString folder = testsupport::tempDir() + "/long-names";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : {QString(255, 'n'), QString(85, QChar(0x5149))}) {
+        ASSERT_EQ(QFile::encodeName(name).size(), 255);
+        const QString path = folder + "/" + name;
+        EXPECT_EQ(Helper::WriteFileReplacing(path, "first"), Helper::EReplaceResult::eWritten);
+        EXPECT_EQ(Helper::WriteFileReplacing(path, "second"), Helper::EReplaceResult::eWritten);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "second");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        file.remove();
+    }
+}
+
 TEST(HelperFiles, PathParts)
 {
     struct Case {

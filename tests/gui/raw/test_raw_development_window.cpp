@@ -10,6 +10,7 @@
 #include "gui/widgets/combo_box.h"
 #include "gui/widgets/hdr_slider.h"
 #include "gui/widgets/spin_boxes.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QCheckBox>
@@ -124,6 +125,28 @@ TEST_F(RawDevelopmentWindowTest, IndicesOutsideTheListsReadAsTheDefaultItem)
     const SRawImportSettings file = ReadRawImportSettings(SettingsFile());
     EXPECT_EQ(file.iScaleMethod, 4);
     EXPECT_EQ(file.iColorSpace, 1);
+}
+
+// Closing pushes the chosen block size to the engine whatever becomes of the
+// file: a folder in its place, or a user folder that takes no new files.
+TEST_F(RawDevelopmentWindowTest, TheMtbSizeReachesTheEngineWhenTheFileCannotBeWritten)
+{
+    for (const bool folderInPlace : {true, false}) {
+        SCOPED_TRACE(folderInPlace ? "a folder named rawdev.ini" : "a read-only user folder");
+        HDRRAWDevelopmentWindow* w = Build();
+        ASSERT_EQ(MP_UI_GetAlignMTBSize(), 4);
+        w->m_pAlignmentMTBsizeComboBox->setCurrentIndex(2);
+        if (folderInPlace) {
+            ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+            w->SaveSettings();
+            ASSERT_TRUE(QDir(SettingsFile()).removeRecursively());
+        } else {
+            const testsupport::ReadOnlyFolder locked(Helper::UserFolder());
+            w->SaveSettings();
+            EXPECT_FALSE(QFile::exists(SettingsFile()));
+        }
+        EXPECT_EQ(MP_UI_GetAlignMTBSize(), 6);
+    }
 }
 
 TEST_F(RawDevelopmentWindowTest, GroupStatesComeBackAsLastSaved)

@@ -97,6 +97,23 @@ TEST_F(PresetGalleryTest, ProgressBeforeEachPresetAndTitlesStayText)
     EXPECT_TRUE(page.contains("&lt;i&gt;_.."));
 }
 
+// 256 CJK letters take 768 bytes, more than a file name holds: the picture is
+// still written, under the name cut between two letters.
+TEST_F(PresetGalleryTest, ANameLongInBytesKeepsItsPicture)
+{
+    const QString cjk(CPostProcessing::kMaxHeaderTextLength, QChar(0x5149));
+    Build({cjk, "Kurz"});
+    Dock()->galleryButtonClicked();
+    const QString folder = GalleryFolder() + "images/Alle/";
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 3) << files.join(", ").toStdString();
+    EXPECT_EQ(files[1], "001_" + cjk.left(82) + ".jpg");
+    EXPECT_TRUE(IsJpeg(folder + files[1]));
+    EXPECT_LE(QFile::encodeName(files[1]).size(), 255);
+    EXPECT_EQ(files[2], "002_Kurz.jpg");
+    EXPECT_TRUE(Page().contains(cjk.left(82)));
+}
+
 TEST_F(PresetGalleryTest, EscapeAsksAndOnlyYesStops)
 {
     Build({"Eins", "Zwei", "Drei", "Vier"});

@@ -114,6 +114,11 @@ TEST(PresetGalleryPage, TitlesStayTextAndInsideThePictureFolder)
     EXPECT_EQ(PresetGalleryFileName(1, "<i>/.."), "001_<i>_...jpg");
     EXPECT_EQ(PresetGalleryFileName(12, "a\\b/c"), "012_a_b_c.jpg");
     EXPECT_EQ(PresetGalleryFileName(7, "Schöner \"Tag\" & mehr"), "007_Schöner \"Tag\" & mehr.jpg");
+    // Cut to 255 bytes between two letters, never inside one.
+    QString smiles;
+    for (int i = 0; i < 128; ++i)
+        smiles += QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(PresetGalleryFileName(3, "a" + smiles), "003_a" + smiles.left(2 * 61) + ".jpg");
 
     SPresetGalleryPage page = pageOf(0);
     page.fileNames << PresetGalleryFileName(1, "<i>/..") << PresetGalleryFileName(2, "\"><script>x</script>")

@@ -3,6 +3,7 @@
 // in its group, a copy that fails is reported as faulty, and the export
 // writes the highlighted preset as a user preset under a name with ".ini".
 
+#include "engine/helper/helper_files.h"
 #include "gui/windows/preset_combine_window.h"
 #include "tests/gui/docks/presets/preset_commands_fixture.h"
 #include "tests/support/hostile_files.h"
@@ -119,6 +120,37 @@ TEST_F(PresetImportExportTest, AFifoOrDeviceChosenForImportIsFaultyAndNeverRead)
     EXPECT_EQ(Import({Outside("pipe.ini"), Outside("zero.ini")}),
               "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - pipe.ini<br/> - zero.ini</font>");
     EXPECT_EQ(Tiles().size(), tilesBefore);
+}
+
+// What the preset reader refuses is never copied: chains longer than a
+// preset holds and a file past the INI bound, its header complete. A user
+// preset of gigabytes beside them is no reason to fail.
+TEST_F(PresetImportExportTest, PresetsTheReaderRefusesAreFaultyAndNotCopied)
+{
+    Construct();
+    LoadDocument();
+    ASSERT_TRUE(testsupport::MakeSparseFile(UserFolder() + "quorvelpp_vu_000004.ini", 3LL << 30));
+    for (const int count : {257, 5000}) {
+        WritePreset(Outside(QString("chain%1.ini").arg(count)), "user", "Kette", uint32_t(count));
+        QSettings chain(Outside(QString("chain%1.ini").arg(count)), QSettings::IniFormat);
+        for (int i = 1; i < count; ++i)
+            chain.setValue(QString("Operator_%1/Kernel").arg(i, 6, 10, QChar('0')), "MP_calcPixelExposureValue");
+    }
+    WritePreset(Outside("padded.ini"), "user", "Gepolstert", 31);
+    ASSERT_TRUE(QFile(Outside("padded.ini")).resize(Helper::kMaxSettingsFileBytes + 1));
+    WritePreset(Outside("fine.ini"), "user", "Gut", 32);
+    const int tilesBefore = int(Tiles().size());
+
+    EXPECT_EQ(Import({Outside("chain257.ini"), Outside("chain5000.ini"), Outside("padded.ini"), Outside("fine.ini")})
+                  .toStdString(),
+              "<font color=\"#5fbf5f\">Importierte Presets:<br/> - fine.ini</font><br/><br/>"
+              "<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - chain257.ini<br/> - chain5000.ini<br/> - "
+              "padded.ini</font>");
+    ASSERT_EQ(Tiles().size(), tilesBefore + 1);
+    EXPECT_FALSE(Tiles().last()->m_bLoadFailed);
+    EXPECT_EQ(QDir(UserFolder()).entryList({"quorvelpp_vu_*.ini"}, QDir::Files),
+              QStringList({"quorvelpp_vu_000004.ini", "quorvelpp_vu_000005.ini"}));
+    EXPECT_EQ(DisplayNameIn(UserFolder() + "quorvelpp_vu_000005.ini"), "Gut");
 }
 
 TEST_F(PresetImportExportTest, ExportWritesTheHighlightedPresetAsAUserPreset)

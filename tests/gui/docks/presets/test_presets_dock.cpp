@@ -4,6 +4,7 @@
 
 #include "engine/settings.h"
 #include "tests/gui/docks/presets/presets_dock_fixture.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/modal_box_answerer.h"
 
 #include <QGridLayout>
@@ -193,7 +194,7 @@ TEST_F(PresetsDockConstructionTest, VeryLargeScreenSizesAndHiddenButtons)
 }
 
 // The child process runs the same test; its box is answered and the exit ends it.
-TEST_F(PresetsDockConstructionTest, OversizedUserPresetsGiveACutTitleAndAFailedHiddenTile)
+TEST_F(PresetsDockConstructionTest, OversizedUserPresetsGiveACutTitleOrAFailedHiddenTileAndNoFileIsNone)
 {
     WritePreset(SystemFolder() + "quorvelpp_v2_a.ini", "natural", "A");
     const QString name(1 << 20, 'n');
@@ -209,9 +210,20 @@ TEST_F(PresetsDockConstructionTest, OversizedUserPresetsGiveACutTitleAndAFailedH
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(chain);
     file.close();
-    Construct();
+    // A sparse file of gigabytes is a failed tile; a FIFO, also behind a link,
+    // or a link to a device is no preset at all.
+    ASSERT_TRUE(testsupport::MakeSparseFile(UserFolder() + "quorvelpp_vu_000003.ini", 3LL << 30));
+    ASSERT_TRUE(testsupport::MakeFifo(UserFolder() + "pipe"));
+    ASSERT_TRUE(QFile::link(UserFolder() + "pipe", UserFolder() + "quorvelpp_vu_000004.ini"));
+    ASSERT_TRUE(testsupport::MakeFifo(UserFolder() + "quorvelpp_vu_000005.ini"));
+    ASSERT_TRUE(testsupport::LinkToDevZero(UserFolder() + "quorvelpp_vu_000006.ini"));
+    const QStringList lines = Construct();
+    EXPECT_EQ(lines.filter("quorvelpp_vu_000003.ini: no regular file of at most 16777216 bytes, refused").size(), 1)
+        << lines.join('\n').toStdString();
 
-    ASSERT_EQ(TileFiles(), (QStringList{"quorvelpp_v2_a.ini", "quorvelpp_vu_000001.ini", "quorvelpp_vu_000002.ini"}));
+    ASSERT_EQ(TileFiles(), (QStringList{"quorvelpp_v2_a.ini", "quorvelpp_vu_000001.ini", "quorvelpp_vu_000002.ini",
+                                        "quorvelpp_vu_000003.ini"}));
+    EXPECT_TRUE(Tiles()[3]->m_bLoadFailed);
     EXPECT_FALSE(Tiles()[1]->m_bLoadFailed);
     EXPECT_EQ(Tiles()[1]->title().size(), CPostProcessing::kMaxHeaderTextLength);
     EXPECT_TRUE(name.startsWith(Tiles()[1]->title()));
@@ -234,6 +246,42 @@ TEST_F(PresetsDockConstructionTest, WithoutSystemPresetTheProgramEndsEvenWithUse
             Construct();
         },
         testing::ExitedWithCode(255), "Critical error \\| No post-processing presets found! Please reinstall");
+}
+
+}  // namespace
+
+namespace {
+
+// With the post-processing dock's catalogue, every tone-curve row of an
+// effect keeps points above 1 (the three of the colour gradation, the mask
+// gradation's, which the engine's table does not name); a curve block where
+// the effect has a slider is still clamped.
+TEST_F(PresetsDockConstructionTest, CurvePointsAboveOneStayInEveryCurveRowOfTheCatalogue)
+{
+    WritePreset(SystemFolder() + "quorvelpp_v2_a.ini", "natural", "A");
+    QFile file(UserFolder() + "quorvelpp_vu_000001.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nCategory=user\nDisplayName=Kurven\nTimeStamp=3\n"
+               "[Operator_000000]\nKernel=MP_calcPixelColorGradation\nbActive=true\n"
+               "Parameter_0\\eType=2\nParameter_0\\pfValues\\size=12\nParameter_0\\pfValues\\2\\uiValue=1500\n"
+               "Parameter_1\\eType=2\nParameter_1\\pfValues\\size=12\nParameter_1\\pfValues\\4\\uiValue=1250\n"
+               "Parameter_2\\eType=2\nParameter_2\\pfValues\\size=12\nParameter_2\\pfValues\\12\\uiValue=2000\n"
+               "Parameter_3\\eType=5\nParameter_4\\eType=6\n"
+               "[Operator_000001]\nKernel=MP_calcPixelMaskGradation\nbActive=true\n"
+               "Parameter_0\\eType=2\nParameter_0\\pfValues\\size=12\nParameter_0\\pfValues\\1\\uiValue=4000\n"
+               "Parameter_1\\eType=0\nParameter_2\\eType=0\nParameter_3\\eType=0\n"
+               "Parameter_4\\eType=2\nParameter_4\\pfValues\\size=12\nParameter_4\\pfValues\\6\\uiValue=1750\n"
+               "Parameter_5\\eType=5\nParameter_6\\eType=6\n");
+    file.close();
+    Construct();
+    ASSERT_EQ(TileFiles().last(), "quorvelpp_vu_000001.ini");
+    const QVector<SPPOperator>& ops = Tiles().last()->m_pPostProcessing->m_Operators;
+    ASSERT_EQ(ops.size(), 2);
+    EXPECT_FLOAT_EQ(ops[0].Parameters[0].pfValues[1], 1.5f);
+    EXPECT_FLOAT_EQ(ops[0].Parameters[1].pfValues[3], 1.25f);
+    EXPECT_FLOAT_EQ(ops[0].Parameters[2].pfValues[11], 2.0f);
+    EXPECT_FLOAT_EQ(ops[1].Parameters[0].pfValues[0], 1.0f);
+    EXPECT_FLOAT_EQ(ops[1].Parameters[4].pfValues[5], 1.75f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the data folder, and how a load finds their tiles again.
 
 #include "tests/gui/docks/presets/presets_dock_fixture.h"
+#include "tests/support/hostile_files.h"
 
 #include <QScrollArea>
 
@@ -76,6 +77,10 @@ TEST_F(PresetsProjectTest, LoadFindsUserPresetsByTimeStampAndSystemPresetsByName
     WritePreset(m_data + "/quorvelpp_vu_000042.ini", "user", "Mine 2 edited", 1002);
     WritePreset(m_data + "/quorvelpp_v2_a.ini", "natural", "A edited", 10);
     WritePreset(m_data + "/quorvelpp_vu_000043.ini", "user", "nobody's", 999);
+    // Neither a file of gigabytes nor a link to a FIFO holds up the load.
+    ASSERT_TRUE(testsupport::MakeSparseFile(m_data + "/quorvelpp_vu_000044.ini", 3LL << 30));
+    ASSERT_TRUE(testsupport::MakeFifo(m_data + "/pipe"));
+    ASSERT_TRUE(QFile::link(m_data + "/pipe", m_data + "/quorvelpp_vu_000045.ini"));
     Tiles()[2]->setHighlighted(false);
     Dock()->LoadProject(&settings, m_data);
 
