@@ -5,6 +5,8 @@
 // The window owns it and forwards its members here.
 
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +35,10 @@ public:
     // opened: says so once the event loop runs.
     void ShowUnreadableArgument(const QString& path);
     // The notice for a load refused while a calculation runs; it holds
-    // nothing up.
-    void ShowRefusedDuringCalculation();
+    // nothing up. One notice lists every start refused while it is open
+    // (`argument` is added to it), placed beside the progress window so
+    // that the progress stays readable.
+    void ShowRefusedDuringCalculation(const QString& argument = QString());
     void SetImportApplication(QString application, QString pluginType);
     void dragEnterEvent(QDragEnterEvent* event);
     void dropEvent(QDropEvent* event);
@@ -113,4 +117,7 @@ private:
 
     HDRMainWindow& m_window;
     SLoadedState m_loadedState;
+    // The open notice of refused starts and what it lists.
+    QPointer<QMessageBox> m_refusalNotice;
+    QStringList m_refusedStarts;
 };
