@@ -129,6 +129,20 @@ bool CLoadingManager::IsDocumentChangedSinceLoad() const
         now.undoLevel != m_loadedState.undoLevel || now.chain != m_loadedState.chain;
 }
 
+std::shared_ptr<void> CLoadingManager::KeepDocumentUnedited()
+{
+    if (!m_window.m_pExposureSeries || IsDocumentChangedSinceLoad())
+        return nullptr;
+    const void* series = m_window.m_pExposureSeries;
+    const void* chain = m_window.m_pCurrentPostProcessing;
+    // A look computes the document anew and counts that as a change; only a
+    // different series or chain left behind is one.
+    return std::shared_ptr<void>(nullptr, [this, series, chain](void*) {
+        if (m_window.m_pExposureSeries == series && m_window.m_pCurrentPostProcessing == chain)
+            NoteDocumentLoaded();
+    });
+}
+
 void CLoadingManager::ShowRefusedDuringCalculation(const QString& argument)
 {
     // The calculation runs in this thread and takes its events from here: a

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 #include "model/image_load_entry.h"
 
@@ -94,6 +95,12 @@ public:
     // One file into a new bitmap the caller frees; null on failure. With a
     // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
     FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
+
+    // Held while the document is only looked at or saved (a video save, the
+    // variant browser): a document unedited since its load is still so
+    // afterwards, as long as it shows the same series and chain. Null when
+    // the document was already edited.
+    std::shared_ptr<void> KeepDocumentUnedited();
 
 private:
     // The document as a load left it. A change after that makes it the

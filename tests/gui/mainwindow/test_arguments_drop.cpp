@@ -308,13 +308,13 @@ TEST_F(ArgumentsDrop, OnlyTheUsersEditsMakeASecondStartAsk)
     };
 
     ASSERT_TRUE(openFromMenu());
-    EXPECT_EQ(secondStartAsks(), "") << "untouched video from the menu";
+    EXPECT_EQ(secondStartAsks().toStdString(), "") << "untouched video from the menu";
     EXPECT_EQ(LoadedPaths(), QStringList{File("photo.png")});
 
     ASSERT_TRUE(openFromMenu());
     videotest::CaptureLog([&] { Window()->saveVideo(File("enlarged")); });
     ASSERT_TRUE(QFileInfo::exists(File("enlarged.mp4")));
-    EXPECT_EQ(secondStartAsks(), "") << "after a video save";
+    EXPECT_EQ(secondStartAsks().toStdString(), "") << "after a video save";
     EXPECT_EQ(LoadedPaths(), QStringList{File("photo.png")});
 
     ASSERT_TRUE(openFromMenu());
@@ -325,13 +325,13 @@ TEST_F(ArgumentsDrop, OnlyTheUsersEditsMakeASecondStartAsk)
     };
     Window()->m_pPresetsDockWidget->presetBrowserButtonClicked();
     PresetDialogs().runModal = nullptr;
-    EXPECT_EQ(secondStartAsks(), "") << "after opening and closing the variant browser";
+    EXPECT_EQ(secondStartAsks().toStdString(), "") << "after opening and closing the variant browser";
     EXPECT_EQ(LoadedPaths(), QStringList{File("photo.png")});
 
     // An edit still asks, and "Nein" keeps it.
     ASSERT_TRUE(openFromMenu());
     Window()->m_pImagePreview->MarkProjectModified(true);
-    EXPECT_EQ(secondStartAsks(), "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
+    EXPECT_EQ(secondStartAsks().toStdString(), "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
     EXPECT_TRUE(Window()->IsVideoLoaded());
 }
 
