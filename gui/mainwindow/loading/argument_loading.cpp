@@ -242,8 +242,6 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
             m_window.m_bWelcomeShown = true;
             // It says itself when the file gives no video.
             m_window.loadVideo(argument, true);
-            if (m_window.IsVideoLoaded() && m_window.GetVideoFilePath() == argument)
-                NoteDocumentLoaded();
         } else {
             ShowUnreadableArgument(argument);
         }

@@ -96,6 +96,9 @@ public:
     // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
     FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
 
+    // The document as it stands is what was loaded: called once a load road
+    // (menu, start, drop) has finished everything it does to the window.
+    void NoteDocumentLoaded();
     // Held while the document is only looked at or saved (a video save, the
     // variant browser): a document unedited since its load is still so
     // afterwards, as long as it shows the same series and chain. Null when
@@ -112,7 +115,6 @@ private:
         int undoLevel = -1;
         const void* chain = nullptr;
     };
-    void NoteDocumentLoaded();
     bool IsDocumentChangedSinceLoad() const;
 
     void LoadArgument(QString argument, bool atStartUp);

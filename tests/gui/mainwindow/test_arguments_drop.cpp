@@ -282,6 +282,9 @@ TEST_F(ArgumentsDrop, OnlyTheUsersEditsMakeASecondStartAsk)
     WritePlainPhoto(File("photo.png"), FIF_PNG);
     const QString clip = videotest::MakeClip(File("clip.mp4"), {}, "25", "1", "160x90");
     Start();
+    // Shown, as the real window: its docks appearing after a load compute
+    // the picture again.
+    Window()->show();
     Window()->m_openFilesDialog = [&clip](const QString&, const QString&, const QString&, QString*, bool) {
         return QStringList{clip};
     };
