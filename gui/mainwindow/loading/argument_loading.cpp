@@ -14,6 +14,7 @@
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/loading/interchange_file.h"
 #include "gui/mainwindow/main_window_log.h"
+#include "gui/mainwindow/style_tokens.h"
 #include "gui/options/options_window.h"
 #include "gui/progress/progress_window.h"
 #include "gui/raw/raw_development_window.h"
@@ -161,7 +162,10 @@ void CLoadingManager::ShowRefusedDuringCalculation(const QString& argument)
                                       QString(), tr("Ok"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
-        box->setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
+        // A child of the progress window takes its dark background: the
+        // texts need the theme's text colour to be read on it.
+        box->setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON) +
+                           ExpandStyleTokens(QStringLiteral(" QLabel { color: #STYLE_TEXTCOLOR; }")));
         box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
         m_refusalNotice = box;
     }
