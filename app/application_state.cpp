@@ -67,15 +67,16 @@ QString SystemLocaleCandidate()
 }
 
 // The stored choice, else the system's locale; a locale outside the table
-// gives English.
+// gives English. A file that names no locale (empty, cut, unreadable) is no
+// choice: the system's locale holds, as on a first start.
 QString ChosenLocale()
 {
     QString candidate;
-    if (QFileInfo::exists(LanguageIniPath()))
+    if (QFileInfo::exists(LanguageIniPath()) || QFileInfo(LanguageIniPath()).isSymLink())
         candidate = QSettings(Helper::SettingsFileToRead(LanguageIniPath()), QSettings::IniFormat)
                         .value(QStringLiteral("locale"))
                         .toString();
-    else
+    if (candidate.isEmpty())
         candidate = SystemLocaleCandidate();
     if (!IsKnownLocale(candidate))
         candidate = QStringLiteral("en_GB");
@@ -134,7 +135,14 @@ void CApplicationState::LoadLanguage()
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     std::cout << "Selected Locale: " << candidate.toLatin1().constData() << std::endl;
-    SetLocale(candidate);
+    // Only the first start stores what it chose; a file already there is
+    // rewritten only by the user's own choice, never by what a load fell
+    // back to.
+    const QFileInfo stored(LanguageIniPath());
+    if (stored.exists() || stored.isSymLink())
+        m_strLocale = candidate;
+    else
+        SetLocale(candidate);
 }
 
 void CApplicationState::InstallTranslators()

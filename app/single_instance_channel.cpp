@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 namespace {
 
 // The first byte of a connection marks a message; a start that only looked
@@ -30,9 +32,19 @@ QString SingleInstanceChannel::socketPath(const QString& programId)
     return runtime.isEmpty() ? programId : runtime + QLatin1Char('/') + programId;
 }
 
+int SingleInstanceChannel::OpenConnectionsAllowed(quint64 descriptorLimit)
+{
+    const quint64 share = descriptorLimit / kConnectionShareDivisor;
+    return int(std::clamp<quint64>(share, kMinOpenConnections, kMaxOpenConnections));
+}
+
 SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* parent, int answerWaitMs)
     : QObject(parent), m_iAnswerWaitMs(answerWaitMs), m_strPath(socketPath(programId))
 {
+    rlimit descriptors {};
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
+        m_iMaxOpenConnections = OpenConnectionsAllowed(descriptors.rlim_cur);
+
     const QString& path = m_strPath;
 
     // Two starts at the same moment must not both become the first instance.
@@ -123,7 +135,7 @@ void SingleInstanceChannel::acceptConnections()
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         // Each open connection holds a descriptor: a start sends at once, so
         // the oldest is the one that has waited longest for nothing.
-        if (m_arrival.size() >= kMaxOpenConnections)
+        if (m_arrival.size() >= m_iMaxOpenConnections)
             m_arrival.first()->abort();
         m_pending.insert(socket, QByteArray());
         m_arrival.append(socket);

@@ -15,7 +15,8 @@
 // becomes the first instance.
 //
 // Connections cost the first instance a descriptor each until they close, so
-// it keeps only so many open and drops the oldest beyond that; and when the
+// it keeps only so many open, a share of its own descriptor limit, and drops
+// the oldest beyond that; and when the
 // listening socket is closed anyway (an accept failed for want of
 // descriptors), it listens again, so a later start still finds it.
 
@@ -40,8 +41,17 @@ public:
     // a starting first instance answers only once its event loop runs.
     static constexpr int kAnswerWaitMs = 20000;
 
-    // Connections the first instance keeps open at once.
+    // Connections the first instance keeps open at once, at most; fewer when
+    // the process may open few descriptors (OpenConnectionsAllowed).
     static constexpr int kMaxOpenConnections = 64;
+    // The share of the process's descriptor limit the connections may take.
+    static constexpr int kConnectionShareDivisor = 16;
+    static constexpr int kMinOpenConnections = 2;
+
+    // The connections kept open under a descriptor limit: a sixteenth of it,
+    // between kMinOpenConnections and kMaxOpenConnections, so that the
+    // program's own work (files, pipes, threads) never runs short.
+    static int OpenConnectionsAllowed(quint64 descriptorLimit);
 
     explicit SingleInstanceChannel(const QString& programId, QObject* parent = nullptr,
                                    int answerWaitMs = kAnswerWaitMs);
@@ -76,6 +86,7 @@ private:
     QLocalServer* m_server = nullptr;
     QTimer* m_listenCheck = nullptr;
     QLocalSocket* m_peer = nullptr;
+    int m_iMaxOpenConnections = kMaxOpenConnections;
     // What each open connection has sent so far.
     QHash<QLocalSocket*, QByteArray> m_pending;
     // The open connections, oldest first.

@@ -195,9 +195,12 @@ bool CMovieHandling::CommitFinalMovie(const SJobDesc& job)
     const QString output = GetDstFilePath(job);
     if (staged.isEmpty() || output.isEmpty() || !QFileInfo(staged).isFile())
         return false;
-    // Replaces an earlier output in one step; never the source, which
-    // GetDstFilePath() refuses to name.
-    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(output).constData()) != 0) {
+    // Replaces an earlier output in one step, keeping its mode; never the
+    // source, which GetDstFilePath() refuses to name.
+    const auto replaced = Helper::ReplaceFileThroughTemporary(output, [&staged](const QByteArray& temporaryName) {
+        return std::rename(QFile::encodeName(staged).constData(), temporaryName.constData()) == 0;
+    });
+    if (replaced != Helper::EReplaceResult::eWritten) {
         VideoLog("CMovieHandling::ProcessMetadata() -> Unable to write " + output);
         return false;
     }

@@ -276,6 +276,27 @@ EReplaceResult ReplaceFileThroughTemporary(const QString& path,
     return EReplaceResult::eWritten;
 }
 
+void KeepOlderModes(const QString& written, const QString& older)
+{
+    struct stat was {};
+    struct stat is {};
+    const QByteArray writtenName = QFile::encodeName(written);
+    if (::lstat(QFile::encodeName(older).constData(), &was) != 0 || ::lstat(writtenName.constData(), &is) != 0)
+        return;
+    const bool folder = S_ISDIR(was.st_mode) && S_ISDIR(is.st_mode);
+    if (!folder && !(S_ISREG(was.st_mode) && S_ISREG(is.st_mode)))
+        return;
+    if (folder) {
+        // Below first: a folder that becomes read-only would refuse the rest.
+        const QStringList names =
+            QDir(written).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : names)
+            KeepOlderModes(written + QLatin1Char('/') + name, older + QLatin1Char('/') + name);
+    }
+    if ((is.st_mode & 07777) != (was.st_mode & 0777))
+        ::chmod(writtenName.constData(), was.st_mode & 0777);
+}
+
 EReplaceResult WriteFileReplacing(const QString& path, const QByteArray& bytes)
 {
     return ReplaceFileThroughTemporary(path, [&bytes](const QByteArray& temporaryName) {

@@ -102,6 +102,13 @@ enum class EReplaceResult {
 EReplaceResult ReplaceFileThroughTemporary(const QString& path,
                                            const std::function<bool(const QByteArray& temporaryName)>& write);
 
+// For a folder written anew beside an older one it replaces (a project's
+// data folder): the folder and every file and folder below it take the mode
+// of the entry of the same kind and name below `older`, so what its owner
+// kept private stays private; entries the older one lacks keep the mode the
+// umask gave them. Links are neither followed nor changed.
+void KeepOlderModes(const QString& written, const QString& older);
+
 // The general form for a file of known bytes (a page, a list): written
 // through ReplaceFileThroughTemporary and read back whole before the rename,
 // so a short write, a full disk or a size limit leaves the older file and no

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class CExposureSeries;
 class CGeometryPainter;
@@ -116,6 +117,10 @@ public:
     // that started the program, or close the window.
     virtual void SendToPluginHost() {}
     virtual void exit() {}
+    // Held while the document is only shown in other looks (the variant
+    // browser): a document that was unedited before is so afterwards, unless
+    // a different look was kept. Null when there is nothing to keep.
+    virtual std::shared_ptr<void> KeepDocumentUnedited() { return nullptr; }
 
 protected:
     ~IDockHost() = default;

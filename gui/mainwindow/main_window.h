@@ -117,6 +117,7 @@ public:
     HDROptionsWindow* GetOptionsWindow() const override { return m_pOptionsWindow; }
     HDRPresetsDockWidget* GetPresetsDock() const override { return m_pPresetsDockWidget; }
     HDRExposureDockWidget* GetExposureDock() const override { return m_pExposureDock; }
+    std::shared_ptr<void> KeepDocumentUnedited() override;
     // Refills the main tool bar: true for a loaded image or video, false for the start content.
     void SetToolBarByMode(bool loaded);
 

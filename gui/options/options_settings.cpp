@@ -168,7 +168,11 @@ void HDROptionsWindow::applyClicked()
     MP_UI_SetFloatGamma(float(m_pGammaSpinBox->value()));
     values.insert("gamma/view", m_pGammaViewCheckBox->isChecked());
 
-    CApplicationState::Instance()->SetLocale(m_pLanguageComboBox->currentData(Qt::UserRole).toString());
+    // Only a language the user picked is stored: the one in use may come
+    // from the system and stays unwritten.
+    const QString locale = m_pLanguageComboBox->currentData(Qt::UserRole).toString();
+    if (locale != CApplicationState::Instance()->m_strLocale)
+        CApplicationState::Instance()->SetLocale(locale);
 
     const Qt::CheckState openCL = m_pOpenCLCheckBox->checkState();
     MP_UI_SetCalcForceMode(openCL == Qt::Checked ? 0 : 1);

@@ -7,10 +7,14 @@
 #include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 #include "tests/app/program_process.h"
+#include "tests/support/hostile_files.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -35,6 +39,8 @@ const LanguageCase kCases[] = {
     {"unknown system locale", "pt_BR.UTF-8", "", {"de_DE", "en_GB", "fr_FR"}, {}, "en_GB", true, "&Yes"},
     {"stored choice wins", "de_DE.UTF-8", "fr_FR", {"de_DE", "en_GB", "fr_FR"}, {}, "fr_FR", true, "&Oui"},
     {"stored unknown locale", "de_DE.UTF-8", "xx_XX", {"de_DE", "en_GB", "fr_FR"}, {}, "en_GB", true, "&Yes"},
+    {"stored choice without its translation", "en_GB.UTF-8", "fr_FR", {"de_DE", "en_GB"}, {"fr_FR"}, "de_DE", true,
+     "&Ja"},
     {"no translation at all", "fr_FR.UTF-8", "", {}, {}, "fr_FR", false, "&Oui"},
 };
 
@@ -66,8 +72,60 @@ TEST_P(LanguageChoice, SelectsAndStoresTheLocale)
     EXPECT_TRUE(run.output.contains("Selected Locale: " + c.selected + "\n")) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QString("translator empty: %1\n").arg(c.translated ? 0 : 1)))
         << run.output.toStdString();
-    EXPECT_EQ(QSettings(env.userFile("language.ini"), QSettings::IniFormat).value("locale").toString(), c.selected);
+    // A first start stores its choice; a stored one is left as the user made
+    // it, whatever the load fell back to.
+    EXPECT_EQ(QSettings(env.userFile("language.ini"), QSettings::IniFormat).value("locale").toString(),
+              c.storedLocale.isEmpty() ? c.selected : c.storedLocale);
     EXPECT_TRUE(run.output.contains("standard button: " + c.standardYes + "\n")) << run.output.toStdString();
+}
+
+// A "language.ini" that names no locale is no choice: the system's language
+// holds, as on a first start, and the file stays as it is.
+TEST(LanguageChoiceFile, ThatNamesNoLocaleGivesTheSystemsLanguageAndIsLeftAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const auto writeBytes = [](const QByteArray& bytes) {
+        return [bytes](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+    };
+    const Case cases[] = {
+        {"empty", writeBytes("")},
+        {"without the key", writeBytes("[General]\nother=1\n")},
+        {"empty key", writeBytes("[General]\nlocale=\n")},
+        {"not an INI file", writeBytes(QByteArray("\0\xff\xfe garbage", 12))},
+        {"FIFO", [](const QString& path) { return testsupport::MakeFifo(path); }},
+        {"3 GiB sparse file", [](const QString& path) { return testsupport::MakeSparseFile(path, 3LL << 30); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEnvironment env;
+        env.set("LC_ALL", "de_AT.UTF-8");
+        const QString folder = env.root() + "/program";
+        QDir().mkpath(folder + "/translations");
+        for (const QString locale : {"de_DE", "en_GB", "fr_FR"})
+            ASSERT_TRUE(QFile::copy(kTranslations + "translation_" + locale + ".qm",
+                                    folder + "/translations/translation_" + locale + ".qm"));
+        const QString stored = env.userFile("language.ini");
+        QDir().mkpath(QFileInfo(stored).path());
+        ASSERT_TRUE(c.make(stored));
+        const QFileInfo before(stored);
+        const QDateTime modified = before.lastModified();
+
+        const FinishedRun run = RunToEnd(QUORVEL_APP_PROBE, {"language"}, env, folder);
+
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains("Selected Locale: de_DE\n")) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains("standard button: &Ja\n")) << run.output.toStdString();
+        const QFileInfo after(stored);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.lastModified(), modified);
+        EXPECT_EQ(after.isFile(), before.isFile());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageChoice, testing::ValuesIn(kCases),

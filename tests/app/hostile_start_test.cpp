@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -152,6 +153,55 @@ TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArrivi
         EXPECT_TRUE(first->waitForOutput("\nMessage received: photo.jpg\n")) << first->output().toStdString();
     }
     EXPECT_EQ(::kill(pid_t(first->processId()), 0), 0);
+    for (int fd : held)
+        ::close(fd);
+}
+
+// A first instance allowed only 64 descriptors: 100 silent connections take
+// no more than a share of them, so a later start still arrives and the video
+// it hands over loads (ffprobe and ffmpeg pipes, threads) without the
+// program running out of descriptors.
+TEST(HostileStart, UnderALowDescriptorLimitSilentConnectionsLeaveRoomForTheProgramsOwnWork)
+{
+    ProgramEnvironment env;
+    const QString clip = env.root() + "/clip.mp4";
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1",
+                            "-c:v", "libx264", "-x264-params", "cpu-independent=1", "-pix_fmt", "yuv420p", clip});
+    ASSERT_TRUE(ffmpeg.waitForFinished(kProcessTimeoutMs) && ffmpeg.exitCode() == 0);
+    std::unique_ptr<RunningProgram> first;
+    {
+        testsupport::DescriptorLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        first = std::make_unique<RunningProgram>(kHostileStartProgram, QStringList{}, env);
+    }
+    ASSERT_TRUE(first->waitForStarted()) << first->output().toStdString();
+    const QStringList sockets = QDir(env.root() + "/run")
+                                    .entryList({"QUORVEL_1_2_*"}, QDir::System)
+                                    .filter(QRegularExpression("^[^.]*$"));
+    ASSERT_EQ(sockets.size(), 1);
+    const QByteArray path = QFile::encodeName(env.root() + "/run/" + sockets.first());
+    std::vector<int> held;
+    for (int i = 0; i < 100; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            held.push_back(fd);
+        else
+            ::close(fd);
+    }
+    QThread::msleep(2000);
+
+    RunningProgram second(kHostileStartProgram, {clip}, env);
+    const bool ended = second.endsWithin(30000);
+    EXPECT_TRUE(ended) << second.output().toStdString();
+    EXPECT_TRUE(first->waitForOutput("Video loaded: 1 - Path: " + clip)) << first->output().toStdString();
+    QThread::msleep(2000);
+    EXPECT_EQ(::kill(pid_t(first->processId()), 0), 0);
+    EXPECT_FALSE(first->output().contains("Too many open files")) << first->output().toStdString();
     for (int fd : held)
         ::close(fd);
 }

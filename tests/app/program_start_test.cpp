@@ -100,6 +100,24 @@ TEST(FirstInstance, LogsTheStartOnAMachineWithoutGpu)
     EXPECT_EQ(QSettings(env.userFile("language.ini"), QSettings::IniFormat).value("locale").toString(), "de_DE");
 }
 
+// The whole program on an empty "language.ini": the system's language, as on
+// a first start, and the file stays as it was until the user picks one.
+TEST(FirstInstance, AnEmptyLanguageFileGivesTheSystemsLanguageAndStaysEmpty)
+{
+    ProgramEnvironment env;
+    env.set("LC_ALL", "de_AT.UTF-8");
+    QDir().mkpath(env.userFile(""));
+    QFile stored(env.userFile("language.ini"));
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+    stored.close();
+    RunningProgram program(kProgram, {}, env);
+    ASSERT_TRUE(program.waitForOutput("HDRMainWindow::LoadFromArgument() -> InterpretReceivedMessage: "))
+        << program.output().toStdString();
+    EXPECT_TRUE(ReadFile(env.userFile("startup.log")).contains("Selected Locale: de_DE\n"));
+    program.kill();
+    EXPECT_EQ(QFileInfo(env.userFile("language.ini")).size(), 0);
+}
+
 TEST(SecondStart, HandsItsCommandLineToTheFirstAndEnds)
 {
     ProgramEnvironment env;

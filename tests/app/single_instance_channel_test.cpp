@@ -3,6 +3,7 @@
 // of its own, while the first instance's event loop runs here.
 
 #include "app/single_instance_channel.h"
+#include "tests/support/hostile_files.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +19,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -187,6 +191,55 @@ TEST(SingleInstanceChannel, ASocketLeftByAKilledInstanceIsTakenOver)
     std::future<bool> later = StartLater("c");
     ASSERT_TRUE(Finished(later));
     EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"c"});
+}
+
+TEST(SingleInstanceChannel, TheConnectionsKeptAreAShareOfTheDescriptorLimit)
+{
+    EXPECT_EQ(SingleInstanceChannel::OpenConnectionsAllowed(64), 4);
+    EXPECT_EQ(SingleInstanceChannel::OpenConnectionsAllowed(20), 2);
+    EXPECT_EQ(SingleInstanceChannel::OpenConnectionsAllowed(1024), 64);
+    EXPECT_EQ(SingleInstanceChannel::OpenConnectionsAllowed(1u << 20), 64);
+
+    // Made under a limit of 64, the first instance keeps four silent
+    // connections open, whatever the limit is later; a start still arrives.
+    std::unique_ptr<SingleInstanceChannel> first;
+    {
+        testsupport::DescriptorLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        first = std::make_unique<SingleInstanceChannel>(kId);
+    }
+    ASSERT_TRUE(first->isListening());
+    const QByteArray path = QFile::encodeName(SingleInstanceChannel::socketPath(kId));
+    std::vector<int> held;
+    for (int i = 0; i < 20; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        held.push_back(fd);
+        QCoreApplication::processEvents();
+    }
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents();
+    // A connection the first instance let go reads as ended.
+    int open = 0;
+    for (int fd : held) {
+        char byte = 0;
+        if (::recv(fd, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN)
+            ++open;
+    }
+    EXPECT_EQ(open, 4);
+
+    QSignalSpy spy(first.get(), &SingleInstanceChannel::messageAvailable);
+    std::future<bool> later = StartLater("after the silent ones");
+    EXPECT_TRUE(Finished(later));
+    EXPECT_EQ(ReceivedMessages(spy, 1), QStringList{"after the silent ones"});
+    for (int fd : held)
+        ::close(fd);
 }
 
 }  // namespace

@@ -179,4 +179,27 @@ private:
     bool m_lowered = false;
 };
 
+// The permission bits of the entry at the path itself (a link is not
+// followed); -1 when there is none.
+inline mode_t FileMode(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return mode_t(-1);
+    return status.st_mode & 07777;
+}
+
+// Sets the process's umask while it lives.
+class UmaskScope
+{
+public:
+    explicit UmaskScope(mode_t mask) : m_previous(::umask(mask)) {}
+    ~UmaskScope() { ::umask(m_previous); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t m_previous;
+};
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 // and the source and an earlier output kept whatever happens.
 
 #include "tests/video/video_job_support.h"
+#include "tests/support/hostile_files.h"
 
 #include "engine/progress/progress_thread.h"
 
@@ -197,6 +198,25 @@ TEST_F(VideoJobTest, SavedMovieHasThePlainLoopsFramesAndTheSourcesSound)
         EXPECT_EQ(AudioPacketHash(output, n), AudioPacketHash(source, n));
     }
     EXPECT_EQ(Tag(Probe(output).value("format").toObject(), "title"), "Ein kleiner Film");
+    EXPECT_EQ(TmpFilesIn(Work()), QStringList());
+}
+
+TEST_F(VideoJobTest, AnOutputSavedOverAnOlderOneKeepsItsModeANewOneFollowsTheUmask)
+{
+    const QString source = MakeClip(Work() + "/clip.mkv");
+    const QString output = Work() + "/out.mp4";
+    {
+        const testsupport::UmaskScope mask(077);
+        ASSERT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
+    }
+    EXPECT_EQ(testsupport::FileMode(output), 0600u);
+    for (const mode_t older : {mode_t(0640), mode_t(0600)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(output).constData(), older), 0);
+        const testsupport::UmaskScope mask(022);
+        ASSERT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
+        EXPECT_EQ(testsupport::FileMode(output), older);
+        EXPECT_EQ(StreamsOf(Probe(output), "video").size(), 1);
+    }
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 

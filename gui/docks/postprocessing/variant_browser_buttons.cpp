@@ -57,6 +57,8 @@ void HDRPostProcessingDockWidget::RenderSelectorVariants(QComboBox* selector, EV
     if (!selector || !browser)
         return;
 
+    // Looking at variants is no edit of the document.
+    const auto unedited = m_pHost->KeepDocumentUnedited();
     const CPresetRunView view(m_pHost->GetImagePreview());
     waitForPresetPreviews();
     if (!view.WasPreviewMode())

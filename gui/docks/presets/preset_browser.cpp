@@ -76,6 +76,8 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     if (!browser)
         return;
 
+    // Looking at variants is no edit of the document.
+    const auto unedited = m_pHost->KeepDocumentUnedited();
     const CPresetRunView view(m_pHost->GetImagePreview());
     waitForPreviewCreation();
     if (!view.WasPreviewMode())

@@ -14,12 +14,15 @@
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/loading/interchange_file.h"
 #include "gui/mainwindow/main_window_log.h"
+#include "gui/mainwindow/style_tokens.h"
 #include "gui/options/options_window.h"
 #include "gui/progress/progress_window.h"
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -28,6 +31,8 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +43,37 @@ const QString kRawDevelopmentSwitch = QStringLiteral("-rawdevelopment ");
 void logLoad(const QString& message) { MainWindowLog("HDRMainWindow::LoadFromArgument() -> " + message); }
 
 QString latin1(const QString& text) { return QString::fromLatin1(text.toLatin1()); }
+
+// Where a window of `size` goes so that it covers nothing of `window`: below
+// it, above, right or left, the first that fits the screen; else the
+// screen's lower right corner, which covers the least of a centred window.
+QPoint PlaceBesideWindow(const QRect& window, const QSize& size, const QRect& screen)
+{
+    constexpr int kGap = 8;
+    const int centredX = window.center().x() - size.width() / 2;
+    const int centredY = window.center().y() - size.height() / 2;
+    const QPoint candidates[] = {
+        {centredX, window.bottom() + 1 + kGap},
+        {centredX, window.top() - kGap - size.height()},
+        {window.right() + 1 + kGap, centredY},
+        {window.left() - kGap - size.width(), centredY},
+    };
+    for (const QPoint& place : candidates) {
+        const QRect placed(place, size);
+        if (screen.contains(placed))
+            return place;
+        // Pushed back onto the screen along the side it lies on.
+        QRect shifted = placed;
+        if (place.y() != centredY)
+            shifted.moveLeft(std::clamp(placed.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+        else
+            shifted.moveTop(std::clamp(placed.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+        if (screen.contains(shifted) && !shifted.intersects(window))
+            return shifted.topLeft();
+    }
+    return {std::max(screen.left(), screen.right() + 1 - size.width()),
+            std::max(screen.top(), screen.bottom() + 1 - size.height())};
+}
 
 }  // namespace
 
@@ -56,7 +92,7 @@ void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
 {
     const double stamp = MP_GetTimeStamp();
     if (HDRProgressThread::Current()) {
-        ShowRefusedDuringCalculation();
+        ShowRefusedDuringCalculation(argument);
         return;
     }
     if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
@@ -94,23 +130,58 @@ bool CLoadingManager::IsDocumentChangedSinceLoad() const
         now.undoLevel != m_loadedState.undoLevel || now.chain != m_loadedState.chain;
 }
 
-void CLoadingManager::ShowRefusedDuringCalculation()
+std::shared_ptr<void> CLoadingManager::KeepDocumentUnedited()
+{
+    if (!m_window.m_pExposureSeries || IsDocumentChangedSinceLoad())
+        return nullptr;
+    const void* series = m_window.m_pExposureSeries;
+    const void* chain = m_window.m_pCurrentPostProcessing;
+    // A look computes the document anew and counts that as a change; only a
+    // different series or chain left behind is one.
+    return std::shared_ptr<void>(nullptr, [this, series, chain](void*) {
+        if (m_window.m_pExposureSeries == series && m_window.m_pCurrentPostProcessing == chain)
+            NoteDocumentLoaded();
+    });
+}
+
+void CLoadingManager::ShowRefusedDuringCalculation(const QString& argument)
 {
     // The calculation runs in this thread and takes its events from here: a
     // box waiting in a loop of its own would hold it until answered. So the
     // notice only shows, above the progress window, which would hide it
     // otherwise.
+    if (!m_refusalNotice)
+        m_refusedStarts.clear();
+    if (!argument.isEmpty())
+        m_refusedStarts.append(QDir::toNativeSeparators(argument));
     QWidget* progress = HDRProgressWindow::Of(HDRProgressThread::Current());
-    auto* box = new HDRMessageBox(progress ? progress : &m_window, QMessageBox::Information,
-                                  tr("Ladevorgang abgelehnt"),
-                                  tr("Während einer Berechnung können keine neue Bilddaten geladen werden."),
-                                  QString(), tr("Ok"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
-    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
-    box->show();
-    box->raise();
+    if (!m_refusalNotice) {
+        auto* box = new HDRMessageBox(progress ? progress : &m_window, QMessageBox::Information,
+                                      tr("Ladevorgang abgelehnt"),
+                                      tr("Während einer Berechnung können keine neue Bilddaten geladen werden."),
+                                      QString(), tr("Ok"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        // A child of the progress window takes its dark background: the
+        // texts need the theme's text colour to be read on it.
+        box->setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON) +
+                           ExpandStyleTokens(QStringLiteral(" QLabel { color: #STYLE_TEXTCOLOR; }")));
+        box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+        m_refusalNotice = box;
+    }
+    // Later starts join the one notice instead of stacking boxes; a long run
+    // of them shows its latest names.
+    constexpr qsizetype kListedStarts = 20;
+    QStringList listed = m_refusedStarts.mid(std::max<qsizetype>(0, m_refusedStarts.size() - kListedStarts));
+    if (m_refusedStarts.size() > kListedStarts)
+        listed.prepend(QStringLiteral("… (+%1)").arg(m_refusedStarts.size() - kListedStarts));
+    m_refusalNotice->setInformativeText(listed.join(QLatin1Char('\n')));
+    m_refusalNotice->show();
+    m_refusalNotice->adjustSize();
+    if (progress && progress->isVisible())
+        m_refusalNotice->move(PlaceBesideWindow(progress->frameGeometry(), m_refusalNotice->frameGeometry().size(),
+                                                progress->screen()->availableGeometry()));
+    m_refusalNotice->raise();
 }
 
 void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
@@ -175,8 +246,6 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
             m_window.m_bWelcomeShown = true;
             // It says itself when the file gives no video.
             m_window.loadVideo(argument, true);
-            if (m_window.IsVideoLoaded() && m_window.GetVideoFilePath() == argument)
-                NoteDocumentLoaded();
         } else {
             ShowUnreadableArgument(argument);
         }

@@ -42,6 +42,8 @@ void HDRMainWindow::alignDetailClicked() { m_pLoading->alignDetailClicked(); }
 void HDRMainWindow::alignMikroClicked() { m_pLoading->alignMikroClicked(); }
 void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event) { m_pLoading->dragEnterEvent(event); }
 void HDRMainWindow::dropEvent(QDropEvent* event) { m_pLoading->dropEvent(event); }
+std::shared_ptr<void> HDRMainWindow::KeepDocumentUnedited() { return m_pLoading->KeepDocumentUnedited(); }
+
 void HDRMainWindow::LoadFromArgument(const QString& argument, bool atStartUp)
 {
     m_pLoading->LoadFromArgument(argument, atStartUp);

@@ -5,10 +5,13 @@
 // The window owns it and forwards its members here.
 
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 #include "model/image_load_entry.h"
 
@@ -33,8 +36,10 @@ public:
     // opened: says so once the event loop runs.
     void ShowUnreadableArgument(const QString& path);
     // The notice for a load refused while a calculation runs; it holds
-    // nothing up.
-    void ShowRefusedDuringCalculation();
+    // nothing up. One notice lists every start refused while it is open
+    // (`argument` is added to it), placed beside the progress window so
+    // that the progress stays readable.
+    void ShowRefusedDuringCalculation(const QString& argument = QString());
     void SetImportApplication(QString application, QString pluginType);
     void dragEnterEvent(QDragEnterEvent* event);
     void dropEvent(QDropEvent* event);
@@ -91,6 +96,15 @@ public:
     // RAWPrvLum pointer it receives the RAW preview's luminance or -1.
     FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
 
+    // The document as it stands is what was loaded: called once a load road
+    // (menu, start, drop) has finished everything it does to the window.
+    void NoteDocumentLoaded();
+    // Held while the document is only looked at or saved (a video save, the
+    // variant browser): a document unedited since its load is still so
+    // afterwards, as long as it shows the same series and chain. Null when
+    // the document was already edited.
+    std::shared_ptr<void> KeepDocumentUnedited();
+
 private:
     // The document as a load left it. A change after that makes it the
     // user's work, which a second start's file replaces only when the user
@@ -101,7 +115,6 @@ private:
         int undoLevel = -1;
         const void* chain = nullptr;
     };
-    void NoteDocumentLoaded();
     bool IsDocumentChangedSinceLoad() const;
 
     void LoadArgument(QString argument, bool atStartUp);
@@ -113,4 +126,7 @@ private:
 
     HDRMainWindow& m_window;
     SLoadedState m_loadedState;
+    // The open notice of refused starts and what it lists.
+    QPointer<QMessageBox> m_refusalNotice;
+    QStringList m_refusedStarts;
 };

@@ -265,8 +265,12 @@ bool CProjectManager::SaveProjectFiles()
         fail(names.folder);
         return false;
     }
-    // rename(2) replaces the earlier file in one step.
-    if (std::rename(QFile::encodeName(stagedFile).constData(), QFile::encodeName(path).constData()) != 0) {
+    // The staged file is renamed into the shared replacer's temporary, which
+    // replaces the earlier file in one step and gives it the earlier mode.
+    const auto replaced = Helper::ReplaceFileThroughTemporary(path, [&stagedFile](const QByteArray& temporaryName) {
+        return std::rename(QFile::encodeName(stagedFile).constData(), temporaryName.constData()) == 0;
+    });
+    if (replaced != Helper::EReplaceResult::eWritten) {
         QDir().rename(names.dataFolder, stagedData);
         if (dataExists) {
             QDir().rename(replacedData, names.dataFolder);
@@ -275,6 +279,11 @@ bool CProjectManager::SaveProjectFiles()
         fail(path);
         return false;
     }
+
+    // A private project stays private: the new data folder and its files
+    // take the modes of the ones they replaced.
+    if (dataExists)
+        Helper::KeepOlderModes(names.dataFolder, replacedData);
 
     ProgressSetValue(kCategorySave, 1.0f);
     m_window.saveProjectAct->setEnabled(false);

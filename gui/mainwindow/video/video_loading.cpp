@@ -126,6 +126,9 @@ void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
     m_window.setEnabled(true);
     if (m_window.m_pExposureSeries) {
         ShowVideoDock(m_window.m_bVideoIsLoaded);
+        // The dock appearing computes the frame again; what stands now is
+        // the loaded video, whichever road opened it.
+        m_window.m_pLoading->NoteDocumentLoaded();
         if (MP_UI_GetDebugOutput())
             MainWindowLog(QString("Video loaded: %1 - Path: %2")
                               .arg(m_window.m_bVideoIsLoaded ? 1 : 0)

@@ -9,6 +9,8 @@
 
 #include "gui/mainwindow/main_window.h"
 
+#include "gui/mainwindow/loading/loading_manager.h"
+
 #include "app/application_state.h"
 #include "engine/convert/rgb8_conversion.h"
 #include "engine/scratch_buffer.h"
@@ -73,6 +75,8 @@ void CVideoManager::saveVideo(QString path)
 {
     if (!m_window.m_bVideoIsLoaded)
         return;
+    // A save is no edit of the document.
+    const auto unedited = m_window.m_pLoading->KeepDocumentUnedited();
     if (m_window.postProcessingAct && m_window.postProcessingAct->isChecked() && m_window.m_pPresetsDockWidget)
         m_window.m_pPresetsDockWidget->waitForPreviewCreation();
 

@@ -14,7 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
-#include <QUuid>
 
 #include <cmath>
 #include <cstdio>
@@ -116,12 +115,11 @@ QString CStencilPainter::AskFileName(bool bSave, const QString& caption, const Q
 bool CStencilPainter::ExportTo(const QString& fileName)
 {
     // Written beside the target under a temporary name and renamed over it
-    // only when complete: a failed export keeps the older file.
+    // only when complete: a failed export keeps the older file, and a
+    // replaced one keeps its mode.
     const QFileInfo target(fileName);
-    const QString temporary =
-        target.absolutePath() + "/." + target.fileName() + "." + QUuid::createUuid().toString(QUuid::Id128) + ".tmp";
-    QSettings::Status status = QSettings::NoError;
-    {
+    const auto result = Helper::ReplaceFileThroughTemporary(fileName, [this](const QByteArray& temporaryName) {
+        const QString temporary = QFile::decodeName(temporaryName);
         QSettings settings(temporary, QSettings::IniFormat);
         settings.setValue("VersionMajor", 1);
         settings.setValue("VersionMinor", 0);
@@ -131,16 +129,15 @@ bool CStencilPainter::ExportTo(const QString& fileName)
             m_pLabel->Stencil(i)->Write(settings, i);
         settings.endGroup();
         settings.sync();
-        status = settings.status();
-    }
+        return settings.status() == QSettings::NoError && QFileInfo(temporary).size() > 0;
+    });
     QString error;
-    if (status != QSettings::NoError || !QFile::exists(temporary))
-        error = tr("Die Datei konnte nicht geschrieben werden.");
-    else if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+    if (result == Helper::EReplaceResult::eRenameFailed)
         error = tr("Die Datei konnte nicht ersetzt werden.");
+    else if (result != Helper::EReplaceResult::eWritten)
+        error = tr("Die Datei konnte nicht geschrieben werden.");
     if (error.isEmpty())
         return true;
-    QFile::remove(temporary);
     std::cout << "CStencilPainter::ExportTo() -> failed: " << fileName.toStdString() << std::endl;
     GUI::CriticalMessage(this, tr("Korrekturen speichern"),
                          error + "\n" + QDir::toNativeSeparators(target.absoluteFilePath()), tr("OK"), true);

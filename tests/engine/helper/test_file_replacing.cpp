@@ -2,6 +2,7 @@
 // a new file takes the mode the umask gives, never a wider one.
 
 #include "engine/helper/helper_files.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>
@@ -10,31 +11,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return mode_t(-1);
-    return status.st_mode & 07777;
-}
-
-// Sets the process's umask while it lives.
-class UmaskScope
-{
-public:
-    explicit UmaskScope(mode_t mask) : m_previous(::umask(mask)) {}
-    ~UmaskScope() { ::umask(m_previous); }
-    UmaskScope(const UmaskScope&) = delete;
-    UmaskScope& operator=(const UmaskScope&) = delete;
-
-private:
-    mode_t m_previous;
-};
-
-}  // namespace
 
 TEST(FileReplacing, TheOlderModeStaysAndANewFileFollowsTheUmask)
 {
@@ -67,7 +43,7 @@ TEST(FileReplacing, TheOlderModeStaysAndANewFileFollowsTheUmask)
             older.close();
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(c.older)), 0);
         }
-        const UmaskScope mask(c.umask);
+        const testsupport::UmaskScope mask(c.umask);
         const auto result = Helper::ReplaceFileThroughTemporary(path, [&c](const QByteArray& temporaryName) {
             if (c.anew && ::unlink(temporaryName.constData()) != 0)
                 return false;
@@ -75,9 +51,56 @@ TEST(FileReplacing, TheOlderModeStaysAndANewFileFollowsTheUmask)
             return file.open(QIODevice::WriteOnly) && file.write("newer") == 5;
         });
         ASSERT_EQ(result, Helper::EReplaceResult::eWritten);
-        EXPECT_EQ(modeOf(path), c.expected) << std::oct << modeOf(path);
+        EXPECT_EQ(testsupport::FileMode(path), c.expected) << std::oct << testsupport::FileMode(path);
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), "newer");
     }
+}
+
+// A folder written anew over an older one: what was there before keeps its
+// mode, below as at the top; what is new follows the umask; a link is left.
+TEST(FileReplacing, AFolderWrittenAnewTakesTheOlderModesEntryByEntry)
+{
+    QTemporaryDir dir(testsupport::tempDir() + "/replace-tree-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString older = dir.filePath("older");
+    const QString written = dir.filePath("written");
+    const auto make = [](const QString& path, mode_t mode) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    ASSERT_TRUE(QDir().mkpath(older + "/sub"));
+    ASSERT_TRUE(QDir().mkpath(written + "/sub"));
+    ASSERT_TRUE(QDir().mkpath(written + "/added"));
+    make(older + "/a.dat", 0600);
+    make(older + "/sub/b.dat", 0640);
+    make(older + "/was-a-file", 0600);
+    make(older + "/target", 0600);
+    {
+        const testsupport::UmaskScope mask(022);
+        make(written + "/a.dat", 0644);
+        make(written + "/sub/b.dat", 0644);
+        make(written + "/new.dat", 0644);
+        ASSERT_TRUE(QDir().mkpath(written + "/was-a-file"));
+        ASSERT_TRUE(QFile::link(older + "/target", written + "/link"));
+        ASSERT_TRUE(QFile::link(older + "/target", older + "/link"));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(older).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(older + "/sub").constData(), 0750), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(written).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(written + "/sub").constData(), 0755), 0);
+
+    Helper::KeepOlderModes(written, older);
+
+    EXPECT_EQ(testsupport::FileMode(written), 0700u);
+    EXPECT_EQ(testsupport::FileMode(written + "/a.dat"), 0600u);
+    EXPECT_EQ(testsupport::FileMode(written + "/sub"), 0750u);
+    EXPECT_EQ(testsupport::FileMode(written + "/sub/b.dat"), 0640u);
+    EXPECT_EQ(testsupport::FileMode(written + "/new.dat"), 0644u);
+    EXPECT_EQ(testsupport::FileMode(written + "/added"), 0755u);
+    EXPECT_EQ(testsupport::FileMode(written + "/was-a-file"), 0755u);
+    EXPECT_EQ(testsupport::FileMode(older + "/target"), 0600u);
 }

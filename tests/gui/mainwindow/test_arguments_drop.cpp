@@ -11,6 +11,10 @@
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/presets/preset_dialogs.h"
+#include "gui/mainwindow/engine_flag_scope.h"
+#include "gui/docks/presets/presets_dock.h"
+#include "gui/windows/algorithm_browser.h"
 #include "gui/docks/zoom/zoom_panel.h"
 #include "gui/options/options_window.h"
 #include "gui/preview/image_preview.h"
@@ -28,6 +32,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -269,6 +275,69 @@ TEST_F(ArgumentsDrop, ASecondStartAsksBeforeItsPictureReplacesChangedWork)
     MP_UI_SetSaveQuery(0);
 }
 
+// Whatever road loaded it, a document becomes the user's work only through
+// the user's edits: a save or a look at the variant browser is none.
+TEST_F(ArgumentsDrop, OnlyTheUsersEditsMakeASecondStartAsk)
+{
+    WritePlainPhoto(File("photo.png"), FIF_PNG);
+    const QString clip = videotest::MakeClip(File("clip.mp4"), {}, "25", "1", "160x90");
+    Start();
+    // Shown, as the real window: its docks appearing after a load compute
+    // the picture again.
+    Window()->show();
+    Window()->m_openFilesDialog = [&clip](const QString&, const QString&, const QString&, QString*, bool) {
+        return QStringList{clip};
+    };
+    // The question, if any ("Nein" keeps the video for the next step). The
+    // menu's own question before its file dialog is not this one.
+    QCheckBox* asking = Window()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox;
+    const auto secondStartAsks = [&] {
+        QTest::qWait(50);
+        const CEngineFlagScope saveQuery(MP_UI_GetSaveQuery, MP_UI_SetSaveQuery, 1);
+        asking->setChecked(true);
+        const auto unchecked = qScopeGuard([asking] { asking->setChecked(false); });
+        QString question;
+        testsupport::AnswerNextModalWindowOf("QMessageBox", "Nein", [&question](QWidget* box) {
+            question = static_cast<QMessageBox*>(box)->informativeText();
+        });
+        Window()->receiveMessage(File("photo.png"));
+        testsupport::CancelModalBoxAnswers();
+        return question;
+    };
+    const auto openFromMenu = [&] {
+        Window()->loadVideoAct->trigger();
+        QTest::qWait(50);
+        return Window()->IsVideoLoaded() && Window()->GetVideoFilePath() == clip;
+    };
+
+    ASSERT_TRUE(openFromMenu());
+    EXPECT_EQ(secondStartAsks().toStdString(), "") << "untouched video from the menu";
+    EXPECT_EQ(LoadedPaths(), QStringList{File("photo.png")});
+
+    ASSERT_TRUE(openFromMenu());
+    videotest::CaptureLog([&] { Window()->saveVideo(File("enlarged")); });
+    ASSERT_TRUE(QFileInfo::exists(File("enlarged.mp4")));
+    EXPECT_EQ(secondStartAsks().toStdString(), "") << "after a video save";
+    EXPECT_EQ(LoadedPaths(), QStringList{File("photo.png")});
+
+    ASSERT_TRUE(openFromMenu());
+    PresetDialogs().runModal = [this](QDialog& dialog) {
+        if (&dialog == Window()->m_pAlgorithmBrowser)
+            Window()->m_pAlgorithmBrowser->m_iChosenImage = -1;
+        return int(QDialog::Rejected);
+    };
+    Window()->m_pPresetsDockWidget->presetBrowserButtonClicked();
+    PresetDialogs().runModal = nullptr;
+    EXPECT_EQ(secondStartAsks().toStdString(), "") << "after opening and closing the variant browser";
+    EXPECT_EQ(LoadedPaths(), QStringList{File("photo.png")});
+
+    // An edit still asks, and "Nein" keeps it.
+    ASSERT_TRUE(openFromMenu());
+    Window()->m_pImagePreview->MarkProjectModified(true);
+    EXPECT_EQ(secondStartAsks().toStdString(), "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?");
+    EXPECT_TRUE(Window()->IsVideoLoaded());
+}
+
 TEST_F(ArgumentsDrop, SeveralPathsBecomeOneSeries)
 {
     WritePlainPhoto(File("a.jpg"), FIF_JPEG);
@@ -379,6 +448,47 @@ TEST_F(ArgumentsDrop, MessageDuringACalculationIsRefusedWithANoticeThatHoldsNoth
     ASSERT_NE(notice, nullptr);
     notice->close();
     EXPECT_EQ(Series(), nullptr);
+}
+
+// Twenty starts during a calculation: one notice lists them all, and it
+// covers nothing of the progress window.
+TEST_F(ArgumentsDrop, RefusedStartsShareOneNoticeBesideTheProgressWindow)
+{
+    Start();
+    {
+        HDRProgressThread session(1, 3600000);
+        HDRProgressWindow* progress = HDRProgressWindow::Of(&session);
+        ASSERT_NE(progress, nullptr);
+        progress->show();
+        QTest::qWait(20);
+        for (int i = 0; i < 20; ++i)
+            Window()->receiveMessage(File(QString("start%1.png").arg(i)));
+        int notices = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            notices += box && box->isVisible() && box->windowTitle() == "Ladevorgang abgelehnt" ? 1 : 0;
+        }
+        EXPECT_EQ(notices, 1);
+        QMessageBox* notice = refusalNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), kRefused);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_TRUE(notice->informativeText().contains(File(QString("start%1.png").arg(i)))) << i;
+        EXPECT_FALSE(notice->frameGeometry().intersects(progress->frameGeometry()))
+            << notice->frameGeometry().x() << "," << notice->frameGeometry().y() << " "
+            << progress->frameGeometry().x() << "," << progress->frameGeometry().y();
+        EXPECT_TRUE(progress->screen()->availableGeometry().contains(notice->frameGeometry()));
+        notice->close();
+    }
+    QTest::qWait(20);
+    // Closed, the list starts anew with the next refusal.
+    HDRProgressThread session(1, 3600000);
+    Window()->receiveMessage(File("later.png"));
+    QMessageBox* notice = refusalNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->informativeText().contains(File("start0.png")));
+    EXPECT_TRUE(notice->informativeText().contains(File("later.png")));
+    notice->close();
 }
 
 TEST_F(ArgumentsDrop, ASecondStartDuringAVideoSaveLeavesTheRunGoing)

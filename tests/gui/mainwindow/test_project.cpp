@@ -192,6 +192,28 @@ TEST_F(ProjectTest, SavingAgainReplacesFilesAndKeepsSubfolders)
     EXPECT_EQ(entriesOf(m_folder), (QStringList{"abc.quorvelProject", "abc.quorveldata"}));
 }
 
+TEST_F(ProjectTest, SavingOverAPrivateProjectKeepsItsModesANewOneFollowsTheUmask)
+{
+    LoadDocument();
+    const testsupport::UmaskScope mask(022);
+    const QString path = SaveAs("abc");
+    const QString data = m_folder + "/abc.quorveldata";
+    EXPECT_EQ(testsupport::FileMode(path), 0644u);
+    EXPECT_EQ(testsupport::FileMode(data), 0755u);
+    EXPECT_EQ(testsupport::FileMode(data + "/small.dat"), 0644u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0750), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(data + "/small.dat").constData(), 0640), 0);
+    m_participant->value = 9;
+    Window()->saveProject();
+    ASSERT_EQ(QSettings(path, QSettings::IniFormat).value("Small/value").toInt(), 9);
+    EXPECT_EQ(testsupport::FileMode(path), 0600u);
+    EXPECT_EQ(testsupport::FileMode(data), 0750u);
+    EXPECT_EQ(testsupport::FileMode(data + "/small.dat"), 0640u);
+    EXPECT_EQ(entriesOf(m_folder), (QStringList{"abc.quorvelProject", "abc.quorveldata"}));
+}
+
 TEST_F(ProjectTest, AFailedSaveLeavesTheEarlierProject)
 {
     LoadDocument();

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace stenciltest {
@@ -212,6 +213,41 @@ TEST_F(StencilFile, ALoneStencil7LandsInSlotZeroAndSearchesAndDeletesThere)
         EXPECT_EQ(slot(0)->m_Data.fPntDstPosRel, QPointF(0.75, 0.75));
         EXPECT_EQ(label()->GetSelectedIndex(), 0);
     });
+}
+
+TEST_F(StencilFile, AnExportOverAnOlderFileKeepsItsModeANewOneFollowsTheUmask)
+{
+    place(0, QPointF(0.1, 0.1), QPointF(0.9, 0.9));
+    struct Case {
+        const char* name;
+        int older;  // -1: no file there
+        mode_t umask;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"private", 0600, 022, 0600},
+        {"group-readable", 0640, 022, 0640},
+        {"new under 022", -1, 022, 0644},
+        {"new under 077", -1, 077, 0600},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QString("set%1.sec").arg(index++));
+        if (c.older >= 0) {
+            QFile older(file);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("[General]\nold=1\n");
+            older.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(c.older)), 0);
+        }
+        const testsupport::UmaskScope mask(c.umask);
+        ASSERT_TRUE(m_painter->ExportTo(file));
+        EXPECT_EQ(testsupport::FileMode(file), c.expected);
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("Stencils/eMAX_STENCILS").toInt(), 500);
+        EXPECT_FALSE(QSettings(file, QSettings::IniFormat).contains("old"));
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
 }
 
 TEST_F(StencilFile, AFailedExportKeepsTheOlderFileShowsAnErrorAndLeavesNoTemporaryFile)
