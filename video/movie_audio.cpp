@@ -22,6 +22,14 @@ QString audioThreadCount()
     return CMovieHandling::IntToString(QThread::idealThreadCount());
 }
 
+// AAC goes into an MP4 file of its own: unlike a bare ADTS stream it keeps
+// the edit list that hides the encoder's start-up samples and the head of a
+// file cut at a frame that is no key frame, and the stream's start.
+bool audioSlotKeepsTimes(const QString& slot)
+{
+    return slot.endsWith(QLatin1String(".m4a"));
+}
+
 bool audioHasContent(const QString& path)
 {
     const QFileInfo info(path);
@@ -174,6 +182,11 @@ void CMovieHandling::MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts
     VideoLog("CMovieHandling::ProcessAudio() -> Audio has been skipped.");
 }
 
+QString CMovieHandling::AudioSlotExtension(const QString& audioCodecName)
+{
+    return audioCodecName == QLatin1String("aac") ? QStringLiteral("m4a") : AudioExtension(audioCodecName);
+}
+
 CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
 {
     SMuxParts parts;
@@ -182,9 +195,14 @@ CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
     const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
     parts.inputs = QStringList{"-threads", audioThreadCount()};
     // A pass that kept the source's frames begins where the source's video
-    // begins; a pass at a fixed rate began at the file's start.
-    const double videoOffset =
-        PassKeepsSourceFrames(audioSource, PassFrameRate(job)) ? GetVideoOffset(audioSource) : 0.0;
+    // begins, one that placed uneven frames on a grid at its first frame; a
+    // pass at a fixed rate began at the file's start.
+    const QString rate = PassFrameRate(job);
+    double videoOffset = 0.0;
+    if (PassKeepsSourceFrames(audioSource, rate))
+        videoOffset = GetVideoOffset(audioSource);
+    else if (!FramesEvenlyTimed(audioSource))
+        videoOffset = FramePlan(audioSource, rate).start;
     if (videoOffset >= 0.0005) {
         VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Video starts at %1 s.").arg(videoOffset, 0, 'f', 3));
         parts.inputs << "-itsoffset" << QString::number(videoOffset, 'f', 6);
@@ -195,7 +213,7 @@ CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
         const QString slot = GetTmpAudioStreamPath(job, i);
         if (!audioHasContent(slot))
             continue;
-        const double offset = GetAudioOffset(audioSource, i);
+        const double offset = audioSlotKeepsTimes(slot) ? 0.0 : GetAudioOffset(audioSource, i);
         if (std::fabs(offset) >= 0.0005) {
             VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Stream%1 starts at %2 s.").arg(i).arg(offset, 0, 'f', 3));
             // A stream that starts before the first frame loses its head.

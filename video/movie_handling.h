@@ -236,9 +236,31 @@ public:
     // usual rate that does it), at which every frame is shown at least once
     // and gaps are filled by repeats. Empty when unknown.
     QString NominalFrameRate(const QString& path);
-    // The ffmpeg filter that places unevenly timed frames on the rate's
-    // grid by their own times, from the file's start on.
-    static QString FrameTimesFilter(const QString& rate);
+    // Where the video pass puts an unevenly timed source's frames on the
+    // grid of `rate`: the grid starts at the first frame (`start`, seconds
+    // from the file's start); frames that would share a place with another
+    // move to a free place next to it (`moved`: the frame's number in
+    // presentation order and its new time); the last frame is held for
+    // `hold` seconds, at least one place and on to the file's end.
+    // `outputFrames` is how many frames the pass then writes.
+    struct SFramePlan
+    {
+        bool known = false;
+        double start = 0.0;
+        double hold = 0.0;
+        QList<QPair<int, double>> moved;
+        int sourceFrames = 0;
+        qint64 outputFrames = 0;
+    };
+    SFramePlan FramePlan(const QString& path, const QString& rate);
+    // The rate the source's frames come at, unlimited: the listed rate of
+    // an evenly timed source, the pace measured from the frames' times of
+    // an uneven one. 0 when unknown.
+    double OwnFrameRate(const QString& path);
+    // How many frames the video pass writes from `source` at `rate`.
+    int PassFrameCount(const QString& source, const QString& rate);
+    // The ffmpeg filter that carries out the frame plan of `path` at `rate`.
+    QString FrameTimesFilter(const QString& path, const QString& rate);
     // True when the pass at this rate takes every source frame once, as it
     // comes, rather than resampling the stream to a fixed rate.
     bool PassKeepsSourceFrames(const QString& source, const QString& rate);
@@ -330,6 +352,9 @@ public:
     static QString VideoExtension(const QString& codecName);
     static QString DstExtension(const SJobDesc& job);
     static QString AudioExtension(const QString& audioCodecName);
+    // The extension of the file an audio stream of this target codec is
+    // copied into for the mux.
+    static QString AudioSlotExtension(const QString& audioCodecName);
     static bool UsesQualityParameter(const SJobDesc& job);
     static bool IsCodecOffered(int codec);
 
@@ -355,6 +380,11 @@ private:
     // files in place of the raw movie.
     QStringList MetadataArguments(const SJobDesc& job, const QList<int>& subtitles, const QString& output,
                                   const SMuxParts* muxed = nullptr);
+    // Asks before a pass that writes the source at a lowered rate or that
+    // repeats its frames far beyond its length; false when the user says no.
+    bool ConfirmPassFrames(const SJobDesc& job, const QString& source, const QString& rate, int expected);
+    // The video work's yes/no question that the options cannot switch off.
+    bool ConfirmQuestion(const QString& text);
     // Tells the user when the pass read less than the source holds.
     void ReportShortSource(const QString& source, const QString& rate, int expected, int written);
     // Runs ffmpeg and waits: true when it ended well.

@@ -6,16 +6,20 @@
 #include "engine/helper/image_buffer.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
 #include "video/frame_relay.h"
 #include "video/frame_yuv.h"
+#include "video/movie_handling_host.h"
 #include "video/tool_bin.h"
 #include "video/tool_pipe.h"
 #include "video/video_log.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -88,7 +92,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
         else if (FramesEvenlyTimed(source))
             arguments << "-r" << rate;
         else
-            arguments << "-vf" << FrameTimesFilter(rate);
+            arguments << "-vf" << FrameTimesFilter(source, rate);
         arguments << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
         pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
     }
@@ -145,20 +149,85 @@ double CMovieHandling::GetVideoDuration(const QString& path)
 void CMovieHandling::ReportShortSource(const QString& source, const QString& rate, int expected, int written)
 {
     const double fps = RationalToFloat(rate);
-    if (!(fps > 0.0) || written < 1)
+    if (!(fps > 0.0) || written < 1 || expected < 1)
         return;
-    // A damaged or cut file ends the decoder early, without an error.
+    // A damaged or cut file ends the decoder early, without an error. The
+    // expected count follows the frames' own times, so a file read to its
+    // end comes within a frame or two of it whatever its container says.
+    const int missing = expected - written;
+    if (missing <= std::max(2, expected / 100))
+        return;
     const double decoded = written / fps;
-    const double duration = GetVideoDuration(source);
-    const bool fewerFrames = written < expected - 1;
-    const bool shorter = duration > 0.0 && duration - decoded > 1.5 / fps;
-    if (!fewerFrames && !shorter)
-        return;
-    const double total = duration > 0.0 ? duration : expected / fps;
+    const double total = expected / fps;
     AddJobNotice(tr("Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.")
                      .arg(decoded, 0, 'f', 2)
                      .arg(total, 0, 'f', 2)
-                     .arg(qRound(100.0 * std::min(1.0, decoded / total))));
+                     .arg(std::min(99, int(100.0 * decoded / total))));
+}
+
+int CMovieHandling::PassFrameCount(const QString& source, const QString& rate)
+{
+    // The stream's own count holds only at its own rate; unevenly timed
+    // frames go by their plan; otherwise the picture's length at the rate.
+    if (PassKeepsSourceFrames(source, rate))
+        return GetNumFrames(source);
+    const double fps = RationalToFloat(rate);
+    if (!FramesEvenlyTimed(source)) {
+        const SFramePlan plan = FramePlan(source, rate);
+        if (plan.known)
+            return int(std::min<qint64>(plan.outputFrames, std::numeric_limits<int>::max()));
+    }
+    const double seconds = GetVideoDuration(source);
+    return Helper::Round(float((seconds > 0.0 ? seconds : GetFormatDuration(source)) * fps));
+}
+
+bool CMovieHandling::ConfirmQuestion(const QString& text)
+{
+    IMovieHandlingHost* host = Host();
+    return host && host->Confirm("Videobearbeitung", text, "Ja", "Nein");
+}
+
+bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& source, const QString& rate, int expected)
+{
+    const double fps = RationalToFloat(rate);
+    if (!(fps > 0.0) || PassKeepsSourceFrames(source, rate))
+        return true;
+    const SFramePlan plan = FramePlan(source, rate);
+    const int sourceFrames = plan.known ? plan.sourceFrames : GetNumFrames(source);
+    if (sourceFrames < 1)
+        return true;
+    QString question;
+    // A source far faster than the pass can write loses most of its frames.
+    const double ownFps = OwnFrameRate(source);
+    if (job.m_DstDesc.m_bSrcFPS && Helper::Round(float(ownFps)) > Helper::Round(float(fps))) {
+        question = tr("Die Quelle hat %1 Bilder pro Sekunde, mehr als ein Video hier haben kann. Es wird mit %2 Bildern "
+                      "pro Sekunde gespeichert: Von %3 Bildern der Quelle werden nur %4 übernommen.")
+                       .arg(QLocale().toString(ownFps, 'f', 2), QLocale().toString(fps, 'f', 2))
+                       .arg(QLocale().toString(sourceFrames))
+                       .arg(QLocale().toString(std::min(expected, sourceFrames)));
+    }
+    // Times that jump far ahead fill the gap with repeats, each one enlarged.
+    const double repeatSeconds = double(expected - sourceFrames) / fps;
+    if (expected > qint64(4) * sourceFrames && repeatSeconds > 60.0) {
+        const qint64 seconds = std::llround(expected / fps);
+        const QString length = QString("%1:%2:%3")
+                                   .arg(seconds / 3600)
+                                   .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        question = tr("Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und hätte %2 Bilder, obwohl die Quelle nur "
+                      "%3 Bilder enthält: Die Zeitangaben der Quelle haben große Lücken, die mit Wiederholungen "
+                      "gefüllt werden, und jedes Bild wird vergrößert.")
+                       .arg(length, QLocale().toString(expected), QLocale().toString(sourceFrames));
+    }
+    if (question.isEmpty())
+        return true;
+    VideoLog("CMovieHandling::ConfirmPassFrames() -> " + question);
+    if (m_pProgressThread)
+        m_pProgressThread->SetWindowHidden(true);
+    const bool go = ConfirmQuestion(question + "\n\n" + tr("Möchten Sie trotzdem fortfahren?"));
+    if (m_pProgressThread)
+        m_pProgressThread->SetWindowHidden(false);
+    return go;
 }
 
 int CMovieHandling::ProcessVideo(const SJobDesc& job)
@@ -183,12 +252,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         return 2;
     VideoLog(QString("CMovieHandling::ProcessVideo() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RationalToFloat(rate)));
 
-    // The stream's own count holds only at its own rate; otherwise estimate.
-    int expected;
-    if (PassKeepsSourceFrames(source, rate))
-        expected = GetNumFrames(source);
-    else
-        expected = Helper::Round(GetFormatDuration(source) * RationalToFloat(rate));
+    const int expected = PassFrameCount(source, rate);
     if (m_pProgressThread)
         ProgressSetValue(CATEGORY_VIDEOCOUNT, 1.0f);
 
@@ -198,6 +262,12 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         return 2;
     if (!m_FrameStep) {
         VideoLog("CMovieHandling::ProcessVideo() -> No frame step.");
+        return 2;
+    }
+    // Asked before any frame is enlarged; no means the run stops.
+    if (!ConfirmPassFrames(job, source, rate, expected)) {
+        VideoLog("CMovieHandling::ProcessVideo() -> Declined.");
+        m_bAbort = true;
         return 2;
     }
 
