@@ -245,7 +245,7 @@ CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const 
     }
     for (size_t i = 0; i < times.size(); ++i) {
         if (moved[i])
-            plan.moved.push_back({int(i), plan.start + double(places[i]) / fps});
+            plan.moved.push_back({int(i), double(places[i]) / fps});
     }
 
     // The last frame stays for at least one place, and on until the sound
@@ -266,16 +266,15 @@ QString CMovieHandling::FrameTimesFilter(const QString& path, const QString& rat
     const SFramePlan plan = FramePlan(path, rate);
     if (!plan.known)
         return "fps=" + rate + ":start_time=0:eof_action=pass";
-    QStringList filters;
-    if (!plan.moved.empty()) {
-        // Frames by their number in the decoder's order; the half tick
-        // rounds the time to the nearest tick of the stream's time base.
-        QString times = QStringLiteral("PTS");
-        for (auto it = plan.moved.rbegin(); it != plan.moved.rend(); ++it)
-            times = QString("if(eq(N,%1),%2/TB+0.5,%3)").arg(it->first).arg(it->second, 0, 'f', 6).arg(times);
-        filters << "setpts='" + times + "'";
-    }
-    filters << QString("tpad=stop_mode=clone:stop_duration=%1").arg(plan.hold, 0, 'f', 6);
-    filters << QString("fps=%1:start_time=%2:eof_action=pass").arg(rate).arg(plan.start, 0, 'f', 6);
-    return filters.join(QLatin1Char(','));
+    // The times count from the first frame: the rate filter rounds its
+    // start to its own grid, which would put the first place half a frame
+    // off. Moved frames go by their number in the decoder's order; the half
+    // tick rounds a time to the nearest tick of the stream's time base.
+    QString times = QStringLiteral("PTS-STARTPTS");
+    for (auto it = plan.moved.rbegin(); it != plan.moved.rend(); ++it)
+        times = QString("if(eq(N,%1),%2/TB+0.5,%3)").arg(it->first).arg(it->second, 0, 'f', 6).arg(times);
+    return QString("setpts='%1',tpad=stop_mode=clone:stop_duration=%2,fps=%3:start_time=0:eof_action=pass")
+        .arg(times)
+        .arg(plan.hold, 0, 'f', 6)
+        .arg(rate);
 }

@@ -240,7 +240,8 @@ public:
     // grid of `rate`: the grid starts at the first frame (`start`, seconds
     // from the file's start); frames that would share a place with another
     // move to a free place next to it (`moved`: the frame's number in
-    // presentation order and its new time); the last frame is held for
+    // presentation order and its new time, seconds after the first
+    // frame); the last frame is held for
     // `hold` seconds, at least one place and on to the file's end.
     // `outputFrames` is how many frames the pass then writes.
     struct SFramePlan
