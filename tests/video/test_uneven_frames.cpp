@@ -339,7 +339,7 @@ TEST_F(UnevenFramesTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFra
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clip.name.toStdString());
         const QString source = makeUnevenClip(Work(), c.clip);
-        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(QFile::exists(source));
         const double sourceBeep = AudibleSpan(source, 0).onset - firstTimeOf(shownFrames(source), kUnevenFlash);
         SJobDesc job = MakeJob(source, Work() + "/out");
         if (c.fps > 0.0f) {
@@ -410,7 +410,7 @@ TEST_F(UnevenFramesTest, RunawayRepeatsAndLoweredRatesAreAskedAboutFirst)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clip.name.toStdString());
         const QString source = makeUnevenClip(Work(), c.clip);
-        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(QFile::exists(source));
         PassQuestions boxes(c.confirm);
         // A pass that was never asked about is stopped after a while.
         int frames = 0;
