@@ -22,14 +22,6 @@ QString audioThreadCount()
     return CMovieHandling::IntToString(QThread::idealThreadCount());
 }
 
-// AAC goes into an MP4 file of its own: unlike a bare ADTS stream it keeps
-// the edit list that hides the encoder's start-up samples and the head of a
-// file cut at a frame that is no key frame, and the stream's start.
-bool audioSlotKeepsTimes(const QString& slot)
-{
-    return slot.endsWith(QLatin1String(".m4a"));
-}
-
 bool audioHasContent(const QString& path)
 {
     const QFileInfo info(path);
@@ -184,6 +176,9 @@ void CMovieHandling::MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts
 
 QString CMovieHandling::AudioSlotExtension(const QString& audioCodecName)
 {
+    // AAC goes into an MP4 file of its own: unlike a bare ADTS stream it
+    // keeps the edit list that hides the encoder's start-up samples and the
+    // head of a file cut at a frame that is no key frame.
     return audioCodecName == QLatin1String("aac") ? QStringLiteral("m4a") : AudioExtension(audioCodecName);
 }
 
@@ -213,7 +208,10 @@ CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
         const QString slot = GetTmpAudioStreamPath(job, i);
         if (!audioHasContent(slot))
             continue;
-        const double offset = audioSlotKeepsTimes(slot) ? 0.0 : GetAudioOffset(audioSource, i);
+        // The mux counts every input from its own start, so the slot's
+        // start against the file's comes back here; what the slot hides
+        // before its start (an edit list) stays hidden.
+        const double offset = GetAudioOffset(audioSource, i);
         if (std::fabs(offset) >= 0.0005) {
             VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Stream%1 starts at %2 s.").arg(i).arg(offset, 0, 'f', 3));
             // A stream that starts before the first frame loses its head.

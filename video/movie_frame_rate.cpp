@@ -201,6 +201,25 @@ double CMovieHandling::OwnFrameRate(const QString& path)
     return frameRateMeasured(times);
 }
 
+double CMovieHandling::SoundEnd(const QString& path)
+{
+    double end = 0.0;
+    const int streams = CountStreams(path, 2);
+    for (int i = 0; i < streams; ++i) {
+        bool known = false;
+        double seconds = GetStreamValue(path, "audio", i, "duration").toDouble(&known);
+        if (!known) {
+            // Matroska keeps a stream's length only as a tag, "HH:MM:SS.fraction".
+            const QStringList parts = GetStreamValue(path, "audio", i, "DURATION", "tags").split(QLatin1Char(':'));
+            known = parts.size() == 3;
+            seconds = known ? parts.at(0).toDouble() * 3600.0 + parts.at(1).toDouble() * 60.0 + parts.at(2).toDouble()
+                            : 0.0;
+        }
+        end = std::max(end, known ? GetAudioOffset(path, i) + seconds : double(GetFormatDuration(path)));
+    }
+    return end;
+}
+
 CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const QString& rate)
 {
     SFramePlan plan;
@@ -248,13 +267,17 @@ CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const 
             plan.moved.push_back({int(i), double(places[i]) / fps});
     }
 
-    // The last frame stays for at least one place, and on until the sound
-    // ends: without a duration of its own the rate filter would let the
-    // stream's end take its place, and a picture that stops early would
-    // leave the file shorter than its sound.
+    // The last frame stays for at least one place: without a duration of
+    // its own the rate filter would let the stream's end take its place. A
+    // picture that ends before its sound stays on until the sound ends,
+    // unless the stream claims more than its frames cover: a file cut off
+    // is written as far as it was read, and the pass says so.
     const double last = times.back() - offset;
-    const double end = GetFormatDuration(path);
-    plan.hold = std::max(1.0 / fps, end > 0.0 ? double(end) - last : 0.0);
+    plan.hold = 1.0 / fps;
+    const double claimed = GetVideoDuration(path);
+    const double covered = times.back() - times.front() + 1.0 / fps;
+    if (!(claimed > 0.0) || claimed - covered <= std::max(2.0 / fps, 0.01 * claimed))
+        plan.hold = std::max(plan.hold, SoundEnd(path) - last);
     plan.outputFrames = places.back() + 1 + std::max<qint64>(1, std::llround(plan.hold * fps));
     if (!plan.moved.empty())
         VideoLog(QString("CMovieHandling::FramePlan() -> %1 frame(s) moved to a free place.").arg(plan.moved.size()));

@@ -258,6 +258,9 @@ public:
     // an evenly timed source, the pace measured from the frames' times of
     // an uneven one. 0 when unknown.
     double OwnFrameRate(const QString& path);
+    // Where the last audio stream ends, in seconds from the file's start;
+    // 0 without sound.
+    double SoundEnd(const QString& path);
     // How many frames the video pass writes from `source` at `rate`.
     int PassFrameCount(const QString& source, const QString& rate);
     // The ffmpeg filter that carries out the frame plan of `path` at `rate`.

@@ -151,18 +151,18 @@ void CMovieHandling::ReportShortSource(const QString& source, const QString& rat
     const double fps = RationalToFloat(rate);
     if (!(fps > 0.0) || written < 1 || expected < 1)
         return;
-    // A damaged or cut file ends the decoder early, without an error. The
-    // expected count follows the frames' own times, so a file read to its
-    // end comes within a frame or two of it whatever its container says.
-    const int missing = expected - written;
-    if (missing <= std::max(2, expected / 100))
-        return;
+    // A damaged or cut file ends the decoder early, without an error. At the
+    // source's own rate its frame count tells; otherwise the length its
+    // video stream claims. A frame or two, or a hundredth, is no loss: the
+    // claims of containers are that rough.
     const double decoded = written / fps;
-    const double total = expected / fps;
+    const double total = PassKeepsSourceFrames(source, rate) ? expected / fps : GetVideoDuration(source);
+    if (!(total > 0.0) || total - decoded <= std::max(2.0 / fps, 0.01 * total))
+        return;
     AddJobNotice(tr("Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.")
                      .arg(decoded, 0, 'f', 2)
                      .arg(total, 0, 'f', 2)
-                     .arg(std::min(99, int(100.0 * decoded / total))));
+                     .arg(qRound(100.0 * decoded / total)));
 }
 
 int CMovieHandling::PassFrameCount(const QString& source, const QString& rate)
