@@ -220,7 +220,7 @@ double CMovieHandling::SoundEnd(const QString& path)
     return end;
 }
 
-CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const QString& rate)
+CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const QString& rate, bool fromFileStart)
 {
     SFramePlan plan;
     const double fps = frameRateValue(rate);
@@ -236,21 +236,22 @@ CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const 
     // The grid begins at the first frame, not at the file's start: a
     // picture starting a little after the sound would otherwise put every
     // frame half a place off and let jitter push frames onto one place.
-    plan.start = times.front() - offset;
+    plan.start = fromFileStart ? 0.0 : times.front() - offset;
+    const double origin = fromFileStart ? offset : times.front();
 
     // Each frame goes to its nearest place. Two on one place would lose the
     // earlier one: it moves to the free place before, or the later one to
     // the free place after; with neither free the earlier one is dropped.
     std::vector<long long> places(times.size());
     for (size_t i = 0; i < times.size(); ++i)
-        places[i] = std::llround((times[i] - times.front()) * fps);
+        places[i] = std::llround((times[i] - origin) * fps);
     std::vector<bool> moved(times.size(), false);
     int moves = 0;
     for (size_t i = 1; i < times.size() && moves < kFrameRateMostMoves; ++i) {
         if (places[i] > places[i - 1])
             continue;
-        const long long before = i >= 2 ? places[i - 2] : 0;
-        const bool earlierFree = i >= 2 && !moved[i - 1] && places[i - 1] - 1 > before;
+        const long long before = i >= 2 ? places[i - 2] : -1;
+        const bool earlierFree = !moved[i - 1] && places[i - 1] - 1 > before && (i >= 2 || fromFileStart);
         const bool laterFree = i + 1 == times.size() || places[i + 1] > places[i - 1] + 1;
         if (earlierFree) {
             --places[i - 1];
@@ -284,16 +285,17 @@ CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const 
     return plan;
 }
 
-QString CMovieHandling::FrameTimesFilter(const QString& path, const QString& rate)
+QString CMovieHandling::FrameTimesFilter(const QString& path, const QString& rate, bool fromFileStart)
 {
-    const SFramePlan plan = FramePlan(path, rate);
+    const SFramePlan plan = FramePlan(path, rate, fromFileStart);
     if (!plan.known)
         return "fps=" + rate + ":start_time=0:eof_action=pass";
-    // The times count from the first frame: the rate filter rounds its
-    // start to its own grid, which would put the first place half a frame
-    // off. Moved frames go by their number in the decoder's order; the half
-    // tick rounds a time to the nearest tick of the stream's time base.
-    QString times = QStringLiteral("PTS-STARTPTS");
+    // The times count from the first frame, unless the grid starts at the
+    // file's start: the rate filter rounds a start of its own to its grid,
+    // which would put the first place up to half a frame off. Moved frames
+    // go by their number in the decoder's order; the half tick rounds a
+    // time to the nearest tick of the stream's time base.
+    QString times = fromFileStart ? QStringLiteral("PTS") : QStringLiteral("PTS-STARTPTS");
     for (auto it = plan.moved.rbegin(); it != plan.moved.rend(); ++it)
         times = QString("if(eq(N,%1),%2/TB+0.5,%3)").arg(it->first).arg(it->second, 0, 'f', 6).arg(times);
     return QString("setpts='%1',tpad=stop_mode=clone:stop_duration=%2,fps=%3:start_time=0:eof_action=pass")

@@ -253,7 +253,10 @@ public:
         int sourceFrames = 0;
         qint64 outputFrames = 0;
     };
-    SFramePlan FramePlan(const QString& path, const QString& rate);
+    // With `fromFileStart` the grid starts at the file's start instead and
+    // the first frame fills the places before it, for a copy written with
+    // its sound, whose encoder keeps only times on the grid.
+    SFramePlan FramePlan(const QString& path, const QString& rate, bool fromFileStart = false);
     // The rate the source's frames come at, unlimited: the listed rate of
     // an evenly timed source, the pace measured from the frames' times of
     // an uneven one. 0 when unknown.
@@ -264,7 +267,7 @@ public:
     // How many frames the video pass writes from `source` at `rate`.
     int PassFrameCount(const QString& source, const QString& rate);
     // The ffmpeg filter that carries out the frame plan of `path` at `rate`.
-    QString FrameTimesFilter(const QString& path, const QString& rate);
+    QString FrameTimesFilter(const QString& path, const QString& rate, bool fromFileStart = false);
     // True when the pass at this rate takes every source frame once, as it
     // comes, rather than resampling the stream to a fixed rate.
     bool PassKeepsSourceFrames(const QString& source, const QString& rate);

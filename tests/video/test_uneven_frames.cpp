@@ -137,10 +137,11 @@ struct FrameMap
     double beepAfterFlash = 0.0;
 };
 
-FrameMap frameMapOf(const QString& source, const QString& output)
+FrameMap frameMapOf(const QString& source, const QString& output, double until = 1e9)
 {
     FrameMap map;
-    const std::vector<ShownFrame> from = shownFrames(source);
+    std::vector<ShownFrame> from = shownFrames(source);
+    std::erase_if(from, [until](const ShownFrame& frame) { return frame.time >= until; });
     const std::vector<ShownFrame> shown = shownFrames(output);
     map.sourceFrames = int(from.size());
     map.outputFrames = int(shown.size());
@@ -323,10 +324,14 @@ TEST_F(UnevenFramesTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFra
         UnevenClip clip;
         float fps;     // the chosen output rate, 0 for the source's own
         QString rate;  // the output's rate
+        float to = 1.0f;  // the end of the job's range
     } cases[] = {
         // A phone whose picture starts 16 ms after its sound.
         {{"late-picture.mp4", "30000/1001", 90, 45, "not(eq(n,30)+eq(n,61))", "(mod(N,3)-1)*0.004", 0.016}, 0.0f,
          "30000/1001"},
+        // The same through a range, which writes a converted copy first.
+        {{"late-picture-part.mp4", "30000/1001", 90, 45, "not(eq(n,30)+eq(n,61))", "(mod(N,3)-1)*0.004", 0.016},
+         0.0f, "30000/1001", 0.6f},
         // 23.976 with up to 8 ms of jitter, in Matroska.
         {{"jitter.mkv", "24000/1001", 96, 50, "", "(mod(N*7,5)-2)*0.004+0.008"}, 0.0f, "24000/1001"},
         // 29.97 with one frame 17 ms late: ffprobe guesses twice the rate.
@@ -346,17 +351,21 @@ TEST_F(UnevenFramesTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFra
             job.m_DstDesc.m_bSrcFPS = false;
             job.m_DstDesc.m_fFPS = c.fps;
         }
+        job.m_SrcDesc.m_fPosRangeMaxRel = c.to;
         BoxWatcher notices("Ok");
         ASSERT_EQ(Run(job), 0);
         const QString output = CMovieHandling::AddVideoExtension(Work() + "/out", CMovieHandling::CodecName(job));
-        const FrameMap map = frameMapOf(source, output);
+        const double duration = Probe(source).value("format").toObject().value("duration").toString().toDouble();
+        // A range ends on the output's grid: a frame within a place of its
+        // end may fall after it.
+        const double fps = CMovieHandling::RationalToFloat(c.rate);
+        const FrameMap map = frameMapOf(source, output, c.to < 1.0f ? c.to * duration - 1.0 / fps : 1e9);
         EXPECT_EQ(map.rate.toStdString(), c.rate.toStdString());
         // Every frame, the last one too.
         EXPECT_TRUE(map.missing.isEmpty()) << "never shown: " << map.missing.join(", ").toStdString();
         // Repeats only fill what the source lacks: its holes and its end.
-        const double fps = CMovieHandling::RationalToFloat(c.rate);
         const std::vector<ShownFrame> from = shownFrames(source);
-        EXPECT_LE(map.outputFrames, qRound((from.back().time - from.front().time) * fps) + 3);
+        EXPECT_LE(map.outputFrames, qRound((from.back().time - from.front().time) * fps * c.to) + 3);
         EXPECT_NEAR(map.beepAfterFlash, sourceBeep, 0.6 / fps);
         EXPECT_TRUE(notices.Texts().isEmpty()) << notices.Texts().join(" | ").toStdString();
         QFile::remove(output);
