@@ -206,16 +206,8 @@ double CMovieHandling::SoundEnd(const QString& path)
     double end = 0.0;
     const int streams = CountStreams(path, 2);
     for (int i = 0; i < streams; ++i) {
-        bool known = false;
-        double seconds = GetStreamValue(path, "audio", i, "duration").toDouble(&known);
-        if (!known) {
-            // Matroska keeps a stream's length only as a tag, "HH:MM:SS.fraction".
-            const QStringList parts = GetStreamValue(path, "audio", i, "DURATION", "tags").split(QLatin1Char(':'));
-            known = parts.size() == 3;
-            seconds = known ? parts.at(0).toDouble() * 3600.0 + parts.at(1).toDouble() * 60.0 + parts.at(2).toDouble()
-                            : 0.0;
-        }
-        end = std::max(end, known ? GetAudioOffset(path, i) + seconds : double(GetFormatDuration(path)));
+        const double seconds = GetStreamDuration(path, "audio", i);
+        end = std::max(end, seconds > 0.0 ? GetAudioOffset(path, i) + seconds : double(GetFormatDuration(path)));
     }
     return end;
 }

@@ -218,6 +218,9 @@ public:
     // unknown.
     QString GetStreamValue(const QString& path, const QString& type, int n, const QString& key,
                            const QString& section = QString());
+    // Length of the n-th stream of a codec type in seconds, from the stream
+    // or its tags; -1 when unknown.
+    double GetStreamDuration(const QString& path, const QString& type, int n);
     // Length of the main video stream in seconds (the container's when the
     // stream has none); -1 when unknown.
     double GetVideoDuration(const QString& path);

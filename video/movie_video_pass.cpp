@@ -129,21 +129,26 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, co
     return pipe;
 }
 
-double CMovieHandling::GetVideoDuration(const QString& path)
+double CMovieHandling::GetStreamDuration(const QString& path, const QString& type, int n)
 {
-    const int main = MainVideoStream(path);
     bool known = false;
-    const double seconds = GetStreamValue(path, "video", main, "duration").toDouble(&known);
+    const double seconds = GetStreamValue(path, type, n, "duration").toDouble(&known);
     if (known && seconds > 0.0)
         return seconds;
     // Matroska keeps a stream's length only as a tag, "HH:MM:SS.fraction".
-    const QStringList parts = GetStreamValue(path, "video", main, "DURATION", "tags").split(QLatin1Char(':'));
+    const QStringList parts = GetStreamValue(path, type, n, "DURATION", "tags").split(QLatin1Char(':'));
     if (parts.size() == 3) {
         const double tagged = parts.at(0).toDouble() * 3600.0 + parts.at(1).toDouble() * 60.0 + parts.at(2).toDouble();
         if (tagged > 0.0)
             return tagged;
     }
-    return GetFormatDuration(path);
+    return -1.0;
+}
+
+double CMovieHandling::GetVideoDuration(const QString& path)
+{
+    const double seconds = GetStreamDuration(path, "video", MainVideoStream(path));
+    return seconds > 0.0 ? seconds : GetFormatDuration(path);
 }
 
 void CMovieHandling::ReportShortSource(const QString& source, const QString& rate, int expected, int written)
@@ -200,8 +205,8 @@ bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& sourc
     // A source far faster than the pass can write loses most of its frames.
     const double ownFps = OwnFrameRate(source);
     if (job.m_DstDesc.m_bSrcFPS && Helper::Round(float(ownFps)) > Helper::Round(float(fps))) {
-        question = tr("Die Quelle hat %1 Bilder pro Sekunde, mehr als ein Video hier haben kann. Es wird mit %2 Bildern "
-                      "pro Sekunde gespeichert: Von %3 Bildern der Quelle werden nur %4 übernommen.")
+        question = tr("Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 Bildern pro Sekunde: "
+                      "Von %3 Bildern der Quelle werden nur %4 übernommen.")
                        .arg(QLocale().toString(ownFps, 'f', 2), QLocale().toString(fps, 'f', 2))
                        .arg(QLocale().toString(sourceFrames))
                        .arg(QLocale().toString(std::min(expected, sourceFrames)));
@@ -214,9 +219,9 @@ bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& sourc
                                    .arg(seconds / 3600)
                                    .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
                                    .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-        question = tr("Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und hätte %2 Bilder, obwohl die Quelle nur "
-                      "%3 Bilder enthält: Die Zeitangaben der Quelle haben große Lücken, die mit Wiederholungen "
-                      "gefüllt werden, und jedes Bild wird vergrößert.")
+        question = tr("Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und bestünde aus %2 Bildern, obwohl die "
+                      "Quelle nur %3 Bilder enthält: Große Lücken in den Zeitangaben der Quelle werden mit "
+                      "Wiederholungen gefüllt, und jedes dieser Bilder wird vergrößert.")
                        .arg(length, QLocale().toString(expected), QLocale().toString(sourceFrames));
     }
     if (question.isEmpty())
