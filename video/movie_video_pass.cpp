@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -202,12 +203,16 @@ bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& sourc
     if (sourceFrames < 1)
         return true;
     QString question;
+    // Whole rates without decimals, 29.97 with its two.
+    const auto rateText = [](double value) {
+        return QLocale().toString(value, 'f', std::fabs(value - std::round(value)) < 0.005 ? 0 : 2);
+    };
     // A source far faster than the pass can write loses most of its frames.
     const double ownFps = OwnFrameRate(source);
     if (job.m_DstDesc.m_bSrcFPS && Helper::Round(float(ownFps)) > Helper::Round(float(fps))) {
         question = tr("Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 Bildern pro Sekunde: "
                       "Von %3 Bildern der Quelle werden nur %4 übernommen.")
-                       .arg(QLocale().toString(ownFps, 'f', 2), QLocale().toString(fps, 'f', 2))
+                       .arg(rateText(ownFps), rateText(fps))
                        .arg(QLocale().toString(sourceFrames))
                        .arg(QLocale().toString(std::min(expected, sourceFrames)));
     }
