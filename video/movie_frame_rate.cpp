@@ -192,6 +192,12 @@ QString CMovieHandling::NominalFrameRate(const QString& path)
     return chosen;
 }
 
+int CMovieHandling::ShownFrameCount(const QString& path)
+{
+    std::vector<double> times;
+    return frameRateMainVideoTimes(*this, path, times) ? int(times.size()) : -1;
+}
+
 double CMovieHandling::OwnFrameRate(const QString& path)
 {
     const double listed = frameRateValue(GetFrameRate(path, false));

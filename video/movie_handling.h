@@ -267,6 +267,10 @@ public:
     // Where the last audio stream ends, in seconds from the file's start;
     // 0 without sound.
     double SoundEnd(const QString& path);
+    // How many frames of the main video stream a decoder shows: those an
+    // edit list hides are not counted, unlike in the stream's frame count.
+    // -1 when unknown.
+    int ShownFrameCount(const QString& path);
     // How many frames the video pass writes from `source` at `rate`.
     int PassFrameCount(const QString& source, const QString& rate);
     // The ffmpeg filter that carries out the frame plan of `path` at `rate`.

@@ -175,8 +175,10 @@ int CMovieHandling::PassFrameCount(const QString& source, const QString& rate)
 {
     // The stream's own count holds only at its own rate; unevenly timed
     // frames go by their plan; otherwise the picture's length at the rate.
-    if (PassKeepsSourceFrames(source, rate))
-        return GetNumFrames(source);
+    if (PassKeepsSourceFrames(source, rate)) {
+        const int shown = ShownFrameCount(source);
+        return shown > 0 ? shown : GetNumFrames(source);
+    }
     const double fps = RationalToFloat(rate);
     if (!FramesEvenlyTimed(source)) {
         const SFramePlan plan = FramePlan(source, rate);
@@ -198,8 +200,8 @@ bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& sourc
     const double fps = RationalToFloat(rate);
     if (!(fps > 0.0) || PassKeepsSourceFrames(source, rate))
         return true;
-    const SFramePlan plan = FramePlan(source, rate);
-    const int sourceFrames = plan.known ? plan.sourceFrames : GetNumFrames(source);
+    const int shown = ShownFrameCount(source);
+    const int sourceFrames = shown > 0 ? shown : GetNumFrames(source);
     if (sourceFrames < 1)
         return true;
     QString question;

@@ -313,6 +313,8 @@ TEST_F(UnevenFramesTest, CopiedSoundStartsWhereTheSourcesSoundStarts)
         EXPECT_EQ(map.repeats, 0);
         // Heard where the source has it, to well within a frame.
         EXPECT_NEAR(map.beepAfterFlash, sourceBeep, 0.008);
+        // Every frame it shows was read.
+        EXPECT_TRUE(notices.Texts().isEmpty()) << notices.Texts().join(" | ").toStdString();
         QFile::remove(output);
     }
 }
