@@ -234,19 +234,20 @@ public:
     // destination's chosen one. Empty when unknown.
     QString PassFrameRate(const SJobDesc& job);
     // The source's own rate for writing it: the limited frame rate of an
-    // evenly timed source; for an uneven one the rate it was recorded at
-    // (ffprobe's r_frame_rate where that is plausible, otherwise the lowest
-    // usual rate that does it), at which every frame is shown at least once
-    // and gaps are filled by repeats. Empty when unknown.
+    // evenly timed source; for an uneven one the rate it was recorded at,
+    // measured from its frames' times (ffprobe's r_frame_rate or a usual
+    // rate that lies within 1 % of it, else the measured rate, at most 120),
+    // at which every frame is shown at least once and gaps are filled by
+    // repeats. Empty when unknown.
     QString NominalFrameRate(const QString& path);
     // Where the video pass puts an unevenly timed source's frames on the
     // grid of `rate`: the grid starts at the first frame (`start`, seconds
-    // from the file's start); frames that would share a place with another
-    // move to a free place next to it (`moved`: the frame's number in
-    // presentation order and its new time, seconds after the first
-    // frame); the last frame is held for
-    // `hold` seconds, at least one place and on to the file's end.
-    // `outputFrames` is how many frames the pass then writes.
+    // from the file's start); a frame that would share a place with another
+    // moves to a free place next to it (`moved`: its number in presentation
+    // order and its new time, seconds from the grid's start); the last frame
+    // is held for `hold` seconds, one place, or on to the sound's end when
+    // the picture is whole. `sourceFrames` frames go in, `outputFrames`
+    // come out.
     struct SFramePlan
     {
         bool known = false;
