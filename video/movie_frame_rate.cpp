@@ -28,6 +28,8 @@ const double kFrameRateListedTolerance = 0.01;
 // Frames moved off a shared place of the grid; a source needing more is
 // broken beyond what shifting single frames mends.
 const int kFrameRateMostMoves = 500;
+// Moved frames one time filter takes.
+const int kFrameRateTermsPerFilter = 50;
 
 // The value of a rational rate text in double precision; 0 when it is none.
 double frameRateValue(const QString& rate)
@@ -291,13 +293,26 @@ QString CMovieHandling::FrameTimesFilter(const QString& path, const QString& rat
     // The times count from the first frame, unless the grid starts at the
     // file's start: the rate filter rounds a start of its own to its grid,
     // which would put the first place up to half a frame off. Moved frames
-    // go by their number in the decoder's order; the half tick rounds a
-    // time to the nearest tick of the stream's time base.
+    // go by their number in the decoder's order, as a sum of terms that are
+    // 0 for every other frame; ffmpeg's expressions take some ninety terms,
+    // so a long list is spread over several filters. The half tick rounds
+    // a time to the nearest tick of the stream's time base.
+    QStringList filters;
     QString times = fromFileStart ? QStringLiteral("PTS") : QStringLiteral("PTS-STARTPTS");
-    for (auto it = plan.moved.rbegin(); it != plan.moved.rend(); ++it)
-        times = QString("if(eq(N,%1),%2/TB+0.5,%3)").arg(it->first).arg(it->second, 0, 'f', 6).arg(times);
-    return QString("setpts='%1',tpad=stop_mode=clone:stop_duration=%2,fps=%3:start_time=0:eof_action=pass")
-        .arg(times)
-        .arg(plan.hold, 0, 'f', 6)
-        .arg(rate);
+    const QString base = times;
+    for (qsizetype i = 0; i < plan.moved.size(); ++i) {
+        if (i > 0 && i % kFrameRateTermsPerFilter == 0) {
+            filters << "setpts='" + times + "'";
+            times = QStringLiteral("PTS");
+        }
+        const QString current = i < kFrameRateTermsPerFilter ? base : QStringLiteral("PTS");
+        times += QString("+eq(N,%1)*(%2/TB+0.5-(%3))")
+                     .arg(plan.moved.at(i).first)
+                     .arg(plan.moved.at(i).second, 0, 'f', 6)
+                     .arg(current);
+    }
+    filters << "setpts='" + times + "'";
+    filters << QString("tpad=stop_mode=clone:stop_duration=%1").arg(plan.hold, 0, 'f', 6);
+    filters << QString("fps=%1:start_time=0:eof_action=pass").arg(rate);
+    return filters.join(QLatin1Char(','));
 }

@@ -338,6 +338,9 @@ TEST_F(UnevenFramesTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFra
         {{"jitter.mkv", "24000/1001", 96, 50, "", "(mod(N*7,5)-2)*0.004+0.008"}, 0.0f, "24000/1001"},
         // 29.97 with one frame 17 ms late: ffprobe guesses twice the rate.
         {{"one-late.mp4", "30000/1001", 75, 40, "", "if(eq(N,20),0.017,0)"}, 0.0f, "30000/1001"},
+        // Every third frame 17 ms late: more frames to move than one time
+        // filter takes.
+        {{"many-late.mp4", "30000/1001", 200, 99, "", "if(eq(mod(N,3),1),0.017,0)", 0.0, 8.0}, 0.0f, "30000/1001"},
         // Two frames on one time.
         {{"same-time.mp4", "25", 75, 40, "", "if(eq(N,20),-0.04,0)"}, 0.0f, "25/1"},
         // 24 fps with jitter and no duration on its last packet, written at 30.
