@@ -176,6 +176,14 @@ void CMovieHandling::MuxPendingAudio(const SJobDesc& job, const SMuxParts& parts
     VideoLog("CMovieHandling::ProcessAudio() -> Audio has been skipped.");
 }
 
+QString CMovieHandling::AudioSlotExtension(const QString& audioCodecName)
+{
+    // AAC goes into an MP4 file of its own: unlike a bare ADTS stream it
+    // keeps the edit list that hides the encoder's start-up samples and the
+    // head of a file cut at a frame that is no key frame.
+    return audioCodecName == QLatin1String("aac") ? QStringLiteral("m4a") : AudioExtension(audioCodecName);
+}
+
 CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
 {
     SMuxParts parts;
@@ -184,9 +192,14 @@ CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
     const QString audioSource = GetSrcPath(job.m_SrcDesc, true);
     parts.inputs = QStringList{"-threads", audioThreadCount()};
     // A pass that kept the source's frames begins where the source's video
-    // begins; a pass at a fixed rate began at the file's start.
-    const double videoOffset =
-        PassKeepsSourceFrames(audioSource, PassFrameRate(job)) ? GetVideoOffset(audioSource) : 0.0;
+    // begins, one that placed uneven frames on a grid at its first frame; a
+    // pass at a fixed rate began at the file's start.
+    const QString rate = PassFrameRate(job);
+    double videoOffset = 0.0;
+    if (PassKeepsSourceFrames(audioSource, rate))
+        videoOffset = GetVideoOffset(audioSource);
+    else if (!FramesEvenlyTimed(audioSource))
+        videoOffset = FramePlan(audioSource, rate).start;
     if (videoOffset >= 0.0005) {
         VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Video starts at %1 s.").arg(videoOffset, 0, 'f', 3));
         parts.inputs << "-itsoffset" << QString::number(videoOffset, 'f', 6);
@@ -197,6 +210,9 @@ CMovieHandling::SMuxParts CMovieHandling::MuxParts(const SJobDesc& job)
         const QString slot = GetTmpAudioStreamPath(job, i);
         if (!audioHasContent(slot))
             continue;
+        // The mux counts every input from its own start, so the slot's
+        // start against the file's comes back here; what the slot hides
+        // before its start (an edit list) stays hidden.
         const double offset = GetAudioOffset(audioSource, i);
         if (std::fabs(offset) >= 0.0005) {
             VideoLog(QString("CMovieHandling::CombineVideoAudio() -> Stream%1 starts at %2 s.").arg(i).arg(offset, 0, 'f', 3));

@@ -201,7 +201,7 @@ int CMovieHandling::ConvertVideo(const SJobDesc& job)
     if (FramesEvenlyTimed(input))
         arguments << "-r" << rate;
     else
-        arguments << "-vf" << FrameTimesFilter(rate);
+        arguments << "-vf" << FrameTimesFilter(input, rate, true);
     // ffmpeg would keep one audio stream of its choosing; the later steps read
     // the converted movie, so it carries the main video, every audio stream
     // and the subtitles that an MP4 file can hold, all cut to the range.

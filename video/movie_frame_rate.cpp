@@ -1,5 +1,6 @@
-// The rate a source is written at when it keeps its own rate, and whether
-// its frames lie evenly enough to be taken one by one.
+// The rate a source is written at when it keeps its own rate, whether its
+// frames lie evenly enough to be taken one by one, and where each frame of
+// an uneven source goes on that rate's grid.
 
 #include "video/movie_descriptors.h"
 
@@ -21,6 +22,14 @@ const char* const kFrameRateRecordingRates[] = {
     "48/1", "50/1", "60000/1001", "60/1", "90/1", "100/1", "120000/1001", "120/1"};
 // The pass's own limit: a rate that rounds above it is written at it.
 const int kFrameRateHighest = 120;
+// How far the rate measured from the frames' times may lie from a listed
+// rate that is taken for it (the times carry jitter and rounding).
+const double kFrameRateListedTolerance = 0.01;
+// Frames moved off a shared place of the grid; a source needing more is
+// broken beyond what shifting single frames mends.
+const int kFrameRateMostMoves = 500;
+// Moved frames one time filter takes.
+const int kFrameRateTermsPerFilter = 50;
 
 // The value of a rational rate text in double precision; 0 when it is none.
 double frameRateValue(const QString& rate)
@@ -65,23 +74,6 @@ bool frameRateMainVideoTimes(CMovieHandling& movie, const QString& path, std::ve
     return !times.empty();
 }
 
-// True when resampling to `fps` gives every frame a place of its own: the
-// resampler puts each frame on the nearest place of the rate's grid, and of
-// two frames on one place only the later one is shown.
-bool frameRateKeepsEveryFrame(const std::vector<double>& times, double fps)
-{
-    if (!(fps > 0.0))
-        return false;
-    long long previous = 0;
-    for (size_t i = 0; i < times.size(); ++i) {
-        const long long place = std::llround(times[i] * fps);
-        if (i > 0 && place == previous)
-            return false;
-        previous = place;
-    }
-    return true;
-}
-
 // True when every frame lies within half a frame of its place at `fps`,
 // counted from the first.
 bool frameRateEven(const std::vector<double>& times, double fps)
@@ -97,6 +89,67 @@ bool frameRateEven(const std::vector<double>& times, double fps)
         }
     }
     return true;
+}
+
+// The rate the frames were recorded at, measured from their times: each
+// frame is counted in steps of the usual distance from its predecessor
+// (holes and dropped frames span several, frames on one time none), and
+// the steps' length is fitted to the times over the whole clip, so that
+// jitter averages out. 0 when the times tell nothing.
+double frameRateMeasured(const std::vector<double>& times)
+{
+    std::vector<double> steps;
+    for (size_t i = 1; i < times.size(); ++i) {
+        if (times[i] - times[i - 1] > 1e-6)
+            steps.push_back(times[i] - times[i - 1]);
+    }
+    if (steps.empty())
+        return 0.0;
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    const double usual = steps[steps.size() / 2];
+    double count = 0.0;
+    double sumPlace = 0.0, sumTime = 0.0, sumPlacePlace = 0.0, sumPlaceTime = 0.0;
+    double place = 0.0;
+    for (size_t i = 0; i < times.size(); ++i) {
+        if (i > 0)
+            place += std::round((times[i] - times[i - 1]) / usual);
+        const double time = times[i] - times.front();
+        count += 1.0;
+        sumPlace += place;
+        sumTime += time;
+        sumPlacePlace += place * place;
+        sumPlaceTime += place * time;
+    }
+    const double spread = count * sumPlacePlace - sumPlace * sumPlace;
+    if (!(spread > 0.0))
+        return 1.0 / usual;
+    const double step = (count * sumPlaceTime - sumPlace * sumTime) / spread;
+    return step > 0.0 ? 1.0 / step : 1.0 / usual;
+}
+
+// The listed rate nearest to `fps` (by ratio), or empty when none lies
+// within the tolerance.
+QString frameRateNearestListed(double fps, const QString& real)
+{
+    QString nearest;
+    double best = kFrameRateListedTolerance;
+    // ffprobe's own guess first: of two rates equally near it wins.
+    QStringList candidates;
+    if (!real.isEmpty())
+        candidates << real;
+    for (const char* rate : kFrameRateRecordingRates)
+        candidates << QString::fromLatin1(rate);
+    for (const QString& rate : candidates) {
+        const double value = frameRateValue(rate);
+        if (!(value > 0.0) || Helper::Round(float(value)) > kFrameRateHighest)
+            continue;
+        const double off = std::fabs(std::log(value / fps));
+        if (off < best - 1e-9) {
+            best = off;
+            nearest = rate;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -117,42 +170,149 @@ QString CMovieHandling::NominalFrameRate(const QString& path)
         frameRateEven(times, listedFps))
         return average;
 
-    // The resampler counts from the file's start, where the sound begins too.
-    const double shift = GetVideoOffset(path) - times.front();
-    for (double& time : times)
-        time += shift;
-
     // The rate the recording was made at shows every frame and fills the
-    // gaps with repeats; the average rate of an uneven source would drop
-    // frames of its regular parts and repeat others.
-    const double averageFps = frameRateValue(GetFrameRate(path, false));
+    // gaps with repeats. The average rate of an uneven source would drop
+    // frames of its regular parts and repeat others, and ffprobe's guess is
+    // often a multiple of it (jitter, one late frame, two frames on one
+    // time), so both only count where the frames' own pace agrees.
     const QString real = CProbeIni(SrcVideoFile(MainVideoStream(path))).Value("STREAM", "r_frame_rate");
-    const double realFps = frameRateValue(real);
-    QString chosen;
-    // ffprobe's guess is plausible only near the average: a stream with
-    // jittered times makes it a multiple of the rate.
-    if (realFps > 0.0 && Helper::Round(float(realFps)) >= 1 && Helper::Round(float(realFps)) <= kFrameRateHighest
-        && realFps <= 2.0 * averageFps && frameRateKeepsEveryFrame(times, realFps)) {
-        chosen = real;
-    } else {
-        for (const char* rate : kFrameRateRecordingRates) {
-            if (frameRateKeepsEveryFrame(times, frameRateValue(rate))) {
-                chosen = rate;
-                break;
-            }
-        }
+    const double measured = frameRateMeasured(times);
+    QString chosen = frameRateNearestListed(measured, frameRateValue(real) > 0.0 ? real : QString());
+    if (chosen.isEmpty()) {
+        if (measured > kFrameRateHighest)
+            chosen = QString("%1/1").arg(kFrameRateHighest);
+        else if (Helper::Round(float(measured)) >= 1)
+            chosen = QString("%1/1000").arg(std::llround(measured * 1000.0));
+        else
+            chosen = average;  // frames seconds apart: the stream's own word
     }
-    // Frames closer than the highest rate allows cannot all be shown.
-    if (chosen.isEmpty())
-        chosen = QString("%1/1").arg(kFrameRateHighest);
-    VideoLog(QString("CMovieHandling::NominalFrameRate() -> Unevenly timed frames (average %1, r_frame_rate %2) -> %3")
-                 .arg(GetFrameRate(path, false), real, chosen));
+    VideoLog(QString("CMovieHandling::NominalFrameRate() -> Unevenly timed frames (average %1, r_frame_rate %2, "
+                     "measured %3) -> %4")
+                 .arg(GetFrameRate(path, false), real)
+                 .arg(measured, 0, 'f', 3)
+                 .arg(chosen));
     return chosen;
 }
 
-QString CMovieHandling::FrameTimesFilter(const QString& rate)
+int CMovieHandling::ShownFrameCount(const QString& path)
 {
-    // The last frame would give way to the stream's end when it lasts less
-    // than a place of the grid.
-    return "fps=" + rate + ":start_time=0:eof_action=pass";
+    std::vector<double> times;
+    return frameRateMainVideoTimes(*this, path, times) ? int(times.size()) : -1;
+}
+
+double CMovieHandling::OwnFrameRate(const QString& path)
+{
+    const double listed = frameRateValue(GetFrameRate(path, false));
+    std::vector<double> times;
+    if (!(listed > 0.0) || !frameRateMainVideoTimes(*this, path, times) || frameRateEven(times, listed))
+        return listed;
+    return frameRateMeasured(times);
+}
+
+double CMovieHandling::SoundEnd(const QString& path)
+{
+    double end = 0.0;
+    const int streams = CountStreams(path, 2);
+    for (int i = 0; i < streams; ++i) {
+        const double seconds = GetStreamDuration(path, "audio", i);
+        end = std::max(end, seconds > 0.0 ? GetAudioOffset(path, i) + seconds : double(GetFormatDuration(path)));
+    }
+    return end;
+}
+
+CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const QString& rate, bool fromFileStart)
+{
+    SFramePlan plan;
+    const double fps = frameRateValue(rate);
+    std::vector<double> times;
+    if (!(fps > 0.0) || !frameRateMainVideoTimes(*this, path, times))
+        return plan;
+    bool startKnown = false;
+    const double fileStart = CProbeIni(SrcFormatFile()).Value("FORMAT", "start_time").toDouble(&startKnown);
+    // The decoder counts from the file's start.
+    const double offset = startKnown ? fileStart : 0.0;
+    plan.known = true;
+    plan.sourceFrames = int(times.size());
+    // The grid begins at the first frame, not at the file's start: a
+    // picture starting a little after the sound would otherwise put every
+    // frame half a place off and let jitter push frames onto one place.
+    plan.start = fromFileStart ? 0.0 : times.front() - offset;
+    const double origin = fromFileStart ? offset : times.front();
+
+    // Each frame goes to its nearest place. Two on one place would lose the
+    // earlier one: it moves to the free place before, or the later one to
+    // the free place after; with neither free the earlier one is dropped.
+    std::vector<long long> places(times.size());
+    for (size_t i = 0; i < times.size(); ++i)
+        places[i] = std::llround((times[i] - origin) * fps);
+    std::vector<bool> moved(times.size(), false);
+    int moves = 0;
+    for (size_t i = 1; i < times.size() && moves < kFrameRateMostMoves; ++i) {
+        if (places[i] > places[i - 1])
+            continue;
+        const long long before = i >= 2 ? places[i - 2] : -1;
+        const bool earlierFree = !moved[i - 1] && places[i - 1] - 1 > before && (i >= 2 || fromFileStart);
+        const bool laterFree = i + 1 == times.size() || places[i + 1] > places[i - 1] + 1;
+        if (earlierFree) {
+            --places[i - 1];
+            moved[i - 1] = true;
+            ++moves;
+        } else if (laterFree) {
+            places[i] = places[i - 1] + 1;
+            moved[i] = true;
+            ++moves;
+        }
+    }
+    for (size_t i = 0; i < times.size(); ++i) {
+        if (moved[i])
+            plan.moved.push_back({int(i), double(places[i]) / fps});
+    }
+
+    // The last frame stays for at least one place: without a duration of
+    // its own the rate filter would let the stream's end take its place. A
+    // picture that ends before its sound stays on until the sound ends,
+    // unless the stream claims more than its frames cover: a file cut off
+    // is written as far as it was read, and the pass says so.
+    const double last = times.back() - offset;
+    plan.hold = 1.0 / fps;
+    const double claimed = GetVideoDuration(path);
+    const double covered = times.back() - times.front() + 1.0 / fps;
+    if (!(claimed > 0.0) || claimed - covered <= std::max(2.0 / fps, 0.01 * claimed))
+        plan.hold = std::max(plan.hold, SoundEnd(path) - last);
+    plan.outputFrames = places.back() + 1 + std::max<qint64>(1, std::llround(plan.hold * fps));
+    if (!plan.moved.empty())
+        VideoLog(QString("CMovieHandling::FramePlan() -> %1 frame(s) moved to a free place.").arg(plan.moved.size()));
+    return plan;
+}
+
+QString CMovieHandling::FrameTimesFilter(const QString& path, const QString& rate, bool fromFileStart)
+{
+    const SFramePlan plan = FramePlan(path, rate, fromFileStart);
+    if (!plan.known)
+        return "fps=" + rate + ":start_time=0:eof_action=pass";
+    // The times count from the first frame, unless the grid starts at the
+    // file's start: the rate filter rounds a start of its own to its grid,
+    // which would put the first place up to half a frame off. Moved frames
+    // go by their number in the decoder's order, as a sum of terms that are
+    // 0 for every other frame; ffmpeg's expressions take some ninety terms,
+    // so a long list is spread over several filters. The half tick rounds
+    // a time to the nearest tick of the stream's time base.
+    QStringList filters;
+    QString times = fromFileStart ? QStringLiteral("PTS") : QStringLiteral("PTS-STARTPTS");
+    const QString base = times;
+    for (qsizetype i = 0; i < plan.moved.size(); ++i) {
+        if (i > 0 && i % kFrameRateTermsPerFilter == 0) {
+            filters << "setpts='" + times + "'";
+            times = QStringLiteral("PTS");
+        }
+        const QString current = i < kFrameRateTermsPerFilter ? base : QStringLiteral("PTS");
+        times += QString("+eq(N,%1)*(%2/TB+0.5-(%3))")
+                     .arg(plan.moved.at(i).first)
+                     .arg(plan.moved.at(i).second, 0, 'f', 6)
+                     .arg(current);
+    }
+    filters << "setpts='" + times + "'";
+    filters << QString("tpad=stop_mode=clone:stop_duration=%1").arg(plan.hold, 0, 'f', 6);
+    filters << QString("fps=%1:start_time=0:eof_action=pass").arg(rate);
+    return filters.join(QLatin1Char(','));
 }

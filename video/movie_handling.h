@@ -250,6 +250,9 @@ public:
     // unknown.
     QString GetStreamValue(const QString& path, const QString& type, int n, const QString& key,
                            const QString& section = QString());
+    // Length of the n-th stream of a codec type in seconds, from the stream
+    // or its tags; -1 when unknown.
+    double GetStreamDuration(const QString& path, const QString& type, int n);
     // Length of the main video stream in seconds (the container's when the
     // stream has none); -1 when unknown.
     double GetVideoDuration(const QString& path);
@@ -263,14 +266,48 @@ public:
     // destination's chosen one. Empty when unknown.
     QString PassFrameRate(const SJobDesc& job);
     // The source's own rate for writing it: the limited frame rate of an
-    // evenly timed source; for an uneven one the rate it was recorded at
-    // (ffprobe's r_frame_rate where that is plausible, otherwise the lowest
-    // usual rate that does it), at which every frame is shown at least once
-    // and gaps are filled by repeats. Empty when unknown.
+    // evenly timed source; for an uneven one the rate it was recorded at,
+    // measured from its frames' times (ffprobe's r_frame_rate or a usual
+    // rate that lies within 1 % of it, else the measured rate, at most 120),
+    // at which every frame is shown at least once and gaps are filled by
+    // repeats. Empty when unknown.
     QString NominalFrameRate(const QString& path);
-    // The ffmpeg filter that places unevenly timed frames on the rate's
-    // grid by their own times, from the file's start on.
-    static QString FrameTimesFilter(const QString& rate);
+    // Where the video pass puts an unevenly timed source's frames on the
+    // grid of `rate`: the grid starts at the first frame (`start`, seconds
+    // from the file's start); a frame that would share a place with another
+    // moves to a free place next to it (`moved`: its number in presentation
+    // order and its new time, seconds from the grid's start); the last frame
+    // is held for `hold` seconds, one place, or on to the sound's end when
+    // the picture is whole. `sourceFrames` frames go in, `outputFrames`
+    // come out.
+    struct SFramePlan
+    {
+        bool known = false;
+        double start = 0.0;
+        double hold = 0.0;
+        QList<QPair<int, double>> moved;
+        int sourceFrames = 0;
+        qint64 outputFrames = 0;
+    };
+    // With `fromFileStart` the grid starts at the file's start instead and
+    // the first frame fills the places before it, for a copy written with
+    // its sound, whose encoder keeps only times on the grid.
+    SFramePlan FramePlan(const QString& path, const QString& rate, bool fromFileStart = false);
+    // The rate the source's frames come at, unlimited: the listed rate of
+    // an evenly timed source, the pace measured from the frames' times of
+    // an uneven one. 0 when unknown.
+    double OwnFrameRate(const QString& path);
+    // Where the last audio stream ends, in seconds from the file's start;
+    // 0 without sound.
+    double SoundEnd(const QString& path);
+    // How many frames of the main video stream a decoder shows: those an
+    // edit list hides are not counted, unlike in the stream's frame count.
+    // -1 when unknown.
+    int ShownFrameCount(const QString& path);
+    // How many frames the video pass writes from `source` at `rate`.
+    int PassFrameCount(const QString& source, const QString& rate);
+    // The ffmpeg filter that carries out the frame plan of `path` at `rate`.
+    QString FrameTimesFilter(const QString& path, const QString& rate, bool fromFileStart = false);
     // True when the pass at this rate takes every source frame once, as it
     // comes, rather than resampling the stream to a fixed rate.
     bool PassKeepsSourceFrames(const QString& source, const QString& rate);
@@ -362,6 +399,9 @@ public:
     static QString VideoExtension(const QString& codecName);
     static QString DstExtension(const SJobDesc& job);
     static QString AudioExtension(const QString& audioCodecName);
+    // The extension of the file an audio stream of this target codec is
+    // copied into for the mux.
+    static QString AudioSlotExtension(const QString& audioCodecName);
     static bool UsesQualityParameter(const SJobDesc& job);
     static bool IsCodecOffered(int codec);
 
@@ -407,6 +447,11 @@ private:
     // files in place of the raw movie.
     QStringList MetadataArguments(const SJobDesc& job, const QList<int>& subtitles, const QString& output,
                                   const SMuxParts* muxed = nullptr);
+    // Asks before a pass that writes the source at a lowered rate or that
+    // repeats its frames far beyond its length; false when the user says no.
+    bool ConfirmPassFrames(const SJobDesc& job, const QString& source, const QString& rate, int expected);
+    // The video work's yes/no question that the options cannot switch off.
+    bool ConfirmQuestion(const QString& text);
     // Tells the user when the pass read less than the source holds.
     void ReportShortSource(const QString& source, const QString& rate, int expected, int written);
     // Runs ffmpeg and waits: true when it ended well.

@@ -16,6 +16,12 @@ public:
     // yes); Escape and the window frame answer no.
     virtual bool Ask(const QString& title, const QString& text, const QString& yesText, const QString& noText) = 0;
 
+    // A yes/no question that is always asked, whatever the options say.
+    virtual bool Confirm(const QString& title, const QString& text, const QString& yesText, const QString& noText)
+    {
+        return Ask(title, text, yesText, noText);
+    }
+
     // A notice with one button that is always shown.
     virtual void Inform(const QString& title, const QString& text, const QString& buttonText) = 0;
 

@@ -154,7 +154,7 @@ QString CMovieHandling::GetTmpVideoStreamPath(const SJobDesc& job) const
 QString CMovieHandling::GetTmpAudioStreamPath(const SJobDesc& job, int stream)
 {
     const QString base = QString(kAudioStream).arg(m_strProgramId, IntToString(stream));
-    return TmpMoviePath(base, AudioExtension(SrcAudioCodec(job, stream)));
+    return TmpMoviePath(base, AudioSlotExtension(SrcAudioCodec(job, stream)));
 }
 
 QString CMovieHandling::GetTmpRawMoviePath(const SJobDesc& job) const

@@ -6,16 +6,21 @@
 #include "engine/helper/image_buffer.h"
 #include "engine/progress/progress_categories.h"
 #include "engine/progress/progress_functions.h"
+#include "engine/progress/progress_thread.h"
 #include "video/frame_relay.h"
 #include "video/frame_yuv.h"
+#include "video/movie_handling_host.h"
 #include "video/tool_bin.h"
 #include "video/tool_pipe.h"
 #include "video/video_log.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -88,7 +93,7 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
         else if (FramesEvenlyTimed(source))
             arguments << "-r" << rate;
         else
-            arguments << "-vf" << FrameTimesFilter(rate);
+            arguments << "-vf" << FrameTimesFilter(source, rate);
         arguments << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
         pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
     }
@@ -125,40 +130,116 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, co
     return pipe;
 }
 
-double CMovieHandling::GetVideoDuration(const QString& path)
+double CMovieHandling::GetStreamDuration(const QString& path, const QString& type, int n)
 {
-    const int main = MainVideoStream(path);
     bool known = false;
-    const double seconds = GetStreamValue(path, "video", main, "duration").toDouble(&known);
+    const double seconds = GetStreamValue(path, type, n, "duration").toDouble(&known);
     if (known && seconds > 0.0)
         return seconds;
     // Matroska keeps a stream's length only as a tag, "HH:MM:SS.fraction".
-    const QStringList parts = GetStreamValue(path, "video", main, "DURATION", "tags").split(QLatin1Char(':'));
+    const QStringList parts = GetStreamValue(path, type, n, "DURATION", "tags").split(QLatin1Char(':'));
     if (parts.size() == 3) {
         const double tagged = parts.at(0).toDouble() * 3600.0 + parts.at(1).toDouble() * 60.0 + parts.at(2).toDouble();
         if (tagged > 0.0)
             return tagged;
     }
-    return GetFormatDuration(path);
+    return -1.0;
+}
+
+double CMovieHandling::GetVideoDuration(const QString& path)
+{
+    const double seconds = GetStreamDuration(path, "video", MainVideoStream(path));
+    return seconds > 0.0 ? seconds : GetFormatDuration(path);
 }
 
 void CMovieHandling::ReportShortSource(const QString& source, const QString& rate, int expected, int written)
 {
     const double fps = RationalToFloat(rate);
-    if (!(fps > 0.0) || written < 1)
+    if (!(fps > 0.0) || written < 1 || expected < 1)
         return;
-    // A damaged or cut file ends the decoder early, without an error.
+    // A damaged or cut file ends the decoder early, without an error. At the
+    // source's own rate its frame count tells; otherwise the length its
+    // video stream claims. A frame or two, or a hundredth, is no loss: the
+    // claims of containers are that rough.
     const double decoded = written / fps;
-    const double duration = GetVideoDuration(source);
-    const bool fewerFrames = written < expected - 1;
-    const bool shorter = duration > 0.0 && duration - decoded > 1.5 / fps;
-    if (!fewerFrames && !shorter)
+    const double total = PassKeepsSourceFrames(source, rate) ? expected / fps : GetVideoDuration(source);
+    if (!(total > 0.0) || total - decoded <= std::max(2.0 / fps, 0.01 * total))
         return;
-    const double total = duration > 0.0 ? duration : expected / fps;
     AddJobNotice(tr("Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.")
                      .arg(decoded, 0, 'f', 2)
                      .arg(total, 0, 'f', 2)
-                     .arg(qRound(100.0 * std::min(1.0, decoded / total))));
+                     .arg(qRound(100.0 * decoded / total)));
+}
+
+int CMovieHandling::PassFrameCount(const QString& source, const QString& rate)
+{
+    // The stream's own count holds only at its own rate; unevenly timed
+    // frames go by their plan; otherwise the picture's length at the rate.
+    if (PassKeepsSourceFrames(source, rate)) {
+        const int shown = ShownFrameCount(source);
+        return shown > 0 ? shown : GetNumFrames(source);
+    }
+    const double fps = RationalToFloat(rate);
+    if (!FramesEvenlyTimed(source)) {
+        const SFramePlan plan = FramePlan(source, rate);
+        if (plan.known)
+            return int(std::min<qint64>(plan.outputFrames, std::numeric_limits<int>::max()));
+    }
+    const double seconds = GetVideoDuration(source);
+    return Helper::Round(float((seconds > 0.0 ? seconds : GetFormatDuration(source)) * fps));
+}
+
+bool CMovieHandling::ConfirmQuestion(const QString& text)
+{
+    IMovieHandlingHost* host = Host();
+    return host && host->Confirm("Videobearbeitung", text, "Ja", "Nein");
+}
+
+bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& source, const QString& rate, int expected)
+{
+    const double fps = RationalToFloat(rate);
+    if (!(fps > 0.0) || PassKeepsSourceFrames(source, rate))
+        return true;
+    const int shown = ShownFrameCount(source);
+    const int sourceFrames = shown > 0 ? shown : GetNumFrames(source);
+    if (sourceFrames < 1)
+        return true;
+    QString question;
+    // Whole rates without decimals, 29.97 with its two.
+    const auto rateText = [](double value) {
+        return QLocale().toString(value, 'f', std::fabs(value - std::round(value)) < 0.005 ? 0 : 2);
+    };
+    // A source far faster than the pass can write loses most of its frames.
+    const double ownFps = OwnFrameRate(source);
+    if (job.m_DstDesc.m_bSrcFPS && Helper::Round(float(ownFps)) > Helper::Round(float(fps))) {
+        question = tr("Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 Bildern pro Sekunde: "
+                      "Von %3 Bildern der Quelle werden nur %4 übernommen.")
+                       .arg(rateText(ownFps), rateText(fps))
+                       .arg(QLocale().toString(sourceFrames))
+                       .arg(QLocale().toString(std::min(expected, sourceFrames)));
+    }
+    // Times that jump far ahead fill the gap with repeats, each one enlarged.
+    const double repeatSeconds = double(expected - sourceFrames) / fps;
+    if (expected > qint64(4) * sourceFrames && repeatSeconds > 60.0) {
+        const qint64 seconds = std::llround(expected / fps);
+        const QString length = QString("%1:%2:%3")
+                                   .arg(seconds / 3600)
+                                   .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        question = tr("Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und bestünde aus %2 Bildern, obwohl die "
+                      "Quelle nur %3 Bilder enthält: Große Lücken in den Zeitangaben der Quelle werden mit "
+                      "Wiederholungen gefüllt, und jedes dieser Bilder wird vergrößert.")
+                       .arg(length, QLocale().toString(expected), QLocale().toString(sourceFrames));
+    }
+    if (question.isEmpty())
+        return true;
+    VideoLog("CMovieHandling::ConfirmPassFrames() -> " + question);
+    if (m_pProgressThread)
+        m_pProgressThread->SetWindowHidden(true);
+    const bool go = ConfirmQuestion(question + "\n\n" + tr("Möchten Sie trotzdem fortfahren?"));
+    if (m_pProgressThread)
+        m_pProgressThread->SetWindowHidden(false);
+    return go;
 }
 
 int CMovieHandling::ProcessVideo(const SJobDesc& job)
@@ -184,12 +265,7 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         return 2;
     VideoLog(QString("CMovieHandling::ProcessVideo() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RationalToFloat(rate)));
 
-    // The stream's own count holds only at its own rate; otherwise estimate.
-    int expected;
-    if (PassKeepsSourceFrames(source, rate))
-        expected = GetNumFrames(source);
-    else
-        expected = Helper::Round(GetFormatDuration(source) * RationalToFloat(rate));
+    const int expected = PassFrameCount(source, rate);
     if (m_pProgressThread)
         ProgressSetValue(CATEGORY_VIDEOCOUNT, 1.0f);
 
@@ -199,6 +275,12 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
         return 2;
     if (!m_FrameStep) {
         VideoLog("CMovieHandling::ProcessVideo() -> No frame step.");
+        return 2;
+    }
+    // Asked before any frame is enlarged; no means the run stops.
+    if (!ConfirmPassFrames(job, source, rate, expected)) {
+        VideoLog("CMovieHandling::ProcessVideo() -> Declined.");
+        m_bAbort = true;
         return 2;
     }
 

@@ -1135,6 +1135,18 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <translation>Die Quelldatei ist leer:
 %1</translation>
     </message>
+    <message>
+        <source>Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 Bildern pro Sekunde: Von %3 Bildern der Quelle werden nur %4 übernommen.</source>
+        <translation>Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 Bildern pro Sekunde: Von %3 Bildern der Quelle werden nur %4 übernommen.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und bestünde aus %2 Bildern, obwohl die Quelle nur %3 Bilder enthält: Große Lücken in den Zeitangaben der Quelle werden mit Wiederholungen gefüllt, und jedes dieser Bilder wird vergrößert.</source>
+        <translation>Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und bestünde aus %2 Bildern, obwohl die Quelle nur %3 Bilder enthält: Große Lücken in den Zeitangaben der Quelle werden mit Wiederholungen gefüllt, und jedes dieser Bilder wird vergrößert.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie trotzdem fortfahren?</source>
+        <translation>Möchten Sie trotzdem fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

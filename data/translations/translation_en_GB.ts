@@ -1135,6 +1135,18 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>The source file is empty:
 %1</translation>
     </message>
+    <message>
+        <source>Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 Bildern pro Sekunde: Von %3 Bildern der Quelle werden nur %4 übernommen.</source>
+        <translation>The source has %1 frames per second. Videos are saved at no more than %2 frames per second: only %4 of the source&apos;s %3 frames are kept.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und bestünde aus %2 Bildern, obwohl die Quelle nur %3 Bilder enthält: Große Lücken in den Zeitangaben der Quelle werden mit Wiederholungen gefüllt, und jedes dieser Bilder wird vergrößert.</source>
+        <translation>The result would be %1 (hours:minutes:seconds) long and consist of %2 frames, although the source holds only %3 frames: large gaps in the source&apos;s timestamps are filled with repeats, and every one of these frames is enlarged.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie trotzdem fortfahren?</source>
+        <translation>Do you want to continue anyway?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

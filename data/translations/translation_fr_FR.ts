@@ -1135,6 +1135,18 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Le fichier source est vide :
 %1</translation>
     </message>
+    <message>
+        <source>Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 Bildern pro Sekunde: Von %3 Bildern der Quelle werden nur %4 übernommen.</source>
+        <translation>La source a %1 images par seconde. L’enregistrement se fait à %2 images par seconde au plus : seules %4 des %3 images de la source sont conservées.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und bestünde aus %2 Bildern, obwohl die Quelle nur %3 Bilder enthält: Große Lücken in den Zeitangaben der Quelle werden mit Wiederholungen gefüllt, und jedes dieser Bilder wird vergrößert.</source>
+        <translation>Le résultat durerait %1 (heures:minutes:secondes) et compterait %2 images, alors que la source n’en contient que %3 : de grands trous dans les horodatages de la source sont comblés par des répétitions, et chacune de ces images est agrandie.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie trotzdem fortfahren?</source>
+        <translation>Voulez-vous continuer malgré tout ?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -8,8 +8,10 @@
 #include "tests/video/video_job_support.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <iostream>
 #include <map>
 
 using namespace videotest;
@@ -66,34 +68,130 @@ double firstTimeOf(const std::vector<ShownFrame>& frames, int code)
 // A clip of `count` frames at `rate`, each showing its number n as bars,
 // frame `flash` all white; `select` keeps frames by n, `jitter` (an
 // expression of the kept frame's N, in seconds) moves their times. A beep
-// starts where the flash is shown.
-QString makeUnevenClip(const QString& folder, const QString& name, const QString& rate, int count, int flash,
-                       const QString& select, const QString& jitter)
+// starts where the flash is shown; the sound lasts `soundSeconds`, cut to
+// the picture unless `wholeSound`. `videoDelay` starts the picture that
+// much after the sound.
+struct UnevenClip
 {
-    const QString video = folder + "/video-" + name;
+    QString name;
+    QString rate;
+    int count = 0;
+    int flash = 0;
+    QString select;
+    QString jitter;
+    double videoDelay = 0.0;
+    double soundSeconds = 5.0;
+    bool wholeSound = false;
+};
+
+QString makeUnevenClip(const QString& folder, const UnevenClip& clip)
+{
+    const QString video = folder + "/video-" + clip.name;
     QString filter = QString("color=c=black:s=%1x%2:r=%3,trim=end_frame=%4,format=gray,"
                              "geq=lum='if(eq(N,%5)+mod(floor(N/pow(2,floor(X/20))),2),235,16)',format=yuv420p")
                          .arg(kUnevenWidth)
                          .arg(kUnevenHeight)
-                         .arg(rate)
-                         .arg(count)
-                         .arg(flash);
-    if (!select.isEmpty())
-        filter += ",select='" + select + "'";
-    if (!jitter.isEmpty())
-        filter += ",settb=1/90000,setpts='PTS+(" + jitter + ")/TB'";
+                         .arg(clip.rate)
+                         .arg(clip.count)
+                         .arg(clip.flash);
+    if (!clip.select.isEmpty())
+        filter += ",select='" + clip.select + "'";
+    if (!clip.jitter.isEmpty())
+        filter += ",settb=1/90000,setpts='PTS+(" + clip.jitter + ")/TB'";
     EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", filter, "-fps_mode", "passthrough", "-enc_time_base", "-1", "-c:v",
-                           "libx264", "-pix_fmt", "yuv420p", video}));
+                           "libx264", "-x264-params", "cpu-independent=1", "-pix_fmt", "yuv420p", video}));
     const double flashTime = firstTimeOf(shownFrames(video), kUnevenFlash);
-    EXPECT_GT(flashTime, 0.0) << name.toStdString();
-    const QString path = folder + "/" + name;
-    const QString beep = QString("aevalsrc='if(between(t,%1,%2),0.8*sin(2*PI*1000*t),0)':s=48000:d=5")
-                             .arg(flashTime, 0, 'f', 4)
-                             .arg(flashTime + 0.1, 0, 'f', 4);
-    EXPECT_TRUE(RunFFmpeg({"-i", video, "-f", "lavfi", "-i", beep, "-map", "0:v", "-map", "1:a", "-c:v", "copy", "-c:a",
-                           "aac", "-shortest", path}));
+    EXPECT_GE(flashTime, 0.0) << clip.name.toStdString();
+    const QString path = folder + "/" + clip.name;
+    const QString beep = QString("aevalsrc='if(between(t,%1,%2),0.8*sin(2*PI*1000*t),0)':s=48000:d=%3")
+                             .arg(flashTime + clip.videoDelay, 0, 'f', 4)
+                             .arg(flashTime + clip.videoDelay + 0.1, 0, 'f', 4)
+                             .arg(clip.soundSeconds);
+    QStringList arguments;
+    if (clip.videoDelay > 0.0)
+        arguments << "-itsoffset" << QString::number(clip.videoDelay, 'f', 3);
+    arguments << "-i" << video << "-f" << "lavfi" << "-i" << beep << "-map" << "0:v" << "-map" << "1:a" << "-c:v"
+              << "copy" << "-c:a" << "aac";
+    if (!clip.wholeSound)
+        arguments << "-shortest";
+    EXPECT_TRUE(RunFFmpeg(arguments << path));
     return path;
 }
+
+QString makeUnevenClip(const QString& folder, const QString& name, const QString& rate, int count, int flash,
+                       const QString& select, const QString& jitter)
+{
+    return makeUnevenClip(folder, UnevenClip{name, rate, count, flash, select, jitter});
+}
+
+// Which source frames an output shows: those never shown, how many output
+// frames repeat an earlier one, the output's rate and where its beep lies
+// against its flash. Printed, so that a run leaves the map of every clip.
+struct FrameMap
+{
+    QStringList missing;
+    int sourceFrames = 0;
+    int outputFrames = 0;
+    int repeats = 0;
+    QString rate;
+    double beepAfterFlash = 0.0;
+};
+
+FrameMap frameMapOf(const QString& source, const QString& output, double until = 1e9)
+{
+    FrameMap map;
+    std::vector<ShownFrame> from = shownFrames(source);
+    std::erase_if(from, [until](const ShownFrame& frame) { return frame.time >= until; });
+    const std::vector<ShownFrame> shown = shownFrames(output);
+    map.sourceFrames = int(from.size());
+    map.outputFrames = int(shown.size());
+    std::map<int, int> seen;
+    for (const ShownFrame& frame : shown)
+        ++seen[frame.code];
+    for (const auto& [code, times] : seen)
+        map.repeats += times - 1;
+    for (const ShownFrame& frame : from) {
+        if (!seen.count(frame.code))
+            map.missing << QString::number(frame.code);
+    }
+    map.rate = StreamsOf(Probe(output), "video").value(0).value("avg_frame_rate").toString();
+    map.beepAfterFlash = AudibleSpan(output, 0).onset - firstTimeOf(shown, kUnevenFlash);
+    std::cout << "frame map " << QFileInfo(source).fileName().toStdString() << ": " << map.sourceFrames
+              << " source frames, " << map.outputFrames << " written at " << map.rate.toStdString() << ", missing ["
+              << map.missing.join(' ').toStdString() << "], repeats " << map.repeats << ", beep - flash "
+              << map.beepAfterFlash << " s" << std::endl;
+    return map;
+}
+
+// Stands in for the window's boxes where the job asks before its pass:
+// answers the always-asked questions with `confirm`, lets the stop question
+// through (a pass that was never asked about stops that way) and keeps the
+// texts.
+class PassQuestions : public IMovieHandlingHost
+{
+public:
+    explicit PassQuestions(bool confirm) : m_confirm(confirm), m_previous(CMovieHandling::Host())
+    {
+        CMovieHandling::SetHost(this);
+    }
+    ~PassQuestions() override { CMovieHandling::SetHost(m_previous); }
+
+    QStringList confirmed;
+    QStringList notices;
+
+    bool Ask(const QString&, const QString&, const QString&, const QString&) override { return true; }
+    bool Confirm(const QString&, const QString& text, const QString&, const QString&) override
+    {
+        confirmed << text;
+        return m_confirm;
+    }
+    void Inform(const QString&, const QString& text, const QString&) override { notices << text; }
+    void ShowError(const QString&, const QString& text, const QString&) override { notices << text; }
+
+private:
+    bool m_confirm;
+    IMovieHandlingHost* m_previous;
+};
 
 class UnevenFramesTest : public VideoTest
 {
@@ -190,6 +288,167 @@ TEST_F(UnevenFramesTest, EverySourceFrameIsShownInTimeWithItsSound)
         const double flash = firstTimeOf(shown, kUnevenFlash);
         ASSERT_GE(flash, 0.0) << "the flash is lost";
         EXPECT_NEAR(AudibleSpan(output, 0).onset - flash, 0.0, 0.05);
+        QFile::remove(output);
+    }
+}
+
+TEST_F(UnevenFramesTest, CopiedSoundStartsWhereTheSourcesSoundStarts)
+{
+    // An MP4 cut by stream copy at a frame that is no key frame: its edit
+    // list hides a second of sound and pictures. And the plain MP4 it came
+    // from, whose sound hides the encoder's start-up samples the same way.
+    const QString plain = makeUnevenClip(Work(), "plain.mp4", "25", 125, 60, "", "");
+    const QString cut = Work() + "/cut.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-ss", "1.3", "-i", plain, "-c", "copy", cut}));
+    ASSERT_FALSE(HasFailure());
+
+    for (const QString& source : {plain, cut}) {
+        SCOPED_TRACE(QFileInfo(source).fileName().toStdString());
+        const double sourceBeep = AudibleSpan(source, 0).onset - firstTimeOf(shownFrames(source), kUnevenFlash);
+        BoxWatcher notices("Ok");
+        ASSERT_EQ(Run(MakeJob(source, Work() + "/out")), 0);
+        const QString output = Work() + "/out.mp4";
+        const FrameMap map = frameMapOf(source, output);
+        EXPECT_TRUE(map.missing.isEmpty()) << map.missing.join(", ").toStdString();
+        EXPECT_EQ(map.repeats, 0);
+        // Heard where the source has it, to well within a frame.
+        EXPECT_NEAR(map.beepAfterFlash, sourceBeep, 0.008);
+        // Every frame it shows was read.
+        EXPECT_TRUE(notices.Texts().isEmpty()) << notices.Texts().join(" | ").toStdString();
+        QFile::remove(output);
+    }
+}
+
+TEST_F(UnevenFramesTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFrame)
+{
+    const struct
+    {
+        UnevenClip clip;
+        float fps;     // the chosen output rate, 0 for the source's own
+        QString rate;  // the output's rate
+        float to = 1.0f;  // the end of the job's range
+    } cases[] = {
+        // A phone whose picture starts 16 ms after its sound.
+        {{"late-picture.mp4", "30000/1001", 90, 45, "not(eq(n,30)+eq(n,61))", "(mod(N,3)-1)*0.004", 0.016}, 0.0f,
+         "30000/1001"},
+        // The same through a range, which writes a converted copy first.
+        {{"late-picture-part.mp4", "30000/1001", 90, 45, "not(eq(n,30)+eq(n,61))", "(mod(N,3)-1)*0.004", 0.016},
+         0.0f, "30000/1001", 0.6f},
+        // 23.976 with up to 8 ms of jitter, in Matroska.
+        {{"jitter.mkv", "24000/1001", 96, 50, "", "(mod(N*7,5)-2)*0.004+0.008"}, 0.0f, "24000/1001"},
+        // 29.97 with one frame 17 ms late: ffprobe guesses twice the rate.
+        {{"one-late.mp4", "30000/1001", 75, 40, "", "if(eq(N,20),0.017,0)"}, 0.0f, "30000/1001"},
+        // Every third frame 17 ms late: more frames to move than one time
+        // filter takes.
+        {{"many-late.mp4", "30000/1001", 200, 99, "", "if(eq(mod(N,3),1),0.017,0)", 0.0, 8.0}, 0.0f, "30000/1001"},
+        // Two frames on one time.
+        {{"same-time.mp4", "25", 75, 40, "", "if(eq(N,20),-0.04,0)"}, 0.0f, "25/1"},
+        // 24 fps with jitter and no duration on its last packet, written at 30.
+        {{"to-30.mp4", "24", 72, 30, "", "(mod(N,3)-1)*0.004"}, 30.0f, "30/1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip.name.toStdString());
+        const QString source = makeUnevenClip(Work(), c.clip);
+        ASSERT_TRUE(QFile::exists(source));
+        const double sourceBeep = AudibleSpan(source, 0).onset - firstTimeOf(shownFrames(source), kUnevenFlash);
+        SJobDesc job = MakeJob(source, Work() + "/out");
+        if (c.fps > 0.0f) {
+            job.m_DstDesc.m_bSrcFPS = false;
+            job.m_DstDesc.m_fFPS = c.fps;
+        }
+        job.m_SrcDesc.m_fPosRangeMaxRel = c.to;
+        BoxWatcher notices("Ok");
+        ASSERT_EQ(Run(job), 0);
+        const QString output = CMovieHandling::AddVideoExtension(Work() + "/out", CMovieHandling::CodecName(job));
+        const double duration = Probe(source).value("format").toObject().value("duration").toString().toDouble();
+        // A range ends on the output's grid: a frame within a place of its
+        // end may fall after it.
+        const double fps = CMovieHandling::RationalToFloat(c.rate);
+        const FrameMap map = frameMapOf(source, output, c.to < 1.0f ? c.to * duration - 1.0 / fps : 1e9);
+        EXPECT_EQ(map.rate.toStdString(), c.rate.toStdString());
+        // Every frame, the last one too.
+        EXPECT_TRUE(map.missing.isEmpty()) << "never shown: " << map.missing.join(", ").toStdString();
+        // Repeats only fill what the source lacks: its holes and its end.
+        const std::vector<ShownFrame> from = shownFrames(source);
+        EXPECT_LE(map.outputFrames, qRound((from.back().time - from.front().time) * fps * c.to) + 3);
+        EXPECT_NEAR(map.beepAfterFlash, sourceBeep, 0.6 / fps);
+        EXPECT_TRUE(notices.Texts().isEmpty()) << notices.Texts().join(" | ").toStdString();
+        QFile::remove(output);
+    }
+}
+
+TEST_F(UnevenFramesTest, PictureEndingLongBeforeItsSoundIsHeldToTheEnd)
+{
+    // A screen recording: pictures for the first second and from 3 to
+    // 3.33 s, sound for 10 s.
+    const QString source = makeUnevenClip(
+        Work(), {"screen.mp4", "30000/1001", 100, 95, "lt(t,1)+gte(t,3)", "", 0.0, 10.0, true});
+    ASSERT_FALSE(HasFailure());
+    PassQuestions boxes(true);
+    ASSERT_EQ(Run(MakeJob(source, Work() + "/out")), 0);
+    const QString output = Work() + "/out.mp4";
+    const FrameMap map = frameMapOf(source, output);
+    EXPECT_TRUE(map.missing.isEmpty()) << map.missing.join(", ").toStdString();
+    EXPECT_EQ(map.rate, "30000/1001");
+    EXPECT_NEAR(map.beepAfterFlash, 0.0, 0.034);
+    // The last picture stays until the sound ends, and nothing was asked or
+    // reported for a file read to its end.
+    const std::vector<ShownFrame> shown = shownFrames(output);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().code, shownFrames(source).back().code);
+    EXPECT_NEAR(shown.back().time, 10.0, 0.1);
+    EXPECT_TRUE(boxes.confirmed.isEmpty()) << boxes.confirmed.join(" | ").toStdString();
+    EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
+}
+
+TEST_F(UnevenFramesTest, RunawayRepeatsAndLoweredRatesAreAskedAboutFirst)
+{
+    const struct
+    {
+        UnevenClip clip;
+        bool confirm;
+        QStringList named;  // numbers the question names
+        QString rate;       // the output's rate when it runs
+    } cases[] = {
+        // 25 frames, then 50 frames ten hours later.
+        {{"jump.mkv", "25", 75, 10, "", "if(gte(N,25),36000,0)", 0.0, 5.0, true}, false,
+         {QLocale().toString(75), "10:00:"}, ""},
+        // A gap of 1,001 s.
+        {{"gap.mkv", "25", 50, 10, "", "if(gte(N,25),1001,0)", 0.0, 5.0, true}, false, {QLocale().toString(50)}, ""},
+        // Faster than the output can be: 200 and 1000 fps.
+        {{"fast-200.mp4", "200", 200, 100, "", ""}, true, {QLocale().toString(200), QLocale().toString(120)},
+         "120/1"},
+        {{"fast-1000.mp4", "1000", 2000, 300, "", ""}, true, {QLocale().toString(2000), QLocale().toString(60)},
+         "30/1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip.name.toStdString());
+        const QString source = makeUnevenClip(Work(), c.clip);
+        ASSERT_TRUE(QFile::exists(source));
+        PassQuestions boxes(c.confirm);
+        // A pass that was never asked about is stopped after a while.
+        int frames = 0;
+        CMovieHandling& movie = m_movie;
+        const int result = RunWholeJob(m_movie, MakeJob(source, Work() + "/out"),
+                                       [&frames, &movie](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+                                           IdentityStep(src, dst);
+                                           if (++frames == 5000)
+                                               movie.RequestStop();
+                                       });
+        ASSERT_EQ(boxes.confirmed.size(), 1);
+        for (const QString& number : c.named)
+            EXPECT_TRUE(boxes.confirmed.first().contains(number)) << number.toStdString() << " in "
+                                                                  << boxes.confirmed.first().toStdString();
+        const QString output = Work() + "/out.mp4";
+        if (c.confirm) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(StreamsOf(Probe(output), "video").value(0).value("avg_frame_rate").toString(), c.rate);
+        } else {
+            // No means nothing was enlarged and nothing written.
+            EXPECT_EQ(result, 3);
+            EXPECT_EQ(frames, 0);
+            EXPECT_FALSE(QFile::exists(output));
+        }
         QFile::remove(output);
     }
 }

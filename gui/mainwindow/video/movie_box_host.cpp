@@ -19,6 +19,12 @@ bool CMovieBoxHost::Ask(const QString& title, const QString& text, const QString
     return GUI::SecurityQuery(m_pWindow, title, text, yesText, noText, true, true);
 }
 
+bool CMovieBoxHost::Confirm(const QString& title, const QString& text, const QString& yesText, const QString& noText)
+{
+    // Lost frames or hours of repeats are never waved through by the options.
+    return GUI::SecurityQuery(m_pWindow, title, text, yesText, noText, true, false);
+}
+
 void CMovieBoxHost::Inform(const QString& title, const QString& text, const QString& buttonText)
 {
     // What a job could not keep is never suppressed: the user must learn it.

@@ -20,6 +20,7 @@ public:
     ~CMovieBoxHost() override;
 
     bool Ask(const QString& title, const QString& text, const QString& yesText, const QString& noText) override;
+    bool Confirm(const QString& title, const QString& text, const QString& yesText, const QString& noText) override;
     void Inform(const QString& title, const QString& text, const QString& buttonText) override;
     void ShowError(const QString& title, const QString& text, const QString& buttonText) override;
 

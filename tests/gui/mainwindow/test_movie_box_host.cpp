@@ -76,6 +76,26 @@ TEST_F(MovieBoxHostTest, WithSecurityQueriesOffAQuestionCountsAsYesWithoutABox)
     EXPECT_TRUE(log.contains("GUI::SecurityQuery() -> Security query suppressed.")) << log.toStdString();
 }
 
+// Before a pass that would drop most frames or repeat them for hours the
+// job asks always: the options' switch does not wave it through.
+TEST_F(MovieBoxHostTest, WithSecurityQueriesOffAnAlwaysAskedQuestionStillShows)
+{
+    Construct();
+    SetAlwaysShowSecurityQueries(false);
+    QString text;
+    QWidget* parent = nullptr;
+    testsupport::AnswerNextModalBox("Nein", [&](QWidget* box) {
+        parent = box->parentWidget();
+        text = qobject_cast<QMessageBox*>(box)->text();
+    });
+    const bool yes = CMovieHandling::Host()->Confirm("Videobearbeitung", "Trotzdem fortfahren?", "Ja", "Nein");
+    testsupport::CancelModalBoxAnswers();
+    ForgetDialogOptions();
+    EXPECT_FALSE(yes);
+    EXPECT_EQ(text, "Trotzdem fortfahren?");
+    EXPECT_EQ(parent, Window());
+}
+
 TEST_F(MovieBoxHostTest, AfterTheWindowTheJobHasNoHostAndAsksNobody)
 {
     testing::internal::CaptureStdout();

@@ -434,6 +434,27 @@ TEST_F(VideoSave, NothingRunsWithoutAVideoOrAfterACancelledDialog)
     EXPECT_EQ(HDRMainWindow::GetLastDialogPath("lastDialogPath"), "");
 }
 
+// A clip whose times jump 1,001 s ahead would be written as 25,000 frames
+// of repeats: the window asks first, whatever the options say, and a no
+// leaves nothing written and the window as it was.
+TEST_F(VideoSave, ARunOfMostlyRepeatsIsAskedAboutAndANoWritesNothing)
+{
+    const QString clip = Work("gap.mkv");
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-t", "1", "-i", "testsrc2=size=64x36:rate=25", "-vf",
+                           "setpts='PTS+if(gte(N,12),1001,0)/TB'", "-fps_mode", "passthrough", "-c:v", "libx264",
+                           "-pix_fmt", "yuv420p", clip}));
+    Load(clip);
+    SetAlwaysShowSecurityQueries(false);
+    Logged([&] { Window()->saveVideo(Work("gap-out")); }, "Nein");
+    ASSERT_EQ(m_boxTexts.size(), 1) << m_boxTexts.join('\n').toStdString();
+    EXPECT_TRUE(m_boxTexts.first().contains(QLocale().toString(25))) << m_boxTexts.first().toStdString();
+    EXPECT_TRUE(m_boxTexts.first().contains("0:16:4")) << m_boxTexts.first().toStdString();
+    EXPECT_FALSE(QFile::exists(Work("gap-out.mp4")));
+    EXPECT_TRUE(TmpFilesIn(Work("")).isEmpty());
+    EXPECT_EQ(MP_UI_GetVideoProcessing(), 0);
+    EXPECT_TRUE(Window()->isEnabled());
+}
+
 namespace {
 
 // The zoom and sharpening of every engine run; the first run moves the
