@@ -306,6 +306,10 @@ public:
     int ShownFrameCount(const QString& path);
     // How many frames the video pass writes from `source` at `rate`.
     int PassFrameCount(const QString& source, const QString& rate);
+    // How many frames the pass at `rate` should find by the length the
+    // video stream claims (a cut-off file's frames and plan end early); 0
+    // when the length is unknown.
+    int PassClaimedFrames(const QString& source, const QString& rate);
     // The ffmpeg filter that carries out the frame plan of `path` at `rate`.
     QString FrameTimesFilter(const QString& path, const QString& rate, bool fromFileStart = false);
     // True when the pass at this rate takes every source frame once, as it

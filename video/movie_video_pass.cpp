@@ -189,6 +189,12 @@ int CMovieHandling::PassFrameCount(const QString& source, const QString& rate)
     return Helper::Round(float((seconds > 0.0 ? seconds : GetFormatDuration(source)) * fps));
 }
 
+int CMovieHandling::PassClaimedFrames(const QString& source, const QString& rate)
+{
+    const double seconds = GetVideoDuration(source);
+    return seconds > 0.0 ? Helper::Round(float(seconds * RationalToFloat(rate))) : 0;
+}
+
 bool CMovieHandling::ConfirmQuestion(const QString& text)
 {
     IMovieHandlingHost* host = Host();
@@ -388,14 +394,17 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
     if (m_bAbort) {
         VideoLog("CMovieHandling::ProcessVideo() -> Aborted.");
     } else {
-        m_PassCounts = SPassCounts{expected, written, encoderExit == 0, rate};
-        const int needed = std::max(1, Helper::Round(float(expected) * 0.5f));
+        // The frames a cut-off file still holds are all the decoder finds, so
+        // whether enough was read is judged against the length it claims.
+        const int claimed = std::max(expected, PassClaimedFrames(source, rate));
+        m_PassCounts = SPassCounts{claimed, written, encoderExit == 0, rate};
+        const int needed = std::max(1, Helper::Round(float(claimed) * 0.5f));
         if (encoderExit != 0 && encoder)
             VideoLog(QString("CMovieHandling::ProcessVideo() -> Encoder ended with %1.").arg(encoderExit));
         if (written >= needed && encoderExit == 0 && Helper::FileExists(GetTmpVideoStreamPath(job)))
             result = 0;
         if (result == 0)
-            ReportShortSource(source, rate, expected, written);
+            ReportShortSource(source, rate, claimed, written);
     }
     if (m_pProgressThread)
         ProgressSetValue(CATEGORY_VIDEOPROCESS, 1.0f);
