@@ -52,6 +52,44 @@ void installAddon(const ProgramEnvironment& env, const QByteArray& catalogue)
                        .toUtf8());
 }
 
+// The one instance channel a running first start listens on.
+QByteArray instanceChannel(const ProgramEnvironment& env)
+{
+    const QStringList sockets = QDir(env.root() + "/run")
+                                    .entryList({"QUORVEL_1_2_*"}, QDir::System)
+                                    .filter(QRegularExpression("^[^.]*$"));
+    EXPECT_EQ(sockets.size(), 1);
+    return sockets.isEmpty() ? QByteArray() : QFile::encodeName(env.root() + "/run/" + sockets.first());
+}
+
+// Up to `count` connections to the channel that never send anything and
+// stay open until closeConnections().
+std::vector<int> holdConnections(const QByteArray& channel, int count)
+{
+    std::vector<int> held;
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            break;
+        const timeval wait{2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, channel.constData(), sizeof address.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            held.push_back(fd);
+        else
+            ::close(fd);
+    }
+    return held;
+}
+
+void closeConnections(const std::vector<int>& held)
+{
+    for (int fd : held)
+        ::close(fd);
+}
+
 }  // namespace
 
 TEST(HostileStart, TheWindowComesWhateverTheUserFolderHolds)
@@ -121,27 +159,11 @@ TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArrivi
         first = std::make_unique<RunningProgram>(kHostileStartProgram, QStringList{}, env);
     }
     ASSERT_TRUE(first->waitForStarted()) << first->output().toStdString();
-    const QStringList sockets = QDir(env.root() + "/run")
-                                    .entryList({"QUORVEL_1_2_*"}, QDir::System)
-                                    .filter(QRegularExpression("^[^.]*$"));
-    ASSERT_EQ(sockets.size(), 1);
-    const QByteArray path = QFile::encodeName(env.root() + "/run/" + sockets.first());
+    const QByteArray channel = instanceChannel(env);
+    ASSERT_FALSE(channel.isEmpty());
 
     // 1,100 connections that never send anything and stay open.
-    std::vector<int> held;
-    for (int i = 0; i < 1100; ++i) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        const timeval wait{2, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            held.push_back(fd);
-        else
-            ::close(fd);
-    }
+    const std::vector<int> held = holdConnections(channel, 1100);
     QThread::msleep(2000);
 
     // The later start hands its file over and ends, instead of becoming a
@@ -153,8 +175,7 @@ TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArrivi
         EXPECT_TRUE(first->waitForOutput("\nMessage received: photo.jpg\n")) << first->output().toStdString();
     }
     EXPECT_EQ(::kill(pid_t(first->processId()), 0), 0);
-    for (int fd : held)
-        ::close(fd);
+    closeConnections(held);
 }
 
 // A first instance allowed only 64 descriptors: 100 silent connections take
@@ -176,23 +197,9 @@ TEST(HostileStart, UnderALowDescriptorLimitSilentConnectionsLeaveRoomForTheProgr
         first = std::make_unique<RunningProgram>(kHostileStartProgram, QStringList{}, env);
     }
     ASSERT_TRUE(first->waitForStarted()) << first->output().toStdString();
-    const QStringList sockets = QDir(env.root() + "/run")
-                                    .entryList({"QUORVEL_1_2_*"}, QDir::System)
-                                    .filter(QRegularExpression("^[^.]*$"));
-    ASSERT_EQ(sockets.size(), 1);
-    const QByteArray path = QFile::encodeName(env.root() + "/run/" + sockets.first());
-    std::vector<int> held;
-    for (int i = 0; i < 100; ++i) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            held.push_back(fd);
-        else
-            ::close(fd);
-    }
+    const QByteArray channel = instanceChannel(env);
+    ASSERT_FALSE(channel.isEmpty());
+    const std::vector<int> held = holdConnections(channel, 100);
     QThread::msleep(2000);
 
     RunningProgram second(kHostileStartProgram, {clip}, env);
@@ -202,8 +209,7 @@ TEST(HostileStart, UnderALowDescriptorLimitSilentConnectionsLeaveRoomForTheProgr
     QThread::msleep(2000);
     EXPECT_EQ(::kill(pid_t(first->processId()), 0), 0);
     EXPECT_FALSE(first->output().contains("Too many open files")) << first->output().toStdString();
-    for (int fd : held)
-        ::close(fd);
+    closeConnections(held);
 }
 
 // Each settings file of the user folder as a sparse file of 3 GiB: read as

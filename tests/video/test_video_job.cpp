@@ -52,6 +52,20 @@ class VideoJobTest : public VideoTest
 protected:
     int Run(const SJobDesc& job, CMovieHandling::FrameStep step) { return RunWholeJob(m_movie, job, std::move(step)); }
 
+    // A 1 s clip with AAC sound at `source`, opened as a job whose video
+    // pass has run; the audio and metadata steps are the test's.
+    SJobDesc SoundClipAfterItsVideoPass(const QString& source)
+    {
+        EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+                               "1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
+        m_movie.SetFrameStep(IdentityStep);
+        const SJobDesc draft = MakeJob(source, Work() + "/out");
+        const SJobDesc job = m_movie.OpenJob(draft.m_SrcDesc, draft.m_DstDesc);
+        m_movie.SetWorkDir(job);
+        EXPECT_EQ(m_movie.ProcessVideo(job), 0);
+        return job;
+    }
+
     CMovieHandling m_movie{nullptr};
 };
 
@@ -223,13 +237,8 @@ TEST_F(VideoJobTest, AnOutputSavedOverAnOlderOneKeepsItsModeANewOneFollowsTheUma
 TEST_F(VideoJobTest, AMetadataRunThatFailsStillKeepsTheSound)
 {
     const QString source = Work() + "/sound.mp4";
-    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i", "sine", "-t",
-                           "1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
-    m_movie.SetFrameStep(IdentityStep);
-    const SJobDesc draft = MakeJob(source, Work() + "/out");
-    const SJobDesc job = m_movie.OpenJob(draft.m_SrcDesc, draft.m_DstDesc);
-    m_movie.SetWorkDir(job);
-    ASSERT_EQ(m_movie.ProcessVideo(job), 0);
+    const SJobDesc job = SoundClipAfterItsVideoPass(source);
+    ASSERT_FALSE(HasFailure());
     const QStringList audioLog = CaptureLog([&] { EXPECT_EQ(m_movie.ProcessAudio(job, true), 0); });
     EXPECT_TRUE(audioLog.contains("CMovieHandling::ProcessAudio() -> Audio goes in with the metadata."));
     EXPECT_TRUE(TmpFilesIn(Work()).filter("_Tmp_RawMovie").isEmpty());
@@ -859,13 +868,8 @@ TEST_F(VideoJobTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPassReadsIt
 TEST_F(VideoJobTest, SoundThatCannotBeKeptIsNamedInTheClosingNotice)
 {
     const QString source = Work() + "/sound.mp4";
-    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i", "sine", "-t",
-                           "1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
-    m_movie.SetFrameStep(IdentityStep);
-    const SJobDesc draft = MakeJob(source, Work() + "/out");
-    const SJobDesc job = m_movie.OpenJob(draft.m_SrcDesc, draft.m_DstDesc);
-    m_movie.SetWorkDir(job);
-    ASSERT_EQ(m_movie.ProcessVideo(job), 0);
+    const SJobDesc job = SoundClipAfterItsVideoPass(source);
+    ASSERT_FALSE(HasFailure());
     // The file no longer reads as a movie: its sound cannot be copied out.
     QFile broken(source);
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
