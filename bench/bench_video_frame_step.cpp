@@ -476,7 +476,11 @@ int main(int argc, char** argv)
     CWindowBenchmarkStart start(argc, argv, "frame-step", kEngineThreads);
     benchphoto::photographSource();  // names the photographs on stderr
     quietLog();
-    // The window as a start shows it, its docks laid out as on a first start.
+    // The application's state as a start sets it up (language, preview mode
+    // off), then the window as a start shows it, its docks laid out as on a
+    // first start.
+    CApplicationState::Instance()->LoadLanguage();
+    CApplicationState::Instance()->InstallTranslators();
     auto window = std::make_unique<HDRMainWindow>(0, QString(), "bench");
     g_window = window.get();
     window->show();
