@@ -5,7 +5,8 @@
 // scaler and the same encoder settings, the sound copied. Two 2 s clips of
 // each size, and a 10 s real-looking 1080p clip, on which the run's fixed
 // cost (probes, the encoder's last frames, the sound) weighs as on a user's
-// clips rather than a fifth of the frames: a real-looking one, a slow pan and zoom over a mosaic of photographs
+// clips rather than a fifth of the frames: a real-looking one, a slow pan and
+// zoom over a mosaic of photographs
 // (content 0, label "photographs"; the photographs of QUORVEL_BENCH_PHOTOS
 // when it names a folder, else made ones), and ffmpeg's test pattern
 // (content 1, label "test pattern"), and the real-looking clip (content 2,
@@ -16,10 +17,21 @@
 // (astronaut, chelsea, coffee, rocket) are not at hand. The output's first
 // line names the photographs the run took.
 //
+// The save is the one a user starts: the window shown (offscreen unless a
+// platform is set), its docks as a first start lays them out, the clip handed
+// over as a start's command line, the destination width typed into the zoom
+// panel and the window's "Video speichern" (`saveVideo`), with no other state
+// set.
+//
 //   BM_Save/<height>/<content>/<seconds>
 //                                       the whole save (decode, per-frame
 //                                       step, encode, sound, metadata), the
-//                                       clip loaded untimed;
+//                                       clip loaded untimed, in the preview
+//                                       mode the load leaves;
+//   BM_SavePreviewOn/1080/2/10          the same after the user has pressed
+//                                       the preview button on (the save
+//                                       leaves preview mode for its run and
+//                                       comes back to it);
 //   BM_FFmpegLanczos/<height>/<content>/<seconds>
 //                                       ffmpeg alone,
 //                                       scale=iw*2:ih*2:flags=lanczos.
@@ -273,24 +285,27 @@ int videoWidth(const QString& path)
     return process.readAllStandardOutput().trimmed().toInt();
 }
 
-// Loads the clip as a user would, without the question whether the current
-// work may go, and sets the zoom to 2x by typing the destination width. Out
-// of preview mode the width typed is relative to the full frame.
-bool loadClip(const QString& path, int width)
+// Loads the clip as a user does: its path handed to the shown window as a
+// start's command line (here a later start's message, the same road), then
+// the destination width typed into the zoom panel. Nothing else is set: the
+// preview mode is what the load leaves, or what the preview button made it
+// when `previewOn` is set (the button pressed as a user presses it). The
+// question whether the previous clip's work may go is answered beforehand.
+bool loadClip(const QString& path, int width, bool previewOn = false)
 {
     MP_UI_SetSaveQuery(0);
-    g_window->loadVideo(path);
-    if (!g_window->IsVideoLoaded() || !g_window->m_pExposureSeries)
+    g_window->receiveMessage(path);
+    QCoreApplication::processEvents();
+    if (!g_window->IsVideoLoaded() || g_window->GetVideoFilePath() != path || !g_window->m_pExposureSeries)
         return false;
     QPushButton* previewMode = g_window->m_pImagePreview->GetPreviewModeButton();
-    // A second video can come in preview mode with the button up: pressing
-    // it twice brings button and mode together.
-    if (!previewMode->isChecked() && CApplicationState::Instance()->m_bPreviewMode)
-        previewMode->toggle();
-    if (previewMode->isChecked())
-        previewMode->toggle();
+    if (previewOn && !previewMode->isChecked())
+        previewMode->click();
+    if (previewOn && !(previewMode->isVisible() && CApplicationState::Instance()->m_bPreviewMode))
+        return false;
     g_window->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox->setValue(2 * width);
-    return !CApplicationState::Instance()->m_bPreviewMode;
+    QCoreApplication::processEvents();
+    return true;
 }
 
 // One save of the loaded clip; true when it wrote the enlarged video.
@@ -349,7 +364,7 @@ void reportPerFrame(benchmark::State& state, double milliseconds, int seconds)
     state.counters["ms_per_frame"] = milliseconds / frames;
 }
 
-void BM_Save(benchmark::State& state)
+void runSave(benchmark::State& state, bool previewOn)
 {
     const int height = int(state.range(0));
     const int width = frameSize(height).width();
@@ -365,7 +380,7 @@ void BM_Save(benchmark::State& state)
     for (auto _ : state) {
         // Loading is not part of saving.
         state.PauseTiming();
-        const bool loaded = loadClip(source, width);
+        const bool loaded = loadClip(source, width, previewOn);
         VideoStepTimes() = SVideoStepTimes();
         state.ResumeTiming();
         QElapsedTimer timer;
@@ -407,6 +422,9 @@ void BM_Save(benchmark::State& state)
     state.SetLabel(contentName(int(state.range(1))));
 }
 
+void BM_Save(benchmark::State& state) { runSave(state, false); }
+void BM_SavePreviewOn(benchmark::State& state) { runSave(state, true); }
+
 void BM_FFmpegLanczos(benchmark::State& state)
 {
     const int seconds = int(state.range(2));
@@ -442,6 +460,11 @@ constexpr int kLongSeconds = 10;
 
 SAVE_BENCHMARK(BM_FFmpegLanczos);
 SAVE_BENCHMARK(BM_Save);
+BENCHMARK(BM_SavePreviewOn)
+    ->Args({1080, kRealClip, kLongSeconds})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The window's log lines cost nothing while the stream refuses them.
 void quietLog() { std::cout.setstate(std::ios::failbit); }
@@ -453,8 +476,15 @@ int main(int argc, char** argv)
     CWindowBenchmarkStart start(argc, argv, "frame-step", kEngineThreads);
     benchphoto::photographSource();  // names the photographs on stderr
     quietLog();
+    // The application's state as a start sets it up (language, preview mode
+    // off), then the window as a start shows it, its docks laid out as on a
+    // first start.
+    CApplicationState::Instance()->LoadLanguage();
+    CApplicationState::Instance()->InstallTranslators();
     auto window = std::make_unique<HDRMainWindow>(0, QString(), "bench");
     g_window = window.get();
+    window->show();
+    QCoreApplication::processEvents();
 
     int result = 0;
     if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) {

@@ -21,6 +21,7 @@
 #include "gui/docks/exposure/exposure_dock.h"
 #include "gui/preview/image_preview.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/presets/preset_preview_pause.h"
 #include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/video/video_dock.h"
 #include "gui/mainwindow/loading/last_dialog_path.h"
@@ -43,6 +44,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -114,6 +116,9 @@ void CVideoManager::ProcessVideo(QString path)
         return;
     if (m_window.m_pPresetsDockWidget && m_window.m_pPresetsDockWidget->isVisible())
         m_window.m_pPresetsDockWidget->waitForPreviewCreation();
+    // The tile previews wait for the whole run: each frame's own pause would
+    // let them go on between frames, over pictures the run replaces anyway.
+    std::optional<CPresetPreviewPause> previewPause(std::in_place);
 
     CApplicationState* state = CApplicationState::Instance();
     const bool previewMode = state->m_bPreviewMode;
@@ -227,6 +232,7 @@ void CVideoManager::ProcessVideo(QString path)
     MP_SR_freeImageMemory();
     if (state->m_bPreviewMode != previewMode)
         switchPreviewMode(m_window.m_pImagePreview);
+    previewPause.reset();
     if (m_window.m_pPresetsDockWidget && m_window.m_pPresetsDockWidget->isVisible())
         m_window.m_pPresetsDockWidget->updateAllPreviews(true);
     if (m_window.m_bQuitAfterVideoRun) {

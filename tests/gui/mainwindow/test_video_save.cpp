@@ -12,6 +12,8 @@
 #include "engine/settings.h"
 #include "engine/superresolution/sr_state.h"
 #include "gui/docks/postprocessing/post_processing_dock.h"
+#include "gui/docks/presets/preset_group_box.h"
+#include "gui/docks/presets/presets_dock.h"
 #include "gui/docks/video/video_dock.h"
 #include "gui/docks/zoom/sr_engine_values.h"
 #include "gui/options/dialog_options.h"
@@ -32,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -500,6 +503,54 @@ TEST_F(VideoSave, ARunTakesThePanelsValuesOnceAtItsStart)
         EXPECT_FLOAT_EQ(zoom, 2.0f);
         EXPECT_FLOAT_EQ(sharpening, sharpen);
     }
+}
+
+// A user who saves right after loading: the presets dock shows and most of
+// its tiles still wait for their previews. None is made while the run lasts
+// (leaving preview mode included), however long a frame leaves the events to
+// the window; they all come after it, on the document's own picture again.
+TEST_F(VideoSave, TilePreviewsWaitForTheEndOfTheRun)
+{
+    HDRPresetsDockWidget* presets = Window()->m_pPresetsDockWidget;
+    for (int i = 0; i < 12; ++i)
+        presets->createPresetGroupBox(ProgramFolder() + "settings/quorvelpp_v2_plain.ini", true);
+    presets->arrangePresetGroupBoxes();
+    Window()->show();
+    Load(MakeClip(Work("clip.mp4"), {}, "25", "0.4", "160x90"));
+    SetDestinationWidth(320);
+    ASSERT_TRUE(presets->isVisible());
+    const auto previewsMade = [presets] {
+        return std::count_if(presets->m_PresetGroupBoxes.cbegin(), presets->m_PresetGroupBoxes.cend(),
+                             [](const HDRPresetGroupBox* tile) { return tile->m_bPreviewCreated; });
+    };
+    // After each frame the window gets its events for a while, as it does
+    // on a real clip while the decoder and the encoder keep pace.
+    HDRMainWindow* window = Window();
+    std::vector<qsizetype> made;
+    window->m_pMovieHandling->SetFrameStep([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination) {
+        window->ProcessVideoFrameBuffers(source, destination);
+        QTest::qWait(60);
+        made.push_back(previewsMade());
+    });
+
+    // In preview mode, which the run leaves and comes back to, and outside it.
+    for (const bool previewMode : {true, false}) {
+        SCOPED_TRACE(previewMode ? "preview mode" : "full size");
+        if (!previewMode)
+            LeavePreviewMode();
+        ASSERT_EQ(CApplicationState::Instance()->m_bPreviewMode, previewMode);
+        presets->updateAllPreviews(true);
+        const qsizetype before = previewsMade();
+        ASSERT_LT(before, presets->m_PresetGroupBoxes.size());
+        made.clear();
+        Logged([&] { window->saveVideo(Work("enlarged")); });
+        ASSERT_EQ(made.size(), 10u);
+        EXPECT_EQ(made, std::vector<qsizetype>(made.size(), before));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return previewsMade() == presets->m_PresetGroupBoxes.size(); }, 20000));
+    }
+    window->m_pMovieHandling->SetFrameStep([window](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& destination) {
+        window->ProcessVideoFrameBuffers(source, destination);
+    });
 }
 
 TEST_F(VideoSave, AQuitDuringARunAsksItsStopQuestionAndAYesStopsAndQuits)
