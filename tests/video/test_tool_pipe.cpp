@@ -62,7 +62,7 @@ TEST_F(VideoTest, EncoderTakesWholeFramesAndFinishesItsFile)
     CMovieHandling movie(nullptr);
     const QStringList arguments = {"-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24",
                                    "-s", CMovieHandling::SizeToString(64, 36), "-r", "25", "-i", "-",
-                                   "-c:v", "libx264", "-pix_fmt", "yuv420p", "-an", "-y", output};
+                                   "-c:v", "libx264", "-x264-params", kMachineIndependentX264Params, "-pix_fmt", "yuv420p", "-an", "-y", output};
     std::unique_ptr<CToolPipe> pipe = movie.OpenPipe(FindVideoTool("ffmpeg"), arguments, "wb");
     ASSERT_TRUE(pipe);
     std::vector<unsigned char> frame(64 * 36 * 3);

@@ -99,7 +99,7 @@ QString makeUnevenClip(const QString& folder, const UnevenClip& clip)
     if (!clip.jitter.isEmpty())
         filter += ",settb=1/90000,setpts='PTS+(" + clip.jitter + ")/TB'";
     EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", filter, "-fps_mode", "passthrough", "-enc_time_base", "-1", "-c:v",
-                           "libx264", "-x264-params", "cpu-independent=1", "-pix_fmt", "yuv420p", video}));
+                           "libx264", "-x264-params", videotest::kMachineIndependentX264Params, "-pix_fmt", "yuv420p", video}));
     const double flashTime = firstTimeOf(shownFrames(video), kUnevenFlash);
     EXPECT_GE(flashTime, 0.0) << clip.name.toStdString();
     const QString path = folder + "/" + clip.name;

@@ -20,9 +20,25 @@
 
 namespace videotest {
 
-// Runs ffmpeg with the arguments (no shell); true when it ended well.
-inline bool RunFFmpeg(const QStringList& arguments)
+// Encoder arguments under which x264 writes the same bytes on every
+// processor and core count: left alone, it picks some algorithms by the
+// instruction sets it finds and its frame threads change the stream.
+inline const char* const kMachineIndependentX264Params = "cpu-independent=1:threads=1";
+
+inline QStringList MachineIndependentX264()
 {
+    return {"-c:v", "libx264", "-x264-params", kMachineIndependentX264Params};
+}
+
+// Runs ffmpeg with the arguments (no shell); true when it ended well. An
+// x264 encode the arguments leave to its defaults gets the machine-independent
+// parameters, so no clip a test makes depends on the processor.
+inline bool RunFFmpeg(QStringList arguments)
+{
+    const qsizetype x264 = arguments.indexOf("libx264");
+    if (x264 > 0 && !arguments.contains("-x264-params"))
+        arguments = arguments.mid(0, x264 + 1) + QStringList{"-x264-params", kMachineIndependentX264Params}
+                    + arguments.mid(x264 + 1);
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start("ffmpeg", QStringList{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"} + arguments);
@@ -33,14 +49,6 @@ inline bool RunFFmpeg(const QStringList& arguments)
         return false;
     }
     return true;
-}
-
-// Encoder arguments under which x264 writes the same bytes on every
-// processor and core count: left alone, it picks some algorithms by the
-// instruction sets it finds and its frame threads change the stream.
-inline QStringList MachineIndependentX264()
-{
-    return {"-c:v", "libx264", "-x264-params", "cpu-independent=1:threads=1"};
 }
 
 // The test pattern clip: 320x180 at 25 fps for 3 s unless told otherwise,

@@ -80,7 +80,7 @@ TEST_F(VideoTimelineTest, FpsBoxFrameStepsAndFrameNumbersFollowTheWrittenRate)
     if (!QFileInfo::exists(gap))
         ASSERT_TRUE(videotest::RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=50", "-t", "3", "-vf",
                                           "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough", "-c:v",
-                                          "libx264", "-x264-params", "cpu-independent=1:threads=1", "-pix_fmt",
+                                          "libx264", "-x264-params", videotest::kMachineIndependentX264Params, "-pix_fmt",
                                           "yuv420p", gap}));
     const struct
     {
