@@ -1,7 +1,8 @@
 // The enlargement pipeline without a window: the per-frame step on a clip
-// made by ffmpeg and the still run on a photo written through FreeImage,
-// against the reference bytes of the per-frame step and the still path, at
-// 1, 3 and 8 engine threads; and what each engine run fixes itself.
+// made by ffmpeg, plain and through an effect chain, and the still run on a
+// photo written through FreeImage, against the reference bytes of the
+// per-frame step and the still path, at 1, 3 and 8 engine threads; and what
+// each engine run fixes itself.
 
 #include "enlargement/sr_calc.h"
 #include "enlargement/video_frame_step.h"
@@ -13,6 +14,8 @@
 #include "engine/superresolution/sr_state.h"
 #include "model/document_state.h"
 #include "model/exposure_series.h"
+#include "postprocessing/post_processing.h"
+#include "tests/support/chain_operators.h"
 #include "tests/support/lane_forms.h"
 #include "tests/video/video_test_support.h"
 
@@ -141,50 +144,84 @@ const SClipCase kClipCases[] = {
     {"artefacts and flip", 2, true, 0x6c2c72465416a408ull},
 };
 
+constexpr size_t kFrameBytes = size_t(kClipWidth) * kClipHeight * 3;
+
+// The per-frame step over the clip's first frames, each enlarged to twice
+// its size as a run does (through `chain` when given): the hash of every
+// destination frame in turn.
+uint64_t frameStepHash(const QByteArray& frames, int frameCount, int artefactLevel, bool flipY,
+                       CPostProcessing* chain)
+{
+    constexpr int dw = 2 * kClipWidth;
+    constexpr int dh = 2 * kClipHeight;
+    auto document = blankDocument(kClipWidth, kClipHeight);
+    CDocumentState::Instance().m_bPreviewMode = false;
+    MP_SetFrameNumber(0);
+    MP_ClearBufferForced();
+    MP_UI_SetVideoProcessing(1);
+    MP_SR_allocThreadedPatchMemory();
+    MP_SR_AllocPatchMemory();
+    MP_UI_SetVideoFPS(25.0f);
+    const SSRVideoJob job = StartSRVideoJob(panelValues(dw), kClipWidth);
+    EXPECT_FLOAT_EQ(job.fZoom, 2.0f);
+    SVideoFrameSettings settings;
+    settings.sr = job.values;
+    settings.iArtefactLevel = artefactLevel;
+    settings.bFlipY = flipY;
+    settings.bChain = chain != nullptr;
+    CVideoFrameStep step(document.get(), chain, settings);
+
+    uint64_t hash = 1469598103934665603ull;
+    std::vector<uint8_t> destination(size_t(dw) * dh * 3);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        std::fill(destination.begin(), destination.end(), 0);
+        step.Process(frame, reinterpret_cast<const uint8_t*>(frames.constData()) + frame * kFrameBytes,
+                     kClipWidth, kClipHeight, destination.data(), dw, dh);
+        hash = fnv1a(destination.data(), destination.size(), hash);
+    }
+    MP_UI_SetVideoProcessing(0);
+    return hash;
+}
+
 }  // namespace
 
 TEST_P(EngineThreads, FrameStepGivesTheReferenceBytesOfAClip)
 {
     const QByteArray frames = decodedClip();
-    constexpr size_t kFrameBytes = size_t(kClipWidth) * kClipHeight * 3;
     ASSERT_EQ(frames.size(), qsizetype(50 * kFrameBytes));
-    constexpr int dw = 2 * kClipWidth;
-    constexpr int dh = 2 * kClipHeight;
-
     for (const bool wide : testsupport::WideLaneSettings()) {
         for (const SClipCase& test : kClipCases) {
             SCOPED_TRACE(test.pName);
             MP_SetOperatorWideLanes(wide);
             SCOPED_TRACE(MP_OperatorWideLanes() ? "sixteen lanes" : "eight lanes");
-            auto document = blankDocument(kClipWidth, kClipHeight);
-            CDocumentState::Instance().m_bPreviewMode = false;
-            MP_SetFrameNumber(0);
-            MP_ClearBufferForced();
-            MP_UI_SetVideoProcessing(1);
-            MP_SR_allocThreadedPatchMemory();
-            MP_SR_AllocPatchMemory();
-            MP_UI_SetVideoFPS(25.0f);
-            const SSRVideoJob job = StartSRVideoJob(panelValues(dw), kClipWidth);
-            EXPECT_FLOAT_EQ(job.fZoom, 2.0f);
-            SVideoFrameSettings settings;
-            settings.sr = job.values;
-            settings.iArtefactLevel = test.iArtefactLevel;
-            settings.bFlipY = test.bFlipY;
-            CVideoFrameStep step(document.get(), nullptr, settings);
-
-            uint64_t hash = 1469598103934665603ull;
-            std::vector<uint8_t> destination(size_t(dw) * dh * 3);
-            for (int frame = 0; frame < 50; ++frame) {
-                std::fill(destination.begin(), destination.end(), 0);
-                step.Process(frame, reinterpret_cast<const uint8_t*>(frames.constData()) + frame * kFrameBytes,
-                             kClipWidth, kClipHeight, destination.data(), dw, dh);
-                hash = fnv1a(destination.data(), destination.size(), hash);
-            }
-            MP_UI_SetVideoProcessing(0);
+            const uint64_t hash = frameStepHash(frames, 50, test.iArtefactLevel, test.bFlipY, nullptr);
             EXPECT_EQ(hash, test.uReference) << std::hex << hash;
         }
     }
     MP_SetOperatorWideLanes(true);
+}
+
+// Colour intensity and vibrance have sixteen-lane forms, so on a processor
+// with AVX-512 this case holds them to the same bytes as the AVX2 forms.
+TEST_P(EngineThreads, FrameStepThroughAColourChainGivesTheReferenceBytes)
+{
+    const QByteArray frames = decodedClip();
+    ASSERT_EQ(frames.size(), qsizetype(50 * kFrameBytes));
+    using testsupport::ChainOperator;
+    CPostProcessing chain;
+    chain.m_Operators = {
+        ChainOperator("MP_calcPixelColorIntensity",
+                      {{0.7f}, testsupport::kChainOnesCurve, testsupport::kChainFullLayer, {}}),
+        ChainOperator("MP_calcPixelColorVibrance",
+                      {{0.3f}, testsupport::kChainOnesCurve, testsupport::kChainFullLayer, {}})};
+    for (const bool wide : testsupport::WideLaneSettings()) {
+        MP_SetOperatorWideLanes(wide);
+        SCOPED_TRACE(MP_OperatorWideLanes() ? "sixteen lanes" : "eight lanes");
+        const uint64_t hash = frameStepHash(frames, 2, 0, false, &chain);
+        EXPECT_EQ(hash, 0x4229e631a917556full) << std::hex << hash;
+    }
+    MP_SetOperatorWideLanes(true);
+    CPostProcessing::FreeDisplayBuffers();
 }
 
 TEST_P(EngineThreads, StillRunGivesTheReferenceBytesOfAPhoto)

@@ -8,6 +8,7 @@
 #include "engine/compute/operator_registry.h"
 #include "engine/mask_planes.h"
 #include "engine/settings.h"
+#include "tests/support/chain_operators.h"
 #include "tests/support/model_test_support.h"
 #include "tests/support/opencl_cpu_device.h"
 
@@ -58,31 +59,20 @@ std::vector<uint16_t> noiseImage(int width, int height)
     return rgb;
 }
 
-SPPOperator makeRunOperator(const char* kernel, std::vector<std::vector<float>> rows, bool active = true)
-{
-    SPPOperator op;
-    op.strKernel = kernel;
-    op.bActive = active;
-    for (const std::vector<float>& values : rows) {
-        SPPParameter block;
-        std::copy(values.begin(), values.end(), block.pfValues);
-        op.Parameters.append(block);
-    }
-    return op;
-}
+using testsupport::ChainOperator;
 
-const std::vector<float> kOnesCurve = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-const std::vector<float> kFullLayer = {0.0f, 100.0f};
+const std::vector<float>& kOnesCurve = testsupport::kChainOnesCurve;
+const std::vector<float>& kFullLayer = testsupport::kChainFullLayer;
 
 // Five catalogue operators with values that change the image.
 QVector<SPPOperator> fiveOperators()
 {
-    return {makeRunOperator("MP_calcPixelExposureValue", {{0.6f}, {0.52f}, kFullLayer, {}}),
-            makeRunOperator("MP_calcPixelColorIntensity", {{0.7f}, kOnesCurve, kFullLayer, {}}),
-            makeRunOperator("MP_calcPixelGradationLagrange",
+    return {ChainOperator("MP_calcPixelExposureValue", {{0.6f}, {0.52f}, kFullLayer, {}}),
+            ChainOperator("MP_calcPixelColorIntensity", {{0.7f}, kOnesCurve, kFullLayer, {}}),
+            ChainOperator("MP_calcPixelGradationLagrange",
                          {{0.0f, 0.0f, 0.2f, 0.15f, 0.4f, 0.38f, 0.6f, 0.64f, 0.8f, 0.86f, 1.0f, 1.0f}, kFullLayer, {}}),
-            makeRunOperator("MP_calcPixelColorVibrance", {{0.3f}, kOnesCurve, kFullLayer, {}}),
-            makeRunOperator("MP_calcPixelBasicTools", {{0.55f}, {0.6f}, {0.5f}, kOnesCurve, kFullLayer, {}})};
+            ChainOperator("MP_calcPixelColorVibrance", {{0.3f}, kOnesCurve, kFullLayer, {}}),
+            ChainOperator("MP_calcPixelBasicTools", {{0.55f}, {0.6f}, {0.5f}, kOnesCurve, kFullLayer, {}})};
 }
 
 class ChainRun : public modeltest::ModelTest
@@ -123,7 +113,7 @@ TEST_F(ChainRun, InactiveOperatorLeavesTheBufferAndProgressEndsAtOne)
 {
     const std::vector<uint16_t> image = noiseImage(64, 48);
     CPostProcessing chain;
-    chain.m_Operators = {makeRunOperator("MP_calcPixelColorIntensity", {{0.9f}, kOnesCurve, kFullLayer, {}}, false)};
+    chain.m_Operators = {ChainOperator("MP_calcPixelColorIntensity", {{0.9f}, kOnesCurve, kFullLayer, {}}, false)};
     chain.m_bChanged = true;
     PassRecorder recorder;
     EXPECT_EQ(run(chain, image, 64, 48), image);
@@ -150,7 +140,7 @@ TEST_F(ChainRun, OperatorKindsRunTheirPasses)
     const std::string average = "MP_calcPixelSubDeNoiseAverage";
     const auto repeated = [](const std::string& name, int count) { return std::vector<std::string>(count, name); };
     const auto iterative = [](float strength) {
-        return makeRunOperator("MP_calcPixelDeNoiseLumIterHD", {{strength}, {0.4f}, {1.0f}, {0.0f}, kFullLayer, {}});
+        return ChainOperator("MP_calcPixelDeNoiseLumIterHD", {{strength}, {0.4f}, {1.0f}, {0.0f}, kFullLayer, {}});
     };
     const std::vector<float> toneRows = {0.5f};
     std::vector<Case> cases = {
@@ -158,13 +148,13 @@ TEST_F(ChainRun, OperatorKindsRunTheirPasses)
         {"iterative 1.0", iterative(1.0f), 0, 0, false, repeated(iter, 200)},
         {"iterative 0.0005", iterative(0.0005f), 0, 0, false, repeated(iter, 1)},
         {"iterative secondary", iterative(0.5f), 0, 0, true, repeated(iter, 1)},
-        {"HD twice", makeRunOperator("MP_calcPixelDeNoiseHD", {{0.6f}, {0.4f}, kOnesCurve, kFullLayer, {}}), 0, 0,
+        {"HD twice", ChainOperator("MP_calcPixelDeNoiseHD", {{0.6f}, {0.4f}, kOnesCurve, kFullLayer, {}}), 0, 0,
          false, repeated("MP_calcPixelDeNoiseHD", 2)},
-        {"UHD then HD", makeRunOperator("MP_calcPixelDeNoiseLumUHD", {{0.6f}, {0.4f}, kOnesCurve, kFullLayer, {}}), 0,
+        {"UHD then HD", ChainOperator("MP_calcPixelDeNoiseLumUHD", {{0.6f}, {0.4f}, kOnesCurve, kFullLayer, {}}), 0,
          0, false, {"MP_calcPixelDeNoiseLumUHD", "MP_calcPixelDeNoiseLumHD"}},
         {"tone mapping J 3 m 2",
-         makeRunOperator("MP_calcPixelTMmeanlog", {toneRows, toneRows, toneRows, toneRows, toneRows, kOnesCurve,
-                                                kFullLayer, {0.25f}}),
+         ChainOperator("MP_calcPixelTMmeanlog", {toneRows, toneRows, toneRows, toneRows, toneRows, kOnesCurve,
+                                              kFullLayer, {0.25f}}),
          2, 3, false,
          {tm, tm, tm, sharpen, average, sharpen, average, sharpen, average, sharpen}},
     };
@@ -213,8 +203,8 @@ TEST_F(ChainRun, MaskedOutPixelsKeepTheirValuesAfterAnExposure)
     ASSERT_TRUE(MP_SetOperatorDriver(mask, &maskLeftHalf));
     const std::vector<uint16_t> image = noiseImage(64, 32);
     CPostProcessing chain;
-    chain.m_Operators = {makeRunOperator(mask, {{0.5f}, {}, {}, {}, {}, kFullLayer, {}}),
-                         makeRunOperator("MP_calcPixelExposureValue", {{0.8f}, {0.5f}, kFullLayer, {}})};
+    chain.m_Operators = {ChainOperator(mask, {{0.5f}, {}, {}, {}, {}, kFullLayer, {}}),
+                         ChainOperator("MP_calcPixelExposureValue", {{0.8f}, {0.5f}, kFullLayer, {}})};
     const std::vector<uint16_t> result = run(chain, image, 64, 32);
     MP_SetOperatorDriver(mask, saved.driver);
 
@@ -238,7 +228,7 @@ TEST_F(ChainRun, NarrowBufferRunsWithoutPanoramaMode)
     MP_UI_SetPanoramaMode(1);
     modeltest::RecordingDrivers drivers({"MP_calcPixelColorIntensity"});
     CPostProcessing chain;
-    chain.m_Operators = {makeRunOperator("MP_calcPixelColorIntensity", {{0.7f}, kOnesCurve, kFullLayer, {}})};
+    chain.m_Operators = {ChainOperator("MP_calcPixelColorIntensity", {{0.7f}, kOnesCurve, kFullLayer, {}})};
     for (const auto& [width, expected] : {std::pair{31, 0}, std::pair{32, 1}}) {
         drivers.calls.clear();
         run(chain, noiseImage(width, 100), width, 100);
@@ -292,8 +282,8 @@ TEST_F(ChainOnDevice, ConsecutiveDevicePassesUploadOnceAndDownloadOnce)
     std::vector<float> swap(256, 0.0f);
     const float matrix[9] = {0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f};
     std::copy(matrix, matrix + 9, swap.begin());
-    const SPPOperator device = makeRunOperator("MP_calcPixelColorSpaceConversion", {{}, {}, {}, swap, swap});
-    const SPPOperator cpu = makeRunOperator("MP_calcPixelColorIntensity", {{0.7f}, kOnesCurve, kFullLayer, {}});
+    const SPPOperator device = ChainOperator("MP_calcPixelColorSpaceConversion", {{}, {}, {}, swap, swap});
+    const SPPOperator cpu = ChainOperator("MP_calcPixelColorIntensity", {{0.7f}, kOnesCurve, kFullLayer, {}});
     const std::vector<uint16_t> image = noiseImage(96, 64);
 
     struct Case {
