@@ -99,7 +99,7 @@ protected:
     int m_browserRuns = 0;
 };
 
-const QString kDiscardQuestion = "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?";
+const QString kBrowserRunDiscardQuestion = "Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?";
 
 // The browser of the presets dock is open, every tile computed, when a
 // second start arrives: the looks go back before the start is judged, so the
@@ -168,7 +168,7 @@ TEST_F(VariantBrowsers, AVariantKeptInAnyBrowserIsAnEdit)
         AnswerBrowser([](HDRAlgorithmBrowser& shown) { shown.m_iChosenImage = 3; });
         browser.run();
         ASSERT_EQ(m_browserRuns, runs + 1);
-        EXPECT_EQ(SecondStart(File("rocket.png")).toStdString(), kDiscardQuestion.toStdString());
+        EXPECT_EQ(SecondStart(File("rocket.png")).toStdString(), kBrowserRunDiscardQuestion.toStdString());
         EXPECT_EQ(LoadedPath(), File("coffee.png"));
 
         // A fresh photo.
