@@ -119,10 +119,10 @@ public:
 
     // Reads the file at m_strFilePath. False when an operator names an effect
     // the catalogue doesn't know (skipped and logged), or when the file holds
-    // more than kMaxOperators effects (none read); a missing or unreadable
-    // file reads as an empty one; a file that is no regular file or larger
-    // than the INI bound is refused (logged, nothing read). Values past their
-    // controls' ranges are clamped (logged).
+    // more than kMaxOperators effects (none read); a missing file, or one
+    // that cannot be opened (logged), reads as an empty one; a file that is
+    // no regular file or larger than the INI bound is refused (logged,
+    // nothing read). Values past their controls' ranges are clamped (logged).
     bool LoadPreset();
     // Adds the operators of another preset after this chain's; the header stays.
     void AppendPresetOperators(const QString& path);

@@ -269,18 +269,35 @@ void CPostProcessing::SetEffectCurveRowCheck(EffectCurveRowCheck check)
 
 bool CPostProcessing::LoadPreset()
 {
-    // The INI reader takes a file whole: one of gigabytes would exhaust the
-    // memory, a FIFO would block for ever. Such a file is a failed preset.
-    if (QFileInfo::exists(m_strFilePath) &&
-        !Helper::IsRegularFileWithin(m_strFilePath, Helper::kMaxSettingsFileBytes)) {
-        printf("CPostProcessing::LoadPreset() -> %s: no regular file of at most %lld bytes, refused\n",
-               qPrintable(m_strFilePath), static_cast<long long>(Helper::kMaxSettingsFileBytes));
+    const auto readNothing = [this] {
         if (!m_bAppendMode) {
             m_Operators.clear();
             m_uiTimeStamp = 0;
             m_strDisplayName = m_strCategory = m_strSearchTag = m_strSearchTagText = QString("");
         }
-        return false;
+    };
+    // The INI reader takes a file whole: one of gigabytes would exhaust the
+    // memory, a FIFO would block for ever. Such a file is a failed preset.
+    // One that cannot be opened (its mode, say) reads as an empty preset, as
+    // the INI reader would read it.
+    if (QFileInfo::exists(m_strFilePath)) {
+        QByteArray bytes;
+        switch (Helper::ReadRegularFile(m_strFilePath, Helper::kMaxSettingsFileBytes, &bytes)) {
+        case Helper::EReadResult::eRead:
+            break;
+        case Helper::EReadResult::eMissing:
+        case Helper::EReadResult::eReadFailed:
+            printf("CPostProcessing::LoadPreset() -> %s: cannot be opened, read as an empty preset\n",
+                   qPrintable(m_strFilePath));
+            readNothing();
+            return true;
+        case Helper::EReadResult::eNotRegular:
+        case Helper::EReadResult::eTooLarge:
+            printf("CPostProcessing::LoadPreset() -> %s: no regular file of at most %lld bytes, refused\n",
+                   qPrintable(m_strFilePath), static_cast<long long>(Helper::kMaxSettingsFileBytes));
+            readNothing();
+            return false;
+        }
     }
     QSettings settings(m_strFilePath, QSettings::IniFormat);
     if (settings.status() == QSettings::FormatError)

@@ -278,6 +278,18 @@ void HDRAlgorithmBrowser::CancelForProjectReset()
     reject();
 }
 
+void HDRAlgorithmBrowser::TakeBackTrial()
+{
+    if (!m_TakeBack)
+        return;
+    const std::function<void()> takeBack = std::move(m_TakeBack);
+    m_TakeBack = nullptr;
+    // Closed first: the looks are computed on the engine's buffers, which
+    // the open browser draws on.
+    CancelForProjectReset();
+    takeBack();
+}
+
 void HDRAlgorithmBrowser::showEvent(QShowEvent* event)
 {
     m_iHoveredImage = -1;

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class CShortcutReader;
 class QLabel;
@@ -80,6 +81,13 @@ public:
     void CreateShortcuts(CShortcutReader* reader);
     // The project is reset while the browser is open: -2, and the dialog ends.
     void CancelForProjectReset();
+    // What takes the open run's looks back (CVariantTrial sets it for the
+    // time the browser is open; null clears it).
+    void SetTakeBack(std::function<void()> takeBack) { m_TakeBack = std::move(takeBack); }
+    // A later start while a run is open: the browser ends as after a project
+    // reset and the run's looks are taken back, so that the start judges the
+    // document as it was before the run. Nothing while no run is open.
+    void TakeBackTrial();
 
     // The grid for v visible variants; a portrait first picture takes the
     // portrait table.
@@ -162,4 +170,5 @@ private:
     QPushButton* m_pCompressButton = nullptr;
     QPushButton* m_pResetButton = nullptr;
     QPushButton* m_pExitButton = nullptr;
+    std::function<void()> m_TakeBack;
 };

@@ -12,12 +12,18 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -384,6 +390,72 @@ TEST(PresetFile, MissingOrUnreadableFileReadsAsEmpty)
     EXPECT_EQ(chain.m_strDisplayName, "");
     EXPECT_EQ(chain.m_strSearchTag, "");
     EXPECT_EQ(chain.m_uiTimeStamp, 0u);
+}
+
+// Runs `run` on a thread of its own without the two capabilities that let
+// root open any file, so that a file of mode 000 fails to open there as it
+// does for everybody else. False, `run` not called, when they cannot be
+// dropped or the file opens all the same.
+bool runWhereFileCannotBeOpened(const QString& path, const std::function<void()>& run)
+{
+    bool ran = false;
+    std::thread worker([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            data[capability / 32].effective &= ~(1u << (capability % 32));
+        // Capabilities belong to a thread: the test's other threads keep theirs.
+        if (::syscall(SYS_capset, &header, data) != 0 || QFile(path).open(QIODevice::ReadOnly))
+            return;
+        run();
+        ran = true;
+    });
+    worker.join();
+    return ran;
+}
+
+// A preset that exists but cannot be opened is no broken file: it reads as an
+// empty preset, as before the file bound, and the log says why it is empty.
+TEST(PresetFile, APresetThatCannotBeOpenedReadsAsEmptyAndSaysSo)
+{
+    const QString path = presetPath("locked.ini");
+    writeFile(path, "DisplayName=Gesperrt\nCategory=user\n[Operator_000000]\nKernel=MP_calcPixelColorIntensity\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    const auto unlocked = qScopeGuard([&path] { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+
+    CPostProcessing chain;
+    chain.m_strDisplayName = "Stale";
+    chain.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true, {})};
+    bool result = false;
+    std::string log;
+    CPostProcessing appended;
+    appended.m_strDisplayName = "Eigene";
+    appended.m_Operators = {makeOperator("MP_calcPixelColorIntensity", 4, true, {})};
+    std::string appendLog;
+    const auto readLocked = [&] {
+        log = load(&chain, path, &result);
+        testing::internal::CaptureStdout();
+        appended.AppendPresetOperators(path);
+        appendLog = testing::internal::GetCapturedStdout();
+    };
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
+        readLocked();
+    } else if (!runWhereFileCannotBeOpened(path, readLocked)) {
+        GTEST_SKIP() << "running with a file override that cannot be dropped: mode 000 does not lock the file";
+    }
+
+    EXPECT_TRUE(result);
+    EXPECT_NE(log.find("locked.ini: cannot be opened, read as an empty preset"), std::string::npos) << log;
+    EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+    EXPECT_TRUE(chain.m_Operators.isEmpty());
+    EXPECT_EQ(chain.m_strDisplayName, "");
+    EXPECT_EQ(chain.m_uiTimeStamp, 0u);
+    // Appended, it adds nothing and leaves the chain's own header.
+    EXPECT_NE(appendLog.find("cannot be opened"), std::string::npos) << appendLog;
+    EXPECT_EQ(appended.m_Operators.size(), 1);
+    EXPECT_EQ(appended.m_strDisplayName, "Eigene");
 }
 
 TEST(PresetFile, HostileFileLoadsWhatIsValidAndLogsTheRest)

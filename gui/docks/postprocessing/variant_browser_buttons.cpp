@@ -9,9 +9,9 @@
 #include "engine/settings.h"
 #include "gui/docks/postprocessing/effect_lists.h"
 #include "gui/docks/presets/preset_browser_pictures.h"
-#include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_run_view.h"
 #include "gui/docks/presets/presets_dock.h"
+#include "gui/docks/variant_trial.h"
 #include "gui/windows/algorithm_browser.h"
 
 #include <QComboBox>
@@ -57,16 +57,17 @@ void HDRPostProcessingDockWidget::RenderSelectorVariants(QComboBox* selector, EV
     if (!selector || !browser)
         return;
 
-    // Looking at variants is no edit of the document.
-    const auto unedited = m_pHost->KeepDocumentUnedited();
+    CVariantTrial trial(m_pHost, browser);
     const CPresetRunView view(m_pHost->GetImagePreview());
     waitForPresetPreviews();
     if (!view.WasPreviewMode())
         view.TogglePreviewMode();
     if (kind == EVariantSelector::OptimizeType) {
-        // The comparison wants tonal value and clarity optimised.
+        // The comparison wants tonal value and clarity optimised; the user
+        // agreed to switch them on, so they stay on.
         for (QPushButton* toggle : {m_aOptimizerTrends[1].pButton, m_aOptimizerTrends[2].pButton}) {
             if (toggle && !toggle->isChecked()) {
+                trial.KeepEdit();
                 toggle->setChecked(true);
                 if (toggle == m_aOptimizerTrends[1].pButton)
                     optimizeGammaButtonClicked();
@@ -108,10 +109,23 @@ void HDRPostProcessingDockWidget::RenderSelectorVariants(QComboBox* selector, EV
         printf("Create Images: %lld ms\n", static_cast<long long>(MP_GetElapsedMs(start)));
 
     waitForPresetPreviews();
+    const auto finish = [&](int final) {
+        ApplySelectorEntry(selector, kind, final, true);
+        if (view.PreviewMode() == view.WasPreviewMode())
+            ForcePostProcessingUpdate(true, true);
+        else
+            view.RestorePreviewMode();
+        view.RestoreViewState();
+        if (kind != EVariantSelector::LayerMode) {
+            HDRPresetsDockWidget* presets = m_pHost->GetPresetsDock();
+            if (presets && presets->isVisible())
+                presets->updateAllPreviews(true);
+        }
+    };
     browser->SetVariantCount(variant);
     browser->SetVariantNames(names);
     browser->m_iChosenImage = -1;
-    PresetRunModal(*browser);
+    trial.RunBrowser([&] { finish(initial); });
     // The browser must not keep pointers to the freed pictures.
     for (int i = 0; i < variant; ++i)
         browser->SetVariantImage(nullptr, i, 0, 0);
@@ -121,17 +135,10 @@ void HDRPostProcessingDockWidget::RenderSelectorVariants(QComboBox* selector, EV
     if (chosen == -2)
         return;
     const int final = chosen >= 0 && chosen < variant ? entryMap[size_t(chosen)] : initial;
-    ApplySelectorEntry(selector, kind, final, true);
-    if (view.PreviewMode() == view.WasPreviewMode())
-        ForcePostProcessingUpdate(true, true);
-    else
-        view.RestorePreviewMode();
-    view.RestoreViewState();
-    if (kind != EVariantSelector::LayerMode) {
-        HDRPresetsDockWidget* presets = m_pHost->GetPresetsDock();
-        if (presets && presets->isVisible())
-            presets->updateAllPreviews(true);
-    }
+    // The chain changes in place: only the entry tells that it changed.
+    if (final != initial)
+        trial.KeepEdit();
+    finish(final);
 }
 
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()

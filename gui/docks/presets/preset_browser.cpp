@@ -9,6 +9,7 @@
 #include "gui/docks/presets/preset_browser_pictures.h"
 #include "gui/docks/presets/preset_dialogs.h"
 #include "gui/docks/presets/preset_run_view.h"
+#include "gui/docks/variant_trial.h"
 #include "gui/options/dialog_options.h"
 #include "gui/widgets/message_box.h"
 #include "gui/windows/algorithm_browser.h"
@@ -76,8 +77,7 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     if (!browser)
         return;
 
-    // Looking at variants is no edit of the document.
-    const auto unedited = m_pHost->KeepDocumentUnedited();
+    CVariantTrial trial(m_pHost, browser);
     const CPresetRunView view(m_pHost->GetImagePreview());
     waitForPreviewCreation();
     if (!view.WasPreviewMode())
@@ -106,10 +106,20 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     waitForPreviewCreation();
     printf("Create Images: %lld ms\n", static_cast<long long>(timer.elapsed()));
 
+    // Without a choice and without a preset selected before, the image keeps
+    // the last computed preset.
+    const auto finish = [&](HDRPresetGroupBox* tile) {
+        if (tile)
+            applyPresetOfTile(tile);
+        view.RestorePreviewMode();
+        view.RestoreViewState();
+        if (isVisible())
+            updateAllPreviews(true);
+    };
     browser->SetVariantCount(count);
     browser->SetVariantNames(names);
     browser->m_iChosenImage = -1;
-    PresetRunModal(*browser);
+    trial.RunBrowser([&] { finish(reference); });
     // The browser must not keep pointers to the freed pictures.
     for (int i = 0; i < count; ++i)
         browser->SetVariantImage(nullptr, i, 0, 0);
@@ -118,13 +128,8 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     const int chosen = browser->m_iChosenImage;
     if (chosen == -2)
         return;
-    // Without a choice and without a preset selected before, the image keeps
-    // the last computed preset.
     HDRPresetGroupBox* tile = chosen >= 0 && chosen < count ? listed[chosen] : reference;
-    if (tile)
-        applyPresetOfTile(tile);
-    view.RestorePreviewMode();
-    view.RestoreViewState();
-    if (isVisible())
-        updateAllPreviews(true);
+    if (tile != reference)
+        trial.KeepEdit();
+    finish(tile);
 }

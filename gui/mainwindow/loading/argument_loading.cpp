@@ -19,6 +19,7 @@
 #include "gui/progress/progress_window.h"
 #include "gui/raw/raw_development_window.h"
 #include "gui/widgets/message_box.h"
+#include "gui/windows/algorithm_browser.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -97,6 +98,10 @@ void CLoadingManager::LoadFromArgument(const QString& argument, bool atStartUp)
     }
     if (m_window.RefuseInFilterPluginMode(eFPI_NEW_IMAGE_DATA))
         return;
+    // Looks the variant browser shows are no edit: taken back before the
+    // document is judged.
+    if (m_window.m_pAlgorithmBrowser)
+        m_window.m_pAlgorithmBrowser->TakeBackTrial();
 
     {
         // A reset during this load asks nothing, unless the user has changed
