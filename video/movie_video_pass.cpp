@@ -87,12 +87,17 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
         // video starts off the file's start. The start itself comes back when
         // the sound is added. Unevenly timed frames are placed by their own
         // times, from the file's start on, which the fixed output rate does
-        // only to within a few frames.
-        if (PassKeepsSourceFrames(source, rate))
+        // only to within a few frames. The output rate repeats a varying
+        // few last frames beyond the stream's length: the pass ends at its
+        // count, which the questions before it named.
+        if (PassKeepsSourceFrames(source, rate)) {
             arguments << "-fps_mode" << "passthrough";
-        else if (FramesEvenlyTimed(source))
+        } else if (FramesEvenlyTimed(source)) {
             arguments << "-r" << rate;
-        else
+            const int frames = PassFrameCount(source, rate);
+            if (frames > 0)
+                arguments << "-frames:v" << IntToString(frames);
+        } else
             arguments << "-vf" << FrameTimesFilter(source, rate);
         arguments << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
         pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");

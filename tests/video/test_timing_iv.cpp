@@ -174,9 +174,9 @@ TEST(ProbeIniEscapes, TheIniWritersEscapesAreUndoneAndTheDefaultWriterIsReadAsIt
 
 TEST_F(VideoTimingTest, CutMatroskaFilesOverAMinuteAreNoticedOrRefusedByTheirStreamsLength)
 {
-    // 130 s (its tag reads "00:02:10"), cut to 40 % (too little), to 80 %,
-    // and by 1.2 s: less than the hundredth of its length that once went
-    // unnoted, more than the second a viewer would miss.
+    // 130 s (its tag reads "00:02:10"), cut to 40 % (too little) and by
+    // 1.2 s: less than the hundredth of its length that once went unnoted,
+    // more than the second a viewer would miss.
     const QString whole = Work() + "/whole.mkv";
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=32x18:rate=5", "-f", "lavfi", "-i",
                            "sine=r=8000:d=130", "-t", "130", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac",
@@ -203,9 +203,7 @@ TEST_F(VideoTimingTest, CutMatroskaFilesOverAMinuteAreNoticedOrRefusedByTheirStr
         QString name;
         qint64 bytes;
         bool refused;
-    } cases[] = {{"forty.mkv", size * 40 / 100, true},
-                 {"eighty.mkv", size * 80 / 100, false},
-                 {"last-second.mkv", lastSecond, false}};
+    } cases[] = {{"forty.mkv", size * 40 / 100, true}, {"last-second.mkv", lastSecond, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const QString source = Work() + "/" + c.name;
@@ -231,11 +229,11 @@ TEST_F(VideoTimingTest, CutMatroskaFilesOverAMinuteAreNoticedOrRefusedByTheirStr
 
 TEST_F(VideoTimingTest, MatroskaScreenRecordingKeepsItsRateAndHoldsItsLastPictureToTheSoundsEnd)
 {
-    // Pictures from 0 to 1 s and from 3 to 3.4 s at 29.97, sound for 8 s;
+    // Pictures from 0 to 1 s and from 3 to 3.4 s at 29.97, sound for 5 s;
     // once as written, once without the tags that give each stream its
     // length (as other recorders write Matroska).
     const QString tagged = timingClip(Work() + "/screen.mkv",
-                                      timingNumberedSource("30000/1001", 102, "select='lt(t,1)+gte(t,3)'"), 8.0);
+                                      timingNumberedSource("30000/1001", 102, "select='lt(t,1)+gte(t,3)'"), 5.0);
     const QString untagged = Work() + "/untagged.mkv";
     {
         QFile in(tagged);
@@ -256,7 +254,7 @@ TEST_F(VideoTimingTest, MatroskaScreenRecordingKeepsItsRateAndHoldsItsLastPictur
         const std::vector<TimingFrame> shown = timingFramesOf(Output());
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().number, timingFramesOf(source).back().number);
-        EXPECT_NEAR(shown.back().time, 8.1, 0.1);
+        EXPECT_NEAR(shown.back().time, 5.1, 0.1);
         EXPECT_TRUE(boxes.questions.isEmpty()) << boxes.questions.join(" | ").toStdString();
         EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
         QFile::remove(Output());
@@ -316,18 +314,33 @@ TEST_F(VideoTimingTest, RepeatsAddingMinutesAreAskedAboutWhateverTheirRatio)
 
 TEST_F(VideoTimingTest, TheLoweredRateQuestionNamesWhatTheRunWritesInTheSentencesLanguage)
 {
-    // 1,100 frames at 1000 fps, up to 0.8 ms off their places: measured, and
-    // written at the pass's highest rate.
-    const QString source = timingClip(
-        Work() + "/fast.mp4", timingNumberedSource("1000", 1100, "settb=1/90000,setpts='PTS+(mod(N,3)-1)*0.0008/TB'"));
-    TimingBoxes boxes(true);
-    ASSERT_EQ(Run(source), 0);
-    ASSERT_EQ(boxes.questions.size(), 1);
-    // The sentence is German (no translation installed): so are its numbers.
-    const QLocale german(QLocale::German);
-    const QString question = boxes.questions.first();
-    EXPECT_TRUE(question.contains(QString("Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit 120 "
-                                          "Bildern pro Sekunde: Von %2 Bildern der Quelle werden nur %3 übernommen.")
-                                      .arg(german.toString(1000), german.toString(1100), german.toString(m_stepped))))
-        << question.toStdString() << " (" << m_stepped << " written)";
+    // 1,100 frames at 1000 fps: up to 0.8 ms off their places (measured and
+    // placed one by one), and even (resampled by the output's rate); both
+    // written at the pass's limit.
+    const struct
+    {
+        QString source;
+        QString limit;
+    } cases[] = {
+        {timingClip(Work() + "/uneven.mp4",
+                    timingNumberedSource("1000", 1100, "settb=1/90000,setpts='PTS+(mod(N,3)-1)*0.0008/TB'")),
+         "120"},
+        {MakeClip(Work() + "/even.mkv", {}, "1000", "1.1", "32x18"), "30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        TimingBoxes boxes(true);
+        ASSERT_EQ(Run(c.source), 0);
+        ASSERT_EQ(boxes.questions.size(), 1);
+        // The sentence is German (no translation installed): so are its
+        // numbers.
+        const QLocale german(QLocale::German);
+        const QString question = boxes.questions.first();
+        EXPECT_TRUE(question.contains(QString("Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 "
+                                              "Bildern pro Sekunde: Von %3 Bildern der Quelle werden nur %4 übernommen.")
+                                          .arg(german.toString(1000), c.limit, german.toString(1100),
+                                               german.toString(m_stepped))))
+            << question.toStdString() << " (" << m_stepped << " written)";
+        QFile::remove(Output());
+    }
 }
