@@ -277,7 +277,9 @@ public:
     // measured from its frames' times (ffprobe's r_frame_rate or a usual
     // rate that lies within 1 % of it, else the measured rate, at most 120),
     // at which every frame is shown at least once and gaps are filled by
-    // repeats. Empty when unknown.
+    // repeats; a clip joined from two rates, whose faster part's frames
+    // would share places at the measured one, takes the faster part's rate.
+    // Empty when unknown.
     QString NominalFrameRate(const QString& path);
     // Where the video pass puts an unevenly timed source's frames on the
     // grid of `rate`: the grid starts at the first frame (`start`, seconds
