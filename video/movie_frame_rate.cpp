@@ -30,6 +30,9 @@ const double kFrameRateListedTolerance = 0.01;
 const int kFrameRateMostMoves = 500;
 // Moved frames one time filter takes.
 const int kFrameRateTermsPerFilter = 50;
+// How much faster than the measured rate a part of the clip must run to be
+// taken for a second rate (jitter over a second stays well below).
+const double kFrameRatePaceChange = 0.03;
 
 // The value of a rational rate text in double precision; 0 when it is none.
 double frameRateValue(const QString& rate)
@@ -107,24 +110,105 @@ double frameRateMeasured(const std::vector<double>& times)
         return 0.0;
     std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
     const double usual = steps[steps.size() / 2];
-    double count = 0.0;
-    double sumPlace = 0.0, sumTime = 0.0, sumPlacePlace = 0.0, sumPlaceTime = 0.0;
-    double place = 0.0;
-    for (size_t i = 0; i < times.size(); ++i) {
-        if (i > 0)
-            place += std::round((times[i] - times[i - 1]) / usual);
-        const double time = times[i] - times.front();
-        count += 1.0;
-        sumPlace += place;
-        sumTime += time;
-        sumPlacePlace += place * place;
-        sumPlaceTime += place * time;
+    // The usual step is only as fine as the times' clock (Matroska's
+    // milliseconds make 29.97 fps steps of 33 or 34 ms), which miscounts the
+    // places across a gap of seconds. The mean of the single steps is far
+    // finer, and each fit refines the count again.
+    double singleSum = 0.0;
+    int singles = 0;
+    for (const double step : steps) {
+        if (std::llround(step / usual) == 1) {
+            singleSum += step;
+            ++singles;
+        }
     }
-    const double spread = count * sumPlacePlace - sumPlace * sumPlace;
-    if (!(spread > 0.0))
-        return 1.0 / usual;
-    const double step = (count * sumPlaceTime - sumPlace * sumTime) / spread;
-    return step > 0.0 ? 1.0 / step : 1.0 / usual;
+    double step = singles > 0 ? singleSum / singles : usual;
+    for (int round = 0; round < 4; ++round) {
+        double count = 0.0;
+        double sumPlace = 0.0, sumTime = 0.0, sumPlacePlace = 0.0, sumPlaceTime = 0.0;
+        double place = 0.0;
+        for (size_t i = 0; i < times.size(); ++i) {
+            if (i > 0)
+                place += std::round((times[i] - times[i - 1]) / step);
+            const double time = times[i] - times.front();
+            count += 1.0;
+            sumPlace += place;
+            sumTime += time;
+            sumPlacePlace += place * place;
+            sumPlaceTime += place * time;
+        }
+        const double spread = count * sumPlacePlace - sumPlace * sumPlace;
+        const double fitted = spread > 0.0 ? (count * sumPlaceTime - sumPlace * sumTime) / spread : 0.0;
+        if (!(fitted > 0.0) || std::fabs(fitted - step) < 1e-12)
+            break;
+        step = fitted;
+    }
+    return 1.0 / step;
+}
+
+// The fastest pace the frames keep up for about a second (`window` frames
+// of distinct times): the faster part of a clip joined from two rates.
+double frameRateFastestPace(const std::vector<double>& times, size_t window)
+{
+    std::vector<double> distinct;
+    for (const double time : times) {
+        if (distinct.empty() || time - distinct.back() > 1e-6)
+            distinct.push_back(time);
+    }
+    double fastest = 0.0;
+    for (size_t i = 0; window >= 2 && i + window <= distinct.size(); ++i) {
+        const double span = distinct[i + window - 1] - distinct[i];
+        if (span > 0.0)
+            fastest = std::max(fastest, double(window - 1) / span);
+    }
+    return fastest;
+}
+
+// Where each frame goes on the grid of `fps` counted from `origin`: its
+// nearest place. Two on one place would lose the earlier one: it moves to
+// the free place before, or the later one (not the last frame) to the free
+// place after; with neither free (or too many moves) the earlier one has no
+// place of its own.
+struct SFrameRatePlaces
+{
+    std::vector<long long> places;
+    std::vector<bool> moved;
+    int unplaced = 0;
+};
+
+SFrameRatePlaces frameRatePlaces(const std::vector<double>& times, double origin, double fps, bool fromFileStart)
+{
+    SFrameRatePlaces result;
+    std::vector<long long>& places = result.places;
+    places.resize(times.size());
+    for (size_t i = 0; i < times.size(); ++i)
+        places[i] = std::llround((times[i] - origin) * fps);
+    result.moved.assign(times.size(), false);
+    std::vector<bool>& moved = result.moved;
+    int moves = 0;
+    for (size_t i = 1; i < times.size() && moves < kFrameRateMostMoves; ++i) {
+        if (places[i] > places[i - 1])
+            continue;
+        const long long before = i >= 2 ? places[i - 2] : -1;
+        const bool earlierFree = !moved[i - 1] && places[i - 1] - 1 > before && (i >= 2 || fromFileStart);
+        // The last frame stays: the hold's copies of it follow its own time,
+        // and would come before it moved.
+        const bool laterFree = i + 1 < times.size() && places[i + 1] > places[i - 1] + 1;
+        if (earlierFree) {
+            --places[i - 1];
+            moved[i - 1] = true;
+            ++moves;
+        } else if (laterFree) {
+            places[i] = places[i - 1] + 1;
+            moved[i] = true;
+            ++moves;
+        }
+    }
+    for (size_t i = 1; i < places.size(); ++i) {
+        if (places[i] <= places[i - 1])
+            ++result.unplaced;
+    }
+    return result;
 }
 
 // The listed rate nearest to `fps` (by ratio), or empty when none lies
@@ -186,6 +270,33 @@ QString CMovieHandling::NominalFrameRate(const QString& path)
         else
             chosen = average;  // frames seconds apart: the stream's own word
     }
+    // A clip joined from two rates is measured between them, and frames of
+    // its faster part would share places: that part's rate gives each one.
+    const double chosenFps = frameRateValue(chosen);
+    const auto unplacedAt = [&times](double fps) {
+        return frameRatePlaces(times, times.front(), fps, false).unplaced;
+    };
+    const int unplaced = chosenFps > 0.0 ? unplacedAt(chosenFps) : 0;
+    if (unplaced > 0 && Helper::Round(float(chosenFps)) < kFrameRateHighest) {
+        const size_t window = size_t(std::max(10, Helper::Round(float(chosenFps))));
+        const double fastest = frameRateFastestPace(times, window);
+        if (fastest > chosenFps * (1.0 + kFrameRatePaceChange)) {
+            QString faster = frameRateNearestListed(fastest, QString());
+            if (faster.isEmpty())
+                faster = fastest > kFrameRateHighest ? QString("%1/1").arg(kFrameRateHighest)
+                                                     : QString("%1/1000").arg(std::llround(fastest * 1000.0));
+            const int fasterUnplaced = unplacedAt(frameRateValue(faster));
+            VideoLog(QString("CMovieHandling::NominalFrameRate() -> %1 frame(s) without a place at %2; the fastest "
+                             "part runs at %3 FPS, %4 frame(s) without a place at %5.")
+                         .arg(unplaced)
+                         .arg(chosen)
+                         .arg(fastest, 0, 'f', 3)
+                         .arg(fasterUnplaced)
+                         .arg(faster));
+            if (fasterUnplaced < unplaced)
+                chosen = faster;
+        }
+    }
     VideoLog(QString("CMovieHandling::NominalFrameRate() -> Unevenly timed frames (average %1, r_frame_rate %2, "
                      "measured %3) -> %4")
                  .arg(GetFrameRate(path, false), real)
@@ -207,6 +318,20 @@ double CMovieHandling::OwnFrameRate(const QString& path)
     if (!(listed > 0.0) || !frameRateMainVideoTimes(*this, path, times) || frameRateEven(times, listed))
         return listed;
     return frameRateMeasured(times);
+}
+
+double CMovieHandling::FramesDuration(const QString& path)
+{
+    std::vector<double> times;
+    if (!frameRateMainVideoTimes(*this, path, times))
+        return -1.0;
+    const double fps = OwnFrameRate(path);
+    return times.back() - times.front() + (fps > 0.0 ? 1.0 / fps : 0.0);
+}
+
+double CMovieHandling::UnnotedShortfall(double seconds, double fps)
+{
+    return std::min(1.0, std::max(fps > 0.0 ? 2.0 / fps : 0.0, 0.01 * seconds));
 }
 
 double CMovieHandling::SoundEnd(const QString& path)
@@ -232,41 +357,18 @@ CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const 
     // The decoder counts from the file's start.
     const double offset = startKnown ? fileStart : 0.0;
     plan.known = true;
-    plan.sourceFrames = int(times.size());
     // The grid begins at the first frame, not at the file's start: a
     // picture starting a little after the sound would otherwise put every
     // frame half a place off and let jitter push frames onto one place.
     plan.start = fromFileStart ? 0.0 : times.front() - offset;
     const double origin = fromFileStart ? offset : times.front();
-
-    // Each frame goes to its nearest place. Two on one place would lose the
-    // earlier one: it moves to the free place before, or the later one to
-    // the free place after; with neither free the earlier one is dropped.
-    std::vector<long long> places(times.size());
-    for (size_t i = 0; i < times.size(); ++i)
-        places[i] = std::llround((times[i] - origin) * fps);
-    std::vector<bool> moved(times.size(), false);
-    int moves = 0;
-    for (size_t i = 1; i < times.size() && moves < kFrameRateMostMoves; ++i) {
-        if (places[i] > places[i - 1])
-            continue;
-        const long long before = i >= 2 ? places[i - 2] : -1;
-        const bool earlierFree = !moved[i - 1] && places[i - 1] - 1 > before && (i >= 2 || fromFileStart);
-        const bool laterFree = i + 1 == times.size() || places[i + 1] > places[i - 1] + 1;
-        if (earlierFree) {
-            --places[i - 1];
-            moved[i - 1] = true;
-            ++moves;
-        } else if (laterFree) {
-            places[i] = places[i - 1] + 1;
-            moved[i] = true;
-            ++moves;
-        }
-    }
+    const SFrameRatePlaces placed = frameRatePlaces(times, origin, fps, fromFileStart);
+    const std::vector<long long>& places = placed.places;
     for (size_t i = 0; i < times.size(); ++i) {
-        if (moved[i])
+        if (placed.moved[i])
             plan.moved.push_back({int(i), double(places[i]) / fps});
     }
+    plan.unplaced = placed.unplaced;
 
     // The last frame stays for at least one place: without a duration of
     // its own the rate filter would let the stream's end take its place. A
@@ -277,11 +379,14 @@ CMovieHandling::SFramePlan CMovieHandling::FramePlan(const QString& path, const 
     plan.hold = 1.0 / fps;
     const double claimed = GetVideoDuration(path);
     const double covered = times.back() - times.front() + 1.0 / fps;
-    if (!(claimed > 0.0) || claimed - covered <= std::max(2.0 / fps, 0.01 * claimed))
+    if (!(claimed > 0.0) || claimed - covered <= UnnotedShortfall(claimed, fps))
         plan.hold = std::max(plan.hold, SoundEnd(path) - last);
-    plan.outputFrames = places.back() + 1 + std::max<qint64>(1, std::llround(plan.hold * fps));
+    // The last frame fills its own place and the hold's.
+    plan.outputFrames = places.back() + std::max<qint64>(1, std::llround(plan.hold * fps));
     if (!plan.moved.empty())
         VideoLog(QString("CMovieHandling::FramePlan() -> %1 frame(s) moved to a free place.").arg(plan.moved.size()));
+    if (plan.unplaced > 0)
+        VideoLog(QString("CMovieHandling::FramePlan() -> %1 frame(s) without a place of their own.").arg(plan.unplaced));
     return plan;
 }
 
@@ -311,8 +416,12 @@ QString CMovieHandling::FrameTimesFilter(const QString& path, const QString& rat
                      .arg(plan.moved.at(i).second, 0, 'f', 6)
                      .arg(current);
     }
+    // The copies of the last frame go on a little past the hold, and the
+    // output ends where the plan does: the rate filter's last places depend
+    // on how the copies' times round, the plan's count does not.
     filters << "setpts='" + times + "'";
-    filters << QString("tpad=stop_mode=clone:stop_duration=%1").arg(plan.hold, 0, 'f', 6);
+    filters << QString("tpad=stop_mode=clone:stop_duration=%1").arg(plan.hold + 2.0 / frameRateValue(rate), 0, 'f', 6);
     filters << QString("fps=%1:start_time=0:eof_action=pass").arg(rate);
+    filters << QString("trim=end_frame=%1").arg(plan.outputFrames);
     return filters.join(QLatin1Char(','));
 }

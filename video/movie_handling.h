@@ -22,6 +22,7 @@
 
 #include "video/audio_extraction.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -253,9 +254,15 @@ public:
     // Length of the n-th stream of a codec type in seconds, from the stream
     // or its tags; -1 when unknown.
     double GetStreamDuration(const QString& path, const QString& type, int n);
-    // Length of the main video stream in seconds (the container's when the
-    // stream has none); -1 when unknown.
+    // Length of the main video stream in seconds; where the stream has none
+    // of its own (Matroska without its length tags), from its first frame to
+    // the end of its last; the container's when the frames' times are
+    // unknown; -1 when unknown.
     double GetVideoDuration(const QString& path);
+    // How far the frames read may fall short of a length of `seconds` at
+    // `fps` without a word: the claims of containers are a frame or two, or
+    // a hundredth, rough; a second or more is always a loss.
+    static double UnnotedShortfall(double seconds, double fps);
     // Start of the n-th audio stream against the file's start, in seconds;
     // 0 when either start is unknown.
     double GetAudioOffset(const QString& path, int n);
@@ -270,7 +277,9 @@ public:
     // measured from its frames' times (ffprobe's r_frame_rate or a usual
     // rate that lies within 1 % of it, else the measured rate, at most 120),
     // at which every frame is shown at least once and gaps are filled by
-    // repeats. Empty when unknown.
+    // repeats; a clip joined from two rates, whose faster part's frames
+    // would share places at the measured one, takes the faster part's rate.
+    // Empty when unknown.
     QString NominalFrameRate(const QString& path);
     // Where the video pass puts an unevenly timed source's frames on the
     // grid of `rate`: the grid starts at the first frame (`start`, seconds
@@ -278,15 +287,16 @@ public:
     // moves to a free place next to it (`moved`: its number in presentation
     // order and its new time, seconds from the grid's start); the last frame
     // is held for `hold` seconds, one place, or on to the sound's end when
-    // the picture is whole. `sourceFrames` frames go in, `outputFrames`
-    // come out.
+    // the picture is whole. `outputFrames` come out; `unplaced` frames found
+    // no place of their own (no free place next to theirs, or more to move
+    // than the plan moves) and are not shown.
     struct SFramePlan
     {
         bool known = false;
         double start = 0.0;
         double hold = 0.0;
         QList<QPair<int, double>> moved;
-        int sourceFrames = 0;
+        int unplaced = 0;
         qint64 outputFrames = 0;
     };
     // With `fromFileStart` the grid starts at the file's start instead and
@@ -304,6 +314,10 @@ public:
     // edit list hides are not counted, unlike in the stream's frame count.
     // -1 when unknown.
     int ShownFrameCount(const QString& path);
+    // The main video stream's length from its frames' times: from the first
+    // frame to the end of the last, one frame at its own rate; -1 when the
+    // times are unknown.
+    double FramesDuration(const QString& path);
     // How many frames the video pass writes from `source` at `rate`.
     int PassFrameCount(const QString& source, const QString& rate);
     // How many frames the pass at `rate` should find by the length the
@@ -456,8 +470,13 @@ private:
     bool ConfirmPassFrames(const SJobDesc& job, const QString& source, const QString& rate, int expected);
     // The video work's yes/no question that the options cannot switch off.
     bool ConfirmQuestion(const QString& text);
-    // Tells the user when the pass read less than the source holds.
+    // Tells the user what of the source the pass could not show: the rest
+    // of a file it could read only in part, frames that found no place of
+    // their own on the rate's grid.
     void ReportShortSource(const QString& source, const QString& rate, int expected, int written);
+    // The locale of the language the job's texts are shown in, for the
+    // numbers inside them.
+    static QLocale TextLocale();
     // Runs ffmpeg and waits: true when it ended well.
     bool RunFFmpeg(const QStringList& arguments);
 

@@ -87,12 +87,17 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenReadPipe(const SJobDesc& job, con
         // video starts off the file's start. The start itself comes back when
         // the sound is added. Unevenly timed frames are placed by their own
         // times, from the file's start on, which the fixed output rate does
-        // only to within a few frames.
-        if (PassKeepsSourceFrames(source, rate))
+        // only to within a few frames. The output rate repeats a varying
+        // few last frames beyond the stream's length: the pass ends at its
+        // count, which the questions before it named.
+        if (PassKeepsSourceFrames(source, rate)) {
             arguments << "-fps_mode" << "passthrough";
-        else if (FramesEvenlyTimed(source))
+        } else if (FramesEvenlyTimed(source)) {
             arguments << "-r" << rate;
-        else
+            const int frames = PassFrameCount(source, rate);
+            if (frames > 0)
+                arguments << "-frames:v" << IntToString(frames);
+        } else
             arguments << "-vf" << FrameTimesFilter(source, rate);
         arguments << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
         pipe = OpenPipe(m_pFFmpeg->GetBinPath(), arguments, "rb");
@@ -136,10 +141,16 @@ double CMovieHandling::GetStreamDuration(const QString& path, const QString& typ
     const double seconds = GetStreamValue(path, type, n, "duration").toDouble(&known);
     if (known && seconds > 0.0)
         return seconds;
-    // Matroska keeps a stream's length only as a tag, "HH:MM:SS.fraction".
+    // Matroska keeps a stream's length only as a tag, "HH:MM:SS.fraction"
+    // (its colons escaped in the probe), where the stream ends: a picture
+    // that starts late (an encoder's delay) is that much shorter.
     const QStringList parts = GetStreamValue(path, type, n, "DURATION", "tags").split(QLatin1Char(':'));
     if (parts.size() == 3) {
-        const double tagged = parts.at(0).toDouble() * 3600.0 + parts.at(1).toDouble() * 60.0 + parts.at(2).toDouble();
+        double tagged = parts.at(0).toDouble() * 3600.0 + parts.at(1).toDouble() * 60.0 + parts.at(2).toDouble();
+        bool startKnown = false;
+        const double start = GetStreamValue(path, type, n, "start_time").toDouble(&startKnown);
+        if (startKnown && start > 0.0 && start < tagged)
+            tagged -= start;
         if (tagged > 0.0)
             return tagged;
     }
@@ -149,7 +160,12 @@ double CMovieHandling::GetStreamDuration(const QString& path, const QString& typ
 double CMovieHandling::GetVideoDuration(const QString& path)
 {
     const double seconds = GetStreamDuration(path, "video", MainVideoStream(path));
-    return seconds > 0.0 ? seconds : GetFormatDuration(path);
+    if (seconds > 0.0)
+        return seconds;
+    // The file's length holds its sound too, which may go on long after the
+    // last picture (a screen recording).
+    const double framed = FramesDuration(path);
+    return framed > 0.0 ? framed : GetFormatDuration(path);
 }
 
 void CMovieHandling::ReportShortSource(const QString& source, const QString& rate, int expected, int written)
@@ -157,18 +173,27 @@ void CMovieHandling::ReportShortSource(const QString& source, const QString& rat
     const double fps = RationalToFloat(rate);
     if (!(fps > 0.0) || written < 1 || expected < 1)
         return;
+    const QLocale locale = TextLocale();
     // A damaged or cut file ends the decoder early, without an error. At the
     // source's own rate its frame count tells; otherwise the length its
-    // video stream claims. A frame or two, or a hundredth, is no loss: the
-    // claims of containers are that rough.
+    // video stream claims.
     const double decoded = written / fps;
-    const double total = PassKeepsSourceFrames(source, rate) ? expected / fps : GetVideoDuration(source);
-    if (!(total > 0.0) || total - decoded <= std::max(2.0 / fps, 0.01 * total))
+    const bool ownFrames = PassKeepsSourceFrames(source, rate);
+    const double total = ownFrames ? expected / fps : GetVideoDuration(source);
+    if (total > 0.0 && total - decoded > UnnotedShortfall(total, fps))
+        AddJobNotice(tr("Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.")
+                         .arg(locale.toString(decoded, 'f', 2), locale.toString(total, 'f', 2))
+                         .arg(qRound(100.0 * decoded / total)));
+    // Frames on one time, or too many of them moved, lose their place on the
+    // grid; at a rate lowered below the source's own that is what was asked.
+    if (ownFrames || FramesEvenlyTimed(source) || Helper::Round(float(OwnFrameRate(source))) > Helper::Round(float(fps)))
         return;
-    AddJobNotice(tr("Die Quelle konnte nur zum Teil gelesen werden: %1 von %2 Sekunden (%3 %) wurden verarbeitet.")
-                     .arg(decoded, 0, 'f', 2)
-                     .arg(total, 0, 'f', 2)
-                     .arg(qRound(100.0 * decoded / total)));
+    const SFramePlan plan = FramePlan(source, rate);
+    const int shown = ShownFrameCount(source);
+    if (plan.known && plan.unplaced > 0 && shown > 0)
+        AddJobNotice(tr("%1 von %2 Bildern der Quelle fehlen im Ergebnis: Ihre Zeitangaben liegen so dicht an denen "
+                        "anderer Bilder, dass sie keinen eigenen Platz bekamen.")
+                         .arg(locale.toString(plan.unplaced), locale.toString(shown)));
 }
 
 int CMovieHandling::PassFrameCount(const QString& source, const QString& rate)
@@ -201,6 +226,13 @@ bool CMovieHandling::ConfirmQuestion(const QString& text)
     return host && host->Confirm("Videobearbeitung", text, "Ja", "Nein");
 }
 
+QLocale CMovieHandling::TextLocale()
+{
+    // The language the translator gives the job's texts in: the German of
+    // the sources, or the language tag each translation puts here.
+    return QLocale(tr("de-DE"));
+}
+
 bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& source, const QString& rate, int expected)
 {
     const double fps = RationalToFloat(rate);
@@ -211,22 +243,29 @@ bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& sourc
     if (sourceFrames < 1)
         return true;
     QString question;
-    // Whole rates without decimals, 29.97 with its two.
-    const auto rateText = [](double value) {
-        return QLocale().toString(value, 'f', std::fabs(value - std::round(value)) < 0.005 ? 0 : 2);
+    // Numbers as the sentence's language writes them; whole rates without
+    // decimals, 29.97 with its two.
+    const QLocale locale = TextLocale();
+    const auto rateText = [&locale](double value) {
+        return locale.toString(value, 'f', std::fabs(value - std::round(value)) < 0.005 ? 0 : 2);
     };
-    // A source far faster than the pass can write loses most of its frames.
+    // A source far faster than the pass can write loses most of its frames;
+    // the pass's own count says how many it writes.
     const double ownFps = OwnFrameRate(source);
     if (job.m_DstDesc.m_bSrcFPS && Helper::Round(float(ownFps)) > Helper::Round(float(fps))) {
         question = tr("Die Quelle hat %1 Bilder pro Sekunde. Gespeichert wird höchstens mit %2 Bildern pro Sekunde: "
                       "Von %3 Bildern der Quelle werden nur %4 übernommen.")
                        .arg(rateText(ownFps), rateText(fps))
-                       .arg(QLocale().toString(sourceFrames))
-                       .arg(QLocale().toString(std::min(expected, sourceFrames)));
+                       .arg(locale.toString(sourceFrames))
+                       .arg(locale.toString(std::min(expected, sourceFrames)));
     }
-    // Times that jump far ahead fill the gap with repeats, each one enlarged.
-    const double repeatSeconds = double(expected - sourceFrames) / fps;
-    if (expected > qint64(4) * sourceFrames && repeatSeconds > 60.0) {
+    // Times that jump far ahead fill the gap with repeats, each one enlarged:
+    // asked when they make the output far longer than its frames at their
+    // own pace, or add more than five minutes to it whatever its length.
+    const double mostRepeatSeconds = 300.0;
+    const double paced = sourceFrames / (ownFps > 0.0 ? ownFps : fps);
+    const double repeatSeconds = expected / fps - paced;
+    if ((expected > qint64(4) * sourceFrames && repeatSeconds > 60.0) || repeatSeconds > mostRepeatSeconds) {
         const qint64 seconds = std::llround(expected / fps);
         const QString length = QString("%1:%2:%3")
                                    .arg(seconds / 3600)
@@ -235,7 +274,7 @@ bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& sourc
         question = tr("Das Ergebnis würde %1 (Stunden:Minuten:Sekunden) lang und bestünde aus %2 Bildern, obwohl die "
                       "Quelle nur %3 Bilder enthält: Große Lücken in den Zeitangaben der Quelle werden mit "
                       "Wiederholungen gefüllt, und jedes dieser Bilder wird vergrößert.")
-                       .arg(length, QLocale().toString(expected), QLocale().toString(sourceFrames));
+                       .arg(length, locale.toString(expected), locale.toString(sourceFrames));
     }
     if (question.isEmpty())
         return true;

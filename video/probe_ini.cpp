@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 const char* const kNotAvailable = "N/A";
 
 namespace {
@@ -16,6 +18,19 @@ bool isSectionLine(const QString& line)
 bool isTagLine(const QString& line)
 {
     return line.startsWith(QLatin1String("TAG:"), Qt::CaseInsensitive);
+}
+
+// Where the name of a key=value line ends: the first '=' the INI writer
+// did not escape; -1 for none.
+int probeIniSeparator(const QString& line, bool escaped)
+{
+    for (int i = 0; i < line.size(); ++i) {
+        if (escaped && line.at(i) == QLatin1Char('\\'))
+            ++i;
+        else if (line.at(i) == QLatin1Char('='))
+            return i;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -46,6 +61,11 @@ void CProbeIni::Parse(const QString& text)
         if (isTagLine(lines.at(i).trimmed()))
             lastTag = i;
     }
+    // Only the INI writer escapes; the default writer prints as it is.
+    const auto first = std::find_if(lines.cbegin(), lines.cend(), [](const QString& line) {
+        return !line.trimmed().isEmpty();
+    });
+    const bool escaped = first != lines.cend() && first->trimmed() == QLatin1String("# ffprobe output");
 
     QString section;
     bool inTags = false;     // the block has shown a TAG: line
@@ -64,13 +84,19 @@ void CProbeIni::Parse(const QString& text)
             inTags = true;
         if (inTags || !accepted)
             continue;
-        const int eq = line.indexOf(QLatin1Char('='));
+        const int eq = probeIniSeparator(line, escaped);
         if (eq <= 0)
             continue;
-        const QString key = line.left(eq).trimmed().toLower();
+        QString key = line.left(eq).trimmed();
+        QString value = line.mid(eq + 1).trimmed();
+        if (escaped) {
+            key = Unescaped(key);
+            value = Unescaped(value);
+        }
+        key = key.toLower();
         QHash<QString, QString>& keys = m_Sections[section];
         if (!keys.contains(key))
-            keys.insert(key, line.mid(eq + 1).trimmed());
+            keys.insert(key, value);
     }
 }
 
@@ -92,6 +118,53 @@ bool CProbeIni::Has(const QString& section, const QString& key) const
 {
     const auto found = m_Sections.constFind(section.toLower());
     return found != m_Sections.constEnd() && found->contains(key.toLower());
+}
+
+QString CProbeIni::Unescaped(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == text.size()) {
+            plain += c;
+            continue;
+        }
+        const QChar next = text.at(++i);
+        switch (next.unicode()) {
+        case 'b':
+            plain += QLatin1Char('\b');
+            break;
+        case 'f':
+            plain += QLatin1Char('\f');
+            break;
+        case 'n':
+            plain += QLatin1Char('\n');
+            break;
+        case 'r':
+            plain += QLatin1Char('\r');
+            break;
+        case 't':
+            plain += QLatin1Char('\t');
+            break;
+        case 'x': {
+            // Other control characters: "\x00" and two hex digits.
+            bool hex = false;
+            const uint code = text.mid(i + 3, 2).toUInt(&hex, 16);
+            if (hex && text.mid(i + 1, 2) == QLatin1String("00") && i + 4 < text.size()) {
+                plain += QChar(code);
+                i += 4;
+            } else {
+                plain += next;
+            }
+            break;
+        }
+        default:
+            plain += next;
+            break;
+        }
+    }
+    return plain;
 }
 
 bool CProbeIni::IsKnown(const QString& value)

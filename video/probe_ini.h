@@ -14,6 +14,10 @@
 //   block, nothing after its first "TAG:" line is taken, and "[SIDE_DATA]"
 //   blocks count only when they follow the file's last "TAG:" line (ffprobe
 //   prints the real side data after all tags).
+// - The INI writer (its output begins with "# ffprobe output") escapes
+//   backslash, ':', '=', '#', ';' and control characters in names and
+//   values; they are read as the file meant them ("00\:01\:40.0" is
+//   "00:01:40.0").
 
 #include <QHash>
 #include <QString>
@@ -37,6 +41,8 @@ public:
 
     // Unknown means missing, empty or "N/A".
     static bool IsKnown(const QString& value);
+    // A name or value of the INI writer with its escapes undone.
+    static QString Unescaped(const QString& text);
 
 private:
     CProbeIni() = default;

@@ -940,6 +940,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
 <context>
     <name>CMovieHandling</name>
     <message>
+        <source>de-DE</source>
+        <translation>de-DE</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern der Quelle fehlen im Ergebnis: Ihre Zeitangaben liegen so dicht an denen anderer Bilder, dass sie keinen eigenen Platz bekamen.</source>
+        <translation>%1 von %2 Bildern der Quelle fehlen im Ergebnis: Ihre Zeitangaben liegen so dicht an denen anderer Bilder, dass sie keinen eigenen Platz bekamen.</translation>
+    </message>
+    <message>
         <source>MovieHandling Processing Video File (Audio)</source>
         <translation>Video wird verarbeitet (Ton)</translation>
     </message>

@@ -940,6 +940,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
 <context>
     <name>CMovieHandling</name>
     <message>
+        <source>de-DE</source>
+        <translation>en-GB</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern der Quelle fehlen im Ergebnis: Ihre Zeitangaben liegen so dicht an denen anderer Bilder, dass sie keinen eigenen Platz bekamen.</source>
+        <translation>%1 of %2 frames of the source are missing from the result: their times lie so close to those of other frames that they got no place of their own.</translation>
+    </message>
+    <message>
         <source>MovieHandling Processing Video File (Audio)</source>
         <translation>Processing video file (audio)</translation>
     </message>

@@ -940,6 +940,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
 <context>
     <name>CMovieHandling</name>
     <message>
+        <source>de-DE</source>
+        <translation>fr-FR</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern der Quelle fehlen im Ergebnis: Ihre Zeitangaben liegen so dicht an denen anderer Bilder, dass sie keinen eigenen Platz bekamen.</source>
+        <translation>%1 images sur %2 de la source manquent dans le résultat : leurs horodatages sont si proches de ceux d’autres images qu’elles n’ont pas obtenu de place propre.</translation>
+    </message>
+    <message>
         <source>MovieHandling Processing Video File (Audio)</source>
         <translation>Traitement de la vidéo (son)</translation>
     </message>

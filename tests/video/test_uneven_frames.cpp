@@ -418,7 +418,7 @@ TEST_F(UnevenFramesTest, RunawayRepeatsAndLoweredRatesAreAskedAboutFirst)
         // Faster than the output can be: 200 and 1000 fps.
         {{"fast-200.mp4", "200", 200, 100, "", ""}, true, {QLocale().toString(200), QLocale().toString(120)},
          "120/1"},
-        {{"fast-1000.mp4", "1000", 2000, 300, "", ""}, true, {QLocale().toString(2000), QLocale().toString(60)},
+        {{"fast-1000.mp4", "1000", 2000, 300, "", ""}, true, {QLocale(QLocale::German).toString(2000), QLocale().toString(60)},
          "30/1"},
     };
     for (const auto& c : cases) {

@@ -673,7 +673,7 @@ TEST_F(VideoJobTest, TruncatedSourceFinishesAndSaysHowMuchWasRead)
         ASSERT_EQ(m_movie.JobNotices().size(), 1);
         const QString notice = m_movie.JobNotices().first();
         EXPECT_TRUE(notice.startsWith("Die Quelle konnte nur zum Teil gelesen werden: "
-                                      + QString::number(calls / 25.0, 'f', 2) + " von 3.00 Sekunden"))
+                                      + QLocale(QLocale::German).toString(calls / 25.0, 'f', 2) + " von 3,00 Sekunden"))
             << notice.toStdString();
         EXPECT_EQ(boxes.Texts(), QStringList{notice});
         EXPECT_TRUE(QFile::exists(Work() + "/out.mp4"));
