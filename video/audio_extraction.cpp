@@ -32,9 +32,14 @@ bool CAudioExtraction::Wait(int run)
     return tool.FinishedOk();
 }
 
-void CAudioExtraction::Clear()
+void CAudioExtraction::Kill()
 {
     for (SRun& run : m_Runs)
         run.tool->Kill();
+}
+
+void CAudioExtraction::Clear()
+{
+    Kill();
     m_Runs.clear();
 }

@@ -28,6 +28,9 @@ public:
     int Slot(int run) const;
     // Waits until the run has ended: true when it ended with exit code 0.
     bool Wait(int run);
+    // Kills every run still going; they are kept (Wait() returns false for
+    // them) until Clear().
+    void Kill();
     // Kills every run still going and forgets them all.
     void Clear();
 

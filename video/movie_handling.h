@@ -9,8 +9,9 @@
 // Video facts that cannot be found are fixed unknown values, never errors:
 // -1 for numbers, (-1, -1) for sizes, the empty text for texts, false for
 // questions. Each fact is read from an ffprobe result file in the private
-// temporary folder and answers every later question about the same file; a
-// question about another file removes every result first. Results stay from
+// temporary folder, named by the file it describes and this process, and
+// answers every later question about the same file; a question about another
+// file removes this object's results first. Results stay from
 // job to job while the source is unchanged (each ffprobe run costs a short
 // clip's save a noticeable part of its time); a job on a source rewritten
 // since probes it afresh.
@@ -81,15 +82,6 @@ public:
         double finishMs = 0.0;
     };
     const SPassWaits& LastPassWaits() const { return m_PassWaits; }
-    // What the last video pass expected, wrote and whether its encoder
-    // ended well; a failed job tells the user from it why.
-    struct SPassCounts {
-        int expected = 0;
-        int written = 0;
-        bool encoded = false;
-        QString rate;
-    };
-    const SPassCounts& LastPassCounts() const { return m_PassCounts; }
 
     // --- Job run ---------------------------------------------------------
     // Conversion, video pass, audio and metadata under one progress window
@@ -442,7 +434,7 @@ private:
     // Why the pass cannot run (frame rate, frame size), or empty.
     QString PassRefusal(const SJobDesc& job, EJobRefusal& refusal);
     // Whether the source is still the very file the job began with: a
-    // regular file of the same device, number, size and modification time.
+    // regular file of the same device, number, size, modification and change time.
     // Refuses the job with its text and kills every tool when not.
     bool SourceStillTheSame(const SJobDesc& job);
     // What became of the source since the job began, as the refusal's text;
@@ -488,6 +480,10 @@ private:
     void StartStreamProbe(const QString& path);
     bool FinishStreamProbe();
     QString TmpMoviePath(const QString& base, const QString& extension) const;
+    // Gives the run's temporaries names of their own, claimed by creating the
+    // video stream's file exclusively: two saves into one folder at once
+    // never share one. False when the folder takes no file.
+    bool ClaimTmpNames(const SJobDesc& job);
 
     bool m_bAbort = false;
     bool m_bAskingToStop = false;
@@ -496,6 +492,9 @@ private:
     QStringList m_JobNotices;
     bool m_bJobOpen = false;
     QString m_strWorkDir;
+    // The part of the temporaries' names that is the running job's own;
+    // empty outside a run.
+    QString m_strTmpTag;
     QString m_strProgramId;
     CFFprobeBin* m_pFFprobe = nullptr;
     CFFmpegBin* m_pFFmpeg = nullptr;
@@ -513,9 +512,13 @@ private:
         quint64 inode = 0;
         qint64 changedNs = -1;
         bool operator==(const SProbedFile&) const = default;
+        // What the result files of this file are named by in this process;
+        // empty for no file.
+        QString Key() const;
     };
     static SProbedFile ProbedFileOf(const QString& path);
     SProbedFile m_ProbedFile;
+    QString m_strProbeKey;
     // No result was made since RemoveProbeFiles(): results written by hand
     // answer for the next file asked about. Leftovers of an earlier run of
     // this program id never do.
@@ -530,6 +533,14 @@ private:
     bool m_bMuxPending = false;
     FrameStep m_FrameStep;
     SPassWaits m_PassWaits;
+    // What the last video pass expected, wrote and whether its encoder
+    // ended well; a failed job tells the user from it why.
+    struct SPassCounts {
+        int expected = 0;
+        int written = 0;
+        bool encoded = false;
+        QString rate;
+    };
     SPassCounts m_PassCounts;
     // The source as the job found it when it began.
     SProbedFile m_JobSource;

@@ -129,11 +129,36 @@ QString CMovieHandling::GetDstFilePath(const SJobDesc& job) const
 QString CMovieHandling::TmpMoviePath(const QString& base, const QString& extension) const
 {
     const QString folder = GetWorkDir();
-    const QString name = Helper::JoinBaseAndSuffix(base, extension);
+    const QString own = m_strTmpTag.isEmpty() ? base : base + QLatin1Char('_') + m_strTmpTag;
+    const QString name = Helper::JoinBaseAndSuffix(own, extension);
     if (folder.isEmpty() || name.isEmpty())
         return QString();
     // Absolute, as every path handed to the tools.
     return ToolPath(folder + QLatin1Char('/') + name);
+}
+
+bool CMovieHandling::ClaimTmpNames(const SJobDesc& job)
+{
+    m_strTmpTag.clear();
+    const QString folder = GetWorkDir();
+    const QString extension = DstExtension(job);
+    if (folder.isEmpty() || extension.isEmpty())
+        return false;
+    const QString directory = ToolPath(folder);
+    const QString prefix = QString(kVideoStream).arg(m_strProgramId) + QLatin1Char('_');
+    const QString suffix = QLatin1Char('.') + extension;
+    QByteArray name;
+    const int fd = Helper::CreateFreshFile(directory, prefix, suffix, 0666, &name);
+    if (fd < 0) {
+        VideoLog("CMovieHandling::ClaimTmpNames() -> No temporary file in " + folder);
+        return false;
+    }
+    ::close(fd);
+    const QString created = QFile::decodeName(name);
+    const qsizetype begin = directory.size() + 1 + prefix.size();
+    m_strTmpTag = created.mid(begin, created.size() - begin - suffix.size());
+    VideoLog("CMovieHandling::ClaimTmpNames() -> " + created);
+    return true;
 }
 
 QString CMovieHandling::GetConvertedMoviePath() const
@@ -202,29 +227,36 @@ void CMovieHandling::RemoveTmpFiles()
     const QString folder = GetWorkDir();
     if (folder.isEmpty())
         return;
+    // A run removes only its own: another save may be writing into the folder.
+    const QString own = m_strTmpTag.isEmpty() ? QString() : QLatin1Char('_') + m_strTmpTag;
     const QStringList filters = {
-        QString(kConvertedMovie).arg(m_strProgramId) + ".*",
-        QString(kVideoStream).arg(m_strProgramId) + ".*",
-        QString(kAudioStream).arg(m_strProgramId, QStringLiteral("?")) + ".*",
-        QString(kRawMovie).arg(m_strProgramId) + ".*",
-        QString(kFinalMovie).arg(m_strProgramId) + ".*",
+        QString(kConvertedMovie).arg(m_strProgramId) + own + ".*",
+        QString(kVideoStream).arg(m_strProgramId) + own + ".*",
+        QString(kAudioStream).arg(m_strProgramId, QStringLiteral("?")) + own + ".*",
+        QString(kRawMovie).arg(m_strProgramId) + own + ".*",
+        QString(kFinalMovie).arg(m_strProgramId) + own + ".*",
     };
     Helper::RemoveFilesInDir(QDir(folder), filters);
 }
 
 void CMovieHandling::RemoveProbeFiles()
 {
+    const QString key = m_strProbeKey;
     m_ProbedFile = SProbedFile();
+    m_strProbeKey.clear();
     m_bNoProbeResults = true;
     const QString folder = TempPath();
     if (folder.isEmpty())
         return;
-    const QStringList filters = {
+    // This object's results, and those named by no file (leftovers, results
+    // written by hand); another process's results stay.
+    QStringList filters = {
         m_strProgramId + "_SrcFormat*.ini",
         m_strProgramId + "_SrcVideo?*.ini",
-        m_strProgramId + "_SrcVideoExt?*.ini",
         m_strProgramId + "_SrcAudio?*.ini",
     };
+    if (!key.isEmpty())
+        filters << m_strProgramId + QLatin1Char('_') + key + "_Src*.ini";
     Helper::RemoveFilesInDir(QDir(folder), filters);
 }
 
@@ -250,6 +282,7 @@ void CMovieHandling::OnAbort()
         m_pFFprobe->Kill();
         m_pStreamProbe->Kill();
         m_pFFmpeg->Kill();
+        m_AudioExtraction.Kill();
     }
     if (m_pProgressThread)
         m_pProgressThread->SetWindowHidden(false);

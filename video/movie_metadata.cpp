@@ -122,7 +122,8 @@ int CMovieHandling::ProcessMetadata(const SJobDesc& job)
             VideoLog("CMovieHandling::ProcessMetadata() -> Metadata have been skipped.");
             result = 0;
         }
-        if (result == 0 && !CommitFinalMovie(job))
+        // A stop during this step leaves the output as it was.
+        if (result == 0 && (m_bAbort || !CommitFinalMovie(job)))
             result = 2;
     }
     if (m_pProgressThread)
@@ -186,7 +187,7 @@ QStringList CMovieHandling::MetadataArguments(const SJobDesc& job, const QList<i
 
 bool CMovieHandling::RunFFmpeg(const QStringList& arguments)
 {
-    return m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk();
+    return !m_bAbort && m_pFFmpeg->Start(arguments, true, false) && m_pFFmpeg->FinishedOk();
 }
 
 bool CMovieHandling::CommitFinalMovie(const SJobDesc& job)

@@ -6,6 +6,9 @@
 #include "video/tool_bin.h"
 #include "video/video_log.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -73,8 +76,11 @@ QString CMovieHandling::ProbeFile(const char* pattern, int n) const
     const QString folder = TempPath();
     if (folder.isEmpty())
         return QString();
-    const QString name = n < 0 ? QString(pattern).arg(m_strProgramId)
-                               : QString(pattern).arg(m_strProgramId, IntToString(n));
+    // Results carry the key of the file they describe: another object or
+    // another process of this program probing at the same time (a second
+    // save, a second session) writes names of its own.
+    const QString owner = m_strProbeKey.isEmpty() ? m_strProgramId : m_strProgramId + QLatin1Char('_') + m_strProbeKey;
+    const QString name = n < 0 ? QString(pattern).arg(owner) : QString(pattern).arg(owner, IntToString(n));
     return folder + QLatin1Char('/') + name + ".ini";
 }
 
@@ -93,6 +99,23 @@ CMovieHandling::SProbedFile CMovieHandling::ProbedFileOf(const QString& path)
                        qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
+QString CMovieHandling::SProbedFile::Key() const
+{
+    if (path.isEmpty())
+        return QString();
+    // The process too: results that another one may remove while this one
+    // still reads them are never shared.
+    const QString identity = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                 .arg(path)
+                                 .arg(size)
+                                 .arg(modified)
+                                 .arg(device)
+                                 .arg(inode)
+                                 .arg(changedNs)
+                                 .arg(QCoreApplication::applicationPid());
+    return QString::fromLatin1(QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
 bool CMovieHandling::ProbesDescribe(const QString& path) const
 {
     return !m_ProbedFile.path.isEmpty() && m_ProbedFile == ProbedFileOf(path);
@@ -104,10 +127,22 @@ void CMovieHandling::KeepProbesOnlyFor(const QString& path)
     // within a job the facts stay those of the file the job read.
     if (!m_bNoProbeResults && QFileInfo(path).absoluteFilePath() == m_ProbedFile.path)
         return;
+    const bool writtenByHand = m_bNoProbeResults;
     if (!m_bNoProbeResults)
         RemoveProbeFiles();
     m_ProbedFile = ProbedFileOf(path);
+    m_strProbeKey = m_ProbedFile.Key();
     m_bNoProbeResults = false;
+    // Results written by hand since the last removal answer for this file:
+    // they take its names.
+    const QString folder = TempPath();
+    if (!writtenByHand || m_strProbeKey.isEmpty() || folder.isEmpty())
+        return;
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({m_strProgramId + "_Src*.ini"}, QDir::Files)) {
+        const QString keyed = m_strProgramId + QLatin1Char('_') + m_strProbeKey + name.mid(m_strProgramId.size());
+        dir.rename(name, keyed);
+    }
 }
 
 QString CMovieHandling::SrcFormatFile() const

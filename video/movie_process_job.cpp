@@ -164,7 +164,7 @@ QString CMovieHandling::SourceChange(const QString& source, EJobRefusal& refusal
     }
     const SProbedFile now = ProbedFileOf(source);
     if (now.device != m_JobSource.device || now.inode != m_JobSource.inode || now.size != m_JobSource.size
-        || now.modified != m_JobSource.modified) {
+        || now.modified != m_JobSource.modified || now.changedNs != m_JobSource.changedNs) {
         refusal = eREFUSAL_SOURCE_CHANGED;
         return tr("Die Quelldatei wurde während der Bearbeitung verändert oder ersetzt:\n%1").arg(source);
     }
@@ -191,6 +191,12 @@ void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
 {
     if (!SourceStillTheSame(job))
         return;
+    // The output's folder removed or made read-only while the job ran.
+    const QString unwritable = OutputProblem(job);
+    if (!unwritable.isEmpty()) {
+        RefuseJob(eREFUSAL_DESTINATION_UNWRITABLE, unwritable);
+        return;
+    }
     const QString source = job.m_SrcDesc.m_strPath;
     if (step == eSTEP_CONVERSION) {
         RefuseJob(eREFUSAL_SOURCE_UNREADABLE,
@@ -333,6 +339,9 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     } else if (audioStreams < 0 || audioStreams > 8) {
         VideoLog(QString("CMovieHandling::ProcessJob() -> Only %1 - %2 audio streams are supported.").arg(0).arg(8));
         ShowErrorCode("0201");
+    } else if (!ClaimTmpNames(job)) {
+        RefuseJob(eREFUSAL_DESTINATION_UNWRITABLE,
+                  tr("In den Ordner für das Ergebnis kann nicht geschrieben werden:\n%1").arg(job.m_DstDesc.GetFolder()));
     } else {
         m_bAbort = false;
         const bool convert = job.m_SrcDesc.NeedsConversion();
@@ -369,9 +378,10 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
             if (job.m_DstDesc.m_PersistentSettings.bCopyAudio)
                 StartAudioExtraction(job);
             video = ProcessVideo(job);
-            if (succeeded(video) && SourceStillTheSame(job)) {
+            // A stop during a step ends the job there: no later step writes.
+            if (succeeded(video) && !m_bAbort && SourceStillTheSame(job)) {
                 sound = ProcessAudio(job, true);
-                metadata = succeeded(sound) && SourceStillTheSame(job) ? ProcessMetadata(job) : 2;
+                metadata = succeeded(sound) && !m_bAbort && SourceStillTheSame(job) ? ProcessMetadata(job) : 2;
             }
         }
         const bool failed = !succeeded(conversion) || !succeeded(video) || !succeeded(sound) || !succeeded(metadata);
@@ -412,6 +422,7 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     if (!ProbesDescribe(source))
         RemoveProbeFiles();
     RemoveTmpFiles();
+    m_strTmpTag.clear();
     m_strWorkDir.clear();
     Helper::RestoreOSSleepState();
     Helper::StopLogging(true);

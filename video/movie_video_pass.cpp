@@ -401,6 +401,13 @@ int CMovieHandling::ProcessVideo(const SJobDesc& job)
                 if (m_bAbort)
                     more = false;
             }
+            // A stop ends both tools now: the decoder would go on filling a
+            // gap with repeats, and the encoder finish a file nobody keeps.
+            // The relays' calls into the pipes then end at once.
+            if (m_bAbort) {
+                decoder->KillTool();
+                encoder->KillTool();
+            }
             input.Stop();
             waited.start();
             output.Stop();

@@ -186,7 +186,12 @@ qint64 CToolPipe::ProcessId() const
 
 void CToolPipe::Kill()
 {
+    KillTool();
+    Close();
+}
+
+void CToolPipe::KillTool()
+{
     if (m_pProcess && m_pProcess->state() != QProcess::NotRunning)
         m_pProcess->kill();
-    Close();
 }

@@ -11,7 +11,7 @@
 // standard input is thus closed for a reading pipe, and a tool that would
 // ask a question gets end of input as the answer.
 //
-// Used from one thread at a time.
+// Used from one thread at a time, but for KillTool().
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +56,10 @@ public:
     int Close();
     // Kills the tool at once and closes the pipe.
     void Kill();
+    // Kills the tool at once and leaves the pipe open: the one call that may
+    // come while another thread reads or writes it, whose call then ends
+    // (the end of the stream, a short write). Close() follows.
+    void KillTool();
 
     // Process id of the running tool, 0 when none runs.
     qint64 ProcessId() const;

@@ -202,6 +202,24 @@ qint64 RegularFileSize(const QString& path)
     return size;
 }
 
+int CreateFreshFile(const QString& folder, const QString& prefix, const QString& suffix, unsigned int mode,
+                    QByteArray* name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = folder + "/" + prefix +
+                                  QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFull, 36) +
+                                  suffix;
+        *name = QFile::encodeName(candidate);
+        int fd;
+        do
+            fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_t(mode));
+        while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 namespace {
 
 // The mode the finished file gets: an older regular file at the path keeps
@@ -215,27 +233,16 @@ bool olderFileMode(const QByteArray& path, mode_t* mode)
     return true;
 }
 
-// A fresh name beside the target, created exclusively: never an existing file
-// or a link someone placed there. Its mode is the finished file's (or the
-// umask's for a new one, as open() applies it), so it is never wider.
+// A fresh name beside the target for its temporary. Its mode is the finished
+// file's (or the umask's for a new one, as open() applies it), so it is
+// never wider.
 int createTemporary(const QString& folder, const QString& fileName, mode_t mode, QByteArray* name)
 {
     // A name holds 255 bytes: the target's own name is cut for the dot and
     // the random tail (nine letters at most), so that a target of a long
     // name still gets its temporary.
     const QString stem = LeftWithinUtf8Bytes(fileName, 255 - 11);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = folder + "/." + stem + "." +
-                                  QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFull, 36);
-        *name = QFile::encodeName(candidate);
-        int fd;
-        do
-            fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        while (fd < 0 && errno == EINTR);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    return CreateFreshFile(folder, "." + stem + ".", QString(), mode, name);
 }
 
 }  // namespace

@@ -87,6 +87,14 @@ inline bool IsRegularFileWithin(const QString& path, qint64 maxBytes)
     return size >= 0 && size <= maxBytes;
 }
 
+// Creates a file of a fresh name, folder + "/" + prefix + random letters
+// (nine at most) + suffix, exclusively: never an existing file or a link
+// someone placed there, so that two writers never share it. Returns its open
+// descriptor (the caller closes it) with its name in the file system's
+// encoding, or -1.
+int CreateFreshFile(const QString& folder, const QString& prefix, const QString& suffix, unsigned int mode,
+                    QByteArray* name);
+
 // Writes a file under a temporary name in the target's folder and renames it
 // over the target only after `write` succeeded, so a failed save leaves no
 // partial file and keeps an older one. `write` gets the temporary name in the

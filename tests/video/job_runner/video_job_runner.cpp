@@ -1,0 +1,63 @@
+// One save run as a process of its own, as a second session or a second user
+// on a shared folder would run it:
+//   test_video_job_runner SOURCE DESTINATION [FRAME_DELAY_MS]
+// The frame step copies each frame after waiting FRAME_DELAY_MS and prints
+// "stepping" at the first one. At the end it prints "result: N", then every
+// text the job showed as "box: TEXT" and a refusal as "refusal: TEXT". All of
+// it goes to the standard error: the job's log takes the standard output
+// while it runs.
+
+#include "tests/video/video_job_support.h"
+
+#include <QGuiApplication>
+#include <QThread>
+
+#include <iostream>
+
+// The program id comes from the main window, as in the program.
+class HDRMainWindow : public QObject
+{
+    Q_OBJECT
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3) {
+        std::cerr << "usage: test_video_job_runner SOURCE DESTINATION [FRAME_DELAY_MS]" << std::endl;
+        return 64;
+    }
+    MP_Init("", 2, 1920, 1080);
+    const unsigned long delay = arguments.size() > 3 ? arguments.at(3).toULong() : 0;
+
+    HDRMainWindow window;
+    int result = -1;
+    QStringList texts;
+    QString refusal;
+    {
+        CMovieHandling movie(&window, "016 01 0200");
+        videotest::BoxWatcher boxes("Ja");
+        bool first = true;
+        result = videotest::RunWholeJob(movie, videotest::MakeJob(arguments.at(1), arguments.at(2)),
+                                        [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
+                                            if (first)
+                                                std::cerr << "stepping" << std::endl;
+                                            first = false;
+                                            QThread::msleep(delay);
+                                            videotest::IdentityStep(src, dst);
+                                        });
+        texts = boxes.Texts();
+        refusal = movie.LastRefusalMessage();
+    }
+    std::cerr << "result: " << result << std::endl;
+    for (const QString& text : texts)
+        std::cerr << "box: " << QString(text).replace('\n', ' ').toStdString() << std::endl;
+    if (!refusal.isEmpty())
+        std::cerr << "refusal: " << QString(refusal).replace('\n', ' ').toStdString() << std::endl;
+    return 0;
+}
+
+#include "video_job_runner.moc"
