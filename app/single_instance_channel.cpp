@@ -2,15 +2,20 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +27,27 @@ constexpr char kAnswer = '1';
 constexpr int kWaitMs = 3000;
 // How often the first instance makes sure it still listens.
 constexpr int kListenCheckMs = 1000;
+// A later start that cannot connect yet tries again after this pause; one
+// attempt waits at most kConnectAttemptMs.
+constexpr int kConnectPauseMs = 50;
+constexpr int kConnectAttemptMs = 250;
+
+// Locks the instance lock file: its descriptor, or -1 when another process
+// holds the lock (`heldElsewhere` set) or the file cannot be made.
+int LockInstanceFile(const QString& path, bool* heldElsewhere)
+{
+    *heldElsewhere = false;
+    // Not inherited by the tools the instance starts: one that outlives it
+    // must not keep the lock.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    *heldElsewhere = errno == EWOULDBLOCK;
+    ::close(fd);
+    return -1;
+}
 
 }  // namespace
 
@@ -45,31 +71,23 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
         m_iMaxOpenConnections = OpenConnectionsAllowed(descriptors.rlim_cur);
 
-    const QString& path = m_strPath;
-
-    // Two starts at the same moment must not both become the first instance.
-    QLockFile startLock(path + QStringLiteral(".lock"));
-    startLock.tryLock(kWaitMs);
-
-    auto* peer = new QLocalSocket(this);
-    peer->connectToServer(path);
-    if (peer->waitForConnected(kWaitMs)) {
-        m_peer = peer;
+    bool heldElsewhere = false;
+    m_iInstanceLock = LockInstanceFile(m_strPath + QStringLiteral(".lock"), &heldElsewhere);
+    if (m_iInstanceLock < 0) {
+        // A held lock is a living first instance, whether or not it answers
+        // yet.
+        m_bOtherRunning = heldElsewhere;
+        if (!heldElsewhere)
+            qDebug("Unable to create single instance.");
         return;
     }
-    delete peer;
 
-    // Nobody answers: whatever socket file is there was left by a killed
-    // instance.
-    QLocalServer::removeServer(path);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
+    // Whatever socket file is there was left by an instance that has ended.
+    QLocalServer::removeServer(m_strPath);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_strPath))
         qDebug("Unable to create single instance.");
-        delete server;
-        return;
-    }
-    m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnections);
     m_listenCheck = new QTimer(this);
     m_listenCheck->setInterval(kListenCheckMs);
@@ -77,20 +95,16 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
     m_listenCheck->start();
 }
 
+bool SingleInstanceChannel::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
 void SingleInstanceChannel::keepListening()
 {
     if (m_server->isListening())
         return;
-    // A start that found nobody meanwhile is the first instance now: its
-    // socket is left alone.
-    QLocalSocket probe;
-    probe.connectToServer(m_strPath);
-    if (probe.waitForConnected(kWaitMs)) {
-        probe.abort();
-        m_listenCheck->stop();
-        qDebug("Single instance channel taken over by another start.");
-        return;
-    }
+    // The socket's path is this instance's while it holds the lock.
     QLocalServer::removeServer(m_strPath);
     // Still short of descriptors: the next check tries again.
     if (m_server->listen(m_strPath))
@@ -101,32 +115,55 @@ SingleInstanceChannel::~SingleInstanceChannel()
 {
     if (m_server)
         m_server->close();
+    if (m_iInstanceLock >= 0)
+        ::close(m_iInstanceLock);
+}
+
+bool SingleInstanceChannel::connectToFirst(QLocalSocket& peer) const
+{
+    // A first instance that is still starting, or whose queue of connections
+    // is full, takes none for a while: the start keeps trying.
+    QElapsedTimer trying;
+    trying.start();
+    for (;;) {
+        peer.connectToServer(m_strPath);
+        const qint64 left = m_iAnswerWaitMs - trying.elapsed();
+        if (peer.waitForConnected(int(std::clamp<qint64>(left, 1, kConnectAttemptMs))))
+            return true;
+        peer.abort();
+        if (trying.elapsed() >= m_iAnswerWaitMs)
+            return false;
+        QThread::msleep(kConnectPauseMs);
+    }
 }
 
 bool SingleInstanceChannel::sendMessage(const QString& message)
 {
-    if (!m_peer)
+    if (!m_bOtherRunning)
+        return false;
+    QLocalSocket peer;
+    if (!connectToFirst(peer))
         return false;
     QByteArray bytes(1, kMessageMark);
     // A zero byte ends the message, so none may stand inside it.
     bytes += message.toUtf8().left(kMessageCapacity).replace(kMessageEnd, ' ');
     bytes += kMessageEnd;
-    bool delivered = m_peer->write(bytes) == bytes.size();
-    while (delivered && m_peer->bytesToWrite() > 0)
-        delivered = m_peer->waitForBytesWritten(kWaitMs);
+    bool delivered = peer.write(bytes) == bytes.size();
+    while (delivered && peer.bytesToWrite() > 0)
+        delivered = peer.waitForBytesWritten(kWaitMs);
     // The kernel takes the bytes even from a first instance that hangs; only
     // its answer says that it holds them.
     if (delivered) {
         QElapsedTimer waited;
         waited.start();
-        while (m_peer->bytesAvailable() < 1 && m_peer->state() == QLocalSocket::ConnectedState &&
+        while (peer.bytesAvailable() < 1 && peer.state() == QLocalSocket::ConnectedState &&
                waited.elapsed() < m_iAnswerWaitMs)
-            m_peer->waitForReadyRead(int(std::max<qint64>(1, m_iAnswerWaitMs - waited.elapsed())));
-        delivered = m_peer->read(1) == QByteArray(1, kAnswer);
+            peer.waitForReadyRead(int(std::max<qint64>(1, m_iAnswerWaitMs - waited.elapsed())));
+        delivered = peer.read(1) == QByteArray(1, kAnswer);
     }
-    m_peer->disconnectFromServer();
-    if (m_peer->state() != QLocalSocket::UnconnectedState)
-        m_peer->waitForDisconnected(kWaitMs);
+    peer.disconnectFromServer();
+    if (peer.state() != QLocalSocket::UnconnectedState)
+        peer.waitForDisconnected(kWaitMs);
     return delivered;
 }
 
