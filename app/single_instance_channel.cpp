@@ -11,10 +11,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -27,8 +30,9 @@ constexpr char kAnswer = '1';
 constexpr int kWaitMs = 3000;
 // How often the first instance makes sure it still listens.
 constexpr int kListenCheckMs = 1000;
-// A later start that cannot connect yet tries again after this pause; one
-// attempt waits at most kConnectAttemptMs.
+// A later start that cannot connect yet tries again: at once while the first
+// instance's queue of connections is full (the attempt itself waited), else
+// after this pause.
 constexpr int kConnectPauseMs = 50;
 constexpr int kConnectAttemptMs = 250;
 
@@ -121,19 +125,37 @@ SingleInstanceChannel::~SingleInstanceChannel()
 
 bool SingleInstanceChannel::connectToFirst(QLocalSocket& peer) const
 {
+    const QByteArray path = QFile::encodeName(m_strPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     // A first instance that is still starting, or whose queue of connections
-    // is full, takes none for a while: the start keeps trying.
+    // is full, takes none for a while: the start keeps trying. A connect
+    // waits in the kernel for room in that queue (no busy polling), an
+    // attempt at most kConnectAttemptMs.
     QElapsedTimer trying;
     trying.start();
     for (;;) {
-        peer.connectToServer(m_strPath);
-        const qint64 left = m_iAnswerWaitMs - trying.elapsed();
-        if (peer.waitForConnected(int(std::clamp<qint64>(left, 1, kConnectAttemptMs))))
-            return true;
-        peer.abort();
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        const timeval attempt{0, kConnectAttemptMs * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &attempt, sizeof attempt);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            if (peer.setSocketDescriptor(fd))
+                return true;
+            ::close(fd);
+            return false;
+        }
+        const bool queueFull = errno == EAGAIN || errno == EINTR;
+        ::close(fd);
         if (trying.elapsed() >= m_iAnswerWaitMs)
             return false;
-        QThread::msleep(kConnectPauseMs);
+        // Not listening yet: nothing to wait on but time.
+        if (!queueFull)
+            QThread::msleep(kConnectPauseMs);
     }
 }
 
