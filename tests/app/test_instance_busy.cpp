@@ -2,11 +2,13 @@
 // its queue of connections filled by a client that sends nothing): a later
 // start waits for it and hands over, and never runs as a second instance.
 
+#include "app/single_instance_channel.h"
 #include "tests/app/instance_channel_connections.h"
 #include "tests/app/program_process.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -15,6 +17,22 @@
 #include <sys/types.h>
 
 namespace {
+
+// Both ends in this process: a later start finds the first by the lock it
+// holds, even where nothing answers on its socket.
+TEST(InstanceBusy, AFirstInstanceThatCannotBeReachedIsStillFoundAndNotReplaced)
+{
+    const QString id = "QUORVEL_TEST_BUSY_CHANNEL";
+    SingleInstanceChannel first(id);
+    ASSERT_TRUE(first.isListening());
+    ASSERT_TRUE(QFile::remove(SingleInstanceChannel::socketPath(id)));
+
+    SingleInstanceChannel later(id, nullptr, 300);
+    EXPECT_TRUE(later.isRunning());
+    EXPECT_FALSE(later.isListening());
+    EXPECT_FALSE(later.sendMessage("lost.jpg"));
+    EXPECT_FALSE(QFile::exists(SingleInstanceChannel::socketPath(id)));
+}
 
 TEST(InstanceBusy, ALaterStartWaitsForAFirstThatTakesNoConnectionAndNeverRunsBesideIt)
 {
