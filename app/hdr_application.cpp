@@ -5,11 +5,13 @@
 #include "engine/helper/helper_files.h"
 #include "engine/settings.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <iostream>
@@ -49,6 +51,18 @@ bool PassesInputBlock(QEvent::Type type)
     default:
         return false;
     }
+}
+
+// A box or dialog that waits for the user's answer in a loop of its own.
+bool IsAnsweredDialog(const QWidget* widget)
+{
+    return qobject_cast<const QDialog*>(widget) && widget->isModal() && widget->isVisible();
+}
+
+bool IsDialogAwaitingAnswer()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), IsAnsweredDialog);
 }
 
 QString RunTimeClassName(const std::type_info& type)
@@ -109,7 +123,11 @@ void HDRApplication::deliverHeldMessages()
 {
     // One message at a time: its load runs nested event loops, and a start
     // that arrives meanwhile waits for it rather than landing in its middle.
-    if (m_bDelivering)
+    // Nor does one land inside the loop of a box that waits for the user: its
+    // load would run beneath that box, and its progress window, modal and on
+    // top, would cover the box, which could then never be answered. It is
+    // delivered once the box has closed.
+    if (m_bDelivering || IsDialogAwaitingAnswer())
         return;
     m_bDelivering = true;
     while (!m_heldMessages.isEmpty() &&
@@ -132,6 +150,9 @@ bool HDRApplication::event(QEvent* event)
 
 bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Hide && !m_heldMessages.isEmpty() && watched->isWidgetType() &&
+        qobject_cast<QDialog*>(watched) && static_cast<QWidget*>(watched)->isModal())
+        QMetaObject::invokeMethod(this, &HDRApplication::deliverHeldMessages, Qt::QueuedConnection);
     return FilterEngineInput(event) || QApplication::eventFilter(watched, event);
 }
 

@@ -45,10 +45,12 @@ signals:
     // Messages of later starts that arrive before anything is connected here
     // (while the main window is still being built) are held and delivered
     // once the first receiver connects; one arriving while another is being
-    // handled waits until that one is done.
+    // handled waits until that one is done, and one arriving while a modal
+    // dialog waits for the user's answer until that dialog has closed.
     void messageAvailable(QString message);
-    // A message that arrived and is held for now (the window is not ready, or
-    // another message is still being handled); it is delivered later.
+    // A message that arrived and is held for now (the window is not ready,
+    // another message is still being handled, or a dialog waits for its
+    // answer); it is delivered later.
     void messageWaiting(QString message);
 
 protected:

@@ -2,15 +2,23 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +30,28 @@ constexpr char kAnswer = '1';
 constexpr int kWaitMs = 3000;
 // How often the first instance makes sure it still listens.
 constexpr int kListenCheckMs = 1000;
+// A later start that cannot connect yet tries again: at once while the first
+// instance's queue of connections is full (the attempt itself waited), else
+// after this pause.
+constexpr int kConnectPauseMs = 50;
+constexpr int kConnectAttemptMs = 250;
+
+// Locks the instance lock file: its descriptor, or -1 when another process
+// holds the lock (`heldElsewhere` set) or the file cannot be made.
+int LockInstanceFile(const QString& path, bool* heldElsewhere)
+{
+    *heldElsewhere = false;
+    // Not inherited by the tools the instance starts: one that outlives it
+    // must not keep the lock.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    *heldElsewhere = errno == EWOULDBLOCK;
+    ::close(fd);
+    return -1;
+}
 
 }  // namespace
 
@@ -45,31 +75,23 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
         m_iMaxOpenConnections = OpenConnectionsAllowed(descriptors.rlim_cur);
 
-    const QString& path = m_strPath;
-
-    // Two starts at the same moment must not both become the first instance.
-    QLockFile startLock(path + QStringLiteral(".lock"));
-    startLock.tryLock(kWaitMs);
-
-    auto* peer = new QLocalSocket(this);
-    peer->connectToServer(path);
-    if (peer->waitForConnected(kWaitMs)) {
-        m_peer = peer;
+    bool heldElsewhere = false;
+    m_iInstanceLock = LockInstanceFile(m_strPath + QStringLiteral(".lock"), &heldElsewhere);
+    if (m_iInstanceLock < 0) {
+        // A held lock is a living first instance, whether or not it answers
+        // yet.
+        m_bOtherRunning = heldElsewhere;
+        if (!heldElsewhere)
+            qDebug("Unable to create single instance.");
         return;
     }
-    delete peer;
 
-    // Nobody answers: whatever socket file is there was left by a killed
-    // instance.
-    QLocalServer::removeServer(path);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
+    // Whatever socket file is there was left by an instance that has ended.
+    QLocalServer::removeServer(m_strPath);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_strPath))
         qDebug("Unable to create single instance.");
-        delete server;
-        return;
-    }
-    m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnections);
     m_listenCheck = new QTimer(this);
     m_listenCheck->setInterval(kListenCheckMs);
@@ -77,20 +99,16 @@ SingleInstanceChannel::SingleInstanceChannel(const QString& programId, QObject* 
     m_listenCheck->start();
 }
 
+bool SingleInstanceChannel::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
 void SingleInstanceChannel::keepListening()
 {
     if (m_server->isListening())
         return;
-    // A start that found nobody meanwhile is the first instance now: its
-    // socket is left alone.
-    QLocalSocket probe;
-    probe.connectToServer(m_strPath);
-    if (probe.waitForConnected(kWaitMs)) {
-        probe.abort();
-        m_listenCheck->stop();
-        qDebug("Single instance channel taken over by another start.");
-        return;
-    }
+    // The socket's path is this instance's while it holds the lock.
     QLocalServer::removeServer(m_strPath);
     // Still short of descriptors: the next check tries again.
     if (m_server->listen(m_strPath))
@@ -101,32 +119,73 @@ SingleInstanceChannel::~SingleInstanceChannel()
 {
     if (m_server)
         m_server->close();
+    if (m_iInstanceLock >= 0)
+        ::close(m_iInstanceLock);
+}
+
+bool SingleInstanceChannel::connectToFirst(QLocalSocket& peer) const
+{
+    const QByteArray path = QFile::encodeName(m_strPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    // A first instance that is still starting, or whose queue of connections
+    // is full, takes none for a while: the start keeps trying. A connect
+    // waits in the kernel for room in that queue (no busy polling), an
+    // attempt at most kConnectAttemptMs.
+    QElapsedTimer trying;
+    trying.start();
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        const timeval attempt{0, kConnectAttemptMs * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &attempt, sizeof attempt);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            if (peer.setSocketDescriptor(fd))
+                return true;
+            ::close(fd);
+            return false;
+        }
+        const bool queueFull = errno == EAGAIN || errno == EINTR;
+        ::close(fd);
+        if (trying.elapsed() >= m_iAnswerWaitMs)
+            return false;
+        // Not listening yet: nothing to wait on but time.
+        if (!queueFull)
+            QThread::msleep(kConnectPauseMs);
+    }
 }
 
 bool SingleInstanceChannel::sendMessage(const QString& message)
 {
-    if (!m_peer)
+    if (!m_bOtherRunning)
+        return false;
+    QLocalSocket peer;
+    if (!connectToFirst(peer))
         return false;
     QByteArray bytes(1, kMessageMark);
     // A zero byte ends the message, so none may stand inside it.
     bytes += message.toUtf8().left(kMessageCapacity).replace(kMessageEnd, ' ');
     bytes += kMessageEnd;
-    bool delivered = m_peer->write(bytes) == bytes.size();
-    while (delivered && m_peer->bytesToWrite() > 0)
-        delivered = m_peer->waitForBytesWritten(kWaitMs);
+    bool delivered = peer.write(bytes) == bytes.size();
+    while (delivered && peer.bytesToWrite() > 0)
+        delivered = peer.waitForBytesWritten(kWaitMs);
     // The kernel takes the bytes even from a first instance that hangs; only
     // its answer says that it holds them.
     if (delivered) {
         QElapsedTimer waited;
         waited.start();
-        while (m_peer->bytesAvailable() < 1 && m_peer->state() == QLocalSocket::ConnectedState &&
+        while (peer.bytesAvailable() < 1 && peer.state() == QLocalSocket::ConnectedState &&
                waited.elapsed() < m_iAnswerWaitMs)
-            m_peer->waitForReadyRead(int(std::max<qint64>(1, m_iAnswerWaitMs - waited.elapsed())));
-        delivered = m_peer->read(1) == QByteArray(1, kAnswer);
+            peer.waitForReadyRead(int(std::max<qint64>(1, m_iAnswerWaitMs - waited.elapsed())));
+        delivered = peer.read(1) == QByteArray(1, kAnswer);
     }
-    m_peer->disconnectFromServer();
-    if (m_peer->state() != QLocalSocket::UnconnectedState)
-        m_peer->waitForDisconnected(kWaitMs);
+    peer.disconnectFromServer();
+    if (peer.state() != QLocalSocket::UnconnectedState)
+        peer.waitForDisconnected(kWaitMs);
     return delivered;
 }
 

@@ -1,6 +1,7 @@
 // Files in the user folder that are not what the start expects: the program
 // still shows its window.
 
+#include "tests/app/instance_channel_connections.h"
 #include "tests/app/program_process.h"
 #include "tests/support/hostile_files.h"
 
@@ -8,18 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <sys/socket.h>
 #include <sys/types.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,44 +46,6 @@ void installAddon(const ProgramEnvironment& env, const QByteArray& catalogue)
                        .arg(xml)
                        .arg(QFileInfo(xml).size())
                        .toUtf8());
-}
-
-// The one instance channel a running first start listens on.
-QByteArray instanceChannel(const ProgramEnvironment& env)
-{
-    const QStringList sockets = QDir(env.root() + "/run")
-                                    .entryList({"QUORVEL_1_2_*"}, QDir::System)
-                                    .filter(QRegularExpression("^[^.]*$"));
-    EXPECT_EQ(sockets.size(), 1);
-    return sockets.isEmpty() ? QByteArray() : QFile::encodeName(env.root() + "/run/" + sockets.first());
-}
-
-// Up to `count` connections to the channel that never send anything and
-// stay open until closeConnections().
-std::vector<int> holdConnections(const QByteArray& channel, int count)
-{
-    std::vector<int> held;
-    for (int i = 0; i < count; ++i) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0)
-            break;
-        const timeval wait{2, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, channel.constData(), sizeof address.sun_path - 1);
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            held.push_back(fd);
-        else
-            ::close(fd);
-    }
-    return held;
-}
-
-void closeConnections(const std::vector<int>& held)
-{
-    for (int fd : held)
-        ::close(fd);
 }
 
 }  // namespace
@@ -159,11 +117,11 @@ TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArrivi
         first = std::make_unique<RunningProgram>(kHostileStartProgram, QStringList{}, env);
     }
     ASSERT_TRUE(first->waitForStarted()) << first->output().toStdString();
-    const QByteArray channel = instanceChannel(env);
+    const QByteArray channel = InstanceChannel(env);
     ASSERT_FALSE(channel.isEmpty());
 
     // 1,100 connections that never send anything and stay open.
-    const std::vector<int> held = holdConnections(channel, 1100);
+    const std::vector<int> held = HoldConnections(channel, 1100);
     QThread::msleep(2000);
 
     // The later start hands its file over and ends, instead of becoming a
@@ -175,7 +133,7 @@ TEST(HostileStart, ConnectionsHeldOpenOnTheInstanceChannelLeaveLaterStartsArrivi
         EXPECT_TRUE(first->waitForOutput("\nMessage received: photo.jpg\n")) << first->output().toStdString();
     }
     EXPECT_EQ(::kill(pid_t(first->processId()), 0), 0);
-    closeConnections(held);
+    CloseConnections(held);
 }
 
 // A first instance allowed only 64 descriptors: 100 silent connections take
@@ -197,9 +155,9 @@ TEST(HostileStart, UnderALowDescriptorLimitSilentConnectionsLeaveRoomForTheProgr
         first = std::make_unique<RunningProgram>(kHostileStartProgram, QStringList{}, env);
     }
     ASSERT_TRUE(first->waitForStarted()) << first->output().toStdString();
-    const QByteArray channel = instanceChannel(env);
+    const QByteArray channel = InstanceChannel(env);
     ASSERT_FALSE(channel.isEmpty());
-    const std::vector<int> held = holdConnections(channel, 100);
+    const std::vector<int> held = HoldConnections(channel, 100);
     QThread::msleep(2000);
 
     RunningProgram second(kHostileStartProgram, {clip}, env);
@@ -209,7 +167,7 @@ TEST(HostileStart, UnderALowDescriptorLimitSilentConnectionsLeaveRoomForTheProgr
     QThread::msleep(2000);
     EXPECT_EQ(::kill(pid_t(first->processId()), 0), 0);
     EXPECT_FALSE(first->output().contains("Too many open files")) << first->output().toStdString();
-    closeConnections(held);
+    CloseConnections(held);
 }
 
 // Each settings file of the user folder as a sparse file of 3 GiB: read as

@@ -6,6 +6,7 @@
 
 #include "tests/support/test_support.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +18,9 @@ inline constexpr int kProcessTimeoutMs = 120000;
 
 // The built program.
 inline const QString kProgram = QUORVEL_EXECUTABLE;
+// The hand that reports and answers the program's message boxes
+// (tests/app/box_hand): set as LD_PRELOAD for the start it is to serve.
+inline const QString kBoxHand = QUORVEL_BOX_HAND;
 
 class ProgramEnvironment
 {
@@ -48,6 +52,7 @@ public:
     QString root() const { return m_root.path(); }
     QString userFile(const QString& name) const { return home() + "/Quorvel 1/" + name; }
     void set(const QString& name, const QString& value) { m_environment.insert(name, value); }
+    void unset(const QString& name) { m_environment.remove(name); }
     const QProcessEnvironment& environment() const { return m_environment; }
 
 private:
@@ -96,19 +101,29 @@ public:
 
     // Waits until the output holds the text (that many times); false when the
     // program ended or the time-out passed first.
-    bool waitForOutput(const QString& text, int times = 1)
+    bool waitForOutput(const QString& text, int times = 1, int timeoutMs = kProcessTimeoutMs)
     {
+        QDeadlineTimer deadline(timeoutMs);
         while (m_output.count(text) < times) {
-            if (!m_process.waitForReadyRead(kProcessTimeoutMs))
+            if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
                 return false;
             m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         }
         return true;
     }
+    // A line on the program's standard input.
+    void tell(const QString& line) { m_process.write((line + '\n').toUtf8()); m_process.waitForBytesWritten(); }
     // Start-up is over once the time line follows the closed log.
     bool waitForStarted() { return waitForOutput("Startup-Time: "); }
 
     const QString& output() const { return m_output; }
+    // Its exit code once it has ended normally; -1 else.
+    int exitCode() const
+    {
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
+            ? m_process.exitCode()
+            : -1;
+    }
     qint64 processId() const { return m_process.processId(); }
 
     // True when the program ends within that time (0: has ended).

@@ -121,7 +121,9 @@ TEST(FirstInstance, AnEmptyLanguageFileGivesTheSystemsLanguageAndStaysEmpty)
 TEST(SecondStart, HandsItsCommandLineToTheFirstAndEnds)
 {
     ProgramEnvironment env;
+    env.set("LD_PRELOAD", kBoxHand);
     RunningProgram first(kProgram, {}, env);
+    env.unset("LD_PRELOAD");
     ASSERT_TRUE(first.waitForStarted()) << first.output().toStdString();
 
     const FinishedRun second = RunToEnd(kProgram, {"a", "b"}, env);
@@ -132,6 +134,8 @@ TEST(SecondStart, HandsItsCommandLineToTheFirstAndEnds)
         << log.toStdString();
     EXPECT_FALSE(log.contains("Selected Locale"));
     EXPECT_TRUE(first.waitForOutput("\nMessage received: a b\n")) << first.output().toStdString();
+    // "a b" names no file: the later start waits until that warning is answered.
+    first.tell("answer a b");
 
     // A message longer than the channel holds arrives cut to 4,095 bytes.
     ASSERT_EQ(RunToEnd(kProgram, {QString(5000, 'x')}, env).exitCode, 0);

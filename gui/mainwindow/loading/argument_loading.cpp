@@ -13,8 +13,8 @@
 #include "gui/mainwindow/loading/argument_paths.h"
 #include "gui/mainwindow/engine_flag_scope.h"
 #include "gui/mainwindow/loading/interchange_file.h"
+#include "gui/mainwindow/loading/refusal_notice.h"
 #include "gui/mainwindow/main_window_log.h"
-#include "gui/mainwindow/style_tokens.h"
 #include "gui/options/options_window.h"
 #include "gui/progress/progress_window.h"
 #include "gui/raw/raw_development_window.h"
@@ -23,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QScreen>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -44,37 +43,6 @@ const QString kRawDevelopmentSwitch = QStringLiteral("-rawdevelopment ");
 void logLoad(const QString& message) { MainWindowLog("HDRMainWindow::LoadFromArgument() -> " + message); }
 
 QString latin1(const QString& text) { return QString::fromLatin1(text.toLatin1()); }
-
-// Where a window of `size` goes so that it covers nothing of `window`: below
-// it, above, right or left, the first that fits the screen; else the
-// screen's lower right corner, which covers the least of a centred window.
-QPoint PlaceBesideWindow(const QRect& window, const QSize& size, const QRect& screen)
-{
-    constexpr int kGap = 8;
-    const int centredX = window.center().x() - size.width() / 2;
-    const int centredY = window.center().y() - size.height() / 2;
-    const QPoint candidates[] = {
-        {centredX, window.bottom() + 1 + kGap},
-        {centredX, window.top() - kGap - size.height()},
-        {window.right() + 1 + kGap, centredY},
-        {window.left() - kGap - size.width(), centredY},
-    };
-    for (const QPoint& place : candidates) {
-        const QRect placed(place, size);
-        if (screen.contains(placed))
-            return place;
-        // Pushed back onto the screen along the side it lies on.
-        QRect shifted = placed;
-        if (place.y() != centredY)
-            shifted.moveLeft(std::clamp(placed.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
-        else
-            shifted.moveTop(std::clamp(placed.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
-        if (screen.contains(shifted) && !shifted.intersects(window))
-            return shifted.topLeft();
-    }
-    return {std::max(screen.left(), screen.right() + 1 - size.width()),
-            std::max(screen.top(), screen.bottom() + 1 - size.height())};
-}
 
 }  // namespace
 
@@ -160,33 +128,15 @@ void CLoadingManager::ShowRefusedDuringCalculation(const QString& argument)
     if (!argument.isEmpty())
         m_refusedStarts.append(QDir::toNativeSeparators(argument));
     QWidget* progress = HDRProgressWindow::Of(HDRProgressThread::Current());
-    if (!m_refusalNotice) {
-        auto* box = new HDRMessageBox(progress ? progress : &m_window, QMessageBox::Information,
-                                      tr("Ladevorgang abgelehnt"),
-                                      tr("Während einer Berechnung können keine neue Bilddaten geladen werden."),
-                                      QString(), tr("Ok"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-        // A child of the progress window takes its dark background: the
-        // texts need the theme's text colour to be read on it.
-        box->setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON) +
-                           ExpandStyleTokens(QStringLiteral(" QLabel { color: #STYLE_TEXTCOLOR; }")));
-        box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
-        m_refusalNotice = box;
-    }
+    if (!m_refusalNotice)
+        m_refusalNotice = new CRefusalNotice(progress ? progress : &m_window);
     // Later starts join the one notice instead of stacking boxes; a long run
     // of them shows its latest names.
     constexpr qsizetype kListedStarts = 20;
     QStringList listed = m_refusedStarts.mid(std::max<qsizetype>(0, m_refusedStarts.size() - kListedStarts));
     if (m_refusedStarts.size() > kListedStarts)
         listed.prepend(QStringLiteral("… (+%1)").arg(m_refusedStarts.size() - kListedStarts));
-    m_refusalNotice->setInformativeText(listed.join(QLatin1Char('\n')));
-    m_refusalNotice->show();
-    m_refusalNotice->adjustSize();
-    if (progress && progress->isVisible())
-        m_refusalNotice->move(PlaceBesideWindow(progress->frameGeometry(), m_refusalNotice->frameGeometry().size(),
-                                                progress->screen()->availableGeometry()));
-    m_refusalNotice->raise();
+    m_refusalNotice->ShowStarts(listed, progress);
 }
 
 void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
@@ -267,9 +217,22 @@ void CLoadingManager::ShowUnreadableArgument(const QString& path)
     const QString text = QFileInfo::exists(path)
         ? tr("Die Datei kann nicht gelesen werden:") + " " + path
         : QCoreApplication::translate("CMovieHandling", "Die Quelldatei wurde nicht gefunden:\n%1").arg(path);
+    ShowWarningLater(text);
+}
+
+void CLoadingManager::ShowWarningLater(const QString& text)
+{
     // The word waits for the event loop, so that it never holds up the load
-    // that failed or the start whose file it was.
+    // that failed or the start whose file it was. Nor does it open inside a
+    // calculation's event processing: its loop would hold the calculation,
+    // whose window, modal and on top, would then cover the box for good. It
+    // waits for the calculation's end instead.
     QTimer::singleShot(0, &m_window, [this, text] {
+        if (HDRProgressThread* session = HDRProgressThread::Current()) {
+            QObject::connect(session, &QObject::destroyed, &m_window, [this, text] { ShowWarningLater(text); },
+                             Qt::QueuedConnection);
+            return;
+        }
         BringToFront();
         ShowDropWarning(text);
     });
@@ -367,9 +330,11 @@ void CLoadingManager::dropEvent(QDropEvent* event)
 
 void CLoadingManager::ShowDropWarning(const QString& text)
 {
+    MainWindowLog("HDRMainWindow::ShowDropWarning() -> " + QString(text).replace('\n', ' '));
     HDRMessageBox box(&m_window, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
     box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
     box.exec();
+    MainWindowLog("HDRMainWindow::ShowDropWarning() -> answered");
 }
 
 void CLoadingManager::alignScrollClicked() {}

@@ -15,6 +15,7 @@
 
 #include "model/image_load_entry.h"
 
+class CRefusalNotice;
 class HDRMainWindow;
 class QDragEnterEvent;
 class QDropEvent;
@@ -122,11 +123,13 @@ private:
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool IsRawDevelopmentOnImport() const;
     void BringToFront();
+    // The warning once the event loop runs and no calculation is going on.
+    void ShowWarningLater(const QString& text);
     void ShowDropWarning(const QString& text);
 
     HDRMainWindow& m_window;
     SLoadedState m_loadedState;
     // The open notice of refused starts and what it lists.
-    QPointer<QMessageBox> m_refusalNotice;
+    QPointer<CRefusalNotice> m_refusalNotice;
     QStringList m_refusedStarts;
 };

@@ -1,0 +1,74 @@
+// A first instance that takes no connection for a while (still starting,
+// its queue of connections filled by a client that sends nothing): a later
+// start waits for it and hands over, and never runs as a second instance.
+
+#include "app/single_instance_channel.h"
+#include "tests/app/instance_channel_connections.h"
+#include "tests/app/program_process.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+// Both ends in this process: a later start finds the first by the lock it
+// holds, even where nothing answers on its socket.
+TEST(InstanceBusy, AFirstInstanceThatCannotBeReachedIsStillFoundAndNotReplaced)
+{
+    const QString id = "QUORVEL_TEST_BUSY_CHANNEL";
+    SingleInstanceChannel first(id);
+    ASSERT_TRUE(first.isListening());
+    ASSERT_TRUE(QFile::remove(SingleInstanceChannel::socketPath(id)));
+
+    SingleInstanceChannel later(id, nullptr, 300);
+    EXPECT_TRUE(later.isRunning());
+    EXPECT_FALSE(later.isListening());
+    EXPECT_FALSE(later.sendMessage("lost.jpg"));
+    EXPECT_FALSE(QFile::exists(SingleInstanceChannel::socketPath(id)));
+}
+
+TEST(InstanceBusy, ALaterStartWaitsForAFirstThatTakesNoConnectionAndNeverRunsBesideIt)
+{
+    ProgramEnvironment env;
+    RunningProgram first(kProgram, {}, env);
+    QElapsedTimer waited;
+    waited.start();
+    const QRegularExpression socketName("^QUORVEL_1_2_[^.]*$");
+    while (QDir(env.root() + "/run").entryList(QDir::System).filter(socketName).isEmpty() &&
+           waited.elapsed() < kProcessTimeoutMs)
+        QThread::msleep(5);
+    // Held right where it has begun to listen, the first is still starting.
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGSTOP), 0);
+    const QByteArray channel = InstanceChannel(env);
+    ASSERT_FALSE(channel.isEmpty());
+    const std::vector<int> held = HoldConnections(channel, 2000, true);
+    EXPECT_FALSE(held.empty());
+
+    RunningProgram second(kProgram, {"photo.jpg"}, env);
+    // Longer than a start waits for a connection at a time.
+    QThread::msleep(5000);
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGCONT), 0);
+
+    // It hands over, or, when the first takes longer than it waits, says
+    // that it could not; either way it ends without a window of its own.
+    const bool ended = second.endsWithin(60000);
+    EXPECT_TRUE(ended) << second.output().toStdString();
+    EXPECT_FALSE(second.output().contains("Startup-Time")) << second.output().toStdString();
+    if (second.exitCode() == 0)
+        EXPECT_TRUE(first.waitForOutput("\nMessage received: photo.jpg\n")) << first.output().toStdString();
+    else
+        EXPECT_EQ(second.exitCode(), 1);
+    // The first still holds the one channel.
+    EXPECT_FALSE(InstanceChannel(env).isEmpty());
+    EXPECT_EQ(::kill(pid_t(first.processId()), 0), 0);
+    CloseConnections(held);
+}
+
+}  // namespace
