@@ -70,9 +70,13 @@ protected:
 };
 
 // The cases run as several suites, one process each, so that they run side
-// by side: the frames and outputs (VideoJobTest), sound, subtitles and
-// metadata, the closing notice, converted sources and parts and AVI output,
-// picture and sound in step, and refused or stopped jobs.
+// by side: the frames and outputs (VideoJobTest), sources of another shape
+// (upright, cut off, named like an option, of another rate), sound,
+// subtitles and metadata, the closing notice, converted sources and parts and
+// AVI output, picture and sound in step, and refused or stopped jobs.
+class VideoJobSourceTest : public VideoJobTest
+{
+};
 class VideoJobAudioTest : public VideoJobTest
 {
 };
@@ -418,7 +422,7 @@ TEST_F(VideoJobRefusalTest, DestinationNamedLikeTheSourceNeverTouchesIt)
     EXPECT_EQ(boxes.Texts(), QStringList());
 }
 
-TEST_F(VideoJobTest, PortraitSourceKeepsItsUprightAspect)
+TEST_F(VideoJobSourceTest, PortraitSourceKeepsItsUprightAspect)
 {
     const QString landscape = MakeClip(Work() + "/landscape.mp4", {}, "25", "1", "64x36");
     const QString portrait = Work() + "/portrait.mp4";
@@ -668,7 +672,7 @@ TEST_F(VideoJobConversionTest, PartialJobSubtitlesLieInsideItsRange)
     }
 }
 
-TEST_F(VideoJobTest, TruncatedSourceFinishesAndSaysHowMuchWasRead)
+TEST_F(VideoJobSourceTest, TruncatedSourceFinishesAndSaysHowMuchWasRead)
 {
     const struct
     {
@@ -700,7 +704,7 @@ TEST_F(VideoJobTest, TruncatedSourceFinishesAndSaysHowMuchWasRead)
     }
 }
 
-TEST_F(VideoJobTest, RelativeSourceNamedLikeAnOption)
+TEST_F(VideoJobSourceTest, RelativeSourceNamedLikeAnOption)
 {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Work()));
@@ -950,7 +954,7 @@ TEST_F(VideoJobNoticeTest, ClosingNoticeSaysWhatTheOutputLostOfTheSource)
     }
 }
 
-TEST_F(VideoJobTest, TheEngineClockTakesTheRateTheOutputIsWrittenAt)
+TEST_F(VideoJobSourceTest, TheEngineClockTakesTheRateTheOutputIsWrittenAt)
 {
     // A 50 fps recording that lost the frames of 0.40 to 0.99 s: its average
     // is about 30 fps, but its frames sit on the 50 fps grid.
