@@ -4,6 +4,7 @@
 #include "tests/app/instance_channel_connections.h"
 #include "tests/app/program_process.h"
 #include "tests/support/hostile_files.h"
+#include "tests/video/video_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,7 +147,8 @@ TEST(HostileStart, UnderALowDescriptorLimitSilentConnectionsLeaveRoomForTheProgr
     const QString clip = env.root() + "/clip.mp4";
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1",
-                            "-c:v", "libx264", "-x264-params", "cpu-independent=1:threads=1", "-pix_fmt", "yuv420p", clip});
+                            "-c:v", "libx264", "-x264-params", videotest::kMachineIndependentX264Params,
+                            "-pix_fmt", "yuv420p", clip});
     ASSERT_TRUE(ffmpeg.waitForFinished(kProcessTimeoutMs) && ffmpeg.exitCode() == 0);
     std::unique_ptr<RunningProgram> first;
     {

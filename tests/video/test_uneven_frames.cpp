@@ -18,8 +18,10 @@ using namespace videotest;
 
 namespace {
 
-const int kUnevenWidth = 160;
-const int kUnevenHeight = 90;
+// Eight bars of eight pixels: a small frame whose bars still come through x264.
+const int kUnevenBar = 8;
+const int kUnevenWidth = 8 * kUnevenBar;
+const int kUnevenHeight = 36;
 // The code of the all-white flash frame: every bar bright.
 const int kUnevenFlash = 255;
 
@@ -48,7 +50,8 @@ std::vector<ShownFrame> shownFrames(const QString& path)
         const char* frame = grey.constData() + qsizetype(i) * frameBytes;
         int code = 0;
         for (int bit = 0; bit < 8; ++bit) {
-            if (static_cast<unsigned char>(frame[(kUnevenHeight / 2) * kUnevenWidth + bit * 20 + 10]) > 128)
+            const int middle = (kUnevenHeight / 2) * kUnevenWidth + bit * kUnevenBar + kUnevenBar / 2;
+            if (static_cast<unsigned char>(frame[middle]) > 128)
                 code |= 1 << bit;
         }
         frames.push_back({times[i], code});
@@ -88,12 +91,13 @@ QString makeUnevenClip(const QString& folder, const UnevenClip& clip)
 {
     const QString video = folder + "/video-" + clip.name;
     QString filter = QString("color=c=black:s=%1x%2:r=%3,trim=end_frame=%4,format=gray,"
-                             "geq=lum='if(eq(N,%5)+mod(floor(N/pow(2,floor(X/20))),2),235,16)',format=yuv420p")
+                             "geq=lum='if(eq(N,%5)+mod(floor(N/pow(2,floor(X/%6))),2),235,16)',format=yuv420p")
                          .arg(kUnevenWidth)
                          .arg(kUnevenHeight)
                          .arg(clip.rate)
                          .arg(clip.count)
-                         .arg(clip.flash);
+                         .arg(clip.flash)
+                         .arg(kUnevenBar);
     if (!clip.select.isEmpty())
         filter += ",select='" + clip.select + "'";
     if (!clip.jitter.isEmpty())
@@ -137,10 +141,10 @@ struct FrameMap
     double beepAfterFlash = 0.0;
 };
 
-FrameMap frameMapOf(const QString& source, const QString& output, double until = 1e9)
+// `from`: the source's shown frames, decoded once by the caller.
+FrameMap frameMapOf(const QString& source, std::vector<ShownFrame> from, const QString& output, double until = 1e9)
 {
     FrameMap map;
-    std::vector<ShownFrame> from = shownFrames(source);
     std::erase_if(from, [until](const ShownFrame& frame) { return frame.time >= until; });
     const std::vector<ShownFrame> shown = shownFrames(output);
     map.sourceFrames = int(from.size());
@@ -193,12 +197,71 @@ private:
     IMovieHandlingHost* m_previous;
 };
 
+// A source saved at its recording rate or at a chosen one.
+struct RecordingRateCase
+{
+    UnevenClip clip;
+    float fps;        // the chosen output rate, 0 for the source's own
+    QString rate;     // the output's rate
+    float to = 1.0f;  // the end of the job's range
+};
+
 class UnevenFramesTest : public VideoTest
 {
 protected:
     int Run(const SJobDesc& job) { return RunWholeJob(m_movie, job, IdentityStep); }
 
+    // Every source frame shown, repeats only where the source lacks frames,
+    // the sound where the source has it, and nothing reported.
+    void CheckRecordingRate(const RecordingRateCase& c)
+    {
+        SCOPED_TRACE(c.clip.name.toStdString());
+        const QString source = makeUnevenClip(Work(), c.clip);
+        ASSERT_TRUE(QFile::exists(source));
+        const std::vector<ShownFrame> from = shownFrames(source);
+        ASSERT_FALSE(from.empty());
+        const double sourceBeep = AudibleSpan(source, 0).onset - firstTimeOf(from, kUnevenFlash);
+        SJobDesc job = MakeJob(source, Work() + "/out");
+        if (c.fps > 0.0f) {
+            job.m_DstDesc.m_bSrcFPS = false;
+            job.m_DstDesc.m_fFPS = c.fps;
+        }
+        job.m_SrcDesc.m_fPosRangeMaxRel = c.to;
+        BoxWatcher notices("Ok");
+        ASSERT_EQ(Run(job), 0);
+        const QString output = CMovieHandling::AddVideoExtension(Work() + "/out", CMovieHandling::CodecName(job));
+        const double duration = Probe(source).value("format").toObject().value("duration").toString().toDouble();
+        // A range ends on the output's grid: a frame within a place of its
+        // end may fall after it.
+        const double fps = CMovieHandling::RationalToFloat(c.rate);
+        const FrameMap map = frameMapOf(source, from, output, c.to < 1.0f ? c.to * duration - 1.0 / fps : 1e9);
+        EXPECT_EQ(map.rate.toStdString(), c.rate.toStdString());
+        // Every frame, the last one too.
+        EXPECT_TRUE(map.missing.isEmpty()) << "never shown: " << map.missing.join(", ").toStdString();
+        // Repeats only fill what the source lacks: its holes and its end.
+        EXPECT_LE(map.outputFrames, qRound((from.back().time - from.front().time) * fps * c.to) + 3);
+        EXPECT_NEAR(map.beepAfterFlash, sourceBeep, 0.6 / fps);
+        EXPECT_TRUE(notices.Texts().isEmpty()) << notices.Texts().join(" | ").toStdString();
+        QFile::remove(output);
+    }
+
     CMovieHandling m_movie{nullptr};
+};
+
+// Suites of their own, one process each, so that they run side by side: the
+// sound against the pictures, the recording rates, the questions before a
+// run of repeats.
+class UnevenFramesSoundTest : public UnevenFramesTest
+{
+};
+class UnevenFramesRateTest : public UnevenFramesTest
+{
+};
+class UnevenFramesMovedTest : public UnevenFramesTest
+{
+};
+class UnevenFramesQuestionTest : public UnevenFramesTest
+{
 };
 
 }  // namespace
@@ -292,7 +355,7 @@ TEST_F(UnevenFramesTest, EverySourceFrameIsShownInTimeWithItsSound)
     }
 }
 
-TEST_F(UnevenFramesTest, CopiedSoundStartsWhereTheSourcesSoundStarts)
+TEST_F(UnevenFramesSoundTest, CopiedSoundStartsWhereTheSourcesSoundStarts)
 {
     // An MP4 cut by stream copy at a frame that is no key frame: its edit
     // list hides a second of sound and pictures. And the plain MP4 it came
@@ -304,11 +367,12 @@ TEST_F(UnevenFramesTest, CopiedSoundStartsWhereTheSourcesSoundStarts)
 
     for (const QString& source : {plain, cut}) {
         SCOPED_TRACE(QFileInfo(source).fileName().toStdString());
-        const double sourceBeep = AudibleSpan(source, 0).onset - firstTimeOf(shownFrames(source), kUnevenFlash);
+        const std::vector<ShownFrame> from = shownFrames(source);
+        const double sourceBeep = AudibleSpan(source, 0).onset - firstTimeOf(from, kUnevenFlash);
         BoxWatcher notices("Ok");
         ASSERT_EQ(Run(MakeJob(source, Work() + "/out")), 0);
         const QString output = Work() + "/out.mp4";
-        const FrameMap map = frameMapOf(source, output);
+        const FrameMap map = frameMapOf(source, from, output);
         EXPECT_TRUE(map.missing.isEmpty()) << map.missing.join(", ").toStdString();
         EXPECT_EQ(map.repeats, 0);
         // Heard where the source has it, to well within a frame.
@@ -319,15 +383,9 @@ TEST_F(UnevenFramesTest, CopiedSoundStartsWhereTheSourcesSoundStarts)
     }
 }
 
-TEST_F(UnevenFramesTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFrame)
+TEST_F(UnevenFramesRateTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFrame)
 {
-    const struct
-    {
-        UnevenClip clip;
-        float fps;     // the chosen output rate, 0 for the source's own
-        QString rate;  // the output's rate
-        float to = 1.0f;  // the end of the job's range
-    } cases[] = {
+    const RecordingRateCase cases[] = {
         // A phone whose picture starts 16 ms after its sound.
         {{"late-picture.mp4", "30000/1001", 90, 45, "not(eq(n,30)+eq(n,61))", "(mod(N,3)-1)*0.004", 0.016}, 0.0f,
          "30000/1001"},
@@ -338,6 +396,16 @@ TEST_F(UnevenFramesTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFra
         {{"jitter.mkv", "24000/1001", 96, 50, "", "(mod(N*7,5)-2)*0.004+0.008"}, 0.0f, "24000/1001"},
         // 29.97 with one frame 17 ms late: ffprobe guesses twice the rate.
         {{"one-late.mp4", "30000/1001", 75, 40, "", "if(eq(N,20),0.017,0)"}, 0.0f, "30000/1001"},
+    };
+    for (const RecordingRateCase& c : cases)
+        CheckRecordingRate(c);
+}
+
+// The same check for frames moved off the grid in numbers, and for a rate
+// the user chose; a suite of its own so that both halves run side by side.
+TEST_F(UnevenFramesMovedTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFrame)
+{
+    const RecordingRateCase cases[] = {
         // Every third frame 17 ms late: more frames to move than one time
         // filter takes.
         {{"many-late.mp4", "30000/1001", 200, 99, "", "if(eq(mod(N,3),1),0.017,0)", 0.0, 8.0}, 0.0f, "30000/1001"},
@@ -346,38 +414,11 @@ TEST_F(UnevenFramesTest, UnevenSourcesAreWrittenAtTheirRecordingRateWithEveryFra
         // 24 fps with jitter and no duration on its last packet, written at 30.
         {{"to-30.mp4", "24", 72, 30, "", "(mod(N,3)-1)*0.004"}, 30.0f, "30/1"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.clip.name.toStdString());
-        const QString source = makeUnevenClip(Work(), c.clip);
-        ASSERT_TRUE(QFile::exists(source));
-        const double sourceBeep = AudibleSpan(source, 0).onset - firstTimeOf(shownFrames(source), kUnevenFlash);
-        SJobDesc job = MakeJob(source, Work() + "/out");
-        if (c.fps > 0.0f) {
-            job.m_DstDesc.m_bSrcFPS = false;
-            job.m_DstDesc.m_fFPS = c.fps;
-        }
-        job.m_SrcDesc.m_fPosRangeMaxRel = c.to;
-        BoxWatcher notices("Ok");
-        ASSERT_EQ(Run(job), 0);
-        const QString output = CMovieHandling::AddVideoExtension(Work() + "/out", CMovieHandling::CodecName(job));
-        const double duration = Probe(source).value("format").toObject().value("duration").toString().toDouble();
-        // A range ends on the output's grid: a frame within a place of its
-        // end may fall after it.
-        const double fps = CMovieHandling::RationalToFloat(c.rate);
-        const FrameMap map = frameMapOf(source, output, c.to < 1.0f ? c.to * duration - 1.0 / fps : 1e9);
-        EXPECT_EQ(map.rate.toStdString(), c.rate.toStdString());
-        // Every frame, the last one too.
-        EXPECT_TRUE(map.missing.isEmpty()) << "never shown: " << map.missing.join(", ").toStdString();
-        // Repeats only fill what the source lacks: its holes and its end.
-        const std::vector<ShownFrame> from = shownFrames(source);
-        EXPECT_LE(map.outputFrames, qRound((from.back().time - from.front().time) * fps * c.to) + 3);
-        EXPECT_NEAR(map.beepAfterFlash, sourceBeep, 0.6 / fps);
-        EXPECT_TRUE(notices.Texts().isEmpty()) << notices.Texts().join(" | ").toStdString();
-        QFile::remove(output);
-    }
+    for (const RecordingRateCase& c : cases)
+        CheckRecordingRate(c);
 }
 
-TEST_F(UnevenFramesTest, PictureEndingLongBeforeItsSoundIsHeldToTheEnd)
+TEST_F(UnevenFramesSoundTest, PictureEndingLongBeforeItsSoundIsHeldToTheEnd)
 {
     // A screen recording: pictures for the first second and from 3 to
     // 3.33 s, sound for 10 s.
@@ -387,7 +428,9 @@ TEST_F(UnevenFramesTest, PictureEndingLongBeforeItsSoundIsHeldToTheEnd)
     PassQuestions boxes(true);
     ASSERT_EQ(Run(MakeJob(source, Work() + "/out")), 0);
     const QString output = Work() + "/out.mp4";
-    const FrameMap map = frameMapOf(source, output);
+    const std::vector<ShownFrame> from = shownFrames(source);
+    ASSERT_FALSE(from.empty());
+    const FrameMap map = frameMapOf(source, from, output);
     EXPECT_TRUE(map.missing.isEmpty()) << map.missing.join(", ").toStdString();
     EXPECT_EQ(map.rate, "30000/1001");
     EXPECT_NEAR(map.beepAfterFlash, 0.0, 0.034);
@@ -395,13 +438,13 @@ TEST_F(UnevenFramesTest, PictureEndingLongBeforeItsSoundIsHeldToTheEnd)
     // reported for a file read to its end.
     const std::vector<ShownFrame> shown = shownFrames(output);
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().code, shownFrames(source).back().code);
+    EXPECT_EQ(shown.back().code, from.back().code);
     EXPECT_NEAR(shown.back().time, 10.0, 0.1);
     EXPECT_TRUE(boxes.confirmed.isEmpty()) << boxes.confirmed.join(" | ").toStdString();
     EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
 }
 
-TEST_F(UnevenFramesTest, RunawayRepeatsAndLoweredRatesAreAskedAboutFirst)
+TEST_F(UnevenFramesQuestionTest, RunawayRepeatsAndLoweredRatesAreAskedAboutFirst)
 {
     const struct
     {

@@ -38,7 +38,7 @@ QString makeRichClip(const QString& folder, const QString& seconds = "2")
     file.write("1\n00:00:00,000 --> 00:00:01,000\nHallo\n\n2\n00:00:01,000 --> 00:00:02,000\nWelt\n\n");
     file.close();
     const QString path = folder + "/rich.mkv";
-    EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i",
+    EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i",
                            "sine=frequency=440", "-f", "lavfi", "-i", "sine=frequency=880", "-i", srt, "-t", seconds,
                            "-map", "0:v", "-map", "1:a", "-map", "2:a", "-map", "3:s", "-c:v", "libx264", "-pix_fmt",
                            "yuv420p", "-c:a:0", "aac", "-c:a:1", "libmp3lame", "-c:s", "srt", "-metadata",
@@ -56,7 +56,7 @@ protected:
     // pass has run; the audio and metadata steps are the test's.
     SJobDesc SoundClipAfterItsVideoPass(const QString& source)
     {
-        EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+        EXPECT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i", "sine", "-t",
                                "1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
         m_movie.SetFrameStep(IdentityStep);
         const SJobDesc draft = MakeJob(source, Work() + "/out");
@@ -69,13 +69,37 @@ protected:
     CMovieHandling m_movie{nullptr};
 };
 
+// The cases run as several suites, one process each, so that they run side
+// by side: the frames and outputs (VideoJobTest), sources of another shape
+// (upright, cut off, named like an option, of another rate), sound,
+// subtitles and metadata, the closing notice, converted sources and parts and
+// AVI output, picture and sound in step, and refused or stopped jobs.
+class VideoJobSourceTest : public VideoJobTest
+{
+};
+class VideoJobAudioTest : public VideoJobTest
+{
+};
+class VideoJobNoticeTest : public VideoJobTest
+{
+};
+class VideoJobConversionTest : public VideoJobTest
+{
+};
+class VideoJobSyncTest : public VideoJobTest
+{
+};
+class VideoJobRefusalTest : public VideoJobTest
+{
+};
+
 }  // namespace
 
 TEST_F(VideoJobTest, FramesGoThroughTheStepIntoTheDestinationSize)
 {
-    const QString source = MakeClip(Work() + "/clip.mkv");
+    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "3", "64x36");
     SJobDesc job = MakeJob(source, Work() + "/big");
-    job.m_DstDesc.m_iResolution = QSize(640, 360);
+    job.m_DstDesc.m_iResolution = QSize(128, 72);
 
     int calls = 0;
     QSize seenSrc, seenDst;
@@ -88,16 +112,16 @@ TEST_F(VideoJobTest, FramesGoThroughTheStepIntoTheDestinationSize)
 
     EXPECT_EQ(result, 0);
     EXPECT_EQ(calls, 75);
-    EXPECT_EQ(seenSrc, QSize(320, 180));
-    EXPECT_EQ(seenDst, QSize(640, 360));
+    EXPECT_EQ(seenSrc, QSize(64, 36));
+    EXPECT_EQ(seenDst, QSize(128, 72));
     const QStringList log = JobLog();
     EXPECT_TRUE(log.contains("CMovieHandling::ProcessVideo() -> Frames processed: 75")) << log.join('\n').toStdString();
-    EXPECT_TRUE(log.contains("CMovieHandling::ProcessVideo() -> Read aborted -> (0 bytes of 172800 bytes)"));
+    EXPECT_TRUE(log.contains("CMovieHandling::ProcessVideo() -> Read aborted -> (0 bytes of 6912 bytes)"));
 
     const QList<QJsonObject> video = StreamsOf(Probe(Work() + "/big.mp4"), "video");
     ASSERT_EQ(video.size(), 1);
-    EXPECT_EQ(video[0].value("width").toInt(), 640);
-    EXPECT_EQ(video[0].value("height").toInt(), 360);
+    EXPECT_EQ(video[0].value("width").toInt(), 128);
+    EXPECT_EQ(video[0].value("height").toInt(), 72);
     EXPECT_EQ(video[0].value("nb_frames").toString(), "75");
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
@@ -106,7 +130,7 @@ TEST_F(VideoJobTest, ASecondRunOfAnUnchangedSourceProbesNothingAgain)
 {
     // What a run learnt of its source answers the next run; a source
     // rewritten since is probed afresh.
-    const QString source = MakeClip(Work() + "/clip.mkv");
+    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "3", "64x36");
     const auto probeRuns = [] {
         QStringList runs;
         for (const QString& line : JobLog()) {
@@ -123,16 +147,16 @@ TEST_F(VideoJobTest, ASecondRunOfAnUnchangedSourceProbesNothingAgain)
     EXPECT_EQ(probeRuns(), QStringList());
     EXPECT_EQ(FrameHashes(Work() + "/out.mp4"), frames);
 
-    MakeClip(source, {}, "25", "1", "160x90");
+    MakeClip(source, {}, "25", "1", "32x18");
     ASSERT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
     EXPECT_FALSE(probeRuns().isEmpty());
     EXPECT_TRUE(JobLog().contains("CMovieHandling::ProcessVideo() -> Frames processed: 25"));
     const QList<QJsonObject> video = StreamsOf(Probe(Work() + "/out.mp4"), "video");
     ASSERT_EQ(video.size(), 1);
-    EXPECT_EQ(video[0].value("width").toInt(), 160);
+    EXPECT_EQ(video[0].value("width").toInt(), 32);
 }
 
-TEST_F(VideoJobTest, AudioSubtitlesTitleAndLanguagesAreCarriedOver)
+TEST_F(VideoJobAudioTest, AudioSubtitlesTitleAndLanguagesAreCarriedOver)
 {
     const QString source = makeRichClip(Work());
     const int result = Run(MakeJob(source, Work() + "/out"), IdentityStep);
@@ -158,7 +182,7 @@ TEST_F(VideoJobTest, AudioSubtitlesTitleAndLanguagesAreCarriedOver)
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 
-TEST_F(VideoJobTest, SoundIsCopiedOutWhileTheFramesAreWorkedOn)
+TEST_F(VideoJobAudioTest, SoundIsCopiedOutWhileTheFramesAreWorkedOn)
 {
     const QString source = makeRichClip(Work());
     // The first frame waits until both audio slot files are being written:
@@ -187,7 +211,7 @@ TEST_F(VideoJobTest, SavedMovieHasThePlainLoopsFramesAndTheSourcesSound)
 {
     const QString source = makeRichClip(Work());
     SJobDesc job = MakeJob(source, Work() + "/out");
-    job.m_DstDesc.m_iResolution = QSize(640, 360);
+    job.m_DstDesc.m_iResolution = QSize(128, 72);
     // A step that stalls now and then, so decoder and encoder run ahead and
     // catch up while it works.
     int calls = 0;
@@ -217,7 +241,7 @@ TEST_F(VideoJobTest, SavedMovieHasThePlainLoopsFramesAndTheSourcesSound)
 
 TEST_F(VideoJobTest, AnOutputSavedOverAnOlderOneKeepsItsModeANewOneFollowsTheUmask)
 {
-    const QString source = MakeClip(Work() + "/clip.mkv");
+    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1", "64x36");
     const QString output = Work() + "/out.mp4";
     {
         const testsupport::UmaskScope mask(077);
@@ -234,7 +258,7 @@ TEST_F(VideoJobTest, AnOutputSavedOverAnOlderOneKeepsItsModeANewOneFollowsTheUma
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 
-TEST_F(VideoJobTest, AMetadataRunThatFailsStillKeepsTheSound)
+TEST_F(VideoJobAudioTest, AMetadataRunThatFailsStillKeepsTheSound)
 {
     const QString source = Work() + "/sound.mp4";
     const SJobDesc job = SoundClipAfterItsVideoPass(source);
@@ -260,10 +284,10 @@ TEST_F(VideoJobTest, AMetadataRunThatFailsStillKeepsTheSound)
     EXPECT_EQ(TmpFilesIn(Work()), QStringList());
 }
 
-TEST_F(VideoJobTest, AudioOutsideTheKeptCodecsBecomesAac)
+TEST_F(VideoJobAudioTest, AudioOutsideTheKeptCodecsBecomesAac)
 {
     const QString source = Work() + "/pcm.mkv";
-    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i", "sine", "-t",
                            "1", "-c:v", "libx264", "-c:a", "pcm_s16le", source}));
     EXPECT_EQ(Run(MakeJob(source, Work() + "/out"), IdentityStep), 0);
     EXPECT_TRUE(JobLog().contains(
@@ -273,7 +297,7 @@ TEST_F(VideoJobTest, AudioOutsideTheKeptCodecsBecomesAac)
     EXPECT_EQ(audio[0].value("codec_name").toString(), "aac");
 }
 
-TEST_F(VideoJobTest, AudioAndMetadataAreSkippedWhenSwitchedOff)
+TEST_F(VideoJobAudioTest, AudioAndMetadataAreSkippedWhenSwitchedOff)
 {
     const QString source = makeRichClip(Work());
     SJobDesc job = MakeJob(source, Work() + "/plain");
@@ -293,13 +317,13 @@ TEST_F(VideoJobTest, AudioAndMetadataAreSkippedWhenSwitchedOff)
     EXPECT_EQ(Tag(probe.value("format").toObject(), "title"), "");
 }
 
-TEST_F(VideoJobTest, StreamLayoutsTheJobCannotTakeShowTheirCodes)
+TEST_F(VideoJobRefusalTest, StreamLayoutsTheJobCannotTakeShowTheirCodes)
 {
     const QString twoVideos = Work() + "/two_videos.mkv";
-    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-t", "1", "-map", "0:v", "-map",
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-t", "1", "-map", "0:v", "-map",
                            "0:v", "-c:v", "libx264", twoVideos}));
     const QString nineAudios = Work() + "/nine_audios.mkv";
-    QStringList arguments = {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i", "sine",
+    QStringList arguments = {"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i", "sine",
                              "-t", "1", "-map", "0:v"};
     for (int i = 0; i < 9; ++i)
         arguments << "-map" << "1:a";
@@ -326,9 +350,9 @@ TEST_F(VideoJobTest, StreamLayoutsTheJobCannotTakeShowTheirCodes)
     }
 }
 
-TEST_F(VideoJobTest, DecliningTheLargeFileQuestionStopsAtOnce)
+TEST_F(VideoJobRefusalTest, DecliningTheLargeFileQuestionStopsAtOnce)
 {
-    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1");
+    const QString source = MakeClip(Work() + "/clip.mkv", {}, "25", "1", "64x36");
     SJobDesc job = MakeJob(source, Work() + "/huge");
     job.m_DstDesc.m_PersistentSettings.eCodec = SDstDesc::eCODEC1;
     QFile::remove(QDir::homePath() + "/Quorvel 1/MovieHandling.log");
@@ -341,7 +365,7 @@ TEST_F(VideoJobTest, DecliningTheLargeFileQuestionStopsAtOnce)
     EXPECT_TRUE(JobLog().isEmpty());
 }
 
-TEST_F(VideoJobTest, StopButtonDuringThePassLeavesNothingBehind)
+TEST_F(VideoJobRefusalTest, StopButtonDuringThePassLeavesNothingBehind)
 {
     const QString source = makeRichClip(Work(), "3");
     const QByteArray sourceHash = FileHash(source);
@@ -376,9 +400,9 @@ TEST_F(VideoJobTest, StopButtonDuringThePassLeavesNothingBehind)
     EXPECT_EQ(kept.readAll(), "earlier output");
 }
 
-TEST_F(VideoJobTest, DestinationNamedLikeTheSourceNeverTouchesIt)
+TEST_F(VideoJobRefusalTest, DestinationNamedLikeTheSourceNeverTouchesIt)
 {
-    const QString source = MakeClip(Work() + "/holiday.mp4", {}, "25", "1");
+    const QString source = MakeClip(Work() + "/holiday.mp4", {}, "25", "1", "64x36");
     const QByteArray hash = FileHash(source);
     int calls = 0;
     // "holiday.mov" loses its extension; the codec's would make it the source.
@@ -398,9 +422,9 @@ TEST_F(VideoJobTest, DestinationNamedLikeTheSourceNeverTouchesIt)
     EXPECT_EQ(boxes.Texts(), QStringList());
 }
 
-TEST_F(VideoJobTest, PortraitSourceKeepsItsUprightAspect)
+TEST_F(VideoJobSourceTest, PortraitSourceKeepsItsUprightAspect)
 {
-    const QString landscape = MakeClip(Work() + "/landscape.mp4", {}, "25", "1");
+    const QString landscape = MakeClip(Work() + "/landscape.mp4", {}, "25", "1", "64x36");
     const QString portrait = Work() + "/portrait.mp4";
     ASSERT_TRUE(RunFFmpeg({"-i", landscape, "-c", "copy", "-metadata:s:v:0", "rotate=90", portrait}));
 
@@ -410,21 +434,21 @@ TEST_F(VideoJobTest, PortraitSourceKeepsItsUprightAspect)
                   IdentityStep(src, dst);
               }),
               0);
-    EXPECT_EQ(seen, QSize(180, 320));
+    EXPECT_EQ(seen, QSize(36, 64));
     const QList<QJsonObject> video = StreamsOf(Probe(Work() + "/upright.mp4"), "video");
     ASSERT_EQ(video.size(), 1);
-    EXPECT_EQ(video[0].value("width").toInt(), 180);
-    EXPECT_EQ(video[0].value("height").toInt(), 320);
+    EXPECT_EQ(video[0].value("width").toInt(), 36);
+    EXPECT_EQ(video[0].value("height").toInt(), 64);
     EXPECT_EQ(video[0].value("display_aspect_ratio").toString(), "9:16");
     EXPECT_EQ(video[0].value("sample_aspect_ratio").toString(), "1:1");
 }
 
-TEST_F(VideoJobTest, ConvertedSourcesKeepEveryAudioStream)
+TEST_F(VideoJobConversionTest, ConvertedSourcesKeepEveryAudioStream)
 {
     // A part of a video, and a WMV file: both go through a conversion first.
     const QString rich = makeRichClip(Work(), "3");
     const QString wmv = Work() + "/old.wmv";
-    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25", "-f", "lavfi", "-i", "sine", "-t",
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i", "sine", "-t",
                            "2", "-c:v", "wmv2", "-c:a", "wmav2", wmv}));
 
     const struct
@@ -459,11 +483,11 @@ TEST_F(VideoJobTest, ConvertedSourcesKeepEveryAudioStream)
     }
 }
 
-TEST_F(VideoJobTest, LateAudioKeepsItsOffsetInEveryOfferedContainer)
+TEST_F(VideoJobSyncTest, LateAudioKeepsItsOffsetInEveryOfferedContainer)
 {
     for (const QString container : {"mp4", "ts"}) {
         const QString source = Work() + "/late." + container;
-        ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-itsoffset", "0.48", "-f", "lavfi",
+        ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-itsoffset", "0.48", "-f", "lavfi",
                                "-i", "sine=frequency=440", "-t", "2", "-map", "0:v", "-map", "1:a", "-c:v", "libx264",
                                "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
         const SoundSpan heard = AudibleSpan(source, 0);
@@ -483,13 +507,13 @@ TEST_F(VideoJobTest, LateAudioKeepsItsOffsetInEveryOfferedContainer)
     }
 }
 
-TEST_F(VideoJobTest, VideoStartingAfterItsSoundKeepsFlashAndBeepTogether)
+TEST_F(VideoJobSyncTest, VideoStartingAfterItsSoundKeepsFlashAndBeepTogether)
 {
     // One white frame and a beep at 1.5 s of the timeline; the sound starts
     // at 0, the picture half a second later.
     const QString source = Work() + "/late_video.mp4";
     ASSERT_TRUE(RunFFmpeg({"-itsoffset", "0.5", "-f", "lavfi", "-i",
-                           "color=c=black:s=160x90:r=25:d=3,drawbox=c=white:t=fill:enable='eq(n,25)'", "-f", "lavfi",
+                           "color=c=black:s=64x36:r=25:d=3,drawbox=c=white:t=fill:enable='eq(n,25)'", "-f", "lavfi",
                            "-i", "aevalsrc='if(between(t,1.5,1.6),0.8*sin(2*PI*1000*t),0)':s=48000:d=3.5", "-map",
                            "0:v", "-map", "1:a", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-vsync", "passthrough",
                            "-c:a", "aac", source}));
@@ -522,7 +546,7 @@ TEST_F(VideoJobTest, VideoStartingAfterItsSoundKeepsFlashAndBeepTogether)
     }
 }
 
-TEST_F(VideoJobTest, VariableRateSourceKeepsFlashAndBeepTogether)
+TEST_F(VideoJobSyncTest, VariableRateSourceKeepsFlashAndBeepTogether)
 {
     // A 50 fps clip with a white flash (three frames) and a beep at 1.2 s;
     // the cut one loses the frames of 0.40 to 0.99 s but keeps the times of
@@ -530,7 +554,7 @@ TEST_F(VideoJobTest, VariableRateSourceKeepsFlashAndBeepTogether)
     const auto makeSyncClip = [&](const QString& name, const QStringList& cut) {
         const QString path = Work() + "/" + name;
         EXPECT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i",
-                                          "color=c=black:s=160x90:r=50:d=1.5,"
+                                          "color=c=black:s=64x36:r=50:d=1.5,"
                                           "drawbox=c=white:t=fill:enable='between(n,60,62)'",
                                           "-f", "lavfi", "-i",
                                           "aevalsrc='if(between(t,1.2,1.3),0.8*sin(2*PI*1000*t),0)':s=48000:d=1.5",
@@ -578,11 +602,11 @@ TEST_F(VideoJobTest, VariableRateSourceKeepsFlashAndBeepTogether)
     }
 }
 
-TEST_F(VideoJobTest, AviOutputKeepsEveryTrackAndSaysWhatItCannotHold)
+TEST_F(VideoJobConversionTest, AviOutputKeepsEveryTrackAndSaysWhatItCannotHold)
 {
     const QString rich = makeRichClip(Work());
     const QString twoTracks = Work() + "/two_tracks.mkv";
-    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-f", "lavfi", "-i", "sine", "-f",
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-f", "lavfi", "-i", "sine", "-f",
                            "lavfi", "-i", "sine=frequency=880", "-t", "2", "-map", "0:v", "-map", "1:a", "-map", "2:a",
                            "-c:v", "libx264", "-c:a:0", "aac", "-c:a:1", "libmp3lame", twoTracks}));
     const struct
@@ -617,7 +641,7 @@ TEST_F(VideoJobTest, AviOutputKeepsEveryTrackAndSaysWhatItCannotHold)
     }
 }
 
-TEST_F(VideoJobTest, PartialJobSubtitlesLieInsideItsRange)
+TEST_F(VideoJobConversionTest, PartialJobSubtitlesLieInsideItsRange)
 {
     // Cues at 0-1 s "Hallo" and 1-2 s "Welt"; the job takes 0.75 s .. 2.25 s.
     const QString source = makeRichClip(Work(), "3");
@@ -648,17 +672,17 @@ TEST_F(VideoJobTest, PartialJobSubtitlesLieInsideItsRange)
     }
 }
 
-TEST_F(VideoJobTest, TruncatedSourceFinishesAndSaysHowMuchWasRead)
+TEST_F(VideoJobSourceTest, TruncatedSourceFinishesAndSaysHowMuchWasRead)
 {
     const struct
     {
         QString name;
         QStringList extra;
-        double kept;
-    } cases[] = {{"cut.mkv", {}, 0.5}, {"cut.mp4", {"-movflags", "+faststart"}, 0.7}};
+        double kept;  // of the bytes: the first key frame is much of a tiny clip
+    } cases[] = {{"cut.mkv", {}, 0.8}, {"cut.mp4", {"-movflags", "+faststart"}, 0.9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        const QString source = MakeClip(Work() + "/" + c.name, c.extra);
+        const QString source = MakeClip(Work() + "/" + c.name, c.extra, "25", "3", "64x36");
         QFile file(source);
         ASSERT_TRUE(file.resize(qint64(file.size() * c.kept)));
 
@@ -680,11 +704,11 @@ TEST_F(VideoJobTest, TruncatedSourceFinishesAndSaysHowMuchWasRead)
     }
 }
 
-TEST_F(VideoJobTest, RelativeSourceNamedLikeAnOption)
+TEST_F(VideoJobSourceTest, RelativeSourceNamedLikeAnOption)
 {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Work()));
-    MakeClip(Work() + "/-x.mp4", {}, "25", "1");
+    MakeClip(Work() + "/-x.mp4", {}, "25", "1", "64x36");
     int calls = 0;
     const int result = Run(MakeJob("-x.mp4", Work() + "/out"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
         ++calls;
@@ -696,12 +720,13 @@ TEST_F(VideoJobTest, RelativeSourceNamedLikeAnOption)
     EXPECT_EQ(StreamsOf(Probe(Work() + "/out.mp4"), "video").size(), 1);
 }
 
-TEST_F(VideoJobTest, SourcesAndDestinationsTheJobCannotUseAreNamedWithTheReason)
+TEST_F(VideoJobRefusalTest, SourcesAndDestinationsTheJobCannotUseAreNamedWithTheReason)
 {
-    const QString plain = MakeClip(Work() + "/plain.mp4", {}, "25", "1");
+    const QString plain = MakeClip(Work() + "/plain.mp4", {}, "25", "1", "64x36");
     // Less than half of a Matroska file, and an MP4 cut off before its index.
-    const QString cutMkv = MakeClip(Work() + "/cut.mkv");
-    QFile(cutMkv).resize(QFile(cutMkv).size() / 4);
+    // Cut by bytes: in a tiny clip the first key frame is most of them.
+    const QString cutMkv = MakeClip(Work() + "/cut.mkv", {}, "25", "3", "64x36");
+    QFile(cutMkv).resize(QFile(cutMkv).size() / 2);
     const QString cutMp4 = MakeClip(Work() + "/cut.mp4");
     QFile(cutMp4).resize(QFile(cutMp4).size() * 7 / 10);
     const QString empty = Work() + "/empty.mp4";
@@ -714,12 +739,12 @@ TEST_F(VideoJobTest, SourcesAndDestinationsTheJobCannotUseAreNamedWithTheReason)
     const QString sound = Work() + "/sound.mp4";
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "sine", "-t", "1", "-c:a", "aac", sound}));
     const QString odd = Work() + "/odd.mp4";
-    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1", "-vf",
-                                      "scale=161:91"}
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-t", "1", "-vf",
+                                      "scale=33:19"}
                           + MachineIndependentX264() + QStringList{"-pix_fmt", "yuv444p", odd}));
     // Three frames 1001 s apart: ffprobe's rate is 1/1001, the average none.
     const QString slow = Work() + "/slow.mp4";
-    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "3", "-vf",
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-frames:v", "3", "-vf",
                                       "setpts=N*1001/TB", "-fps_mode", "passthrough"}
                           + MachineIndependentX264() + QStringList{"-pix_fmt", "yuv420p", slow}));
 
@@ -742,7 +767,7 @@ TEST_F(VideoJobTest, SourcesAndDestinationsTheJobCannotUseAreNamedWithTheReason)
         {sound, Work() + "/out", CMovieHandling::eREFUSAL_SOURCE_NO_VIDEO, sound,
          "Die Quelldatei enthält kein Bild"},
         {odd, Work() + "/out", CMovieHandling::eREFUSAL_FRAME_SIZE, odd,
-         "Das gewählte Videoformat nimmt nur gerade Breiten und Höhen auf; das Ergebnis hätte 161 x 91 Pixel"},
+         "Das gewählte Videoformat nimmt nur gerade Breiten und Höhen auf; das Ergebnis hätte 33 x 19 Pixel"},
         {slow, Work() + "/out", CMovieHandling::eREFUSAL_NO_FRAME_RATE, slow,
          "Die Bildrate der Quelldatei ist unbekannt oder unbrauchbar."},
         {plain, "out", CMovieHandling::eREFUSAL_DESTINATION_NO_FOLDER, "out.mp4", "Das Ziel nennt keinen Ordner."},
@@ -813,9 +838,9 @@ int processesNaming(const QString& path)
 
 }  // namespace
 
-TEST_F(VideoJobTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPassReadsIt)
+TEST_F(VideoJobRefusalTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPassReadsIt)
 {
-    const QString other = MakeClip(Work() + "/other.mkv", {}, "25", "2");
+    const QString other = MakeClip(Work() + "/other.mkv", {}, "25", "2", "64x36");
     const QString fifo = Work() + "/fifo";
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     using R = CMovieHandling::EJobRefusal;
@@ -837,9 +862,13 @@ TEST_F(VideoJobTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPassReadsIt
         {"another video", [&](const QString& path) { QFile::copy(other, path); },
          CMovieHandling::eREFUSAL_SOURCE_CHANGED, "Die Quelldatei wurde während der Bearbeitung verändert"},
     };
+    // Each case replaces the source: it gets a fresh copy of one clip.
+    QDir().mkpath(Work() + "/made");
+    const QString made = makeRichClip(Work() + "/made");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString source = makeRichClip(Work());
+        const QString source = Work() + "/rich.mkv";
+        ASSERT_TRUE(QFile::copy(made, source));
         PipeReleaser releaser(source);
         BoxWatcher boxes("Ok");
         int calls = 0;
@@ -865,7 +894,7 @@ TEST_F(VideoJobTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPassReadsIt
     }
 }
 
-TEST_F(VideoJobTest, SoundThatCannotBeKeptIsNamedInTheClosingNotice)
+TEST_F(VideoJobNoticeTest, SoundThatCannotBeKeptIsNamedInTheClosingNotice)
 {
     const QString source = Work() + "/sound.mp4";
     const SJobDesc job = SoundClipAfterItsVideoPass(source);
@@ -881,7 +910,7 @@ TEST_F(VideoJobTest, SoundThatCannotBeKeptIsNamedInTheClosingNotice)
     m_movie.CloseJob(job);
 }
 
-TEST_F(VideoJobTest, ClosingNoticeSaysWhatTheOutputLostOfTheSource)
+TEST_F(VideoJobNoticeTest, ClosingNoticeSaysWhatTheOutputLostOfTheSource)
 {
     // HDR tags, a cover picture and chapters; a plain clip loses nothing.
     const QString chapters = Work() + "/chapters.txt";
@@ -891,19 +920,19 @@ TEST_F(VideoJobTest, ClosingNoticeSaysWhatTheOutputLostOfTheSource)
                "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Zwei\n");
     meta.close();
     const QString hdr = Work() + "/hdr.mkv";
-    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-t", "1"}
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-t", "1"}
                           + MachineIndependentX264()
                           + QStringList{"-pix_fmt", "yuv420p10le", "-color_primaries", "bt2020", "-color_trc",
                                         "smpte2084", "-colorspace", "bt2020nc", hdr}));
     const QString cover = Work() + "/cover.png";
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "color=c=red:s=64x64", "-frames:v", "1", cover}));
     const QString covered = Work() + "/covered.mp4";
-    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-i", cover, "-i",
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=25", "-i", cover, "-i",
                                       chapters, "-t", "2", "-map", "0:v", "-map", "1:v", "-map_chapters", "2"}
                           + MachineIndependentX264()
                           + QStringList{"-pix_fmt", "yuv420p", "-c:v:1", "png", "-disposition:v:1", "attached_pic",
                                         covered}));
-    const QString plain = MakeClip(Work() + "/plain.mp4", {}, "25", "1");
+    const QString plain = MakeClip(Work() + "/plain.mp4", {}, "25", "1", "64x36");
 
     const struct
     {
@@ -925,15 +954,15 @@ TEST_F(VideoJobTest, ClosingNoticeSaysWhatTheOutputLostOfTheSource)
     }
 }
 
-TEST_F(VideoJobTest, TheEngineClockTakesTheRateTheOutputIsWrittenAt)
+TEST_F(VideoJobSourceTest, TheEngineClockTakesTheRateTheOutputIsWrittenAt)
 {
     // A 50 fps recording that lost the frames of 0.40 to 0.99 s: its average
     // is about 30 fps, but its frames sit on the 50 fps grid.
     const QString gap = Work() + "/gap.mp4";
-    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=50", "-t", "1.5", "-vf",
+    ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=50", "-t", "1.5", "-vf",
                                       "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough"}
                           + MachineIndependentX264() + QStringList{"-pix_fmt", "yuv420p", gap}));
-    const QString ntsc = MakeClip(Work() + "/ntsc.mp4", {}, "30000/1001", "1");
+    const QString ntsc = MakeClip(Work() + "/ntsc.mp4", {}, "30000/1001", "1", "64x36");
     const struct
     {
         QString source;

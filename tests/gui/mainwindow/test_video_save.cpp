@@ -142,9 +142,23 @@ protected:
     QStringList m_boxTexts;
 };
 
+// Suites of their own, one process each, so that they run side by side: the
+// first frame and what waits for a run, stopped and failed runs, and runs
+// refused before any frame.
+class VideoSaveFirstFrame : public VideoSave
+{
+};
+class VideoSaveStops : public VideoSave
+{
+};
+class VideoSaveRefusals : public VideoSave
+{
+};
+
 TEST_F(VideoSave, DestinationSizeFollowsTheZoomDownToTheModuloAndWarnsOnceAboveUltraHd)
 {
-    Load(MakeClip(Work("hd.mp4"), {}, "25", "0.04", "1920x1080"));
+    // Any 16:9 source gives the heights below; a small one loads quickly.
+    Load(MakeClip(Work("hd.mp4"), {}, "25", "0.04", "480x270"));
     LeavePreviewMode();
     SetSRCalcEntry(blankResultEntry(&MP_SR_CalcSuperResolution));
     ASSERT_EQ(MP_UI_GetVideoResolutionModulo(), 2);
@@ -189,10 +203,10 @@ TEST_F(VideoSave, DestinationSizeFollowsTheZoomDownToTheModuloAndWarnsOnceAboveU
 
 TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
 {
-    Load(makeClipWithSound(Work("clip.mp4"), "320x180", "25", "2"));
+    Load(makeClipWithSound(Work("clip.mp4"), "64x36", "25", "0.4"));
     // In preview mode: the run leaves it, keeping the zoom, and comes back.
     ASSERT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
-    SetDestinationWidth(640);
+    SetDestinationWidth(128);
     const std::vector<uint8_t> frame = masterBytes(Window()->m_pExposureSeries);
     MP_UI_SetDebugOutput(1);
     MP_SetFrameNumber(7);
@@ -215,14 +229,14 @@ TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
     const QJsonObject probe = Probe(Work("enlarged.mp4"));
     const QList<QJsonObject> video = StreamsOf(probe, "video");
     ASSERT_EQ(video.size(), 1);
-    EXPECT_EQ(video[0].value("width").toInt(), 640);
-    EXPECT_EQ(video[0].value("height").toInt(), 360);
+    EXPECT_EQ(video[0].value("width").toInt(), 128);
+    EXPECT_EQ(video[0].value("height").toInt(), 72);
     EXPECT_EQ(StreamsOf(probe, "audio").size(), 1);
 
     EXPECT_EQ(masterBytes(Window()->m_pExposureSeries), frame);
     EXPECT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
     EXPECT_TRUE(Window()->m_pImagePreview->GetPreviewModeButton()->isChecked());
-    EXPECT_EQ(Window()->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox->value(), 640);
+    EXPECT_EQ(Window()->m_pPostProcessingDockWidget->zoomPanel()->m_pSRDestWidthSpinBox->value(), 128);
     EXPECT_EQ(MP_UI_GetDebugOutput(), 1);
     EXPECT_EQ(MP_UI_GetVideoFrameNumber(), 7);
     EXPECT_EQ(MP_UI_GetProgressBarUpdateDelayTime(), 250);
@@ -235,10 +249,10 @@ TEST_F(VideoSave, SavedVideoIsEnlargedWithSoundAndTheDocumentIsAsBefore)
     EXPECT_EQ(m_dialogStart, Work("Mein Video"));
 }
 
-TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
+TEST_F(VideoSaveStops, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
 {
-    Load(makeClipWithSound(Work("clip.mp4"), "160x90", "25", "3"));
-    SetDestinationWidth(320);
+    Load(makeClipWithSound(Work("clip.mp4"), "64x36", "25", "3"));
+    SetDestinationWidth(128);
     const std::vector<uint8_t> frame = masterBytes(Window()->m_pExposureSeries);
     ASSERT_TRUE(CApplicationState::Instance()->m_bPreviewMode);
 
@@ -288,7 +302,7 @@ TEST_F(VideoSave, StoppedOrFailedRunsLeaveTheDocumentAsBefore)
     }
 }
 
-TEST_F(VideoSave, ARunThatCannotReadOrWriteSaysWhyBeforeAnyFrame)
+TEST_F(VideoSaveRefusals, ARunThatCannotReadOrWriteSaysWhyBeforeAnyFrame)
 {
     const QString clip = MakeClip(Work("clip.mp4"), {}, "25", "0.4", "64x36");
     ASSERT_TRUE(QFile::copy(clip, Work("kept.mp4")));
@@ -332,7 +346,7 @@ TEST_F(VideoSave, ARunThatCannotReadOrWriteSaysWhyBeforeAnyFrame)
     EXPECT_FALSE(QFile::exists(Work("out.mp4")));
 }
 
-TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
+TEST_F(VideoSaveFirstFrame, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
 {
     struct SCase {
         const char* name;
@@ -344,24 +358,24 @@ TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
         float engineFps;
     };
     const SCase cases[] = {
-        // 30 fps for 4 s: a range from a quarter on starts at frame 30.
-        {"thirty.mkv", 0.25f, false, 30, "30", {}, 30.0f},
+        // 30 fps for 2 s: a range from a quarter on starts at frame 15.
+        {"thirty.mkv", 0.25f, false, 15, "30", {}, 30.0f},
         // Replaced after loading by a live stream, which states no duration:
         // the run starts at frame 0.
         {"live.mkv", 0.0f, true, 0, "30", {}, 30.0f},
-        // 50 fps for 4 s without the frames of 0.40 to 0.99 s: the average is
-        // 42.5 fps, but the output is written at 50, and so is the clock.
-        {"gap.mp4", 0.5f, false, 100, "50", {"-vf", "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough"},
+        // 50 fps for 2 s without the frames of 0.40 to 0.99 s: the average is
+        // 35 fps, but the output is written at 50, and so is the clock.
+        {"gap.mp4", 0.5f, false, 50, "50", {"-vf", "select='not(between(t,0.40,0.99))'", "-fps_mode", "passthrough"},
          50.0f},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         Construct();
         const QString clip = Work(c.name);
-        MakeClip(clip, c.extra, c.rate, "4", "64x36");
+        MakeClip(clip, c.extra, c.rate, "2", "64x36");
         Load(clip);
         if (c.liveAfterLoading) {
-            ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=30", "-t", "4", "-c:v",
+            ASSERT_TRUE(RunFFmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=64x36:rate=30", "-t", "2", "-c:v",
                                               "libx264", "-pix_fmt", "yuv420p", "-live", "1", clip}));
         }
         SetDestinationWidth(128);
@@ -380,7 +394,7 @@ TEST_F(VideoSave, FirstFrameFollowsTheRangeStartAndTheEngineRateTheSource)
     }
 }
 
-TEST_F(VideoSave, TheSourceIsNeverTouchedWhateverNameIsChosenOrGiven)
+TEST_F(VideoSaveRefusals, TheSourceIsNeverTouchedWhateverNameIsChosenOrGiven)
 {
     const QString source = MakeClip(Work("holiday.mp4"), {}, "25", "0.4", "64x36");
     const QByteArray hash = FileHash(source);
@@ -412,7 +426,7 @@ TEST_F(VideoSave, TheSourceIsNeverTouchedWhateverNameIsChosenOrGiven)
     }
 }
 
-TEST_F(VideoSave, NothingRunsWithoutAVideoOrAfterACancelledDialog)
+TEST_F(VideoSaveRefusals, NothingRunsWithoutAVideoOrAfterACancelledDialog)
 {
     // No video loaded: no dialog, no run.
     QStringList log = CaptureLog([&] { Window()->saveVideo(); });
@@ -440,7 +454,7 @@ TEST_F(VideoSave, NothingRunsWithoutAVideoOrAfterACancelledDialog)
 // A clip whose times jump 1,001 s ahead would be written as 25,000 frames
 // of repeats: the window asks first, whatever the options say, and a no
 // leaves nothing written and the window as it was.
-TEST_F(VideoSave, ARunOfMostlyRepeatsIsAskedAboutAndANoWritesNothing)
+TEST_F(VideoSaveStops, ARunOfMostlyRepeatsIsAskedAboutAndANoWritesNothing)
 {
     const QString clip = Work("gap.mkv");
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-t", "1", "-i", "testsrc2=size=64x36:rate=25", "-vf",
@@ -482,15 +496,15 @@ SRCalcEntry recordingEntry(void (*)(A...))
 
 TEST_F(VideoSave, ARunTakesThePanelsValuesOnceAtItsStart)
 {
-    Load(MakeClip(Work("clip.mp4"), {}, "25", "1", "160x90"));
+    Load(MakeClip(Work("clip.mp4"), {}, "25", "1", "64x36"));
     LeavePreviewMode();
-    SetDestinationWidth(320);
+    SetDestinationWidth(128);
     HDRPostProcessingDockWidget* dock = Window()->m_pPostProcessingDockWidget;
     const float sharpen = dock->GetSRSharpen();
-    g_blankResult = QSize(320, 180);
+    g_blankResult = QSize(128, 72);
     g_runValues.clear();
     g_duringFirstRun = [dock] {
-        dock->zoomPanel()->m_pSRDestWidthSpinBox->setValue(480);
+        dock->zoomPanel()->m_pSRDestWidthSpinBox->setValue(192);
         dock->zoomPanel()->m_pSRSharpenSlider->setValueSilent(90);
     };
     SetSRCalcEntry(recordingEntry(&MP_SR_CalcSuperResolution));
@@ -509,15 +523,15 @@ TEST_F(VideoSave, ARunTakesThePanelsValuesOnceAtItsStart)
 // its tiles still wait for their previews. None is made while the run lasts
 // (leaving preview mode included), however long a frame leaves the events to
 // the window; they all come after it, on the document's own picture again.
-TEST_F(VideoSave, TilePreviewsWaitForTheEndOfTheRun)
+TEST_F(VideoSaveFirstFrame, TilePreviewsWaitForTheEndOfTheRun)
 {
     HDRPresetsDockWidget* presets = Window()->m_pPresetsDockWidget;
     for (int i = 0; i < 12; ++i)
         presets->createPresetGroupBox(ProgramFolder() + "settings/quorvelpp_v2_plain.ini", true);
     presets->arrangePresetGroupBoxes();
     Window()->show();
-    Load(MakeClip(Work("clip.mp4"), {}, "25", "0.4", "160x90"));
-    SetDestinationWidth(320);
+    Load(MakeClip(Work("clip.mp4"), {}, "25", "0.4", "64x36"));
+    SetDestinationWidth(128);
     ASSERT_TRUE(presets->isVisible());
     const auto previewsMade = [presets] {
         return std::count_if(presets->m_PresetGroupBoxes.cbegin(), presets->m_PresetGroupBoxes.cend(),
@@ -553,10 +567,10 @@ TEST_F(VideoSave, TilePreviewsWaitForTheEndOfTheRun)
     });
 }
 
-TEST_F(VideoSave, AQuitDuringARunAsksItsStopQuestionAndAYesStopsAndQuits)
+TEST_F(VideoSaveStops, AQuitDuringARunAsksItsStopQuestionAndAYesStopsAndQuits)
 {
-    Load(makeClipWithSound(Work("clip.mp4"), "160x90", "25", "3"));
-    SetDestinationWidth(320);
+    Load(makeClipWithSound(Work("clip.mp4"), "64x36", "25", "3"));
+    SetDestinationWidth(128);
     Window()->exitAct->setShortcut(QKeySequence("Ctrl+Q"));  // as the shipped shortcuts have it
 
     struct SCase {
