@@ -198,7 +198,7 @@ int CMovieHandling::PassClaimedFrames(const QString& source, const QString& rate
 bool CMovieHandling::ConfirmQuestion(const QString& text)
 {
     IMovieHandlingHost* host = Host();
-    return host && host->Confirm("Videobearbeitung", text, "Ja", "Nein");
+    return host && host->Confirm(tr("Videobearbeitung"), text, tr("Ja"), tr("Nein"));
 }
 
 bool CMovieHandling::ConfirmPassFrames(const SJobDesc& job, const QString& source, const QString& rate, int expected)
