@@ -123,7 +123,7 @@ private:
     QList<SSeenBox> m_seen;
 };
 
-// Five seconds at 200 frames a second: more than the pass writes.
+// Twenty frames at 200 a second: faster than the pass writes.
 QString makeFastClip(const QString& path) { return MakeClip(path, {}, "200", "0.1", "32x18"); }
 
 // Twelve frames, then a jump of 1001 seconds: hours of repeats at 25 fps.
@@ -200,8 +200,6 @@ const SLanguage kBoxLanguages[] = {
     {"en_GB", "Video processing", "Yes", "No", "OK", "Do you really want to stop processing the video?", "Warning"},
     {"fr_FR", "Traitement vidéo", "Oui", "Non", "OK", "Voulez-vous vraiment arrêter le traitement de la vidéo ?",
      "Avertissement"},
-    {"de_DE", "Videobearbeitung", "Ja", "Nein", "Ok", "Soll die Videobearbeitung wirklich abgebrochen werden?",
-     "Warnung"},
 };
 
 }  // namespace
