@@ -125,6 +125,10 @@ public:
     };
     EJobRefusal LastRefusal() const { return m_eLastRefusal; }
     QString LastRefusalMessage() const { return m_strLastRefusalMessage; }
+    // Why the open job's source gave no frame, in the words a refused job
+    // uses: no regular file, empty, no video the tools can read, no
+    // picture; else damaged or incomplete.
+    QString NoFrameReason(const SJobDesc& job);
 
     // What a finished job could not do as asked (a source read only in part,
     // subtitles or tags the container cannot hold, sound, chapters, cover
@@ -429,8 +433,12 @@ private:
     void AddJobNotice(const QString& text);
     void ShowJobNotices() const;
     int RefuseJob(EJobRefusal refusal, const QString& message);
+    // No regular file, or an empty one: its refusal text; else empty. Runs no tool.
+    static QString SourceFileRefusal(const QString& source, EJobRefusal& refusal);
     // Why the source cannot be read at all, or empty when it has a picture.
     QString SourceRefusal(const SJobDesc& job, EJobRefusal& refusal);
+    // A source whose frames could not be read.
+    static QString DamagedSourceText(const QString& source);
     // Why the pass cannot run (frame rate, frame size), or empty.
     QString PassRefusal(const SJobDesc& job, EJobRefusal& refusal);
     // Whether the source is still the very file the job began with: a

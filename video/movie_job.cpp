@@ -301,12 +301,12 @@ bool CMovieHandling::RequestStop()
 
 bool CMovieHandling::ConfirmAbort()
 {
-    return AskQuestion("Soll die Videobearbeitung wirklich abgebrochen werden?");
+    return AskQuestion(tr("Soll die Videobearbeitung wirklich abgebrochen werden?"));
 }
 
 bool CMovieHandling::AskQuestion(const QString& text)
 {
     // With security queries switched off the host counts it as a yes.
     IMovieHandlingHost* host = Host();
-    return host && host->Ask("Videobearbeitung", text, "Ja", "Nein");
+    return host && host->Ask(tr("Videobearbeitung"), text, tr("Ja"), tr("Nein"));
 }

@@ -68,7 +68,7 @@ void CMovieHandling::ShowJobNotices() const
         return;
     // What a job could not keep is never suppressed: the user must learn it.
     if (g_pHost)
-        g_pHost->Inform("Videobearbeitung", m_JobNotices.join("\n\n"), tr("Ok"));
+        g_pHost->Inform(tr("Videobearbeitung"), m_JobNotices.join("\n\n"), tr("Ok"));
 }
 
 QString CMovieHandling::OutputProblem(const SJobDesc& job) const
@@ -106,9 +106,29 @@ float CMovieHandling::WrittenFPS(const SJobDesc& job)
     return fps > 0.0f ? fps : -1.0f;
 }
 
+QString CMovieHandling::SourceFileRefusal(const QString& source, EJobRefusal& refusal)
+{
+    const QFileInfo info(source);
+    // A pipe would hold the probe for ever, a folder or a device gives no video.
+    if (!info.isFile()) {
+        refusal = eREFUSAL_SOURCE_NOT_A_FILE;
+        return tr("Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n%1")
+            .arg(source);
+    }
+    // An empty file is no video; the tools would only say so less clearly.
+    if (info.size() == 0) {
+        refusal = eREFUSAL_SOURCE_UNREADABLE;
+        return tr("Die Quelldatei ist leer:\n%1").arg(source);
+    }
+    return QString();
+}
+
 QString CMovieHandling::SourceRefusal(const SJobDesc& job, EJobRefusal& refusal)
 {
     const QString source = job.m_SrcDesc.m_strPath;
+    const QString unusable = SourceFileRefusal(source, refusal);
+    if (!unusable.isEmpty())
+        return unusable;
     // A text file with a video's name, or an MP4 cut off before its index.
     if (ProbeFormat(source) != 0) {
         refusal = eREFUSAL_SOURCE_UNREADABLE;
@@ -121,6 +141,18 @@ QString CMovieHandling::SourceRefusal(const SJobDesc& job, EJobRefusal& refusal)
         return tr("Die Quelldatei enthält kein Bild, nur Ton oder andere Spuren:\n%1").arg(source);
     }
     return QString();
+}
+
+QString CMovieHandling::DamagedSourceText(const QString& source)
+{
+    return tr("Die Quelldatei konnte nicht gelesen werden. Sie ist beschädigt oder unvollständig:\n%1").arg(source);
+}
+
+QString CMovieHandling::NoFrameReason(const SJobDesc& job)
+{
+    EJobRefusal refusal = eREFUSAL_NONE;
+    const QString reason = SourceRefusal(job, refusal);
+    return reason.isEmpty() ? DamagedSourceText(job.m_SrcDesc.m_strPath) : reason;
 }
 
 QString CMovieHandling::PassRefusal(const SJobDesc& job, EJobRefusal& refusal)
@@ -199,9 +231,7 @@ void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
     }
     const QString source = job.m_SrcDesc.m_strPath;
     if (step == eSTEP_CONVERSION) {
-        RefuseJob(eREFUSAL_SOURCE_UNREADABLE,
-                  tr("Die Quelldatei konnte nicht gelesen werden. Sie ist beschädigt oder unvollständig:\n%1")
-                      .arg(source));
+        RefuseJob(eREFUSAL_SOURCE_UNREADABLE, DamagedSourceText(source));
         return;
     }
     const SPassCounts& pass = m_PassCounts;
@@ -279,11 +309,11 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
     if (!job.m_SrcDesc.IsValid())
         return RefuseJob(eREFUSAL_SOURCE_MISSING,
                          tr("Die Quelldatei wurde nicht gefunden:\n%1").arg(job.m_SrcDesc.m_strPath));
-    // A pipe would hold the probe for ever, a folder or a device gives no video.
-    if (!QFileInfo(job.m_SrcDesc.m_strPath).isFile())
-        return RefuseJob(eREFUSAL_SOURCE_NOT_A_FILE,
-                         tr("Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n%1")
-                             .arg(job.m_SrcDesc.m_strPath));
+    // Before any tool runs: no regular file, or an empty one.
+    EJobRefusal fileRefusal = eREFUSAL_NONE;
+    const QString unusable = SourceFileRefusal(job.m_SrcDesc.m_strPath, fileRefusal);
+    if (!unusable.isEmpty())
+        return RefuseJob(fileRefusal, unusable);
     // Whatever name the user typed, the output never takes the source's place.
     if (GetDstFilePath(job).isEmpty())
         return RefuseJob(eREFUSAL_DESTINATION_IS_SOURCE,
@@ -295,13 +325,9 @@ int CMovieHandling::ProcessJob(const SJobDesc& job)
         return RefuseJob(job.m_DstDesc.GetFolder().isEmpty() ? eREFUSAL_DESTINATION_NO_FOLDER
                                                               : eREFUSAL_DESTINATION_UNWRITABLE,
                          unwritable);
-    // An empty file is no video; the tools would only say so less clearly.
-    if (QFileInfo(job.m_SrcDesc.m_strPath).size() == 0)
-        return RefuseJob(eREFUSAL_SOURCE_UNREADABLE,
-                         tr("Die Quelldatei ist leer:\n%1").arg(job.m_SrcDesc.m_strPath));
     if (job.m_DstDesc.m_PersistentSettings.eCodec == SDstDesc::eCODEC1
-        && !AskQuestion("Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich "
-                        "fortfahren?"))
+        && !AskQuestion(tr("Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich "
+                           "fortfahren?")))
         return 3;
 
     Helper::StartLogging("MovieHandling");

@@ -223,7 +223,7 @@ int CMovieHandling::PassClaimedFrames(const QString& source, const QString& rate
 bool CMovieHandling::ConfirmQuestion(const QString& text)
 {
     IMovieHandlingHost* host = Host();
-    return host && host->Confirm("Videobearbeitung", text, "Ja", "Nein");
+    return host && host->Confirm(tr("Videobearbeitung"), text, tr("Ja"), tr("Nein"));
 }
 
 QLocale CMovieHandling::TextLocale()

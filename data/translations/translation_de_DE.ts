@@ -1155,6 +1155,26 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Möchten Sie trotzdem fortfahren?</source>
         <translation>Möchten Sie trotzdem fortfahren?</translation>
     </message>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Videobearbeitung</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Soll die Videobearbeitung wirklich abgebrochen werden?</translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation>Das gewählte Videoformat wird zu einer großen Videodatei führen. Möchten Sie wirklich fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -1155,6 +1155,26 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Möchten Sie trotzdem fortfahren?</source>
         <translation>Do you want to continue anyway?</translation>
     </message>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Video processing</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop processing the video?</translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation>The chosen video format will produce a very large video file. Do you really want to continue?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -1155,6 +1155,26 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Möchten Sie trotzdem fortfahren?</source>
         <translation>Voulez-vous continuer malgré tout ?</translation>
     </message>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Traitement vidéo</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter le traitement de la vidéo ?</translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation>Le format vidéo choisi produira un fichier vidéo très volumineux. Voulez-vous vraiment continuer ?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -64,7 +64,7 @@ IProgressView* createProgressWindow(HDRProgressThread* session)
     auto* window = new HDRProgressWindow();
     window->SetTitle(QCoreApplication::translate("HDRProgressThread", "Fortschritt"));
     window->setStyleSheet(styled(progress_styles::kWindow));
-    QObject::connect(session, SIGNAL(showWindow()), window, SLOT(show()), Qt::QueuedConnection);
+    QObject::connect(session, SIGNAL(showWindow()), window, SLOT(showForSession()), Qt::QueuedConnection);
     QObject::connect(session, SIGNAL(repaintWindow()), window, SLOT(update()), Qt::QueuedConnection);
     QObject::connect(session, SIGNAL(sendMessage(SMessage, f32)), window, SLOT(receiveMessage(SMessage, f32)),
                      Qt::QueuedConnection);
@@ -237,9 +237,18 @@ void HDRProgressWindow::ShowStop(bool showLog, QObject* receiver, std::function<
 
 void HDRProgressWindow::SetHidden(bool hidden)
 {
+    m_bHeldHidden = hidden;
     if (hidden && isVisible())
         hide();
     else if (!hidden && isHidden())
+        show();
+}
+
+void HDRProgressWindow::showForSession()
+{
+    // Its show delay may end while a question of the run is open: the
+    // window, always on top, would cover the question.
+    if (!m_bHeldHidden)
         show();
 }
 

@@ -42,6 +42,8 @@ public:
     // waits, with these arguments, until this session is over.
     void NoteWaitingStart(const QString& arguments);
 
+    // Hidden on request, the window stays hidden when its session's show
+    // delay ends, until it is asked to show again.
     void SetHidden(bool hidden) override;
     void ShowStop(bool showLog, QObject* receiver, std::function<void()> onStop) override;
 
@@ -71,6 +73,8 @@ public:
 
 public slots:
     void receiveMessage(SMessage sMessage, f32 fOverallProgress);
+    // The session's show: none while the window is held hidden.
+    void showForSession();
     void updateWindowTitle(QString WindowTitle);
 
 protected:
@@ -95,6 +99,7 @@ private:
     QString m_strTitle;
     float m_fOverallProgress = 0.0f;
     bool m_bSizeFixed = false;
+    bool m_bHeldHidden = false;
 };
 
 // Makes every later live progress session show an HDRProgressWindow. The

@@ -31,16 +31,18 @@ constexpr int kProgressCategory = 1;
 constexpr int kLargestFrameTimeReductionMs = 1000;
 
 // Shown once the event loop runs, as the other load warnings are.
-void showOnlyVideos(QWidget* window)
+void showVideoLoadWarning(QWidget* window, const QString& text)
 {
-    QTimer::singleShot(0, window, [window] {
-        HDRMessageBox box(window, QMessageBox::Warning, CVideoManager::tr("Warnung"),
-                          CVideoManager::tr("Bitte laden Sie nur Videodateien ein."), QString(),
+    QTimer::singleShot(0, window, [window, text] {
+        HDRMessageBox box(window, QMessageBox::Warning, CVideoManager::tr("Warnung"), text, QString(),
                           CVideoManager::tr("Ok"));
         box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
         box.exec();
     });
 }
+
+// A picture FreeImage reads. (A pipe is never opened: the reader would wait on it.)
+bool isPhotoFile(const QString& path) { return QFileInfo(path).isFile() && FiGetFileType(path, 0) != FIF_UNKNOWN; }
 
 }  // namespace
 
@@ -79,6 +81,7 @@ void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
     CMovieHandling::SSrcDesc source;
     source.m_strPath = FilePath;
     QString framePath;
+    QString refusal;
     float fps = -1.0f;
     float duration = -1.0f;
     {
@@ -91,14 +94,20 @@ void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
         framePath = m_window.m_pMovieHandling->ExtractSrcFrame(job, "bmp", 0, kLargestFrameTimeReductionMs, true,
                                                                QSize(-1, -1));
         duration = m_window.m_pMovieHandling->GetDuration(job.m_SrcDesc);
+        // No frame: the reason a save of it would be refused with, while
+        // the job still clears its probes away.
+        if (framePath.isEmpty() && job.m_SrcDesc.IsValid() && !isPhotoFile(FilePath))
+            refusal = m_window.m_pMovieHandling->NoFrameReason(job);
         m_window.m_pMovieHandling->CloseJob(job);
         ProgressSetValue(kProgressCategory, 1.0f);
     }
     if (framePath.isEmpty()) {
         // A photo is readable: its user only needs to hear what this load
-        // takes. (A pipe is never opened: the image reader would wait on it.)
-        if (QFileInfo(FilePath).isFile() && FiGetFileType(FilePath, 0) != FIF_UNKNOWN)
-            showOnlyVideos(&m_window);
+        // takes.
+        if (isPhotoFile(FilePath))
+            showVideoLoadWarning(&m_window, tr("Bitte laden Sie nur Videodateien ein."));
+        else if (!refusal.isEmpty())
+            showVideoLoadWarning(&m_window, refusal);
         else
             m_window.ShowUnreadableArgument(FilePath);
         return;

@@ -400,8 +400,10 @@ TEST_F(ArgumentsDrop, ANameThatCannotBeOpenedSaysSo)
     Start();
     const QString unreadable = "Warnung|Die Datei kann nicht gelesen werden: ";
     const QString missing = "Warnung|Die Quelldatei wurde nicht gefunden:\n";
+    const QString noVideo = "Warnung|Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder hat "
+                            "ein unbekanntes Format:\n";
     const std::pair<QString, QString> cases[] = {
-        {File("missing.mp4"), missing},    {File("missing.png"), missing},         {File("broken.mp4"), unreadable},
+        {File("missing.mp4"), missing},    {File("missing.png"), missing},         {File("broken.mp4"), noVideo},
         {File("p.QUORVELPROJECT"), missing}, {File("folder.jpg.d"), unreadable}, {File("a.txt"), missing},
     };
     for (const auto& [argument, says] : cases) {

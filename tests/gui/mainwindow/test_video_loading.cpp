@@ -115,7 +115,9 @@ TEST_F(VideoLoading, AFileThatGivesNoVideoSaysSoAndKeepsTheWork)
     ASSERT_TRUE(testsupport::MakeFifo(Work("pipe.mp4")));
 
     const QString onlyVideos = "Bitte laden Sie nur Videodateien ein.";
-    const QString unreadable = "Die Datei kann nicht gelesen werden: ";
+    const QString unreadable =
+        "Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder hat ein unbekanntes Format:\n";
+    const QString notAFile = "Die Quelle ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine Pipe:\n";
     const struct {
         QString file;
         QString text;
@@ -124,7 +126,7 @@ TEST_F(VideoLoading, AFileThatGivesNoVideoSaysSoAndKeepsTheWork)
         {Work("picture.png"), onlyVideos},
         {Work("picture.jpg"), onlyVideos},
         {Work("broken.mp4"), unreadable + Work("broken.mp4")},
-        {Work("pipe.mp4"), unreadable + Work("pipe.mp4")},
+        {Work("pipe.mp4"), notAFile + Work("pipe.mp4")},
     };
     for (const auto& c : cases) {
         const QString& file = c.file;
