@@ -213,7 +213,7 @@ private:
     QString m_strExportPath;
     QString m_strImportApplication = QStringLiteral("none");
     void LoadFromArgument(const QString& argument, bool atStartUp);
-    void ShowUnreadableArgument(const QString& path);
+    void ShowUnreadableArgument(const QString& path, const QString& reason = QString());
     QStringList AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
                             const char* filterFile, bool multiple, int fallback);
 

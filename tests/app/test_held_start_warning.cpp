@@ -11,7 +11,10 @@
 
 namespace {
 
-const QString kUnreadable = "Die Datei kann nicht gelesen werden: ";
+// The reasons the boxes name, as the box hand writes them: on one line.
+const QString kNoVideo = "Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder hat ein "
+                         "unbekanntes Format: ";
+const QString kEmpty = "Die Quelldatei ist leer: ";
 // Long enough for a lost answer, short beside a test's time-out.
 constexpr int kAnswerMs = 20000;
 
@@ -35,7 +38,7 @@ TEST(HeldStartWarning, ALaterStartWaitsForTheOpenWarningWhichStaysAnswerable)
     env.set("LD_PRELOAD", kBoxHand);
     RunningProgram first(kProgram, {text}, env);
     env.unset("LD_PRELOAD");
-    ASSERT_TRUE(first.waitForOutput("BoxHand shown: Warnung|" + kUnreadable + text + "\n"))
+    ASSERT_TRUE(first.waitForOutput("BoxHand shown: Warnung|" + kNoVideo + text + "\n"))
         << first.output().toStdString();
 
     // Handed over (the first holds it), the message may wait for the answer.
@@ -45,18 +48,18 @@ TEST(HeldStartWarning, ALaterStartWaitsForTheOpenWarningWhichStaysAnswerable)
     QThread::msleep(2000);
 
     first.tell("answer " + text);
-    EXPECT_TRUE(first.waitForOutput("BoxHand closed: " + kUnreadable + text + "\n", 1, kAnswerMs))
+    EXPECT_TRUE(first.waitForOutput("BoxHand closed: " + kNoVideo + text + "\n", 1, kAnswerMs))
         << first.output().toStdString();
-    ASSERT_TRUE(first.waitForOutput("BoxHand shown: Warnung|" + kUnreadable + zero + "\n", 1, kAnswerMs))
+    ASSERT_TRUE(first.waitForOutput("BoxHand shown: Warnung|" + kEmpty + zero + "\n", 1, kAnswerMs))
         << first.output().toStdString();
     first.tell("answer " + zero);
-    EXPECT_TRUE(first.waitForOutput("BoxHand closed: " + kUnreadable + zero + "\n", 1, kAnswerMs))
+    EXPECT_TRUE(first.waitForOutput("BoxHand closed: " + kEmpty + zero + "\n", 1, kAnswerMs))
         << first.output().toStdString();
 
     // Each file had its own word, the start's first.
     const QString output = first.output();
-    const qsizetype textWarning = output.indexOf("HDRMainWindow::ShowDropWarning() -> " + kUnreadable + text + "\n");
-    const qsizetype zeroWarning = output.indexOf("HDRMainWindow::ShowDropWarning() -> " + kUnreadable + zero + "\n");
+    const qsizetype textWarning = output.indexOf("HDRMainWindow::ShowDropWarning() -> " + kNoVideo + text + "\n");
+    const qsizetype zeroWarning = output.indexOf("HDRMainWindow::ShowDropWarning() -> " + kEmpty + zero + "\n");
     EXPECT_GE(textWarning, 0) << output.toStdString();
     EXPECT_GT(zeroWarning, textWarning) << output.toStdString();
     EXPECT_FALSE(first.endsWithin(0));

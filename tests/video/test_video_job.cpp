@@ -825,15 +825,39 @@ private:
 };
 
 // Processes of this machine whose command line names the path.
-int processesNaming(const QString& path)
+QStringList pidsNaming(const QString& path)
 {
-    int found = 0;
+    QStringList found;
     for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile cmdline("/proc/" + pid + "/cmdline");
         if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(path.toUtf8()))
-            ++found;
+            found << pid;
     }
     return found;
+}
+
+int processesNaming(const QString& path) { return int(pidsNaming(path).size()); }
+
+// Waits, a few seconds at most, until every tool whose command line names
+// the path holds the file open or has ended. A tool still starting when the
+// file is replaced would open the replacement itself; the case is about what
+// the job's later steps read.
+void waitUntilToolsHoldOpen(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const auto allHoldIt = [&] {
+        for (const QString& pid : pidsNaming(path)) {
+            const QDir fds("/proc/" + pid + "/fd");
+            bool holds = false;
+            for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+                holds = holds || QFile::symLinkTarget(fds.filePath(fd)) == file;
+            if (!holds && fds.exists())
+                return false;
+        }
+        return true;
+    };
+    for (int wait = 0; wait < 250 && !allHoldIt(); ++wait)
+        QThread::msleep(20);
 }
 
 }  // namespace
@@ -875,6 +899,7 @@ TEST_F(VideoJobRefusalTest, SourceReplacedDuringTheRunIsRefusedBeforeTheNextPass
         const int result = Run(MakeJob(source, Work() + "/out"), [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
             IdentityStep(src, dst);
             if (++calls == 5) {
+                waitUntilToolsHoldOpen(source);
                 QFile::remove(source);
                 c.replace(source);
             }

@@ -210,11 +210,12 @@ void CLoadingManager::LoadArgument(QString argument, bool atStartUp)
         restoreGroups();
 }
 
-void CLoadingManager::ShowUnreadableArgument(const QString& path)
+void CLoadingManager::ShowUnreadableArgument(const QString& path, const QString& reason)
 {
     logLoad("Cannot open: " + latin1(path));
     // A name that leads nowhere is said to be missing, not to be unreadable.
-    const QString text = QFileInfo::exists(path)
+    const QString text = !reason.isEmpty() ? reason
+        : QFileInfo::exists(path)
         ? tr("Die Datei kann nicht gelesen werden:") + " " + path
         : QCoreApplication::translate("CMovieHandling", "Die Quelldatei wurde nicht gefunden:\n%1").arg(path);
     ShowWarningLater(text);

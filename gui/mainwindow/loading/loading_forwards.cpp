@@ -48,7 +48,10 @@ void HDRMainWindow::LoadFromArgument(const QString& argument, bool atStartUp)
 {
     m_pLoading->LoadFromArgument(argument, atStartUp);
 }
-void HDRMainWindow::ShowUnreadableArgument(const QString& path) { m_pLoading->ShowUnreadableArgument(path); }
+void HDRMainWindow::ShowUnreadableArgument(const QString& path, const QString& reason)
+{
+    m_pLoading->ShowUnreadableArgument(path, reason);
+}
 QStringList HDRMainWindow::AskForFiles(const QString& caption, const QString& optionsFolder, const QString& filter,
                                        const char* filterFile, bool multiple, int fallback)
 {

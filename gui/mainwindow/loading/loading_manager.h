@@ -34,8 +34,9 @@ public:
     // project, an interchange file, one image or several images.
     void LoadFromArgument(const QString& argument, bool atStartUp);
     // A file named by a start, a message or the video dialog that cannot be
-    // opened: says so once the event loop runs.
-    void ShowUnreadableArgument(const QString& path);
+    // opened: says so once the event loop runs and no calculation is going
+    // on, with `reason` in place of the plain words when it is known.
+    void ShowUnreadableArgument(const QString& path, const QString& reason = QString());
     // The notice for a load refused while a calculation runs; it holds
     // nothing up. One notice lists every start refused while it is open
     // (`argument` is added to it), placed beside the progress window so

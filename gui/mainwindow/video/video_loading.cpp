@@ -30,17 +30,6 @@ namespace {
 constexpr int kProgressCategory = 1;
 constexpr int kLargestFrameTimeReductionMs = 1000;
 
-// Shown once the event loop runs, as the other load warnings are.
-void showVideoLoadWarning(QWidget* window, const QString& text)
-{
-    QTimer::singleShot(0, window, [window, text] {
-        HDRMessageBox box(window, QMessageBox::Warning, CVideoManager::tr("Warnung"), text, QString(),
-                          CVideoManager::tr("Ok"));
-        box.setStyleSheet(GUI::BoxButtonStyleSheet(GUI::EBoxKind::eONE_BUTTON));
-        box.exec();
-    });
-}
-
 // A picture FreeImage reads. (A pipe is never opened: the reader would wait on it.)
 bool isPhotoFile(const QString& path) { return QFileInfo(path).isFile() && FiGetFileType(path, 0) != FIF_UNKNOWN; }
 
@@ -105,11 +94,8 @@ void CVideoManager::loadVideo(QString FilePath, bool bForceNewProject)
         // A photo is readable: its user only needs to hear what this load
         // takes.
         if (isPhotoFile(FilePath))
-            showVideoLoadWarning(&m_window, tr("Bitte laden Sie nur Videodateien ein."));
-        else if (!refusal.isEmpty())
-            showVideoLoadWarning(&m_window, refusal);
-        else
-            m_window.ShowUnreadableArgument(FilePath);
+            refusal = tr("Bitte laden Sie nur Videodateien ein.");
+        m_window.ShowUnreadableArgument(FilePath, refusal);
         return;
     }
     if (bForceNewProject && !m_window.ResetProjectForChosenFile(asked)) {

@@ -65,7 +65,9 @@ TEST_F(HeldWarnings, AFilesWarningWaitsUntilTheNextLoadsCalculationIsOver)
     testing::internal::GetCapturedStdout();
     answerer.stop();
 
-    const QString unreadable = "Die Datei kann nicht gelesen werden: ";
-    EXPECT_EQ(shown, (QStringList{unreadable + text, unreadable + zero}));
+    // Each named with its reason.
+    EXPECT_EQ(shown, (QStringList{"Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder "
+                                  "hat ein unbekanntes Format:\n" + text,
+                                  "Die Quelldatei ist leer:\n" + zero}));
     EXPECT_EQ(underCalculation, (QList<bool>{false, false}));
 }
