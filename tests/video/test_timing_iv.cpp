@@ -5,6 +5,7 @@
 // notices name. Frames are numbered (twelve bars, bright for a set bit), so
 // every output frame names the source frame it shows.
 
+#include "tests/video/numbered_frames.h"
 #include "tests/video/video_job_support.h"
 
 #include "video/probe_ini.h"
@@ -52,47 +53,20 @@ QString timingClip(const QString& path, const QString& frames, double soundSecon
     return path;
 }
 
-struct TimingFrame
+// Every decoded frame of a timing clip, with its time and number.
+std::vector<NumberedFrame> timingFramesOf(const QString& path)
 {
-    double time;
-    int number;
-};
-
-// Every decoded frame of the first video stream, with its time and number.
-std::vector<TimingFrame> timingFramesOf(const QString& path)
-{
-    QProcess process;
-    process.start("ffmpeg", {"-v", "info", "-nostdin", "-i", path, "-map", "0:v:0", "-fps_mode", "passthrough", "-vf",
-                             "showinfo", "-pix_fmt", "gray", "-f", "rawvideo", "-"});
-    process.waitForFinished(-1);
-    const QByteArray grey = process.readAllStandardOutput();
-    const QString info = QString::fromUtf8(process.readAllStandardError());
-    std::vector<double> times;
-    const QRegularExpression ptsTime(QStringLiteral("pts_time:([-0-9.e]+)"));
-    for (auto match = ptsTime.globalMatch(info); match.hasNext();)
-        times.push_back(match.next().captured(1).toDouble());
-    const qsizetype frameBytes = qsizetype(kTimingWidth) * kTimingHeight;
-    std::vector<TimingFrame> frames;
-    for (size_t i = 0; i < times.size() && qsizetype(i + 1) * frameBytes <= grey.size(); ++i) {
-        const char* frame = grey.constData() + qsizetype(i) * frameBytes;
-        int number = 0;
-        for (int bit = 0; bit < kTimingBars; ++bit) {
-            if (static_cast<unsigned char>(frame[(kTimingHeight / 2) * kTimingWidth + bit * 4 + 2]) > 128)
-                number |= 1 << bit;
-        }
-        frames.push_back({times[i], number});
-    }
-    return frames;
+    return NumberedFramesOf(path, kTimingWidth, kTimingHeight, 4, kTimingBars);
 }
 
 // The numbers of the source's frames that the output never shows.
 QStringList timingMissing(const QString& source, const QString& output)
 {
     std::set<int> shown;
-    for (const TimingFrame& frame : timingFramesOf(output))
+    for (const NumberedFrame& frame : timingFramesOf(output))
         shown.insert(frame.number);
     QStringList missing;
-    for (const TimingFrame& frame : timingFramesOf(source)) {
+    for (const NumberedFrame& frame : timingFramesOf(source)) {
         if (!shown.count(frame.number))
             missing << QString::number(frame.number);
     }
@@ -251,7 +225,7 @@ TEST_F(VideoTimingTest, MatroskaScreenRecordingKeepsItsRateAndHoldsItsLastPictur
         ASSERT_EQ(Run(source), 0) << m_movie.LastRefusalMessage().toStdString();
         EXPECT_EQ(timingRate(Output()), "30000/1001");
         EXPECT_TRUE(timingMissing(source, Output()).isEmpty()) << timingMissing(source, Output()).join(' ').toStdString();
-        const std::vector<TimingFrame> shown = timingFramesOf(Output());
+        const std::vector<NumberedFrame> shown = timingFramesOf(Output());
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().number, timingFramesOf(source).back().number);
         EXPECT_NEAR(shown.back().time, 5.1, 0.1);

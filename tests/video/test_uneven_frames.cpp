@@ -5,6 +5,7 @@
 // as eight bright or dark bars, so each output frame names the source frame
 // it shows.
 
+#include "tests/video/numbered_frames.h"
 #include "tests/video/video_job_support.h"
 
 #include <QFileInfo>
@@ -25,44 +26,18 @@ const int kUnevenHeight = 36;
 // The code of the all-white flash frame: every bar bright.
 const int kUnevenFlash = 255;
 
-struct ShownFrame
-{
-    double time;  // seconds from the file's start
-    int code;
-};
+using ShownFrame = NumberedFrame;
 
 // Every decoded frame of the first video stream with its time and its code.
 std::vector<ShownFrame> shownFrames(const QString& path)
 {
-    QProcess process;
-    process.start("ffmpeg", {"-v", "info", "-nostdin", "-i", path, "-map", "0:v:0", "-fps_mode", "passthrough", "-vf",
-                             "showinfo", "-pix_fmt", "gray", "-f", "rawvideo", "-"});
-    process.waitForFinished(-1);
-    const QByteArray grey = process.readAllStandardOutput();
-    const QString info = QString::fromUtf8(process.readAllStandardError());
-    std::vector<double> times;
-    const QRegularExpression ptsTime(QStringLiteral("pts_time:([-0-9.e]+)"));
-    for (auto match = ptsTime.globalMatch(info); match.hasNext();)
-        times.push_back(match.next().captured(1).toDouble());
-    const qsizetype frameBytes = qsizetype(kUnevenWidth) * kUnevenHeight;
-    std::vector<ShownFrame> frames;
-    for (size_t i = 0; i < times.size() && qsizetype(i + 1) * frameBytes <= grey.size(); ++i) {
-        const char* frame = grey.constData() + qsizetype(i) * frameBytes;
-        int code = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-            const int middle = (kUnevenHeight / 2) * kUnevenWidth + bit * kUnevenBar + kUnevenBar / 2;
-            if (static_cast<unsigned char>(frame[middle]) > 128)
-                code |= 1 << bit;
-        }
-        frames.push_back({times[i], code});
-    }
-    return frames;
+    return NumberedFramesOf(path, kUnevenWidth, kUnevenHeight, kUnevenBar, 8);
 }
 
 double firstTimeOf(const std::vector<ShownFrame>& frames, int code)
 {
     for (const ShownFrame& frame : frames) {
-        if (frame.code == code)
+        if (frame.number == code)
             return frame.time;
     }
     return -1.0;
@@ -151,12 +126,12 @@ FrameMap frameMapOf(const QString& source, std::vector<ShownFrame> from, const Q
     map.outputFrames = int(shown.size());
     std::map<int, int> seen;
     for (const ShownFrame& frame : shown)
-        ++seen[frame.code];
+        ++seen[frame.number];
     for (const auto& [code, times] : seen)
         map.repeats += times - 1;
     for (const ShownFrame& frame : from) {
-        if (!seen.count(frame.code))
-            map.missing << QString::number(frame.code);
+        if (!seen.count(frame.number))
+            map.missing << QString::number(frame.number);
     }
     map.rate = StreamsOf(Probe(output), "video").value(0).value("avg_frame_rate").toString();
     map.beepAfterFlash = AudibleSpan(output, 0).onset - firstTimeOf(shown, kUnevenFlash);
@@ -321,20 +296,20 @@ TEST_F(UnevenFramesTest, EverySourceFrameIsShownInTimeWithItsSound)
         const double frameTime = 1.0 / CMovieHandling::RationalToFloat(c.rate);
         QStringList missing, late;
         for (const ShownFrame& frame : expected) {
-            const double at = firstTimeOf(shown, frame.code);
+            const double at = firstTimeOf(shown, frame.number);
             if (at < 0.0)
-                missing << QString::number(frame.code);
+                missing << QString::number(frame.number);
             else if (std::fabs(at - (frame.time - start)) > frameTime)
-                late << QString("%1 at %2 s").arg(frame.code).arg(at - (frame.time - start), 0, 'f', 3);
+                late << QString("%1 at %2 s").arg(frame.number).arg(at - (frame.time - start), 0, 'f', 3);
         }
         EXPECT_TRUE(missing.isEmpty()) << "never shown: " << missing.join(", ").toStdString();
         EXPECT_TRUE(late.isEmpty()) << "off their time: " << late.join(", ").toStdString();
         std::map<int, int> order;
         for (size_t i = 0; i < source.size(); ++i)
-            order[source[i].code] = int(i);
+            order[source[i].number] = int(i);
         QStringList backwards, offPace;
         for (size_t i = 1; i < shown.size(); ++i) {
-            if (order[shown[i - 1].code] > order[shown[i].code])
+            if (order[shown[i - 1].number] > order[shown[i].number])
                 backwards << QString::number(i);
             if (std::fabs(shown[i].time - shown[i - 1].time - frameTime) > 0.002)
                 offPace << QString::number(i);
@@ -344,7 +319,7 @@ TEST_F(UnevenFramesTest, EverySourceFrameIsShownInTimeWithItsSound)
         if (c.onceEach) {
             ASSERT_EQ(shown.size(), expected.size());
             for (size_t i = 0; i < shown.size(); ++i)
-                EXPECT_EQ(shown[i].code, expected[i].code) << "output frame " << i;
+                EXPECT_EQ(shown[i].number, expected[i].number) << "output frame " << i;
         }
 
         // The one-frame flash and its beep.
@@ -438,7 +413,7 @@ TEST_F(UnevenFramesSoundTest, PictureEndingLongBeforeItsSoundIsHeldToTheEnd)
     // reported for a file read to its end.
     const std::vector<ShownFrame> shown = shownFrames(output);
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().code, from.back().code);
+    EXPECT_EQ(shown.back().number, from.back().number);
     EXPECT_NEAR(shown.back().time, 10.0, 0.1);
     EXPECT_TRUE(boxes.confirmed.isEmpty()) << boxes.confirmed.join(" | ").toStdString();
     EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(" | ").toStdString();
