@@ -241,11 +241,11 @@ void CMovieHandling::ExplainFailedStep(const SJobDesc& job, EJobStep step)
     if (step == eSTEP_VIDEO && pass.expected > 0 && fps > 0.0 && pass.written < needed) {
         const double read = pass.written / fps;
         const double total = pass.expected / fps;
+        const QLocale locale = TextLocale();
         RefuseJob(eREFUSAL_SOURCE_READ_SHORT,
                   tr("Die Quelldatei ist beschädigt oder unvollständig: nur %1 von %2 Sekunden (%3 %) konnten "
                      "gelesen werden, zu wenig für ein Ergebnis:\n%4")
-                      .arg(read, 0, 'f', 2)
-                      .arg(total, 0, 'f', 2)
+                      .arg(locale.toString(read, 'f', 2), locale.toString(total, 'f', 2))
                       .arg(qRound(100.0 * read / total))
                       .arg(source));
         return;

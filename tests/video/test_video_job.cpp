@@ -783,6 +783,10 @@ TEST_F(VideoJobRefusalTest, SourcesAndDestinationsTheJobCannotUseAreNamedWithThe
         const QString message = m_movie.LastRefusalMessage();
         EXPECT_TRUE(message.startsWith(c.reason)) << message.toStdString();
         EXPECT_TRUE(message.endsWith("\n" + c.named)) << message.toStdString();
+        // Seconds as a German sentence writes them.
+        if (c.refusal == CMovieHandling::eREFUSAL_SOURCE_READ_SHORT)
+            EXPECT_TRUE(QRegularExpression("nur \\d+,\\d\\d von \\d+,\\d\\d Sekunden").match(message).hasMatch())
+                << message.toStdString();
         EXPECT_FALSE(QFile::exists(Work() + "/out.mp4"));
         EXPECT_FALSE(QFile::exists("out.mp4"));
         EXPECT_EQ(TmpFilesIn(Work()), QStringList());
