@@ -228,15 +228,26 @@ void CLoadingManager::ShowWarningLater(const QString& text)
     // calculation's event processing: its loop would hold the calculation,
     // whose window, modal and on top, would then cover the box for good. It
     // waits for the calculation's end instead.
-    QTimer::singleShot(0, &m_window, [this, text] {
+    m_heldWarnings.append(text);
+    if (m_bHeldWarningsDue)
+        return;
+    m_bHeldWarningsDue = true;
+    QTimer::singleShot(0, &m_window, [this] { ShowHeldWarnings(); });
+}
+
+void CLoadingManager::ShowHeldWarnings()
+{
+    while (!m_heldWarnings.isEmpty()) {
         if (HDRProgressThread* session = HDRProgressThread::Current()) {
-            QObject::connect(session, &QObject::destroyed, &m_window, [this, text] { ShowWarningLater(text); },
+            QObject::connect(session, &QObject::destroyed, &m_window, [this] { ShowHeldWarnings(); },
                              Qt::QueuedConnection);
             return;
         }
         BringToFront();
-        ShowDropWarning(text);
-    });
+        ShowDropWarning(m_heldWarnings.first());
+        m_heldWarnings.removeFirst();
+    }
+    m_bHeldWarningsDue = false;
 }
 
 void CLoadingManager::ImportInterchangeFile(const QString& path, bool atStartUp)

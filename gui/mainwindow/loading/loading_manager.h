@@ -124,8 +124,10 @@ private:
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool IsRawDevelopmentOnImport() const;
     void BringToFront();
-    // The warning once the event loop runs and no calculation is going on.
+    // The warning once the event loop runs and no calculation is going on;
+    // held warnings show one after another, in the order they came.
     void ShowWarningLater(const QString& text);
+    void ShowHeldWarnings();
     void ShowDropWarning(const QString& text);
 
     HDRMainWindow& m_window;
@@ -133,4 +135,7 @@ private:
     // The open notice of refused starts and what it lists.
     QPointer<CRefusalNotice> m_refusalNotice;
     QStringList m_refusedStarts;
+    QStringList m_heldWarnings;
+    // ShowHeldWarnings() is on its way, waits for a calculation or runs.
+    bool m_bHeldWarningsDue = false;
 };

@@ -68,6 +68,7 @@ TEST_F(HeldWarnings, AFilesWarningWaitsUntilTheNextLoadsCalculationIsOver)
     // Each named with its reason.
     EXPECT_EQ(shown, (QStringList{"Die Quelldatei ist kein lesbares Video. Sie ist beschädigt, unvollständig oder "
                                   "hat ein unbekanntes Format:\n" + text,
-                                  "Die Quelldatei ist leer:\n" + zero}));
+                                  "Die Quelldatei ist leer:\n" + zero}))
+        << shown.join(" | ").toStdString();
     EXPECT_EQ(underCalculation, (QList<bool>{false, false}));
 }
