@@ -1,0 +1,90 @@
+#pragma once
+
+// Folders no other user can reach, for what the program writes where others
+// may write too (an output folder shared with others, /tmp).
+//
+// A name in a shared folder can be swapped for a link at any moment: a folder
+// made there is used only through the descriptor it was opened with, never by
+// its name again. `Path` gives a name that reaches the folder through that
+// descriptor ("/proc/self/fd/N/name"), so writers that want a file name
+// (FreeImage, QSettings, QFile) still never follow what someone put at the
+// folder's name. `ToolPath` gives the same for a program this process starts.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace Helper {
+
+// This user's own folder for files only this program reads back (single
+// instance lock and socket, probe results, frames of a load): the runtime
+// folder ($XDG_RUNTIME_DIR) when it is the user's own and private, else the
+// user's cache folder ($XDG_CACHE_HOME or ~/.cache), each + "/quorvel" and
+// the given sub-folder, made 0700 where missing. A folder that is not a
+// folder of this user's, private (no link, no other owner, no access for
+// others), is never used. Empty when none can be had; `reason` then names
+// the folder and what is wrong with it.
+QString PrivateUserFolder(const QString& subFolder, QString* reason = nullptr);
+
+class PrivateFolder
+{
+public:
+    // Makes parent + "/" + prefix + six random letters exclusively, 0700,
+    // opens it without following a link and holds it locked while it lives.
+    // Null when it cannot be made; `reason` then says why.
+    static std::unique_ptr<PrivateFolder> Create(const QString& parent, const QString& prefix,
+                                                 QString* reason = nullptr);
+
+    // Removes everything in it, through its descriptor, and then its own
+    // entry when that is still this folder.
+    ~PrivateFolder();
+
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    // name (no "/") inside the folder, reached through the descriptor.
+    QString Path(const QString& name) const;
+    // The same for a program this process starts (it has its own /proc/self).
+    QString ToolPath(const QString& name) const;
+    // Where the folder was made, for log lines only: never open it by this.
+    const QString& MadeAt() const { return m_madeAt; }
+    int Descriptor() const { return m_fd; }
+
+    // Moves name out of the folder to target with one rename: a link at
+    // target is replaced, never followed. False when it failed (errno set).
+    bool MoveOut(const QString& name, const QString& target) const;
+
+    // Removes one entry (a folder with all below it), never following a link.
+    bool Remove(const QString& name) const;
+
+    // Leaves the folder and its content where it is when it goes.
+    void Keep() { m_keep = true; }
+
+    // Removes the folders parent + "/" + prefix + "*" of this user that no
+    // living PrivateFolder holds (a run killed, crashed or cut by a power
+    // loss), everything in them, never following a link. Returns how many.
+    static int RemoveAbandoned(const QString& parent, const QString& prefix);
+
+private:
+    PrivateFolder(int fd, const QString& madeAt, unsigned long long device, unsigned long long inode);
+
+    int m_fd = -1;
+    QString m_madeAt;
+    unsigned long long m_device = 0;
+    unsigned long long m_inode = 0;
+    bool m_keep = false;
+};
+
+// Removes everything inside the folder open at fd: files, links (not what
+// they point to) and folders, depth first. False when something stayed.
+bool RemoveFolderContent(int fd);
+
+// Called right after the program made an entry in a folder that may be
+// shared, with its path. Tests set it to act as another user would at that
+// moment; nothing else sets it.
+using CreatedEntryHook = std::function<void(const QString& path)>;
+void SetCreatedEntryHook(CreatedEntryHook hook);
+void NoteCreatedEntry(const QString& path);
+
+}  // namespace Helper
