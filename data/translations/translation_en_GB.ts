@@ -1175,6 +1175,12 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
         <translation>The chosen video format will produce a very large video file. Do you really want to continue?</translation>
     </message>
+    <message>
+        <source>Die Videobearbeitung hat keinen eigenen, privaten Ordner für ihre Zwischendateien. Bitte den Ordner prüfen:
+%1</source>
+        <translation>Video processing has no private folder of its own for its temporary files. Please check the folder:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

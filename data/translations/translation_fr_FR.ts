@@ -1175,6 +1175,12 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
         <translation>Le format vidéo choisi produira un fichier vidéo très volumineux. Voulez-vous vraiment continuer ?</translation>
     </message>
+    <message>
+        <source>Die Videobearbeitung hat keinen eigenen, privaten Ordner für ihre Zwischendateien. Bitte den Ordner prüfen:
+%1</source>
+        <translation>Le traitement vidéo ne dispose d’aucun dossier privé pour ses fichiers temporaires. Veuillez vérifier le dossier :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
