@@ -7,6 +7,7 @@
 
 #include "tests/video/video_job_support.h"
 
+#include "engine/helper/private_folder.h"
 #include "tests/support/other_user.h"
 
 #include <QElapsedTimer>
@@ -124,9 +125,11 @@ TEST_F(JobRunFolderTest, AStrangerInASharedOutputFolderReachesNothingOfTheSave)
                     continue;
                 const QString id = name.left(at);
                 const QString tag = name.mid(at + 16).section('.', 0, 0);
-                for (const QString& guessed : {id + "_Tmp_AudioStream0" + tag + ".m4a", id + "_Tmp_RawMovie" + tag + ".mp4",
-                                               id + "_Tmp_FinalMovie" + tag + ".mp4",
-                                               id + "_Tmp_ConvertedMovie" + tag + ".mp4"}) {
+                const QStringList guesses = {id + "_Tmp_AudioStream0" + tag + ".m4a",
+                                             id + "_Tmp_RawMovie" + tag + ".mp4",
+                                             id + "_Tmp_FinalMovie" + tag + ".mp4",
+                                             id + "_Tmp_ConvertedMovie" + tag + ".mp4"};
+                for (const QString& guessed : guesses) {
                     const QByteArray link = QFile::encodeName(shared + "/" + guessed);
                     const QByteArray target = QFile::encodeName(place.elsewhere() + "/" + guessed);
                     if (testsupport::AsOtherUser([&] { return ::symlink(target.constData(), link.constData()) == 0; }))
@@ -223,8 +226,9 @@ TEST_F(JobRunFolderTest, FilesOfTheUsersNamedLikeTemporariesSurviveASave)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("precious");
     }
-    const QStringList files = {"_Tmp_RawMovie.mp4",     "016010200_Tmp_VideoStream.mp4",  "_Tmp_FinalMovie.mp4",
-                               "_Tmp_VideoStream.mp4",  "016010200_Tmp_AudioStream0.m4a", "016010200_Tmp_FinalMovie.mp4",
+    const QStringList files = {"_Tmp_RawMovie.mp4",       "016010200_Tmp_VideoStream.mp4",
+                               "_Tmp_FinalMovie.mp4",     "_Tmp_VideoStream.mp4",
+                               "016010200_Tmp_AudioStream0.m4a", "016010200_Tmp_FinalMovie.mp4",
                                "_Tmp_ConvertedMovie.mp4"};
     const QStringList links = {"_Tmp_RawMovie.mkv", "016010200_Tmp_RawMovie.mkv"};
     for (const QString& name : files) {
@@ -273,7 +277,11 @@ TEST_F(JobRunFolderTest, AnotherUsersFolderInTheTempFolderStopsNoVideoWork)
     } takings[] = {
         {"folder", [&] { return ::mkdir(taken.constData(), 0700) == 0; }},
         {"link", [&] { return ::symlink(elsewhere.constData(), taken.constData()) == 0; }},
-        {"file", [&] { int fd = ::open(taken.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600); return fd >= 0 && ::close(fd) == 0; }},
+        {"file",
+         [&] {
+             const int fd = ::open(taken.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+             return fd >= 0 && ::close(fd) == 0;
+         }},
     };
     for (const auto& taking : takings) {
         SCOPED_TRACE(taking.name);
@@ -291,7 +299,8 @@ TEST_F(JobRunFolderTest, AnotherUsersFolderInTheTempFolderStopsNoVideoWork)
             EXPECT_EQ(FrameHashes(Work() + "/out.mp4").size(), 25);
             QFile::remove(Work() + "/out.mp4");
         }
-        ASSERT_TRUE(testsupport::AsOtherUser([&] { return ::unlink(taken.constData()) == 0 || ::rmdir(taken.constData()) == 0; }));
+        ASSERT_TRUE(testsupport::AsOtherUser(
+            [&] { return ::unlink(taken.constData()) == 0 || ::rmdir(taken.constData()) == 0; }));
         EXPECT_TRUE(place.Untouched());
     }
 
@@ -329,10 +338,11 @@ TEST_F(JobRunFolderTest, TwoWindowsLoadingAtOnceEachSeeTheirOwnFrames)
     const QString runtime = Work() + "/run";
     QDir().mkpath(runtime);
     ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
-    const int loads = 12;
-    std::unique_ptr<QProcess> first = runFolderProcess(Work() + "/homeA", {"--load", wide, QString::number(loads)}, runtime);
+    const int loads = 20;
+    std::unique_ptr<QProcess> first =
+        runFolderProcess(Work() + "/homeA", {"--load", wide, QString::number(loads), "30"}, runtime);
     std::unique_ptr<QProcess> second =
-        runFolderProcess(Work() + "/homeB", {"--load", small, QString::number(loads)}, runtime);
+        runFolderProcess(Work() + "/homeB", {"--load", small, QString::number(loads), "30"}, runtime);
     ASSERT_TRUE(first->waitForFinished(120000));
     ASSERT_TRUE(second->waitForFinished(120000));
     const struct {

@@ -106,7 +106,8 @@ TEST_F(JobTemporariesTest, TwoSavesIntoOneFolderAtOnceEachWriteTheirOwn)
     EXPECT_EQ(TmpFilesIn(out), QStringList());
     // Nor in the private folders of the two homes.
     for (const char* home : {"/homeA", "/homeB"})
-        EXPECT_EQ(QDir(Work() + home + "/.cache/quorvel/video").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        EXPECT_EQ(QDir(Work() + home + "/.cache/quorvel/video")
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList())
             << home;
 }

@@ -6,10 +6,11 @@
 // text the job showed as "box: TEXT" and a refusal as "refusal: TEXT". All of
 // it goes to the standard error: the job's log takes the standard output
 // while it runs.
-//   test_video_job_runner --load SOURCE COUNT
+//   test_video_job_runner --load SOURCE COUNT [READ_DELAY_MS]
 // Loads the source COUNT times as the window does (a job without a
-// destination, its first frame as an image) and prints "frame: WxH" for
-// each, "frame: none" when it gave none.
+// destination, its first frame as an image, read READ_DELAY_MS later, as
+// the window reads it once it has made room for the video) and prints
+// "frame: WxH" for each, "frame: none" when it gave none.
 
 #include "tests/video/video_job_support.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
             const CMovieHandling::SJobDesc job = movie.OpenJob(source, CMovieHandling::SDstDesc());
             const QString frame = movie.ExtractSrcFrame(job, "bmp", 0, 5000, true, QSize(-1, -1));
             movie.CloseJob(job);
+            if (arguments.size() > 4)
+                QThread::msleep(arguments.at(4).toULong());
             const QSize size = frame.isEmpty() ? QSize() : QImage(frame).size();
             std::cerr << "frame: "
                       << (size.isValid() ? QString("%1x%2").arg(size.width()).arg(size.height()).toStdString() : "none")
