@@ -45,7 +45,8 @@ TEST(VideoWorkFolder, AnotherUsersFolderInTheTempFolderStopsNoLoadAndNoFolderAtA
     // Nothing private to be had: the runtime folder's place for it is a file
     // and the cache's folder is the other user's.
     const QString video = env.root() + "/run/quorvel/video";
-    ASSERT_TRUE(QDir(video).removeRecursively());
+    ASSERT_TRUE(QDir(video).removeRecursively() && QDir().mkpath(env.root() + "/run/quorvel"));
+    ASSERT_EQ(::chmod(QFile::encodeName(env.root() + "/run/quorvel").constData(), 0700), 0);
     ASSERT_TRUE(QFile(video).open(QIODevice::WriteOnly));
     env.set("XDG_CACHE_HOME", place.shared());
     const QByteArray cache = QFile::encodeName(place.shared() + "/quorvel");

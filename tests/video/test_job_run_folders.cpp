@@ -210,6 +210,10 @@ TEST_F(JobRunFolderTest, AKilledSavesFolderGoesWithTheNextJobALivingSavesStays)
     EXPECT_EQ(FrameHashes(out + "/living.mp4").size(), 50);
     EXPECT_FALSE(QFile::exists(out + "/killed.mp4"));
     EXPECT_EQ(TmpFilesIn(out), QStringList());
+    // The killed save's probe results went with the private folder it left
+    // in the user's: the next process that made its own removed it.
+    EXPECT_EQ(QDir(CMovieHandling::TempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 // Files of the user's that bear the names temporaries had once, and links
