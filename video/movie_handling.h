@@ -10,11 +10,16 @@
 // -1 for numbers, (-1, -1) for sizes, the empty text for texts, false for
 // questions. Each fact is read from an ffprobe result file in this object's
 // own folder inside the user's private folder, named by the file it
-// describes, and answers every later question about the same file; a question about another
-// file removes this object's results first. Results stay from
-// job to job while the source is unchanged (each ffprobe run costs a short
-// clip's save a noticeable part of its time); a job on a source rewritten
-// since probes it afresh.
+// describes, and answers every later question about the same file; a
+// question about another file removes this object's results first. Results
+// stay from job to job while the source is unchanged (each ffprobe run
+// costs a short clip's save a noticeable part of its time); a job on a
+// source rewritten since probes it afresh.
+//
+// A save keeps every temporary in a folder of its own inside the output
+// folder, used through its descriptor, so that another user who may write
+// the output folder reaches nothing of it; the finished movie is renamed
+// into place.
 //
 // Step results: 0 done, 1 nothing to do, 2 failure, 3 aborted.
 //

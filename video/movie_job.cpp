@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-
 namespace {
 
 const char* const kConvertedMovie = "%1_Tmp_ConvertedMovie";
@@ -24,8 +23,8 @@ const char* const kFinalMovie = "%1_Tmp_FinalMovie";
 // The run folders in output folders and the objects' folders in the user's
 // private folder: what one of them holds belongs to a living run as long as
 // its lock is held, whatever the program id.
-const char* const kRunFolderPrefix = ".quorvel-run-";
-const char* const kOwnFolderPrefix = "work-";
+const char* const kJobRunFolderPrefix = ".quorvel-run-";
+const char* const kJobOwnFolderPrefix = "work-";
 
 // Same file, whether or not the paths are spelled alike.
 bool isSameFile(const QString& a, const QString& b)
@@ -82,7 +81,7 @@ CMovieHandling::SJobDesc CMovieHandling::OpenJob(const SSrcDesc& src, const SDst
     // going holds its folder's lock and keeps it.
     const QString folder = GetWorkDir();
     if (!folder.isEmpty())
-        Helper::PrivateFolder::RemoveAbandoned(folder, kRunFolderPrefix);
+        Helper::PrivateFolder::RemoveAbandoned(folder, kJobRunFolderPrefix);
     m_bJobOpen = true;
     return job;
 }
@@ -141,7 +140,7 @@ QString CMovieHandling::TmpMoviePath(const QString& base, const QString& extensi
     if (!m_bJobOpen || name.isEmpty() || GetWorkDir().isEmpty())
         return QString();
     if (!m_pRunFolder) {
-        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kRunFolderPrefix);
+        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kJobRunFolderPrefix);
         if (!m_pRunFolder)
             return QString();
         VideoLog("CMovieHandling::TmpMoviePath() -> Run folder: " + m_pRunFolder->MadeAt());
@@ -156,7 +155,7 @@ bool CMovieHandling::MakeRunFolder()
     m_pRunFolder.reset();
     QString reason;
     if (!GetWorkDir().isEmpty())
-        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kRunFolderPrefix, &reason);
+        m_pRunFolder = Helper::PrivateFolder::Create(GetWorkDir(), kJobRunFolderPrefix, &reason);
     if (!m_pRunFolder) {
         VideoLog("CMovieHandling::MakeRunFolder() -> No run folder: " + reason);
         return false;
@@ -228,8 +227,8 @@ QString CMovieHandling::OwnTempFolder(QString* reason) const
         const QString parent = TempPath(&why);
         if (!parent.isEmpty()) {
             // The folders of this program's processes that were killed.
-            Helper::PrivateFolder::RemoveAbandoned(parent, kOwnFolderPrefix);
-            m_pOwnFolder = Helper::PrivateFolder::Create(parent, kOwnFolderPrefix, &why);
+            Helper::PrivateFolder::RemoveAbandoned(parent, kJobOwnFolderPrefix);
+            m_pOwnFolder = Helper::PrivateFolder::Create(parent, kJobOwnFolderPrefix, &why);
         }
         if (!m_pOwnFolder) {
             VideoLog("CMovieHandling::OwnTempFolder() -> " + why);
