@@ -258,8 +258,8 @@ public:
     // Length of the main video stream in seconds; where the stream has none
     // of its own (Matroska without its length tags), from its first frame to
     // the end of its last, or to the file's length when neither picture nor
-    // sound reach it (a file cut off); the container's when the frames'
-    // times are unknown; -1 when unknown.
+    // sound reach it (a Matroska file cut off); the container's when the
+    // frames' times are unknown; -1 when unknown.
     double GetVideoDuration(const QString& path);
     // How far the frames read may fall short of a length of `seconds` at
     // `fps` without a word: the claims of containers are a frame or two, or

@@ -40,6 +40,14 @@ QString pipeAddress(const CToolPipe* pipe)
     return pipe ? QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(pipe), 0, 16) : QStringLiteral("0");
 }
 
+// Matroska (and WebM) keep a stream's length only as a tag, and the file's
+// length in a header written before the streams.
+bool videoPassMatroska(CMovieHandling& movie, const QString& path)
+{
+    return movie.ProbeFormat(path) == 0
+           && CProbeIni(movie.SrcFormatFile()).Value("FORMAT", "format_name").split(',').contains("matroska");
+}
+
 QString megabytes(qint64 bytes)
 {
     return QString::number(static_cast<double>(bytes) / 1048576.0, 'f', 1);
@@ -138,10 +146,9 @@ std::unique_ptr<CToolPipe> CMovieHandling::OpenWritePipe(const SJobDesc& job, co
 
 double CMovieHandling::GetStreamDuration(const QString& path, const QString& type, int n)
 {
-    // Matroska keeps a stream's length only as a tag: the length ffprobe
-    // lists beside it is the whole file's, sound included.
-    const bool matroska = ProbeFormat(path) == 0
-                          && CProbeIni(SrcFormatFile()).Value("FORMAT", "format_name").split(',').contains("matroska");
+    // The length ffprobe lists beside a Matroska stream's tag is the whole
+    // file's, sound included.
+    const bool matroska = videoPassMatroska(*this, path);
     bool known = false;
     const double seconds = GetStreamValue(path, type, n, "duration").toDouble(&known);
     if (!matroska && known && seconds > 0.0)
@@ -173,8 +180,11 @@ double CMovieHandling::GetVideoDuration(const QString& path)
     const double whole = GetFormatDuration(path);
     if (!(framed > 0.0))
         return whole;
-    // A file cut off keeps the length its header gave the whole: when neither
-    // the picture nor the sound reaches it, the picture went on to it.
+    // A Matroska file cut off keeps the length its header gave the whole:
+    // when neither the picture nor the sound reaches it, the picture went
+    // on to it.
+    if (!videoPassMatroska(*this, path))
+        return framed;
     const double videoStart = GetVideoOffset(path);
     const double reached = std::max(videoStart + framed, SoundEnd(path));
     if (whole > 0.0 && whole - reached > UnnotedShortfall(whole, OwnFrameRate(path))) {
