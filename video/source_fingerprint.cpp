@@ -75,7 +75,7 @@ QByteArray CSourceFingerprint::Hash(const QString& path, const SIdentity& identi
     // Only the very file, as it was: another in its place, or a change of
     // any kind while it is read, leaves the content unknown.
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && fingerprintSameIdentity(status, identity)) {
-        QCryptographicHash hash(QCryptographicHash::Md5);
+        QCryptographicHash hash(QCryptographicHash::Blake2b_256);
         std::vector<char> chunk(static_cast<size_t>(kFingerprintChunk));
         qint64 total = 0;
         bool whole = true;
