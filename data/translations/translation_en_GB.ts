@@ -1181,6 +1181,12 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <translation>Video processing has no private folder of its own for its temporary files. Please check the folder:
 %1</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</source>
+        <translation>There is no space left on the drive for the result. Please free some space or choose another folder:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

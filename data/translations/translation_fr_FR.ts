@@ -1181,6 +1181,12 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <translation>Le traitement vidéo ne dispose d’aucun dossier privé pour ses fichiers temporaires. Veuillez vérifier le dossier :
 %1</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</source>
+        <translation>Il n’y a plus de place sur le support pour le résultat. Veuillez libérer de la place ou choisir un autre dossier :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
