@@ -92,14 +92,20 @@ struct RunFolderHookScope {
 // Another user watches the shared output folder: the moment a folder of the
 // save appears there he swaps it for a link into a folder of the user's
 // that he cannot write, and once the frames run he plants links at every
-// temporary name the listing lets him guess.
+// temporary name the listing lets him guess. A save of part of the video
+// goes through a converted copy first.
 TEST_F(JobRunFolderTest, AStrangerInASharedOutputFolderReachesNothingOfTheSave)
 {
     const QString source = runFolderClip(Work() + "/A8.mkv", "2");
     const int sourceFrames = FrameHashes(source).size();
     ASSERT_EQ(sourceFrames, 50);
-    for (const mode_t sharedMode : {mode_t(0777), mode_t(01777)}) {
-        SCOPED_TRACE(sharedMode);
+    const struct {
+        mode_t sharedMode;
+        bool firstHalf;
+    } cases[] = {{0777, false}, {01777, false}, {0777, true}};
+    for (const auto& c : cases) {
+        const mode_t sharedMode = c.sharedMode;
+        SCOPED_TRACE(testing::Message() << std::oct << sharedMode << (c.firstHalf ? " first half" : ""));
         testsupport::SharedPlace place(sharedMode);
         ASSERT_TRUE(place.Made());
         const QString shared = place.shared();
@@ -112,8 +118,10 @@ TEST_F(JobRunFolderTest, AStrangerInASharedOutputFolderReachesNothingOfTheSave)
         bool first = true;
         BoxWatcher boxes("Ja");
         CMovieHandling movie(nullptr);
-        const int result = RunWholeJob(movie, MakeJob(source, shared + "/o"), [&](Helper::CRGB24Buffer& src,
-                                                                                  Helper::CRGB24Buffer& dst) {
+        SJobDesc job = MakeJob(source, shared + "/o");
+        if (c.firstHalf)
+            job.m_SrcDesc.m_fPosRangeMaxRel = 0.5f;
+        const int result = RunWholeJob(movie, job, [&](Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) {
             IdentityStep(src, dst);
             if (!first)
                 return;
@@ -148,8 +156,15 @@ TEST_F(JobRunFolderTest, AStrangerInASharedOutputFolderReachesNothingOfTheSave)
         ASSERT_EQ(video.size(), 1);
         EXPECT_EQ(video.at(0).value("width").toInt(), 320);
         EXPECT_EQ(video.at(0).value("height").toInt(), 180);
-        EXPECT_EQ(FrameHashes(output).size(), sourceFrames);
-        EXPECT_EQ(AudioPacketHash(output, 0), AudioPacketHash(source, 0));
+        // The cut of a part may take a frame more, as the conversion does.
+        if (c.firstHalf)
+            EXPECT_NEAR(FrameHashes(output).size(), sourceFrames / 2, 1);
+        else
+            EXPECT_EQ(FrameHashes(output).size(), sourceFrames);
+        ASSERT_EQ(StreamsOf(probe, "audio").size(), 1);
+        // The whole video's sound is the source's own, packet for packet.
+        if (!c.firstHalf)
+            EXPECT_EQ(AudioPacketHash(output, 0), AudioPacketHash(source, 0));
         // Beside the output only what the stranger made (his links) and the
         // folders he moved away, emptied.
         for (const QFileInfo& entry :
