@@ -1,6 +1,7 @@
 #include "engine/helper/helper_files.h"
 
 #include "engine/helper/helper_text.h"
+#include "engine/helper/private_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -233,16 +234,19 @@ bool olderFileMode(const QByteArray& path, mode_t* mode)
     return true;
 }
 
-// A fresh name beside the target for its temporary. Its mode is the finished
-// file's (or the umask's for a new one, as open() applies it), so it is
-// never wider.
-int createTemporary(const QString& folder, const QString& fileName, mode_t mode, QByteArray* name)
+// Opens name inside the folder at `folder` as the regular file it must be.
+int openStagedFile(int folder, const QByteArray& name, int flags, mode_t mode = 0)
 {
-    // A name holds 255 bytes: the target's own name is cut for the dot and
-    // the random tail (nine letters at most), so that a target of a long
-    // name still gets its temporary.
-    const QString stem = LeftWithinUtf8Bytes(fileName, 255 - 11);
-    return CreateFreshFile(folder, "." + stem + ".", QString(), mode, name);
+    int fd;
+    do
+        fd = ::openat(folder, name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    struct stat status {};
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -256,30 +260,35 @@ EReplaceResult ReplaceFileThroughTemporary(const QString& path,
     const QByteArray encodedPath = QFile::encodeName(target.absoluteFilePath());
     mode_t older = 0;
     const bool replacing = olderFileMode(encodedPath, &older);
-    QByteArray tempName;
-    const int fd = createTemporary(target.absolutePath(), target.fileName(), replacing ? older : 0666, &tempName);
-    if (fd < 0)
+    // The temporary lives in a folder of its own beside the target (the final
+    // rename stays on one disk), reached only through its descriptor: in a
+    // folder others can write, its name may be swapped for a link at any
+    // moment. It keeps the target's name, as writers choose formats by it.
+    const QString stem = LeftWithinUtf8Bytes(target.fileName(), 255 - 8);
+    const std::unique_ptr<PrivateFolder> staging = PrivateFolder::Create(target.absolutePath(), "." + stem + ".");
+    if (!staging)
         return EReplaceResult::eNoTemporary;
+    const QByteArray name = QFile::encodeName(target.fileName());
     // The writer opens the temporary by name: the owner may always write it,
     // even when the older file was read-only.
+    const int fd = openStagedFile(staging->Descriptor(), name, O_WRONLY | O_CREAT | O_EXCL, replacing ? older : 0666);
     struct stat created {};
-    const bool known = ::fstat(fd, &created) == 0 && ::fchmod(fd, (created.st_mode & 0777) | 0600) == 0;
-    ::close(fd);
-    if (!known) {
-        ::unlink(tempName.constData());
+    const bool known = fd >= 0 && ::fstat(fd, &created) == 0 && ::fchmod(fd, (created.st_mode & 0777) | 0600) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!known)
         return EReplaceResult::eNoTemporary;
-    }
-    if (!write(tempName)) {
-        ::unlink(tempName.constData());
+    if (!write(QFile::encodeName(staging->Path(target.fileName()))))
         return EReplaceResult::eWriteFailed;
-    }
-    // A writer that made the file anew may have left another mode.
+    // A writer that made the file anew may have left another mode; the file
+    // is set and synced through a descriptor of its own before it moves.
     const mode_t finished = replacing ? older : (created.st_mode & 0777);
-    if (::chmod(tempName.constData(), finished) != 0 ||
-        std::rename(tempName.constData(), encodedPath.constData()) != 0) {
-        ::unlink(tempName.constData());
+    const int written = openStagedFile(staging->Descriptor(), name, O_RDONLY);
+    const bool ready = written >= 0 && ::fchmod(written, finished) == 0 && ::fsync(written) == 0;
+    if (written >= 0)
+        ::close(written);
+    if (!ready || !staging->MoveOut(target.fileName(), target.absoluteFilePath()))
         return EReplaceResult::eRenameFailed;
-    }
     return EReplaceResult::eWritten;
 }
 

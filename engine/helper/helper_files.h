@@ -95,12 +95,15 @@ inline bool IsRegularFileWithin(const QString& path, qint64 maxBytes)
 int CreateFreshFile(const QString& folder, const QString& prefix, const QString& suffix, unsigned int mode,
                     QByteArray* name);
 
-// Writes a file under a temporary name in the target's folder and renames it
+// Writes a file in a private folder made beside the target and renames it
 // over the target only after `write` succeeded, so a failed save leaves no
-// partial file and keeps an older one. `write` gets the temporary name in the
-// file system's encoding. A link at the path is replaced by the file, never
-// written through. The finished file keeps the mode of the regular file it
-// replaces; a new one gets the mode the umask gives (0666 less the umask).
+// partial file and keeps an older one. `write` gets the temporary's name in
+// the file system's encoding: it bears the target's file name and reaches the
+// private folder through its descriptor, so someone who can write the
+// target's folder cannot redirect it (a tool started by `write` may use it
+// too). A link at the path is replaced by the file, never written through.
+// The finished file keeps the mode of the regular file it replaces; a new one
+// gets the mode the umask gives (0666 less the umask).
 enum class EReplaceResult {
     eWritten,
     eNoTemporary,   // the folder is missing or cannot be written

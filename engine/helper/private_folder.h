@@ -6,9 +6,9 @@
 // A name in a shared folder can be swapped for a link at any moment: a folder
 // made there is used only through the descriptor it was opened with, never by
 // its name again. `Path` gives a name that reaches the folder through that
-// descriptor ("/proc/self/fd/N/name"), so writers that want a file name
-// (FreeImage, QSettings, QFile) still never follow what someone put at the
-// folder's name. `ToolPath` gives the same for a program this process starts.
+// descriptor ("/proc/<this process>/fd/N/name"), so writers that want a file
+// name (FreeImage, QSettings, QFile, and the tools this process starts) still
+// never follow what someone put at the folder's name.
 
 #include <QString>
 
@@ -43,10 +43,9 @@ public:
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
-    // name (no "/") inside the folder, reached through the descriptor.
+    // name (no "/") inside the folder, reached through the descriptor, for
+    // this process and the programs it starts while the folder lives.
     QString Path(const QString& name) const;
-    // The same for a program this process starts (it has its own /proc/self).
-    QString ToolPath(const QString& name) const;
     // Where the folder was made, for log lines only: never open it by this.
     const QString& MadeAt() const { return m_madeAt; }
     int Descriptor() const { return m_fd; }

@@ -1,0 +1,278 @@
+#include "engine/helper/private_folder.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Helper {
+
+namespace {
+
+CreatedEntryHook& createdEntryHook()
+{
+    static CreatedEntryHook hook;
+    return hook;
+}
+
+int openFolderNoFollow(int at, const char* name)
+{
+    int fd;
+    do
+        fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// A folder of this user's that no one else may enter or change.
+bool isPrivateFolder(const struct stat& status)
+{
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+QString privateFolderReason(const QString& path, const char* what)
+{
+    return QStringLiteral("%1: %2").arg(path, QString::fromLatin1(what));
+}
+
+// Makes path (0700) where it is missing and accepts it only when it is then a
+// private folder of this user's, reached without a link at its last name.
+bool ensurePrivateFolder(const QString& path, QString* reason)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        *reason = privateFolderReason(path, std::strerror(errno));
+        return false;
+    }
+    const int fd = openFolderNoFollow(AT_FDCWD, native.constData());
+    if (fd < 0) {
+        *reason = privateFolderReason(path, errno == ELOOP || errno == ENOTDIR ? "no folder of its own (a link or a file)"
+                                                                             : std::strerror(errno));
+        return false;
+    }
+    struct stat status {};
+    const bool ok = ::fstat(fd, &status) == 0 && isPrivateFolder(status);
+    ::close(fd);
+    if (!ok)
+        *reason = privateFolderReason(path, "not a private folder of this user");
+    return ok;
+}
+
+QString randomLetters(int count)
+{
+    static const char kPrivateFolderLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString letters;
+    for (int i = 0; i < count; ++i)
+        letters += QLatin1Char(kPrivateFolderLetters[QRandomGenerator::system()->bounded(62)]);
+    return letters;
+}
+
+bool removeEntryAt(int at, const char* name)
+{
+    if (::unlinkat(at, name, 0) == 0 || errno == ENOENT)
+        return true;
+    if (errno != EISDIR && errno != EPERM)
+        return false;
+    const int fd = openFolderNoFollow(at, name);
+    if (fd < 0)
+        return false;
+    const bool emptied = RemoveFolderContent(fd);
+    ::close(fd);
+    return emptied && (::unlinkat(at, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
+}  // namespace
+
+QString PrivateUserFolder(const QString& subFolder, QString* reason)
+{
+    QString why;
+    QStringList candidates;
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty()) {
+        struct stat status {};
+        // The runtime folder itself must be ours and private to be used.
+        if (::lstat(QFile::encodeName(runtime).constData(), &status) == 0 && isPrivateFolder(status))
+            candidates << runtime + QStringLiteral("/quorvel");
+    }
+    QString cache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    candidates << cache + QStringLiteral("/quorvel");
+    for (const QString& base : candidates) {
+        if (base.startsWith(cache))
+            QDir().mkpath(cache);
+        if (!ensurePrivateFolder(base, &why))
+            continue;
+        const QString folder = subFolder.isEmpty() ? base : base + QLatin1Char('/') + subFolder;
+        if (folder == base || ensurePrivateFolder(folder, &why))
+            return folder;
+    }
+    if (reason)
+        *reason = why;
+    return QString();
+}
+
+PrivateFolder::PrivateFolder(int fd, const QString& madeAt, unsigned long long device, unsigned long long inode)
+    : m_fd(fd), m_madeAt(madeAt), m_device(device), m_inode(inode)
+{
+}
+
+std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, const QString& prefix, QString* reason)
+{
+    const QByteArray parentName = QFile::encodeName(parent.isEmpty() ? QStringLiteral(".") : parent);
+    const int parentFd = openFolderNoFollow(AT_FDCWD, parentName.constData());
+    if (parentFd < 0) {
+        if (reason)
+            *reason = privateFolderReason(parent, std::strerror(errno));
+        return nullptr;
+    }
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        const QString name = prefix + randomLetters(6);
+        const QByteArray nativeName = QFile::encodeName(name);
+        if (::mkdirat(parentFd, nativeName.constData(), 0700) != 0) {
+            error = errno;
+            continue;
+        }
+        const QString madeAt = parent + QLatin1Char('/') + name;
+        // Opened without following a link and checked on the descriptor: what
+        // stands at the name now may be someone else's.
+        const int fd = openFolderNoFollow(parentFd, nativeName.constData());
+        struct stat status {};
+        if (fd < 0 || ::fstat(fd, &status) != 0 || !isPrivateFolder(status) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            error = fd < 0 ? errno : EACCES;
+            if (fd >= 0)
+                ::close(fd);
+            break;
+        }
+        ::close(parentFd);
+        std::unique_ptr<PrivateFolder> folder(
+            new PrivateFolder(fd, madeAt, (unsigned long long)status.st_dev, (unsigned long long)status.st_ino));
+        NoteCreatedEntry(madeAt);
+        return folder;
+    }
+    ::close(parentFd);
+    if (reason)
+        *reason = privateFolderReason(parent, std::strerror(error));
+    return nullptr;
+}
+
+PrivateFolder::~PrivateFolder()
+{
+    if (m_fd < 0)
+        return;
+    if (!m_keep) {
+        RemoveFolderContent(m_fd);
+        // Only when the name still holds this folder: it may have been moved
+        // and something else put there.
+        const QByteArray name = QFile::encodeName(m_madeAt);
+        struct stat status {};
+        if (::lstat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+            (unsigned long long)status.st_dev == m_device && (unsigned long long)status.st_ino == m_inode)
+            ::rmdir(name.constData());
+    }
+    ::close(m_fd);
+}
+
+QString PrivateFolder::Path(const QString& name) const
+{
+    // By the process id, not "self": a tool started from here has its own.
+    return QStringLiteral("/proc/%1/fd/%2/").arg(long(::getpid())).arg(m_fd) + name;
+}
+
+bool PrivateFolder::MoveOut(const QString& name, const QString& target) const
+{
+    return ::renameat(m_fd, QFile::encodeName(name).constData(), AT_FDCWD, QFile::encodeName(target).constData()) == 0;
+}
+
+bool PrivateFolder::Remove(const QString& name) const
+{
+    return removeEntryAt(m_fd, QFile::encodeName(name).constData());
+}
+
+int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
+{
+    const int parentFd = openFolderNoFollow(AT_FDCWD, QFile::encodeName(parent).constData());
+    if (parentFd < 0)
+        return 0;
+    const int listFd = ::dup(parentFd);
+    DIR* listing = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!listing) {
+        if (listFd >= 0)
+            ::close(listFd);
+        ::close(parentFd);
+        return 0;
+    }
+    const QByteArray nativePrefix = QFile::encodeName(prefix);
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith(nativePrefix) && name.size() > nativePrefix.size())
+            names << name;
+    }
+    ::closedir(listing);
+    int removed = 0;
+    for (const QByteArray& name : names) {
+        const int fd = openFolderNoFollow(parentFd, name.constData());
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        // A living run holds its folder's lock; someone else's folder or one
+        // that is not private was never ours.
+        if (::fstat(fd, &status) == 0 && isPrivateFolder(status) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            RemoveFolderContent(fd);
+            struct stat named {};
+            if (::fstatat(parentFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
+                ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0)
+                ++removed;
+        }
+        ::close(fd);
+    }
+    ::close(parentFd);
+    return removed;
+}
+
+bool RemoveFolderContent(int fd)
+{
+    const int listFd = ::dup(fd);
+    DIR* listing = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!listing) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return false;
+    }
+    ::rewinddir(listing);
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(listing);
+    bool all = true;
+    for (const QByteArray& name : names)
+        all = removeEntryAt(fd, name.constData()) && all;
+    return all;
+}
+
+void SetCreatedEntryHook(CreatedEntryHook hook) { createdEntryHook() = std::move(hook); }
+
+void NoteCreatedEntry(const QString& path)
+{
+    if (createdEntryHook())
+        createdEntryHook()(path);
+}
+
+}  // namespace Helper

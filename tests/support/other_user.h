@@ -1,0 +1,95 @@
+#pragma once
+
+// Another user of the machine, acting in a folder both users can write: a
+// child process that, when the test runs as root, first takes the ids of
+// "nobody" (65534), so that what it may do is what a stranger may do.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+inline constexpr uid_t kOtherUserId = 65534;
+
+// Runs `act` in a child process as the other user and waits for it; true when
+// it returned true. `act` runs after a fork: it may make system calls on
+// names encoded beforehand, nothing that allocates.
+inline bool AsOtherUser(const std::function<bool()>& act)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(kOtherUserId, kOtherUserId, kOtherUserId) != 0 ||
+                                 ::setresuid(kOtherUserId, kOtherUserId, kOtherUserId) != 0))
+            ::_exit(2);
+        ::_exit(act() ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The other user moves what stands at path away (to path + ".taken") and
+// puts a link to target in its place.
+inline bool SwapForLink(const QString& path, const QString& target)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray taken = name + ".taken";
+    const QByteArray to = QFile::encodeName(target);
+    return AsOtherUser([&] { return ::rename(name.constData(), taken.constData()) == 0 && ::symlink(to.constData(), name.constData()) == 0; });
+}
+
+// A place both users reach: a folder in /tmp (searchable by anyone) holding
+// `shared` (mode `sharedMode`, 0777 or 01777 as /tmp is), `elsewhere` (this
+// user's, no one else may write it) and `precious` (this user's own 0600
+// file). Removed with all it holds when it goes.
+class SharedPlace
+{
+public:
+    explicit SharedPlace(mode_t sharedMode = 0777)
+        : m_root(QStringLiteral("/tmp/quorvel-shared-XXXXXX"))
+    {
+        if (!m_root.isValid())
+            return;
+        ::chmod(QFile::encodeName(m_root.path()).constData(), 0755);
+        m_made = QDir().mkdir(shared()) && ::chmod(QFile::encodeName(shared()).constData(), sharedMode) == 0 &&
+                 QDir().mkdir(elsewhere()) && ::chmod(QFile::encodeName(elsewhere()).constData(), 0755) == 0;
+        QFile file(precious());
+        m_made = m_made && file.open(QIODevice::WriteOnly) && file.write("precious") == 8;
+        file.close();
+        m_made = m_made && ::chmod(QFile::encodeName(precious()).constData(), 0600) == 0;
+    }
+    bool Made() const { return m_made; }
+    QString shared() const { return m_root.path() + "/shared"; }
+    QString elsewhere() const { return m_root.path() + "/elsewhere"; }
+    QString precious() const { return m_root.path() + "/precious"; }
+
+    // Nothing was made in `elsewhere`, and `precious` is as it was.
+    bool Untouched() const
+    {
+        QFile file(precious());
+        struct stat status {};
+        return QDir(elsewhere()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) &&
+               file.open(QIODevice::ReadOnly) && file.readAll() == "precious" &&
+               ::lstat(QFile::encodeName(precious()).constData(), &status) == 0 && (status.st_mode & 07777) == 0600;
+    }
+
+private:
+    QTemporaryDir m_root;
+    bool m_made = false;
+};
+
+}  // namespace testsupport
