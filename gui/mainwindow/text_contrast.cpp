@@ -46,7 +46,9 @@ QColor ReadableTextColour(const QColor& text, const QColor& background, double m
 
 QColor StyleTokenColour(const char* token)
 {
-    return QColor(ExpandStyleTokens(QStringLiteral("#") + QLatin1String(token)));
+    // Reading a colour hands the engine no view colours.
+    return QColor(ExpandStyleTokens(QStringLiteral("#") + QLatin1String(token),
+                                    STYLE_ALL_GROUPS & ~STYLE_GROUP_ENGINE_COLORS));
 }
 
 QString ReadableBoxStyleSheet()
