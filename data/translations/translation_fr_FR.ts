@@ -3425,7 +3425,7 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <name>CVideoDockWidget</name>
     <message>
         <source>FPS:</source>
-        <translation>Images/s :</translation>
+        <translation>i/s :</translation>
     </message>
     <message>
         <source>Codec:</source>
@@ -3433,7 +3433,7 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation>Qualité vidéo :</translation>
+        <translation>Qualité :</translation>
     </message>
     <message>
         <source>Video Artefact:</source>
