@@ -120,11 +120,10 @@ std::unique_ptr<OutputFolder> OutputFolder::Create(const QString& parent, const 
         takeOvers += takenOver ? 1 : 0;
     }
     ::close(parentFd);
+    // Taken over each time: the system's text for a name in use.
     if (reason)
         *reason = QStringLiteral("%1: %2").arg(parent + QLatin1Char('/') + name,
-                                               takeOvers >= kOutputFolderTakeOvers
-                                                   ? QStringLiteral("taken over by someone else")
-                                                   : QString::fromLocal8Bit(std::strerror(error)));
+                                               QString::fromLocal8Bit(std::strerror(error)));
     return nullptr;
 }
 

@@ -245,6 +245,8 @@ TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
         answer = [&said](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog))
                 said = box->text();
+            if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR"); !shots.isEmpty())
+                dialog.grab().save(shots + "/gallery_folder_taken.png");
             return int(QDialog::Rejected);
         };
         {
