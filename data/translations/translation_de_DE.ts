@@ -1175,6 +1175,12 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
         <translation>Das gewählte Videoformat wird zu einer großen Videodatei führen. Möchten Sie wirklich fortfahren?</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -1175,6 +1175,12 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
         <translation>Le format vidéo choisi produira un fichier vidéo très volumineux. Voulez-vous vraiment continuer ?</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr für das Ergebnis. Bitte Platz schaffen oder einen anderen Ordner wählen:
+%1</source>
+        <translation>Il n’y a plus de place sur le support pour le résultat. Veuillez libérer de la place ou choisir un autre dossier :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -3413,7 +3419,7 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     <name>CVideoDockWidget</name>
     <message>
         <source>FPS:</source>
-        <translation>Images/s :</translation>
+        <translation>i/s :</translation>
     </message>
     <message>
         <source>Codec:</source>
@@ -3421,7 +3427,7 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation>Qualité vidéo :</translation>
+        <translation>Qualité :</translation>
     </message>
     <message>
         <source>Video Artefact:</source>
