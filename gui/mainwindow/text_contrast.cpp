@@ -44,6 +44,24 @@ QColor ReadableTextColour(const QColor& text, const QColor& background, double m
     return target;
 }
 
+QColor ReadableTextColourOnAll(const QColor& text, std::initializer_list<QColor> backgrounds, double minimum)
+{
+    const auto worst = [&backgrounds](const QColor& colour) {
+        double lowest = 21.0;
+        for (const QColor& background : backgrounds)
+            lowest = std::min(lowest, ContrastRatio(colour, background));
+        return lowest;
+    };
+    QColor shade = text;
+    // Each step only moves the shade further from the background it failed on.
+    for (int pass = 0; pass < 3 && worst(shade) < minimum; ++pass)
+        for (const QColor& background : backgrounds)
+            shade = ReadableTextColour(shade, background, minimum);
+    if (worst(shade) >= minimum)
+        return shade;
+    return worst(Qt::black) >= worst(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QColor StyleTokenColour(const char* token)
 {
     // Reading a colour hands the engine no view colours.

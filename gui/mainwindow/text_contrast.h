@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QString>
 
+#include <initializer_list>
+
 // What every readable text keeps against its background, in every theme.
 inline constexpr double kMinimumTextContrast = 4.5;
 
@@ -19,6 +21,11 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // first shade on the way from it to black or to white (whichever stands
 // further from the background) that has.
 QColor ReadableTextColour(const QColor& text, const QColor& background, double minimum);
+
+// The same for a text drawn on several backgrounds (a gradient's stops, the
+// states of a button): a shade readable on each of them, else black or white,
+// whichever reads better on the worst.
+QColor ReadableTextColourOnAll(const QColor& text, std::initializer_list<QColor> backgrounds, double minimum);
 
 // A colour of the active theme by its style token ("STYLE_BACKGROUND+3").
 QColor StyleTokenColour(const char* token);

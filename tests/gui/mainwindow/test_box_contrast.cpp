@@ -7,6 +7,7 @@
 
 #include "engine/render/style_color_field.h"
 #include "gui/mainwindow/style_tokens.h"
+#include "gui/mainwindow/themed_question_box.h"
 #include "gui/windows/style_select_window.h"
 #include "tests/support/modal_box_answerer.h"
 #include "video/movie_handling.h"
@@ -70,6 +71,37 @@ TEST_F(BoxContrast, TheStopQuestionIsReadableInEveryTheme)
         GetStyleState().m_iStyleColor = theme.color;
         Window()->setStyleSheetFromCSS();
         ExpectReadableStopQuestion();
+    }
+}
+
+// The window's own question boxes with their green and red buttons.
+TEST_F(BoxContrast, TheThemedQuestionBoxesAreReadableInEveryTheme)
+{
+    Construct();
+    Window()->show();
+    for (const testsupport::ThemeCase& theme : testsupport::EveryThemeCase()) {
+        SCOPED_TRACE(theme.name);
+        GetStyleState().m_iStyleCode = theme.code;
+        GetStyleState().m_iStyleColor = theme.color;
+        Window()->setStyleSheetFromCSS();
+        CThemedQuestionBox question(QMessageBox::Question, "Bildsequenz stapeln", "Welche Art?",
+                                    {"Weiter", "Abbrechen", "Später"}, 90, 0, 1, 1);
+        bool seen = false;
+        testsupport::AnswerNextModalBox("Abbrechen", [&seen](QWidget* box) {
+            seen = true;
+            const QImage drawn = box->grab().toImage();
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    EXPECT_GE(testsupport::DrawnContrast(drawn, box, label), kMinimumTextContrast)
+                        << label->text().toStdString();
+            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+            EXPECT_EQ(buttons.size(), 3);
+            for (QPushButton* button : buttons)
+                EXPECT_GE(testsupport::DrawnContrast(drawn, box, button, 3), kMinimumTextContrast)
+                    << button->text().toStdString();
+        });
+        EXPECT_EQ(question.Ask(), 1);
+        EXPECT_TRUE(seen);
     }
 }
 
