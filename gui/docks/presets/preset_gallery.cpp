@@ -104,7 +104,6 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     for (HDRPresetGroupBox* tile : std::as_const(m_PresetGroupBoxes))
         total += tile->m_bVisible ? 1 : 0;
 
-
     int width = 0;
     int height = 0;
     page.fileNames << PresetGalleryFileName(0, tr("Originalbild"));
