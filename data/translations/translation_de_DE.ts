@@ -9022,6 +9022,14 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
         <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
         <translation>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
+        <translation>Der Ordner für die Galerie konnte nicht angelegt werden:</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

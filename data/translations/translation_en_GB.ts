@@ -9022,6 +9022,14 @@ Evening out the brightness removes slow changes of light across the picture, suc
         <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
         <translation>The changed preset &quot;%1&quot; could not be saved in the project.</translation>
     </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
+        <translation>The folder for the gallery could not be created:</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

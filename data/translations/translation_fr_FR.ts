@@ -9022,6 +9022,14 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
         <source>Die geänderte Voreinstellung &quot;%1&quot; konnte nicht im Projekt gespeichert werden.</source>
         <translation>Le préréglage modifié « %1 » n’a pas pu être enregistré dans le projet.</translation>
     </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Galerie konnte nicht angelegt werden:</source>
+        <translation>Le dossier de la galerie n’a pas pu être créé :</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
