@@ -212,7 +212,7 @@ QString CMovieHandling::TempPath(QString* reason)
     // frames are shown as the user's own: nobody else may make, enter or
     // take this folder, as anyone could in a shared temp folder.
     QString why;
-    const QString path = Helper::PrivateUserFolder(QStringLiteral("video"), &why);
+    const QString path = Helper::PrivateUserFolder(QStringLiteral("video"), &why, Helper::EPrivateFiles::eLarge);
     if (path.isEmpty())
         VideoLog("CMovieHandling::TempPath() -> No private folder: " + why);
     if (reason)

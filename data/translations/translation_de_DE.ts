@@ -12879,6 +12879,17 @@ Der Helligkeitsangleich entfernt langsame Helligkeitsverläufe im Bild, etwa ein
     </message>
 </context>
 <context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>kein Ordner, sondern eine Verknüpfung oder Datei</source>
+        <translation>kein Ordner, sondern eine Verknüpfung oder Datei</translation>
+    </message>
+    <message>
+        <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
+        <translation>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL QUORVEL</source>

@@ -12879,6 +12879,17 @@ Evening out the brightness removes slow changes of light across the picture, suc
     </message>
 </context>
 <context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>kein Ordner, sondern eine Verknüpfung oder Datei</source>
+        <translation>not a folder but a link or a file</translation>
+    </message>
+    <message>
+        <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
+        <translation>not a private folder of this user (another owner or other permissions)</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL QUORVEL</source>

@@ -12879,6 +12879,17 @@ L&apos;égalisation supprime les variations lentes de lumière dans l&apos;image
     </message>
 </context>
 <context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>kein Ordner, sondern eine Verknüpfung oder Datei</source>
+        <translation>pas un dossier mais un lien ou un fichier</translation>
+    </message>
+    <message>
+        <source>kein privater Ordner dieses Benutzers (andere Besitzer oder Rechte)</source>
+        <translation>pas un dossier privé de cet utilisateur (autre propriétaire ou autres droits)</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL QUORVEL</source>
