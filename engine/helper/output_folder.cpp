@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,26 +34,6 @@ mode_t outputFolderUmask()
     return 022;
 }
 
-bool outputFolderIsEmpty(int fd)
-{
-    const int listFd = ::dup(fd);
-    DIR* listing = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (!listing) {
-        if (listFd >= 0)
-            ::close(listFd);
-        return false;
-    }
-    bool empty = true;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-            empty = false;
-            break;
-        }
-    }
-    ::closedir(listing);
-    return empty;
-}
-
 // Makes name in the folder at parentFd and opens what stands there then,
 // without following a link. It is the folder made here only when it is this
 // user's, still has the mode it was made with and is empty: anything swapped
@@ -65,13 +44,10 @@ int outputFolderMake(int parentFd, const QByteArray& name, const QString& madeAt
     if (::mkdirat(parentFd, name.constData(), 0700) != 0)
         return -1;
     NoteCreatedEntry(madeAt);
-    int fd;
-    do
-        fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    const int fd = OpenFolderNoFollow(parentFd, name.constData());
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-        (status.st_mode & 07777) != 0700 || !outputFolderIsEmpty(fd) ||
+        (status.st_mode & 07777) != 0700 || !FolderEntryNames(fd, 1).isEmpty() ||
         ::fchmod(fd, 0777 & ~outputFolderUmask()) != 0) {
         if (fd >= 0)
             ::close(fd);
@@ -95,11 +71,7 @@ OutputFolder::OutputFolder(int parentFd, int fd, const QString& name, const QStr
 std::unique_ptr<OutputFolder> OutputFolder::Create(const QString& parent, const QString& name,
                                                    const QString& numbered, QString* reason)
 {
-    // The chosen folder itself may be a link the user made: it is followed.
-    int parentFd;
-    do
-        parentFd = ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    while (parentFd < 0 && errno == EINTR);
+    const int parentFd = OpenChosenFolder(parent);
     if (parentFd < 0) {
         if (reason)
             *reason = QStringLiteral("%1: %2").arg(parent, QString::fromLocal8Bit(std::strerror(errno)));
@@ -154,11 +126,7 @@ std::unique_ptr<OutputFolder> OutputFolder::CreateFolder(const QString& name, QS
     return std::unique_ptr<OutputFolder>(new OutputFolder(parentFd, fd, name, m_madeAt + QLatin1Char('/') + name));
 }
 
-QString OutputFolder::Path(const QString& name) const
-{
-    // By the process id, not "self": a tool started from here has its own.
-    return QStringLiteral("/proc/%1/fd/%2/").arg(long(::getpid())).arg(m_fd) + name;
-}
+QString OutputFolder::Path(const QString& name) const { return DescriptorPath(m_fd, name); }
 
 bool OutputFolder::StillAtItsName() const
 {

@@ -27,15 +27,6 @@ CreatedEntryHook& createdEntryHook()
     return hook;
 }
 
-int openFolderNoFollow(int at, const char* name)
-{
-    int fd;
-    do
-        fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 // A folder of this user's that no one else may enter or change.
 bool isPrivateFolder(const struct stat& status)
 {
@@ -58,7 +49,7 @@ bool ensurePrivateFolder(const QString& path, QString* reason)
         *reason = privateFolderReason(path, systemReason(errno));
         return false;
     }
-    const int fd = openFolderNoFollow(AT_FDCWD, native.constData());
+    const int fd = OpenFolderNoFollow(AT_FDCWD, native.constData());
     if (fd < 0) {
         *reason = privateFolderReason(path, errno == ELOOP || errno == ENOTDIR
                                                 ? QCoreApplication::translate(
@@ -91,7 +82,7 @@ bool removeEntryAt(int at, const char* name)
         return true;
     if (errno != EISDIR && errno != EPERM)
         return false;
-    const int fd = openFolderNoFollow(at, name);
+    const int fd = OpenFolderNoFollow(at, name);
     if (fd < 0)
         return false;
     const bool emptied = RemoveFolderContent(fd);
@@ -119,11 +110,13 @@ QString PrivateUserFolder(const QString& subFolder, QString* reason, EPrivateFil
     for (const QString& base : candidates) {
         if (base.startsWith(cache))
             QDir().mkpath(cache);
-        if (!ensurePrivateFolder(base, &why))
-            continue;
+        // The reason told is the preferred folder's.
+        QString wrong;
         const QString folder = subFolder.isEmpty() ? base : base + QLatin1Char('/') + subFolder;
-        if (folder == base || ensurePrivateFolder(folder, &why))
+        if (ensurePrivateFolder(base, &wrong) && (folder == base || ensurePrivateFolder(folder, &wrong)))
             return folder;
+        if (why.isEmpty())
+            why = wrong;
     }
     if (reason)
         *reason = why;
@@ -137,13 +130,7 @@ PrivateFolder::PrivateFolder(int fd, const QString& madeAt, unsigned long long d
 
 std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, const QString& prefix, QString* reason)
 {
-    const QByteArray parentName = QFile::encodeName(parent.isEmpty() ? QStringLiteral(".") : parent);
-    // The parent is the caller's choice and may be a link the user made, or
-    // a folder reached through a descriptor ("/proc/<pid>/fd/N"): followed.
-    int parentFd;
-    do
-        parentFd = ::open(parentName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    while (parentFd < 0 && errno == EINTR);
+    const int parentFd = OpenChosenFolder(parent);
     if (parentFd < 0) {
         if (reason)
             *reason = privateFolderReason(parent, systemReason(errno));
@@ -160,7 +147,7 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Create(const QString& parent, cons
         const QString madeAt = parent + QLatin1Char('/') + name;
         // Opened without following a link and checked on the descriptor: what
         // stands at the name now may be someone else's.
-        const int fd = openFolderNoFollow(parentFd, nativeName.constData());
+        const int fd = OpenFolderNoFollow(parentFd, nativeName.constData());
         struct stat status {};
         if (fd < 0 || ::fstat(fd, &status) != 0 || !isPrivateFolder(status) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             error = fd < 0 ? errno : EACCES;
@@ -197,11 +184,7 @@ PrivateFolder::~PrivateFolder()
     ::close(m_fd);
 }
 
-QString PrivateFolder::Path(const QString& name) const
-{
-    // By the process id, not "self": a tool started from here has its own.
-    return QStringLiteral("/proc/%1/fd/%2/").arg(long(::getpid())).arg(m_fd) + name;
-}
+QString PrivateFolder::Path(const QString& name) const { return DescriptorPath(m_fd, name); }
 
 bool PrivateFolder::MoveOut(const QString& name, const QString& target) const
 {
@@ -215,28 +198,17 @@ bool PrivateFolder::Remove(const QString& name) const
 
 int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
 {
-    const int parentFd = openFolderNoFollow(AT_FDCWD, QFile::encodeName(parent).constData());
+    const int parentFd = OpenChosenFolder(parent);
     if (parentFd < 0)
         return 0;
-    const int listFd = ::dup(parentFd);
-    DIR* listing = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (!listing) {
-        if (listFd >= 0)
-            ::close(listFd);
-        ::close(parentFd);
-        return 0;
-    }
     const QByteArray nativePrefix = QFile::encodeName(prefix);
     QList<QByteArray> names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QByteArray name(entry->d_name);
+    for (const QByteArray& name : FolderEntryNames(parentFd))
         if (name.startsWith(nativePrefix) && name.size() > nativePrefix.size())
             names << name;
-    }
-    ::closedir(listing);
     int removed = 0;
     for (const QByteArray& name : names) {
-        const int fd = openFolderNoFollow(parentFd, name.constData());
+        const int fd = OpenFolderNoFollow(parentFd, name.constData());
         if (fd < 0)
             continue;
         struct stat status {};
@@ -258,25 +230,59 @@ int PrivateFolder::RemoveAbandoned(const QString& parent, const QString& prefix)
 
 bool RemoveFolderContent(int fd)
 {
+    bool all = true;
+    for (const QByteArray& name : FolderEntryNames(fd))
+        all = removeEntryAt(fd, name.constData()) && all;
+    return all;
+}
+
+QList<QByteArray> FolderEntryNames(int fd, int most)
+{
+    QList<QByteArray> names;
     const int listFd = ::dup(fd);
     DIR* listing = listFd < 0 ? nullptr : ::fdopendir(listFd);
     if (!listing) {
         if (listFd >= 0)
             ::close(listFd);
-        return false;
+        return names;
     }
+    // The copy shares its position with fd: start at the beginning.
     ::rewinddir(listing);
-    QList<QByteArray> names;
-    while (const dirent* entry = ::readdir(listing)) {
+    while (most < 0 || names.size() < most) {
+        const dirent* entry = ::readdir(listing);
+        if (!entry)
+            break;
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
             names << name;
     }
     ::closedir(listing);
-    bool all = true;
-    for (const QByteArray& name : names)
-        all = removeEntryAt(fd, name.constData()) && all;
-    return all;
+    return names;
+}
+
+int OpenFolderNoFollow(int at, const char* name)
+{
+    int fd;
+    do
+        fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int OpenChosenFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path.isEmpty() ? QStringLiteral(".") : path);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+QString DescriptorPath(int fd, const QString& name)
+{
+    // By the process id, not "self": a tool started from here has its own.
+    return QStringLiteral("/proc/%1/fd/%2/").arg(long(::getpid())).arg(fd) + name;
 }
 
 void SetCreatedEntryHook(CreatedEntryHook hook) { createdEntryHook() = std::move(hook); }

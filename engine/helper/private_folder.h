@@ -10,6 +10,8 @@
 // name (FreeImage, QSettings, QFile, and the tools this process starts) still
 // never follow what someone put at the folder's name.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -82,6 +84,23 @@ private:
 // Removes everything inside the folder open at fd: files, links (not what
 // they point to) and folders, depth first. False when something stayed.
 bool RemoveFolderContent(int fd);
+
+// The names in the folder open at fd ("." and ".." left out), at most `most`
+// of them when it is not negative.
+QList<QByteArray> FolderEntryNames(int fd, int most = -1);
+
+// Opens the folder `name` inside the folder at `at` (AT_FDCWD: the current
+// one) without following a link at its last name; -1 with errno set.
+int OpenFolderNoFollow(int at, const char* name);
+
+// Opens a folder the user or a caller chose (empty: the current one). A link
+// there, or a folder reached through a descriptor ("/proc/<pid>/fd/N"), is
+// followed: the choice was the user's, not something found in a shared place.
+int OpenChosenFolder(const QString& path);
+
+// name inside the folder open at fd, reached through the descriptor
+// ("/proc/<this process>/fd/N/name"), for writers that want a file name.
+QString DescriptorPath(int fd, const QString& name);
 
 // Called right after the program made an entry in a folder that may be
 // shared, with its path. Tests set it to act as another user would at that

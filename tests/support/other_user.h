@@ -5,6 +5,11 @@
 // "nobody" (65534), so that what it may do is what a stranger may do.
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -50,6 +55,73 @@ inline bool SwapForLink(const QString& path, const QString& target)
     const QByteArray taken = name + ".taken";
     const QByteArray to = QFile::encodeName(target);
     return AsOtherUser([&] { return ::rename(name.constData(), taken.constData()) == 0 && ::symlink(to.constData(), name.constData()) == 0; });
+}
+
+// The stranger's preparation for a run that names its folder by the clock:
+// at each of `names` in turn a link to `elsewhere`, or a folder of its own
+// holding a link `page` to `precious` and a link `subFolder` to `elsewhere`.
+inline bool PlantAtNames(const QStringList& names, const QString& elsewhere, const QString& precious,
+                         const QString& page, const QString& subFolder)
+{
+    QList<QByteArray> planted;
+    for (const QString& name : names)
+        planted << QFile::encodeName(name);
+    const QByteArray to = QFile::encodeName(elsewhere);
+    const QByteArray file = QFile::encodeName(precious);
+    const QByteArray pageName = "/" + QFile::encodeName(page);
+    const QByteArray subName = "/" + QFile::encodeName(subFolder);
+    // Every name is made before the fork: the child only calls the system.
+    QList<QByteArray> pages, subs;
+    for (const QByteArray& name : planted) {
+        pages << name + pageName;
+        subs << name + subName;
+    }
+    return AsOtherUser([&] {
+        for (qsizetype i = 0; i < planted.size(); ++i) {
+            const char* name = planted[i].constData();
+            const bool ok = i % 2 == 0 ? ::symlink(to.constData(), name) == 0
+                                       : ::mkdir(name, 0777) == 0 && ::chmod(name, 0777) == 0 &&
+                                             ::symlink(file.constData(), pages[i].constData()) == 0 &&
+                                             ::symlink(to.constData(), subs[i].constData()) == 0;
+            if (!ok)
+                return false;
+        }
+        return true;
+    });
+}
+
+// Every entry below folder with what it is: a link with its target, a folder,
+// a file with a hash of its bytes. Sorted.
+inline QStringList FolderTree(const QString& folder)
+{
+    QStringList tree;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString name = entry.absoluteFilePath().mid(folder.size());
+        if (entry.isSymLink()) {
+            tree << name + " -> " + entry.symLinkTarget();
+        } else if (entry.isDir()) {
+            tree << name + "/";
+        } else {
+            QFile file(entry.absoluteFilePath());
+            tree << name + " " +
+                        QCryptographicHash::hash(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(),
+                                                 QCryptographicHash::Sha1)
+                            .toHex();
+        }
+    }
+    tree.sort();
+    return tree;
+}
+
+// A folder (or a regular file) of this user's at path itself, not a link.
+inline bool IsOwnEntry(const QString& path, bool folder)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+           (folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) && status.st_uid == ::geteuid();
 }
 
 // A place both users reach: a folder in /tmp (searchable by anyone) holding

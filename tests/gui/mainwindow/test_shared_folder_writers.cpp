@@ -34,45 +34,10 @@
 
 namespace {
 
-bool sharedWritersIsRegular(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-bool sharedWritersIsOwnFolder(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::geteuid();
-}
-
 QByteArray sharedWritersRead(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every entry below folder with what it is: a link's target, a file's hash.
-QStringList sharedWritersTree(const QString& folder)
-{
-    QStringList tree;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QFileInfo entry(entries.next());
-        const QString name = entry.absoluteFilePath().mid(folder.size());
-        if (entry.isSymLink())
-            tree << name + " -> " + entry.symLinkTarget();
-        else if (entry.isDir())
-            tree << name + "/";
-        else
-            tree << name + " " +
-                        QCryptographicHash::hash(sharedWritersRead(entry.absoluteFilePath()), QCryptographicHash::Sha1)
-                            .toHex();
-    }
-    tree.sort();
-    return tree;
 }
 
 // The web animation's folder name for a moment.
@@ -219,7 +184,7 @@ TEST_F(SharedFolderWritersTest, EveryWriterKeepsItsFileAndTouchesNothingElsewher
         EXPECT_TRUE(written);
         EXPECT_TRUE(box.isEmpty()) << box.toStdString();
         EXPECT_FALSE(clicker.log.contains("Dateifehler")) << clicker.log.toStdString();
-        EXPECT_TRUE(sharedWritersIsRegular(target));
+        EXPECT_TRUE(testsupport::IsOwnEntry(target, false));
         const QByteArray content = sharedWritersRead(target);
         EXPECT_FALSE(content.isEmpty());
         EXPECT_NE(content, "precious");
@@ -250,25 +215,13 @@ TEST_F(SharedFolderWritersTest, AWebAnimationWritesOnlyIntoAFolderItMadeItself)
         m_chosen = place.shared();
         m_opened.clear();
         // Two seconds back and a minute ahead: links and folders in turn.
-        QList<QByteArray> planted;
+        QStringList planted;
         const QDateTime now = QDateTime::currentDateTime();
         for (int s = -2; s < 60; ++s)
-            planted << QFile::encodeName(place.shared() + "/" + sharedWritersAnimationName(now.addSecs(s)));
-        const QByteArray elsewhere = QFile::encodeName(place.elsewhere());
-        const QByteArray precious = QFile::encodeName(place.precious());
-        ASSERT_TRUE(testsupport::AsOtherUser([&] {
-            for (qsizetype i = 0; i < planted.size(); ++i) {
-                const QByteArray& name = planted[i];
-                const bool ok = i % 2 == 0 ? ::symlink(elsewhere.constData(), name.constData()) == 0
-                                           : ::mkdir(name.constData(), 0777) == 0 && ::chmod(name.constData(), 0777) == 0 &&
-                                                 ::symlink(precious.constData(), (name + "/Web.html").constData()) == 0 &&
-                                                 ::symlink(elsewhere.constData(), (name + "/ImageSequence").constData()) == 0;
-                if (!ok)
-                    return false;
-            }
-            return true;
-        }));
-        const QStringList before = sharedWritersTree(place.shared());
+            planted << place.shared() + "/" + sharedWritersAnimationName(now.addSecs(s));
+        ASSERT_TRUE(
+            testsupport::PlantAtNames(planted, place.elsewhere(), place.precious(), "Web.html", "ImageSequence"));
+        const QStringList before = testsupport::FolderTree(place.shared());
 
         testsupport::ContinueClicker clicker;
         {
@@ -278,7 +231,7 @@ TEST_F(SharedFolderWritersTest, AWebAnimationWritesOnlyIntoAFolderItMadeItself)
         }
         EXPECT_TRUE(place.Untouched());
         // What the stranger planted is as it was.
-        QStringList after = sharedWritersTree(place.shared());
+        QStringList after = testsupport::FolderTree(place.shared());
         for (const QString& entry : before)
             EXPECT_TRUE(after.removeOne(entry)) << entry.toStdString();
         if (!c.written) {
@@ -293,12 +246,12 @@ TEST_F(SharedFolderWritersTest, AWebAnimationWritesOnlyIntoAFolderItMadeItself)
         const QString folder = QFileInfo(page).path();
         EXPECT_EQ(QFileInfo(folder).path(), place.shared());
         EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(sharedWritersAnimationName(now).left(10)));
-        EXPECT_TRUE(sharedWritersIsOwnFolder(folder));
-        EXPECT_TRUE(sharedWritersIsRegular(page));
+        EXPECT_TRUE(testsupport::IsOwnEntry(folder, true));
+        EXPECT_TRUE(testsupport::IsOwnEntry(page, false));
         EXPECT_TRUE(sharedWritersRead(page).contains("FP13"));
         for (int k = 0; k < 14; ++k) {
             const QString frame = folder + QString::asprintf("/ImageSequence/%04d.jpg", k);
-            EXPECT_TRUE(sharedWritersIsRegular(frame)) << k;
+            EXPECT_TRUE(testsupport::IsOwnEntry(frame, false)) << k;
             EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(frame).constData(), 0), FIF_JPEG) << k;
         }
     }
@@ -316,7 +269,7 @@ TEST_F(SharedFolderWritersTest, TwoRunsInOneSecondGetTwoFolders)
     Window()->SaveWebAnimation(80, "A", "Erste");
     ASSERT_EQ(m_opened.size(), 1);
     const QString first = QFileInfo(m_opened.first().toLocalFile()).path();
-    const QStringList firstTree = sharedWritersTree(first);
+    const QStringList firstTree = testsupport::FolderTree(first);
     ASSERT_EQ(firstTree.size(), 16);
     const QDateTime now = QDateTime::currentDateTime();
     QStringList taken{first};
@@ -337,7 +290,7 @@ TEST_F(SharedFolderWritersTest, TwoRunsInOneSecondGetTwoFolders)
     const QString second = QFileInfo(m_opened.last().toLocalFile()).path();
     EXPECT_FALSE(taken.contains(second)) << second.toStdString();
     for (const QString& folder : taken)
-        EXPECT_EQ(sharedWritersTree(folder).join("\n").toStdString(), firstTree.join("\n").toStdString())
+        EXPECT_EQ(testsupport::FolderTree(folder).join("\n").toStdString(), firstTree.join("\n").toStdString())
             << folder.toStdString();
     EXPECT_TRUE(sharedWritersRead(second + "/Web.html").contains("Zweite"));
     EXPECT_NE(sharedWritersRead(second + "/ImageSequence/0013.jpg"), sharedWritersRead(first + "/ImageSequence/0013.jpg"));

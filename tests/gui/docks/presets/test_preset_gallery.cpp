@@ -172,35 +172,6 @@ QString galleryTestFolderName(const QDateTime& at)
            at.toString("yyyyMMdd_HHmmss");
 }
 
-// Every entry below folder: a link with its target, a file with its bytes.
-QStringList galleryTestTree(const QString& folder)
-{
-    QStringList tree;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QFileInfo entry(entries.next());
-        const QString name = entry.absoluteFilePath().mid(folder.size());
-        if (entry.isSymLink()) {
-            tree << name + " -> " + entry.symLinkTarget();
-        } else if (entry.isDir()) {
-            tree << name + "/";
-        } else {
-            QFile file(entry.absoluteFilePath());
-            tree << name + " " + (file.open(QIODevice::ReadOnly) ? file.readAll().toHex() : QByteArray());
-        }
-    }
-    tree.sort();
-    return tree;
-}
-
-bool galleryTestIsOwn(const QString& path, bool folder)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
-           (folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) && status.st_uid == ::geteuid();
-}
-
 // The stranger has put links at the names the coming seconds give a gallery
 // (to `elsewhere`) and folders of its own holding "Alle.html" -> `precious`
 // and "images" -> `elsewhere`; in the plain shared folder it also swaps the
@@ -222,25 +193,12 @@ TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
         ASSERT_TRUE(place.Made());
         m_base = place.shared();
         opened.clear();
-        QList<QByteArray> planted;
+        QStringList planted;
         const QDateTime now = QDateTime::currentDateTime();
         for (int s = -2; s < 60; ++s)
-            planted << QFile::encodeName(place.shared() + "/" + galleryTestFolderName(now.addSecs(s)));
-        const QByteArray elsewhere = QFile::encodeName(place.elsewhere());
-        const QByteArray precious = QFile::encodeName(place.precious());
-        ASSERT_TRUE(testsupport::AsOtherUser([&] {
-            for (qsizetype i = 0; i < planted.size(); ++i) {
-                const QByteArray& name = planted[i];
-                const bool ok = i % 2 == 0 ? ::symlink(elsewhere.constData(), name.constData()) == 0
-                                           : ::mkdir(name.constData(), 0777) == 0 && ::chmod(name.constData(), 0777) == 0 &&
-                                                 ::symlink(precious.constData(), (name + "/Alle.html").constData()) == 0 &&
-                                                 ::symlink(elsewhere.constData(), (name + "/images").constData()) == 0;
-                if (!ok)
-                    return false;
-            }
-            return true;
-        }));
-        const QStringList before = galleryTestTree(place.shared());
+            planted << place.shared() + "/" + galleryTestFolderName(now.addSecs(s));
+        ASSERT_TRUE(testsupport::PlantAtNames(planted, place.elsewhere(), place.precious(), "Alle.html", "images"));
+        const QStringList before = testsupport::FolderTree(place.shared());
         QString said;
         answer = [&said](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog))
@@ -256,7 +214,7 @@ TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
         }
         answer = {};
         EXPECT_TRUE(place.Untouched());
-        QStringList after = galleryTestTree(place.shared());
+        QStringList after = testsupport::FolderTree(place.shared());
         for (const QString& entry : before)
             EXPECT_TRUE(after.removeOne(entry)) << entry.toStdString();
         if (!c.written) {
@@ -269,11 +227,11 @@ TEST_F(PresetGalleryTest, AGalleryWritesOnlyIntoFoldersItMadeItself)
         const QString page = opened.first().toLocalFile();
         const QString folder = QFileInfo(page).path();
         EXPECT_EQ(QFileInfo(folder).path(), place.shared());
-        EXPECT_TRUE(galleryTestIsOwn(folder, true));
-        EXPECT_TRUE(galleryTestIsOwn(page, false));
-        EXPECT_TRUE(galleryTestIsOwn(folder + "/images/Alle", true));
+        EXPECT_TRUE(testsupport::IsOwnEntry(folder, true));
+        EXPECT_TRUE(testsupport::IsOwnEntry(page, false));
+        EXPECT_TRUE(testsupport::IsOwnEntry(folder + "/images/Alle", true));
         for (const char* picture : {"000_Originalbild.jpg", "001_Eins.jpg"}) {
-            EXPECT_TRUE(galleryTestIsOwn(folder + "/images/Alle/" + picture, false)) << picture;
+            EXPECT_TRUE(testsupport::IsOwnEntry(folder + "/images/Alle/" + picture, false)) << picture;
             EXPECT_TRUE(IsJpeg(folder + "/images/Alle/" + picture)) << picture;
         }
     }
@@ -288,7 +246,7 @@ TEST_F(PresetGalleryTest, TwoGalleriesInOneSecondGetTwoFolders)
     Dock()->galleryButtonClicked();
     ASSERT_EQ(opened.size(), 1);
     const QString first = QFileInfo(opened.first().toLocalFile()).path();
-    const QStringList firstTree = galleryTestTree(first);
+    const QStringList firstTree = testsupport::FolderTree(first);
     const QDateTime now = QDateTime::currentDateTime();
     QStringList taken{first};
     for (int s = 0; s < 30; ++s) {
@@ -308,7 +266,7 @@ TEST_F(PresetGalleryTest, TwoGalleriesInOneSecondGetTwoFolders)
     const QString second = QFileInfo(opened.last().toLocalFile()).path();
     EXPECT_FALSE(taken.contains(second)) << second.toStdString();
     for (const QString& folder : taken)
-        EXPECT_EQ(galleryTestTree(folder).join("\n").toStdString(), firstTree.join("\n").toStdString())
+        EXPECT_EQ(testsupport::FolderTree(folder).join("\n").toStdString(), firstTree.join("\n").toStdString())
             << folder.toStdString();
     EXPECT_TRUE(QFileInfo::exists(second + "/images/Alle/000_Originalbild.jpg"));
 }
