@@ -3,9 +3,14 @@
 #include "app/critical_message_box.h"
 #include "app/program_identity.h"
 #include "engine/helper/helper_files.h"
+#include "engine/progress/progress_thread.h"
 #include "engine/settings.h"
 
-#include <QDialog>
+#include <QColorDialog>
+#include <QErrorMessage>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaMethod>
@@ -53,16 +58,28 @@ bool PassesInputBlock(QEvent::Type type)
     }
 }
 
-// A box or dialog that waits for the user's answer in a loop of its own.
-bool IsAnsweredDialog(const QWidget* widget)
+// A box that asks the user something: a message box or one of the standard
+// question dialogs (file, text, colour, font, print). The program's own
+// modal windows (tool windows, options, the variant browser) are none: a
+// later start's load closes them.
+bool IsBox(const QObject* object)
 {
-    return qobject_cast<const QDialog*>(widget) && widget->isModal() && widget->isVisible();
+    return qobject_cast<const QMessageBox*>(object) || qobject_cast<const QFileDialog*>(object) ||
+        qobject_cast<const QInputDialog*>(object) || qobject_cast<const QColorDialog*>(object) ||
+        qobject_cast<const QFontDialog*>(object) || qobject_cast<const QErrorMessage*>(object) ||
+        object->inherits("QAbstractPrintDialog") || object->inherits("QPageSetupDialog");
 }
 
-bool IsDialogAwaitingAnswer()
+// A box that waits for the user's answer in a loop of its own.
+bool IsAnsweredBox(const QWidget* widget)
+{
+    return IsBox(widget) && widget->isModal() && widget->isVisible();
+}
+
+bool IsBoxAwaitingAnswer()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), IsAnsweredDialog);
+    return std::any_of(windows.begin(), windows.end(), IsAnsweredBox);
 }
 
 QString RunTimeClassName(const std::type_info& type)
@@ -98,16 +115,19 @@ bool HDRApplication::isRunning() const
     return m_bIsRunning;
 }
 
-bool HDRApplication::sendMessage(const QString& message)
+SingleInstanceChannel::EHandOver HDRApplication::sendMessage(const QString& message)
 {
-    return m_bIsRunning && m_Channel.sendMessage(message);
+    return m_bIsRunning ? m_Channel.sendMessage(message) : SingleInstanceChannel::eNOT_HANDED_OVER;
 }
 
 void HDRApplication::forwardMessage(const QString& message)
 {
-    m_heldMessages.append(message);
+    m_heldMessages.append({message, HDRProgressThread::Current()});
+    const qsizetype held = m_heldMessages.size();
+    const HDRProgressThread* awaited = m_awaitedCalculation;
     deliverHeldMessages();
-    if (m_heldMessages.contains(message))
+    // Named already when it began to wait for a calculation.
+    if (m_heldMessages.size() == held && m_awaitedCalculation == awaited)
         emit messageWaiting(message);
 }
 
@@ -127,12 +147,28 @@ void HDRApplication::deliverHeldMessages()
     // load would run beneath that box, and its progress window, modal and on
     // top, would cover the box, which could then never be answered. It is
     // delivered once the box has closed.
-    if (m_bDelivering || IsDialogAwaitingAnswer())
+    if (m_bDelivering || IsBoxAwaitingAnswer())
         return;
     m_bDelivering = true;
     while (!m_heldMessages.isEmpty() &&
-           isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
-        emit messageAvailable(m_heldMessages.takeFirst());
+           isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable))) {
+        // A calculation that began after the message arrived (one the
+        // answer to a box started) would refuse its load: it waits for that
+        // calculation's end. One that ran when it came refuses it, as it
+        // refuses any start during a calculation.
+        HDRProgressThread* running = HDRProgressThread::Current();
+        if (running && running != m_heldMessages.first().calculation) {
+            if (m_awaitedCalculation != running) {
+                m_awaitedCalculation = running;
+                connect(running, &QObject::destroyed, this, &HDRApplication::deliverHeldMessages,
+                        Qt::QueuedConnection);
+                for (const SHeldMessage& held : std::as_const(m_heldMessages))
+                    emit messageWaiting(held.message);
+            }
+            break;
+        }
+        emit messageAvailable(m_heldMessages.takeFirst().message);
+    }
     m_bDelivering = false;
 }
 
@@ -150,8 +186,8 @@ bool HDRApplication::event(QEvent* event)
 
 bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && !m_heldMessages.isEmpty() && watched->isWidgetType() &&
-        qobject_cast<QDialog*>(watched) && static_cast<QWidget*>(watched)->isModal())
+    if (event->type() == QEvent::Hide && !m_heldMessages.isEmpty() && watched->isWidgetType() && IsBox(watched) &&
+        static_cast<QWidget*>(watched)->isModal())
         QMetaObject::invokeMethod(this, &HDRApplication::deliverHeldMessages, Qt::QueuedConnection);
     return FilterEngineInput(event) || QApplication::eventFilter(watched, event);
 }
