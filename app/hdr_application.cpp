@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QErrorMessage>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -82,6 +84,18 @@ bool IsBoxAwaitingAnswer()
     return std::any_of(windows.begin(), windows.end(), IsAnsweredBox);
 }
 
+// The program waits in one of its own modal windows (a tool window, the
+// options, the variant browser) for the user.
+bool IsToolWindowWaiting()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return qobject_cast<const QDialog*>(modal) && !IsBox(modal) && modal->isVisible();
+}
+
+// How often a start held behind the work a box's answer began looks whether
+// that work is done.
+constexpr int kHeldRetryMs = 100;
+
 QString RunTimeClassName(const std::type_info& type)
 {
     int status = 0;
@@ -98,6 +112,10 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& programId)
     installEventFilter(this);
     InstallCriticalMessageBox();
     m_bIsRunning = m_Channel.isRunning();
+    m_heldRetry = new QTimer(this);
+    m_heldRetry->setSingleShot(true);
+    m_heldRetry->setInterval(kHeldRetryMs);
+    connect(m_heldRetry, &QTimer::timeout, this, &HDRApplication::deliverHeldMessages);
     connect(&m_Channel, &SingleInstanceChannel::messageAvailable, this, &HDRApplication::forwardMessage);
     // No Windows version table here: the line names the system itself.
     m_strProductName = QSysInfo::prettyProductName();
@@ -122,7 +140,7 @@ SingleInstanceChannel::EHandOver HDRApplication::sendMessage(const QString& mess
 
 void HDRApplication::forwardMessage(const QString& message)
 {
-    m_heldMessages.append({message, HDRProgressThread::Current()});
+    m_heldMessages.append({message, HDRProgressThread::Current(), IsBoxAwaitingAnswer() ? m_iNotifyDepth : 0});
     const qsizetype held = m_heldMessages.size();
     const HDRProgressThread* awaited = m_awaitedCalculation;
     deliverHeldMessages();
@@ -165,6 +183,15 @@ void HDRApplication::deliverHeldMessages()
                 for (const SHeldMessage& held : std::as_const(m_heldMessages))
                     emit messageWaiting(held.message);
             }
+            break;
+        }
+        // Held by a box: the work its answer began (a load, a run with
+        // calculations one after another) runs in the handlers beneath; the
+        // start comes once they have returned, or into the tool window the
+        // program then waits in.
+        const int boxDepth = m_heldMessages.first().boxDepth;
+        if (boxDepth > 0 && m_iNotifyDepth >= boxDepth && !IsToolWindowWaiting()) {
+            m_heldRetry->start();
             break;
         }
         emit messageAvailable(m_heldMessages.takeFirst().message);
@@ -214,6 +241,11 @@ bool HDRApplication::FilterEngineInput(QEvent* event)
 
 bool HDRApplication::notify(QObject* receiver, QEvent* event)
 {
+    struct SDepth {
+        int& depth;
+        explicit SDepth(int& counter) : depth(counter) { ++depth; }
+        ~SDepth() { --depth; }
+    } depth(m_iNotifyDepth);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc& exception) {

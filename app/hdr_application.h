@@ -13,6 +13,7 @@
 #include <QString>
 
 class HDRProgressThread;
+class QTimer;
 
 class HDRApplication : public QApplication
 {
@@ -79,6 +80,9 @@ private:
         QString message;
         // The calculation that ran when it arrived; null when none did.
         QPointer<HDRProgressThread> calculation;
+        // Held by a box that waited for its answer: the depth of event
+        // handling it arrived at, inside that box's loop; 0 else.
+        int boxDepth = 0;
     };
 
     bool m_bIsRunning = false;
@@ -86,6 +90,9 @@ private:
     QList<SHeldMessage> m_heldMessages;
     // The calculation the held messages wait for, once told.
     QPointer<HDRProgressThread> m_awaitedCalculation;
+    // How many event handlers run inside one another right now.
+    int m_iNotifyDepth = 0;
+    QTimer* m_heldRetry = nullptr;
     SingleInstanceChannel m_Channel;
     QString m_strProductName;
 };

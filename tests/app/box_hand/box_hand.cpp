@@ -13,13 +13,16 @@
 //   BoxHand shown: TITLE|TEXT      BoxHand clicked: TEXT      BoxHand closed: TEXT
 //   BoxHand window shown: CLASS    BoxHand pressed: TEXT      BoxHand window closed: CLASS
 //
-// "trigger TEXT" runs the menu command TEXT.
+// "trigger TEXT" runs the menu command TEXT; "choose PATH" picks the file PATH
+// in the open file dialog once it shows.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -85,6 +88,8 @@ private:
                 escape();
             else if (line.startsWith("trigger "))
                 trigger(line.mid(8));
+            else if (line.startsWith("choose "))
+                m_choices.append(line.mid(7));
         }
     }
 
@@ -93,10 +98,7 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->windowHandle()) {
             say("escape: " + QString::fromLatin1(modal->metaObject()->className()));
-            QTimer::singleShot(0, modal->windowHandle(), [window = QPointer<QWindow>(modal->windowHandle())] {
-                if (window)
-                    QTest::keyClick(window, Qt::Key_Escape);
-            });
+            keyLater(modal->windowHandle(), Qt::Key_Escape);
         }
     }
 
@@ -112,6 +114,21 @@ private:
                 return;
             }
         }
+    }
+
+    // The file `path` chosen in the open file dialog, as typed into it.
+    bool choose(const QString& path)
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return false;
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name || !dialog->windowHandle())
+            return false;
+        say("chosen: " + path);
+        name->setText(path);
+        keyLater(dialog->windowHandle(), Qt::Key_Return);
+        return true;
     }
 
     // The program's own modal windows, by class.
@@ -137,13 +154,17 @@ private:
     // A click on the visible, enabled button labelled `text`, when one shows.
     bool press(const QString& text)
     {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
+        // The modal window first: it is the one that takes clicks.
+        QWidgetList tops = QApplication::topLevelWidgets();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            tops.prepend(modal);
+        for (QWidget* top : tops) {
             if (!top->isVisible() || !top->windowHandle())
                 continue;
             for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
                 if (button->text().trimmed() != text || !button->isVisible() || !button->isEnabled())
                     continue;
-                say("pressed: " + text);
+                say("pressed: " + text + " in " + QString::fromLatin1(top->metaObject()->className()));
                 clickLater(top->windowHandle(), button->mapTo(top, button->rect().center()));
                 return true;
             }
@@ -155,6 +176,7 @@ private:
     {
         lookAtWindows();
         m_presses.removeIf([this](const QString& text) { return press(text); });
+        m_choices.removeIf([this](const QString& path) { return choose(path); });
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box || !box->isVisible() || isKnown(box))
@@ -176,13 +198,32 @@ private:
         }
     }
 
-    // A click runs what it starts (a window's own modal loop among it) from
-    // the event loop, not inside this hand's look, which must go on meanwhile.
+    // A click or key as the window system hands it in: handled, and then the
+    // event loop goes on by itself (QTest's forms run the event loop once
+    // more inside the click, which no user's click does). It runs what it
+    // starts (a window's own modal loop among it) from the event loop, not
+    // inside this hand's look, which must go on meanwhile.
     static void clickLater(QWindow* window, QPoint at)
     {
         QTimer::singleShot(0, window, [window = QPointer<QWindow>(window), at] {
+            static int stamp = 0;
+            const QPointF global = window ? QPointF(window->mapToGlobal(at)) : QPointF();
             if (window)
-                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+                qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                                    Qt::NoModifier, stamp += 10);
+            if (window)
+                qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                    Qt::NoModifier, stamp += 1000);
+        });
+    }
+
+    static void keyLater(QWindow* window, Qt::Key key)
+    {
+        QTimer::singleShot(0, window, [window = QPointer<QWindow>(window), key] {
+            if (window)
+                qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
+            if (window)
+                qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier);
         });
     }
 
@@ -216,6 +257,7 @@ private:
     QByteArray m_line;
     QStringList m_wanted;
     QStringList m_presses;
+    QStringList m_choices;
     QList<Shown> m_shown;
     QList<Window> m_windows;
     QElapsedTimer m_clicked;
