@@ -95,6 +95,8 @@ TEST_F(StartIntoWindows, AStartClosesTheOpenWindowAndLoads)
             << First().output().toStdString();
         EXPECT_TRUE(First().waitForOutput("Load: " + Rocket() + "\n", before + 1, kWindowsWaitMs))
             << First().output().toStdString();
+        // The untouched picture went without a question.
+        EXPECT_FALSE(First().output().contains("BoxHand shown: ")) << First().output().toStdString();
         // The next round starts from coffee.png again, once its load is over.
         ASSERT_TRUE(LoadOver(Rocket(), before + 1)) << First().output().toStdString();
         ASSERT_EQ(RunToEnd(kProgram, {Coffee()}, m_env).exitCode, 0);
