@@ -90,8 +90,7 @@ TEST(InstancePlace, WithoutARuntimeFolderTheChannelIsInTheUsersOwnFolder)
     const QString own = env.home() + "/.cache/quorvel/instance";
     EXPECT_EQ(channelEntries(own), (QStringList{kChannelName, kChannelName + ".lock"}));
     struct stat status {};
-    ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_TRUE(::lstat(QFile::encodeName(own).constData(), &status) == 0 && (status.st_mode & 0777) == 0700);
     EXPECT_TRUE(place.Untouched()) << "the link at the lock's name was followed";
     EXPECT_EQ(QFileInfo(QFile::decodeName(lockName)).symLinkTarget(), QFile::decodeName(planted));
     EXPECT_TRUE(QFileInfo(shared + "/" + kChannelName).exists()) << "the other user's socket was removed";
