@@ -91,6 +91,8 @@ void OpenFirstStartPage()
 void ShowChannelFailure(const QString& failure)
 {
     std::cerr << "No private folder for the single instance channel: " << failure.toStdString() << std::endl;
+    // The translations are found from the program folder, as at every start.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     CApplicationState* state = CApplicationState::Instance();
     state->LoadLanguage();
     state->InstallTranslators();
